@@ -1,0 +1,12 @@
+# Writes OUT, a source file that registers each of FILES under its path below ROOT.
+set(text "#include \"platform/base/builtin.h\"\n")
+set(index 0)
+foreach(path IN LISTS FILES)
+    file(RELATIVE_PATH name ${ROOT} ${path})
+    file(SIZE ${path} size)
+    file(READ ${path} bytes HEX)
+    string(REGEX REPLACE "(..)" "\\\\x\\1" bytes "${bytes}")
+    string(APPEND text "static const kiln::BuiltinFile file${index}(\"${name}\", {\"${bytes}\", ${size}});\n")
+    math(EXPR index "${index} + 1")
+endforeach()
+file(WRITE ${OUT} "${text}")

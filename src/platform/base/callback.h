@@ -1,0 +1,129 @@
+#pragma once
+
+#include <concepts>
+#include <functional>
+#include <memory>
+#include <type_traits>
+#include <utility>
+
+#include "platform/base/object.h"
+
+namespace kiln {
+namespace detail {
+
+[[noreturn]] void ThrowEmptyCallback();
+
+template <class F>
+inline constexpr char kTypeTag = 0;
+
+}  // namespace detail
+
+template <class Signature>
+class Callback;
+
+/// A stored function, from C++ or from a script. Copying never allocates, and a callback may replace or clear itself
+/// while it runs. Calling an empty one throws `NullReferenceError`.
+///
+/// Callbacks are equal when one is a copy of the other, or when they hold equal targets: the same function pointer, the
+/// same script function, or `Bind` of the same object and method.
+template <class R, class... Args>
+class Callback<R(Args...)> {
+public:
+    Callback() = default;
+    Callback(std::nullptr_t) {}
+
+    template <class F>
+        requires(!std::is_same_v<F, Callback> && std::is_invocable_r_v<R, F&, Args...>)
+    Callback(F function) {
+        if constexpr (requires { function.IsEmpty(); }) {
+            if (function.IsEmpty()) return;
+        }
+        m_Body.reset(new Holder<F>(std::move(function)));
+    }
+
+    bool IsEmpty() const { return m_Body == nullptr; }
+    explicit operator bool() const { return !IsEmpty(); }
+
+    R operator()(Args... args) const {
+        const std::shared_ptr<Body> body = m_Body;
+        if (!body) detail::ThrowEmptyCallback();
+        return body->Invoke(std::forward<Args>(args)...);
+    }
+
+    /// The function inside, when it is an `F`.
+    template <class F>
+    const F* Target() const {
+        return m_Body ? static_cast<const F*>(m_Body->Target(&detail::kTypeTag<F>)) : nullptr;
+    }
+
+    bool operator==(const Callback& other) const { return m_Body == other.m_Body || (m_Body && m_Body->Equals(other)); }
+
+private:
+    struct Body {
+        virtual ~Body() = default;
+        virtual R Invoke(Args... args) = 0;
+        virtual const void* Target(const void* tag) const = 0;
+        virtual bool Equals(const Callback& other) const = 0;
+    };
+
+    template <class F>
+    struct Holder final : Body {
+        explicit Holder(F held) : function(std::move(held)) {}
+
+        R Invoke(Args... args) override { return static_cast<R>(function(std::forward<Args>(args)...)); }
+        const void* Target(const void* tag) const override { return tag == &detail::kTypeTag<F> ? &function : nullptr; }
+
+        bool Equals(const Callback& other) const override {
+            if constexpr (requires { function == function; }) {
+                const F* const theirs = other.template Target<F>();
+                return theirs && function == *theirs;
+            }
+            return false;
+        }
+
+        F function;
+    };
+
+    std::shared_ptr<Body> m_Body;
+};
+
+using Action = Callback<void()>;
+
+/// What `Bind` returns.
+template <class T, class F>
+struct Bound {
+    Handle<T> self;
+    F function;
+
+    template <class... Args>
+        requires std::is_invocable_v<const F&, T&, Args...>
+    auto operator()(Args&&... args) const {
+        using Result = std::decay_t<std::invoke_result_t<const F&, T&, Args...>>;
+        const Ref<T> held = self;
+        if (!held) return Result();
+        return static_cast<Result>(std::invoke(function, *held, std::forward<Args>(args)...));
+    }
+
+    bool operator==(const Bound& other) const
+        requires std::is_member_function_pointer_v<F>
+    {
+        return self == other.self && function == other.function;
+    }
+};
+
+/// Ties a callback to an object, for every callback that outlives the call that made it. Once the object is gone the
+/// callback does nothing and returns a default value.
+///
+///     Bind(this, &Card::OnLanded)
+///     Bind(this, [id](Card& self, float progress) { self.Move(id, progress); })
+template <class T, class F>
+Bound<T, F> Bind(T* self, F function) {
+    return {self, std::move(function)};
+}
+
+template <class T, bool kOwning, class F>
+Bound<T, F> Bind(const BasicReference<T, kOwning>& self, F function) {
+    return {self, std::move(function)};
+}
+
+}  // namespace kiln

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <cstdint>
+#include <initializer_list>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kiln {
+
+/// The names of an enumeration's members: for messages, for content files and for the scripts.
+class EnumInfo {
+public:
+    struct Member {
+        std::string_view name;
+        int64_t value;
+    };
+
+    template <class E>
+    static bool Register(std::string_view name, std::string_view memberNames, std::initializer_list<E> members);
+    static const std::vector<const EnumInfo*>& All();
+
+    /// As written in C++, with any enclosing class or namespace.
+    std::string_view QualifiedName() const { return m_QualifiedName; }
+    std::string_view Name() const;
+    const std::vector<Member>& Members() const { return m_Members; }
+    /// The member's name, or the number in decimal when no member has it.
+    std::string NameOf(int64_t value) const;
+    std::optional<int64_t> ValueOf(std::string_view name) const;
+
+private:
+    EnumInfo(std::string_view name, std::string_view memberNames, const std::vector<int64_t>& values);
+
+    std::string_view m_QualifiedName;
+    std::vector<Member> m_Members;
+};
+
+/// Null unless the enumeration is registered with `KILN_ENUM`.
+template <class E>
+inline const EnumInfo* enumInfoOf = nullptr;
+
+template <class E>
+bool EnumInfo::Register(std::string_view name, std::string_view memberNames, std::initializer_list<E> members) {
+    std::vector<int64_t> values;
+    for (E member : members) values.push_back(static_cast<int64_t>(member));
+    enumInfoOf<E> = new EnumInfo(name, memberNames, values);
+    return true;
+}
+
+/// The last segment of a name such as "outer::Inner".
+std::string_view UnqualifiedName(std::string_view name);
+
+}  // namespace kiln
+
+#define KILN_JOIN_(a, b) a##b
+#define KILN_JOIN(a, b) KILN_JOIN_(a, b)
+#define KILN_REGISTRATION [[maybe_unused]] static const bool KILN_JOIN(kilnRegistered, __COUNTER__)
+
+/// Registers an enumeration, once, in a source file: `KILN_ENUM(EnumTickType, Loop, Once);`
+#define KILN_ENUM(Type, ...)                                                         \
+    KILN_REGISTRATION = [] {                                                         \
+        using enum Type;                                                             \
+        return ::kiln::EnumInfo::Register<Type>(#Type, #__VA_ARGS__, {__VA_ARGS__}); \
+    }()

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+// Paths are UTF-8 texts with forward slashes. What fails throws `IoError`.
+
+namespace kiln {
+
+bool FileExists(const std::string& path);
+bool DirectoryExists(const std::string& path);
+void CreateDirectories(const std::string& path);
+/// False when there was no such file.
+bool RemoveFile(const std::string& path);
+
+std::string ReadFile(const std::string& path);
+/// Nothing when the file is missing or cannot be read.
+std::optional<std::string> TryReadFile(const std::string& path);
+
+/// A file that is either whole or not there, even after a kill: it is written under another name, synced and renamed.
+/// Without `Commit` nothing changes. Missing directories are made.
+class AtomicFile {
+public:
+    explicit AtomicFile(std::string path);
+    AtomicFile(const AtomicFile&) = delete;
+    ~AtomicFile();
+
+    void Write(std::string_view bytes);
+    void Commit();
+
+private:
+    std::string m_Path;
+    std::string m_DraftPath;
+    int m_Descriptor;
+};
+
+/// Writes through an `AtomicFile`.
+void WriteFile(const std::string& path, std::string_view bytes);
+/// Makes a file's content, or a directory's list of names, survive a power cut.
+void SyncToDisk(const std::string& path);
+
+/// True for one path segment that names an entry of its directory: not empty, "." or "..", and without separators.
+bool IsPlainName(std::string_view name);
+/// True for plain names joined by slashes: a path that cannot lead out of the directory it is appended to.
+bool IsConfinedPath(std::string_view path);
+
+/// Declares a directory to be the application's own, so that `RemoveTree` may work in it.
+void AddOwnDirectory(const std::string& path);
+/// The one recursive delete. It refuses a path that, with links resolved, lies outside the application's directories.
+void RemoveTree(const std::string& path);
+
+}  // namespace kiln

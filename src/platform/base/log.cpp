@@ -1,0 +1,101 @@
+#include "platform/base/log.h"
+
+#include <atomic>
+#include <cstdio>
+#include <mutex>
+
+#include "platform/base/immortal.h"
+#include "platform/base/scope.h"
+#include "platform/base/signal.h"
+
+namespace kiln {
+namespace {
+
+/// Scripts' errors carry their call stack after this mark.
+constexpr std::string_view kStackMark = "\nstack traceback:";
+
+struct Listeners {
+    std::mutex mutex;
+    Signal<std::string_view, std::string_view, LogType> signal;
+
+    auto Snapshot() {
+        const std::scoped_lock lock(mutex);
+        return signal;
+    }
+};
+
+class DefaultHandler final : public LogHandler {
+public:
+    void LogFormat(LogType type, const Object*, std::string_view format, FormatArguments arguments) override {
+        if (arguments.empty()) return Deliver(type, format, format.size());
+        const std::string message = FormatList(format, arguments);
+        Deliver(type, message, message.size());
+    }
+
+    void LogException(const std::exception& exception, const Object*) override {
+        const std::string_view text = exception.what();
+        Deliver(LogType::Exception, text, std::min(text.find(kStackMark), text.size()));
+    }
+
+private:
+    static void Deliver(LogType type, std::string_view text, size_t messageLength) {
+        thread_local bool insideListener = false;
+        Log::Print(type, text);
+        if (insideListener) return;
+        const ScopedValue inside(insideListener, true);
+        const std::string_view stack = text.substr(std::min(messageLength + 1, text.size()));
+        Guarded([&] { Immortal<Listeners>().Snapshot().Invoke(text.substr(0, messageLength), stack, type); });
+    }
+};
+
+constinit DefaultHandler s_DefaultHandler;
+constinit std::atomic<LogHandler*> s_Handler{&s_DefaultHandler};
+constinit std::atomic<bool> s_Printing{true};
+
+}  // namespace
+
+void Log::Write(LogType type, std::string_view format, FormatArguments arguments, const Object* context) {
+    s_Handler.load()->LogFormat(type, context, format, arguments);
+}
+
+void Log::Exception(const std::exception& exception, const Object* context) {
+    s_Handler.load()->LogException(exception, context);
+}
+
+void Log::Exception(const std::exception_ptr& exception, const Object* context) {
+    try {
+        if (exception) std::rethrow_exception(exception);
+    } catch (const std::exception& caught) {
+        Exception(caught, context);
+    }
+}
+
+LogHandler& Log::SetHandler(LogHandler& handler) {
+    return *s_Handler.exchange(&handler);
+}
+
+void Log::AddListener(Listener listener) {
+    auto& listeners = Immortal<Listeners>();
+    const std::scoped_lock lock(listeners.mutex);
+    listeners.signal.AddListener(std::move(listener));
+}
+
+void Log::RemoveListener(const Listener& listener) {
+    auto& listeners = Immortal<Listeners>();
+    const std::scoped_lock lock(listeners.mutex);
+    listeners.signal.RemoveListener(listener);
+}
+
+void Log::Print(LogType type, std::string_view message) {
+    if (!s_Printing) return;
+    const std::string line = Format("[{0}] {1}\n", type, message);
+    std::fwrite(line.data(), 1, line.size(), stderr);
+}
+
+void Log::SetPrinting(bool enabled) {
+    s_Printing = enabled;
+}
+
+KILN_ENUM(LogType, Error, Assert, Warning, LogType::Log, Exception);
+
+}  // namespace kiln

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string_view>
+
+namespace kiln {
+
+/// True on the thread that started the process, which runs the frame loop and the scripts.
+bool IsMainThread();
+
+/// Names the calling thread for debuggers. The system keeps 15 bytes of it.
+void SetThreadName(std::string_view name);
+
+}  // namespace kiln

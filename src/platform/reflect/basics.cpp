@@ -1,0 +1,140 @@
+// Descriptions of the base library's classes, which lies below this one and cannot describe itself.
+
+#include "platform/base/asset.h"
+#include "platform/base/clock.h"
+#include "platform/base/math/curve.h"
+#include "platform/reflect/class.h"
+
+namespace kiln {
+namespace {
+
+void DescribeObject(Class<Object>& type) {
+    // Extensions, because these also work on a destroyed object.
+    type.Extension("GetInstanceID", [](const Handle<Object>& object) { return object.InstanceId(); })
+        .Extension("GetType", [](const Handle<Object>& object) -> const TypeInfo& { return TypeInfo::Of(object); })
+        .Extension("ToString", [](const Handle<Object>& object) { return object.ToString(); })
+        .Extension("IsNull", [](const Handle<Object>& object) { return !object; })
+        .Static("Destroy", &Destroy)
+        .Static("DestroyImmediate", [](const Handle<Object>& object) { DestroyImmediate(object); });
+}
+
+void DescribeAsset(Class<Asset>& type) {
+    type.Property("name", &Asset::Name, &Asset::SetName);
+}
+
+template <class V>
+void DescribeVector(Class<V>& type) {
+    type.StoredField("x", &V::x).StoredField("y", &V::y);
+    if constexpr (V::length() == 2) type.template Constructor<float, float>({0, 0});
+    if constexpr (V::length() >= 3) type.StoredField("z", &V::z);
+    if constexpr (V::length() == 3) type.template Constructor<float, float, float>({0, 0, 0});
+    if constexpr (V::length() == 4)
+        type.StoredField("w", &V::w).template Constructor<float, float, float, float>({0, 0, 0, 0});
+    type.Property("magnitude", [](const V& v) { return glm::length(v); })
+        .Property("normalized", [](const V& v) { return Normalized(v); })
+        .StaticProperty("zero", [] { return V(0); })
+        .StaticProperty("one", [] { return V(1); })
+        .Static("Distance", [](V a, V b) { return glm::distance(a, b); })
+        .Static("Dot", [](V a, V b) { return glm::dot(a, b); })
+        .Static("Lerp", [](V a, V b, float t) { return Lerp(a, b, t); })
+        .Static("__add", [](V a, V b) { return a + b; })
+        .Static("__sub", [](V a, V b) { return a - b; })
+        .Static("__mul", [](V v, float factor) { return v * factor; })
+        .Static("__mul", [](float factor, V v) { return v * factor; })
+        .Static("__div", [](V v, float divisor) { return v / divisor; })
+        .Static("__unm", [](V v) { return -v; })
+        .Static("__eq", [](V a, V b) { return Approximately(a, b); });
+}
+
+void DescribeQuaternion(Class<Quaternion>& type) {
+    type.StoredField("x", &Quaternion::x)
+        .StoredField("y", &Quaternion::y)
+        .StoredField("z", &Quaternion::z)
+        .StoredField("w", &Quaternion::w)
+        .Factory([](float x, float y, float z, float w) { return Quaternion(w, x, y, z); }, {0, 0, 0, 1})
+        .Property("eulerAngles", [](const Quaternion& q) { return ToEuler(q); })
+        .StaticProperty("identity", [] { return Quaternion(); })
+        .Static("Euler",
+                [](float x, float y, float z) {
+                    return FromEuler({x, y, z});
+                })
+        .Static("Euler", &FromEuler)
+        .Static("__mul", [](Quaternion a, Quaternion b) { return a * b; })
+        .Static("__mul", [](Quaternion q, Vector3 v) { return q * v; });
+}
+
+template <class C>
+void DescribeChannels(Class<C>& type) {
+    using Channel = decltype(C::r);
+    type.StoredField("r", &C::r).StoredField("g", &C::g).StoredField("b", &C::b).StoredField("a", &C::a);
+    type.template Constructor<Channel, Channel, Channel, Channel>({0, 0, 0, C().a});
+}
+
+void DescribeColor(Class<Color>& type) {
+    DescribeChannels(type);
+    type.StaticProperty("white", &Color::White)
+        .StaticProperty("black", &Color::Black)
+        .StaticProperty("clear", &Color::Clear)
+        .Static("Parse", &Color::Parse)
+        .Static("Lerp", [](Color a, Color b, float t) { return Lerp(a, b, t); });
+}
+
+void DescribeRect(Class<Rect>& type) {
+    type.StoredField("x", &Rect::x)
+        .StoredField("y", &Rect::y)
+        .StoredField("width", &Rect::width)
+        .StoredField("height", &Rect::height)
+        .Constructor<float, float, float, float>({0, 0, 0, 0})
+        .Property("min", &Rect::Min)
+        .Property("max", &Rect::Max)
+        .Property("size", &Rect::Size)
+        .Property("center", &Rect::Center)
+        .Method("Contains", &Rect::Contains);
+}
+
+void DescribeKeyframe(Class<Keyframe>& type) {
+    type.StoredField("time", &Keyframe::time)
+        .StoredField("value", &Keyframe::value)
+        .StoredField("inTangent", &Keyframe::inTangent)
+        .StoredField("outTangent", &Keyframe::outTangent)
+        .StoredField("inWeight", &Keyframe::inWeight)
+        .StoredField("outWeight", &Keyframe::outWeight)
+        .Constructor<float, float, float, float>({0, 0});
+}
+
+void DescribeCurve(Class<Curve>& type) {
+    type.StoredField("keys", &Curve::keys)
+        .AfterLoad(&Curve::Sort)
+        .Constructor<>()
+        .Static("Linear", &Curve::Linear)
+        .Static("EaseInOut", &Curve::EaseInOut)
+        .Method("AddKey", &Curve::AddKey)
+        .Method("Evaluate", &Curve::Evaluate);
+}
+
+void DescribeTime(Class<Time>& type) {
+    type.StaticProperty("time", &Time::Now)
+        .StaticProperty("deltaTime", &Time::Delta)
+        .StaticProperty("unscaledTime", &Time::Unscaled)
+        .StaticProperty("unscaledDeltaTime", &Time::UnscaledDelta)
+        .StaticProperty("realTime", &Time::Real)
+        .StaticProperty("frameCount", &Time::FrameCount)
+        .StaticProperty("timeScale", &Time::Scale, &Time::SetScale);
+}
+
+}  // namespace
+
+KILN_CLASS_WITH(DescribeObject, Object);
+KILN_CLASS_WITH(DescribeAsset, Asset);
+KILN_CLASS_WITH(DescribeVector, Vector2);
+KILN_CLASS_WITH(DescribeVector, Vector3);
+KILN_CLASS_WITH(DescribeVector, Vector4);
+KILN_CLASS_WITH(DescribeQuaternion, Quaternion);
+KILN_CLASS_WITH(DescribeColor, Color);
+KILN_CLASS_WITH(DescribeChannels, Color32);
+KILN_CLASS_WITH(DescribeRect, Rect);
+KILN_CLASS_WITH(DescribeKeyframe, Keyframe);
+KILN_CLASS_WITH(DescribeCurve, Curve);
+KILN_CLASS_WITH(DescribeTime, Time);
+
+}  // namespace kiln

@@ -1,0 +1,111 @@
+#include "platform/reflect/json.h"
+
+#include <nlohmann/json.hpp>
+
+#include "platform/base/strings.h"
+
+namespace kiln {
+namespace {
+
+constexpr size_t kMaxDepth = 200;
+
+/// Builds values from the parser's events.
+class Builder final : public nlohmann::json_sax<nlohmann::json> {
+public:
+    Value TakeResult() { return std::move(m_Result); }
+
+    bool null() override { return Add({}); }
+    bool boolean(bool value) override { return Add(value); }
+    bool number_integer(int64_t value) override { return Add(value); }
+    bool number_unsigned(uint64_t value) override {
+        return Add(value <= INT64_MAX ? Value(value) : Value(1.0 * value));
+    }
+    bool number_float(double value, const std::string&) override { return Add(value); }
+    bool string(std::string& value) override { return Add(std::move(value)); }
+    bool binary(binary_t&) override { return false; }
+    bool start_object(size_t) override { return Open(Table::NewMap()); }
+    bool start_array(size_t) override { return Open(Table::NewList()); }
+    bool end_object() override { return Close(); }
+    bool end_array() override { return Close(); }
+
+    bool key(std::string& name) override {
+        m_Key = std::move(name);
+        return true;
+    }
+
+    bool parse_error(size_t, const std::string&, const nlohmann::json::exception& error) override {
+        const std::string_view message = error.what();
+        throw FormatError("not JSON: {0}", RepairUtf8(message.substr(message.find("] ") + 2)));
+    }
+
+private:
+    bool Add(const Value& value) {
+        if (m_Open.empty()) {
+            m_Result = value;
+        } else if (m_Open.back().IsList()) {
+            m_Open.back().Append(value);
+        } else {
+            m_Open.back().Set(m_Key, value);
+        }
+        return true;
+    }
+
+    bool Open(const Table& table) {
+        if (m_Open.size() == kMaxDepth) throw FormatError("JSON nested too deeply");
+        Add(table);
+        m_Open.push_back(table);
+        return true;
+    }
+
+    bool Close() {
+        m_Open.pop_back();
+        return true;
+    }
+
+    Value m_Result;
+    Value m_Key;
+    std::vector<Table> m_Open;
+};
+
+nlohmann::ordered_json ToDocument(const Value& value, size_t depth) {
+    if (depth > kMaxDepth) throw FormatError("a table is nested too deeply for JSON");
+    if (value.IsNil()) return nullptr;
+    if (value.IsBool()) return value.IsTruthy();
+    if (value.IsInteger()) return value.Integer();
+    // Through its text, so that a float shows no more digits than it has.
+    if (value.IsNumber())
+        return value.IsSingle() ? ParseNumber<double>(value.ToString()).value_or(NAN) : value.Number();
+    if (!value.IsTable()) return value.ToString();
+
+    const auto table = value.As<Table>();
+    if (table.IsList()) {
+        auto array = nlohmann::ordered_json::array();
+        for (const Value& item : table.Items()) array.push_back(ToDocument(item, depth + 1));
+        return array;
+    }
+    auto object = nlohmann::ordered_json::object();
+    for (const auto& [key, member] : table.Entries()) object[key.ToString()] = ToDocument(member, depth + 1);
+    return object;
+}
+
+}  // namespace
+
+Value ParseJson(std::string_view text) {
+    Builder builder;
+    nlohmann::json::sax_parse(text, &builder, nlohmann::json::input_format_t::json, true, /*ignore_comments=*/true);
+    return builder.TakeResult();
+}
+
+Value TryParseJson(std::string_view text) {
+    try {
+        return ParseJson(text);
+    } catch (const FormatError&) {
+        return {};
+    }
+}
+
+std::string ToJson(const Value& value, bool indented) {
+    return ToDocument(value, 0).dump(indented ? 2 : -1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+}  // namespace kiln

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/reflect/value.h"
+
+// JSON is read into, and written from, plain values; any thread may do so with values of its own.
+
+namespace kiln {
+
+/// Objects become maps in the order of the text, arrays lists, and null nil. A byte-order mark and comments are passed
+/// over. Throws `FormatError`, also for nesting deep enough to endanger the stack.
+Value ParseJson(std::string_view text);
+/// Nil for a text that is no JSON.
+Value TryParseJson(std::string_view text);
+
+/// Compact, or one member a line with `indented`. Malformed UTF-8 is repaired, a number that is not finite becomes
+/// null, and an object becomes its text. Throws `FormatError` for a table that contains itself.
+std::string ToJson(const Value& value, bool indented = false);
+
+}  // namespace kiln

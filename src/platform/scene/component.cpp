@@ -1,0 +1,112 @@
+#include "platform/scene/component.h"
+
+#include "platform/base/log.h"
+#include "platform/reflect/async.h"
+#include "platform/reflect/class.h"
+#include "platform/scene/game_object.h"
+#include "platform/scene/schedule.h"
+
+namespace kiln {
+
+GameObject& Component::GetGameObject() const {
+    if (!m_Owner || IsDestroyed()) throw NullReferenceError("this {0} is on no scene object", ClassName());
+    return *m_Owner;
+}
+
+Transform& Component::GetTransform() const {
+    return GetGameObject().GetTransform();
+}
+
+RectTransform& Component::GetRectTransform() const {
+    return GetGameObject().GetRectTransform();
+}
+
+const std::string& Component::Name() const {
+    return GetGameObject().Name();
+}
+
+std::string Component::ToString() const {
+    return m_Owner && !IsDestroyed() ? Format("{0} ({1})", Name(), ClassName()) : ClassName();
+}
+
+void Component::TearDown() {
+    if (m_Owner && !IsDestroyed()) m_Owner->RemoveComponent(*this);
+}
+
+void Behaviour::SetEnabled(bool enabled) {
+    m_Enabled = enabled;
+    Reconcile();
+}
+
+RoutineHandle Behaviour::StartRoutine(const Routine& routine) {
+    if (m_Retiring || !GetGameObject().ActiveInHierarchy()) {
+        Log::Error("A routine cannot start on {0}, which is inactive", *this);
+        return {};
+    }
+    std::erase_if(m_Routines, [](const RoutineHandle& handle) { return !handle.IsRunning(); });
+    // Listed before its first step, which may deactivate the object.
+    const RoutineHandle started = m_Routines.emplace_back(Schedule::Routines().Enqueue(routine));
+    RoutineRunner::StepNow(started);
+    return started;
+}
+
+void Behaviour::StopAllRoutines() {
+    for (const RoutineHandle& handle : std::exchange(m_Routines, {})) handle.Stop();
+}
+
+void Behaviour::JoinStage(Stage stage) {
+    m_Stages |= BitOf(stage);
+    if (m_Live) Schedule::Add(*this);
+}
+
+void Behaviour::Reconcile() {
+    const auto isActive = [this] { return !m_Retiring && m_Owner && !IsDestroyed() && m_Owner->ActiveInHierarchy(); };
+    if (m_Phase == Phase::Asleep && isActive()) {
+        m_Phase = Phase::Waking;
+        Guarded([this] { OnWake(); });
+        if (m_Phase == Phase::Waking) m_Phase = Phase::Awake;
+    }
+    if (!isActive()) StopAllRoutines();
+
+    const bool live = m_Phase == Phase::Awake && m_Enabled && isActive();
+    if (live == std::exchange(m_Live, live)) return;
+    if (live) Schedule::Add(*this);
+    Guarded([&] { live ? OnEnable() : OnDisable(); });
+}
+
+bool Behaviour::Retire() {
+    if (std::exchange(m_Retiring, true)) return false;
+    Reconcile();
+    if (IsAwake()) {
+        m_Phase = Phase::Retired;
+        Guarded([this] { OnDestroy(); });
+    }
+    return true;
+}
+
+void Behaviour::TearDown() {
+    Retire();
+    Component::TearDown();
+}
+
+void Component::Describe(Class<Component>& type) {
+    type.Property("gameObject", &Component::GetGameObject)
+        .Property("transform", &Component::GetTransform)
+        .Property("name", &Component::Name,
+                  [](Component& self, std::string name) { self.GetGameObject().SetName(name); })
+        .Property("tag", [](Component& self) { return self.GetGameObject().Tag(); });
+    GameObject::DescribeSearches(type);
+}
+
+void Behaviour::Describe(Class<Behaviour>& type) {
+    type.StoredProperty("enabled", &Behaviour::m_Enabled, &Behaviour::SetEnabled)
+        .Property("isActiveAndEnabled", &Behaviour::IsActiveAndEnabled)
+        .Method("StartRoutine", &Behaviour::StartRoutine)
+        .Method("StopRoutine", [](Behaviour&, const RoutineHandle& routine) { routine.Stop(); })
+        .Method("StopAllRoutines", &Behaviour::StopAllRoutines);
+}
+
+KILN_CLASS(Component);
+KILN_CLASS(Behaviour, Component);
+
+}  // namespace kiln

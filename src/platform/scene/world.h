@@ -1,0 +1,71 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/scene/game_object.h"
+
+namespace kiln {
+
+/// Everything that is in the scene. Each root belongs to a named scene, or outlives them all.
+class World {
+public:
+    static void Describe(Class<World>& type);
+
+    static const std::vector<Ref<GameObject>>& Roots() { return EditRoots(); }
+
+    /// The first active object that has this name, or that a path of names leads to.
+    static Handle<GameObject> Find(std::string_view path);
+    static Handle<GameObject> FindWithTag(std::string_view tag);
+
+    /// The components of a class on all active objects, depth first.
+    template <class T>
+    static std::vector<Handle<T>> FindAll() {
+        std::vector<Handle<T>> all;
+        for (const Ref<GameObject>& root : Roots()) {
+            if (!root->ActiveSelf()) continue;
+            for (Handle<T>& found : root->GetComponentsInChildren<T>()) all.push_back(std::move(found));
+        }
+        return all;
+    }
+
+    template <class T>
+    static Handle<T> FindFirst() {
+        const auto all = FindAll<T>();
+        return all.empty() ? nullptr : all.front();
+    }
+
+    /// Adds a copy of each child of `content`, a template, as a root of the scene `name`. New roots belong to the
+    /// first scene that is loaded.
+    static void LoadScene(const std::string& name, GameObject& content);
+    /// Destroys the scene's objects at once. False when it is not loaded.
+    static bool UnloadScene(const std::string& name);
+    static bool IsSceneLoaded(std::string_view name);
+    /// Takes the tree that holds `object` out of its scene.
+    static void KeepAcrossScenes(GameObject& object);
+    /// Empty for an object that outlives scenes.
+    static std::string SceneOf(const GameObject& object);
+
+    // Counters by which a renderer can tell that it has nothing to do.
+    /// Grows when any object moves, turns, or changes its scale or its rectangle.
+    static uint64_t MovementCount() { return s_Movements; }
+    /// Grows when any object changes its parent, order, activity, layer or components.
+    static uint64_t RestructuringCount() { return s_Restructurings; }
+    static void NoteMovement() { ++s_Movements; }
+    static void NoteRestructuring() { ++s_Restructurings; }
+
+private:
+    friend class GameObject;
+    friend class TreeBuilder;
+
+    static std::vector<Ref<GameObject>>& EditRoots();
+    /// Puts a new tree in its place without waking it.
+    static void Place(GameObject& object, GameObject* parent);
+    static void Wake(GameObject& object);
+
+    static inline uint64_t s_Movements = 0;
+    static inline uint64_t s_Restructurings = 0;
+};
+
+}  // namespace kiln

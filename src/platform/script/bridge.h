@@ -1,0 +1,87 @@
+#pragma once
+
+#include <atomic>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+#include <lauxlib.h>
+#include <lua.h>
+
+#include "platform/base/scope.h"
+#include "platform/script/lua_env.h"
+
+// The two crossings of the border, private to this library. Lua's errors are C++ exceptions of no known type, and its
+// `pcall` loses the text of all others: so the host enters Lua only through `Bridge::Enter`, and Lua enters the host
+// only through `Border`.
+
+namespace kiln {
+
+/// What an environment shares with the tables and functions that came out of it.
+class Bridge : public std::enable_shared_from_this<Bridge> {
+public:
+    Bridge();
+
+    static Bridge& Of(lua_State* L) { return **static_cast<Bridge**>(lua_getextraspace(L)); }
+
+    /// Runs `work(L)` on an empty stack, turning a Lua error into `ScriptError`. Does nothing once closed.
+    template <class Work>
+    void Enter(Work work) {
+        Enter([](lua_State* L, void* erased) { (*static_cast<Work*>(erased))(L); }, &work);
+    }
+
+    /// Frees a registry slot at the next entry. Any thread.
+    void Release(int slot);
+    void Close();
+    bool IsClosed() const { return m_Closed; }
+    lua_State* MainThread() const { return m_Main; }
+
+    /// The Lua thread that called the host, so that the host's calls and tracebacks continue on it.
+    lua_State* current = nullptr;
+    std::vector<LuaEnv::Loader> loaders;
+
+private:
+    void Enter(void (*work)(lua_State*, void*), void* context);
+    void FreeReleased(lua_State* L);
+    void CloseWhenIdle();
+
+    lua_State* m_Main;
+    int m_Depth = 0;
+    std::atomic<bool> m_Closed = false;
+
+    std::mutex m_ReleasedMutex;
+    std::vector<int> m_Released;
+    std::atomic<bool> m_HasReleased = false;
+};
+
+/// Runs the host's side of a call from Lua. An exception becomes a Lua error that begins with `name()`.
+template <class Name, class Work>
+int Border(lua_State* L, Name name, Work work) {
+    const ScopedValue calling(Bridge::Of(L).current, L);
+    try {
+        return work();
+    } catch (const std::exception& error) {
+        const std::string message = Format("{0}: {1}", name(), error);
+        luaL_where(L, 1);
+        lua_pushlstring(L, message.data(), message.size());
+        lua_concat(L, 2);
+    }
+    return lua_error(L);
+}
+
+/// Makes the globals for all classes and enumerations.
+void OpenClasses(lua_State* L);
+/// Pushes the metatable for instances of `type`, or for the class itself.
+void PushMetatable(lua_State* L, const TypeInfo& type, bool forClass);
+
+void Push(lua_State* L, const Value& value);
+Value ToValue(lua_State* L, int index);
+/// Adds the stack's values from `first` on. Texts are borrowed from the stack.
+void BorrowValues(lua_State* L, int first, Values& values);
+
+/// The value inside one of our userdata; null for anything else.
+Value* TestBoxed(lua_State* L, int index);
+/// Makes the table through which an object keeps one userdata.
+void OpenBoxes(lua_State* L);
+
+}  // namespace kiln

@@ -1,0 +1,252 @@
+// The metatables through which scripts reach described classes and their instances.
+
+#include "platform/base/ordered_map.h"
+#include "platform/reflect/type.h"
+#include "platform/script/bridge.h"
+
+namespace kiln {
+namespace {
+
+constexpr const char* kOperators[] = {"__add", "__sub", "__mul", "__div", "__unm", "__lt", "__le"};
+
+/// `__index` and `__newindex` have these upvalues: a table from name to method or `Member`, and the class it is for.
+constexpr int kNames = lua_upvalueindex(1);
+constexpr int kNamesType = lua_upvalueindex(2);
+
+const Value& Self(lua_State* L) {
+    const Value* const self = TestBoxed(L, 1);
+    if (!self) throw ArgumentError("called on {0}; a method is called with a colon", luaL_typename(L, 1));
+    return *self;
+}
+
+int Call(lua_State* L, const Overloads& overloads, bool hasSelf, int firstArgument) {
+    return Border(
+        L, [&] { return overloads.name; },
+        [&] {
+            Values arguments;
+            BorrowValues(L, firstArgument, arguments);
+            Values results;
+            overloads.Invoke(hasSelf ? &Self(L) : nullptr, arguments, results);
+            for (const Value& result : results) Push(L, result);
+            return static_cast<int>(results.size());
+        });
+}
+
+const Overloads& BoundOverloads(lua_State* L) {
+    return *static_cast<const Overloads*>(lua_touserdata(L, lua_upvalueindex(1)));
+}
+
+int CallMethod(lua_State* L) {
+    return Call(L, BoundOverloads(L), true, 2);
+}
+
+int CallStatic(lua_State* L) {
+    return Call(L, BoundOverloads(L), false, 1);
+}
+
+int CallConstructor(lua_State* L) {
+    return Call(L, BoundOverloads(L), false, 2);
+}
+
+void PushBound(lua_State* L, const Overloads& overloads, lua_CFunction call) {
+    lua_pushlightuserdata(L, const_cast<Overloads*>(&overloads));
+    lua_pushcclosure(L, call, 1);
+}
+
+const TypeInfo& NamesType(lua_State* L) {
+    return *static_cast<const TypeInfo*>(lua_touserdata(L, kNamesType));
+}
+
+/// An object can become one of a derived class while a script holds it, as a transform becomes a rect transform.
+bool AdoptNewClass(lua_State* L, const Value& self) {
+    if (!self.GetObject() || self.Type() == &NamesType(L)) return false;
+    PushMetatable(L, *self.Type(), false);
+    lua_setmetatable(L, 1);
+    return true;
+}
+
+/// Runs `work(self, member)` for the key at index 2; `member` is null for a key that names no field or property.
+template <class Work>
+int Access(lua_State* L, Work work) {
+    const auto* const member = lua_islightuserdata(L, -1) ? static_cast<const Member*>(lua_touserdata(L, -1)) : nullptr;
+    lua_pop(L, 1);
+    return Border(
+        L, [&] { return Format("{0}.{1}", NamesType(L).Name(), ToValue(L, 2)); },
+        [&] { return work(Self(L), member); });
+}
+
+int Index(lua_State* L) {
+    lua_pushvalue(L, 2);
+    const int found = lua_rawget(L, kNames);
+    if (found != LUA_TNIL && found != LUA_TLIGHTUSERDATA) return 1;
+    return Access(L, [L](const Value& self, const Member* member) {
+        if (member) {
+            Push(L, member->Get(self));
+        } else if (AdoptNewClass(L, self)) {
+            lua_gettable(L, 1);
+        } else {
+            Push(L, self[ToValue(L, 2)]);
+        }
+        return 1;
+    });
+}
+
+int NewIndex(lua_State* L) {
+    lua_pushvalue(L, 2);
+    lua_rawget(L, kNames);
+    return Access(L, [L](const Value& self, const Member* member) {
+        if (member) {
+            member->Set(self, ToValue(L, 3));
+        } else if (self.IsTable()) {
+            self.As<Table>().Set(ToValue(L, 2), ToValue(L, 3));
+        } else if (AdoptNewClass(L, self)) {
+            lua_settable(L, 1);
+        } else {
+            throw ArgumentError("there is no such field");
+        }
+        return 0;
+    });
+}
+
+/// A metamethod that gives `kResult(self)`.
+template <Value (*kResult)(lua_State*, const Value&)>
+int Unary(lua_State* L) {
+    return Border(
+        L, [] { return "operator"; },
+        [L] {
+            Push(L, kResult(L, Self(L)));
+            return 1;
+        });
+}
+
+Value TextOf(lua_State*, const Value& self) {
+    return self.ToString();
+}
+
+Value LengthOf(lua_State*, const Value& self) {
+    return self.As<Table>().Length();
+}
+
+Value EqualsOther(lua_State* L, const Value& self) {
+    const Value other = ToValue(L, 2);
+    const Overloads* const described = self.Type() ? FindIn(self.Type()->Static().methods, "__eq") : nullptr;
+    if (!described || other.Type() != self.Type()) return self == other;
+    Values results;
+    described->Invoke(&self, {&other, 1}, results);
+    return std::move(results[0]);
+}
+
+/// Walks a snapshot, in the container's own order.
+class EntryWalker final : public Callable {
+public:
+    explicit EntryWalker(const Table& table) : m_Entries(table.Entries()) {}
+
+    void Invoke(Arguments, Values& results) override {
+        if (m_Next == m_Entries.size()) return;
+        results.Add(m_Entries[m_Next].key);
+        results.Add(m_Entries[m_Next++].value);
+    }
+
+private:
+    std::vector<TableEntry> m_Entries;
+    size_t m_Next = 0;
+};
+
+Value WalkerOf(lua_State*, const Value& self) {
+    return Make<EntryWalker>(self.As<Table>());
+}
+
+int Collect(lua_State* L) {
+    if (Value* const value = TestBoxed(L, 1)) *value = Value();
+    return 0;
+}
+
+void PushEnumeration(lua_State* L, const EnumInfo& enumeration) {
+    lua_newtable(L);
+    for (const auto& [name, value] : enumeration.Members()) {
+        lua_pushinteger(L, value);
+        lua_setfield(L, -2, std::string(name).c_str());
+    }
+}
+
+bool IsNestedIn(const EnumInfo& enumeration, const TypeInfo& type) {
+    const std::string_view name = enumeration.QualifiedName();
+    const size_t separator = name.rfind("::");
+    return separator != std::string_view::npos && UnqualifiedName(name.substr(0, separator)) == type.Name();
+}
+
+void PushNames(lua_State* L, const TypeInfo& type, bool forClass) {
+    const TypeInfo::Scope& scope = forClass ? type.Static() : type.Instance();
+    lua_newtable(L);
+    for (const auto& [name, overloads] : scope.methods) {
+        PushBound(L, overloads, forClass ? CallStatic : CallMethod);
+        lua_setfield(L, -2, name.c_str());
+    }
+    for (const auto& [name, member] : scope.members) {
+        lua_pushlightuserdata(L, const_cast<Member*>(member));
+        lua_setfield(L, -2, name.c_str());
+    }
+    if (!forClass) return;
+    for (const EnumInfo* enumeration : EnumInfo::All()) {
+        if (!IsNestedIn(*enumeration, type)) continue;
+        PushEnumeration(L, *enumeration);
+        lua_setfield(L, -2, std::string(enumeration->Name()).c_str());
+    }
+}
+
+void AddInstanceOperators(lua_State* L, const TypeInfo& type) {
+    static constexpr luaL_Reg kCommon[] = {
+        {"__eq", Unary<EqualsOther>}, {"__len", Unary<LengthOf>}, {"__pairs", Unary<WalkerOf>}, {nullptr, nullptr}};
+    luaL_setfuncs(L, kCommon, 0);
+    for (const char* name : kOperators) {
+        const Overloads* const overloads = FindIn(type.Static().methods, name);
+        if (!overloads) continue;
+        PushBound(L, *overloads, CallStatic);
+        lua_setfield(L, -2, name);
+    }
+    // A finaliser would make every vector cost the collector a second pass.
+    if (type.IsSmallRecord()) return;
+    lua_pushcfunction(L, Collect);
+    lua_setfield(L, -2, "__gc");
+}
+
+void PushNewMetatable(lua_State* L, const TypeInfo& type, bool forClass) {
+    static constexpr luaL_Reg kAccessors[] = {{"__index", Index}, {"__newindex", NewIndex}, {nullptr, nullptr}};
+    lua_newtable(L);
+    PushNames(L, type, forClass);
+    lua_pushlightuserdata(L, const_cast<TypeInfo*>(&type));
+    luaL_setfuncs(L, kAccessors, 2);
+    lua_pushcfunction(L, Unary<TextOf>);
+    lua_setfield(L, -2, "__tostring");
+    for (const char* key : {"__name", "__metatable"}) {
+        lua_pushstring(L, type.Name().c_str());
+        lua_setfield(L, -2, key);
+    }
+    if (!forClass) return AddInstanceOperators(L, type);
+    PushBound(L, type.Constructors(), CallConstructor);
+    lua_setfield(L, -2, "__call");
+}
+
+}  // namespace
+
+void PushMetatable(lua_State* L, const TypeInfo& type, bool forClass) {
+    const void* const key = forClass ? &type.Static() : &type.Instance();
+    if (lua_rawgetp(L, LUA_REGISTRYINDEX, key) != LUA_TNIL) return;
+    lua_pop(L, 1);
+    PushNewMetatable(L, type, forClass);
+    lua_pushvalue(L, -1);
+    lua_rawsetp(L, LUA_REGISTRYINDEX, key);
+}
+
+void OpenClasses(lua_State* L) {
+    for (const TypeInfo* type : TypeInfo::All()) {
+        Push(L, *type);
+        lua_setglobal(L, type->Name().c_str());
+    }
+    for (const EnumInfo* enumeration : EnumInfo::All()) {
+        PushEnumeration(L, *enumeration);
+        lua_setglobal(L, std::string(enumeration->Name()).c_str());
+    }
+}
+
+}  // namespace kiln

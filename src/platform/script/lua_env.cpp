@@ -1,0 +1,106 @@
+#include "platform/script/lua_env.h"
+
+#include <lualib.h>
+
+#include "platform/reflect/class.h"
+#include "platform/script/bridge.h"
+
+namespace kiln {
+namespace {
+
+/// Source text only: Lua does not verify compiled chunks.
+void Load(lua_State* L, std::string_view source, const std::string& chunkName) {
+    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+    if (source.starts_with(kByteOrderMark)) source.remove_prefix(kByteOrderMark.size());
+    if (luaL_loadbufferx(L, source.data(), source.size(), chunkName.c_str(), "t") != LUA_OK) lua_error(L);
+}
+
+int SearchLoaders(lua_State* L) {
+    const std::string module = luaL_checkstring(L, 1);
+    return Border(
+        L, [&] { return "require " + module; },
+        [&] {
+            for (const LuaEnv::Loader& loader : std::vector(Bridge::Of(L).loaders)) {
+                const std::optional<std::string> source = loader(module);
+                if (!source) continue;
+                Load(L, *source, "@" + module);
+                return 1;
+            }
+            lua_pushfstring(L, "no loader has '%s'", module.c_str());
+            return 1;
+        });
+}
+
+}  // namespace
+
+LuaEnv::LuaEnv() : m_Bridge(std::make_shared<Bridge>()) {
+    m_Bridge->Enter([](lua_State* L) {
+        luaL_openlibs(L);
+        OpenBoxes(L);
+        OpenClasses(L);
+        Load(L, "table.insert(package.searchers, 2, ...)", "=bridge");
+        lua_pushcfunction(L, SearchLoaders);
+        lua_call(L, 1, 0);
+    });
+}
+
+LuaEnv::~LuaEnv() {
+    Close();
+}
+
+std::vector<Value> LuaEnv::DoString(std::string_view source, std::string_view chunkName) {
+    std::vector<Value> results;
+    m_Bridge->Enter([&](lua_State* L) {
+        Load(L, source, Format("={0}", chunkName));
+        lua_call(L, 0, LUA_MULTRET);
+        for (int i = 1; i <= lua_gettop(L); ++i) results.push_back(ToValue(L, i));
+    });
+    return results;
+}
+
+Table LuaEnv::Globals() const {
+    Table globals = Table::NewMap();
+    m_Bridge->Enter([&](lua_State* L) {
+        lua_pushglobaltable(L);
+        globals = ToValue(L, -1).As<Table>();
+    });
+    return globals;
+}
+
+Table LuaEnv::NewTable() const {
+    Table table = Table::NewMap();
+    m_Bridge->Enter([&](lua_State* L) {
+        lua_newtable(L);
+        table = ToValue(L, -1).As<Table>();
+    });
+    return table;
+}
+
+void LuaEnv::AddLoader(Loader loader) {
+    m_Bridge->loaders.push_back(std::move(loader));
+}
+
+void LuaEnv::Tick() {
+    m_Bridge->Enter([](lua_State*) {});
+}
+
+std::string LuaEnv::Traceback() const {
+    std::string text;
+    m_Bridge->Enter([&](lua_State* L) {
+        luaL_traceback(L, L, nullptr, 1);
+        text = lua_tostring(L, -1);
+    });
+    return text;
+}
+
+lua_State* LuaEnv::State() const {
+    return m_Bridge->IsClosed() ? nullptr : m_Bridge->MainThread();
+}
+
+void LuaEnv::Close() {
+    m_Bridge->Close();
+}
+
+KILN_CLASS(LuaEnv);
+
+}  // namespace kiln

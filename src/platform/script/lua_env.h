@@ -1,0 +1,55 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/reflect/value.h"
+
+struct lua_State;
+
+namespace kiln {
+
+class Bridge;
+
+/// An error raised in Lua. The text ends with the Lua call stack.
+struct ScriptError : Error {
+    using Error::Error;
+};
+
+/// A Lua state with the standard libraries, and every described class and enumeration as a global under its own name.
+///
+/// Lua is for the main thread. The `Function`s, `Table`s and callbacks that come out of it may be dropped on any
+/// thread, and outlive the environment: they then do nothing and read as empty.
+class LuaEnv final : public Object {
+public:
+    /// Gives a module's source text, or nothing when it has none.
+    using Loader = Callback<std::optional<std::string>(const std::string& module)>;
+
+    LuaEnv();
+    ~LuaEnv() override;
+
+    /// Runs source text and returns what it returns. Throws `ScriptError`.
+    std::vector<Value> DoString(std::string_view source, std::string_view chunkName = "chunk");
+    Table Globals() const;
+    /// A table of the scripts' own kind: unlike `Table::NewMap`, it keeps its identity on the way to a script and back.
+    Table NewTable() const;
+
+    /// `require` asks the loaders in order, after `package.preload` and before the files of `package.path`.
+    void AddLoader(Loader loader);
+    /// Once a frame: lets go of the tables and functions that the host has dropped.
+    void Tick();
+    std::string Traceback() const;
+    /// For native extensions. Null once closed.
+    lua_State* State() const;
+
+    /// Closes the state; when a script is running, as soon as it has returned.
+    void Close();
+
+private:
+    std::shared_ptr<Bridge> m_Bridge;
+};
+
+}  // namespace kiln

@@ -1,0 +1,115 @@
+#include "platform/reflect/event.h"
+#include "platform/scene/world.h"
+#include "support/engine/engine.h"
+
+namespace kiln {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+std::vector<std::string> s_Calls;
+
+std::vector<std::string> TakeCalls() {
+    return std::exchange(s_Calls, {});
+}
+
+class Probe final : public Behaviour {
+public:
+    static void Describe(Class<Probe>& type) {
+        type.Stored("label", &Probe::label)
+            .Stored("other", &Probe::other)
+            .Stored("onPing", &Probe::onPing)
+            .Method("Note", &Probe::Note);
+    }
+
+    void Note(const std::string& what) { s_Calls.push_back(label + " " + what); }
+
+    Routine Tick(int frames) {
+        for (int i = 0; i < frames; ++i) {
+            Note("tick");
+            co_await NextFrame();
+        }
+    }
+
+    Routine TickThenFail() {
+        co_await Tick(2);
+        throw Error("failed");
+    }
+
+    Routine Outer() {
+        co_await TickThenFail();
+        Note("unreachable");
+    }
+
+    std::string label;
+    Handle<Probe> other;
+    Event<> onPing;
+
+private:
+    void OnWake() override { Note("wake"); }
+    void OnEnable() override { Note("enable"); }
+    void OnStart() override { Note("start"); }
+    void OnDisable() override { Note("disable"); }
+    void OnDestroy() override { Note("destroy"); }
+};
+
+KILN_CLASS(Probe, Behaviour);
+
+constexpr std::string_view kPair = R"({"name": "A", "rect": {"sizeDelta": [200, 100]},
+    "components": [{"type": "Probe", "label": "a", "other": "#B",
+                    "onPing": [{"target": "#B:Probe", "method": "Note", "argument": "ping"}]}],
+    "children": [{"name": "B", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [-20, 0]},
+                  "components": [{"type": "Probe", "label": "b"}]}]})";
+
+using LifeCycleTest = test::EngineTest;
+
+TEST_F(LifeCycleTest, CallbacksComeInOrderAndDestroyingWaitsForTheEndOfTheFrame) {
+    const auto root = Spawn(kPair);
+    EXPECT_THAT(TakeCalls(), ElementsAre("a wake", "a enable", "b wake", "b enable"));
+    const auto child = root->FindChild("B");
+    Destroy(root);
+    Destroy(root);
+    EXPECT_TRUE(root);
+    Step();
+    EXPECT_THAT(TakeCalls(), ElementsAre("a start", "b start", "a disable", "b disable", "a destroy", "b destroy"));
+    EXPECT_FALSE(child);
+    EXPECT_FALSE(child.IsNull());
+    EXPECT_THROW(child->Name(), NullReferenceError);
+}
+
+TEST_F(LifeCycleTest, ACopyRefersToItsOwnParts) {
+    const int64_t before = Object::Count();
+    const auto copy = Instantiate(*Spawn(kPair));
+    const auto probe = copy->GetComponent<Probe>();
+    EXPECT_EQ(copy->Name(), "A(Clone)");
+    EXPECT_EQ(probe->other, copy->FindChild("B")->GetComponent<Probe>());
+    EXPECT_EQ(probe->other->GetRectTransform().GetRect().Size(), Vector2(180, 100));
+    probe->other->label = "copy";
+    TakeCalls();
+    probe->onPing.Invoke();
+    EXPECT_THAT(TakeCalls(), ElementsAre("copy ping"));
+    Quit();
+    EXPECT_EQ(Object::Count(), before);
+}
+
+TEST_F(LifeCycleTest, RoutinesNestPassErrorsUpAndDieWithDeactivation) {
+    const auto probe = Spawn(kPair)->GetComponent<Probe>();
+    Step();
+    TakeCalls();
+    const RoutineHandle outer = probe->StartRoutine(probe->Outer());
+    EXPECT_THAT(TakeCalls(), ElementsAre("a tick"));
+    Step(2);
+    EXPECT_THAT(TakeCalls(), ElementsAre("a tick"));
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("failed")));
+    EXPECT_FALSE(outer.IsRunning());
+
+    const RoutineHandle ticking = probe->StartRoutine(probe->Tick(100));
+    probe->SetEnabled(false);
+    EXPECT_TRUE(ticking.IsRunning());
+    probe->GetGameObject().SetActive(false);
+    EXPECT_FALSE(ticking.IsRunning());
+}
+
+}  // namespace
+}  // namespace kiln
