@@ -102,6 +102,14 @@ void Transform::SetEulerAngles(Vector3 degrees) {
     SetRotation(FromEuler(degrees));
 }
 
+void Transform::SetUp(Vector3 direction) {
+    const Vector3 up = Normalized(direction);
+    if (up == Vector3()) return;
+    // Straight down any axis would do; z keeps a flat object facing the viewer.
+    const Quaternion halfway(1 + up.y, glm::cross(Vector3(0, 1, 0), up));
+    SetRotation(Approximately(up, Vector3(0, -1, 0)) ? FromEuler({0, 0, 180}) : glm::normalize(halfway));
+}
+
 Vector3 Transform::LossyScale() const {
     return ScaleAlong(Rotation(), LocalToWorld());
 }
@@ -281,6 +289,8 @@ void Transform::Describe(Class<Transform>& type) {
         .Property("position", &Transform::Position, &Transform::SetPosition)
         .Property("rotation", &Transform::Rotation, &Transform::SetRotation)
         .Property("eulerAngles", &Transform::EulerAngles, &Transform::SetEulerAngles)
+        .Property("right", &Transform::Right)
+        .Property("up", &Transform::Up, &Transform::SetUp)
         .Property("lossyScale", &Transform::LossyScale)
         .Property("parent", &Transform::Parent,
                   [](Transform& self, Handle<Transform> parent) { self.SetParent(parent); })

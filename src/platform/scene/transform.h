@@ -51,6 +51,10 @@ public:
     Vector3 EulerAngles() const;
     void SetEulerAngles(Vector3 degrees);
     Vector3 LossyScale() const;
+    Vector3 Right() const { return Rotation() * Vector3(1, 0, 0); }
+    Vector3 Up() const { return Rotation() * Vector3(0, 1, 0); }
+    /// Takes the shortest turn from unrotated that points the object's y axis that way.
+    void SetUp(Vector3 direction);
 
     const Matrix4& LocalToWorld() const;
     /// An axis that is scaled to nothing maps to 0.

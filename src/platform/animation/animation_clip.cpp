@@ -1,0 +1,54 @@
+#include "platform/animation/animation_clip.h"
+
+#include <algorithm>
+
+#include "platform/reflect/class.h"
+
+namespace kiln {
+
+float AnimationClip::LocalTime(float time) const {
+    if (m_Wrap == ClipWrap::Loop) return Repeat(time, m_Length);
+    if (m_Wrap == ClipWrap::PingPong) return m_Length - std::abs(Repeat(time, 2 * m_Length) - m_Length);
+    return Clamp(time, 0, m_Length);
+}
+
+void AnimationClip::Prepare() {
+    if (!m_AuthoredName.empty()) SetName(m_AuthoredName);
+    std::ranges::stable_sort(m_Events, {}, &AnimationEvent::time);
+    m_Length = std::max(m_Length, m_Events.empty() ? 0 : m_Events.back().time);
+    for (const ClipTrack& track : m_Tracks) m_Length = std::max(m_Length, track.keys.EndTime());
+}
+
+void ClipTrack::Describe(Class<ClipTrack>& type) {
+    type.Stored("path", &ClipTrack::path)
+        .Stored("component", &ClipTrack::component)
+        .Stored("field", &ClipTrack::field)
+        .Stored("keys", &ClipTrack::keys);
+}
+
+void AnimationEvent::Describe(Class<AnimationEvent>& type) {
+    type.StoredField("time", &AnimationEvent::time)
+        .StoredField("functionName", &AnimationEvent::functionName)
+        .StoredField("stringParameter", &AnimationEvent::stringParameter)
+        .StoredField("floatParameter", &AnimationEvent::floatParameter)
+        .StoredField("intParameter", &AnimationEvent::intParameter)
+        .Field("clipName", &AnimationEvent::clipName);
+}
+
+void AnimationClip::Describe(Class<AnimationClip>& type) {
+    type.Stored("name", &AnimationClip::m_AuthoredName)
+        .Stored("length", &AnimationClip::m_Length)
+        .Stored("wrapMode", &AnimationClip::m_Wrap)
+        .Stored("tracks", &AnimationClip::m_Tracks)
+        .Stored("events", &AnimationClip::m_Events)
+        .AfterLoad(&AnimationClip::Prepare)
+        .Property("length", &AnimationClip::Length)
+        .Property("isLooping", &AnimationClip::IsLooping);
+}
+
+KILN_CLASS(ClipTrack);
+KILN_CLASS(AnimationEvent);
+KILN_CLASS(AnimationClip, Asset);
+KILN_ENUM(ClipWrap, Once, Loop, PingPong, ClampForever);
+
+}  // namespace kiln

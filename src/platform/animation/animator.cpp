@@ -1,0 +1,203 @@
+#include "platform/animation/animator.h"
+
+#include <algorithm>
+
+#include "platform/reflect/class.h"
+
+namespace kiln {
+namespace {
+
+bool Passes(const AnimatorCondition& condition, double value) {
+    switch (condition.test) {
+        case AnimatorTest::If: return value != 0;
+        case AnimatorTest::IfNot: return value == 0;
+        case AnimatorTest::Greater: return value > condition.threshold;
+        case AnimatorTest::Less: return value < condition.threshold;
+        case AnimatorTest::Equals: return value == condition.threshold;
+        case AnimatorTest::NotEqual: return value != condition.threshold;
+    }
+    return false;
+}
+
+}  // namespace
+
+void Animator::SetController(Ref<AnimatorController> controller) {
+    m_Controller = std::move(controller);
+    m_Prepared = false;
+}
+
+void Animator::OnDisable() {
+    if (!GetGameObject().ActiveInHierarchy()) m_Prepared = false;
+}
+
+bool Animator::Prepare() {
+    if (!m_Controller) return false;
+    if (!std::exchange(m_Prepared, true)) {
+        m_Runs.assign(m_Controller->Layers().size(), {});
+        ResetParameters();
+    }
+    return true;
+}
+
+std::vector<AnimatorParameter> Animator::Parameters() const {
+    return m_Controller ? m_Controller->Parameters() : std::vector<AnimatorParameter>();
+}
+
+void Animator::ResetParameters() {
+    if (!m_Controller) return;
+    m_Values.clear();
+    for (const AnimatorParameter& parameter : m_Controller->Parameters()) {
+        m_Values.push_back(parameter.type == AnimatorParameterType::Trigger ? 0 : parameter.defaultValue);
+    }
+}
+
+void Animator::Set(AnimatorId name, AnimatorParameterType type, double value) {
+    const auto index = Prepare() ? m_Controller->FindParameter(name) : std::nullopt;
+    if (index && m_Controller->Parameters()[*index].type == type) m_Values[*index] = value;
+}
+
+double Animator::Get(AnimatorId name) {
+    const auto index = Prepare() ? m_Controller->FindParameter(name) : std::nullopt;
+    return index ? m_Values[*index] : 0;
+}
+
+Animator::LayerRun* Animator::RunOf(int layer) {
+    return Prepare() && layer >= 0 && layer < std::ssize(m_Runs) ? &m_Runs[layer] : nullptr;
+}
+
+std::optional<Animator::Place> Animator::Find(AnimatorId state, int layer) {
+    for (int i = 0; RunOf(i); ++i) {
+        const auto found = layer == kAnyLayer || layer == i ? m_Controller->Layers()[i].FindState(state) : std::nullopt;
+        if (found) return Place{static_cast<size_t>(i), *found};
+    }
+    return std::nullopt;
+}
+
+void Animator::Play(AnimatorId state, int layer, std::optional<float> normalizedTime) {
+    const auto place = Find(state, layer);
+    if (!place) return;
+    LayerRun& run = m_Runs[place->layer];
+    run.next.reset();
+    if (!normalizedTime && run.current.state == place->state) return;
+    const float length = m_Controller->Layers()[place->layer].states[place->state].Length();
+    run.current = {place->state, normalizedTime.value_or(0) * length};
+}
+
+void Animator::CrossFade(AnimatorId state, float normalizedDuration, int layer) {
+    const auto place = Find(state, layer);
+    if (!place) return;
+    LayerRun& run = m_Runs[place->layer];
+    const float length = m_Controller->Layers()[place->layer].states[run.current.state].Length();
+    BeginFade(run, place->state, normalizedDuration * length);
+}
+
+void Animator::BeginFade(LayerRun& run, size_t state, float seconds) {
+    if (run.next) run.current = *run.next;
+    run.next = Cursor{state};
+    run.fadeElapsed = 0;
+    run.fadeDuration = seconds;
+}
+
+bool Animator::Holds(const AnimatorTransition& transition, float normalizedTime) const {
+    if (transition.exitTime && normalizedTime < *transition.exitTime) return false;
+    return std::ranges::all_of(transition.conditions, [this](const AnimatorCondition& condition) {
+        return Passes(condition, m_Values[condition.parameterIndex]);
+    });
+}
+
+void Animator::TakeTransition(const AnimatorLayer& layer, LayerRun& run) {
+    const AnimatorState& state = layer.states[run.current.state];
+    const auto isTrigger = [this](const AnimatorCondition& condition) {
+        return m_Controller->Parameters()[condition.parameterIndex].type == AnimatorParameterType::Trigger;
+    };
+    const auto take = [&](const AnimatorTransition& transition) {
+        if (!Holds(transition, run.current.time / state.Length())) return false;
+        for (const AnimatorCondition& condition : transition.conditions) {
+            if (isTrigger(condition)) m_Values[condition.parameterIndex] = 0;
+        }
+        BeginFade(run, transition.stateIndex, transition.duration);
+        return true;
+    };
+    for (const AnimatorTransition& transition : layer.anyState) {
+        // Only a trigger starts the same state again: a standing condition would do so every frame.
+        const bool isThere = transition.stateIndex == run.next.value_or(run.current).state;
+        if ((!isThere || std::ranges::any_of(transition.conditions, isTrigger)) && take(transition)) return;
+    }
+    if (!run.next) std::ranges::any_of(state.transitions, take);
+}
+
+void Animator::Advance(const AnimatorLayer& layer, Cursor& cursor, float delta, float weight) {
+    const AnimatorState& state = layer.states[cursor.state];
+    const float from = std::exchange(cursor.time, cursor.time + delta * state.speed);
+    if (!state.clip) return;
+    m_Mixer.Add(GetGameObject(), *state.clip, cursor.time, weight);
+    m_Mixer.Pass(*state.clip, from, cursor.time, std::exchange(cursor.justStarted, false));
+}
+
+void Animator::Update(float delta) {
+    if (!Prepare()) return;
+    delta *= m_Speed;
+    for (size_t i = 0; i < m_Runs.size(); ++i) {
+        const AnimatorLayer& layer = m_Controller->Layers()[i];
+        LayerRun& run = m_Runs[i];
+        TakeTransition(layer, run);
+        run.fadeElapsed += std::abs(delta);
+        if (run.next && !(run.fadeElapsed < run.fadeDuration)) run.current = *std::exchange(run.next, std::nullopt);
+
+        const float arrived = run.next ? run.fadeElapsed / run.fadeDuration : 0;
+        Advance(layer, run.current, delta, 1 - arrived);
+        if (run.next) Advance(layer, *run.next, delta, arrived);
+        m_Mixer.NextLayer();
+    }
+    m_Mixer.Apply(GetGameObject());
+}
+
+AnimatorStateInfo Animator::CurrentStateInfo(int layer) {
+    const LayerRun* const run = RunOf(layer);
+    if (!run) return {};
+    const AnimatorState& state = m_Controller->Layers()[layer].states[run->current.state];
+    return {state.name, run->current.time / state.Length(), state.Length()};
+}
+
+Ref<AnimationClip> Animator::CurrentClip(int layer) {
+    const LayerRun* const run = RunOf(layer);
+    return run ? m_Controller->Layers()[layer].states[run->current.state].clip : nullptr;
+}
+
+bool Animator::IsInTransition(int layer) {
+    const LayerRun* const run = RunOf(layer);
+    return run && run->next;
+}
+
+void AnimatorStateInfo::Describe(Class<AnimatorStateInfo>& type) {
+    type.Field("nameHash", &AnimatorStateInfo::id)
+        .Field("normalizedTime", &AnimatorStateInfo::normalizedTime)
+        .Field("length", &AnimatorStateInfo::length)
+        .Method("IsName", &AnimatorStateInfo::IsName);
+}
+
+void Animator::Describe(Class<Animator>& type) {
+    type.StoredProperty("controller", &Animator::m_Controller, &Animator::SetController)
+        .StoredField("speed", &Animator::m_Speed)
+        .Property("parameters", &Animator::Parameters)
+        .Static("StringToHash", [](std::string_view name) { return AnimatorId(name); })
+        .Method("SetTrigger", &Animator::SetTrigger)
+        .Method("ResetTrigger", &Animator::ResetTrigger)
+        .Method("SetBool", &Animator::SetBool)
+        .Method("SetInteger", &Animator::SetInteger)
+        .Method("SetFloat", &Animator::SetFloat)
+        .Method("GetBool", &Animator::GetBool)
+        .Method("GetInteger", &Animator::GetInteger)
+        .Method("GetFloat", &Animator::GetFloat)
+        .Method("Play", &Animator::Play, {kAnyLayer, nullptr})
+        .Method("CrossFade", &Animator::CrossFade, {kAnyLayer})
+        .Method("Update", &Animator::Update)
+        .Method("GetCurrentStateInfo", &Animator::CurrentStateInfo, {0})
+        .Method("GetCurrentClip", &Animator::CurrentClip, {0})
+        .Method("IsInTransition", &Animator::IsInTransition, {0});
+}
+
+KILN_CLASS(AnimatorStateInfo);
+KILN_CLASS(Animator, Behaviour);
+
+}  // namespace kiln

@@ -1,0 +1,113 @@
+#include "platform/animation/animator_controller.h"
+
+#include <algorithm>
+
+#include "platform/reflect/class.h"
+
+namespace kiln {
+namespace {
+
+template <class List, class Projection = std::identity>
+std::optional<size_t> IndexOf(const List& list, AnimatorId id, Projection projection = {}) {
+    const auto found = std::ranges::find(list, id, projection);
+    return found == list.end() ? std::nullopt : std::optional<size_t>(found - list.begin());
+}
+
+}  // namespace
+
+AnimatorId Crossing<AnimatorId>::FromValue(const Value& value) {
+    if (value.IsText()) return value.Text();
+    AnimatorId id;
+    id.hash = value.As<int32_t>();
+    return id;
+}
+
+std::optional<size_t> AnimatorLayer::FindState(AnimatorId id) const {
+    return IndexOf(states, id, [](const AnimatorState& state) { return AnimatorId(state.name); });
+}
+
+std::optional<size_t> AnimatorController::FindParameter(AnimatorId id) const {
+    return IndexOf(m_ParameterIds, id);
+}
+
+std::vector<Ref<AnimationClip>> AnimatorController::Clips() const {
+    std::vector<Ref<AnimationClip>> clips;
+    for (const AnimatorLayer& layer : m_Layers) {
+        for (const AnimatorState& state : layer.states) {
+            if (state.clip) clips.push_back(state.clip);
+        }
+    }
+    return clips;
+}
+
+void AnimatorController::Link() {
+    m_ParameterIds.clear();
+    for (const AnimatorParameter& parameter : m_Parameters) m_ParameterIds.emplace_back(parameter.name);
+    for (AnimatorLayer& layer : m_Layers) {
+        if (layer.states.empty()) throw ArgumentError("a layer has no states");
+        for (AnimatorTransition& transition : layer.anyState) Link(layer, transition);
+        for (AnimatorState& state : layer.states) {
+            if (state.clip && state.clip->Name().empty()) state.clip->SetName(state.name);
+            for (AnimatorTransition& transition : state.transitions) Link(layer, transition);
+        }
+    }
+}
+
+void AnimatorController::Link(const AnimatorLayer& layer, AnimatorTransition& transition) const {
+    const auto state = layer.FindState(transition.to);
+    if (!state) throw ArgumentError("a transition leads to \"{0}\", which is no state", transition.to);
+    transition.stateIndex = *state;
+    for (AnimatorCondition& condition : transition.conditions) {
+        const auto parameter = FindParameter(condition.parameter);
+        if (!parameter) throw ArgumentError("a condition tests \"{0}\", which is no parameter", condition.parameter);
+        condition.parameterIndex = *parameter;
+    }
+}
+
+void AnimatorParameter::Describe(Class<AnimatorParameter>& type) {
+    type.StoredField("name", &AnimatorParameter::name)
+        .StoredField("type", &AnimatorParameter::type)
+        .StoredField("defaultValue", &AnimatorParameter::defaultValue);
+}
+
+void AnimatorCondition::Describe(Class<AnimatorCondition>& type) {
+    type.Stored("parameter", &AnimatorCondition::parameter)
+        .Stored("test", &AnimatorCondition::test)
+        .Stored("threshold", &AnimatorCondition::threshold);
+}
+
+void AnimatorTransition::Describe(Class<AnimatorTransition>& type) {
+    type.Stored("to", &AnimatorTransition::to)
+        .Stored("conditions", &AnimatorTransition::conditions)
+        .Stored("exitTime", &AnimatorTransition::exitTime)
+        .Stored("duration", &AnimatorTransition::duration);
+}
+
+void AnimatorState::Describe(Class<AnimatorState>& type) {
+    type.Stored("name", &AnimatorState::name)
+        .Stored("clip", &AnimatorState::clip)
+        .Stored("speed", &AnimatorState::speed)
+        .Stored("transitions", &AnimatorState::transitions);
+}
+
+void AnimatorLayer::Describe(Class<AnimatorLayer>& type) {
+    type.Stored("states", &AnimatorLayer::states).Stored("anyState", &AnimatorLayer::anyState);
+}
+
+void AnimatorController::Describe(Class<AnimatorController>& type) {
+    type.Stored("parameters", &AnimatorController::m_Parameters)
+        .Stored("layers", &AnimatorController::m_Layers)
+        .AfterLoad(Overload<>(&AnimatorController::Link))
+        .Property("animationClips", &AnimatorController::Clips);
+}
+
+KILN_CLASS(AnimatorParameter);
+KILN_CLASS(AnimatorCondition);
+KILN_CLASS(AnimatorTransition);
+KILN_CLASS(AnimatorState);
+KILN_CLASS(AnimatorLayer);
+KILN_CLASS(AnimatorController, Asset);
+KILN_ENUM(AnimatorParameterType, Float, Int, Bool, Trigger);
+KILN_ENUM(AnimatorTest, If, IfNot, Greater, Less, Equals, NotEqual);
+
+}  // namespace kiln

@@ -1,0 +1,111 @@
+#include "platform/animation/animation.h"
+
+#include "platform/animation/animator.h"
+#include "platform/reflect/class.h"
+#include "support/engine/engine.h"
+
+namespace kiln {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class Listener final : public Behaviour {
+public:
+    static void Describe(Class<Listener>& type) {
+        type.Method("Say", [](Listener& self, const std::string& text) { self.heard.push_back(text); })
+            .Method("Whole", [](Listener& self, const AnimationEvent& event) { self.heard.push_back(event.clipName); });
+    }
+
+    std::vector<std::string> heard;
+};
+
+KILN_CLASS(Listener, Behaviour);
+
+class AnimationTest : public test::EngineTest {
+protected:
+    void Make(std::string_view player) {
+        object = Spawn(
+            Format(R"({{"components": [{{"type": "Listener"}}, {0}], "children": [{{"name": "Dot"}}]}})", player));
+        SetGlobal("go", object);
+    }
+
+    void Advance(float seconds) { Step(1, seconds); }
+    float X() const { return object->GetTransform().LocalPosition().x; }
+    std::vector<std::string> Heard() const { return std::exchange(object->GetComponent<Listener>()->heard, {}); }
+
+    Handle<GameObject> object;
+};
+
+constexpr std::string_view kLegacy = R"({"type": "Animation", "clips": [
+    {"name": "Slide", "tracks": [{"field": "localPosition.x", "keys": [[0, 0, 10, 10], [1, 10, 10, 10]]},
+                                 {"path": "Dot", "field": "active", "keys": [[0, 1], [1, 0]]},
+                                 {"path": "Missing", "field": "active", "keys": [[0, 1]]}],
+     "events": [[0, "Say", "begin"], [1, "Whole"]]},
+    {"name": "Spin", "wrapMode": "Loop", "length": 1, "events": [[0.5, "Say", "turn"]]},
+    {"name": "Wrong", "tracks": [{"field": "name", "keys": [[0, 1]]}]}]})";
+
+TEST_F(AnimationTest, ALegacyClipPlaysOnceInEitherDirection) {
+    Make(kLegacy);
+    Lua("animation = go:GetComponent(Animation) animation:Play('Slide')");
+    Advance(0.25f);
+    EXPECT_FLOAT_EQ(X(), 2.5f);
+    Advance(5);
+    EXPECT_EQ(X(), 10);
+    EXPECT_FALSE(object->FindChild("Dot")->ActiveSelf());
+    EXPECT_THAT(Heard(), ElementsAre("begin", "Slide"));
+
+    Lua(R"(local state = animation:GetState('Slide')
+           assert(not animation.isPlaying and state.time == 0)
+           state.time, state.speed = state.length, -2
+           animation:Play('Slide'))");
+    Advance(0.25f);
+    EXPECT_FLOAT_EQ(X(), 5);
+    Advance(5);
+    EXPECT_THAT(Heard(), ElementsAre("Slide", "begin"));
+}
+
+TEST_F(AnimationTest, ALoopSendsItsEventEachTurnAndBadNamesAreReported) {
+    Make(kLegacy);
+    const auto animation = object->GetComponent<Animation>();
+    animation->Play("Spin");
+    for (float seconds : {0.5f, 0.25f, 2.0f}) Advance(seconds);
+    EXPECT_THAT(Heard(), ElementsAre("turn", "turn", "turn"));
+
+    EXPECT_FALSE(animation->Play("Nothing"));
+    animation->Play("Wrong");
+    Step(2);
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("no clip \"Nothing\""), HasSubstr("no number \"name\"")));
+}
+
+TEST_F(AnimationTest, AnAnimatorFollowsItsTransitionsAndStartsOverWhenReactivated) {
+    Make(
+        R"({"type": "Animator", "controller": {"parameters": [["Go", "Trigger"], ["Seat", "Int", 1]], "layers": [{"states": [
+        {"name": "Idle", "clip": {"length": 1, "tracks": [{"field": "localPosition.x", "keys": [[0, 0]]}]},
+         "transitions": [{"to": "Far", "conditions": [["Go"], ["Seat", "Equals", 2]], "duration": 1}]},
+        {"name": "Far", "clip": {"length": 2, "tracks": [{"field": "localPosition.x", "keys": [[0, 8]]}]},
+         "transitions": [{"to": "Idle", "exitTime": 1}]}]}]}})");
+    const auto animator = object->GetComponent<Animator>();
+    Lua("a = go:GetComponent(Animator) a:SetTrigger(Animator.StringToHash('Go')) a:SetBool('Unknown', true)");
+    Advance(1.5f);
+    EXPECT_FLOAT_EQ(animator->CurrentStateInfo().normalizedTime, 1.5f);
+
+    Lua("a:SetInteger('Seat', 2)");
+    Advance(0.25f);
+    EXPECT_FLOAT_EQ(X(), 2);
+    Advance(2);
+    Lua("assert(a:GetCurrentStateInfo():IsName('Far') and a:GetCurrentClip().name == 'Far' and not a:GetBool('Go'))");
+    Step(2);
+    EXPECT_EQ(X(), 0);
+
+    animator->Play("Far", Animator::kAnyLayer, 0.5f);
+    animator->Update(0);
+    EXPECT_EQ(X(), 8);
+    object->SetActive(false);
+    object->SetActive(true);
+    EXPECT_TRUE(animator->CurrentStateInfo().IsName("Idle"));
+    EXPECT_EQ(animator->GetInteger("Seat"), 1);
+}
+
+}  // namespace
+}  // namespace kiln
