@@ -1,0 +1,106 @@
+#include "platform/base/async/promise.h"
+#include "platform/base/scope.h"
+#include "support/engine/engine.h"
+
+namespace kiln {
+namespace {
+
+using testing::ElementsAre;
+
+class Download final : public Operation {
+public:
+    bool IsDone() const override { return done; }
+    void Abandon() override { abandoned = true; }
+
+    bool done = false;
+    bool abandoned = false;
+};
+
+class RoutineTest : public test::EngineTest {
+protected:
+    Routine Fetch(Ref<Download> download) {
+        const ScopeExit cleanUp([this] { notes.push_back("unwound"); });
+        co_await download;
+        notes.push_back("fetched");
+    }
+
+    Routine Then(Routine first, std::string note) {
+        co_await first;
+        notes.push_back(note);
+    }
+
+    Routine After(RoutineHandle other, std::string note) {
+        co_await other;
+        notes.push_back(note);
+    }
+
+    Routine StopSelf() {
+        running.Stop();
+        notes.push_back("to the next wait");
+        co_return;
+    }
+
+    Routine Waits() {
+        co_await EndOfFrame();
+        notes.push_back(Format("end of {0}", Time::FrameCount()));
+        co_await Seconds(1);
+        notes.push_back(Format("frame {0}", Time::FrameCount()));
+    }
+
+    std::vector<std::string> notes;
+    RoutineHandle running;
+};
+
+TEST_F(RoutineTest, TheStepRunnerStartsOnItsNextPassAndWaitsOnGameTime) {
+    StepRunner::Start(Waits());
+    EXPECT_TRUE(notes.empty());
+    Time::SetScale(0.5f);
+    Step(10, 0.5f);
+    EXPECT_THAT(notes, ElementsAre("end of 1", "frame 5"));
+}
+
+TEST_F(RoutineTest, StoppingTakesNestedRoutinesAndTheirOperationsAlong) {
+    const auto download = Make<Download>();
+    running = StepRunner::Start(Then(Fetch(download), "outer"));
+    StepRunner::Start(After(running, "watcher"));
+    Step();
+    running.Stop();
+    running.Stop();
+    EXPECT_TRUE(download->abandoned);
+    StepRunner::Start(After(running, "late watcher"));
+    Step();
+    EXPECT_THAT(notes, ElementsAre("unwound", "watcher", "late watcher"));
+}
+
+TEST_F(RoutineTest, ARoutineStoppedFromInsideDoesNotResumeItsParents) {
+    const Routine routine = Then(Then(StopSelf(), "middle"), "outer");
+    running = StepRunner::Start(routine);
+    Step(2);
+    EXPECT_THAT(notes, ElementsAre("to the next wait"));
+    EXPECT_THROW(StepRunner::Start(routine), ArgumentError);
+}
+
+TEST(PromiseTest, ContinuationsRunInOrderAndAtOnceWhenSettled) {
+    std::vector<int> seen;
+    const Promise<int> promise;
+    const Promise<int> inner;
+    promise.Then([&](int n) { seen.push_back(n); });
+    promise.Then([](int n) { return n + 1; }).Then([&](int n) { seen.push_back(n); });
+    promise.Then([&](int) { return inner; }).Then([&](int n) { seen.push_back(n); });
+    promise.Resolve(1);
+    promise.Then([&](int) { seen.push_back(3); });
+    inner.Resolve(4);
+    EXPECT_THAT(seen, ElementsAre(1, 2, 3, 4));
+    EXPECT_THROW(promise.Resolve(2), Error);
+}
+
+TEST(PromiseTest, AFailureHandlerAlsoCatchesTheSuccessHandlerBeforeIt) {
+    std::vector<bool> isRangeError;
+    const auto note = [&](const std::exception_ptr& error) { isRangeError.push_back(IsErrorOf<RangeError>(error)); };
+    Promise<>::Resolved().Then([](Nothing) { throw RangeError("thrown"); }).Catch(note);
+    Promise<int>::Rejected(IoError("rejected")).Then([](int) { FAIL(); }).Catch(note);
+    EXPECT_THAT(isRangeError, ElementsAre(true, false));
+}
+
+}  // namespace
+}  // namespace kiln

@@ -1,0 +1,51 @@
+#include "platform/base/signal.h"
+#include "support/engine/engine.h"
+
+namespace kiln {
+namespace {
+
+struct Counter final : Object {
+    void Add(int amount) { total += amount; }
+    int total = 0;
+};
+
+TEST(ObjectTest, AHandleKeepsItsIdentityButNotTheObject) {
+    Ref<Counter> owner = Make<Counter>();
+    const Handle<Counter> handle = owner;
+    const Handle<Counter> other = owner;
+    const int32_t id = owner->InstanceId();
+    owner = nullptr;
+    EXPECT_FALSE(handle);
+    EXPECT_EQ(handle, other);
+    EXPECT_NE(handle, Handle<Counter>());
+    EXPECT_EQ(handle.InstanceId(), id);
+    EXPECT_THROW(handle->Add(1), NullReferenceError);
+    EXPECT_THROW(owner->Add(1), NullReferenceError);
+}
+
+TEST(ObjectTest, DestroyingFreesTheMemoryWhoeverStillOwnsIt) {
+    const int64_t before = Object::Count();
+    const Ref<Counter> owner = Make<Counter>();
+    DestroyImmediate(owner);
+    EXPECT_FALSE(owner);
+    EXPECT_EQ(Object::Count(), before + 1);
+    FinishDestruction();
+    EXPECT_EQ(Object::Count(), before);
+}
+
+TEST(CallbackTest, BoundListenersCompareEqualAndFallSilentWithTheirObject) {
+    Ref<Counter> counter = Make<Counter>();
+    Signal<int> signal;
+    signal.AddListener([&](int) { signal.RemoveListener(Bind(counter, &Counter::Add)); });
+    signal.AddListener(Bind(counter, &Counter::Add));
+    signal.Invoke(2);
+    signal.Invoke(3);
+    EXPECT_EQ(counter->total, 2);
+
+    const Callback<int()> read = Bind(counter, [](Counter& self) { return self.total; });
+    counter = nullptr;
+    EXPECT_EQ(read(), 0);
+}
+
+}  // namespace
+}  // namespace kiln
