@@ -35,11 +35,6 @@ int Open(const std::string& path, int flags) {
     return descriptor;
 }
 
-std::string DirectoryOf(const std::string& path) {
-    const fs::path parent = fs::path(path).parent_path();
-    return parent.empty() ? "." : parent.string();
-}
-
 /// Absolute, without links or a trailing separator; empty when that cannot be found out.
 fs::path Resolve(const std::string& path) {
     std::error_code error;
@@ -79,6 +74,28 @@ bool RemoveFile(const std::string& path) {
     return false;
 }
 
+void RenamePath(const std::string& from, const std::string& to) {
+    CreateDirectories(DirectoryOf(to));
+    if (rename(from.c_str(), to.c_str()) != 0) Fail("move", from);
+}
+
+std::vector<std::string> ListFiles(const std::string& directory) {
+    std::vector<std::string> files;
+    if (!DirectoryExists(directory)) return files;
+    std::error_code error;
+    for (fs::recursive_directory_iterator at(directory, error), end; !error && at != end; at.increment(error)) {
+        if (FileExists(at->path())) files.push_back(at->path().lexically_relative(directory));
+    }
+    if (error) Fail("list", directory, error);
+    std::ranges::sort(files);
+    return files;
+}
+
+std::string DirectoryOf(const std::string& path) {
+    const fs::path parent = fs::path(path).parent_path();
+    return parent.empty() ? "." : parent.string();
+}
+
 std::string ReadFile(const std::string& path) {
     const int descriptor = Open(path, O_RDONLY);
     const ScopeExit closer([descriptor] { close(descriptor); });
@@ -116,6 +133,10 @@ void AtomicFile::Write(std::string_view bytes) {
         if (count < 0) Fail("write", m_Path);
         bytes.remove_prefix(count);
     }
+}
+
+void AtomicFile::Seek(uint64_t offset) {
+    if (lseek(m_Descriptor, static_cast<off_t>(offset), SEEK_SET) < 0) Fail("write", m_Path);
 }
 
 void AtomicFile::Commit() {

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // Paths are UTF-8 texts with forward slashes. What fails throws `IoError`.
 
@@ -13,6 +15,12 @@ bool DirectoryExists(const std::string& path);
 void CreateDirectories(const std::string& path);
 /// False when there was no such file.
 bool RemoveFile(const std::string& path);
+/// Moves a file or a directory in one step, over a file that is there. Missing directories are made.
+void RenamePath(const std::string& from, const std::string& to);
+/// The files at any depth below a directory, relative to it and sorted. None when there is no such directory.
+std::vector<std::string> ListFiles(const std::string& directory);
+/// The path without its last segment; "." when it has only one.
+std::string DirectoryOf(const std::string& path);
 
 std::string ReadFile(const std::string& path);
 /// Nothing when the file is missing or cannot be read.
@@ -27,6 +35,8 @@ public:
     ~AtomicFile();
 
     void Write(std::string_view bytes);
+    /// The next write goes to that many bytes from the start.
+    void Seek(uint64_t offset);
     void Commit();
 
 private:
