@@ -40,6 +40,7 @@ public:
 
     /// Of the parameter dealt last.
     const Value& Default() const {
+        if (m_Method.defaults.empty()) return kNil;
         const size_t fromEnd = std::ranges::count_if(m_Method.parameters, TakesArgument) - m_Dealt;
         return fromEnd < m_Method.defaults.size() ? m_Method.defaults.rbegin()[fromEnd] : kNil;
     }
@@ -112,6 +113,8 @@ bool IsOfType(const Value& self, const TypeInfo& expected) {
 
 void* AddressOfSelf(const Value& self, const TypeInfo* expected) {
     if (!expected) return nullptr;
+    if (Object* const object = self.GetObject(); object && TypeInfo::Of(self.ObjectRef()).DerivesFrom(*expected))
+        return object;
     if (!IsOfType(self, *expected))
         throw ArgumentError("called on {0}, not on a {1}", self.KindName(), expected->Name());
     return self.Address();
@@ -148,6 +151,12 @@ void Method::Invoke(const Value* self, Arguments arguments, Values& results) con
         const bool isOutput = parameters[i].passing == Passing::Out || parameters[i].passing == Passing::InOut;
         if (isOutput) results.Add(Box(*parameters[i].shape, frame.Addresses()[i]));
     }
+}
+
+bool Method::TakesOnlyFloats() const {
+    return !result && std::ranges::all_of(parameters, [](const Parameter& parameter) {
+        return parameter.shape == &shapeOf<float> && parameter.passing == Passing::In;
+    });
 }
 
 std::optional<int> Method::Score(const Value* self, Arguments arguments) const {

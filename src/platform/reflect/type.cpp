@@ -98,20 +98,12 @@ std::span<const TypeInfo* const> TypeInfo::All() {
     return TypeRegistry::Get().All();
 }
 
-const TypeInfo& TypeInfo::Of(const Reference& object) {
+const TypeInfo& TypeInfo::Identify(const Reference& object) {
     detail::Cell* const cell = object.Identity();
-    if (!cell) return TypeOf<Object>();
-    if (const TypeInfo* const known = cell->type.load(std::memory_order_acquire)) return *known;
-    if (!cell->storage) return TypeOf<Object>();
+    if (!cell || !cell->storage) return TypeOf<Object>();
     const TypeInfo& type = TypeRegistry::Get().Nearest(*cell->storage);
     cell->type = &type;
     return type;
-}
-
-bool TypeInfo::DerivesFrom(const TypeInfo& other) const {
-    const TypeInfo* type = this;
-    while (type && type != &other) type = type->m_Base;
-    return type != nullptr;
 }
 
 const Member* TypeInfo::FindStored(std::string_view name) const {

@@ -56,6 +56,9 @@ struct Method {
     /// `self` is what the method is called on. For a static method it may be null; otherwise it is the first argument.
     /// Surplus arguments are ignored, and missing ones are their defaults or nil.
     void Invoke(const Value* self, Arguments arguments, Values& results) const;
+    /// True when it returns nothing and all its parameters are floats. Such setters are what scripts call most, and a
+    /// caller may hand their thunk the floats without making values first.
+    bool TakesOnlyFloats() const;
     /// Higher is better; nothing when the arguments do not fit.
     std::optional<int> Score(const Value* self, Arguments arguments) const;
 
@@ -109,14 +112,18 @@ public:
     static const TypeInfo* Find(std::string_view name);
     static std::span<const TypeInfo* const> All();
     /// The nearest described class of an object. A destroyed object keeps the answer that it gave while it lived.
-    static const TypeInfo& Of(const Reference& object);
+    static const TypeInfo& Of(const Reference& object) {
+        const TypeInfo* const known =
+            object.IsNull() ? nullptr : object.Identity()->type.load(std::memory_order_acquire);
+        return known ? *known : Identify(object);
+    }
     static const TypeInfo& Of(const Object& object) { return Of(Handle<const Object>(&object)); }
 
     const std::string& Name() const { return m_Name; }
     /// As written at the registration, with any enclosing class or namespace.
     const std::string& QualifiedName() const { return m_QualifiedName; }
     const TypeInfo* Base() const { return m_Base; }
-    bool DerivesFrom(const TypeInfo& other) const;
+    bool DerivesFrom(const TypeInfo& other) const { return this == &other || (m_Base && m_Base->DerivesFrom(other)); }
     bool IsSmallRecord() const { return m_IsSmallRecord; }
     /// Works for interfaces too.
     bool IsInstance(const Object& object) const { return m_IsInstance && m_IsInstance(object); }
@@ -143,6 +150,7 @@ private:
     friend class ClassBuilder;
     friend class TypeRegistry;
 
+    static const TypeInfo& Identify(const Reference& object);
     void Inherit();
 
     std::string m_Name = "(undescribed class)";

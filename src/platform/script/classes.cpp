@@ -7,6 +7,7 @@
 namespace kiln {
 namespace {
 
+constexpr size_t kMaxDirectFloats = 4;
 constexpr const char* kOperators[] = {"__add", "__sub", "__mul", "__div", "__unm", "__lt", "__le"};
 
 /// `__index` and `__newindex` have these upvalues: a table from name to method or `Member`, and the class it is for.
@@ -38,6 +39,36 @@ const Overloads& BoundOverloads(lua_State* L) {
 
 int CallMethod(lua_State* L) {
     return Call(L, BoundOverloads(L), true, 2);
+}
+
+/// Straight from the stack when all is as it should be; `CallMethod` handles, and explains, everything else.
+int CallFloatMethod(lua_State* L) {
+    const Overloads& overloads = BoundOverloads(L);
+    const Method& method = *overloads.methods.front();
+    const Value* const self = TestBoxed(L, 1);
+    Object* const object = self ? self->GetObject() : nullptr;
+    if (!object || !TypeInfo::Of(self->ObjectRef()).DerivesFrom(*method.selfType)) return CallMethod(L);
+
+    float numbers[kMaxDirectFloats];
+    void* addresses[kMaxDirectFloats];
+    for (int i = 0; i < std::ssize(method.parameters); ++i) {
+        if (lua_type(L, i + 2) != LUA_TNUMBER) return CallMethod(L);
+        numbers[i] = static_cast<float>(lua_tonumber(L, i + 2));
+        addresses[i] = &numbers[i];
+    }
+    return Border(
+        L, [&] { return overloads.name; },
+        [&] {
+            method.thunk(method.target, object, addresses, nullptr);
+            return 0;
+        });
+}
+
+lua_CFunction MethodCaller(const Overloads& overloads) {
+    const Method& first = *overloads.methods.front();
+    const bool isDirect = overloads.methods.size() == 1 && first.selfType && first.TakesOnlyFloats() &&
+                          first.parameters.size() <= kMaxDirectFloats;
+    return isDirect ? CallFloatMethod : CallMethod;
 }
 
 int CallStatic(lua_State* L) {
@@ -75,10 +106,7 @@ int Access(lua_State* L, Work work) {
         [&] { return work(Self(L), member); });
 }
 
-int Index(lua_State* L) {
-    lua_pushvalue(L, 2);
-    const int found = lua_rawget(L, kNames);
-    if (found != LUA_TNIL && found != LUA_TLIGHTUSERDATA) return 1;
+[[gnu::noinline]] int IndexMember(lua_State* L) {
     return Access(L, [L](const Value& self, const Member* member) {
         if (member) {
             Push(L, member->Get(self));
@@ -89,6 +117,12 @@ int Index(lua_State* L) {
         }
         return 1;
     });
+}
+
+int Index(lua_State* L) {
+    lua_pushvalue(L, 2);
+    const int found = lua_rawget(L, kNames);
+    return found == LUA_TNIL || found == LUA_TLIGHTUSERDATA ? IndexMember(L) : 1;
 }
 
 int NewIndex(lua_State* L) {
@@ -179,7 +213,7 @@ void PushNames(lua_State* L, const TypeInfo& type, bool forClass) {
     const TypeInfo::Scope& scope = forClass ? type.Static() : type.Instance();
     lua_newtable(L);
     for (const auto& [name, overloads] : scope.methods) {
-        PushBound(L, overloads, forClass ? CallStatic : CallMethod);
+        PushBound(L, overloads, forClass ? CallStatic : MethodCaller(overloads));
         lua_setfield(L, -2, name.c_str());
     }
     for (const auto& [name, member] : scope.members) {
