@@ -35,6 +35,14 @@ int Open(const std::string& path, int flags) {
     return descriptor;
 }
 
+void WriteAll(int descriptor, std::string_view bytes, const std::string& path) {
+    while (!bytes.empty()) {
+        const ssize_t count = TEMP_FAILURE_RETRY(write(descriptor, bytes.data(), bytes.size()));
+        if (count < 0) Fail("write", path);
+        bytes.remove_prefix(count);
+    }
+}
+
 /// Absolute, without links or a trailing separator; empty when that cannot be found out.
 fs::path Resolve(const std::string& path) {
     std::error_code error;
@@ -117,6 +125,19 @@ std::optional<std::string> TryReadFile(const std::string& path) {
     }
 }
 
+FileWriter::FileWriter(std::string path, Mode mode) : m_Path(std::move(path)) {
+    CreateDirectories(DirectoryOf(m_Path));
+    m_Descriptor = Open(m_Path, O_WRONLY | O_CREAT | (mode == Mode::Append ? O_APPEND : O_TRUNC));
+}
+
+FileWriter::~FileWriter() {
+    close(m_Descriptor);
+}
+
+void FileWriter::Write(std::string_view bytes) {
+    WriteAll(m_Descriptor, bytes, m_Path);
+}
+
 AtomicFile::AtomicFile(std::string path) : m_Path(std::move(path)), m_DraftPath(m_Path + ".writing") {
     CreateDirectories(DirectoryOf(m_Path));
     m_Descriptor = Open(m_DraftPath, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW);
@@ -128,11 +149,7 @@ AtomicFile::~AtomicFile() {
 }
 
 void AtomicFile::Write(std::string_view bytes) {
-    while (!bytes.empty()) {
-        const ssize_t count = TEMP_FAILURE_RETRY(write(m_Descriptor, bytes.data(), bytes.size()));
-        if (count < 0) Fail("write", m_Path);
-        bytes.remove_prefix(count);
-    }
+    WriteAll(m_Descriptor, bytes, m_Path);
 }
 
 void AtomicFile::Seek(uint64_t offset) {

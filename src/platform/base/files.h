@@ -26,6 +26,22 @@ std::string ReadFile(const std::string& path);
 /// Nothing when the file is missing or cannot be read.
 std::optional<std::string> TryReadFile(const std::string& path);
 
+/// A file that grows in place, unbuffered: for what is of use even when cut short. Missing directories are made.
+class FileWriter {
+public:
+    enum class Mode { Replace, Append };
+
+    FileWriter(std::string path, Mode mode);
+    FileWriter(const FileWriter&) = delete;
+    ~FileWriter();
+
+    void Write(std::string_view bytes);
+
+private:
+    std::string m_Path;
+    int m_Descriptor;
+};
+
 /// A file that is either whole or not there, even after a kill: it is written under another name, synced and renamed.
 /// Without `Commit` nothing changes. Missing directories are made.
 class AtomicFile {

@@ -41,6 +41,8 @@ std::u32string ToUtf32(std::string_view text);
 std::string ToUtf8(std::u16string_view text);
 std::string ToUtf8(std::u32string_view text);
 std::string RepairUtf8(std::string_view text);
+/// The text that a file's or a response's bytes hold: repaired, and without a byte-order mark.
+std::string DecodeText(std::string_view bytes);
 
 struct TextHash {
     using is_transparent = void;

@@ -1,0 +1,180 @@
+#include "platform/web/web_request.h"
+
+#include "platform/base/files.h"
+#include "support/engine/engine.h"
+#include "support/http/http_server.h"
+
+namespace kiln::test {
+namespace {
+
+using testing::HasSubstr;
+
+/// Longer than the blocks that the transfers work in, and different in each.
+std::string LargeBody() {
+    std::string body;
+    for (int i = 0; body.size() < 3 * Transfer::kBlockSize; ++i) body += std::to_string(i) + '\0';
+    return body;
+}
+
+class WebRequestTest : public EngineTest {
+protected:
+    Ref<WebRequest> Start(const std::string& url, const Ref<DownloadHandler>& handler = {}, const char* range = {}) {
+        const auto request = WebRequest::Get(url);
+        if (handler) request->SetDownloadHandler(handler);
+        if (range) request->SetRequestHeader("Range", range);
+        return request->Send();
+    }
+
+    Ref<WebRequest> Await(const Ref<WebRequest>& request) {
+        EXPECT_FALSE(request->IsDone());
+        EXPECT_TRUE(StepUntil([&] { return request->IsDone(); }));
+        return request;
+    }
+
+    void AwaitBytes(const Ref<WebRequest>& request, uint64_t count) {
+        ASSERT_TRUE(StepUntil([&] { return request->DownloadedBytes() == count; }));
+    }
+
+    HttpServer server;
+    const std::string file = Directory() / "new/file.bin";
+};
+
+TEST_F(WebRequestTest, FollowsRedirectsAndReportsOnlyTheLastResponse) {
+    server.Serve("/old", {.body = "moved", .status = 302, .headers = {{"Location", "/new"}, {"X-Old", "1"}}});
+    server.Serve("/new", {.body = LargeBody(), .headers = {{"X-Tag", "a: b"}}});
+    const auto request = Await(Start(server.Url("/old")));
+    EXPECT_TRUE(request->IsOk());
+    EXPECT_TRUE(request->Data() == LargeBody());
+    EXPECT_EQ(request->ResponseHeader("x-tag"), "a: b");
+    EXPECT_EQ(request->ResponseHeader("X-Old"), std::nullopt);
+}
+
+TEST_F(WebRequestTest, TellsNetworkErrorsFromHttpErrorsAndKeepsTheBody) {
+    WriteFile(file, "secret");
+    HttpServer untrusted(HttpServer::Security::SelfSigned);
+    untrusted.Serve("/", {.body = "forged"});
+    server.Serve("/broken", {.body = "0123456789", .breaksAfter = 4});
+    server.Serve("/to-file", {.status = 302, .headers = {{"Location", "file://" + file}}});
+    const struct {
+        std::string url;
+        int64_t code;
+        std::string error;
+        std::string body;
+    } cases[] = {
+        {server.Url("/no such"), 404, "404 Not Found", "not found"},
+        {server.Url("/broken"), 200, "partial", "0123"},
+        {server.Url("/to-file"), 0, "protocol", ""},
+        {untrusted.Url("/"), 0, "certificate", ""},
+        {HttpServer::DeadUrl(), 0, "connect", ""},
+        {"", 0, "URL", ""},
+        {file + ".missing", 404, "404", ""},
+        {Directory().Path(), 404, "404", ""},
+    };
+    for (const auto& [url, code, error, body] : cases) {
+        SCOPED_TRACE(url);
+        const auto request = Await(Start(url));
+        EXPECT_EQ(request->ResponseCode(), code);
+        EXPECT_THAT(request->ErrorText(), HasSubstr(error));
+        EXPECT_EQ(request->IsHttpError(), code == 404);
+        EXPECT_EQ(request->IsNetworkError(), code != 404);
+        EXPECT_EQ(request->Data(), body);
+    }
+}
+
+TEST_F(WebRequestTest, PostsFormsAndRawBytes) {
+    const std::string raw("a\0b", 3);
+    Await(WebRequest::Post(server.Url("/"), WebForm{{"a b", "1&2=é"}, {"empty", ""}})->Send());
+    Await(WebRequest::Post(server.Url("/"), raw, "application/json")->Send());
+    const auto seen = server.Requests();
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_EQ(seen[0].body, "a%20b=1%262%3D%C3%A9&empty=");
+    EXPECT_EQ(seen[0].Header("content-type"), "application/x-www-form-urlencoded");
+    EXPECT_EQ(seen[1].body, raw);
+    EXPECT_EQ(seen[1].Header("content-type"), "application/json");
+    EXPECT_THROW(WebRequest::Get("")->SetRequestHeader("A", "b\r\nC: d"), ArgumentError);
+}
+
+TEST_F(WebRequestTest, ShowsProgressAndTimesOutByTheEnginesClock) {
+    server.Serve("/", {.body = "01234567", .stallsAfter = 2});
+    const auto request = WebRequest::Get(server.Url("/"));
+    request->SetTimeout(100);
+    AwaitBytes(request->Send(), 2);
+    EXPECT_EQ(request->Progress(), 0.25f);
+    Step(1, 100);
+    EXPECT_EQ(request->ErrorText(), "Request timeout");
+    EXPECT_EQ(request->Data(), "01");
+}
+
+TEST_F(WebRequestTest, ReadsPathsAndFileUrlsOnALaterFrame) {
+    WriteFile(Directory() / "a b%41", LargeBody());
+    for (const std::string& url :
+         {Directory() / "a b%41", "file://" + Directory() / "a b%41", "file://" + Directory() / "a%20b%2541"}) {
+        const auto request = Await(Start(url));
+        EXPECT_TRUE(request->IsOk() && request->Data() == LargeBody()) << url;
+    }
+    WriteFile(file, "\xEF\xBB\xBFok\xFF");
+    const auto request = Start(file);
+    request->WaitUntilDone();
+    EXPECT_EQ(request->Text(), "ok\uFFFD");
+}
+
+TEST_F(WebRequestTest, AnUnfinishedFileIsRemovedWhenItsRoutineStops) {
+    server.Serve("/", {.body = "01234567", .stallsAfter = 3});
+    const auto request = Start(server.Url("/"), Make<DownloadHandlerFile>(file));
+    const auto routine = StepRunner::Start([](Ref<WebRequest> awaited) -> Routine { co_await awaited; }(request));
+    AwaitBytes(request, 3);
+    EXPECT_EQ(ReadFile(file), "012");
+    routine.Stop();
+    EXPECT_TRUE(request->IsNetworkError());
+    EXPECT_FALSE(FileExists(file));
+}
+
+TEST_F(WebRequestTest, AnAppendedFileSurvivesAbortsAndErrorPages) {
+    const auto appender = [&] { return Make<DownloadHandlerFile>(file, FileWriter::Mode::Append); };
+    server.ServeInTurn("/", {{.body = "01234567", .stallsAfter = 3}, {.body = "busy", .status = 503}, {"01234567"}});
+    AwaitBytes(Start(server.Url("/"), appender()), 3);
+    EXPECT_TRUE(Await(Start(server.Url("/"), appender(), "bytes=3-"))->IsHttpError());
+    EXPECT_EQ(Await(Start(server.Url("/"), appender(), "bytes=3-"))->ResponseCode(), 206);
+    EXPECT_EQ(ReadFile(file), "01234567");
+
+    const auto full = Make<DownloadHandlerFile>("/dev/full", FileWriter::Mode::Append);
+    EXPECT_THAT(Await(Start(server.Url("/"), full))->ErrorText(), HasSubstr("cannot write"));
+}
+
+TEST_F(WebRequestTest, AHandlerMayRefuseOrAbort) {
+    struct Picky final : DownloadHandler {
+        bool ReceiveData(std::string_view) override {
+            calls += "data ";
+            if (IsErrorResponse()) return false;
+            Request().Abort();
+            return true;
+        }
+        void CompleteContent() override { calls += "complete"; }
+        void Cancel() override { calls += "cancel"; }
+        std::string calls;
+    };
+    server.Serve("/", {.body = "abc"});
+    for (const auto& [range, error] : {std::pair("bytes=3-", "416"), std::pair("bytes=0-", "Request aborted")}) {
+        const auto handler = Make<Picky>();
+        EXPECT_THAT(Await(Start(server.Url("/"), handler, range))->ErrorText(), HasSubstr(error));
+        EXPECT_EQ(handler->calls, "data cancel");
+    }
+}
+
+TEST_F(WebRequestTest, ABodyThatDoesNotDecodeFailsTheRequest) {
+    struct Picture final : Object {
+        static Ref<Picture> Decode(std::string_view bytes, std::string) {
+            if (bytes != "picture") throw ContentError("no picture");
+            return Make<Picture>();
+        }
+    };
+    server.ServeInTurn("/", {{"picture"}, {"junk"}, {.body = "picture", .status = 500}});
+    for (const std::string_view error : {"", "no picture", "HTTP/1.1 500 Internal Server Error"}) {
+        const auto handler = Make<DownloadHandlerAsset<Picture>>();
+        EXPECT_EQ(Await(Start(server.Url("/"), handler))->ErrorText(), error);
+        EXPECT_EQ(static_cast<bool>(handler->Content()), error.empty());
+    }
+}
+
+}  // namespace
+}  // namespace kiln::test
