@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/assets/asset_kind.h"
 #include "platform/reflect/class.h"
 
 namespace kiln {
@@ -49,6 +50,7 @@ void AnimationClip::Describe(Class<AnimationClip>& type) {
 KILN_CLASS(ClipTrack);
 KILN_CLASS(AnimationEvent);
 KILN_CLASS(AnimationClip, Asset);
+KILN_REGISTRATION = AssetKind::Register(AssetKind::Data<AnimationClip>({".anim"}));
 KILN_ENUM(ClipWrap, Once, Loop, PingPong, ClampForever);
 
 }  // namespace kiln

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/assets/asset_kind.h"
 #include "platform/reflect/class.h"
 
 namespace kiln {
@@ -107,6 +108,7 @@ KILN_CLASS(AnimatorTransition);
 KILN_CLASS(AnimatorState);
 KILN_CLASS(AnimatorLayer);
 KILN_CLASS(AnimatorController, Asset);
+KILN_REGISTRATION = AssetKind::Register(AssetKind::Data<AnimatorController>({".controller"}));
 KILN_ENUM(AnimatorParameterType, Float, Int, Bool, Trigger);
 KILN_ENUM(AnimatorTest, If, IfNot, Greater, Less, Equals, NotEqual);
 

@@ -104,6 +104,13 @@ std::string DirectoryOf(const std::string& path) {
     return parent.empty() ? "." : parent.string();
 }
 
+uint64_t FileSize(const std::string& path) {
+    std::error_code error;
+    const uint64_t size = fs::file_size(path, error);
+    if (error) Fail("measure", path, error);
+    return size;
+}
+
 std::string ReadFile(const std::string& path) {
     const int descriptor = Open(path, O_RDONLY);
     const ScopeExit closer([descriptor] { close(descriptor); });
@@ -113,6 +120,16 @@ std::string ReadFile(const std::string& path) {
         if (count < 0) Fail("read", path);
         bytes.append(block.data(), count);
     }
+    return bytes;
+}
+
+std::string ReadFilePart(const std::string& path, uint64_t offset, size_t length) {
+    const int descriptor = Open(path, O_RDONLY);
+    const ScopeExit closer([descriptor] { close(descriptor); });
+    std::string bytes(length, '\0');
+    const ssize_t count = TEMP_FAILURE_RETRY(pread(descriptor, bytes.data(), length, static_cast<off_t>(offset)));
+    if (count < 0) Fail("read", path);
+    bytes.resize(count);
     return bytes;
 }
 

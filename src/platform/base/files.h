@@ -22,7 +22,11 @@ std::vector<std::string> ListFiles(const std::string& directory);
 /// The path without its last segment; "." when it has only one.
 std::string DirectoryOf(const std::string& path);
 
+uint64_t FileSize(const std::string& path);
+
 std::string ReadFile(const std::string& path);
+/// Fewer than `length` bytes when the file ends before.
+std::string ReadFilePart(const std::string& path, uint64_t offset, size_t length);
 /// Nothing when the file is missing or cannot be read.
 std::optional<std::string> TryReadFile(const std::string& path);
 

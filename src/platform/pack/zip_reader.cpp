@@ -15,11 +15,11 @@ constexpr size_t kBlockSize = 64 * 1024;
 /// The size that an archive claims for an entry is trusted only this far before its bytes have been seen.
 constexpr uint64_t kMostReserved = 64 * 1024 * 1024;
 
-zip_t* OpenArchive(const std::string& path, uint64_t offset, uint64_t length) {
+zip_t* OpenArchive(const std::string& path, const std::function<zip_source_t*(zip_error_t*)>& openSource) {
     zip_error_t error;
     zip_error_init(&error);
     const ScopeExit release([&] { zip_error_fini(&error); });
-    zip_source_t* source = zip_source_file_create(path.c_str(), offset, static_cast<int64_t>(length), &error);
+    zip_source_t* source = openSource(&error);
     zip_t* archive = source ? zip_open_from_source(source, ZIP_RDONLY, &error) : nullptr;
     if (!archive) {
         zip_source_free(source);
@@ -38,7 +38,24 @@ bool IsLink(zip_t* archive, size_t index) {
 }  // namespace
 
 ZipReader::ZipReader(std::string path, uint64_t offset, uint64_t length)
-    : m_Path(std::move(path)), m_Archive(OpenArchive(m_Path, offset, length), zip_discard) {
+    : m_Path(std::move(path)), m_Archive(nullptr, zip_discard) {
+    m_Archive.reset(OpenArchive(m_Path, [&](zip_error_t* error) {
+        return zip_source_file_create(m_Path.c_str(), offset, static_cast<int64_t>(length), error);
+    }));
+    ListEntries();
+}
+
+ZipReader::ZipReader(std::string path, InMemory archive)
+    : m_Path(std::move(path)), m_Bytes(std::move(archive.bytes)), m_Archive(nullptr, zip_discard) {
+    // libzip would take no bytes at all for a new archive.
+    if (m_Bytes.empty()) throw IoError("cannot open the archive \"{0}\": it is empty", m_Path);
+    m_Archive.reset(OpenArchive(m_Path, [&](zip_error_t* error) {
+        return zip_source_buffer_create(m_Bytes.data(), m_Bytes.size(), 0, error);
+    }));
+    ListEntries();
+}
+
+void ZipReader::ListEntries() {
     zip_t* archive = m_Archive.get();
     const auto count = static_cast<size_t>(zip_get_num_entries(archive, 0));
     m_Entries.reserve(count);

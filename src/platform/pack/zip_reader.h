@@ -26,8 +26,14 @@ struct ZipEntry {
 /// An open zip archive. Any thread may read from it; reads take turns. What fails throws `IoError`.
 class ZipReader {
 public:
+    struct InMemory {
+        std::string bytes;
+    };
+
     /// Opens the archive that starts `offset` bytes into the file and is `length` bytes long (0: to the file's end).
     explicit ZipReader(std::string path, uint64_t offset = 0, uint64_t length = 0);
+    /// `path` only names the archive in messages.
+    ZipReader(std::string path, InMemory archive);
 
     const std::string& Path() const { return m_Path; }
     /// In the archive's order.
@@ -43,9 +49,11 @@ public:
 private:
     friend class ZipWriter;
 
+    void ListEntries();
     size_t IndexOf(std::string_view name) const;
 
     std::string m_Path;
+    std::string m_Bytes;
     std::unique_ptr<zip, void (*)(zip*)> m_Archive;
     std::vector<ZipEntry> m_Entries;
     TextMap<size_t> m_Indices;

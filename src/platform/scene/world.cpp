@@ -86,6 +86,14 @@ bool World::IsSceneLoaded(std::string_view name) {
     return std::ranges::count(Immortal<State>().scenes, name) > 0;
 }
 
+bool World::SetActiveScene(std::string_view name) {
+    auto& scenes = Immortal<State>().scenes;
+    const auto chosen = std::ranges::find(scenes, name);
+    if (chosen == scenes.end()) return false;
+    std::rotate(scenes.begin(), chosen, chosen + 1);
+    return true;
+}
+
 void World::KeepAcrossScenes(GameObject& object) {
     if (object.m_Parent) return KeepAcrossScenes(*object.m_Parent);
     object.m_Scene.clear();

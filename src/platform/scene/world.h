@@ -37,11 +37,13 @@ public:
     }
 
     /// Adds a copy of each child of `content`, a template, as a root of the scene `name`. New roots belong to the
-    /// first scene that is loaded.
+    /// active scene, which is the first that is loaded until another is chosen.
     static void LoadScene(const std::string& name, GameObject& content);
     /// Destroys the scene's objects at once. False when it is not loaded.
     static bool UnloadScene(const std::string& name);
     static bool IsSceneLoaded(std::string_view name);
+    /// False when it is not loaded.
+    static bool SetActiveScene(std::string_view name);
     /// Takes the tree that holds `object` out of its scene.
     static void KeepAcrossScenes(GameObject& object);
     /// Empty for an object that outlives scenes.

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <chrono>
+#include <functional>
+#include <future>
+#include <memory>
+
+#include "platform/base/clock.h"
+
+namespace kiln {
+
+/// The numbers are how many files are read at a time.
+enum class LoadingPriority { Normal = 2, High = 4 };
+
+/// The threads that read and decode content. They start on demand and are joined at quit. Used from the main thread.
+class BackgroundLoading {
+public:
+    static LoadingPriority Priority();
+    static void SetPriority(LoadingPriority priority);
+
+    /// In lockstep every job takes exactly one frame, which waits for it when it must. Runs then repeat frame for
+    /// frame, whatever the machine.
+    static bool IsLockstep();
+    static void SetLockstep(bool lockstep);
+
+    /// `job` must not throw. One that has not begun at quit is dropped.
+    static void Post(std::function<void()> job);
+};
+
+/// Work on the loading threads, and its result. Dropping it does not wait.
+template <class T>
+class Job {
+public:
+    Job() = default;
+
+    explicit Job(std::function<T()> work) {
+        const auto task = std::make_shared<std::packaged_task<T()>>(std::move(work));
+        m_Result = task->get_future();
+        BackgroundLoading::Post([task] { (*task)(); });
+    }
+
+    /// True from the start until `Take`.
+    explicit operator bool() const { return m_Result.valid(); }
+
+    bool IsReady() const {
+        if (BackgroundLoading::IsLockstep()) return Time::FrameCount() > m_Frame;
+        return m_Result.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    }
+
+    /// Waits for the result, or throws what the work threw.
+    T Take() { return m_Result.get(); }
+
+private:
+    std::future<T> m_Result;
+    int64_t m_Frame = Time::FrameCount();
+};
+
+}  // namespace kiln

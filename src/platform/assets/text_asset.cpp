@@ -1,0 +1,18 @@
+#include "platform/assets/text_asset.h"
+
+#include "platform/assets/asset_kind.h"
+#include "platform/reflect/class.h"
+
+namespace kiln {
+
+void TextAsset::Describe(Class<TextAsset>& type) {
+    type.Property("text", &TextAsset::Text).Property("bytes", &TextAsset::Text);
+}
+
+KILN_CLASS(TextAsset, Asset);
+KILN_REGISTRATION = AssetKind::Register({
+    .extensions = {".txt", ".json", ".bytes"},
+    .decode = [](std::string bytes, const std::string&) -> Value { return Make<TextAsset>(std::move(bytes)); },
+});
+
+}  // namespace kiln
