@@ -1,0 +1,65 @@
+#include "platform/audio/audio_source.h"
+
+#include "platform/base/math/math.h"
+#include "platform/reflect/class.h"
+
+namespace kiln {
+
+void AudioSource::SetClip(Ref<AudioClip> clip) {
+    Stop();
+    m_Clip = std::move(clip);
+}
+
+void AudioSource::SetVolume(float volume) {
+    m_Volume = Clamp01(volume);
+    if (m_Voice) m_Voice->SetVolume(HeardVolume());
+}
+
+void AudioSource::SetMute(bool mute) {
+    m_Mute = mute;
+    if (m_Voice) m_Voice->SetVolume(HeardVolume());
+}
+
+void AudioSource::Play() {
+    if (!m_Clip || !IsActiveAndEnabled()) return;
+    m_Voice.emplace(m_Clip->GetSamples(), loop, HeardVolume());
+    m_EndsAt = loop ? std::numeric_limits<double>::infinity() : Time::Real() + m_Clip->Length();
+    m_PausedAt.reset();
+}
+
+void AudioSource::Pause() {
+    if (!IsPlaying()) return;
+    m_PausedAt = Time::Real();
+    m_Voice->SetPaused(true);
+}
+
+void AudioSource::UnPause() {
+    if (!m_Voice || !m_PausedAt) return;
+    m_EndsAt += Time::Real() - *std::exchange(m_PausedAt, std::nullopt);
+    m_Voice->SetPaused(false);
+}
+
+bool AudioSource::IsPlaying() const {
+    return m_Voice && m_Clip && !m_PausedAt && Time::Real() < m_EndsAt;
+}
+
+void AudioSource::OnEnable() {
+    if (playOnAwake) Play();
+}
+
+void AudioSource::Describe(Class<AudioSource>& type) {
+    type.StoredProperty("clip", &AudioSource::m_Clip, &AudioSource::SetClip)
+        .StoredProperty("volume", &AudioSource::m_Volume, &AudioSource::SetVolume)
+        .StoredProperty("mute", &AudioSource::m_Mute, &AudioSource::SetMute)
+        .StoredField("loop", &AudioSource::loop)
+        .StoredField("playOnAwake", &AudioSource::playOnAwake)
+        .Property("isPlaying", &AudioSource::IsPlaying)
+        .Method("Play", &AudioSource::Play)
+        .Method("Stop", &AudioSource::Stop)
+        .Method("Pause", &AudioSource::Pause)
+        .Method("UnPause", &AudioSource::UnPause);
+}
+
+KILN_CLASS(AudioSource, Behaviour);
+
+}  // namespace kiln

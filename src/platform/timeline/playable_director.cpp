@@ -1,0 +1,119 @@
+#include "platform/timeline/playable_director.h"
+
+#include "platform/base/ordered_map.h"
+#include "platform/reflect/class.h"
+#include "platform/timeline/playable_graph.h"
+
+namespace kiln {
+
+void PlayableDirector::SetTimeline(Ref<TimelineAsset> timeline) {
+    if (timeline == m_Timeline) return;
+    m_Timeline = std::move(timeline);
+    EndPlay();
+}
+
+void PlayableDirector::Play() {
+    m_StartFrame = Time::FrameCount();
+    if (std::exchange(m_Paused, false)) return;
+    if (m_Graph) EndPlay();
+    // A stop hook may have begun a play of its own, which stands.
+    if (m_Graph || !m_Timeline) return;
+
+    const auto graph = m_Graph = std::make_shared<PlayableGraph>();
+    const Ref<TimelineAsset> timeline = m_Timeline;
+    JoinStage(Stage::Timelines);
+    graph->Build(*timeline, *this);
+}
+
+void PlayableDirector::Pause() {
+    if (!IsPlaying()) return;
+    m_Paused = true;
+    std::shared_ptr(m_Graph)->Suspend();
+}
+
+void PlayableDirector::Stop() {
+    const bool wasUnderWay = m_Graph != nullptr;
+    EndPlay();
+    if (wasUnderWay && !m_Graph) stopped.Invoke();
+}
+
+void PlayableDirector::EndPlay() {
+    m_Time = 0;
+    m_Paused = false;
+    LeaveStage(Stage::Timelines);
+    if (const auto graph = std::exchange(m_Graph, nullptr)) graph->End();
+}
+
+void PlayableDirector::Advance(float delta) {
+    const auto graph = m_Graph;
+    const auto goesOn = [&] { return graph == m_Graph && IsPlaying() && IsActiveAndEnabled(); };
+    if (!goesOn()) return;
+
+    const double duration = Duration();
+    if (graph->HasPassed(m_Time)) graph->RewindTo(m_Time);
+    if (!goesOn()) return;
+    const double time = m_Time + delta;
+    m_Time = std::min(time, duration);
+    graph->AdvanceTo(m_Time);
+
+    if (goesOn() && graph->HasReached(duration)) {
+        if (wrapMode == DirectorWrapMode::None) return Stop();
+        if (wrapMode == DirectorWrapMode::Loop && duration > 0) {
+            m_Time = std::fmod(std::max(time, duration), duration);
+            graph->RewindTo(0);
+            graph->AdvanceTo(m_Time);
+        }
+    }
+    graph->RunFrame(delta);
+}
+
+void PlayableDirector::SetGenericBinding(const Handle<Object>& track, const Handle<Object>& target) {
+    std::erase_if(m_Bindings, [](const auto& binding) { return !binding.first; });
+    m_Bindings[track] = target;
+}
+
+Handle<Object> PlayableDirector::GetGenericBinding(const Handle<Object>& track) const {
+    const Handle<Object>* const target = FindIn(m_Bindings, track);
+    return target ? *target : nullptr;
+}
+
+Handle<Object> PlayableDirector::GetReferenceValue(std::string_view key) const {
+    const Handle<Object>* const target = FindIn(m_References, key);
+    return target ? *target : nullptr;
+}
+
+void PlayableDirector::OnWake() {
+    if (playOnAwake && !m_Graph) Play();
+}
+
+void PlayableDirector::OnDisable() {
+    if (m_Graph) std::shared_ptr(m_Graph)->Suspend();
+}
+
+void PlayableDirector::OnStage(Stage) {
+    // This frame's time had passed before the play began.
+    Advance(Time::FrameCount() == m_StartFrame ? 0 : Time::Delta());
+}
+
+void PlayableDirector::Describe(Class<PlayableDirector>& type) {
+    type.StoredProperty("playableAsset", &PlayableDirector::m_Timeline, &PlayableDirector::SetTimeline)
+        .StoredField("wrapMode", &PlayableDirector::wrapMode)
+        .StoredField("playOnAwake", &PlayableDirector::playOnAwake)
+        .Stored("references", &PlayableDirector::m_References)
+        .Property("time", &PlayableDirector::CurrentTime, &PlayableDirector::SetTime)
+        .Property("duration", &PlayableDirector::Duration)
+        .Property("isPlaying", &PlayableDirector::IsPlaying)
+        .Method("Play", &PlayableDirector::Play)
+        .Method("Pause", &PlayableDirector::Pause)
+        .Method("Stop", &PlayableDirector::Stop)
+        .Method("Evaluate", &PlayableDirector::Evaluate)
+        .Method("SetGenericBinding", &PlayableDirector::SetGenericBinding)
+        .Method("GetGenericBinding", &PlayableDirector::GetGenericBinding)
+        .Method("SetReferenceValue", &PlayableDirector::SetReferenceValue)
+        .Method("GetReferenceValue", &PlayableDirector::GetReferenceValue);
+}
+
+KILN_ENUM(DirectorWrapMode, Hold, Loop, None);
+KILN_CLASS(PlayableDirector, Behaviour);
+
+}  // namespace kiln
