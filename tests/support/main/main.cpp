@@ -10,6 +10,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "platform/device/settings.h"
+
 // The Java VM takes segmentation faults on purpose and never frees its memory.
 extern "C" const char* __asan_default_options() {
     return "handle_segv=0:detect_leaks=0:detect_stack_use_after_return=0";
@@ -64,6 +66,7 @@ class Isolator final : public testing::EmptyTestEventListener {
 
 int main(int argc, char** argv) {
     testing::InitGoogleMock(&argc, argv);
+    kiln::Settings::Set("java.checkJni", true);
     testing::UnitTest::GetInstance()->listeners().Append(new Isolator);
     return RUN_ALL_TESTS();
 }

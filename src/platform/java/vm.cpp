@@ -1,0 +1,181 @@
+#include "platform/java/vm.h"
+
+#include <array>
+#include <clocale>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <mutex>
+
+#include <dlfcn.h>
+#include <pthread.h>
+
+#include "platform/base/files.h"
+#include "platform/base/scope.h"
+#include "platform/base/strings.h"
+#include "platform/base/thread.h"
+#include "platform/device/application.h"
+#include "platform/device/settings.h"
+#include "platform/java/java_object.h"
+
+namespace kiln::jni {
+namespace {
+
+constexpr jint kVersion = JNI_VERSION_1_6;
+constexpr size_t kReferencesPerFrame = 8;
+
+constexpr const char* kOptions[] = {
+    "-Xrs",    // The program keeps its own signals.
+    "-Xss8m",  // The VM fences the main thread's stack at this size too.
+    "-Xms8m",
+    "-XX:+UseSerialGC",
+    "-XX:TieredStopAtLevel=1",
+    "-XX:-UsePerfData",
+};
+
+thread_local JNIEnv* threadEnv = nullptr;
+
+/// Makes the findings of -Xcheck:jni errors of the log.
+jint PrintForVm(FILE* stream, const char* format, va_list arguments) {
+    std::array<char, 2048> text;
+    const int length = std::vsnprintf(text.data(), text.size(), format, arguments);
+    if (std::string_view(text.data()).starts_with("WARNING")) {
+        Log::Error(text.data());
+    } else {
+        std::fputs(text.data(), stream);
+    }
+    return length;
+}
+
+jint CreateVm(JavaVM** vm, JavaVMInitArgs& arguments) {
+    void* const library = dlopen(KILN_JVM_LIBRARY, RTLD_NOW | RTLD_GLOBAL);
+    if (!library) throw JavaError("cannot load the Java VM: {0}", dlerror());
+    const auto create = reinterpret_cast<decltype(&JNI_CreateJavaVM)>(dlsym(library, "JNI_CreateJavaVM"));
+
+    // The VM takes the encoding of file names from the environment's locale, and makes that locale the process's.
+    const std::string locale = std::setlocale(LC_ALL, nullptr);
+    const std::string variable = std::getenv("LC_ALL") ? std::getenv("LC_ALL") : "";
+    setenv("LC_ALL", "C.UTF-8", true);
+    const ScopeExit restore([&] {
+        setenv("LC_ALL", variable.c_str(), true);
+        std::setlocale(LC_ALL, locale.c_str());
+    });
+    void* env = nullptr;
+    return create(vm, &env, &arguments);
+}
+
+JavaVM* StartVm() {
+    const std::string jar = std::filesystem::read_symlink("/proc/self/exe").replace_filename(KILN_DEVICE_JAR);
+    if (!FileExists(jar)) throw JavaError("the device's classes are missing: {0}", jar);
+    const std::string classPath = "-Djava.class.path=" + jar;
+
+    std::vector<JavaVMOption> options;
+    const auto add = [&](const char* text, void* hook = nullptr) { options.push_back({const_cast<char*>(text), hook}); };
+    add(classPath.c_str());
+    for (const char* option : kOptions) add(option);
+    if (Settings::Get("java.checkJni", false)) {
+        add("-Xcheck:jni");
+        add("vfprintf", reinterpret_cast<void*>(&PrintForVm));
+    }
+
+    JavaVMInitArgs arguments{kVersion, static_cast<jint>(options.size()), options.data(), JNI_FALSE};
+    JavaVM* vm = nullptr;
+    if (const jint error = CreateVm(&vm, arguments)) throw JavaError("the Java VM did not start: error {0}", error);
+    // Whichever thread this is, it comes back under its own name.
+    vm->DetachCurrentThread();
+    return vm;
+}
+
+void DetachWhenThreadEnds(JavaVM* vm) {
+    // A key's destructor runs after those of the thread's own objects, which may still hold Java objects.
+    static const pthread_key_t key = [] {
+        pthread_key_t made;
+        pthread_key_create(&made, [](void* attachedTo) {
+            threadEnv = nullptr;
+            static_cast<JavaVM*>(attachedTo)->DetachCurrentThread();
+        });
+        return made;
+    }();
+    pthread_setspecific(key, vm);
+}
+
+JNIEnv* Attach(JavaVM* vm) {
+    void* env = nullptr;
+    if (vm->GetEnv(&env, kVersion) == JNI_OK) return static_cast<JNIEnv*>(env);
+    std::array<char, 16> name{"main"};
+    if (!IsMainThread()) pthread_getname_np(pthread_self(), name.data(), name.size());
+    JavaVMAttachArgs arguments{kVersion, name.data(), nullptr};
+    if (vm->AttachCurrentThreadAsDaemon(&env, &arguments) != JNI_OK) throw JavaError("cannot attach to the Java VM");
+    DetachWhenThreadEnds(vm);
+    return static_cast<JNIEnv*>(env);
+}
+
+jobject HostSetting(JNIEnv*, jclass, jstring name) {
+    return RunNative([name] {
+        const Value value = Settings::Find(ReadText(name));
+        return value.IsNil() ? nullptr : NewText(value.ToString());
+    });
+}
+
+template <const std::string& (*kPath)()>
+jobject HostPath(JNIEnv*, jclass) {
+    return RunNative([] { return NewText(kPath()); });
+}
+
+void RegisterHost() {
+    constexpr const char* kHost = "kiln/device/Host";
+    RegisterNative(kHost, "setting", "(Ljava/lang/String;)Ljava/lang/String;", &HostSetting);
+    RegisterNative(kHost, "persistentDataPath", "()Ljava/lang/String;", &HostPath<&Application::PersistentDataPath>);
+    RegisterNative(kHost, "internalPath", "()Ljava/lang/String;", &HostPath<&Application::InternalPath>);
+}
+
+}  // namespace
+
+JNIEnv& Env() {
+    if (threadEnv) return *threadEnv;
+    static JavaVM* const vm = StartVm();
+    threadEnv = Attach(vm);
+    static std::once_flag registered;
+    std::call_once(registered, RegisterHost);
+    return *threadEnv;
+}
+
+LocalFrame::LocalFrame(size_t extraReferences) {
+    if (m_Env.PushLocalFrame(static_cast<jint>(kReferencesPerFrame + extraReferences)) == JNI_OK) return;
+    m_Env.ExceptionClear();
+    throw JavaError("the Java VM has no room for local references");
+}
+
+void ThrowPending() {
+    JNIEnv& env = Env();
+    if (!env.ExceptionCheck()) return;
+    const LocalFrame frame;
+    const jthrowable thrown = env.ExceptionOccurred();
+    env.ExceptionClear();
+    const jmethodID toString = env.GetMethodID(env.GetObjectClass(thrown), "toString", "()Ljava/lang/String;");
+    const jobject text = env.CallObjectMethod(thrown, toString);
+    env.ExceptionClear();
+    throw JavaError(text ? ReadText(text) : "a Java exception that has no text");
+}
+
+jstring NewText(std::string_view text) {
+    const std::u16string units = ToUtf16(text);
+    const jstring made = Env().NewString(reinterpret_cast<const jchar*>(units.data()), std::ssize(units));
+    return made ? made : Checked(made);
+}
+
+std::string ReadText(jobject text) {
+    if (!text) return {};
+    JNIEnv& env = Env();
+    std::u16string units(env.GetStringLength(static_cast<jstring>(text)), 0);
+    env.GetStringRegion(static_cast<jstring>(text), 0, std::ssize(units), reinterpret_cast<jchar*>(units.data()));
+    return ToUtf8(units);
+}
+
+StaticMethod::StaticMethod(const char* className, const char* name, const char* descriptor) {
+    const LocalFrame frame;
+    owner = static_cast<jclass>(frame->NewGlobalRef(Checked(frame->FindClass(className))));
+    id = Checked(frame->GetStaticMethodID(owner, name, descriptor));
+}
+
+}  // namespace kiln::jni
