@@ -42,6 +42,9 @@ struct DateTime {
     static DateTime Local();
     static DateTime LocalAt(int64_t utcMilliseconds);
 
+    /// In units of 100 ns since that clock showed the start of the year 1.
+    int64_t Ticks() const { return (milliseconds + 62'135'596'800'000) * 10'000; }
+
     /// The pattern's letters are yyyy yy, M to MMMM, d to dddd, H HH, h hh, m mm, s ss, f to fffffff and tt. Other
     /// characters, and those in quotes or after a backslash, stand for themselves.
     std::string ToString(std::string_view pattern = {}) const;

@@ -70,6 +70,10 @@ void Log::Exception(const std::exception_ptr& exception, const Object* context) 
     }
 }
 
+LogHandler& Log::Handler() {
+    return *s_Handler;
+}
+
 LogHandler& Log::SetHandler(LogHandler& handler) {
     return *s_Handler.exchange(&handler);
 }

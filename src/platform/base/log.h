@@ -46,6 +46,7 @@ public:
     static void Exception(const std::exception& exception, const Object* context = nullptr);
     static void Exception(const std::exception_ptr& exception, const Object* context = nullptr);
 
+    static LogHandler& Handler();
     /// Returns the previous handler, for the new one to pass messages on to. A handler lives as long as the process.
     static LogHandler& SetHandler(LogHandler& handler);
 

@@ -28,6 +28,10 @@ public:
         if (found != listeners.rend()) listeners.erase(std::next(found).base());
     }
 
+    bool HasListener(const Listener& listener) const {
+        return m_Listeners && std::ranges::find(*m_Listeners, listener) != m_Listeners->end();
+    }
+
     void RemoveAllListeners() { m_Listeners.reset(); }
     size_t ListenerCount() const { return m_Listeners ? m_Listeners->size() : 0; }
 

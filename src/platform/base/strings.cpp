@@ -130,8 +130,7 @@ std::string ToUtf8(std::u32string_view text) {
 }
 
 std::string DecodeText(std::string_view bytes) {
-    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-    return RepairUtf8(bytes.substr(bytes.starts_with(kByteOrderMark) ? kByteOrderMark.size() : 0));
+    return RepairUtf8(WithoutByteOrderMark(bytes));
 }
 
 }  // namespace kiln

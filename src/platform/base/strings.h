@@ -35,6 +35,12 @@ std::optional<Number> ParseNumber(std::string_view text) {
     return number;
 }
 
+inline constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+inline std::string_view WithoutByteOrderMark(std::string_view text) {
+    return text.substr(text.starts_with(kByteOrderMark) ? kByteOrderMark.size() : 0);
+}
+
 // Malformed input becomes U+FFFD.
 std::u16string ToUtf16(std::string_view text);
 std::u32string ToUtf32(std::string_view text);

@@ -122,6 +122,14 @@ void DescribeTime(Class<Time>& type) {
         .StaticProperty("timeScale", &Time::Scale, &Time::SetScale);
 }
 
+void DescribeDateTime(Class<DateTime>& type) {
+    type.Field("milliseconds", &DateTime::milliseconds)
+        .Constructor<int64_t>({0})
+        .StaticProperty("Now", &DateTime::Local)
+        .StaticProperty("UtcNow", &DateTime::Utc)
+        .Method("ToString", &DateTime::ToString);
+}
+
 }  // namespace
 
 KILN_CLASS_WITH(DescribeObject, Object);
@@ -136,5 +144,6 @@ KILN_CLASS_WITH(DescribeRect, Rect);
 KILN_CLASS_WITH(DescribeKeyframe, Keyframe);
 KILN_CLASS_WITH(DescribeCurve, Curve);
 KILN_CLASS_WITH(DescribeTime, Time);
+KILN_CLASS_WITH(DescribeDateTime, DateTime);
 
 }  // namespace kiln

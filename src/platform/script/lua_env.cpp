@@ -10,8 +10,7 @@ namespace {
 
 /// Source text only: Lua does not verify compiled chunks.
 void Load(lua_State* L, std::string_view source, const std::string& chunkName) {
-    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-    if (source.starts_with(kByteOrderMark)) source.remove_prefix(kByteOrderMark.size());
+    source = WithoutByteOrderMark(source);
     if (luaL_loadbufferx(L, source.data(), source.size(), chunkName.c_str(), "t") != LUA_OK) lua_error(L);
 }
 

@@ -1,7 +1,8 @@
 #include "platform/tween/transform_tweens.h"
 
 #include <algorithm>
-#include <random>
+
+#include "platform/base/math/random.h"
 
 namespace kiln {
 namespace {
@@ -185,8 +186,7 @@ Tween TweenPunchScale(Transform& transform, Vector3 punch, float duration, int v
 }
 
 Tween TweenShakePosition(Transform& transform, float duration, Vector3 strength, int vibrato, float randomness) {
-    static std::minstd_rand generator;
-    const auto upTo = [](float limit) { return std::uniform_real_distribution<float>(-1, 1)(generator) * limit; };
+    const auto upTo = [](float limit) { return Random::Shared().NextFloat(-limit, limit); };
     float heading = upTo(180);
     auto swings = FadingSwings(vibrato, duration, [&](int) {
         heading += 180 + upTo(randomness);

@@ -98,6 +98,13 @@ glm::vec<N, float> Normalized(const glm::vec<N, float>& vector) {
     return length > kShortest ? vector / length : glm::vec<N, float>(0);
 }
 
+/// The vector with one coordinate replaced; x is axis 0.
+template <glm::length_t N>
+glm::vec<N, float> WithAxis(glm::vec<N, float> vector, int axis, float value) {
+    vector[axis] = value;
+    return vector;
+}
+
 /// Turns about z, then x, then y.
 Quaternion FromEuler(Vector3 degrees);
 /// Each angle in 0..360.

@@ -1,0 +1,98 @@
+#include "core/analytics/bi_log_helper.h"
+
+#include "core/config/game_util.h"
+#include "core/slots.h"
+#include "platform/base/log.h"
+#include "platform/device/application.h"
+#include "platform/device/preferences.h"
+#include "platform/reflect/class.h"
+
+namespace zib {
+namespace {
+
+using namespace kiln;
+
+// The preferences in which the scripts keep these ids.
+constexpr char kAccountIdKey[] = "__BI_ACCOUNT_ID__";
+constexpr char kPlayerIdKey[] = "__BI_PLAYER_ID__";
+
+Table CopyOf(const Table& content) {
+    const Table copy = Table::NewMap();
+    if (!content) return copy;
+    for (const auto& [key, value] : content.Entries()) copy.Set(key, value);
+    return copy;
+}
+
+void Add(const Table& fields, std::string_view key, const Value& value) {
+    if (!fields[key].IsNil()) throw ArgumentError("the event has a field \"{0}\" already", key);
+    fields.Set(key, value);
+}
+
+std::string_view OsName() {
+    const RuntimePlatform platform = Application::Platform();
+    return platform == RuntimePlatform::Android ? "ANDROID" : platform == RuntimePlatform::IPhone ? "IOS" : "OTHERS";
+}
+
+}  // namespace
+
+void BILogHelper::LogGameBI(const std::string& eventStr, const Table& content) {
+    Guarded([&] {
+        const Table fields = CopyOf(content);
+        Add(fields, "log_type", eventStr);
+        // The service takes the hour on a 12-hour clock.
+        Add(fields, "log_time", GameUtil::GetUTC0Time("yyyy-MM-dd hh:mm:ss"));
+        Add(fields, "country", "");
+        Add(fields, "os", OsName());
+        Add(fields, "account_id", Preferences::GetString(kAccountIdKey));
+        Add(fields, "player_id", Preferences::GetString(kPlayerIdKey));
+        Add(fields, "client_version", CClientVersion::g_VersionInfo);
+        Add(fields, "client_res_ver", GameUtil::ResSVNVersion());
+        Add(fields, "buildVersion", CClientVersion::g_BuildVersion);
+        Slots::LogGameBI(eventStr, fields);
+    });
+}
+
+void BILoadingItem::Commit(bool isSucc, const std::string& reason, int type, const Table& content) const {
+    const Table fields = WithCostTime(content);
+    Add(fields, "status", isSucc ? 1 : 0);
+    if (!reason.empty()) Add(fields, "reason", reason);
+    if (type >= 0) Add(fields, "type", type);
+    BILogHelper::LogGameBI(EventStr, fields);
+}
+
+void BILoadingItem::Commit(const Table& content) const {
+    BILogHelper::LogGameBI(EventStr, WithCostTime(content));
+}
+
+Table BILoadingItem::WithCostTime(const Table& content) const {
+    const Table fields = CopyOf(content);
+    Add(fields, "cost_time", ToText(static_cast<float>(Time::Real()) - OldTime));
+    return fields;
+}
+
+void BITypeDefine::Describe(Class<BITypeDefine>& type) {
+    type.Constant("OBB_DOWNLOAD", OBB_DOWNLOAD)
+        .Constant("INIT_GAME", INIT_GAME)
+        .Constant("ZIDARE_LOG", ZIDARE_LOG)
+        .Constant("ENTER_GAME", ENTER_GAME)
+        .Constant("DOWNLOAD_FILE", DOWNLOAD_FILE);
+}
+
+void BILogHelper::Describe(Class<BILogHelper>& type) {
+    type.Constant(kAccountIdKey, kAccountIdKey).Constant(kPlayerIdKey, kPlayerIdKey).Static("LogGameBI", &LogGameBI);
+}
+
+void BILoadingItem::Describe(Class<BILoadingItem>& type) {
+    type.Constructor<std::string>()
+        .Field("EventStr", &BILoadingItem::EventStr)
+        .Field("OldTime", &BILoadingItem::OldTime)
+        .Method("Commit", Overload<const Table&>(&BILoadingItem::Commit))
+        .Method("Commit", Overload<bool, const std::string&, int, const Table&>(&BILoadingItem::Commit),
+                {"", kNoType, nullptr});
+}
+
+KILN_CLASS(BITypeDefine);
+KILN_CLASS(BILogHelper);
+KILN_CLASS(BILoadingItem);
+
+}  // namespace zib

@@ -1,0 +1,45 @@
+#include "core/config/engine_config.h"
+
+#include "platform/reflect/class.h"
+
+namespace zib {
+
+using namespace kiln;
+
+void EngineConfig::ProfuctSetting::Describe(Class<ProfuctSetting>& type) {
+    type.StoredField("AppleStore_AppID", &ProfuctSetting::AppleStore_AppID)
+        .StoredField("GooglePlay_AppID", &ProfuctSetting::GooglePlay_AppID)
+        .StoredField("SumsungStore_AppID", &ProfuctSetting::SumsungStore_AppID);
+}
+
+void EngineConfig::ModuleSetting::Describe(Class<ModuleSetting>& type) {
+    type.StoredField("MODULE_EXAMPLE", &ModuleSetting::MODULE_EXAMPLE)
+        .StoredField("MODULE_UI", &ModuleSetting::MODULE_UI)
+        .StoredField("MODULE_EFFECT", &ModuleSetting::MODULE_EFFECT)
+        .StoredField("MODULE_ANIMATION", &ModuleSetting::MODULE_ANIMATION)
+        .StoredField("MODULE_SOUND", &ModuleSetting::MODULE_SOUND);
+}
+
+void EngineConfig::PerformanceSetting::Describe(Class<PerformanceSetting>& type) {
+    type.StoredField("DefaultFPS", &PerformanceSetting::DefaultFPS);
+}
+
+void EngineConfig::ServiceSetting::Describe(Class<ServiceSetting>& type) {
+    type.StoredField("Service_IPCountry_GeoURL", &ServiceSetting::Service_IPCountry_GeoURL);
+}
+
+void EngineConfig::Describe(Class<EngineConfig>& type) {
+    type.StaticField("Instance", &Instance)
+        .StoredField("productSetting", &EngineConfig::productSetting)
+        .StoredField("moduleSetting", &EngineConfig::moduleSetting)
+        .StoredField("performanceSetting", &EngineConfig::performanceSetting)
+        .StoredField("serviceSetting", &EngineConfig::serviceSetting);
+}
+
+KILN_CLASS(EngineConfig::ProfuctSetting);
+KILN_CLASS(EngineConfig::ModuleSetting);
+KILN_CLASS(EngineConfig::PerformanceSetting);
+KILN_CLASS(EngineConfig::ServiceSetting);
+KILN_CLASS(EngineConfig, Asset);
+
+}  // namespace zib

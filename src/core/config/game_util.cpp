@@ -1,0 +1,145 @@
+#include "core/config/game_util.h"
+
+#include "core/config/engine_config.h"
+#include "core/log/debugger.h"
+#include "core/slots.h"
+#include "platform/base/bytes/digest.h"
+#include "platform/base/clock.h"
+#include "platform/base/files.h"
+#include "platform/base/math/random.h"
+#include "platform/device/application.h"
+#include "platform/device/preferences.h"
+#include "platform/device/system_info.h"
+#include "platform/reflect/class.h"
+#include "platform/reflect/content.h"
+#include "platform/reflect/json.h"
+
+namespace zib {
+namespace {
+
+using namespace kiln;
+
+constexpr char appUIDSaveKey[] = "APPLICATION_UNIQUE_ID";
+
+int VersionNumber(std::string_view text, std::string_view textForNone) {
+    if (text == textForNone) return GameUtil::kNoVersion;
+    if (const auto number = ParseNumber<int>(text)) return *number;
+    throw FormatError("the version \"{0}\" is no number", text);
+}
+
+}  // namespace
+
+bool GameUtil::IsProfileMode() {
+    return ForceProfileModeState() || GameChannelConfig::ProfileMode == "1";
+}
+
+bool GameUtil::IsDevelopMode() {
+    return ZuraZaraveState() || (!IsProfileMode() && GameVersionNumber() == kNoVersion);
+}
+
+bool GameUtil::IsPublishMode() {
+    return IsProfileMode() || (IsPublishChannel() && GameVersionNumber() != kNoVersion);
+}
+
+bool GameUtil::IsPublishChannel() {
+    return RemoteChannel() == REMOTE_CHANNEL_PUBLISH || RemoteChannel() == REMOTE_CHANNEL_PREPUBLISH;
+}
+
+int GameUtil::GameVersionNumber() {
+    return VersionNumber(GameVersion(), "DevelopmentBuild");
+}
+
+int GameUtil::BuildVersionNumber() {
+    return VersionNumber(BuildVersion(), "NoBuildVersion");
+}
+
+std::string GameUtil::ResSVNVersion() {
+    return Slots::ResSVNVersion();
+}
+
+std::string GameUtil::PlatformStr() {
+    switch (Application::Platform()) {
+        case RuntimePlatform::Android: return "android";
+        case RuntimePlatform::IPhone: return "ios";
+        case RuntimePlatform::WindowsEditor:
+        case RuntimePlatform::MacEditor:
+        case RuntimePlatform::LinuxEditor: return "editor";
+        default: return "win64";
+    }
+}
+
+std::string GameUtil::GetSystemLanguage() {
+    return SystemInfo::Language();
+}
+
+std::string GameUtil::GetClientUID() {
+    if (Preferences::GetString(appUIDSaveKey).empty()) Preferences::SetString(appUIDSaveKey, GetSafeUID());
+    return Preferences::GetString(appUIDSaveKey);
+}
+
+std::string GameUtil::GetSafeUID() {
+    // Seeded by the system: devices that start at about the same time must not draw the same number.
+    const auto salt = static_cast<int32_t>(Random().NextBits());
+    return GetMD5(Format("{0}{1}", DateTime::Local().milliseconds % 1000, salt));
+}
+
+std::string GameUtil::GetMD5(std::string_view bytes) {
+    return Md5Hex(bytes, LetterCase::Upper);
+}
+
+std::string GameUtil::GetUTC0Time(std::string_view format) {
+    return DateTime::Utc().ToString(format);
+}
+
+void GameUtil::LoadEngineConfig() {
+    const std::string path = Format("{0}/{1}.json", Application::StreamingAssetsPath(), ENGINE_CONFIG_ASSET_PATH);
+    try {
+        const Value json = ParseJson(FileExists(path) ? ReadFile(path) : "{}");
+        EngineConfig::Instance = ReadObject(json, TypeOf<EngineConfig>(), path).As<EngineConfig>();
+    } catch (const Error& error) {
+        Debugger::LogException(error);
+        Debugger::LogError("Load Engine Config Failed! ==============");
+    }
+}
+
+void GameUtil::RecordResourceUsage(const std::string& path) {
+    Slots::RecordResourceUsage(path);
+}
+
+void GameUtil::Describe(Class<GameUtil>& type) {
+    type.Constant("REMOTE_CHANNEL_DEV", REMOTE_CHANNEL_DEV)
+        .Constant("REMOTE_CHANNEL_CUSTOM", REMOTE_CHANNEL_CUSTOM)
+        .Constant("REMOTE_CHANNEL_PREPUBLISH", REMOTE_CHANNEL_PREPUBLISH)
+        .Constant("REMOTE_CHANNEL_PUBLISH", REMOTE_CHANNEL_PUBLISH)
+        .Constant("ENGINE_CONFIG_ASSET_PATH", ENGINE_CONFIG_ASSET_PATH)
+        .StaticField("UseBundle", &UseBundle)
+        .Static("IsProfileMode", &IsProfileMode)
+        .Static("IsDevelopMode", &IsDevelopMode)
+        .Static("IsPublishMode", &IsPublishMode)
+        .Static("IsPublishChannel", &IsPublishChannel)
+        .Static("IsDevelopChannel", &IsDevelopChannel)
+        .Static("IsEditor", &IsEditor)
+        .Static("IsDevelopBuild", &IsDevelopBuild)
+        .StaticProperty("ZuraZaraveState", &ZuraZaraveState)
+        .StaticProperty("PBWriteToggleState", &PBWriteToggleState)
+        .StaticProperty("ForceProfileModeState", &ForceProfileModeState)
+        .StaticProperty("GameVersion", &GameVersion)
+        .StaticProperty("GameVersionNumber", &GameVersionNumber)
+        .StaticProperty("BuildVersion", &BuildVersion)
+        .StaticProperty("BuildVersionNumber", &BuildVersionNumber)
+        .StaticProperty("RemoteChannel", &RemoteChannel)
+        .StaticProperty("ResSVNVersion", &ResSVNVersion)
+        .StaticProperty("PlatformStr", &PlatformStr)
+        .Static("GetSystemLanguage", &GetSystemLanguage)
+        .Static("GetClientUID", &GetClientUID)
+        .Static("GetSafeUID", &GetSafeUID)
+        .Static("GetMD5", &GetMD5)
+        .Static("GetBytesMD5", &GetMD5)
+        .Static("GetUTC0Time", &GetUTC0Time)
+        .Static("LoadEngineConfig", &LoadEngineConfig)
+        .Static("RecordResourceUsage", &RecordResourceUsage);
+}
+
+KILN_CLASS(GameUtil);
+
+}  // namespace zib

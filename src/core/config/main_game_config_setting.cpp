@@ -1,0 +1,25 @@
+#include "core/config/main_game_config_setting.h"
+
+#include "core/config/game_util.h"
+#include "platform/reflect/class.h"
+#include "platform/scene/world.h"
+
+namespace zib {
+
+using namespace kiln;
+
+constexpr std::string_view kConsoleName = "DebugConsole";
+
+void MainGameConfigSetting::OnStart() {
+    if (const auto console = World::Find(kConsoleName)) console->SetActive(GameUtil::IsDevelopMode() || ShowDialog);
+}
+
+void MainGameConfigSetting::Describe(Class<MainGameConfigSetting>& type) {
+    type.StaticField("Instance", &Instance)
+        .StoredField("ShowChoseServer", &MainGameConfigSetting::ShowChoseServer)
+        .StoredField("ShowDialog", &MainGameConfigSetting::ShowDialog);
+}
+
+KILN_CLASS(MainGameConfigSetting, Behaviour);
+
+}  // namespace zib

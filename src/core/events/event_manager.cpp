@@ -1,0 +1,102 @@
+#include "core/events/event_manager.h"
+
+#include <algorithm>
+#include <array>
+#include <vector>
+
+#include "platform/base/immortal.h"
+#include "platform/base/log.h"
+#include "platform/base/scope.h"
+#include "platform/reflect/class.h"
+
+namespace zib {
+namespace {
+
+using namespace kiln;
+using Handler = EventManager::Handler;
+
+constexpr auto kLastBound = EnumEventType::OnLoadingTextChange;
+
+struct DelayInfo {
+    Handler handler;
+    bool isAdd;
+};
+
+struct Registry {
+    std::vector<Handler> handlers;
+    std::vector<DelayInfo> delay;
+    bool needRelease = false;
+    bool isBroadcasting = false;
+};
+
+Registry& RegistryOf(EnumEventType type, std::string_view operation) {
+    if (type < EnumEventType::OnExtractABBProcess || type > kLastBound)
+        throw ArgumentError("CEventManager.{0} got unknown event type", operation);
+    return Immortal<std::array<Registry, static_cast<size_t>(kLastBound) + 1>>()[static_cast<size_t>(type)];
+}
+
+bool CarriesText(EnumEventType type) {
+    return type == EnumEventType::OnLoadingTextChange;
+}
+
+void Call(const Handler& handler, Arguments arguments) {
+    if (arguments.size() != 1) throw ArgumentError("the event's handlers take 1 argument, not {0}", arguments.size());
+    if (const auto* onText = std::get_if<EventManager::TextHandler>(&handler))
+        return (*onText)(arguments[0].As<std::string>());
+    std::get<EventManager::ProgressHandler>(handler)(arguments[0].As<float>());
+}
+
+/// A script's function has no signature of its own, so it takes the event's.
+Handler FromScript(EnumEventType type, const Value& function) {
+    if (CarriesText(type)) return function.As<EventManager::TextHandler>();
+    return function.As<EventManager::ProgressHandler>();
+}
+
+}  // namespace
+
+void EventManager::AddListener(EnumEventType type, Handler handler) {
+    Registry& registry = RegistryOf(type, "AddListener");
+    if (std::holds_alternative<TextHandler>(handler) != CarriesText(type))
+        throw ArgumentError("CEventManager.AddListener got wrong delegate type");
+    if (registry.isBroadcasting) return registry.delay.push_back({std::move(handler), true});
+    if (std::ranges::count(registry.handlers, handler) == 0) registry.handlers.push_back(std::move(handler));
+}
+
+void EventManager::RemoveListener(EnumEventType type, const Handler& handler) {
+    Registry& registry = RegistryOf(type, "RemoveListener");
+    if (registry.isBroadcasting) return registry.delay.push_back({handler, false});
+    std::erase(registry.handlers, handler);
+}
+
+void EventManager::RemoveAllListener(EnumEventType type) {
+    Registry& registry = RegistryOf(type, "RemoveListener");
+    registry.needRelease = registry.isBroadcasting;
+    if (!registry.isBroadcasting) registry.handlers.clear();
+}
+
+void EventManager::Broadcast(EnumEventType type, Arguments arguments) {
+    Registry& registry = RegistryOf(type, "Broadcast");
+    if (registry.isBroadcasting) throw ArgumentError("CEventManager.Broadcast recursive broadcast is now allowed");
+    {
+        const ScopedValue broadcasting(registry.isBroadcasting, true);
+        for (const Handler& handler : registry.handlers) Guarded([&] { Call(handler, arguments); });
+    }
+    for (const auto& [handler, isAdd] : std::exchange(registry.delay, {}))
+        isAdd ? AddListener(type, handler) : RemoveListener(type, handler);
+    if (registry.needRelease) RemoveAllListener(type);
+}
+
+void EventManager::Describe(Class<EventManager>& type) {
+    type.Static("AddListener", [](EnumEventType event, const Value& f) { AddListener(event, FromScript(event, f)); })
+        .Static("RemoveListener",
+                [](EnumEventType event, const Value& f) { RemoveListener(event, FromScript(event, f)); })
+        .Static("RemoveAllListener", &RemoveAllListener)
+        .Static("Broadcast", Overload<EnumEventType, Arguments>(&Broadcast));
+}
+
+KILN_CLASS(EventManager);
+KILN_ENUM(EnumEventType, OnExtractABBProcess, OnCopyResourceProcess, OnPatchStartUpProcess, OnLaunchGameProcess,
+          OnLoginProcess, OnPlatformAuthProcess, OnConnectGasProcess, OnLoadingSceneProces, OnLoadingTextChange,
+          GMAddPuzzle, TotalCount);
+
+}  // namespace zib

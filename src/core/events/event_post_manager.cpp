@@ -1,0 +1,35 @@
+#include "core/events/event_post_manager.h"
+
+#include "core/util/utilities.h"
+#include "platform/base/log.h"
+
+namespace zib {
+
+using namespace kiln;
+
+const std::string& EventPostManager::GetMemoryTimeUUID() {
+    static const std::string _memoryTimeUUID = Utilities::GetSafeUUID();
+    return _memoryTimeUUID;
+}
+
+Table EventPostManager::GetCacheDict() {
+    return _cacheBodyDict = Table::NewMap();
+}
+
+void EventPostManager::RequestWriteClientPlayerEventForCSharp(const std::string& eventName,
+                                                              const Table& bodyDic) const {
+    if (bodyDic.Target() != _cacheBodyDict.Target())
+        Log::Error("RequestWriteClientPlayerEventForCSharp use not cached dict eventName: {0}", eventName);
+}
+
+void EventPostManager::Describe(Class<EventPostManager>& type) {
+    type.StaticProperty("Inst", &Inst)
+        .StaticField("DISABLE_LOG", &DISABLE_LOG)
+        .StaticField("ENABLE_ZEPH_BI", &ENABLE_ZEPH_BI)
+        .Method("RequestWriteClientPlayerEventForLua", &EventPostManager::RequestWriteClientPlayerEventForLua);
+    DescribeBothWays<&GetMemoryTimeUUID>(type, "GetMemoryTimeUUID");
+}
+
+KILN_CLASS(EventPostManager);
+
+}  // namespace zib

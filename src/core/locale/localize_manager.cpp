@@ -1,0 +1,96 @@
+#include "core/locale/localize_manager.h"
+
+#include "core/log/debugger.h"
+#include "platform/device/preferences.h"
+#include "platform/device/system_info.h"
+
+namespace zib {
+namespace {
+
+using namespace kiln;
+
+constexpr std::pair<EnumLanguage, std::string_view> kCodes[] = {
+    {EnumLanguage::Chinese, "CN"},    {EnumLanguage::ChineseTraditional, "ZH_T"},
+    {EnumLanguage::English, "EN"},    {EnumLanguage::Spanish, "ES"},
+    {EnumLanguage::Portuguese, "PT"}, {EnumLanguage::French, "FR"},
+    {EnumLanguage::Italian, "IT"},    {EnumLanguage::German, "DE"},
+    {EnumLanguage::Russian, "RU"},    {EnumLanguage::Japanese, "JP"},
+    {EnumLanguage::Dutch, "NL"},      {EnumLanguage::Turkish, "TR"},
+    {EnumLanguage::Polish, "PL"},
+};
+
+EnumLanguage DeviceLanguage() {
+    const std::string name = SystemInfo::Language();
+    if (name == "ChineseSimplified") return EnumLanguage::Chinese;
+    const auto member = enumInfoOf<EnumLanguage>->ValueOf(name);
+    return member ? static_cast<EnumLanguage>(*member) : EnumLanguage::English;
+}
+
+void CheckLongTextContent(const std::string& /*value*/, const Handle<Component>& /*text*/) {}
+
+}  // namespace
+
+std::string LocalizeManager::Language() {
+    if (Instance()._language.empty()) {
+        const std::string saved = Preferences::GetString(LanguageKey);
+        SetLanguage(saved.empty() ? GetLanguageByEnum(DeviceLanguage()) : saved);
+    }
+    return Instance()._language;
+}
+
+void LocalizeManager::SetLanguage(const std::string& code) {
+    LocalizeManager& self = Instance();
+    if (code == self._language) return;
+    Preferences::SetString(LanguageKey, code);
+    self._language = code;
+    self._onLanguageSwitchHandler.Invoke();
+}
+
+std::string LocalizeManager::GetLanguageByEnum(EnumLanguage lang) {
+    for (const auto& [language, code] : kCodes) {
+        if (language == lang) return std::string(code);
+    }
+    return "EN";
+}
+
+Action LocalizeManager::RegLanguageSwitchHandler(Action handler) {
+    Instance()._onLanguageSwitchHandler.AddListener(handler);
+    return handler;
+}
+
+void LocalizeManager::RemoveLanguageSwitchHandler(const Action& handler) {
+    Instance()._onLanguageSwitchHandler.RemoveListener(handler);
+}
+
+void LocalizeManager::SetLuaLocalizeFunc(Callback<std::string(const std::string&)> func) {
+    Instance()._luaLocalizeFunc = std::move(func);
+}
+
+std::string LocalizeManager::GetLocalizeText(const std::string& localizeKey) {
+    if (Instance()._luaLocalizeFunc) return Instance()._luaLocalizeFunc(localizeKey);
+    Debugger::LogError("LocalizeManager:GetLocalizeText _luaLocalizeFunc is nil!");
+    return {};
+}
+
+void LocalizeManager::LanguageType::Describe(Class<LanguageType>& type) {
+    for (const auto& [language, code] : kCodes) type.Constant(ToText(language), code);
+}
+
+void LocalizeManager::Describe(Class<LocalizeManager>& type) {
+    Singleton::Describe(type);
+    type.Constant("LanguageKey", LanguageKey)
+        .StaticProperty("Language", &Language, &SetLanguage)
+        .Static("SetLuaLocalizeFunc", &SetLuaLocalizeFunc);
+    DescribeBothWays<&GetLanguageByEnum>(type, "GetLanguageByEnum");
+    DescribeBothWays<&RegLanguageSwitchHandler>(type, "RegLanguageSwitchHandler");
+    DescribeBothWays<&RemoveLanguageSwitchHandler>(type, "RemoveLanguageSwitchHandler");
+    DescribeBothWays<&GetLocalizeText>(type, "GetLocalizeText");
+    DescribeBothWays<&CheckLongTextContent>(type, "CheckLongTextContent");
+}
+
+KILN_CLASS(LocalizeManager);
+KILN_CLASS(LocalizeManager::LanguageType);
+KILN_ENUM(EnumLanguage, Chinese, Dutch, English, French, German, Italian, Japanese, Polish, Portuguese, Russian,
+          Spanish, Turkish, ChineseTraditional);
+
+}  // namespace zib

@@ -1,0 +1,160 @@
+#include "core/log/debugger.h"
+
+#include <array>
+#include <mutex>
+
+#include "core/config/game_util.h"
+#include "core/log/message_log_handler.h"
+#include "platform/base/clock.h"
+#include "platform/base/files.h"
+#include "platform/base/immortal.h"
+#include "platform/base/thread.h"
+#include "platform/device/application.h"
+#include "platform/reflect/class.h"
+
+namespace zib {
+namespace {
+
+using namespace kiln;
+
+/// The latest texts, in strings that are used over and over. One slot always stays free.
+class RecentTexts {
+public:
+    /// Prefixes the message and remembers it.
+    std::string AttachDateTime(FormatArgument message) {
+        const bool withSeconds = GameUtil::IsProfileMode() && IsMainThread();
+        const bool withDate = GameUtil::IsDevelopMode();
+        const std::scoped_lock lock(m_Mutex);
+        std::string& text = GetFreeLogBuilder();
+        if (withSeconds) text.append(ToText(static_cast<float>(Time::Real()))).append(" | ");
+        if (withDate) text += DateTime::Local().ToString("yyyy-MM-dd HH:mm:ss.fff ");
+        message.AppendTo(text);
+        return text;
+    }
+
+    std::string Joined() {
+        const std::scoped_lock lock(m_Mutex);
+        std::string all;
+        for (size_t at = m_Head; at != m_Tail; at = After(at)) all.append(m_Texts[at]).append("\n");
+        return all;
+    }
+
+    void Clear() {
+        const std::scoped_lock lock(m_Mutex);
+        m_Head = m_Tail = 0;
+    }
+
+private:
+    static constexpr size_t kSlots = 100;
+
+    static size_t After(size_t slot) { return (slot + 1) % kSlots; }
+
+    std::string& GetFreeLogBuilder() {
+        std::string& text = m_Texts[std::exchange(m_Tail, After(m_Tail))];
+        if (m_Tail == m_Head) m_Head = After(m_Head);
+        text.clear();
+        return text;
+    }
+
+    /// Recursive, because a message's text form may itself log.
+    std::recursive_mutex m_Mutex;
+    std::array<std::string, kSlots> m_Texts;
+    size_t m_Head = 0;
+    size_t m_Tail = 0;
+};
+
+LogType TypeOfLevel(Debugger::LOG_LEVEL level) {
+    return level == Debugger::WARN ? LogType::Warning : level == Debugger::ERROR ? LogType::Error : LogType::Log;
+}
+
+}  // namespace
+
+void Debugger::Init() {
+    if (isInit) return;
+    AutoRefreshLogLevel();
+    MessageLogHandler::Instance().Init();
+    isInit = true;
+}
+
+void Debugger::AutoRefreshLogLevel() {
+    LogTagEnabled = DirectoryExists(Application::PersistentDataPath() + "/LOG_ENABLE");
+    LogTagDisable = DirectoryExists(Application::PersistentDataPath() + "/LOG_DISABLE");
+    kiln::Log::Info("!!! logTagEnable: {0}  logTagDisable: {1}", LogTagEnabled, LogTagDisable);
+    if (LogTagEnabled) return SetLogLevel(INFO);
+    if (LogTagDisable) return SetLogLevel(ERROR);
+    SetLogLevel(GameUtil::IsDevelopMode() ? INFO : GameUtil::IsProfileMode() ? WARN : ERROR);
+}
+
+void Debugger::LogInternal(LOG_LEVEL level, FormatArgument message, const Object* context) {
+    kiln::Log::Write(TypeOfLevel(level), Immortal<RecentTexts>().AttachDateTime(message), {}, context);
+}
+
+void Debugger::LogInternalFormat(LOG_LEVEL level, std::string_view format, FormatArguments arguments,
+                                 const Object* context) {
+    const std::string prefixed = Immortal<RecentTexts>().AttachDateTime(FormatArgument(format));
+    kiln::Log::Write(TypeOfLevel(level), prefixed, arguments, context);
+}
+
+void Debugger::LogException(const std::exception& exception, const Object* context) {
+    if (IsPrintLevel(EXCEPTION)) kiln::Log::Exception(exception, context);
+}
+
+void Debugger::LogException(const std::exception_ptr& exception, const Object* context) {
+    if (IsPrintLevel(EXCEPTION)) kiln::Log::Exception(exception, context);
+}
+
+std::string Debugger::GetLogContext() {
+    return Immortal<RecentTexts>().Joined();
+}
+
+void Debugger::Clear() {
+    Immortal<RecentTexts>().Clear();
+}
+
+template <Debugger::LOG_LEVEL kLevel>
+void Debugger::DescribeLevel(Class<Debugger>& type, const std::string& name) {
+    static constexpr auto kFormatted = [](const Object* context, std::string_view format, Arguments arguments) {
+        if (IsPrintLevel(kLevel)) LogInternalFormat(kLevel, format, ToFormatArguments(arguments), context);
+    };
+    type.Static(name,
+                [](const Value& message, const Value& context) {
+                    if (IsPrintLevel(kLevel)) LogInternal(kLevel, FormatArgument(message), context.GetObject());
+                })
+        .Static(name + "Format",
+                [](std::string_view format, Arguments arguments) { kFormatted(nullptr, format, arguments); })
+        .Static(name + "Format", kFormatted);
+}
+
+void Debugger::Describe(Class<Debugger>& type) {
+    DescribeLevel<INFO>(type, "Log");
+    DescribeLevel<INFO>(type, "LogOutput");
+    DescribeLevel<WARN>(type, "LogWarning");
+    DescribeLevel<ERROR>(type, "LogError");
+    type.Static("LogException",
+                [](const Value& error, const Value& context) {
+                    if (IsPrintLevel(EXCEPTION)) LogException(Error(error.ToString()), context.GetObject());
+                })
+        .Static("Init", &Init)
+        .Static("SetLogLevel", &SetLogLevel)
+        .Static("GetLogLevel", &GetLogLevel)
+        .Static("IsPrintLevel", &IsPrintLevel)
+        .Static("GetLogContext", &GetLogContext)
+        .Static("Clear", &Clear)
+        .StaticProperty("curLevel", &GetLogLevel, &SetLogLevel)
+        .StaticProperty("_curLevel", &GetLogLevel, &SetLogLevel)
+        .StaticProperty(
+            "EnableLog", [] { return GetLogLevel() == INFO; }, [](bool on) { SetLogLevel(on ? INFO : WARN); })
+        .StaticProperty("EnableLogInfo", [] { return IsPrintLevel(INFO); })
+        .StaticProperty("EnableLogWarn", [] { return IsPrintLevel(WARN); })
+        .StaticProperty("EnableLogError", [] { return IsPrintLevel(ERROR); })
+        .StaticProperty(
+            "CrashReportEnabled", [] { return CrashReportEnabled.load(); }, [](bool on) { CrashReportEnabled = on; })
+        .StaticField("LogTagEnabled", &LogTagEnabled)
+        .StaticField("LogTagDisable", &LogTagDisable)
+        .StaticField("reporter", &reporter);
+}
+
+KILN_CLASS(Debugger);
+KILN_ENUM(Debugger::LOG_LEVEL, INFO, WARN, ERROR, EXCEPTION, OFF);
+
+}  // namespace zib

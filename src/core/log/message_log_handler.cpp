@@ -1,0 +1,43 @@
+#include "core/log/message_log_handler.h"
+
+#include "core/log/debugger.h"
+
+namespace zib {
+
+using namespace kiln;
+
+MessageLogHandler& MessageLogHandler::Instance() {
+    static MessageLogHandler* const instance = new MessageLogHandler();
+    return *instance;
+}
+
+// Installed only when whole: another thread may log at any moment.
+MessageLogHandler::MessageLogHandler() : m_DefaultLogHandler(Log::Handler()) {
+    Log::SetHandler(*this);
+}
+
+void MessageLogHandler::Init() {
+    Debugger::Log("MessageLogHandler Init!");
+}
+
+bool MessageLogHandler::IsLogTypePass(LogType type) {
+    switch (type) {
+        case LogType::Log: return Debugger::IsPrintLevel(Debugger::INFO);
+        case LogType::Warning: return Debugger::IsPrintLevel(Debugger::WARN);
+        case LogType::Error:
+        case LogType::Assert: return Debugger::IsPrintLevel(Debugger::ERROR);
+        case LogType::Exception: return Debugger::IsPrintLevel(Debugger::EXCEPTION);
+    }
+    return true;
+}
+
+void MessageLogHandler::LogFormat(LogType type, const Object* context, std::string_view format,
+                                  FormatArguments arguments) {
+    if (IsLogTypePass(type)) m_DefaultLogHandler.LogFormat(type, context, format, arguments);
+}
+
+void MessageLogHandler::LogException(const std::exception& exception, const Object* context) {
+    if (IsLogTypePass(LogType::Exception)) m_DefaultLogHandler.LogException(exception, context);
+}
+
+}  // namespace zib

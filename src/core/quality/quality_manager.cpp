@@ -1,0 +1,86 @@
+#include "core/quality/quality_manager.h"
+
+#include "core/log/debugger.h"
+#include "core/scripts/lua_host_manager.h"
+#include "core/slots.h"
+#include "platform/reflect/class.h"
+
+namespace zib {
+namespace {
+
+using namespace kiln;
+
+constexpr char kAndroid[] = "GetAndroidQualityLevel";
+constexpr char kIOS[] = "GetIOSQualityLevel";
+constexpr char kPC[] = "GetPCQualityLevel";
+constexpr char kOther[] = "GetOtherQualityLevel";
+
+QualityLevel AskScripts(std::string_view funcName, bool& success) {
+    success = false;
+    if (!LuaHostManager::m_LuaEnv) {
+        Debugger::LogWarning("[QualityManager]_GetQualityLevel error: luaEnv is null!");
+        return QualityLevel::High;
+    }
+    const Value function = LuaHostManager::m_LuaEnv->Globals()[funcName];
+    if (!function.IsFunction()) {
+        Debugger::LogWarningFormat("[QualityManager]_GetQualityLevel error: func is null! funcName={0}", funcName);
+        return QualityLevel::High;
+    }
+    const QualityLevel answer = function.As<Callback<QualityLevel()>>()();
+    success = true;
+    return answer;
+}
+
+template <const char* kFunction>
+QualityLevel Ask(bool& success) {
+    return AskScripts(kFunction, success);
+}
+
+}  // namespace
+
+QualityLevel QualityManager::GetQualityLevel(bool& success) {
+    if (!isInit) level = AskScripts(kAndroid, isInit);
+    success = isInit;
+    return level;
+}
+
+QualityLevel QualityManager::GetQualityLevel() {
+    bool success = false;
+    return GetQualityLevel(success);
+}
+
+void QualityManager::ChangeQualityLevel(QualityLevel newLevel) {
+    if (newLevel < QualityLevel::Lowest || newLevel > QualityLevel::High) return;
+    level = newLevel;
+    Slots::ClearSharedFontMaterials();
+}
+
+int QualityManager::GetNumByName(std::string_view graphicsDeviceName) {
+    constexpr std::string_view kDigits = "0123456789";
+    const size_t first = std::min(graphicsDeviceName.find_first_of(kDigits), graphicsDeviceName.size());
+    const std::string_view rest = graphicsDeviceName.substr(first);
+    return ParseNumber<int>(rest.substr(0, rest.find_first_not_of(kDigits))).value_or(0);
+}
+
+void QualityManager::Describe(Class<QualityManager>& type) {
+    type.Static("GetQualityLevel", Overload<bool&>(&GetQualityLevel))
+        .Static("IsLowestQuality", &IsLowestQuality)
+        .Static("IsLowQuality", &IsLowQuality)
+        .Static("IsMediumQuality", &IsMediumQuality)
+        .Static("IsHighQuality", &IsHighQuality)
+        .Static("ChangeQualityLevel", &ChangeQualityLevel)
+        .Static(kAndroid, &Ask<kAndroid>)
+        .Static(kIOS, &Ask<kIOS>)
+        .Static(kPC, &Ask<kPC>)
+        .Static(kOther, &Ask<kOther>)
+        .Static("GetNumByName", &GetNumByName)
+        .StaticField("LowestOutlineWidth", &LowestOutlineWidth)
+        .StaticField("LowOutlineWidth", &LowOutlineWidth)
+        .Static("ChangeLowestOutlineWidth", [](int value) { LowestOutlineWidth = value; })
+        .Static("ChangeLowOutlineWidth", [](int value) { LowOutlineWidth = value; });
+}
+
+KILN_CLASS(QualityManager);
+KILN_ENUM(QualityLevel, Unknown, Lowest, Low, Medium, High);
+
+}  // namespace zib

@@ -1,0 +1,83 @@
+#include "core/scripts/lua_host_manager.h"
+
+#include "core/config/game_util.h"
+#include "core/log/debugger.h"
+#include "core/util/utilities.h"
+#include "platform/device/application.h"
+#include "platform/reflect/class.h"
+
+namespace zib {
+
+using namespace kiln;
+
+Ref<LuaEnv> LuaHostManager::CreateLuaEnv() {
+    Debugger::Log("============ LuaHostManager:LuaEnv Create ============");
+    if (m_LuaEnv) return m_LuaEnv;
+    m_LuaEnv = Make<LuaEnv>();
+    InitSearchPath();
+    return m_LuaEnv;
+}
+
+void LuaHostManager::InitSearchPath() {
+    Debugger::Log("============ LuaHostManager:LuaEnv InitSearchPath ============");
+    SetSearchPath((GameUtil::UseBundle ? "Assets" : Application::DataPath()) + "/Scripts/Project/Lua/?.lua;");
+}
+
+void LuaHostManager::SetSearchPath(std::string_view path) {
+    const auto package = m_LuaEnv->Globals()["package"].As<Table>();
+    package.Set("path", Format("{0};{1}", package["path"], path));
+}
+
+void LuaHostManager::DisposeLuaEnv() {
+    if (const Ref<LuaEnv> env = std::exchange(m_LuaEnv, nullptr)) env->Close();
+}
+
+void LuaHostManager::Tick() {
+    if (const Ref<LuaEnv> env = m_LuaEnv) env->Tick();
+}
+
+void LuaHostManager::DoLuaScript(std::string_view runStr) {
+    GetLuaEnv()->DoString(runStr, "chunk");
+}
+
+void LuaHostManager::GC() {
+    DoLuaScript("collectgarbage([==[collect]==])");
+}
+
+std::string LuaHostManager::CaptureLuaStack() {
+    return m_LuaEnv ? m_LuaEnv->Traceback() : "";
+}
+
+std::string LuaHostManager::PrintLuaStack(bool bPrintLog) {
+    std::string stack = CaptureLuaStack();
+    if (bPrintLog) Debugger::Log(stack);
+    return stack;
+}
+
+void LuaHostManager::OnWake() {
+    Utilities::CheckMultipleInst(Inst);
+    Inst = this;
+}
+
+void LuaHostManager::OnDestroy() {
+    DisposeLuaEnv();
+    Debugger::Log("============ LuaHostManager was destroyed ============");
+}
+
+void LuaHostManager::Describe(Class<LuaHostManager>& type) {
+    type.StaticField("Inst", &Inst)
+        .Static("CreateLuaEnv", &CreateLuaEnv)
+        .Static("DisposeLuaEnv", &DisposeLuaEnv)
+        .Static("GetLuaEnv", &GetLuaEnv)
+        .Static("Tick", &Tick)
+        .Static("InitSearchPath", &InitSearchPath)
+        .Static("SetSearchPath", &SetSearchPath)
+        .Static("DoLuaScript", &DoLuaScript)
+        .Static("GC", &GC)
+        .Static("CaptureLuaStack", &CaptureLuaStack)
+        .Static("PrintLuaStack", &PrintLuaStack);
+}
+
+KILN_CLASS(LuaHostManager, Behaviour);
+
+}  // namespace zib

@@ -1,0 +1,228 @@
+#include "core/tasks/tick_mgr.h"
+
+#include <array>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "core/log/debugger.h"
+#include "platform/base/clock.h"
+#include "platform/base/immortal.h"
+#include "platform/reflect/class.h"
+
+namespace zib {
+namespace {
+
+using namespace kiln;
+
+constexpr uint64_t TICK_ITEM_GROUP_NUM = 60;
+constexpr uint64_t TICK_STEP = 66;
+
+struct TickItemBase {
+    virtual ~TickItemBase() = default;
+    /// The entry stays in its list, which drops it at the next visit.
+    virtual void Invalidate() = 0;
+
+    int Id = 0;
+    bool Valid = true;
+    EnumTickType Type = EnumTickType::Loop;
+};
+
+template <class Handler>
+struct HandlerItem : TickItemBase {
+    void Invalidate() override {
+        Valid = false;
+        TickAction = nullptr;
+    }
+
+    template <class... Args>
+    void Fire(Args... args) {
+        Guarded([&] { TickAction(args..., Id); });
+        if (Type == EnumTickType::Once) Invalidate();
+    }
+
+    Handler TickAction;
+};
+
+struct UpdateTickItem final : HandlerItem<UpdateTickHandler> {};
+
+struct TickItem final : HandlerItem<TickHandler> {
+    uint32_t Interval = 0;
+    uint64_t NextTickTime = 0;
+};
+
+template <class Item>
+using ItemList = std::vector<std::shared_ptr<Item>>;
+
+struct State {
+    bool inited = false;
+    bool paused = false;
+    uint64_t now = 0;
+    /// Where the advance in progress ends; otherwise `now`.
+    uint64_t frameEnd = 0;
+    uint32_t defaultInterval = 0;
+    int lastId = 1;
+    std::unordered_map<int, std::shared_ptr<TickItemBase>> byId;
+    std::array<ItemList<TickItem>, TICK_ITEM_GROUP_NUM> wheel;
+    ItemList<TickItem> spareTimers;
+    ItemList<UpdateTickItem> updates;
+    ItemList<UpdateTickItem> spareUpdates;
+};
+
+State& TheState() {
+    return Immortal<State>();
+}
+
+ItemList<TickItem>& SlotAt(uint64_t time) {
+    return TheState().wheel[time / TICK_STEP % TICK_ITEM_GROUP_NUM];
+}
+
+template <class Item, class Handler>
+std::shared_ptr<Item> NewItem(Handler handler, EnumTickType type) {
+    State& state = TheState();
+    if (++state.lastId == INT32_MAX) state.lastId = 1;
+    const auto item = std::make_shared<Item>();
+    item->Id = state.lastId;
+    item->Type = type;
+    item->TickAction = std::move(handler);
+    state.byId[item->Id] = item;
+    return item;
+}
+
+template <class Item>
+bool Remove(int id) {
+    auto& byId = TheState().byId;
+    const auto found = byId.find(id);
+    if (found == byId.end() || !dynamic_cast<Item*>(found->second.get())) return false;
+    byId.extract(found).mapped()->Invalidate();
+    return true;
+}
+
+/// Empties `list` and visits its valid entries, so that the visits can refill it. Each list keeps its own memory, and
+/// the spare is out of reach meanwhile in case a handler advances the timers itself.
+template <class Item, class Visit>
+void Drain(ItemList<Item>& list, ItemList<Item>& spare, Visit visit) {
+    ItemList<Item> taken = std::move(spare);
+    taken.assign(std::make_move_iterator(list.begin()), std::make_move_iterator(list.end()));
+    list.clear();
+    for (std::shared_ptr<Item>& item : taken) {
+        if (item->Valid) visit(std::move(item));
+    }
+    taken.clear();
+    spare = std::move(taken);
+}
+
+void RunUpdates(uint32_t deltaTime) {
+    State& state = TheState();
+    Drain(state.updates, state.spareUpdates, [&](std::shared_ptr<UpdateTickItem> item) {
+        item->Fire(deltaTime);
+        if (item->Valid) state.updates.push_back(std::move(item));
+    });
+}
+
+void RunSlot(ItemList<TickItem>& slot, uint64_t frameEnd) {
+    Drain(slot, TheState().spareTimers, [frameEnd](std::shared_ptr<TickItem> item) {
+        if (item->NextTickTime <= frameEnd) {
+            item->Fire();
+            const uint64_t next = item->NextTickTime + item->Interval;
+            item->NextTickTime = next >= frameEnd ? next : frameEnd + 1;
+        }
+        if (item->Valid) SlotAt(item->NextTickTime).push_back(std::move(item));
+    });
+}
+
+}  // namespace
+
+void TickMgr::Init(uint32_t interval) {
+    State& state = TheState();
+    if (std::exchange(state.inited, true)) return;
+    state.paused = false;
+    state.now = state.frameEnd = 0;
+    state.defaultInterval = interval;
+}
+
+void TickMgr::OnTick(uint32_t deltaTime) {
+    State& state = TheState();
+    if (state.paused) return;
+    const uint64_t start = state.now;
+    const uint64_t end = state.frameEnd = start + deltaTime;
+    RunUpdates(deltaTime);
+    // The walk begins in the slot where the last one ended: a timer may have become due on its last millisecond.
+    for (uint64_t step = start / TICK_STEP; deltaTime > 0 && step <= end / TICK_STEP; ++step)
+        RunSlot(SlotAt(step * TICK_STEP), end);
+    state.now = state.frameEnd = end;
+}
+
+int TickMgr::RegisterTick(TickHandler tickFun, uint32_t interval, EnumTickType nType) {
+    const State& state = TheState();
+    if (!state.inited) throw Error("a timer was registered before TickMgr.Init");
+    // Inside an advance, the frame's start counts only where that does not lead into a slot which may be behind us.
+    const uint64_t fromStart = state.now + interval;
+    const uint64_t fromEnd = state.frameEnd + interval;
+    const auto item = NewItem<TickItem>(std::move(tickFun), nType);
+    item->Interval = interval;
+    item->NextTickTime = &SlotAt(fromStart) == &SlotAt(fromEnd) ? fromStart : fromEnd;
+    SlotAt(item->NextTickTime).push_back(item);
+    return item->Id;
+}
+
+int TickMgr::RegisterTick(TickHandler tickFun, EnumTickType nType) {
+    return RegisterTick(std::move(tickFun), TheState().defaultInterval, nType);
+}
+
+bool TickMgr::UnRegisterTick(int tickId) {
+    if (Remove<TickItem>(tickId)) return true;
+    Debugger::LogWarningFormat("UnRegisterTick Error: cant get tickItem [{0}]", tickId);
+    return false;
+}
+
+int TickMgr::RegisterUpdateTick(UpdateTickHandler tickAction, EnumTickType nType) {
+    return TheState().updates.emplace_back(NewItem<UpdateTickItem>(std::move(tickAction), nType))->Id;
+}
+
+void TickMgr::UnRegisterUpdateTick(int tickId) {
+    if (!Remove<UpdateTickItem>(tickId))
+        Debugger::LogErrorFormat("UnRegisterUpdateTick Error: cant get tickItem [{0}]", tickId);
+}
+
+bool TickMgr::ContainsTick(int tickId) {
+    return TheState().byId.contains(tickId);
+}
+
+uint64_t TickMgr::GetFrameTime() {
+    return TheState().now;
+}
+
+void TickMgr::PauseTick() {
+    TheState().paused = true;
+}
+
+void TickMgr::ContinueTick() {
+    TheState().paused = false;
+}
+
+void TickMgr::SetTimeScale(float value) {
+    Time::SetScale(value);
+}
+
+void TickMgr::Describe(Class<TickMgr>& type) {
+    type.Static("Init", &Init)
+        .Static("OnTick", &OnTick)
+        .Static("RegisterTick", Overload<TickHandler, EnumTickType>(&RegisterTick))
+        .Static("RegisterTick", Overload<TickHandler, uint32_t, EnumTickType>(&RegisterTick))
+        .Static("UnRegisterTick", &UnRegisterTick)
+        .Static("RegisterUpdateTick", &RegisterUpdateTick)
+        .Static("UnRegisterUpdateTick", &UnRegisterUpdateTick)
+        .Static("ContainsTick", &ContainsTick)
+        .Static("GetFrameTime", &GetFrameTime)
+        .Static("GetFrameTime_lua", [] { return static_cast<double>(GetFrameTime()); })
+        .Static("GetFrameTimeSecond", &GetFrameTimeSecond)
+        .Static("PauseTick", &PauseTick)
+        .Static("ContinueTick", &ContinueTick)
+        .Static("SetTimeScale", &SetTimeScale);
+}
+
+KILN_CLASS(TickMgr);
+KILN_ENUM(EnumTickType, Loop, Once);
+
+}  // namespace zib

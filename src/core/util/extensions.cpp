@@ -1,0 +1,93 @@
+#include "core/util/extensions.h"
+
+#include <algorithm>
+
+#include "platform/base/clock.h"
+#include "platform/device/settings.h"
+#include "platform/reflect/class.h"
+
+namespace zib {
+namespace {
+
+using namespace kiln;
+
+template <int kAxis>
+void DescribeAxis(Class<Extensions>& type) {
+    const std::string axis(1, "XYZ"[kAxis]);
+    type.Extension("SetLocalPosition" + axis,
+                   [](Transform& t, float value) { t.SetLocalPosition(WithAxis(t.LocalPosition(), kAxis, value)); })
+        .Extension("SetPosition" + axis,
+                   [](Transform& t, float value) { t.SetPosition(WithAxis(t.Position(), kAxis, value)); })
+        .Extension("SetLocalRotation" + axis,
+                   [](Transform& t, float angle) { t.SetLocalEulerAngles(WithAxis(Vector3(0), kAxis, angle)); });
+}
+
+}  // namespace
+
+std::vector<std::string>& Extensions::URL_EXCEPTIONS() {
+    static auto prefixes = Settings::Get("web.unstampedOrigins", std::vector<std::string>());
+    return prefixes;
+}
+
+std::string Extensions::MakeTimestampURL(const std::string& url) {
+    if (IsExceptURL(url) || !(url.starts_with("http://") || url.starts_with("https://"))) return url;
+    return url + (IsParameterURL(url) ? "&timestamp=" : "?timestamp=") + ToText(DateTime::Local().Ticks());
+}
+
+bool Extensions::IsExceptURL(std::string_view url) {
+    return std::ranges::any_of(URL_EXCEPTIONS(), [url](const std::string& prefix) { return url.starts_with(prefix); });
+}
+
+bool Extensions::IsKilnObjectValid(const Value& rawObj) {
+    return rawObj.GetObject() && !rawObj.IsTable() && !rawObj.IsFunction();
+}
+
+Handle<KeyInfo> Extensions::SetKeyInfo(const Handle<Object>& obj, const std::string& assetPath, KeyInfoType type) {
+    if (assetPath.empty()) return nullptr;
+    const auto sceneObject = obj.As<GameObject>();
+    const auto info = sceneObject ? sceneObject->GetOrAddComponent<KeyInfo>() : obj.As<KeyInfo>();
+    if (info) info->SetKeyValue(assetPath, type);
+    return info;
+}
+
+std::optional<std::string> Extensions::GetKeyInfo(const Handle<Object>& obj, KeyInfoType type) {
+    if (!obj) return std::nullopt;
+    const auto sceneObject = obj.As<GameObject>();
+    const auto info = sceneObject ? sceneObject->GetComponent<KeyInfo>() : obj.As<KeyInfo>();
+    if (!sceneObject && !info) throw ArgumentError("{0} is neither a scene object nor a KeyInfo", obj);
+    return info ? info->GetKeyValue(type) : "";
+}
+
+void Extensions::SetLayerRecursively(GameObject& go, int layer) {
+    go.SetLayer(layer);
+    for (const Ref<GameObject>& child : go.Children()) SetLayerRecursively(*child, layer);
+}
+
+void Extensions::DestroyChildren(Transform& t) {
+    for (const Ref<GameObject>& child : std::vector(t.GetGameObject().Children())) {
+        if (child) child->GetTransform().SetParent(nullptr);
+        Destroy(child);
+    }
+}
+
+void Extensions::Describe(Class<Extensions>& type) {
+    type.StaticProperty(
+            "URL_EXCEPTIONS", [] { return URL_EXCEPTIONS(); },
+            [](std::vector<std::string> prefixes) { URL_EXCEPTIONS() = std::move(prefixes); })
+        .Static("MakeTimestampURL", &MakeTimestampURL)
+        .Static("IsExceptURL", &IsExceptURL)
+        .Static("IsParameterURL", &IsParameterURL)
+        .Static("IsKilnObjectValid", &IsKilnObjectValid)
+        .Extension("SetKeyInfo", &SetKeyInfo)
+        .Extension("GetKeyInfo", &GetKeyInfo)
+        .Extension("SetLayerRecursively", &SetLayerRecursively)
+        .Extension("SetLayer", &SetLayerRecursively)
+        .Extension("DestroyChildren", &DestroyChildren);
+    DescribeAxis<0>(type);
+    DescribeAxis<1>(type);
+    DescribeAxis<2>(type);
+}
+
+KILN_CLASS(Extensions);
+
+}  // namespace zib

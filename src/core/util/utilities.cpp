@@ -1,0 +1,164 @@
+#include "core/util/utilities.h"
+
+#include <chrono>
+#include <thread>
+
+#include <arpa/inet.h>
+
+#include "core/singleton.h"
+#include "platform/base/bytes/digest.h"
+#include "platform/base/files.h"
+#include "platform/base/log.h"
+#include "platform/base/math/random.h"
+#include "platform/device/application.h"
+#include "platform/device/preferences.h"
+
+namespace zib {
+
+using namespace kiln;
+
+bool Utilities::IsNull(const Value& obj) {
+    return obj.IsNil() || (obj.GetKind() == Value::Kind::Object && !obj.GetObject());
+}
+
+void Utilities::CheckMultipleInst(const Handle<Component>& obj) {
+    if (!obj) return;
+    Log::Error("Multiple Instance {0} type: {1} found, Please Check", obj->Name(), FullTypeName(TypeInfo::Of(obj)));
+}
+
+std::string Utilities::CompressGZip(std::string_view data) {
+    return ToBase64(CompressGZipBytes(data));
+}
+
+std::string Utilities::CompressGZipBytes(std::string_view data) {
+    return Compress(data, Wrapping::Gzip);
+}
+
+std::string Utilities::ZipUnCompressStringToString(std::string_view str) {
+    return DecodeText(Decompress(FromBase64(str), Wrapping::Gzip));
+}
+
+std::string Utilities::ZipUnCompressBytesToString(std::string_view inputBytes) {
+    try {
+        return RepairUtf8(Decompress(inputBytes, Wrapping::Zlib));
+    } catch (const std::exception& error) {
+        Log::Error("Zip Uncompress Fail: {0}", error);
+        return {};
+    }
+}
+
+std::string Utilities::GetStringMD5(std::string_view input) {
+    std::string ascii;
+    for (const char32_t character : ToUtf32(input)) ascii += character < 0x80 ? static_cast<char>(character) : '?';
+    return Md5Hex(ascii);
+}
+
+void Utilities::SafeCreateDirectory(const std::string& filePath) {
+    try {
+        CreateDirectories(DirectoryOf(filePath));
+    } catch (const std::exception& error) {
+        Log::Error(error.what());
+    }
+}
+
+bool Utilities::IsIPValid(const std::string& address) {
+    if (address.find('\0') != std::string::npos) return false;
+    in6_addr parsed;
+    return inet_pton(AF_INET, address.c_str(), &parsed) == 1 || inet_pton(AF_INET6, address.c_str(), &parsed) == 1;
+}
+
+int Utilities::TryParseInt(std::string_view intString) {
+    return ParseNumber<int>(intString).value_or(0);
+}
+
+float Utilities::SafeParseFloat(std::string_view str) {
+    if (str.empty()) {
+        Log::Error("!!! SafeParseFloat str == null");
+        return 0;
+    }
+    const auto isSign = [](char c) { return c == '+' || c == '-'; };
+    std::string_view text = Trim(str);
+    const bool negative = text.starts_with('-') || text.ends_with('-');
+    if (!text.empty() && isSign(text.front())) {
+        text.remove_prefix(1);
+    } else if (!text.empty() && isSign(text.back())) {
+        text.remove_suffix(1);
+    }
+
+    // Separators stand only between the digits before the point.
+    const size_t point = std::min(text.find('.'), text.size());
+    const std::string digits = ReplaceAll(text.substr(0, point), ",", "").append(text.substr(point));
+    const bool isPlain = !text.starts_with(',') && digits.find_first_not_of("0123456789.") == std::string::npos;
+    const auto number = isPlain ? ParseNumber<float>(digits) : std::nullopt;
+    if (!number) throw FormatError("\"{0}\" is no number", str);
+    return negative ? -*number : *number;
+}
+
+std::string Utilities::GetNewGUID() {
+    // A version 4 UUID, each half from a seed of its own.
+    const uint64_t high = (Random().NextBits() & ~0xF000ULL) | 0x4000;
+    const uint64_t low = Random().NextBits() >> 2 | 1ULL << 63;
+    std::string text = ToLower(Format("{0:X16}{1:X16}", high, low));
+    for (const size_t dash : {8, 13, 18, 23}) text.insert(dash, 1, '-');
+    return text;
+}
+
+std::string Utilities::GetSafeUUID() {
+    return GetStringMD5(GetNewGUID() + ToText(Time::UtcMilliseconds()));
+}
+
+int Utilities::GetUniformRandomRange(int count) {
+    if (count <= 0) return 0;
+    return static_cast<int>(std::abs(int64_t{StringHash(GetNewGUID())}) % count);
+}
+
+std::string Utilities::GetAPPUUIDKey() {
+    // Several installations on one Windows machine share their preferences.
+    const bool isWindowsPlayer = Application::Platform() == RuntimePlatform::WindowsPlayer;
+    return (isWindowsPlayer ? GetStringMD5(Application::DataPath()) : "").append(APP_TIME_UUID);
+}
+
+std::string Utilities::GetAppTimeUUID() {
+    const std::string key = GetAPPUUIDKey();
+    if (Preferences::GetString(key).empty()) Preferences::SetString(key, GetSafeUUID());
+    return Preferences::GetString(key);
+}
+
+void Utilities::ClearAppTimeUUID() {
+    Preferences::SetString(GetAPPUUIDKey(), "");
+}
+
+void Utilities::Describe(Class<Utilities>& type) {
+    type.Constant("APP_TIME_UUID", APP_TIME_UUID)
+        .Constant("KEY_PREFIX", KEY_PREFIX)
+        .Static("CheckObjectHasBeenDestoryed", &IsNull)
+        .Static("IsNull", &IsNull)
+        .Static("CheckMultipleInst", &CheckMultipleInst)
+        .Static("CompressGZip", &CompressGZip)
+        .Static("CompressGZipBytes", &CompressGZipBytes)
+        .Static("ZipUnCompressStringToString", &ZipUnCompressStringToString)
+        .Static("ZipUnCompressBytesToString", &ZipUnCompressBytesToString)
+        .Static("GetStringMD5", &GetStringMD5)
+        .Static("SafeCreateDirectory", &SafeCreateDirectory)
+        .Static("GetClientUTCTimeMillisecond", &GetClientUTCTimeMillisecond)
+        .Static("GetClientUTCTimeSecond", &GetClientUTCTimeSecond)
+        .Static("TotalSeconds", &TotalSeconds)
+        .Static("IsIPValid", &IsIPValid)
+        .Static("TryParseInt", &TryParseInt)
+        .Static("LongNum2Str", [](int64_t num) { return ToText(static_cast<uint64_t>(num)); })
+        .Static("SafeParseFloat", &SafeParseFloat)
+        .Static("GetNewGUID", &GetNewGUID)
+        .Static("GetSafeUUID", &GetSafeUUID)
+        .Static("GetUniformRandomRange", &GetUniformRandomRange)
+        .Static("GetAPPUUIDKey", &GetAPPUUIDKey)
+        .Static("GetAppTimeUUID", &GetAppTimeUUID)
+        .Static("ClearAppTimeUUID", &ClearAppTimeUUID)
+        .Static("Sleep_lua", [](int time) { std::this_thread::sleep_for(std::chrono::milliseconds(time)); })
+        .Static("IsLowEndIOSDevice", [] { return false; })
+        .Static("SetUseAssetBundleEditor", [](bool) {})
+        .Static("IsUseAssetBundleEditor", &IsUseAssetBundleEditor);
+}
+
+KILN_CLASS(Utilities);
+
+}  // namespace zib
