@@ -1,0 +1,143 @@
+#include "platform/device/screen.h"
+
+#include <optional>
+
+#include "platform/base/immortal.h"
+#include "platform/device/settings.h"
+#include "platform/reflect/class.h"
+
+namespace kiln {
+namespace {
+
+constexpr glm::ivec2 kDefaultSize{1280, 720};
+constexpr int kLargestSide = 8192;
+constexpr float kDefaultDpi = 160;
+
+glm::ivec2 Limited(glm::ivec2 size) {
+    return glm::clamp(size, 1, kLargestSide);
+}
+
+struct State {
+    glm::ivec2 native =
+        Limited({Settings::Get("screen.width", kDefaultSize.x), Settings::Get("screen.height", kDefaultSize.y)});
+    glm::ivec2 size = native;
+    glm::dvec2 share{1};  ///< Of the native size.
+    FullScreenMode mode = FullScreenMode::FullScreenWindow;
+    ScreenOrientation orientation = ScreenOrientation::AutoRotation;
+    Screen::Autorotation rotations;
+    int sleepTimeout = Screen::kSystemSleep;
+};
+
+State& TheState() {
+    return Immortal<State>();
+}
+
+int s_VSyncCount = 1;
+
+template <bool Screen::Autorotation::*kFlag>
+void DescribeRotation(Class<Screen>& type, std::string_view name) {
+    type.StaticProperty(
+        name, [] { return Screen::AllowedRotations().*kFlag; },
+        [](bool allowed) { Screen::AllowedRotations().*kFlag = allowed; });
+}
+
+}  // namespace
+
+int Screen::Width() {
+    return TheState().size.x;
+}
+
+int Screen::Height() {
+    return TheState().size.y;
+}
+
+void Screen::SetResolution(int width, int height, FullScreenMode mode) {
+    State& state = TheState();
+    state.size = Limited({width, height});
+    state.share = glm::dvec2(state.size) / glm::dvec2(state.native);
+    state.mode = mode;
+}
+
+FullScreenMode Screen::Mode() {
+    return TheState().mode;
+}
+
+int Screen::NativeWidth() {
+    return TheState().native.x;
+}
+
+int Screen::NativeHeight() {
+    return TheState().native.y;
+}
+
+void Screen::SetNativeSize(int width, int height) {
+    State& state = TheState();
+    state.native = Limited({width, height});
+    state.size = Limited(glm::ivec2(glm::round(glm::dvec2(state.native) * state.share)));
+}
+
+float Screen::Dpi() {
+    return Settings::Get("device.dpi", kDefaultDpi);
+}
+
+Rect Screen::SafeArea() {
+    // Left, bottom, right and top, in the display's own pixels.
+    const Vector4 insets = Settings::Get("screen.safeInsets", Vector4());
+    const Vector2 share(TheState().share);
+    return Rect::FromCorners(Vector2(insets.x, insets.y) * share, Size() - Vector2(insets.z, insets.w) * share);
+}
+
+ScreenOrientation Screen::Orientation() {
+    if (TheState().orientation != ScreenOrientation::AutoRotation) return TheState().orientation;
+    return NativeWidth() > NativeHeight() ? ScreenOrientation::LandscapeLeft : ScreenOrientation::Portrait;
+}
+
+void Screen::SetOrientation(ScreenOrientation orientation) {
+    TheState().orientation = orientation;
+}
+
+Screen::Autorotation& Screen::AllowedRotations() {
+    return TheState().rotations;
+}
+
+int Screen::SleepTimeout() {
+    return TheState().sleepTimeout;
+}
+
+void Screen::SetSleepTimeout(int timeout) {
+    TheState().sleepTimeout = timeout;
+}
+
+int QualitySettings::VSyncCount() {
+    return s_VSyncCount;
+}
+
+void QualitySettings::SetVSyncCount(int count) {
+    s_VSyncCount = std::max(count, 0);
+}
+
+void Screen::Describe(Class<Screen>& type) {
+    type.StaticProperty("width", &Width)
+        .StaticProperty("height", &Height)
+        .StaticProperty("dpi", &Dpi)
+        .StaticProperty("safeArea", &SafeArea)
+        .StaticProperty("fullScreenMode", &Mode)
+        .StaticProperty("orientation", &Orientation, &SetOrientation)
+        .StaticProperty("sleepTimeout", &SleepTimeout, &SetSleepTimeout)
+        .Static("SetResolution", &SetResolution, {FullScreenMode::ExclusiveFullScreen});
+    DescribeRotation<&Autorotation::portrait>(type, "autorotateToPortrait");
+    DescribeRotation<&Autorotation::portraitUpsideDown>(type, "autorotateToPortraitUpsideDown");
+    DescribeRotation<&Autorotation::landscapeLeft>(type, "autorotateToLandscapeLeft");
+    DescribeRotation<&Autorotation::landscapeRight>(type, "autorotateToLandscapeRight");
+}
+
+void QualitySettings::Describe(Class<QualitySettings>& type) {
+    type.StaticProperty("vSyncCount", &VSyncCount, &SetVSyncCount);
+}
+
+KILN_CLASS(Screen);
+KILN_CLASS(QualitySettings);
+KILN_ENUM(ScreenOrientation, Portrait, PortraitUpsideDown, LandscapeLeft, LandscapeRight, AutoRotation);
+KILN_ENUM(FullScreenMode, ExclusiveFullScreen, FullScreenWindow, MaximizedWindow, Windowed);
+
+}  // namespace kiln

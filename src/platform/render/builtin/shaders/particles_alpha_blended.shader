@@ -1,0 +1,6 @@
+#pragma shader "Particles/Alpha Blended"
+#include "tinted.glsl"
+
+vec4 Fragment() {
+    return Tinted();
+}

@@ -1,0 +1,6 @@
+#pragma shader "UI/Default"
+#include "tinted.glsl"
+
+vec4 Fragment() {
+    return Tinted();
+}

@@ -1,0 +1,158 @@
+#include "platform/render/camera.h"
+
+#include <algorithm>
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "platform/base/immortal.h"
+#include "platform/device/screen.h"
+#include "platform/reflect/class.h"
+#include "platform/render/rendering.h"
+
+namespace kiln {
+namespace {
+
+struct Cameras {
+    std::vector<Handle<Camera>> enabled;
+};
+
+Matrix4 ViewToWorld(const Camera& camera) {
+    const Transform& transform = camera.GetTransform();
+    return glm::translate(Matrix4(), transform.Position()) * glm::mat4_cast(transform.Rotation());
+}
+
+}  // namespace
+
+Handle<Camera> Camera::Main() {
+    const auto found =
+        std::ranges::find_if(All(), [](const Handle<Camera>& c) { return c->GetGameObject().Tag() == "MainCamera"; });
+    return found == All().end() ? nullptr : *found;
+}
+
+const std::vector<Handle<Camera>>& Camera::All() {
+    return Immortal<Cameras>().enabled;
+}
+
+void Camera::OnEnable() {
+    Immortal<Cameras>().enabled.emplace_back(this);
+}
+
+void Camera::OnDisable() {
+    std::erase(Immortal<Cameras>().enabled, this);
+}
+
+Rect Camera::PixelRect() const {
+    const Vector2 size = targetTexture ? targetTexture->Size() : Screen::Size();
+    const auto pixel = [size](Vector2 corner) {
+        return glm::round(Vector2(Clamp01(corner.x), Clamp01(corner.y)) * size);
+    };
+    return Rect::FromCorners(pixel(rect.Min()), glm::max(pixel(rect.Min()), pixel(rect.Max())));
+}
+
+float Camera::Aspect() const {
+    const Rect pixels = PixelRect();
+    return DivideOrZero(pixels.width, pixels.height);
+}
+
+float Camera::ViewHeightAt(float distance) const {
+    return 2 * (orthographic ? orthographicSize : distance * std::tan(glm::radians(fieldOfView) / 2));
+}
+
+Matrix4 Camera::WorldToView() const {
+    const Transform& transform = GetTransform();
+    return glm::translate(glm::mat4_cast(glm::conjugate(transform.Rotation())), -transform.Position());
+}
+
+Matrix4 Camera::Projection() const {
+    const Vector2 half = Vector2(Aspect(), 1) * ViewHeightAt(nearClipPlane) / 2.0f;
+    return orthographic ? glm::orthoLH_NO(-half.x, half.x, -half.y, half.y, nearClipPlane, farClipPlane)
+                        : glm::frustumLH_NO(-half.x, half.x, -half.y, half.y, nearClipPlane, farClipPlane);
+}
+
+Vector3 Camera::WorldToScreenPoint(Vector3 point) const {
+    const Vector3 view = MultiplyPoint(WorldToView(), point);
+    const Rect pixels = PixelRect();
+    return {pixels.Center() + Vector2(view) * DivideOrZero(pixels.height, ViewHeightAt(view.z)), view.z};
+}
+
+Vector3 Camera::ScreenToWorldPoint(Vector3 point) const {
+    const Rect pixels = PixelRect();
+    const Vector2 view = (Vector2(point) - pixels.Center()) * DivideOrZero(ViewHeightAt(point.z), pixels.height);
+    return MultiplyPoint(ViewToWorld(*this), {view, point.z});
+}
+
+Ray Camera::ScreenPointToRay(Vector2 point) const {
+    const Vector3 origin = ScreenToWorldPoint({point, nearClipPlane});
+    if (orthographic) return {origin, GetTransform().Rotation() * Vector3(0, 0, 1)};
+    return {origin, Normalized(ScreenToWorldPoint({point, farClipPlane}) - origin)};
+}
+
+void Camera::Render() {
+    Rendering::RenderCamera(*this);
+}
+
+Vector2 RectTransformUtility::WorldToScreenPoint(const Camera* camera, Vector3 point) {
+    return Vector2(camera ? camera->WorldToScreenPoint(point) : point);
+}
+
+std::optional<Vector3> RectTransformUtility::ScreenPointToWorldPoint(const Transform& plane, Vector2 point,
+                                                                     const Camera* camera) {
+    constexpr float kLeastSlope = 1e-6f;
+    const Ray ray = camera ? camera->ScreenPointToRay(point) : Ray{{point, 0}, {0, 0, 1}};
+    const Vector3 normal = plane.Rotation() * Vector3(0, 0, 1);
+    const float slope = glm::dot(ray.direction, normal);
+    if (std::abs(slope) < kLeastSlope) return std::nullopt;
+    const float distance = glm::dot(plane.Position() - ray.origin, normal) / slope;
+    // The overlay has no near plane, so nothing is behind it.
+    if (camera && distance < 0) return std::nullopt;
+    return ray.origin + ray.direction * distance;
+}
+
+std::optional<Vector2> RectTransformUtility::ScreenPointToLocalPoint(const Transform& plane, Vector2 point,
+                                                                     const Camera* camera) {
+    const std::optional<Vector3> world = ScreenPointToWorldPoint(plane, point, camera);
+    if (!world) return std::nullopt;
+    return Vector2(plane.InverseTransformPoint(*world));
+}
+
+bool RectTransformUtility::RectangleContainsScreenPoint(const RectTransform& rect, Vector2 point,
+                                                        const Camera* camera) {
+    // Scaled to nothing, every point would map into the rectangle.
+    const Matrix4& axes = rect.LocalToWorld();
+    if (Vector3(axes[0]) == Vector3() || Vector3(axes[1]) == Vector3()) return false;
+    const std::optional<Vector2> local = ScreenPointToLocalPoint(rect, point, camera);
+    return local && rect.GetRect().Contains(*local);
+}
+
+void Camera::Describe(Class<Camera>& type) {
+    type.StoredField("orthographic", &Camera::orthographic)
+        .StoredField("orthographicSize", &Camera::orthographicSize)
+        .StoredField("fieldOfView", &Camera::fieldOfView)
+        .StoredField("nearClipPlane", &Camera::nearClipPlane)
+        .StoredField("farClipPlane", &Camera::farClipPlane)
+        .StoredField("rect", &Camera::rect)
+        .StoredField("cullingMask", &Camera::cullingMask)
+        .StoredField("depth", &Camera::depth)
+        .StoredField("clearFlags", &Camera::clearFlags)
+        .StoredField("backgroundColor", &Camera::backgroundColor)
+        .StoredField("targetTexture", &Camera::targetTexture)
+        .StaticProperty("main", &Main)
+        .Property("pixelRect", &Camera::PixelRect)
+        .Property("aspect", &Camera::Aspect)
+        .Method("WorldToScreenPoint", &Camera::WorldToScreenPoint)
+        .Method("ScreenToWorldPoint", &Camera::ScreenToWorldPoint)
+        .Method("Render", &Camera::Render);
+}
+
+void RectTransformUtility::Describe(Class<RectTransformUtility>& type) {
+    type.Static("WorldToScreenPoint", &WorldToScreenPoint)
+        .Static("ScreenPointToWorldPoint", &ScreenPointToWorldPoint)
+        .Static("ScreenPointToLocalPoint", &ScreenPointToLocalPoint)
+        .Static("RectangleContainsScreenPoint", &RectangleContainsScreenPoint);
+}
+
+KILN_CLASS(Camera, Behaviour);
+KILN_CLASS(RectTransformUtility);
+KILN_ENUM(CameraClearFlags, SolidColor, Depth, Nothing);
+
+}  // namespace kiln

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/render/draw_list.h"
+#include "platform/render/gl/gl_name.h"
+
+namespace kiln {
+
+/// One pass of a shader, compiled for one set of keywords.
+class GlProgram {
+public:
+    GlProgram(const Shader& shader, size_t pass, uint32_t keywords);
+
+    /// For the keywords that are on in the material, which has a shader.
+    static const GlProgram& Of(const Material& material, size_t pass);
+
+    /// Makes it current, with the draw's values and textures. False when it did not compile or a texture is gone.
+    [[nodiscard]] bool Use(const Draw& draw, const Matrix4& viewProjection, const Texture& target) const;
+
+private:
+    struct Uniform {
+        PropertyId id;
+        GLint location;
+        GLenum type;
+    };
+
+    /// With the locations of its companions NAME_ST and NAME_TexelSize.
+    struct Sampler {
+        PropertyId id;
+        GLint location;
+        GLint placement;
+        GLint texelSize;
+    };
+
+    /// Returns the compiler's complaints, if any.
+    std::string Build(const std::string& fragmentSource);
+    void FindInputs(const Shader& shader);
+    GLint LocationOf(const std::string& name) const { return glGetUniformLocation(m_Program, name.c_str()); }
+    bool BindTextures(const Draw& draw, const Texture& target) const;
+
+    GlName m_Program;
+    bool m_IsUsable = false;
+    std::vector<Uniform> m_Uniforms;
+    std::vector<Sampler> m_Samplers;
+    GLint m_Model = -1;
+    GLint m_ViewProjection = -1;
+    GLint m_Clip = -1;
+    GLint m_LeastAlpha = -1;
+    GLint m_Time = -1;
+};
+
+/// The draw's own value for a property, or else its material's.
+Vector4 ValueFor(const Draw& draw, PropertyId id);
+
+}  // namespace kiln

@@ -1,0 +1,124 @@
+#include "platform/render/gl/gl_target.h"
+
+#include "platform/base/error.h"
+#include "platform/device/window.h"
+#include "platform/render/gl/gl_mesh.h"
+#include "platform/render/gl/gl_program.h"
+#include "platform/render/gl/gl_texture.h"
+
+namespace kiln {
+namespace {
+
+// Each in the order of its enumeration.
+constexpr GLenum kBlendFactors[] = {GL_ZERO,
+                                    GL_ONE,
+                                    GL_DST_COLOR,
+                                    GL_SRC_COLOR,
+                                    GL_ONE_MINUS_DST_COLOR,
+                                    GL_SRC_ALPHA,
+                                    GL_ONE_MINUS_SRC_COLOR,
+                                    GL_DST_ALPHA,
+                                    GL_ONE_MINUS_DST_ALPHA,
+                                    GL_SRC_ALPHA_SATURATE,
+                                    GL_ONE_MINUS_SRC_ALPHA};
+constexpr GLenum kStencilTests[] = {GL_ALWAYS, GL_EQUAL, GL_NOTEQUAL};
+constexpr GLenum kStencilOperations[] = {GL_KEEP, GL_REPLACE, GL_ZERO, GL_INCR, GL_DECR};
+
+int64_t s_DrawCalls = 0;
+
+GLenum FactorOf(const Shader::BlendFactor& factor, const Draw& draw) {
+    const bool isFixed = factor.property == PropertyId();
+    const int mode = isFixed ? static_cast<int>(factor.mode) : Truncate(ValueFor(draw, factor.property).x);
+    return kBlendFactors[Clamp<int>(mode, 0, std::size(kBlendFactors) - 1)];
+}
+
+void SetBlending(const Shader::Pass& pass, const Draw& draw) {
+    const GLenum source = FactorOf(pass.sourceFactor, draw);
+    const GLenum target = FactorOf(pass.targetFactor, draw);
+    glEnable(GL_BLEND);
+    // Alpha is not weighted by itself, or a translucent draw would cut a hole into an opaque texture.
+    glBlendFuncSeparate(source, target, source == GL_SRC_ALPHA ? GL_ONE : source, target);
+}
+
+void SetStencil(const StencilState& stencil) {
+    if (stencil == StencilState()) return glDisable(GL_STENCIL_TEST);
+    glEnable(GL_STENCIL_TEST);
+    glStencilFunc(kStencilTests[static_cast<size_t>(stencil.test)], stencil.reference, stencil.readMask);
+    glStencilOp(GL_KEEP, GL_KEEP, kStencilOperations[static_cast<size_t>(stencil.pass)]);
+    glStencilMask(stencil.writeMask);
+}
+
+void SetColorWrites(bool on) {
+    glColorMask(on, on, on, on);
+}
+
+}  // namespace
+
+GlTarget::GlTarget(const RenderTexture& texture, std::optional<Rect> viewport)
+    : m_Texture(texture),
+      m_Corner(viewport ? viewport->Min() : Vector2()),
+      m_Size(viewport ? viewport->Size() : texture.Size()) {
+    Window::RequireContext();
+    GlTexture::BindAsTarget(texture);
+    glViewport(m_Corner.x, m_Corner.y, m_Size.x, m_Size.y);
+}
+
+void GlTarget::Clear(Color color) const {
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(m_Corner.x, m_Corner.y, m_Size.x, m_Size.y);
+    SetColorWrites(true);
+    glClearColor(color.r, color.g, color.b, color.a);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glDisable(GL_SCISSOR_TEST);
+}
+
+void GlTarget::ClearStencil() const {
+    glStencilMask(StencilState().writeMask);
+    glClear(GL_STENCIL_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+}
+
+void GlTarget::Execute(const Draw& draw, const Matrix4& viewProjection, std::optional<int> onlyPass) const {
+    if (!draw.mesh || !draw.material || !draw.material->GetShader()) return;
+    const size_t available = draw.mesh->Indices().size();
+    if (draw.firstIndex >= available || !GlMesh::Bind(*draw.mesh)) return;
+    const auto count = static_cast<GLsizei>(std::min<size_t>(draw.indexCount, available - draw.firstIndex));
+    const auto* const offset = reinterpret_cast<const void*>(draw.firstIndex * sizeof(Mesh::Index));
+
+    const std::vector<Shader::Pass>& passes = draw.material->GetShader()->Passes();
+    if (onlyPass && static_cast<size_t>(*onlyPass) >= passes.size())
+        throw RangeError("there is no pass {0}", *onlyPass);
+    for (size_t index = 0; index < passes.size(); ++index) {
+        if (onlyPass && std::cmp_not_equal(index, *onlyPass)) continue;
+        if (!GlProgram::Of(*draw.material, index).Use(draw, viewProjection, m_Texture)) continue;
+        SetBlending(passes[index], draw);
+        SetStencil(draw.stencil);
+        SetColorWrites(draw.writesColor);
+        glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, offset);
+        ++s_DrawCalls;
+    }
+}
+
+Ref<Texture2D> GlTarget::Read() const {
+    Ref<Texture2D> picture = Make<Texture2D>(m_Texture.Width(), m_Texture.Height());
+    glReadPixels(0, 0, picture->Width(), picture->Height(), GL_RGBA, GL_UNSIGNED_BYTE, picture->Texels().data());
+    return picture;
+}
+
+void GlTarget::CopyToWindow(glm::ivec2 windowSize) const {
+    const bool isStretched = Vector2(windowSize) != m_Texture.Size();
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    SetColorWrites(true);
+    glBlitFramebuffer(0, 0, m_Texture.Width(), m_Texture.Height(), 0, 0, windowSize.x, windowSize.y,
+                      GL_COLOR_BUFFER_BIT, isStretched ? GL_LINEAR : GL_NEAREST);
+}
+
+int64_t GlTarget::DrawCallCount() {
+    return s_DrawCalls;
+}
+
+std::string GlTarget::DeviceName() {
+    Window::RequireContext();
+    return reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+}
+
+}  // namespace kiln

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "platform/render/draw_list.h"
+
+namespace kiln {
+
+/// A rectangle of a render texture, while it is being drawn into: making the next one ends this one's turn. It is all
+/// that the rest of the library sees of OpenGL.
+class GlTarget {
+public:
+    /// Opens the graphics device when it is not open. Without a viewport it is the whole texture.
+    explicit GlTarget(const RenderTexture& texture, std::optional<Rect> viewport = {});
+
+    void Clear(Color color) const;
+    void ClearStencil() const;
+    /// Draws one pass of the material's shader, or all of them in turn.
+    void Execute(const Draw& draw, const Matrix4& viewProjection, std::optional<int> onlyPass = {}) const;
+
+    // These take the whole texture.
+    Ref<Texture2D> Read() const;
+    void CopyToWindow(glm::ivec2 windowSize) const;
+
+    static int64_t DrawCallCount();
+    static std::string DeviceName();
+
+private:
+    const RenderTexture& m_Texture;
+    glm::ivec2 m_Corner;
+    glm::ivec2 m_Size;
+};
+
+}  // namespace kiln

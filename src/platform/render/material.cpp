@@ -1,0 +1,136 @@
+#include "platform/render/material.h"
+
+#include <algorithm>
+
+#include "platform/base/immortal.h"
+#include "platform/base/strings.h"
+#include "platform/reflect/class.h"
+
+namespace kiln {
+namespace {
+
+struct Builtins {
+    TextMap<Ref<Material>> byShader;
+};
+
+}  // namespace
+
+Material::Material(Ref<Shader> shader) : m_Shader(std::move(shader)) {
+    if (m_Shader) SetName(m_Shader->Name());
+}
+
+const Ref<Material>& Material::Builtin(std::string_view shaderName) {
+    auto& materials = Immortal<Builtins>().byShader;
+    auto found = materials.find(shaderName);
+    if (found == materials.end()) found = materials.emplace(shaderName, nullptr).first;
+    Ref<Material>& material = found->second;
+    if (!material) material = Make<Material>();
+    // Content may have replaced the shader, and then been unloaded.
+    if (!material->m_Shader) {
+        material->SetShader(Shader::Find(shaderName));
+        material->SetName(found->first);
+    }
+    return material;
+}
+
+Ref<Material> Material::Copy() const {
+    Ref<Material> copy = Make<Material>(m_Shader);
+    static_cast<PropertyBlock&>(*copy) = *this;
+    copy->m_Keywords = m_Keywords;
+    copy->SetName(Name());
+    return copy;
+}
+
+bool Material::HasProperty(PropertyId id) const {
+    return m_Shader && (m_Shader->Defaults().FindVector(id) || m_Shader->Defaults().FindTexture(id));
+}
+
+Vector4 Material::GetVector(PropertyId id) const {
+    const Vector4* value = FindVector(id);
+    if (!value && m_Shader) value = m_Shader->Defaults().FindVector(id);
+    return value ? *value : Vector4();
+}
+
+Color Material::GetColor(PropertyId id) const {
+    const Vector4 value = GetVector(id);
+    return {value.x, value.y, value.z, value.w};
+}
+
+Ref<Texture> Material::GetTexture(PropertyId id) const {
+    const TextureSlot* const slot = FindTexture(id);
+    return slot ? slot->texture : nullptr;
+}
+
+Vector2 Material::GetTextureScale(PropertyId id) const {
+    const TextureSlot* const slot = FindTexture(id);
+    return slot ? slot->scale : Vector2(1);
+}
+
+Vector2 Material::GetTextureOffset(PropertyId id) const {
+    const TextureSlot* const slot = FindTexture(id);
+    return slot ? slot->offset : Vector2();
+}
+
+void Material::SetKeyword(std::string_view keyword, bool enabled) {
+    if (!enabled) {
+        std::erase(m_Keywords, keyword);
+    } else if (!IsKeywordEnabled(keyword)) {
+        m_Keywords.emplace_back(keyword);
+    }
+}
+
+bool Material::IsKeywordEnabled(std::string_view keyword) const {
+    return std::ranges::find(m_Keywords, keyword) != m_Keywords.end();
+}
+
+void Material::AdoptAuthored() {
+    if (const std::string name = std::exchange(m_ShaderName, {}); !name.empty()) {
+        m_Shader = Shader::Find(name);
+        if (!m_Shader) throw ArgumentError("shaderName: there is no shader \"{0}\"", name);
+    }
+    for (const auto& [name, value] : std::exchange(m_Floats, {})) SetFloat(name, value);
+    for (const auto& [name, value] : std::exchange(m_Colors, {})) SetColor(name, value);
+    for (const auto& [name, value] : std::exchange(m_AuthoredVectors, {})) SetVector(name, value);
+    for (const auto& [name, slot] : std::exchange(m_AuthoredTextures, {})) {
+        SetTexture(name, slot.texture);
+        SetTextureScale(name, slot.scale);
+        SetTextureOffset(name, slot.offset);
+    }
+}
+
+void Material::Describe(Class<Material>& type) {
+    type.StoredField("shader", &Material::m_Shader)
+        .Stored("shaderName", &Material::m_ShaderName)
+        .Stored("keywords", &Material::m_Keywords)
+        .Stored("floats", &Material::m_Floats)
+        .Stored("colors", &Material::m_Colors)
+        .Stored("vectors", &Material::m_AuthoredVectors)
+        .Stored("textures", &Material::m_AuthoredTextures)
+        .AfterLoad(&Material::AdoptAuthored)
+        .Constructor<Ref<Shader>>()
+        .Factory([](const Material& original) { return original.Copy(); })
+        .Property("color", &Material::MainColor, &Material::SetMainColor)
+        .Property("mainTexture", &Material::MainTexture, &Material::SetMainTexture)
+        .Method("HasProperty", &Material::HasProperty)
+        .Method("GetFloat", &Material::GetFloat)
+        .Method("SetFloat", &Material::SetFloat)
+        .Method("GetInt", &Material::GetInt)
+        .Method("SetInt", &Material::SetInt)
+        .Method("GetColor", &Material::GetColor)
+        .Method("SetColor", &Material::SetColor)
+        .Method("GetVector", &Material::GetVector)
+        .Method("SetVector", &Material::SetVector)
+        .Method("GetTexture", &Material::GetTexture)
+        .Method("SetTexture", &Material::SetTexture)
+        .Method("GetTextureScale", &Material::GetTextureScale)
+        .Method("SetTextureScale", &Material::SetTextureScale)
+        .Method("GetTextureOffset", &Material::GetTextureOffset)
+        .Method("SetTextureOffset", &Material::SetTextureOffset)
+        .Method("EnableKeyword", &Material::EnableKeyword)
+        .Method("DisableKeyword", &Material::DisableKeyword)
+        .Method("IsKeywordEnabled", &Material::IsKeywordEnabled);
+}
+
+KILN_CLASS(Material, Asset);
+
+}  // namespace kiln

@@ -1,0 +1,67 @@
+#include "platform/render/mesh.h"
+
+#include "platform/reflect/class.h"
+
+namespace kiln {
+
+void Mesh::Clear() {
+    EditVertices().clear();
+    EditIndices().clear();
+}
+
+void Mesh::AddQuad(const Vertex& a, const Vertex& b, const Vertex& c, const Vertex& d) {
+    const auto first = static_cast<Index>(m_Vertices.size());
+    EditVertices().insert(m_Vertices.end(), {a, b, c, d});
+    EditIndices().insert(m_Indices.end(), {first, first + 1, first + 2, first + 2, first + 3, first});
+}
+
+void Mesh::AddRect(const Rect& rect, const Rect& uv, Color32 color) {
+    const auto corner = [&](float x, float y) {
+        return Vertex{.position = {rect.Min() + rect.Size() * Vector2(x, y), 0},
+                      .color = color,
+                      .uv0 = uv.Min() + uv.Size() * Vector2(x, y)};
+    };
+    AddQuad(corner(0, 0), corner(0, 1), corner(1, 1), corner(1, 0));
+}
+
+void Mesh::RecalculateNormals() {
+    for (Vertex& vertex : EditVertices()) vertex.normal = {};
+    for (size_t i = 0; i + 2 < m_Indices.size(); i += 3) {
+        Vertex& a = At(m_Vertices, m_Indices[i]);
+        Vertex& b = At(m_Vertices, m_Indices[i + 1]);
+        Vertex& c = At(m_Vertices, m_Indices[i + 2]);
+        // Its length is twice the triangle's area, so that large faces weigh more.
+        const Vector3 normal = glm::cross(b.position - a.position, c.position - a.position);
+        for (Vertex* corner : {&a, &b, &c}) corner->normal += normal;
+    }
+    for (Vertex& vertex : m_Vertices) vertex.normal = Normalized(vertex.normal);
+}
+
+void Vertex::Describe(Class<Vertex>& type) {
+    type.StoredField("position", &Vertex::position)
+        .StoredField("uv0", &Vertex::uv0)
+        .StoredField("color", &Vertex::color)
+        .StoredField("normal", &Vertex::normal)
+        .StoredField("tangent", &Vertex::tangent)
+        .StoredField("uv1", &Vertex::uv1)
+        .StoredField("uv2", &Vertex::uv2)
+        .StoredField("uv3", &Vertex::uv3)
+        .Constructor<>();
+}
+
+void Mesh::Describe(Class<Mesh>& type) {
+    type.Stored("vertices", &Mesh::m_Vertices)
+        .Stored("triangles", &Mesh::m_Indices)
+        .Constructor<>()
+        .Property("vertices", &Mesh::Vertices,
+                  [](Mesh& mesh, std::vector<Vertex> vertices) { mesh.EditVertices() = std::move(vertices); })
+        .Property("triangles", &Mesh::Indices,
+                  [](Mesh& mesh, std::vector<Index> indices) { mesh.EditIndices() = std::move(indices); })
+        .Method("Clear", &Mesh::Clear)
+        .Method("RecalculateNormals", &Mesh::RecalculateNormals);
+}
+
+KILN_CLASS(Vertex);
+KILN_CLASS(Mesh, Asset);
+
+}  // namespace kiln

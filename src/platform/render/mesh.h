@@ -1,0 +1,67 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/base/asset.h"
+#include "platform/base/math/math.h"
+#include "platform/reflect/fwd.h"
+#include "platform/render/gpu_cache.h"
+
+namespace kiln {
+
+/// The one vertex format, of the UI and of everything else.
+struct Vertex {
+    static void Describe(Class<Vertex>& type);
+
+    Vector3 position;
+    Vector3 normal{0, 0, -1};
+    Vector4 tangent{1, 0, 0, -1};
+    Color32 color{255, 255, 255, 255};
+    Vector2 uv0;
+    Vector2 uv1;
+    Vector2 uv2;
+    Vector2 uv3;
+
+    bool operator==(const Vertex&) const = default;
+};
+
+/// Triangles. It is sent to the graphics device again only after an edit, and keeps its capacity when cleared.
+class Mesh final : public Asset {
+public:
+    using Index = uint32_t;
+
+    static void Describe(Class<Mesh>& type);
+
+    const std::vector<Vertex>& Vertices() const { return m_Vertices; }
+    /// Three for each triangle. A mesh with an index outside its vertices is not drawn.
+    const std::vector<Index>& Indices() const { return m_Indices; }
+
+    // Ask again for each round of changes: asking is what marks the mesh as changed.
+    std::vector<Vertex>& EditVertices() {
+        ++m_VertexVersion;
+        return m_Vertices;
+    }
+    std::vector<Index>& EditIndices() {
+        ++m_IndexVersion;
+        return m_Indices;
+    }
+
+    void Clear();
+    /// Adds the corners, in order around the quad, with the triangles (0,1,2) and (2,3,0).
+    void AddQuad(const Vertex& a, const Vertex& b, const Vertex& c, const Vertex& d);
+    /// Adds an upright quad.
+    void AddRect(const Rect& rect, const Rect& uv, Color32 color);
+    void RecalculateNormals();
+
+private:
+    friend class GlMesh;
+
+    std::vector<Vertex> m_Vertices;
+    std::vector<Index> m_Indices;
+    uint64_t m_VertexVersion = 1;
+    uint64_t m_IndexVersion = 1;
+    mutable GpuCache m_Gpu;
+};
+
+}  // namespace kiln

@@ -1,0 +1,75 @@
+#include "platform/render/renderer.h"
+
+#include "platform/reflect/class.h"
+#include "platform/render/camera.h"
+#include "platform/render/sorting_layers.h"
+
+namespace kiln {
+
+int Renderer::SortingLayerId() const {
+    return SortingLayer::FromName(m_SortingLayerName).id;
+}
+
+void Renderer::SetSortingLayerId(int id) {
+    m_SortingLayerName = SortingLayer::FromId(id).name;
+}
+
+void Renderer::SetSortingLayerName(const std::string& name) {
+    m_SortingLayerName = SortingLayer::FromName(name).name;
+}
+
+Ref<Material> Renderer::SharedMaterial() const {
+    return m_Material.IsNull() ? Material::Builtin("Sprites/Default") : m_Material;
+}
+
+void Renderer::SetSharedMaterial(Ref<Material> material) {
+    m_Material = std::move(material);
+    m_OwnsMaterial = false;
+}
+
+Ref<Material> Renderer::OwnMaterial() {
+    if (const Ref<Material> shared = SharedMaterial(); shared && !std::exchange(m_OwnsMaterial, true)) {
+        m_Material = shared->Copy();
+    }
+    return m_Material;
+}
+
+void Renderer::Submit(DrawList& list) {
+    const Camera* const camera = list.GetCamera();
+    if (!camera || !camera->Sees(GetGameObject().Layer())) return;
+
+    Draw draw{.model = GetTransform().LocalToWorld(), .material = SharedMaterial(), .properties = &m_Properties};
+    if (m_MaskInteraction != SpriteMaskInteraction::None) {
+        const bool inside = m_MaskInteraction == SpriteMaskInteraction::VisibleInsideMask;
+        draw.stencil = {.test = inside ? StencilState::Test::Equal : StencilState::Test::NotEqual,
+                        .reference = kSpriteMaskBit,
+                        .readMask = kSpriteMaskBit};
+    }
+    list.Begin({SortingLayerId(), m_SortingOrder, GetTransform().Position()});
+    AddDraws(list, draw);
+}
+
+void MeshRenderer::AddDraws(DrawList& list, Draw& draw) {
+    draw.mesh = mesh;
+    list.Add(draw);
+}
+
+void Renderer::Describe(Class<Renderer>& type) {
+    type.Stored("material", &Renderer::m_Material)
+        .Property("material", &Renderer::OwnMaterial, &Renderer::SetSharedMaterial)
+        .Property("sharedMaterial", &Renderer::SharedMaterial, &Renderer::SetSharedMaterial)
+        .StoredProperty("sortingLayerName", &Renderer::m_SortingLayerName, &Renderer::SetSortingLayerName)
+        .Property("sortingLayerID", &Renderer::SortingLayerId, &Renderer::SetSortingLayerId)
+        .StoredField("sortingOrder", &Renderer::m_SortingOrder)
+        .StoredField("maskInteraction", &Renderer::m_MaskInteraction);
+}
+
+void MeshRenderer::Describe(Class<MeshRenderer>& type) {
+    type.StoredField("mesh", &MeshRenderer::mesh);
+}
+
+KILN_CLASS(Renderer, Behaviour);
+KILN_CLASS(MeshRenderer, Renderer);
+KILN_ENUM(SpriteMaskInteraction, None, VisibleInsideMask, VisibleOutsideMask);
+
+}  // namespace kiln

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <string>
+
+#include "platform/base/signal.h"
+#include "platform/render/material.h"
+
+namespace kiln {
+
+class Camera;
+
+/// Turns draws into pixels. The screen is drawn in every frame while a window shows it, and otherwise only when it is
+/// read. The graphics device is opened at the first need, so whatever draws nothing needs none.
+class Rendering {
+public:
+    static constexpr int kAllPasses = -1;
+
+    static void Describe(Class<Rendering>& type);
+
+    /// Raised before drawing outside the frame's `Draw` stage, so that layouts and meshes can be brought up to date.
+    static Signal<>& BeforeImmediateRender();
+
+    static void RenderCamera(const Camera& camera);
+    /// Covers `target` with `source` as "_MainTex" of `material`. Without a material it copies.
+    static void Blit(const Handle<Texture>& source, RenderTexture& target, const Handle<Material>& material = {},
+                     int pass = kAllPasses);
+
+    /// The pixels of a render texture.
+    static Ref<Texture2D> ReadBack(const RenderTexture& texture);
+    /// Draws the screen as things stand now, and returns its pixels.
+    static Ref<Texture2D> CaptureScreen();
+    static void SaveScreenshot(const std::string& path);
+
+    /// The draw calls since the start.
+    static int64_t DrawCallCount();
+    static std::string DeviceName();
+};
+
+}  // namespace kiln

@@ -1,0 +1,58 @@
+#include "platform/render/shader.h"
+
+#include <mutex>
+
+#include "platform/base/builtin.h"
+#include "platform/base/immortal.h"
+#include "platform/base/ordered_map.h"
+#include "platform/base/strings.h"
+#include "platform/reflect/class.h"
+#include "platform/render/shader_parser.h"
+
+namespace kiln {
+namespace {
+
+struct Loaded {
+    std::mutex mutex;
+    TextMap<Handle<Shader>> byName;
+};
+
+struct Builtins {
+    Builtins() {
+        for (const std::string_view file : BuiltinFile::List("shaders/")) {
+            if (!file.ends_with(".shader")) continue;
+            const Ref<Shader> shader = ShaderParser::Parse(*BuiltinFile::Find(file), file);
+            byName[shader->Name()] = shader;
+        }
+    }
+
+    TextMap<Ref<Shader>> byName;
+};
+
+}  // namespace
+
+Ref<Shader> Shader::Parse(std::string_view source, std::string_view file) {
+    Ref<Shader> shader = ShaderParser::Parse(source, file);
+    auto& [mutex, byName] = Immortal<Loaded>();
+    const std::scoped_lock lock(mutex);
+    byName[shader->Name()] = shader;
+    return shader;
+}
+
+Ref<Shader> Shader::Find(std::string_view name) {
+    auto& [mutex, byName] = Immortal<Loaded>();
+    const std::scoped_lock lock(mutex);
+    if (const Handle<Shader>* const loaded = FindIn(byName, name); loaded && *loaded) return *loaded;
+    const Ref<Shader>* const builtin = FindIn(Immortal<Builtins>().byName, name);
+    return builtin ? *builtin : nullptr;
+}
+
+void Shader::Describe(Class<Shader>& type) {
+    type.Static("Find", &Find).Static("PropertyToID", [](std::string_view name) { return PropertyId(name); });
+}
+
+KILN_CLASS(Shader, Asset);
+KILN_ENUM(BlendMode, Zero, One, DstColor, SrcColor, OneMinusDstColor, SrcAlpha, OneMinusSrcColor, DstAlpha,
+          OneMinusDstAlpha, SrcAlphaSaturate, OneMinusSrcAlpha);
+
+}  // namespace kiln

@@ -1,0 +1,221 @@
+#include "platform/render/texture.h"
+
+#include <algorithm>
+#include <cstring>
+#include <memory>
+
+#include <stb_image.h>
+#include <stb_image_write.h>
+
+#include "platform/base/clock.h"
+#include "platform/base/immortal.h"
+#include "platform/reflect/class.h"
+#include "platform/render/rendering.h"
+#include "platform/scene/frame.h"
+
+namespace kiln {
+namespace {
+
+constexpr int kChannels = 4;
+constexpr int64_t kFramesInPool = 60;
+
+struct Spare {
+    Ref<RenderTexture> texture;
+    int64_t since;
+};
+
+struct Shared {
+    Ref<Texture2D> white;
+    Handle<RenderTexture> active;
+    std::vector<Spare> spares;
+};
+
+const FrameTask kDropSpares(Stage::Present, [] {
+    std::erase_if(Immortal<Shared>().spares,
+                  [](const Spare& spare) { return Time::FrameCount() - spare.since > kFramesInPool; });
+});
+
+/// The decoder knows more formats than content may use, and pictures also come from the network.
+bool IsPngOrJpeg(std::string_view bytes) {
+    return bytes.starts_with("\x89PNG") || bytes.starts_with("\xFF\xD8");
+}
+
+}  // namespace
+
+void Texture::SetSize(int width, int height) {
+    if (std::min(width, height) < 1 || std::max(width, height) > kMaxSize) {
+        throw ArgumentError("a texture cannot be {0} by {1}", width, height);
+    }
+    m_Width = width;
+    m_Height = height;
+}
+
+Texture2D::Texture2D(int width, int height, TextureFormat format) : Texture(width, height), m_Format(format) {
+    m_Texels.resize(OffsetOf(0, height));
+}
+
+Ref<Texture2D> Texture2D::Decode(std::string_view bytes, std::string name) {
+    const auto* const data = reinterpret_cast<const stbi_uc*>(bytes.data());
+    const int length = Truncate(bytes.size());
+    int width = 0;
+    int height = 0;
+    if (!IsPngOrJpeg(bytes) || !stbi_info_from_memory(data, length, &width, &height, nullptr)) {
+        throw ContentError("{0}: not a PNG or JPEG picture", name);
+    }
+    if (std::max(width, height) > kMaxSize) throw ContentError("{0}: {1} by {2} is too large", name, width, height);
+    const std::unique_ptr<stbi_uc, decltype(&stbi_image_free)> rows(
+        stbi_load_from_memory(data, length, &width, &height, nullptr, kChannels), &stbi_image_free);
+    if (!rows) throw ContentError("{0}: the picture is damaged", name);
+
+    Ref<Texture2D> texture = Make<Texture2D>(width, height);
+    texture->SetName(std::move(name));
+    const size_t stride = texture->OffsetOf(0, 1);
+    for (int y = 0; y < height; ++y) {
+        std::memcpy(&texture->m_Texels[y * stride], rows.get() + (height - 1 - y) * stride, stride);
+    }
+    return texture;
+}
+
+const Ref<Texture2D>& Texture2D::White() {
+    Ref<Texture2D>& white = Immortal<Shared>().white;
+    if (!white) {
+        white = Make<Texture2D>(1, 1);
+        white->SetName("White");
+        white->SetPixel(0, 0, Color::White());
+    }
+    return white;
+}
+
+size_t Texture2D::OffsetOf(int x, int y) const {
+    return (static_cast<size_t>(y) * Width() + x) * BytesPerTexel();
+}
+
+void Texture2D::RequireReadable() const {
+    if (!m_Readable) throw Error("the texture \"{0}\" is not readable", Name());
+}
+
+Color32 Texture2D::GetPixel32(int x, int y) const {
+    RequireReadable();
+    const uint8_t* const texel = &m_Texels[OffsetOf(Clamp(x, 0, Width() - 1), Clamp(y, 0, Height() - 1))];
+    if (m_Format == TextureFormat::Alpha8) return {255, 255, 255, *texel};
+    return {texel[0], texel[1], texel[2], texel[3]};
+}
+
+void Texture2D::SetPixel32(int x, int y, Color32 color) {
+    RequireReadable();
+    if (x < 0 || y < 0 || x >= Width() || y >= Height()) return;
+    uint8_t* const texel = &m_Texels[OffsetOf(x, y)];
+    if (m_Format == TextureFormat::Alpha8) {
+        *texel = color.a;
+    } else {
+        std::memcpy(texel, &color, sizeof color);
+    }
+}
+
+std::span<uint8_t> Texture2D::Texels() {
+    RequireReadable();
+    return m_Texels;
+}
+
+void Texture2D::Resize(int width, int height) {
+    RequireReadable();
+    const size_t oldStride = OffsetOf(0, 1);
+    const int rows = std::min(Height(), height);
+    SetSize(width, height);
+    const std::vector<uint8_t> old = std::exchange(m_Texels, std::vector<uint8_t>(OffsetOf(0, height)));
+    const size_t stride = OffsetOf(0, 1);
+    for (int y = 0; y < rows; ++y) std::memcpy(&m_Texels[y * stride], &old[y * oldStride], std::min(stride, oldStride));
+    Apply();
+}
+
+void Texture2D::ReadPixels(const Rect& source, int x, int y) {
+    RequireReadable();
+    const Handle<RenderTexture> active = RenderTexture::Active();
+    const Ref<Texture2D> picture = active ? Rendering::ReadBack(*active) : Rendering::CaptureScreen();
+    const int64_t shiftX = int64_t{FloorToInt(source.x)} - x;
+    const int64_t shiftY = int64_t{FloorToInt(source.y)} - y;
+    const Rect whole{0, 0, picture->Size().x, picture->Size().y};
+    for (int row = std::max(y, 0); row < Height() && static_cast<float>(row) - y < source.height; ++row) {
+        for (int column = std::max(x, 0); column < Width() && static_cast<float>(column) - x < source.width; ++column) {
+            const Vector2 from(column + shiftX, row + shiftY);
+            if (whole.Contains(from)) SetPixel32(column, row, picture->GetPixel32(Truncate(from.x), Truncate(from.y)));
+        }
+    }
+}
+
+std::string Texture2D::EncodeToPng() const {
+    std::vector<Color32> fromTop;
+    fromTop.reserve(static_cast<size_t>(Width()) * Height());
+    for (int y = Height() - 1; y >= 0; --y) {
+        for (int x = 0; x < Width(); ++x) fromTop.push_back(GetPixel32(x, y));
+    }
+    std::string png;
+    const auto append = [](void* out, void* bytes, int count) {
+        static_cast<std::string*>(out)->append(static_cast<const char*>(bytes), count);
+    };
+    if (!stbi_write_png_to_func(append, &png, Width(), Height(), kChannels, fromTop.data(), 0)) {
+        throw Error("the texture \"{0}\" cannot be encoded", Name());
+    }
+    return png;
+}
+
+Ref<RenderTexture> RenderTexture::GetTemporary(int width, int height) {
+    auto& spares = Immortal<Shared>().spares;
+    const auto found = std::ranges::find_if(
+        spares, [&](const Spare& spare) { return spare.texture && spare.texture->Size() == Vector2(width, height); });
+    if (found == spares.end()) return Make<RenderTexture>(width, height);
+    Ref<RenderTexture> texture = std::move(found->texture);
+    spares.erase(found);
+    return texture;
+}
+
+void RenderTexture::ReleaseTemporary(const Ref<RenderTexture>& texture) {
+    auto& spares = Immortal<Shared>().spares;
+    if (!texture || std::ranges::any_of(spares, [&](const Spare& spare) { return spare.texture == texture; })) return;
+    spares.push_back({texture, Time::FrameCount()});
+}
+
+Handle<RenderTexture> RenderTexture::Active() {
+    return Immortal<Shared>().active;
+}
+
+void RenderTexture::SetActive(const Handle<RenderTexture>& texture) {
+    Immortal<Shared>().active = texture;
+}
+
+void Texture::Describe(Class<Texture>& type) {
+    type.Property("width", &Texture::Width)
+        .Property("height", &Texture::Height)
+        .Property("texelSize", &Texture::TexelSize)
+        .StoredField("filterMode", &Texture::filterMode)
+        .StoredField("wrapMode", &Texture::wrapMode);
+}
+
+void Texture2D::Describe(Class<Texture2D>& type) {
+    type.Constructor<int, int, TextureFormat>({TextureFormat::RGBA32})
+        .StaticProperty("whiteTexture", &White)
+        .Property("format", &Texture2D::Format)
+        .Property("isReadable", &Texture2D::IsReadable)
+        .Method("GetPixel", &Texture2D::GetPixel)
+        .Method("SetPixel", &Texture2D::SetPixel)
+        .Method("ReadPixels", &Texture2D::ReadPixels)
+        .Method("Apply", &Texture2D::Apply)
+        .Method("EncodeToPNG", &Texture2D::EncodeToPng);
+}
+
+void RenderTexture::Describe(Class<RenderTexture>& type) {
+    type.Constructor<int, int>()
+        .Static("GetTemporary", &GetTemporary)
+        .Static("ReleaseTemporary", &ReleaseTemporary)
+        .StaticProperty("active", &Active, &SetActive)
+        .Method("Release", &RenderTexture::Release);
+}
+
+KILN_CLASS(Texture, Asset);
+KILN_CLASS(Texture2D, Texture);
+KILN_CLASS(RenderTexture, Texture);
+KILN_ENUM(FilterMode, Point, Bilinear);
+KILN_ENUM(TextureWrapMode, Repeat, Clamp, Mirror);
+KILN_ENUM(TextureFormat, RGBA32, RGBA4444, Alpha8);
+
+}  // namespace kiln

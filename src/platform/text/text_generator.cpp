@@ -1,0 +1,112 @@
+#include "platform/text/text_generator.h"
+
+#include "platform/base/enum.h"
+#include "platform/text/glyph_atlas.h"
+#include "platform/text/text_layout.h"
+
+namespace kiln {
+namespace {
+
+/// Null when the font has been destroyed.
+Font* FontOf(const TextGenerationSettings& settings) {
+    return settings.font.IsNull() ? Font::Default().Get() : settings.font.Get();
+}
+
+/// The share of the spare room that lies to the left of the text, and above it.
+Vector2 AlignmentOf(TextAnchor anchor) {
+    constexpr int kPerRow = 3;
+    const int index = static_cast<int>(anchor);
+    return Vector2(index % kPerRow, index / kPerRow) / 2.0f;
+}
+
+void AddQuad(std::vector<Vertex>& vertices, const Glyph& glyph, Vector2 pen, Color32 color) {
+    for (const Vector2& corner : {Vector2(0, 1), Vector2(1, 1), Vector2(1, 0), Vector2(0, 0)}) {
+        vertices.push_back({.position = {pen + glyph.bounds.Min() + glyph.bounds.Size() * corner, 0},
+                            .color = color,
+                            .uv0 = glyph.texels.Min() + glyph.texels.Size() * corner});
+    }
+}
+
+}  // namespace
+
+void TextGenerator::Populate(std::string_view text, const TextGenerationSettings& settings) {
+    Font* const font = FontOf(settings);
+    if (!font) {
+        *this = {};
+        return;
+    }
+    const GlyphAtlas& atlas = font->Atlas(settings.glyphMode);
+    const uint64_t versionBefore = atlas.Version();
+    if (m_Atlas == atlas.GetTexture() && m_AtlasVersion == versionBefore && m_Text == text && m_Settings == settings) {
+        return;
+    }
+    m_Text = text;
+    m_Settings = settings;
+    Generate(*font);
+    m_Atlas = atlas.GetTexture();
+    m_AtlasVersion = atlas.Version();
+    if (m_AtlasVersion != versionBefore) Font::TextureRebuilt().Invoke(*font);
+}
+
+void TextGenerator::Generate(Font& font) {
+    TextLayout layout(m_Text, font, m_Settings);
+    if (m_Settings.resizeTextForBestFit) layout.ChooseBestFit();
+    if (m_Settings.verticalOverflow == VerticalWrapMode::Truncate) layout.Truncate();
+    m_FontSizeUsed = layout.FontSize();
+
+    GlyphAtlas& atlas = font.Atlas(m_Settings.glyphMode);
+    if (!Place(layout, font)) {
+        // Most of a full atlas is no longer shown. What still is comes back when its texts hear of the rebuild.
+        atlas.Clear();
+        Place(layout, font);
+    }
+    // Only now is the atlas's size known.
+    const Vector2 texel = atlas.GetTexture()->TexelSize();
+    for (Vertex& vertex : m_Vertices) vertex.uv0 *= texel;
+}
+
+bool TextGenerator::Place(const TextLayout& layout, Font& font) {
+    m_Vertices.clear();
+    m_Lines.clear();
+    m_Characters.clear();
+    const Vector2 room = m_Settings.generationExtents * m_Settings.scaleFactor;
+    const Vector2 alignment = AlignmentOf(m_Settings.textAnchor);
+    const float top = std::round(room.y * (1 - m_Settings.pivot.y) - (room.y - layout.Height()) * alignment.y);
+
+    bool isComplete = true;
+    Vector2 cursor;
+    for (const TextLayout::Line& line : layout.Lines()) {
+        cursor = {std::round((room.x - line.width) * alignment.x - room.x * m_Settings.pivot.x), top - line.top};
+        m_Lines.push_back({static_cast<int>(line.first), cursor.y, line.metrics.height});
+        for (const TextLayout::Cell& cell : layout.Cells().subspan(line.first, line.end - line.first)) {
+            m_Characters.push_back({cursor, cell.advance});
+            if (cell.isVisible) {
+                const std::optional<Glyph> glyph = font.Request(cell.code, cell.size, cell.style, m_Settings.glyphMode);
+                isComplete &= glyph.has_value();
+                AddQuad(m_Vertices, glyph.value_or(Glyph()), cursor - Vector2(0, line.metrics.ascent), cell.color);
+            }
+            cursor.x += cell.advance;
+        }
+    }
+    if (!m_Lines.empty() && m_Characters.size() == layout.Cells().size()) m_Characters.push_back({cursor, 0});
+    return isComplete;
+}
+
+float TextGenerator::GetPreferredWidth(std::string_view text, const TextGenerationSettings& settings) {
+    TextGenerationSettings unwrapped = settings;
+    unwrapped.horizontalOverflow = HorizontalWrapMode::Overflow;
+    Font* const font = FontOf(settings);
+    return font ? std::ceil(TextLayout(text, *font, unwrapped).Width()) : 0;
+}
+
+float TextGenerator::GetPreferredHeight(std::string_view text, const TextGenerationSettings& settings) {
+    Font* const font = FontOf(settings);
+    return font ? TextLayout(text, *font, settings).Height() : 0;
+}
+
+KILN_ENUM(TextAnchor, UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter,
+          LowerRight);
+KILN_ENUM(HorizontalWrapMode, Wrap, Overflow);
+KILN_ENUM(VerticalWrapMode, Truncate, Overflow);
+
+}  // namespace kiln
