@@ -4,6 +4,7 @@
 
 #include "platform/assets/asset_bundle.h"
 #include "platform/base/asset.h"
+#include "platform/base/census.h"
 #include "platform/base/immortal.h"
 #include "platform/base/log.h"
 
@@ -108,6 +109,7 @@ void BundledFile::MakeAsset() {
     m_State = State::Making;
     Guarded([&] { m_Asset = m_Kind.make ? m_Kind.make(m_File) : m_File.content.As<Ref<Object>>(); });
     if (const auto asset = m_Asset.As<Asset>(); asset && asset->Name().empty()) asset->SetName(m_File.Name());
+    Census::Enrol(m_Asset);
     m_File.content = nullptr;
     m_References = {};
     m_State = State::Made;

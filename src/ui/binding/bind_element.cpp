@@ -1,0 +1,32 @@
+#include "ui/binding/bind_element.h"
+
+#include "platform/reflect/class.h"
+
+namespace zib {
+
+void PropInfo::Describe(kiln::Class<PropInfo>& type) {
+    type.StoredField("Key", &PropInfo::Key)
+        .StoredField("PropertyKey", &PropInfo::PropertyKey)
+        .StoredField("PropType", &PropInfo::PropType)
+        .Constructor<>();
+}
+
+void UIBindInfo::Describe(kiln::Class<UIBindInfo>& type) {
+    type.StoredField("m_Properties", &UIBindInfo::m_Properties).Constructor<>();
+}
+
+KILN_ENUM(DynamicPropertyType, Active, Text, Font, Size, Material, Sprite, Click, Interactable, Color, List, CMD,
+          AnchorPosition, TextFloat, Progress, Alpha, CountDown, OnValueChange, UrlImage, OnPointerDown, OnScrollChange,
+          LoopList, OnInputValueChanged, OnPointerUp, CompositeImage, LocalRotation, LocalPosition, Scale, Position,
+          Enable, RefreshProgress, ToggleOn, SliderValue, SliderRange, OnDrag, OperateInit, OperateTarTime,
+          OnOperateTimeOut, TweenSize, TweenAnchorPos, FillAmount, OnAutoJum, SkeletonDataAsset, TweenPosition,
+          AnimCustomEvent, Parent, SiblingIndex, OnInputBegain, OnInputEnd, Pivot, ImgType, TxtAlignment, TxtOutLine,
+          TxtShadw, TxtGradient, LayoutTextAnchor, LayoutEnable, MultPrefabLoopList, MapLine, AnchorOffset,
+          OnDropdownChanged, DownLoadCallBack, PassEventEffectRect, ButtonPassThroughRect, OnEraseFinish, OnBeginDrag,
+          OnEndDrag, OnOperation, TweenScale, Anchors);
+KILN_CLASS(PropInfo);
+KILN_CLASS(UIBindInfo);
+KILN_CLASS(IBindElement);
+KILN_CLASS(ICommand);
+
+}  // namespace zib

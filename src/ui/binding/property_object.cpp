@@ -1,0 +1,133 @@
+#include "ui/binding/property_object.h"
+
+#include "platform/base/log.h"
+#include "platform/reflect/class.h"
+#include "ui/binding/ui_meta.h"
+
+namespace zib {
+
+using namespace kiln;
+
+void PropertyObject::Notify() {
+    if (Meta) Meta->OnPropertyChange(Key, *this);
+}
+
+Component& PropertyObject::Mono() const {
+    if (!m_Mono) m_Mono = Meta->GetBindRef(Key).As<Component>();
+    return *m_Mono;
+}
+
+void PropertyObject::ThrowWrongKind(const TypeInfo& expected) const {
+    throw ArgumentError("{0} takes a {1}, not a {2}", PropertyType, expected.Name(), ClassName());
+}
+
+bool PropertyObject::GetBoolValue() const {
+    if (PropertyType == DynamicPropertyType::Enable) return Handle<Component>(Mono()).As<Behaviour>()->Enabled();
+    return PropertyType == DynamicPropertyType::Active && GetBindGameObject().ActiveSelf();
+}
+
+Vector3 PropertyObject::GetVector3Value() const {
+    using enum DynamicPropertyType;
+    const Component& widget = Mono();
+    switch (PropertyType) {
+        case Size: return {widget.GetRectTransform().GetRect().Size(), 0};
+        case AnchorPosition: return {widget.GetRectTransform().AnchoredPosition(), 0};
+        case Pivot: return {widget.GetRectTransform().Pivot(), 0};
+        case LocalRotation: return widget.GetTransform().LocalEulerAngles();
+        case LocalPosition: return widget.GetTransform().LocalPosition();
+        case Scale: return widget.GetTransform().LocalScale();
+        case Position: return widget.GetTransform().Position();
+        default: return {};
+    }
+}
+
+void PropertyLuaFunction::InvokeLuaFunction(Arguments values) const {
+    if (!Value) return;
+    values.empty() ? Value.Call(Key) : Value.Call(Key, values.front());
+}
+
+void PropertyCMD::Execute(int32_t type) const {
+    const Handle<Object> element = Meta ? Meta->GetBindRef(Key) : nullptr;
+    if (!element) return;
+    if (const Handle<ICommand> command = element.As<ICommand>()) return command->Execute(type);
+    const GameObject* const object = GameObjectOf(element);
+    Log::Error("没有实现ICommand接口: {0}", object ? object->Name() : element->ToString());
+}
+
+void PropertyObject::Describe(Class<PropertyObject>& type) {
+    type.Field("Key", &PropertyObject::Key)
+        .Field("PropertyType", &PropertyObject::PropertyType)
+        .Field("Meta", &PropertyObject::Meta)
+        .Property("mono", &PropertyObject::Mono)
+        .Method("Reset", &PropertyObject::Reset)
+        .Method("GetBoolValue", &PropertyObject::GetBoolValue)
+        .Method("GetVector3Value", &PropertyObject::GetVector3Value)
+        .Method("GetVector4Value", &PropertyObject::GetVector4Value)
+        .Method("GetBindGameObject", &PropertyObject::GetBindGameObject)
+        .Method("GetBindTransform", &PropertyObject::GetBindTransform);
+}
+
+void PropertyBool::Describe(Class<PropertyBool>& type) {
+    type.Property("Value", &PropertyBool::Value)
+        .Method("SetValue", &PropertyBool::SetValue)
+        .Method("GetValue", &PropertyBool::GetValue);
+}
+
+void PropertyInt::Describe(Class<PropertyInt>& type) {
+    type.Property("Value", &PropertyInt::Value).Method("SetValue", &PropertyInt::SetValue);
+}
+
+void PropertyFloat::Describe(Class<PropertyFloat>& type) {
+    type.Property("Value", &PropertyFloat::Value).Method("SetValue", &PropertyFloat::SetValue);
+}
+
+void PropertyString::Describe(Class<PropertyString>& type) {
+    type.Property("Value", &PropertyString::Value).Method("SetValue", &PropertyString::SetValue);
+}
+
+void PropertyV2::Describe(Class<PropertyV2>& type) {
+    type.Field("Value", &PropertyV2::m_Value)
+        .Method("SetValue", [](PropertyV2& self, float x, float y) { self.SetValue(Vector2(x, y)); })
+        .Method("GetValue", &PropertyV2::GetValue);
+}
+
+void PropertyV3::Describe(Class<PropertyV3>& type) {
+    type.Field("Value", &PropertyV3::m_Value)
+        .Method("SetValue", [](PropertyV3& self, float x, float y, float z) { self.SetValue(Vector3(x, y, z)); })
+        .Method("GetValue", &PropertyV3::GetValue);
+}
+
+void PropertyV4::Describe(Class<PropertyV4>& type) {
+    type.Field("Value", &PropertyV4::m_Value)
+        .Method("SetValue",
+                [](PropertyV4& self, float x, float y, float z, float w) { self.SetValue(Vector4(x, y, z, w)); })
+        .Method("GetValue", &PropertyV4::GetValue);
+}
+
+void ProppertyBind::Describe(Class<ProppertyBind>& type) {
+    type.Property("Value", &ProppertyBind::Value).Method("SetValue", &ProppertyBind::SetValue);
+}
+
+void PropertyLuaFunction::Describe(Class<PropertyLuaFunction>& type) {
+    type.Constructor<>()
+        .Field("Value", &PropertyLuaFunction::Value)
+        .Method("InvokeLuaFunction", &PropertyLuaFunction::InvokeLuaFunction);
+}
+
+void PropertyCMD::Describe(Class<PropertyCMD>& type) {
+    type.Method("Execute", &PropertyCMD::Execute);
+}
+
+KILN_CLASS(PropertyObject);
+KILN_CLASS(PropertyBool, PropertyObject);
+KILN_CLASS(PropertyInt, PropertyObject);
+KILN_CLASS(PropertyFloat, PropertyObject);
+KILN_CLASS(PropertyString, PropertyObject);
+KILN_CLASS(PropertyV2, PropertyObject);
+KILN_CLASS(PropertyV3, PropertyObject);
+KILN_CLASS(PropertyV4, PropertyObject);
+KILN_CLASS(ProppertyBind, PropertyObject);
+KILN_CLASS(PropertyLuaFunction, PropertyObject);
+KILN_CLASS(PropertyCMD, PropertyObject);
+
+}  // namespace zib

@@ -1,0 +1,182 @@
+#include "ui/binding/ui_meta.h"
+
+#include "platform/base/log.h"
+#include "platform/reflect/class.h"
+#include "ui/binding/common_properties.h"
+
+namespace zib {
+
+using namespace kiln;
+
+std::vector<DynamicPropertyType> UIMeta::CommonType() {
+    std::vector<DynamicPropertyType> kinds;
+    for (const EnumInfo::Member& member : enumInfoOf<DynamicPropertyType>->Members()) {
+        const auto kind = static_cast<DynamicPropertyType>(member.value);
+        if (FindCommonPropertyWriter(kind)) kinds.push_back(kind);
+    }
+    return kinds;
+}
+
+Handle<Object> UIMeta::ElementOfClass(int32_t propertyKey, std::string_view className) const {
+    const Handle<Object> element = GetBindRef(propertyKey);
+    const TypeInfo* const type = TypeInfo::Find(className);
+    return element && type && type->IsInstance(*element) ? element : nullptr;
+}
+
+Handle<Object> UIMeta::GetListView(int32_t propertyKey) const {
+    return ElementOfClass(propertyKey, "UIListView");
+}
+
+Handle<Object> UIMeta::GetMutableLoopListView(int32_t propertyKey) const {
+    return ElementOfClass(propertyKey, "UIMutableLoopListView");
+}
+
+Handle<Object> UIMeta::GetMultiplePrefabLoopListView(int32_t propertyKey) const {
+    return ElementOfClass(propertyKey, "UIMultiplePrefabLoopListView");
+}
+
+UIMeta::Widget UIMeta::WidgetAt(size_t key, Object& element) {
+    if (key >= m_Widgets.size()) m_Widgets.resize(BindElements.size());
+    Widget& widget = m_Widgets[key];
+    if (widget.instanceId != element.InstanceId()) {
+        widget = {element.InstanceId(), dynamic_cast<Component*>(&element), dynamic_cast<IBindElement*>(&element)};
+    }
+    return widget;
+}
+
+void UIMeta::OnPropertyChange(int32_t key, PropertyObject& property) {
+    Object* const element = At(BindElements, key).Get();
+    if (!element) return;
+    const Widget widget = WidgetAt(key, *element);
+    if (!widget.element || !widget.component) return Log::Error("mono已经被释放, 但是lua还在访问");
+    if (const auto write = FindCommonPropertyWriter(property.PropertyType)) return write(*widget.component, property);
+    widget.element->OnPropertyChange(property);
+}
+
+void UIMeta::DetachLuaFunction() {
+    m_LuaFunction = nullptr;
+    if (IsMerged()) m_DynamicLuaFunction = nullptr;
+}
+
+void UIMeta::Dispatch(int32_t key, Arguments values) {
+    if (values.size() < 2 && IsMerged()) return BindMeta->InvokeDynamicLuaFunction(key, values);
+    Send(m_LuaFunction, key, values);
+}
+
+void UIMeta::Send(Function handler, int32_t key, Arguments values) {
+    if (!handler) return;
+    Values arguments;
+    arguments.Add(key);
+    arguments.Add(this);
+    for (const Value& value : values) arguments.Add(value);
+    Values ignored;
+    handler.Invoke(arguments, ignored);
+}
+
+void UIMeta::SetOwnerId(std::string_view) {
+    for (const Handle<Object>& element : std::vector(BindElements)) {
+        if (const Handle<IBindElement> widget = element.As<IBindElement>()) widget->SetOwner(0);
+    }
+}
+
+void UIMeta::Dispose() {
+    DetachLuaFunction();
+    ClearDynamicData();
+}
+
+size_t UIMeta::OldElementCount() {
+    // A meta on an inactive object is used without ever waking.
+    if (!m_OldElementCount) m_OldElementCount = BindElements.size();
+    return *m_OldElementCount;
+}
+
+std::string UIMeta::BindInfoToNewMeta(GameObject* go, const std::string& customMetaName, std::string_view className) {
+    if (m_Merged.uiPropSource.contains(customMetaName)) return {};
+    const Handle<UIFoundation> foundation = go ? go->GetComponent<UIFoundation>() : nullptr;
+    if (!foundation || !foundation->DynamicPrefab) return {};
+    foundation->GetOneMeta()->BindMeta = this;
+
+    OldElementCount();
+    std::vector<PropInfo>& properties = m_Merged.uiPropSource[customMetaName];
+    for (const Handle<IBindElement>& widget : go->GetComponentsInChildren<IBindElement>(true)) {
+        std::vector<PropInfo>& entries = widget->GetUIBindInfo().m_Properties;
+        for (PropInfo& entry : entries) {
+            entry.PropertyKey = static_cast<int32_t>(BindElements.size());
+            (UIFoundationDynamic::CheckLuaFunc(entry) ? m_Merged.uiEventSource : properties).push_back(entry);
+        }
+        if (!entries.empty()) BindElements.push_back(widget.GetObject());
+    }
+    return m_Merged.ToLua(Trim(className).empty() ? ReplaceAll(Name(), "(Clone)", "") : className);
+}
+
+void UIMeta::UnBindInfoToNewMeta() {
+    m_Merged = {};
+    BindElements.resize(OldElementCount());
+}
+
+void UIMeta::ClearDynamicData() {
+    BindMeta = nullptr;
+    UnBindInfoToNewMeta();
+}
+
+bool UIMeta::CheckRepeatAttr(const GameObject& go, const std::vector<Handle<IBindElement>>& totalElements,
+                             const std::string& customMetaName) const {
+    if (customMetaName == MetaName) {
+        Log::Error("动态Prefab参数customMetaName重复, customMetaName : {0}， MetaName : {1}, prefab : {2}",
+                   customMetaName, MetaName, go.Name());
+        return false;
+    }
+    const std::vector<PropInfo>* const merged = FindIn(m_Merged.uiPropSource, customMetaName);
+    if (!merged) return true;
+    for (const Handle<IBindElement>& widget : totalElements) {
+        for (const PropInfo& entry : widget->GetUIBindInfo().m_Properties) {
+            if (std::ranges::find(*merged, entry.Key, &PropInfo::Key) == merged->end()) continue;
+            Log::Error("动态Prefab含重复Key : {0}， prefab : {1}, UIMeta : {2}, customMetaName : {3}", entry.Key,
+                       go.Name(), Name(), customMetaName);
+            return false;
+        }
+    }
+    return true;
+}
+
+void UIMeta::Describe(Class<UIMeta>& type) {
+    type.StoredField("MetaKey", &UIMeta::MetaKey)
+        .StoredField("MetaName", &UIMeta::MetaName)
+        .StoredField("MetaType", &UIMeta::MetaType)
+        .StoredField("BindElements", &UIMeta::BindElements)
+        .StoredField("uiFoundation", &UIMeta::uiFoundation)
+        .Field("BindMeta", &UIMeta::BindMeta)
+        .Property("OldElementCount", &UIMeta::OldElementCount)
+        .StaticProperty("CommonType", &CommonType)
+        .Constant("tabStr", UIFoundationDynamic::tabStr)
+        .Method("AddString", &UIMeta::Add<PropertyString>)
+        .Method("AddV2", &UIMeta::Add<PropertyV2>)
+        .Method("AddV3", &UIMeta::Add<PropertyV3>)
+        .Method("AddV4", &UIMeta::Add<PropertyV4>)
+        .Method("AddBool", &UIMeta::Add<PropertyBool>)
+        .Method("AddFloat", &UIMeta::Add<PropertyFloat>)
+        .Method("AddInt", &UIMeta::Add<PropertyInt>)
+        .Method("AddCMD", &UIMeta::Add<PropertyCMD>)
+        .Method("AddBind", &UIMeta::Add<ProppertyBind>)
+        .Method("GetListView", &UIMeta::GetListView)
+        .Method("GetMutableLoopListView", &UIMeta::GetMutableLoopListView)
+        .Method("GetMultiplePrefabLoopListView", &UIMeta::GetMultiplePrefabLoopListView)
+        .Method("GetBindRef", &UIMeta::GetBindRef)
+        .Method("OnPropertyChange", &UIMeta::OnPropertyChange)
+        .Method("AttachLuaFunction", &UIMeta::AttachLuaFunction)
+        .Method("AttachCustomLuaFunction", &UIMeta::AttachCustomLuaFunction)
+        .Method("DetachLuaFunction", &UIMeta::DetachLuaFunction)
+        .Method("InvokeLuaFunction", &UIMeta::Dispatch)
+        .Method("InvokeDynamicLuaFunction", &UIMeta::InvokeDynamicLuaFunction)
+        .Method("SetOwnerId", &UIMeta::SetOwnerId)
+        .Method("GetOwnerId", &UIMeta::GetOwnerId)
+        .Method("Dispose", &UIMeta::Dispose)
+        .Method("BindInfoToNewMeta", &UIMeta::BindInfoToNewMeta)
+        .Method("UnBindInfoToNewMeta", &UIMeta::UnBindInfoToNewMeta)
+        .Method("ClearDynamicData", &UIMeta::ClearDynamicData)
+        .Method("CheckRepeatAttr", &UIMeta::CheckRepeatAttr);
+}
+
+KILN_CLASS(UIMeta, Behaviour);
+
+}  // namespace zib

@@ -1,0 +1,150 @@
+#include "ui/binding/ui_property_items.h"
+
+#include <set>
+
+#include "platform/reflect/class.h"
+
+namespace zib {
+
+using namespace kiln;
+
+const std::map<EnumUIProperty, std::string>& UIPropertyNameShort::UIPropertyNameHash() {
+    using enum EnumUIProperty;
+    static const std::map<EnumUIProperty, std::string> kNames = {
+        {GameObject, "Go"},       {Text, "Text"},
+        {Image, "Img"},           {RawImage, "RawImg"},
+        {Button, "Btn"},          {Toggle, "Toggle"},
+        {ToggleGroup, "TgGroup"}, {Slider, "Slider"},
+        {Scrollbar, "Scrlbar"},   {Dropdown, "Dropdown"},
+        {InputField, "InField"},  {ScrollRect, "ScrlRect"},
+        {Canvas, "Canvas"},       {SpriteRenderer, "SpRend"},
+        {Mask, "Mask"},           {LayoutGroup, "LyGroup"},
+    };
+    return kNames;
+}
+
+OrderedMap<std::string, EnumUIGeneralType> UIPropertyItems::OnUIExampleSelectDropDown() {
+    using enum EnumUIGeneralType;
+    return {
+        {"大弹窗-绿色标题", UI_C61_PopupWndL_Green},
+        {"大弹窗-红色标题", UI_C64_PopupWndL_Red},
+        {"中弹窗-绿色标题", UI_C62_PopupWndM_Green},
+        {"中弹窗-红色标题", UI_C65_PopupWndM_Red},
+        {"小弹窗-绿色标题", UI_C63_PopupWndS_Green},
+        {"小弹窗-红色标题", UI_C66_PopupWndS_Red},
+        {"拍脸", UI_C68_PopupWndFace},
+        {"全屏场景", UI_C67_FullScreenWnd},
+    };
+}
+
+Ref<UIPropertyType> UIPropertyItems::Find(const Handle<GameObject>& object, EnumUIProperty kind) const {
+    for (const Ref<UIPropertyType>& entry : propList) {
+        if (entry->UIObj == object && entry->propType == kind) return entry;
+    }
+    return nullptr;
+}
+
+std::string UIPropertyItems::FreeNameFor(const GameObject& object, EnumUIProperty kind) const {
+    const std::string* const shortName = FindIn(UIPropertyNameShort::UIPropertyNameHash(), kind);
+    if (!shortName) throw RangeError("{0} is no kind of exposed object", kind);
+    const std::string base = Format("m_UI{0}_{1}", *shortName, object.Name());
+    std::string name = base;
+    const auto hasName = [&](const Ref<UIPropertyType>& entry) {
+        return entry->UIObj != &object && entry->UIResName == name;
+    };
+    for (int suffix = 1; std::ranges::any_of(propList, hasName); ++suffix) name = base + ToText(suffix);
+    return name;
+}
+
+void UIPropertyItems::Place(UIPropertyType& entry, const GameObject& root) {
+    entry.UIResPath = entry.UIObj->Name();
+    const GameObject* const first = entry.UIObj == &root ? nullptr : entry.UIObj->Parent();
+    for (const GameObject* above = first; above && above != &root; above = above->Parent()) {
+        entry.UIResPath.insert(0, above->Name() + '/');
+    }
+    std::ranges::stable_sort(propList, {}, [](const Ref<UIPropertyType>& item) { return item->UIResName; });
+}
+
+Ref<UIPropertyType> UIPropertyItems::AddItem(GameObject& selectObj, EnumUIProperty propType) {
+    std::string name = FreeNameFor(selectObj, propType);
+    Ref<UIPropertyType> entry = Find(selectObj, propType);
+    if (!entry) entry = propList.emplace_back(Make<UIPropertyType>());
+    entry->UIObj = selectObj;
+    entry->propType = propType;
+    entry->UIResName = std::move(name);
+    Place(*entry, GetGameObject());
+    return entry;
+}
+
+void UIPropertyItems::Modify(const GameObject& root, GameObject& selectObj, EnumUIProperty propType) {
+    if (const Ref<UIPropertyType> entry = Find(selectObj, propType)) Place(*entry, root);
+}
+
+void UIPropertyItems::Refresh(const GameObject& root, const GameObject& selectObj) {
+    std::erase_if(propList, [&](const Ref<UIPropertyType>& entry) {
+        const Handle<GameObject>& object = entry->UIObj;
+        return !object || object == &selectObj || !object->GetTransform().IsChildOf(selectObj.GetTransform());
+    });
+    for (const Ref<UIPropertyType>& entry : std::vector(propList)) Place(*entry, root);
+}
+
+bool UIPropertyItems::RemoveAll(const Handle<GameObject>& selectObj) {
+    return std::erase_if(propList, [&](const Ref<UIPropertyType>& entry) { return entry->UIObj == selectObj; }) != 0;
+}
+
+bool UIPropertyItems::RemoveSigleMark(const Handle<GameObject>& selectObj, EnumUIProperty property) {
+    const Ref<UIPropertyType> entry = Find(selectObj, property);
+    return entry && std::erase(propList, entry) != 0;
+}
+
+bool UIPropertyItems::CheckPropertyDuplicateName() {
+    std::set<std::string> checkNameList;
+    for (const Ref<UIPropertyType>& entry : propList) {
+        if (checkNameList.insert(entry->UIResName).second) continue;
+        DuplicateName = entry->UIResName;
+        return true;
+    }
+    return false;
+}
+
+void UIPropertyNameShort::Describe(Class<UIPropertyNameShort>& type) {
+    type.StaticProperty("UIPropertyNameHash", &UIPropertyNameHash);
+}
+
+void UIPropertyType::Describe(Class<UIPropertyType>& type) {
+    type.StoredField("UIObj", &UIPropertyType::UIObj)
+        .StoredField("UIResName", &UIPropertyType::UIResName)
+        .StoredField("propType", &UIPropertyType::propType)
+        .StoredField("UIResPath", &UIPropertyType::UIResPath);
+}
+
+void UIPropertyItems::Describe(Class<UIPropertyItems>& type) {
+    type.StoredField("uiGeneralType", &UIPropertyItems::uiGeneralType)
+        .StoredField("propList", &UIPropertyItems::propList)
+        .Field("DuplicateName", &UIPropertyItems::DuplicateName)
+        .StaticProperty("OnUIExampleSelectDropDown", &OnUIExampleSelectDropDown)
+        .Method("AddItem", &UIPropertyItems::AddItem)
+        .Method("Modify", &UIPropertyItems::Modify)
+        .Method("Refresh", &UIPropertyItems::Refresh)
+        .Method("RemoveAll", &UIPropertyItems::RemoveAll)
+        .Method("RemoveSigleMark", &UIPropertyItems::RemoveSigleMark)
+        .Method("Clear", &UIPropertyItems::Clear)
+        .Method("CheckPropertyDuplicateName", &UIPropertyItems::CheckPropertyDuplicateName)
+        .Method("CompareProp", &UIPropertyItems::CompareProp);
+}
+
+void UIPrefabCompItems::Describe(Class<UIPrefabCompItems>& type) {
+    type.StoredField("compID", &UIPrefabCompItems::compID).StoredField("compType", &UIPrefabCompItems::compType);
+}
+
+KILN_ENUM(EnumUIGeneralType, UI_C61_PopupWndL_Green, UI_C64_PopupWndL_Red, UI_C62_PopupWndM_Green, UI_C65_PopupWndM_Red,
+          UI_C63_PopupWndS_Green, UI_C66_PopupWndS_Red, UI_C68_PopupWndFace, UI_C67_FullScreenWnd);
+KILN_ENUM(EnumUIProperty, GameObject, Text, Image, RawImage, Button, Toggle, ToggleGroup, Slider, Scrollbar, Dropdown,
+          InputField, ScrollRect, Canvas, SpriteRenderer, Mask, LayoutGroup);
+KILN_CLASS(UIPropertyNameShort);
+KILN_CLASS(UIPropertyType);
+KILN_CLASS(UIPropertyItems, Behaviour);
+KILN_CLASS(UIPrefabCompItems, Behaviour);
+KILN_CLASS(UIBasicCompTest, Behaviour);
+
+}  // namespace zib

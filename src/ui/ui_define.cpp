@@ -1,0 +1,52 @@
+#include "ui/ui_define.h"
+
+#include <map>
+
+#include "platform/base/immortal.h"
+#include "platform/base/ordered_map.h"
+#include "platform/reflect/class.h"
+
+namespace zib {
+namespace {
+
+std::map<int32_t, WidgetInfo>& DicWndDefine() {
+    return kiln::Immortal<std::map<int32_t, WidgetInfo>>();
+}
+
+}  // namespace
+
+int32_t UIDefine::GenerateUIData(int32_t id, std::string path) {
+    DicWndDefine()[id] = {id, std::move(path)};
+    return 0;
+}
+
+std::optional<WidgetInfo> UIDefine::GetHWndInfo(int32_t type) {
+    const WidgetInfo* const info = kiln::FindIn(DicWndDefine(), type);
+    return info ? std::optional(*info) : std::nullopt;
+}
+
+std::optional<std::string> UIDefine::GetHWndPath(int32_t id) {
+    const auto info = GetHWndInfo(id);
+    return info ? std::optional(info->m_sPath) : std::nullopt;
+}
+
+std::optional<WidgetInfo> UIDefine::GetUIData(int32_t id) {
+    return id == std::numeric_limits<int32_t>::min() ? std::nullopt : GetHWndInfo(id);
+}
+
+void WidgetInfo::Describe(kiln::Class<WidgetInfo>& type) {
+    type.Field("m_wndtype", &WidgetInfo::m_wndtype).Field("m_sPath", &WidgetInfo::m_sPath);
+}
+
+void UIDefine::Describe(kiln::Class<UIDefine>& type) {
+    type.StaticField("DicWndDefine", &DicWndDefine())
+        .Static("GenerateUIData", &GenerateUIData)
+        .Static("GetHWndInfo", &GetHWndInfo)
+        .Static("GetHWndPath", &GetHWndPath)
+        .Static("GetUIData", &GetUIData);
+}
+
+KILN_CLASS(WidgetInfo);
+KILN_CLASS(UIDefine);
+
+}  // namespace zib

@@ -1,0 +1,39 @@
+#include "ui/ui_reference.h"
+
+#include "platform/base/log.h"
+#include "platform/reflect/class.h"
+#include "ui/lookup.h"
+
+namespace zib {
+
+using namespace kiln;
+
+Handle<GameObject> UIReference::RawGetObj(int64_t index) const {
+    if (!objList) {
+        Log::Error("GameObject not contain obj list:{0}{1}", Name(), LuaTrace());
+        return nullptr;
+    }
+    const int64_t last = std::ssize(*objList) - 1;
+    if (index < 0 || index > last) {
+        Log::Error("index out of range:except min index:0 max index:{0}, but get {1}{2}", last, index, LuaTrace());
+        return nullptr;
+    }
+    return (*objList)[index];
+}
+
+std::vector<Handle<GameObject>> UIReference::GetObjList() const {
+    return objList.value_or(std::vector<Handle<GameObject>>());
+}
+
+void UIReference::Describe(Class<UIReference>& type) {
+    type.StoredField("objList", &UIReference::objList)
+        .StoredField("cacheRefList", &UIReference::cacheRefList)
+        .Method("GetObj", &UIReference::GetObj)
+        .Method("CSGetObj", &UIReference::CSGetObj)
+        .Method("RawGetObj", &UIReference::RawGetObj)
+        .Method("GetObjList", &UIReference::GetObjList);
+}
+
+KILN_CLASS(UIReference, Behaviour);
+
+}  // namespace zib
