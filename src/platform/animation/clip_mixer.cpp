@@ -122,10 +122,14 @@ void ClipMixer::Apply(GameObject& root) {
 
 void ClipMixer::Write(const Channel& channel, float value) {
     const Value self = channel.target;
-    if (!channel.part) return channel.member->Set(self, NumberFor(*channel.member, value));
-    const Value whole = channel.member->Get(self);
-    channel.part->Set(whole, NumberFor(*channel.part, value));
-    channel.member->Set(self, whole);
+    if (channel.part) {
+        const Value whole = channel.member->Get(self);
+        channel.part->Set(whole, NumberFor(*channel.part, value));
+        channel.member->Set(self, whole);
+    } else {
+        channel.member->Set(self, NumberFor(*channel.member, value));
+    }
+    if (const auto behaviour = channel.target.As<Behaviour>()) behaviour->OnAnimated();
 }
 
 void ClipMixer::Send(GameObject& root, const DueEvent& due) {

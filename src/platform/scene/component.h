@@ -81,6 +81,8 @@ protected:
     virtual void OnFocus(bool /*hasFocus*/) {}
     virtual void OnPause(bool /*paused*/) {}
     virtual void OnQuit() {}
+    /// A clip has just written one of this behaviour's fields.
+    virtual void OnAnimated() {}
 
     // These come to an awake behaviour on an active object, enabled or not.
     /// This object or one of its ancestors has a new parent.
@@ -98,6 +100,7 @@ protected:
     void TearDown() override;
 
 private:
+    friend class ClipMixer;
     friend class Frame;
     friend class GameObject;
     friend class RectTransform;

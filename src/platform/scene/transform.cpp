@@ -213,6 +213,19 @@ void Transform::TearDown() {
     DestroyImmediate(GetGameObject());
 }
 
+Rect RectTransform::TreeBounds(const Transform& space) const {
+    Vector2 min(INFINITY);
+    Vector2 max(-INFINITY);
+    for (const Handle<RectTransform>& rect : GetComponentsInChildren<RectTransform>()) {
+        for (const Vector3& corner : rect->WorldCorners()) {
+            const Vector2 point(space.InverseTransformPoint(corner));
+            min = glm::min(min, point);
+            max = glm::max(max, point);
+        }
+    }
+    return Rect::FromCorners(min, max);
+}
+
 Rect RectTransform::ParentRect() const {
     const GameObject* const parent = GetGameObject().Parent();
     return parent ? parent->m_Placement.rect : Rect();

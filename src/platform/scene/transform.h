@@ -131,6 +131,8 @@ public:
 
     /// Bottom left, top left, top right, bottom right.
     std::array<Vector3, 4> WorldCorners() const;
+    /// Around this rectangle and the active ones below it, in the local space of `space`.
+    Rect TreeBounds(const Transform& space) const;
 
 private:
     friend class GameObject;

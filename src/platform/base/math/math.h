@@ -105,6 +105,12 @@ glm::vec<N, float> WithAxis(glm::vec<N, float> vector, int axis, float value) {
     return vector;
 }
 
+/// Goes at most `maxDistance`, and stops exactly on `to`.
+inline Vector3 MoveTowards(Vector3 from, Vector3 to, float maxDistance) {
+    const float distance = glm::distance(from, to);
+    return distance == 0 || distance <= maxDistance ? to : from + (to - from) / distance * maxDistance;
+}
+
 /// Turns about z, then x, then y.
 Quaternion FromEuler(Vector3 degrees);
 /// Each angle in 0..360.
