@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "platform/assets/asset_kind.h"
 #include "platform/base/immortal.h"
 #include "platform/base/log.h"
 #include "platform/device/application.h"
@@ -44,6 +45,10 @@ size_t IndexOf(GlyphMode mode) {
 
 uint64_t KeyOf(char32_t character, int size, FontStyle style) {
     return uint64_t{character} << 32 | static_cast<uint64_t>(size) << 8 | static_cast<uint8_t>(style);
+}
+
+Value DecodeFont(std::string bytes, const std::string& path) {
+    return Make<Font>(std::make_shared<Typeface>(std::move(bytes), path));
 }
 
 }  // namespace
@@ -132,6 +137,7 @@ void Font::Describe(Class<Font>& type) {
 }
 
 KILN_CLASS(Font, Asset);
+KILN_REGISTRATION = AssetKind::Register({.extensions = {".ttf", ".otf", ".ttc"}, .decode = &DecodeFont});
 KILN_ENUM(FontStyle, Normal, Bold, Italic, BoldAndItalic);
 
 }  // namespace kiln

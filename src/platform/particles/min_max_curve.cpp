@@ -1,0 +1,38 @@
+#include "platform/particles/min_max_curve.h"
+
+#include "platform/reflect/class.h"
+
+namespace kiln {
+
+ParticleSystemCurveMode MinMaxCurve::Mode() const {
+    using Mode = ParticleSystemCurveMode;
+    if (curve.keys.empty()) return otherConstant ? Mode::TwoConstants : Mode::Constant;
+    return otherCurve.keys.empty() ? Mode::Curve : Mode::TwoCurves;
+}
+
+float MinMaxCurve::LargestConstant() const {
+    return curve.keys.empty() ? std::max(constant, otherConstant.value_or(constant)) : 0;
+}
+
+float MinMaxCurve::Evaluate(float time, Random& random) const {
+    switch (Mode()) {
+        case ParticleSystemCurveMode::Constant: return constant;
+        case ParticleSystemCurveMode::TwoConstants: return random.NextFloat(constant, *otherConstant);
+        case ParticleSystemCurveMode::Curve: return curve.Evaluate(time);
+        case ParticleSystemCurveMode::TwoCurves:
+            return random.NextFloat(curve.Evaluate(time), otherCurve.Evaluate(time));
+    }
+}
+
+void MinMaxCurve::Describe(Class<MinMaxCurve>& type) {
+    type.StoredField("constant", &MinMaxCurve::constant)
+        .StoredField("otherConstant", &MinMaxCurve::otherConstant)
+        .StoredField("curve", &MinMaxCurve::curve)
+        .StoredField("otherCurve", &MinMaxCurve::otherCurve)
+        .Property("mode", &MinMaxCurve::Mode);
+}
+
+KILN_CLASS(MinMaxCurve);
+KILN_ENUM(ParticleSystemCurveMode, Constant, Curve, TwoCurves, TwoConstants);
+
+}  // namespace kiln
