@@ -2,6 +2,7 @@
 
 #include "core/config/game_util.h"
 #include "core/slots.h"
+#include "core/web/ip_country_service_mgr.h"
 #include "platform/base/log.h"
 #include "platform/device/application.h"
 #include "platform/device/preferences.h"
@@ -41,7 +42,7 @@ void BILogHelper::LogGameBI(const std::string& eventStr, const Table& content) {
         Add(fields, "log_type", eventStr);
         // The service takes the hour on a 12-hour clock.
         Add(fields, "log_time", GameUtil::GetUTC0Time("yyyy-MM-dd hh:mm:ss"));
-        Add(fields, "country", "");
+        Add(fields, "country", IPCountryServiceMgr::Instance().GetCountryCode());
         Add(fields, "os", OsName());
         Add(fields, "account_id", Preferences::GetString(kAccountIdKey));
         Add(fields, "player_id", Preferences::GetString(kPlayerIdKey));

@@ -1,6 +1,7 @@
 #include "core/config/game_util.h"
 
 #include "core/config/engine_config.h"
+#include "core/device/android_version.h"
 #include "core/log/debugger.h"
 #include "core/slots.h"
 #include "platform/base/bytes/digest.h"
@@ -51,6 +52,10 @@ int GameUtil::GameVersionNumber() {
 
 int GameUtil::BuildVersionNumber() {
     return VersionNumber(BuildVersion(), "NoBuildVersion");
+}
+
+int GameUtil::GetPlatformOsVersion() {
+    return ZEPH::Scripts::Android::Utils::AndroidVersion::SDK_INT();
 }
 
 std::string GameUtil::ResSVNVersion() {
@@ -129,6 +134,7 @@ void GameUtil::Describe(Class<GameUtil>& type) {
         .StaticProperty("BuildVersionNumber", &BuildVersionNumber)
         .StaticProperty("RemoteChannel", &RemoteChannel)
         .StaticProperty("ResSVNVersion", &ResSVNVersion)
+        .Static("GetPlatformOsVersion", &GetPlatformOsVersion)
         .StaticProperty("PlatformStr", &PlatformStr)
         .Static("GetSystemLanguage", &GetSystemLanguage)
         .Static("GetClientUID", &GetClientUID)

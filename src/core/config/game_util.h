@@ -40,6 +40,8 @@ public:
     static int BuildVersionNumber();
     static const std::string& RemoteChannel() { return CClientVersion::g_RemoteChannel; }
     static std::string ResSVNVersion();
+    /// The Android API level.
+    static int GetPlatformOsVersion();
 
     /// The platform as remote URLs spell it.
     static std::string PlatformStr();

@@ -104,6 +104,10 @@ std::string DirectoryOf(const std::string& path) {
     return parent.empty() ? "." : parent.string();
 }
 
+std::string JoinPath(const std::string& directory, const std::string& path) {
+    return fs::path(directory) / path;
+}
+
 uint64_t FileSize(const std::string& path) {
     std::error_code error;
     const uint64_t size = fs::file_size(path, error);
@@ -111,15 +115,19 @@ uint64_t FileSize(const std::string& path) {
     return size;
 }
 
-std::string ReadFile(const std::string& path) {
+void ReadBlocks(const std::string& path, const std::function<void(std::string_view)>& take) {
     const int descriptor = Open(path, O_RDONLY);
     const ScopeExit closer([descriptor] { close(descriptor); });
-    std::string bytes;
     std::array<char, 64 * 1024> block;
     while (const ssize_t count = TEMP_FAILURE_RETRY(read(descriptor, block.data(), block.size()))) {
         if (count < 0) Fail("read", path);
-        bytes.append(block.data(), count);
+        take(std::string_view(block.data(), count));
     }
+}
+
+std::string ReadFile(const std::string& path) {
+    std::string bytes;
+    ReadBlocks(path, [&](std::string_view block) { bytes += block; });
     return bytes;
 }
 
@@ -183,6 +191,12 @@ void AtomicFile::Commit() {
 void WriteFile(const std::string& path, std::string_view bytes) {
     AtomicFile file(path);
     file.Write(bytes);
+    file.Commit();
+}
+
+void CopyFile(const std::string& from, const std::string& to) {
+    AtomicFile file(to);
+    ReadBlocks(from, [&](std::string_view block) { file.Write(block); });
     file.Commit();
 }
 

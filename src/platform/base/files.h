@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -21,10 +22,14 @@ void RenamePath(const std::string& from, const std::string& to);
 std::vector<std::string> ListFiles(const std::string& directory);
 /// The path without its last segment; "." when it has only one.
 std::string DirectoryOf(const std::string& path);
+/// `path` below `directory`, or on its own when it is absolute.
+std::string JoinPath(const std::string& directory, const std::string& path);
 
 uint64_t FileSize(const std::string& path);
 
 std::string ReadFile(const std::string& path);
+/// Hands the content over piece by piece.
+void ReadBlocks(const std::string& path, const std::function<void(std::string_view)>& take);
 /// Fewer than `length` bytes when the file ends before.
 std::string ReadFilePart(const std::string& path, uint64_t offset, size_t length);
 /// Nothing when the file is missing or cannot be read.
@@ -67,6 +72,8 @@ private:
 
 /// Writes through an `AtomicFile`.
 void WriteFile(const std::string& path, std::string_view bytes);
+/// Copies piece by piece, through an `AtomicFile`.
+void CopyFile(const std::string& from, const std::string& to);
 /// Makes a file's content, or a directory's list of names, survive a power cut.
 void SyncToDisk(const std::string& path);
 

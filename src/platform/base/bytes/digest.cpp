@@ -1,12 +1,12 @@
 #include "platform/base/bytes/digest.h"
 
 #include <array>
-#include <fstream>
 #include <memory>
 
 #include <openssl/evp.h>
 
 #include "platform/base/error.h"
+#include "platform/base/files.h"
 #include "platform/base/strings.h"
 
 namespace kiln {
@@ -40,14 +40,8 @@ std::string Md5Hex(std::string_view bytes, LetterCase letters) {
 }
 
 std::string FileMd5Hex(const std::string& path, LetterCase letters) {
-    std::ifstream file(path, std::ios::binary);
     Md5 md5;
-    std::array<char, 65536> chunk;
-    while (file) {
-        file.read(chunk.data(), chunk.size());
-        md5.Add({chunk.data(), static_cast<size_t>(file.gcount())});
-    }
-    if (!file.eof()) throw IoError("cannot read \"{0}\"", path);
+    ReadBlocks(path, [&](std::string_view block) { md5.Add(block); });
     return md5.Finish(letters);
 }
 

@@ -1,0 +1,123 @@
+#include "core/device/native_utility.h"
+
+#include "core/config/build_config.h"
+#include "core/config/engine_config.h"
+#include "core/log/debugger.h"
+#include "core/slots.h"
+#include "platform/base/strings.h"
+#include "platform/device/application.h"
+#include "platform/device/settings.h"
+#include "platform/device/system_info.h"
+#include "platform/reflect/class.h"
+
+namespace zib {
+namespace {
+
+using namespace kiln;
+
+/// Empty where there is no store.
+std::string StorePageUrl() {
+    const EngineConfig::ProfuctSetting& product = EngineConfig::Instance->productSetting;
+    if (Application::Platform() == RuntimePlatform::IPhone) {
+        return Format("itms-apps://{0}/app/{1}", Settings::Get("store.appleHost", "127.0.0.1"),
+                      product.AppleStore_AppID);
+    }
+    if (Application::Platform() != RuntimePlatform::Android) return {};
+    if (CClientVersion::g_Market == "samsung") {
+        return Format("https://{0}/detail/{1}", Settings::Get("store.samsungHost", "127.0.0.1"),
+                      product.SumsungStore_AppID);
+    }
+    return Format("market://details?id={0}", product.GooglePlay_AppID);
+}
+
+}  // namespace
+
+int32_t NativeUtility::GetNetworkInfo() {
+    switch (SystemInfo::Reachability()) {
+        case NetworkReachability::ViaLocalAreaNetwork: return kLocalAreaNetwork;
+        case NetworkReachability::ViaCarrierDataNetwork: return kCarrierNetwork;
+        default: return kNotReachable;
+    }
+}
+
+int32_t NativeUtility::GetDetailNetworkInfo() {
+    try {
+        return AndroidUtility::GetDetailNetworkInfo();
+    } catch (const JavaError& failure) {
+        Debugger::LogErrorFormat("GetDetailNetworkInfo Error: {0}", failure);
+        return 0;
+    }
+}
+
+std::optional<IpAddress> NativeUtility::GetHostAddress(const std::string& url, bool isV6) {
+    try {
+        for (const IpAddress& address : IpAddress::Resolve(url)) {
+            if (isV6 && !address.IsV6()) continue;
+            Debugger::LogFormat("[GetHostAddress] url:{0} -> ip:{1}", url, address);
+            return address;
+        }
+    } catch (const IoError& failure) {
+        Debugger::LogErrorFormat("[GetHostAddress]Fail! url:{0} error:{1}", url, failure);
+    }
+    return std::nullopt;
+}
+
+std::string NativeUtility::ConvertAddr2IP(const std::string& addr, bool isV6) {
+    if (const auto literal = IpAddress::Parse(addr)) return (isV6 ? literal->MapToV6() : *literal).ToString();
+    const auto resolved = GetHostAddress(addr, isV6);
+    return resolved ? resolved->ToString() : addr;
+}
+
+bool NativeUtility::IsInternal(const IpAddress& toTest) {
+    if (toTest.IsLoopback()) return true;
+    const uint8_t first = toTest.Bytes()[0];
+    const uint8_t second = toTest.Bytes()[1];
+    // fe80::/10 and fec0::/10.
+    if (toTest.IsV6()) return first == 0xFE && second >= 0x80;
+    return first == 10 || (first == 172 && second >= 16 && second <= 31) || (first == 192 && second == 168);
+}
+
+void NativeUtility::TryJump2AppStore() {
+    if (const std::string url = StorePageUrl(); !url.empty()) Slots::OpenSchemeUrl(url, nullptr);
+}
+
+bool NativeUtility::DetectDeviceWithNotch() {
+    if (Contains(GetDeviceTypeForNotchDetection(), "DeviceWithNotch")) return true;
+    const Function check = LuaCheckNotchFunc;
+    return check && check.Call().IsTruthy();
+}
+
+std::string NativeUtility::GetDeviceTypeForNotchDetection() {
+    return SystemInfo::DeviceModel();
+}
+
+void NativeUtility::Describe(Class<NativeUtility>& type) {
+    type.StaticField("DebugForceNotch", &DebugForceNotch)
+        .StaticField("LuaCheckNotchFunc", &LuaCheckNotchFunc)
+        .Static("GetNetworkInfo", &GetNetworkInfo)
+        .Static("GetDetailNetworkInfo", &GetDetailNetworkInfo)
+        .Static("GetHostAddress", &GetHostAddress)
+        .Static("ConvertAddr2IP", &ConvertAddr2IP)
+        .Static("IsInternal", &IsInternal)
+        .Static("GetFreeDiskSpace", &GetFreeDiskSpace)
+        .Static("GetBatteryLevel", &GetBatteryLevel)
+        .Static("GetInternalPath", &GetInternalPath)
+        .Static("SetAltIcon", &SetAltIcon)
+        .Static("TryJump2AppStore", &TryJump2AppStore)
+        .Static("IsSupportODR", &IsSupportODR)
+        .Static("DetectDeviceWithNotch", &DetectDeviceWithNotch)
+        .Static("GetDeviceTypeForNotchDetection", &GetDeviceTypeForNotchDetection)
+        .Static("GetLocalSharedString", &GetLocalSharedValue<std::optional<std::string>>)
+        .Static("GetLocalSharedInt", &GetLocalSharedValue<int32_t>)
+        .Static("GetLocalSharedFloat", &GetLocalSharedValue<float>)
+        .Static("GetLocalSharedBool", &GetLocalSharedValue<bool>)
+        .Static("GetLocalSharedLong", &GetLocalSharedValue<int64_t>)
+        .Static("SetLocalSharedString", &SetLocalSharedValue<std::optional<std::string>>)
+        .Static("SetLocalSharedInt", &SetLocalSharedValue<int32_t>)
+        .Static("SetLocalSharedFloat", &SetLocalSharedValue<float>)
+        .Static("SetLocalSharedBool", &SetLocalSharedValue<bool>)
+        .Static("SetLocalSharedLong", &SetLocalSharedValue<int64_t>);
+}
+KILN_CLASS(NativeUtility);
+
+}  // namespace zib

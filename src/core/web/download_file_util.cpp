@@ -1,0 +1,76 @@
+#include "core/web/download_file_util.h"
+
+#include "core/analytics/bi_log_helper.h"
+#include "core/tasks/routine_starter.h"
+#include "core/util/extensions.h"
+#include "core/web/stall_watch.h"
+#include "platform/base/log.h"
+#include "platform/reflect/async.h"
+#include "platform/reflect/class.h"
+
+namespace zib {
+namespace {
+
+using namespace kiln;
+
+void StartOn(const Handle<Behaviour>& host, const Routine& routine) {
+    (host ? *host : *RoutineStarter::Instance()).StartRoutine(routine);
+}
+
+}  // namespace
+
+Routine DownloadFileUtil::DownloadFileFromURLImpl(std::string url, RequestCallback action, float timeOut,
+                                                  Action onTimeout) {
+    const auto item = Make<BILoadingItem>(BITypeDefine::DOWNLOAD_FILE);
+    const Ref<WebRequest> request = WebRequest::Get(Extensions::MakeTimestampURL(url))->Send();
+    StallWatch stall(timeOut);
+    co_await Until([&] {
+        DebugDownloadByteSize = request->DownloadedBytes();
+        return request->IsDone() || (timeOut > 0 && stall.HasStalled(request->DownloadedBytes()));
+    });
+
+    if (!request->IsDone()) {
+        request->Abort();
+        if (onTimeout) {
+            onTimeout();
+        } else if (action) {
+            action(nullptr, false, 0, "Custom time out");
+        }
+        co_return;
+    }
+
+    const std::string& error = request->ErrorText();
+    const int64_t code = request->ResponseCode();
+    Log::Info("\nDownload bytes: {0} error: {1} code: {2}\n", request->DownloadedBytes(),
+              error.empty() ? "NoError" : error, code);
+    const bool ok = request->IsOk();
+    if (!ok) item->Commit(Table::NewMap({{"url", request->Url()}, {"res_code", code}, {"error", error}}));
+    if (action) action(ok ? request : nullptr, ok, code, error);
+}
+
+void DownloadFileUtil::DownloadTextFromURL(const std::string& url, const BodyCallback& action,
+                                           const Handle<Behaviour>& host, float timeOut, const Action& onTimeout) {
+    Log::Info("Start Download Text from url:{0}", url);
+    const auto onEnd = [url, action](const Ref<WebRequest>& request, bool ok, int64_t code, const std::string& error) {
+        Log::Info("Downloaded Text from url:{0} isSuccessful:{1}", url, ok);
+        if (action) action(ok ? std::optional(request->Text()) : std::nullopt, ok, code, error);
+    };
+    StartOn(host, DownloadFileFromURLImpl(url, onEnd, timeOut, onTimeout));
+}
+
+void DownloadFileUtil::DownloadBytesFromURL(const std::string& url, const BodyCallback& action,
+                                            const Handle<Behaviour>& host, float timeOut, const Action& onTimeout) {
+    const auto onEnd = [action](const Ref<WebRequest>& request, bool ok, int64_t code, const std::string& error) {
+        if (action) action(ok ? std::optional(request->Data()) : std::nullopt, ok, code, error);
+    };
+    StartOn(host, DownloadFileFromURLImpl(url, onEnd, timeOut, onTimeout));
+}
+
+void DownloadFileUtil::Describe(Class<DownloadFileUtil>& type) {
+    type.Static("DownloadFileFromURLImpl", &DownloadFileFromURLImpl, {kNoTimeOut, nullptr})
+        .Static("DownloadTextFromURL", &DownloadTextFromURL, {nullptr, kNoTimeOut, nullptr})
+        .Static("DownloadBytesFromURL", &DownloadBytesFromURL, {nullptr, kNoTimeOut, nullptr});
+}
+KILN_CLASS(DownloadFileUtil);
+
+}  // namespace zib

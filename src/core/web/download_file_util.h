@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "platform/base/callback.h"
+#include "platform/scene/component.h"
+#include "platform/web/web_request.h"
+
+namespace zib {
+
+/// Downloads into memory, under a time-stamped URL. Only status 200 succeeds; a failure also goes to analytics.
+///
+/// With a `timeOut` above 0, a download that stalls for that many seconds is aborted: `onTimeout` is called or, when
+/// there is none, `action` with the code 0. Exactly one of the two runs, unless the host is stopped first.
+class DownloadFileUtil {
+public:
+    /// The first argument is null after a failure.
+    template <class Result>
+    using Completion = kiln::Callback<void(const Result& result, bool ok, int64_t code, const std::string& error)>;
+    using RequestCallback = Completion<kiln::Ref<kiln::WebRequest>>;
+    using BodyCallback = Completion<std::optional<std::string>>;
+
+    static constexpr float kNoTimeOut = -1;
+
+    static void Describe(kiln::Class<DownloadFileUtil>& type);
+
+    static kiln::Routine DownloadFileFromURLImpl(std::string url, RequestCallback action, float timeOut = kNoTimeOut,
+                                                 kiln::Action onTimeout = {});
+
+    // Without a host, these last as long as the client.
+    static void DownloadTextFromURL(const std::string& url, const BodyCallback& action,
+                                    const kiln::Handle<kiln::Behaviour>& host = {}, float timeOut = kNoTimeOut,
+                                    const kiln::Action& onTimeout = {});
+    static void DownloadBytesFromURL(const std::string& url, const BodyCallback& action,
+                                     const kiln::Handle<kiln::Behaviour>& host = {}, float timeOut = kNoTimeOut,
+                                     const kiln::Action& onTimeout = {});
+
+    // The launcher shows these as its own.
+    /// The byte count of the download that was last looked at.
+    static inline uint64_t DebugDownloadByteSize = 0;
+    /// A download that gains no more than this in a window has stalled.
+    static inline uint64_t MinTimeoutDownloadBytes = 5;
+};
+
+}  // namespace zib
