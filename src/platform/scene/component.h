@@ -91,6 +91,8 @@ protected:
     virtual void OnChildrenChanged() {}
     /// The rect transform's size or pivot has changed.
     virtual void OnRectChanged() {}
+    /// A direct child was switched on or off, or has another size or pivot.
+    virtual void OnChildLayoutChanged() {}
 
     /// Asks for `OnStage` in that stage of every frame in which this is active and enabled.
     void JoinStage(Stage stage);

@@ -241,7 +241,9 @@ void GameObject::Notify(void (Behaviour::*callback)(), bool withDescendants) {
 }
 
 void GameObject::SetActive(bool active) {
-    if (std::exchange(m_ActiveSelf, active) != active) RefreshActivity();
+    if (std::exchange(m_ActiveSelf, active) == active) return;
+    RefreshActivity();
+    if (m_Parent) m_Parent->Notify(&Behaviour::OnChildLayoutChanged);
 }
 
 void GameObject::RefreshActivity() {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/base/log.h"
+#include "platform/base/math/extent.h"
 #include "platform/reflect/class.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/world.h"
@@ -214,16 +215,11 @@ void Transform::TearDown() {
 }
 
 Rect RectTransform::TreeBounds(const Transform& space) const {
-    Vector2 min(INFINITY);
-    Vector2 max(-INFINITY);
+    Extent extent;
     for (const Handle<RectTransform>& rect : GetComponentsInChildren<RectTransform>()) {
-        for (const Vector3& corner : rect->WorldCorners()) {
-            const Vector2 point(space.InverseTransformPoint(corner));
-            min = glm::min(min, point);
-            max = glm::max(max, point);
-        }
+        for (const Vector3& corner : rect->WorldCorners()) extent.Add(space.InverseTransformPoint(corner));
     }
-    return Rect::FromCorners(min, max);
+    return extent.ToRect();
 }
 
 Rect RectTransform::ParentRect() const {
@@ -292,6 +288,7 @@ void RectTransform::RefreshRect() {
         if (RectTransform* const child = owner.Children()[i]->FindRectTransform()) child->Refresh();
     }
     owner.Notify(&Behaviour::OnRectChanged);
+    if (GameObject* const parent = owner.Parent()) parent->Notify(&Behaviour::OnChildLayoutChanged);
 }
 
 void Transform::Describe(Class<Transform>& type) {

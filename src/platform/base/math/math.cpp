@@ -38,6 +38,18 @@ float Repeat(float value, float length) {
     return wrapped > 0 && wrapped < length ? wrapped : 0;
 }
 
+float SmoothDamp(float current, float target, float& velocity, float smoothTime, float delta) {
+    constexpr float kShortestTime = 1e-4f;
+    const float stiffness = 2 / std::max(smoothTime, kShortestTime);
+    const float gap = current - target;
+    const float drift = (velocity + stiffness * gap) * delta;
+    const float decay = std::exp(-stiffness * delta);
+    const float newGap = (gap + drift) * decay;
+    const bool passed = gap * newGap < 0;
+    velocity = passed ? 0 : (velocity - stiffness * drift) * decay;
+    return passed ? target : target + newGap;
+}
+
 bool Approximately(float a, float b) {
     constexpr float kRelativeTolerance = 1e-6f;
     constexpr float kLeast = std::numeric_limits<float>::denorm_min() * 8;

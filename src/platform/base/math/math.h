@@ -81,6 +81,10 @@ constexpr float DivideOrZero(float dividend, float divisor) {
     return divisor == 0 ? 0 : dividend / divisor;
 }
 
+/// One step of a critically damped spring that closes most of the gap in about `smoothTime`. The caller keeps
+/// `velocity` from step to step. It never passes the target.
+float SmoothDamp(float current, float target, float& velocity, float smoothTime, float delta);
+
 bool Approximately(float a, float b);
 
 /// Vectors count as equal below a squared distance of 1e-10.

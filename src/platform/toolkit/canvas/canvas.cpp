@@ -1,0 +1,197 @@
+#include "platform/toolkit/canvas/canvas.h"
+
+#include "platform/device/screen.h"
+#include "platform/reflect/class.h"
+#include "platform/render/sorting_layers.h"
+#include "platform/scene/world.h"
+#include "platform/toolkit/canvas/canvas_batch.h"
+#include "platform/toolkit/canvas/canvas_list.h"
+#include "platform/toolkit/canvas/canvas_scaler.h"
+#include "platform/toolkit/enabled_components.h"
+#include "platform/toolkit/graphics/graphic.h"
+
+namespace kiln {
+namespace {
+
+constexpr float kLeastScaleFactor = 0.01f;
+
+}  // namespace
+
+Canvas::Canvas() = default;
+Canvas::~Canvas() = default;
+
+Canvas* Canvas::Above(const GameObject* object) {
+    for (; object; object = object->Parent()) {
+        if (Canvas* const canvas = CanvasParts::Of(*object).canvas) return canvas;
+    }
+    return nullptr;
+}
+
+void Canvas::ForceUpdateCanvases() {
+    CanvasList::Get().Update();
+}
+
+Canvas& Canvas::RootCanvas() const {
+    const Canvas* const parent = ParentCanvas();
+    return parent ? parent->RootCanvas() : const_cast<Canvas&>(*this);
+}
+
+Canvas& Canvas::SortingCanvas() const {
+    const Canvas* const parent = m_OverrideSorting ? nullptr : ParentCanvas();
+    return parent ? parent->SortingCanvas() : const_cast<Canvas&>(*this);
+}
+
+bool Canvas::IsShown() const {
+    const Canvas* const parent = ParentCanvas();
+    return IsActiveAndEnabled() && (!parent || parent->IsShown());
+}
+
+CanvasBatch& Canvas::Batch() {
+    if (!m_Batch) m_Batch = std::make_unique<CanvasBatch>(*this);
+    return *m_Batch;
+}
+
+// Placement
+
+void Canvas::SetRenderMode(RenderMode mode) {
+    m_RenderMode = mode;
+    Fit();
+}
+
+void Canvas::SetWorldCamera(Handle<Camera> camera) {
+    m_WorldCamera = std::move(camera);
+    Fit();
+}
+
+void Canvas::SetPlaneDistance(float distance) {
+    m_PlaneDistance = distance;
+    Fit();
+}
+
+void Canvas::SetScaleFactor(float factor) {
+    factor = std::max(kLeastScaleFactor, factor);
+    if (std::exchange(m_ScaleFactor, factor) == factor) return;
+    NotifyGraphics();
+    Fit();
+}
+
+bool Canvas::IsOverlay() const {
+    return m_RenderMode == RenderMode::ScreenSpaceOverlay ||
+           (m_RenderMode == RenderMode::ScreenSpaceCamera && !m_WorldCamera);
+}
+
+Camera* Canvas::EventCamera() const {
+    const Canvas& root = RootCanvas();
+    if (root.IsOverlay()) return nullptr;
+    return root.m_WorldCamera ? root.m_WorldCamera.Get() : Camera::Main().Get();
+}
+
+Vector2 Canvas::DisplaySize() const {
+    const Camera* const camera = EventCamera();
+    return camera ? camera->PixelRect().Size() : Screen::Size();
+}
+
+void Canvas::Fit() {
+    if (!IsActiveAndEnabled() || m_RenderMode == RenderMode::WorldSpace || !IsRootCanvas()) return;
+    const Vector2 display = DisplaySize();
+    if (const auto* const scaler = FindEnabled<CanvasScaler>(GetGameObject())) {
+        const float factor = std::max(kLeastScaleFactor, scaler->ScaleFactorFor(display));
+        if (std::exchange(m_ScaleFactor, factor) != factor) NotifyGraphics();
+    }
+
+    Vector3 position(display / 2.0f, 0);
+    Quaternion rotation;
+    float scale = m_ScaleFactor;
+    if (!IsOverlay()) {
+        const Transform& eye = m_WorldCamera->GetTransform();
+        rotation = eye.Rotation();
+        position = eye.Position() + rotation * Vector3(0, 0, m_PlaneDistance);
+        scale *= DivideOrZero(m_WorldCamera->ViewHeightAt(m_PlaneDistance), display.y);
+    }
+
+    RectTransform& rect = GetRectTransform();
+    const Vector3 inherited = rect.Parent() ? rect.Parent()->LossyScale() : Vector3(1);
+    rect.SetAnchorMin(Vector2(0.5f));
+    rect.SetAnchorMax(Vector2(0.5f));
+    rect.SetPivot(Vector2(0.5f));
+    rect.SetPosition(position);
+    rect.SetRotation(rotation);
+    rect.SetLocalScale(
+        {DivideOrZero(scale, inherited.x), DivideOrZero(scale, inherited.y), DivideOrZero(scale, inherited.z)});
+    rect.SetSizeDelta(display / m_ScaleFactor);
+}
+
+void Canvas::NotifyGraphics() {
+    for (const Handle<Graphic>& graphic : GetComponentsInChildren<Graphic>()) {
+        if (graphic && graphic->IsActiveAndEnabled()) graphic->OnCanvasChanged();
+    }
+}
+
+// Sorting
+
+void Canvas::SetOverrideSorting(bool overrides) {
+    if (std::exchange(m_OverrideSorting, overrides) != overrides) World::NoteRestructuring();
+}
+
+void Canvas::SetSortingOrder(int order) {
+    if (SortsItself()) m_SortingOrder = order;
+}
+
+void Canvas::SetSortingLayerName(const std::string& name) {
+    if (SortsItself()) m_SortingLayerName = SortingLayer::FromName(name).name;
+}
+
+int Canvas::SortingLayerId() const {
+    return SortingLayer::FromName(SortingLayerName()).id;
+}
+
+void Canvas::SetSortingLayerId(int id) {
+    SetSortingLayerName(SortingLayer::FromId(id).name);
+}
+
+// Life cycle
+
+void Canvas::OnEnable() {
+    CanvasElement::OnEnable();
+    CanvasList::Get().Add(*this);
+    if (IsRootCanvas()) NotifyGraphics();
+    Fit();
+}
+
+void Canvas::OnDisable() {
+    CanvasElement::OnDisable();
+    CanvasList::Get().Remove(*this);
+}
+
+void Canvas::OnParentChanged() {
+    Fit();
+}
+
+void Canvas::Describe(Class<Canvas>& type) {
+    type.Requires<RectTransform>()
+        .Stored("renderMode", &Canvas::m_RenderMode)
+        .Stored("worldCamera", &Canvas::m_WorldCamera)
+        .Stored("planeDistance", &Canvas::m_PlaneDistance)
+        .Stored("referencePixelsPerUnit", &Canvas::m_ReferencePixelsPerUnit)
+        .Stored("sortingOrder", &Canvas::m_SortingOrder)
+        .Stored("sortingLayerName", &Canvas::m_SortingLayerName)
+        .StoredProperty("overrideSorting", &Canvas::m_OverrideSorting, &Canvas::SetOverrideSorting)
+        .StoredField("additionalShaderChannels", &Canvas::m_Channels)
+        .Property("renderMode", &Canvas::GetRenderMode, &Canvas::SetRenderMode)
+        .Property("worldCamera", &Canvas::WorldCamera, &Canvas::SetWorldCamera)
+        .Property("planeDistance", &Canvas::PlaneDistance, &Canvas::SetPlaneDistance)
+        .Property("scaleFactor", &Canvas::ScaleFactor, &Canvas::SetScaleFactor)
+        .Property("referencePixelsPerUnit", &Canvas::ReferencePixelsPerUnit)
+        .Property("sortingOrder", &Canvas::SortingOrder, &Canvas::SetSortingOrder)
+        .Property("sortingLayerName", &Canvas::SortingLayerName, &Canvas::SetSortingLayerName)
+        .Property("sortingLayerID", &Canvas::SortingLayerId, &Canvas::SetSortingLayerId)
+        .Property("isRootCanvas", &Canvas::IsRootCanvas)
+        .Property("rootCanvas", &Canvas::RootCanvas)
+        .Static("ForceUpdateCanvases", &Canvas::ForceUpdateCanvases);
+}
+
+KILN_CLASS(Canvas, Behaviour);
+KILN_ENUM(RenderMode, ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace);
+KILN_ENUM(ShaderChannels, None, TexCoord1, TexCoord2, TexCoord3, Normal, Tangent);
+
+}  // namespace kiln

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/scene/game_object.h"
+
+namespace kiln {
+
+class Canvas;
+class CanvasGroup;
+class Graphic;
+class Mask;
+class RectMask2D;
+
+/// The components of one object that decide how a canvas draws it. Only the canvas is listed also when disabled.
+struct CanvasParts {
+    static CanvasParts Of(const GameObject& object);
+
+    Canvas* canvas = nullptr;
+    CanvasGroup* group = nullptr;
+    Graphic* graphic = nullptr;
+    RectMask2D* rectMask = nullptr;
+    Mask* mask = nullptr;
+};
+
+/// The sibling indices from the top down to the object. They compare as the objects are drawn.
+std::vector<int> HierarchyPosition(const GameObject& object);
+
+/// The base of those components.
+///
+/// Throughout the toolkit, an override of a life-cycle step calls that of its base class.
+class CanvasElement : public Behaviour {
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    friend struct CanvasParts;
+
+    virtual void ListIn(CanvasParts& parts) = 0;
+};
+
+}  // namespace kiln

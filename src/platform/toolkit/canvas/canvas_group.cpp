@@ -1,0 +1,77 @@
+#include "platform/toolkit/canvas/canvas_group.h"
+
+#include "platform/reflect/class.h"
+#include "platform/toolkit/canvas/canvas_batch.h"
+
+namespace kiln {
+namespace {
+
+const CanvasGroup* NearestGroup(const GameObject* object) {
+    for (; object; object = object->Parent()) {
+        if (const CanvasGroup* const group = CanvasParts::Of(*object).group) return group;
+    }
+    return nullptr;
+}
+
+const CanvasGroup* OuterGroup(const CanvasGroup& group) {
+    return group.IgnoreParentGroups() ? nullptr : NearestGroup(group.GetGameObject().Parent());
+}
+
+}  // namespace
+
+bool CanvasGroup::AllowsInteraction(const GameObject& object) {
+    const CanvasGroup* group = NearestGroup(&object);
+    while (group && group->m_Interactable) group = OuterGroup(*group);
+    return group == nullptr;
+}
+
+float CanvasGroup::InheritedAlpha(const GameObject* object) {
+    float alpha = 1;
+    for (const CanvasGroup* group = NearestGroup(object); group; group = OuterGroup(*group)) alpha *= group->m_Alpha;
+    return alpha;
+}
+
+void CanvasGroup::SetAlpha(float alpha) {
+    if (std::exchange(m_Alpha, Clamp01(alpha)) != Clamp01(alpha)) CanvasBatch::NoteChange();
+}
+
+void CanvasGroup::SetInteractable(bool interactable) {
+    if (std::exchange(m_Interactable, interactable) != interactable) NotifyListeners();
+}
+
+void CanvasGroup::SetIgnoreParentGroups(bool ignores) {
+    if (std::exchange(m_IgnoreParentGroups, ignores) == ignores) return;
+    CanvasBatch::NoteChange();
+    NotifyListeners();
+}
+
+void CanvasGroup::OnEnable() {
+    CanvasElement::OnEnable();
+    if (!m_Interactable || m_IgnoreParentGroups) NotifyListeners();
+}
+
+void CanvasGroup::OnDisable() {
+    CanvasElement::OnDisable();
+    if (!m_Interactable || m_IgnoreParentGroups) NotifyListeners();
+}
+
+void CanvasGroup::ListIn(CanvasParts& parts) {
+    if (IsActiveAndEnabled()) parts.group = this;
+}
+
+void CanvasGroup::NotifyListeners() const {
+    for (const Handle<ICanvasGroupListener>& listener : GetComponentsInChildren<ICanvasGroupListener>()) {
+        if (listener) listener->OnCanvasGroupChanged();
+    }
+}
+
+void CanvasGroup::Describe(Class<CanvasGroup>& type) {
+    type.StoredProperty("alpha", &CanvasGroup::m_Alpha, &CanvasGroup::SetAlpha)
+        .StoredProperty("interactable", &CanvasGroup::m_Interactable, &CanvasGroup::SetInteractable)
+        .StoredField("blocksRaycasts", &CanvasGroup::m_BlocksRaycasts)
+        .StoredProperty("ignoreParentGroups", &CanvasGroup::m_IgnoreParentGroups, &CanvasGroup::SetIgnoreParentGroups);
+}
+
+KILN_CLASS(CanvasGroup, Behaviour);
+
+}  // namespace kiln

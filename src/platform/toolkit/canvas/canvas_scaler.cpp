@@ -1,0 +1,40 @@
+#include "platform/toolkit/canvas/canvas_scaler.h"
+
+#include "platform/reflect/class.h"
+#include "platform/toolkit/canvas/canvas.h"
+
+namespace kiln {
+
+float CanvasScaler::ScaleFactorFor(Vector2 displaySize) const {
+    if (uiScaleMode == ScaleMode::ConstantPixelSize) return scaleFactor;
+    const Vector2 ratio = displaySize / glm::max(referenceResolution, Vector2(1));
+    if (screenMatchMode == ScreenMatchMode::Expand) return std::min(ratio.x, ratio.y);
+    if (screenMatchMode == ScreenMatchMode::Shrink) return std::max(ratio.x, ratio.y);
+    // The geometric mean, so that twice the width and half the height cancel out.
+    const float match = Clamp01(matchWidthOrHeight);
+    return std::pow(ratio.x, 1 - match) * std::pow(ratio.y, match);
+}
+
+void CanvasScaler::OnEnable() {
+    if (const Handle<Canvas> canvas = GetComponent<Canvas>()) canvas->Fit();
+}
+
+void CanvasScaler::OnDisable() {
+    const Handle<Canvas> canvas = GetComponent<Canvas>();
+    if (canvas && GetGameObject().ActiveInHierarchy()) canvas->SetScaleFactor(1);
+}
+
+void CanvasScaler::Describe(Class<CanvasScaler>& type) {
+    type.Requires<Canvas>()
+        .StoredField("uiScaleMode", &CanvasScaler::uiScaleMode)
+        .StoredField("scaleFactor", &CanvasScaler::scaleFactor)
+        .StoredField("referenceResolution", &CanvasScaler::referenceResolution)
+        .StoredField("screenMatchMode", &CanvasScaler::screenMatchMode)
+        .StoredField("matchWidthOrHeight", &CanvasScaler::matchWidthOrHeight);
+}
+
+KILN_CLASS(CanvasScaler, Behaviour);
+KILN_ENUM(CanvasScaler::ScaleMode, ConstantPixelSize, ScaleWithScreenSize);
+KILN_ENUM(CanvasScaler::ScreenMatchMode, MatchWidthOrHeight, Expand, Shrink);
+
+}  // namespace kiln

@@ -1,0 +1,181 @@
+#include "platform/toolkit/events/event_system.h"
+
+#include <algorithm>
+
+#include "platform/base/immortal.h"
+#include "platform/base/log.h"
+#include "platform/base/scope.h"
+#include "platform/reflect/class.h"
+#include "platform/render/sorting_layers.h"
+#include "platform/toolkit/canvas/canvas.h"
+#include "platform/toolkit/enabled_components.h"
+#include "platform/toolkit/events/execute_events.h"
+#include "platform/toolkit/events/graphic_raycaster.h"
+#include "platform/toolkit/events/pointer_tracker.h"
+
+namespace kiln {
+namespace {
+
+/// The primary button, which also stands for the mouse itself.
+constexpr int kMouseId = -1;
+
+std::vector<Handle<EventSystem>>& EnabledSystems() {
+    return Immortal<std::vector<Handle<EventSystem>>>();
+}
+
+/// Compares as the hits are drawn.
+auto DrawingRank(const RaycastResult& hit) {
+    const GameObject& object = *hit.gameObject;
+    const Canvas* const canvas = Canvas::Above(&object);
+    return std::tuple(hit.eventCamera ? hit.eventCamera->depth : std::numeric_limits<float>::infinity(),
+                      SortingLayer::FromId(hit.sortingLayer).value, hit.sortingOrder, -hit.distance,
+                      HierarchyPosition(canvas ? canvas->SortingCanvas().GetGameObject() : object),
+                      HierarchyPosition(object));
+}
+
+RaycastResult TopmostAt(Vector2 screenPoint) {
+    const std::vector<RaycastResult> hits = EventSystem::RaycastAll(screenPoint);
+    return hits.empty() ? RaycastResult() : hits.front();
+}
+
+GameObject* NearestSelectable(GameObject* object) {
+    while (object && !FindEnabled<ISelectHandler>(*object)) object = object->Parent();
+    return object;
+}
+
+template <class Handler, class... Args>
+void Send(const Handle<GameObject>& target, void (Handler::*method)(const Args&...), const Args&... args) {
+    if (target)
+        ForEachEnabled<Handler>(*target, [&](Handler& handler) { Guarded([&] { (handler.*method)(args...); }); });
+}
+
+}  // namespace
+
+EventSystem::EventSystem() = default;
+EventSystem::~EventSystem() = default;
+
+Handle<EventSystem> EventSystem::Current() {
+    return EnabledSystems().empty() ? nullptr : EnabledSystems().front();
+}
+
+std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 screenPoint) {
+    std::vector<RaycastResult> hits;
+    for (const Handle<GraphicRaycaster>& raycaster : std::vector(GraphicRaycaster::All())) {
+        if (raycaster) Guarded([&] { raycaster->Raycast(screenPoint, hits); });
+    }
+    std::erase_if(hits, [](const RaycastResult& hit) { return !hit.gameObject; });
+    std::stable_sort(hits.begin(), hits.end(),
+                     [](const RaycastResult& a, const RaycastResult& b) { return DrawingRank(a) > DrawingRank(b); });
+    return hits;
+}
+
+void EventSystem::SetSelectedGameObject(const Handle<GameObject>& object) {
+    if (object == m_Selected) return;
+    Send(std::exchange(m_Selected, object), &ISelectHandler::OnDeselect);
+    // Unless one of those handlers has selected something else.
+    if (object == m_Selected) Send(object, &ISelectHandler::OnSelect);
+}
+
+bool EventSystem::IsPointerOverGameObject(int pointerId) const {
+    return std::any_of(m_Pointers.begin(), m_Pointers.end(), [&](const Ref<PointerTracker>& pointer) {
+        return pointer->Data().pointerId == pointerId && pointer->Data().pointerCurrentRaycast.gameObject;
+    });
+}
+
+Ref<PointerTracker> EventSystem::PointerFor(int pointerId, Vector2 position) {
+    for (const Ref<PointerTracker>& pointer : m_Pointers) {
+        if (pointer->Data().pointerId == pointerId) return pointer;
+    }
+    return m_Pointers.emplace_back(Make<PointerTracker>(pointerId, position));
+}
+
+Ref<PointerTracker> EventSystem::MovePointer(int pointerId, Vector2 position, const RaycastResult& hit) {
+    const Ref<PointerTracker> pointer = PointerFor(pointerId, position);
+    pointer->MoveTo(position, hit);
+    if (pointer->Data().IsPrimary()) pointer->Hover(hit.gameObject);
+    pointer->Drag(static_cast<float>(pixelDragThreshold));
+    return pointer;
+}
+
+void EventSystem::Press(PointerTracker& pointer) {
+    const Handle<GameObject> hit = pointer.Data().pointerCurrentRaycast.gameObject;
+    if (m_Selected != NearestSelectable(hit.Get())) SetSelectedGameObject(nullptr);
+    pointer.Press();
+}
+
+void EventSystem::ProcessMouse(const InputEvent& input) {
+    const RaycastResult hit = TopmostAt(input.position);
+    const Ref<PointerTracker> mouse = MovePointer(kMouseId, input.position, hit);
+    for (const Ref<PointerTracker>& pointer : std::vector(m_Pointers)) {
+        if (pointer->Data().pointerId < kMouseId) MovePointer(pointer->Data().pointerId, input.position, hit);
+    }
+
+    if (input.type == InputEventType::Scroll) {
+        const ScopedValue scrolling(mouse->Data().scrollDelta, input.scroll);
+        ExecuteEvents::ExecuteHierarchy(hit.gameObject, mouse->Data(), EventKind::Scroll);
+    } else if (input.type != InputEventType::MouseMove) {
+        const Ref<PointerTracker> button = PointerFor(kMouseId - input.id, input.position);
+        button->Data().pointerCurrentRaycast = hit;
+        input.type == InputEventType::MouseDown ? Press(*button) : button->Release(true);
+    }
+}
+
+void EventSystem::ProcessTouch(const InputEvent& input) {
+    const Ref<PointerTracker> finger = MovePointer(input.id, input.position, TopmostAt(input.position));
+    if (input.type == InputEventType::TouchDown) Press(*finger);
+    if (input.type != InputEventType::TouchUp) return;
+    finger->Release(true);
+    finger->Hover(nullptr);
+    std::erase(m_Pointers, finger);
+}
+
+void EventSystem::ProcessKey(const InputEvent& input) {
+    if (!m_Selected) return;
+    if (FindEnabled<IKeyHandler>(*m_Selected)) return Send(m_Selected, &IKeyHandler::OnKey, input);
+    if (input.key == KeyCode::Return) Send(m_Selected, &ISubmitHandler::OnSubmit);
+}
+
+void EventSystem::CancelPointers() {
+    for (const Ref<PointerTracker>& pointer : std::exchange(m_Pointers, {})) {
+        pointer->Release(false);
+        pointer->Hover(nullptr);
+    }
+}
+
+void EventSystem::OnStage(Stage) {
+    using enum InputEventType;
+    for (const InputEvent& input : Input::Events()) {
+        if (Current() != this) return;
+        const InputEventType type = input.type;
+        if (type == MouseMove || type == MouseDown || type == MouseUp || type == Scroll) ProcessMouse(input);
+        if (type == TouchDown || type == TouchMove || type == TouchUp) ProcessTouch(input);
+        if (type == KeyDown || type == Text) ProcessKey(input);
+    }
+}
+
+void EventSystem::OnEnable() {
+    EnabledSystems().push_back(this);
+    JoinStage(Stage::Pointer);
+}
+
+void EventSystem::OnDisable() {
+    std::erase(EnabledSystems(), this);
+    CancelPointers();
+}
+
+void EventSystem::OnFocus(bool hasFocus) {
+    if (!hasFocus) CancelPointers();
+}
+
+void EventSystem::Describe(Class<EventSystem>& type) {
+    type.StaticProperty("current", &EventSystem::Current)
+        .Static("RaycastAll", &EventSystem::RaycastAll)
+        .StoredField("pixelDragThreshold", &EventSystem::pixelDragThreshold)
+        .Property("currentSelectedGameObject", &EventSystem::CurrentSelectedGameObject)
+        .Method("SetSelectedGameObject", &EventSystem::SetSelectedGameObject)
+        .Method("IsPointerOverGameObject", &EventSystem::IsPointerOverGameObject, {kMouseId});
+}
+
+KILN_CLASS(EventSystem, Behaviour);
+
+}  // namespace kiln

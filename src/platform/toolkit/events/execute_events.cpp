@@ -1,0 +1,83 @@
+#include "platform/toolkit/events/execute_events.h"
+
+#include "platform/base/log.h"
+#include "platform/reflect/class.h"
+#include "platform/toolkit/enabled_components.h"
+
+namespace kiln {
+namespace {
+
+/// How one kind of event finds and calls its handlers.
+struct Route {
+    bool (*takes)(const GameObject&);
+    void (*send)(const GameObject&, PointerEventData&);
+};
+
+template <class Handler, auto kMethod>
+constexpr Route kRoute{
+    [](const GameObject& object) { return FindEnabled<Handler>(object) != nullptr; },
+    [](const GameObject& object, PointerEventData& event) {
+        ForEachEnabled<Handler>(object,
+                                [&](Handler& handler) { Guarded([&] { std::invoke(kMethod, handler, event); }); });
+    },
+};
+
+void Submit(ISubmitHandler& handler, PointerEventData&) {
+    handler.OnSubmit();
+}
+
+const Route& RouteOf(EventKind kind) {
+    // In the order of `EventKind`.
+    static constexpr std::array kRoutes{
+        kRoute<IPointerEnterHandler, &IPointerEnterHandler::OnPointerEnter>,
+        kRoute<IPointerExitHandler, &IPointerExitHandler::OnPointerExit>,
+        kRoute<IPointerDownHandler, &IPointerDownHandler::OnPointerDown>,
+        kRoute<IPointerUpHandler, &IPointerUpHandler::OnPointerUp>,
+        kRoute<IPointerClickHandler, &IPointerClickHandler::OnPointerClick>,
+        kRoute<IInitializePotentialDragHandler, &IInitializePotentialDragHandler::OnInitializePotentialDrag>,
+        kRoute<IBeginDragHandler, &IBeginDragHandler::OnBeginDrag>,
+        kRoute<IDragHandler, &IDragHandler::OnDrag>,
+        kRoute<IEndDragHandler, &IEndDragHandler::OnEndDrag>,
+        kRoute<IScrollHandler, &IScrollHandler::OnScroll>,
+        kRoute<ISubmitHandler, &Submit>,
+    };
+    return At(kRoutes, static_cast<int>(kind));
+}
+
+}  // namespace
+
+bool ExecuteEvents::CanHandleEvent(const Handle<GameObject>& target, EventKind kind) {
+    return target && RouteOf(kind).takes(*target);
+}
+
+bool ExecuteEvents::Execute(const Handle<GameObject>& target, PointerEventData& event, EventKind kind) {
+    if (!CanHandleEvent(target, kind)) return false;
+    RouteOf(kind).send(*target, event);
+    return true;
+}
+
+Handle<GameObject> ExecuteEvents::GetEventHandler(const Handle<GameObject>& from, EventKind kind) {
+    GameObject* object = from.Get();
+    while (object && !RouteOf(kind).takes(*object)) object = object->Parent();
+    return object;
+}
+
+Handle<GameObject> ExecuteEvents::ExecuteHierarchy(const Handle<GameObject>& from, PointerEventData& event,
+                                                   EventKind kind) {
+    const Handle<GameObject> target = GetEventHandler(from, kind);
+    Execute(target, event, kind);
+    return target;
+}
+
+void ExecuteEvents::Describe(Class<ExecuteEvents>& type) {
+    type.Static("Execute", &ExecuteEvents::Execute)
+        .Static("ExecuteHierarchy", &ExecuteEvents::ExecuteHierarchy)
+        .Static("GetEventHandler", &ExecuteEvents::GetEventHandler)
+        .Static("CanHandleEvent", &ExecuteEvents::CanHandleEvent);
+}
+
+KILN_CLASS(ExecuteEvents);
+KILN_ENUM(EventKind, PointerEnter, PointerExit, PointerDown, PointerUp, PointerClick, InitializePotentialDrag,
+          BeginDrag, Drag, EndDrag, Scroll, Submit);
+
+}  // namespace kiln

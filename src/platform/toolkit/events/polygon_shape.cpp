@@ -1,0 +1,59 @@
+#include "platform/toolkit/events/polygon_shape.h"
+
+#include "platform/reflect/class.h"
+
+namespace kiln {
+
+void PolygonShape::SetPathCount(int count) {
+    if (count < 0) throw ArgumentError("a shape cannot have {0} paths", count);
+    m_Paths.resize(count);
+}
+
+const PolygonShape::Path& PolygonShape::GetPath(int index) const {
+    return At(m_Paths, index);
+}
+
+void PolygonShape::SetPath(int index, Path points) {
+    At(m_Paths, index) = std::move(points);
+}
+
+bool PolygonShape::OverlapPoint(Vector2 worldPoint) const {
+    const Transform& transform = GetTransform();
+    return ContainsLocalPoint(Vector2(transform.InverseTransformPoint({worldPoint, transform.Position().z})));
+}
+
+bool PolygonShape::ContainsScreenPoint(Vector2 screenPoint, const Camera* camera) const {
+    const auto point = RectTransformUtility::ScreenPointToLocalPoint(GetTransform(), screenPoint, camera);
+    return point && ContainsLocalPoint(*point);
+}
+
+bool PolygonShape::ContainsLocalPoint(Vector2 point) const {
+    if (!IsActiveAndEnabled()) return false;
+    point -= offset;
+    // Inside, a ray to the right crosses an odd number of edges.
+    bool inside = false;
+    for (const Path& path : m_Paths) {
+        for (size_t i = 0; i < path.size(); ++i) {
+            const Vector2 a = path[i];
+            const Vector2 b = path[(i + 1) % path.size()];
+            if ((a.y > point.y) == (b.y > point.y)) continue;
+            if (point.x < Lerp(a.x, b.x, InverseLerp(a.y, b.y, point.y))) inside = !inside;
+        }
+    }
+    return inside;
+}
+
+void PolygonShape::Describe(Class<PolygonShape>& type) {
+    type.Stored("paths", &PolygonShape::m_Paths)
+        .StoredField("offset", &PolygonShape::offset)
+        .StoredField("isTrigger", &PolygonShape::isTrigger)
+        .Property("pathCount", &PolygonShape::PathCount, &PolygonShape::SetPathCount)
+        .Property("points", &PolygonShape::Points, &PolygonShape::SetPoints)
+        .Method("GetPath", &PolygonShape::GetPath)
+        .Method("SetPath", &PolygonShape::SetPath)
+        .Method("OverlapPoint", &PolygonShape::OverlapPoint);
+}
+
+KILN_CLASS(PolygonShape, Behaviour);
+
+}  // namespace kiln

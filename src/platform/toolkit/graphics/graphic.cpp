@@ -1,0 +1,215 @@
+#include "platform/toolkit/graphics/graphic.h"
+
+#include "platform/base/clock.h"
+#include "platform/base/immortal.h"
+#include "platform/base/log.h"
+#include "platform/reflect/class.h"
+#include "platform/scene/world.h"
+#include "platform/toolkit/canvas/canvas.h"
+#include "platform/toolkit/canvas/canvas_batch.h"
+#include "platform/toolkit/enabled_components.h"
+#include "platform/toolkit/graphics/mesh_modifier.h"
+#include "platform/toolkit/layout/layout.h"
+
+namespace kiln {
+
+/// The tints that are on their way.
+class TintFades {
+public:
+    static void Start(Graphic& graphic, Color tint, float duration) {
+        std::erase_if(Running(), [&](const Fade& fade) { return fade.graphic == &graphic; });
+        if (duration <= 0 || graphic.m_Tint == tint) return Show(graphic, tint);
+        Running().push_back({graphic, graphic.m_Tint, tint, duration});
+    }
+
+    static void Advance() {
+        for (Fade& fade : Running()) {
+            fade.elapsed += Time::UnscaledDelta();
+            if (fade.graphic) Show(*fade.graphic, Lerp(fade.from, fade.to, fade.elapsed / fade.duration));
+        }
+        std::erase_if(Running(), [](const Fade& fade) { return fade.elapsed >= fade.duration; });
+    }
+
+private:
+    struct Fade {
+        Handle<Graphic> graphic;
+        Color from;
+        Color to;
+        float duration;
+        float elapsed = 0;
+    };
+
+    static std::vector<Fade>& Running() { return Immortal<std::vector<Fade>>(); }
+
+    static void Show(Graphic& graphic, Color tint) {
+        if (std::exchange(graphic.m_Tint, tint) != tint) CanvasBatch::NoteChange();
+    }
+};
+
+namespace {
+
+const FrameTask kFadeTints(Stage::Tweens, &TintFades::Advance);
+
+struct RebuildQueue {
+    std::vector<Handle<Graphic>> waiting;
+    std::vector<Handle<Graphic>> running;
+    uint64_t meshCount = 0;
+};
+
+RebuildQueue& Queue() {
+    return Immortal<RebuildQueue>();
+}
+
+}  // namespace
+
+void Graphic::SetTint(Color tint, float duration) {
+    TintFades::Start(*this, tint, duration);
+}
+
+void Graphic::SetMaskable(bool maskable) {
+    if (std::exchange(m_Maskable, maskable) != maskable) World::NoteRestructuring();
+}
+
+void Graphic::SetMaterial(Ref<Material> material) {
+    if (material == m_Material) return;
+    m_Material = std::move(material);
+    SetMaterialDirty();
+}
+
+Ref<Material> Graphic::DefaultMaterial() const {
+    return Material::Builtin("UI/Default");
+}
+
+Ref<Material> Graphic::MaterialForRendering() {
+    Ref<Material> material = GetMaterial();
+    ForEachEnabled<IMaterialModifier>(
+        GetGameObject(), [&](IMaterialModifier& modifier) { material = modifier.GetModifiedMaterial(material); });
+    return material;
+}
+
+Handle<Canvas> Graphic::GetCanvas() const {
+    return Canvas::Above(&GetGameObject());
+}
+
+void Graphic::SetFixedSize(Vector2 size) {
+    RectTransform& rect = GetRectTransform();
+    rect.SetAnchorMax(rect.AnchorMin());
+    rect.SetSizeDelta(size);
+}
+
+// Rebuilding
+
+void Graphic::SetVerticesDirty() {
+    m_VerticesDirty = true;
+    Enqueue();
+}
+
+void Graphic::SetMaterialDirty() {
+    m_MaterialDirty = true;
+    Enqueue();
+    if (IsActiveAndEnabled()) onMaterialDirty.Invoke();
+}
+
+void Graphic::SetLayoutDirty() {
+    if (IsActiveAndEnabled()) Layout::MarkForRebuild(GetGameObject());
+}
+
+void Graphic::SetAllDirty() {
+    SetLayoutDirty();
+    SetMaterialDirty();
+    SetVerticesDirty();
+}
+
+void Graphic::Enqueue() {
+    if (IsActiveAndEnabled() && !std::exchange(m_Queued, true)) Queue().waiting.push_back(this);
+}
+
+bool Graphic::RebuildPending() {
+    RebuildQueue& queue = Queue();
+    if (queue.waiting.empty() || !queue.running.empty()) return false;
+    queue.running.swap(queue.waiting);
+    for (const Handle<Graphic>& graphic : queue.running) {
+        if (graphic) Guarded([&] { graphic->Rebuild(); });
+    }
+    queue.running.clear();
+    CanvasBatch::NoteChange();
+    return true;
+}
+
+uint64_t Graphic::MeshRebuildCount() {
+    return Queue().meshCount;
+}
+
+void Graphic::Rebuild() {
+    m_Queued = false;
+    if (!IsActiveAndEnabled()) return;
+    if (std::exchange(m_MaterialDirty, false)) {
+        m_DrawnMaterial = MaterialForRendering();
+        m_DrawnTexture = MainTexture();
+    }
+    if (std::exchange(m_VerticesDirty, false)) RebuildMesh();
+}
+
+void Graphic::RebuildMesh() {
+    m_Mesh.Clear();
+    const bool built = Guarded([this] {
+        // Stretched anchors and margins can turn a rectangle inside out.
+        const Rect rect = GetRectTransform().GetRect();
+        if (rect.width >= 0 && rect.height >= 0) OnPopulateMesh(m_Mesh);
+        ForEachEnabled<IMeshModifier>(GetGameObject(), [&](IMeshModifier& modifier) { modifier.ModifyMesh(m_Mesh); });
+        if (!m_Mesh.HasValidIndices()) throw RangeError("{0} has a triangle outside its vertices", *this);
+    });
+    if (!built) m_Mesh.Clear();
+    m_MeshStamp = ++Queue().meshCount;
+}
+
+void Graphic::OnPopulateMesh(VertexHelper& mesh) {
+    mesh.AddRect(GetRectTransform().GetRect(), {0, 0, 1, 1}, Color32::From(m_Color));
+}
+
+// Life cycle
+
+void Graphic::OnEnable() {
+    CanvasElement::OnEnable();
+    SetAllDirty();
+}
+
+void Graphic::OnDisable() {
+    CanvasElement::OnDisable();
+    Layout::MarkForRebuild(GetGameObject());
+}
+
+void Graphic::OnParentChanged() {
+    OnCanvasChanged();
+}
+
+void Graphic::OnRectChanged() {
+    SetVerticesDirty();
+}
+
+void Graphic::ListIn(CanvasParts& parts) {
+    if (IsActiveAndEnabled() && !parts.graphic) parts.graphic = this;
+}
+
+void Graphic::Describe(Class<Graphic>& type) {
+    type.Requires<RectTransform>()
+        .StoredProperty("color", &Graphic::m_Color, &Graphic::SetColor)
+        .StoredField("raycastTarget", &Graphic::m_RaycastTarget)
+        .StoredProperty("maskable", &Graphic::m_Maskable, &Graphic::SetMaskable)
+        .Stored("material", &Graphic::m_Material)
+        .Property("material", &Graphic::GetMaterial, &Graphic::SetMaterial)
+        .Property("defaultMaterial", &Graphic::DefaultMaterial)
+        .Property("materialForRendering", &Graphic::MaterialForRendering)
+        .Property("mainTexture", &Graphic::MainTexture)
+        .Property("canvas", &Graphic::GetCanvas)
+        .Property("rectTransform", &Graphic::GetRectTransform)
+        .Method("SetNativeSize", &Graphic::SetNativeSize)
+        .Method("SetVerticesDirty", &Graphic::SetVerticesDirty)
+        .Method("SetMaterialDirty", &Graphic::SetMaterialDirty)
+        .Method("SetLayoutDirty", &Graphic::SetLayoutDirty)
+        .Method("SetAllDirty", &Graphic::SetAllDirty);
+}
+
+KILN_CLASS(Graphic, Behaviour);
+
+}  // namespace kiln

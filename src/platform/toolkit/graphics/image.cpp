@@ -1,0 +1,98 @@
+#include "platform/toolkit/graphics/image.h"
+
+#include "platform/reflect/class.h"
+#include "platform/toolkit/canvas/canvas.h"
+#include "platform/toolkit/graphics/image_shapes.h"
+
+namespace kiln {
+namespace {
+
+Vector2 BorderSize(const Sprite& sprite) {
+    const Vector4 border = sprite.Border();
+    return {border.x + border.z, border.y + border.w};
+}
+
+}  // namespace
+
+void Image::ChangeSprite(Ref<Sprite>& field, Ref<Sprite> sprite) {
+    if (field == sprite) return;
+    field = std::move(sprite);
+    SetAllDirty();
+}
+
+float Image::PixelsPerUnit() const {
+    const float own = ShownSprite() ? ShownSprite()->PixelsPerUnit() : Sprite::kDefaultPixelsPerUnit;
+    const Handle<Canvas> canvas = GetCanvas();
+    const float ratio = DivideOrZero(own, canvas ? canvas->ReferencePixelsPerUnit() : Sprite::kDefaultPixelsPerUnit);
+    return ratio > 0 ? ratio : 1;
+}
+
+Handle<Texture> Image::MainTexture() const {
+    return ShownSprite() ? Handle<Texture>(ShownSprite()->GetTexture()) : nullptr;
+}
+
+void Image::SetNativeSize() {
+    if (ShownSprite()) SetFixedSize(ShownSprite()->GetRect().Size() / PixelsPerUnit());
+}
+
+LayoutSizes Image::GetLayoutSizes(LayoutAxis axis) {
+    const Ref<Sprite>& sprite = ShownSprite();
+    if (!sprite) return {0, 0};
+    const bool stretches = m_Type == ImageType::Sliced || m_Type == ImageType::Tiled;
+    const Vector2 texels = stretches ? BorderSize(*sprite) : sprite->GetRect().Size();
+    return {0, texels[IndexOf(axis)] / PixelsPerUnit()};
+}
+
+Rect Image::DrawnRect() const {
+    const RectTransform& transform = GetRectTransform();
+    const Rect rect = transform.GetRect();
+    if (!m_PreserveAspect || !ShownSprite()) return rect;
+    const Vector2 texels = ShownSprite()->GetRect().Size();
+    const Vector2 size = texels * std::min(DivideOrZero(rect.width, texels.x), DivideOrZero(rect.height, texels.y));
+    const Vector2 min = -size * transform.Pivot();
+    return Rect::FromCorners(min, min + size);
+}
+
+void Image::OnPopulateMesh(VertexHelper& mesh) {
+    const Ref<Sprite>& sprite = ShownSprite();
+    if (!sprite && !sprite.IsNull()) return;
+    const Rect uv = sprite ? sprite->OuterUv() : Rect{0, 0, 1, 1};
+    const Color32 color = Color32::From(GetColor());
+
+    if (m_Type == ImageType::Filled) {
+        ImageShape{DrawnRect(), uv, color}.AddFilled(mesh, m_FillMethod, m_FillOrigin, m_FillAmount, m_FillClockwise);
+    } else if (sprite && m_Type != ImageType::Simple) {
+        const float pixelsPerUnit = PixelsPerUnit();
+        const Vector2 tile = m_Type == ImageType::Tiled ? sprite->GetRect().Size() - BorderSize(*sprite) : Vector2();
+        const ImageShape::Slices slices{sprite->Border() / pixelsPerUnit, sprite->InnerUv(), tile / pixelsPerUnit,
+                                        m_FillCenter || !sprite->HasBorder()};
+        ImageShape{GetRectTransform().GetRect(), uv, color}.AddSliced(mesh, slices);
+    } else {
+        mesh.AddRect(DrawnRect(), uv, color);
+    }
+}
+
+void Image::OnCanvasChanged() {
+    if (m_Type == ImageType::Sliced || m_Type == ImageType::Tiled) SetVerticesDirty();
+}
+
+void Image::Describe(Class<Image>& type) {
+    type.StoredProperty("sprite", &Image::m_Sprite, &Image::SetSprite)
+        .StoredProperty("imageType", &Image::m_Type, &Image::SetImageType)
+        .StoredProperty("preserveAspect", &Image::m_PreserveAspect, &Image::SetPreserveAspect)
+        .StoredProperty("fillCenter", &Image::m_FillCenter, &Image::SetFillCenter)
+        .StoredProperty("fillMethod", &Image::m_FillMethod, &Image::SetFillMethod)
+        .StoredProperty("fillAmount", &Image::m_FillAmount, &Image::SetFillAmount)
+        .StoredProperty("fillOrigin", &Image::m_FillOrigin, &Image::SetFillOrigin)
+        .StoredProperty("fillClockwise", &Image::m_FillClockwise, &Image::SetFillClockwise)
+        // A template cannot use this name, which there gives the component's class.
+        .Property("type", &Image::GetImageType, &Image::SetImageType)
+        .Property("overrideSprite", &Image::ShownSprite, &Image::SetOverrideSprite)
+        .Property("pixelsPerUnit", &Image::PixelsPerUnit);
+}
+
+KILN_CLASS(Image, Graphic);
+KILN_ENUM(ImageType, Simple, Sliced, Tiled, Filled);
+KILN_ENUM(FillMethod, Horizontal, Vertical, Radial90, Radial180, Radial360);
+
+}  // namespace kiln

@@ -1,0 +1,13 @@
+#include "platform/toolkit/graphics/mesh_modifier.h"
+
+#include "platform/reflect/class.h"
+
+namespace kiln {
+
+void MeshEffect::SetVerticesDirty() const {
+    if (const Handle<Graphic> graphic = GetGraphic()) graphic->SetVerticesDirty();
+}
+
+KILN_CLASS(MeshEffect, Behaviour);
+
+}  // namespace kiln

@@ -1,0 +1,28 @@
+#include "platform/toolkit/graphics/raw_image.h"
+
+#include "platform/reflect/class.h"
+
+namespace kiln {
+
+void RawImage::SetTexture(Ref<Texture> texture) {
+    if (texture == m_Texture) return;
+    m_Texture = std::move(texture);
+    SetMaterialDirty();
+}
+
+void RawImage::SetNativeSize() {
+    if (m_Texture) SetFixedSize(glm::round(m_Texture->Size() * m_UvRect.Size()));
+}
+
+void RawImage::OnPopulateMesh(VertexHelper& mesh) {
+    mesh.AddRect(GetRectTransform().GetRect(), m_UvRect, Color32::From(GetColor()));
+}
+
+void RawImage::Describe(Class<RawImage>& type) {
+    type.StoredProperty("texture", &RawImage::m_Texture, &RawImage::SetTexture)
+        .StoredProperty("uvRect", &RawImage::m_UvRect, &RawImage::SetUvRect);
+}
+
+KILN_CLASS(RawImage, Graphic);
+
+}  // namespace kiln

@@ -1,0 +1,131 @@
+#include "platform/toolkit/graphics/text.h"
+
+#include <unordered_set>
+
+#include "platform/base/immortal.h"
+#include "platform/base/scope.h"
+#include "platform/reflect/class.h"
+#include "platform/toolkit/canvas/canvas.h"
+
+namespace kiln {
+
+/// The enabled texts, whose meshes go stale with their font's atlas.
+class ShownTexts {
+public:
+    static std::unordered_set<Text*>& Get() { return Immortal<ShownTexts>().m_Texts; }
+
+    ShownTexts() { Font::TextureRebuilt().AddListener(&OnTextureRebuilt); }
+
+private:
+    static void OnTextureRebuilt(Font& font) {
+        for (const Handle<Text>& text : std::vector<Handle<Text>>(Get().begin(), Get().end())) {
+            if (text && !text->m_Generating && text->GetFont() == &font) text->SetVerticesDirty();
+        }
+    }
+
+    std::unordered_set<Text*> m_Texts;
+};
+
+void Text::SetFont(Ref<Font> font) {
+    if (font == m_Font) return;
+    m_Font = std::move(font);
+    SetAllDirty();
+}
+
+float Text::PixelsPerUnit() const {
+    const Handle<Canvas> canvas = GetCanvas();
+    return canvas ? canvas->ScaleFactor() : 1;
+}
+
+TextGenerationSettings Text::GetGenerationSettings(Vector2 extents) const {
+    return {
+        .font = GetFont(),
+        .color = GetColor(),
+        .fontSize = m_FontSize,
+        .fontStyle = m_FontStyle,
+        .lineSpacing = m_LineSpacing,
+        .richText = m_RichText,
+        .scaleFactor = PixelsPerUnit(),
+        .textAnchor = m_Alignment,
+        .resizeTextForBestFit = m_BestFit,
+        .resizeTextMinSize = m_MinSize,
+        .resizeTextMaxSize = m_MaxSize,
+        .horizontalOverflow = m_HorizontalOverflow,
+        .verticalOverflow = m_VerticalOverflow,
+        .generationExtents = extents,
+        .pivot = GetRectTransform().Pivot(),
+        .glyphMode = GetGlyphMode(),
+    };
+}
+
+float Text::PreferredWidth() const {
+    return TextGenerator::GetPreferredWidth(m_Text, GetGenerationSettings({})) / PixelsPerUnit();
+}
+
+float Text::PreferredHeightOf(std::string_view text) const {
+    const Vector2 extents(GetRectTransform().GetRect().width, 0);
+    return TextGenerator::GetPreferredHeight(text, GetGenerationSettings(extents)) / PixelsPerUnit();
+}
+
+LayoutSizes Text::GetLayoutSizes(LayoutAxis axis) {
+    return {0, axis == LayoutAxis::Horizontal ? PreferredWidth() : PreferredHeight()};
+}
+
+Ref<Material> Text::DefaultMaterial() const {
+    return GetFont() ? GetFont()->GetMaterial(GetGlyphMode()) : Graphic::DefaultMaterial();
+}
+
+Handle<Texture> Text::MainTexture() const {
+    return GetFont() ? Handle<Texture>(GetFont()->GetTexture(GetGlyphMode())) : nullptr;
+}
+
+void Text::PopulateMeshWith(VertexHelper& mesh, std::string_view text) {
+    const TextGenerationSettings settings = GetGenerationSettings(GetRectTransform().GetRect().Size());
+    {
+        const ScopedValue generating(m_Generating, true);
+        m_Generator.Populate(text, settings);
+    }
+    mesh.Clear();
+    const std::span<const Vertex> vertices = m_Generator.Vertices();
+    for (size_t first = 0; first < vertices.size(); first += 4) mesh.AddQuad(vertices.subspan(first).first<4>());
+    for (Vertex& vertex : mesh.Vertices()) vertex.position /= settings.scaleFactor;
+}
+
+void Text::OnCanvasChanged() {
+    SetVerticesDirty();
+    SetLayoutDirty();
+}
+
+void Text::OnEnable() {
+    ShownTexts::Get().insert(this);
+    Graphic::OnEnable();
+}
+
+void Text::OnDisable() {
+    ShownTexts::Get().erase(this);
+    Graphic::OnDisable();
+}
+
+void Text::Describe(Class<Text>& type) {
+    type.StoredProperty("text", &Text::m_Text, &Text::SetText)
+        .Stored("font", &Text::m_Font)
+        .Property("font", &Text::GetFont, &Text::SetFont)
+        .StoredProperty("fontSize", &Text::m_FontSize, &Text::SetFontSize)
+        .StoredProperty("fontStyle", &Text::m_FontStyle, &Text::SetFontStyle)
+        .StoredProperty("lineSpacing", &Text::m_LineSpacing, &Text::SetLineSpacing)
+        .StoredProperty("supportRichText", &Text::m_RichText, &Text::SetSupportRichText)
+        .StoredProperty("alignment", &Text::m_Alignment, &Text::SetAlignment)
+        .StoredProperty("horizontalOverflow", &Text::m_HorizontalOverflow, &Text::SetHorizontalOverflow)
+        .StoredProperty("verticalOverflow", &Text::m_VerticalOverflow, &Text::SetVerticalOverflow)
+        .StoredProperty("resizeTextForBestFit", &Text::m_BestFit, &Text::SetResizeTextForBestFit)
+        .StoredProperty("resizeTextMinSize", &Text::m_MinSize, &Text::SetResizeTextMinSize)
+        .StoredProperty("resizeTextMaxSize", &Text::m_MaxSize, &Text::SetResizeTextMaxSize)
+        .Property("pixelsPerUnit", &Text::PixelsPerUnit)
+        .Property("preferredWidth", &Text::PreferredWidth)
+        .Property("preferredHeight", &Text::PreferredHeight);
+}
+
+KILN_CLASS(Text, Graphic);
+KILN_CLASS(SdfText, Text);
+
+}  // namespace kiln

@@ -1,0 +1,52 @@
+#include "platform/toolkit/layout/fitters.h"
+
+#include "platform/reflect/class.h"
+
+namespace kiln {
+
+void ContentSizeFitter::ApplyLayout(LayoutAxis axis) {
+    const FitMode mode = axis == LayoutAxis::Horizontal ? m_HorizontalFit : m_VerticalFit;
+    if (mode == FitMode::Unconstrained) return;
+    RectTransform& rect = GetRectTransform();
+    const LayoutSizes sizes = Layout::SizesOf(rect, axis);
+    rect.SetSizeWithCurrentAnchors(axis, mode == FitMode::MinSize ? sizes.min : sizes.preferred);
+}
+
+void AspectRatioFitter::ApplyLayout(LayoutAxis) {
+    if (m_Mode == AspectMode::None || m_Ratio <= 0) return;
+    RectTransform& rect = GetRectTransform();
+    if (m_Mode == AspectMode::WidthControlsHeight) {
+        return rect.SetSizeWithCurrentAnchors(LayoutAxis::Vertical, rect.GetRect().width / m_Ratio);
+    }
+    if (m_Mode == AspectMode::HeightControlsWidth) {
+        return rect.SetSizeWithCurrentAnchors(LayoutAxis::Horizontal, rect.GetRect().height * m_Ratio);
+    }
+
+    const Handle<RectTransform> parent = rect.Parent().As<RectTransform>();
+    if (!parent) return;
+    const Vector2 room = parent->GetRect().Size();
+    const float height =
+        m_Mode == AspectMode::FitInParent ? std::min(room.y, room.x / m_Ratio) : std::max(room.y, room.x / m_Ratio);
+    // Stretched, so that it hears when the parent is resized.
+    rect.SetAnchorMin(Vector2(0));
+    rect.SetAnchorMax(Vector2(1));
+    rect.SetAnchoredPosition({});
+    rect.SetSizeDelta(Vector2(height * m_Ratio, height) - room);
+}
+
+void ContentSizeFitter::Describe(Class<ContentSizeFitter>& type) {
+    type.StoredProperty("horizontalFit", &ContentSizeFitter::m_HorizontalFit, &ContentSizeFitter::SetHorizontalFit)
+        .StoredProperty("verticalFit", &ContentSizeFitter::m_VerticalFit, &ContentSizeFitter::SetVerticalFit);
+}
+
+void AspectRatioFitter::Describe(Class<AspectRatioFitter>& type) {
+    type.StoredProperty("aspectMode", &AspectRatioFitter::m_Mode, &AspectRatioFitter::SetAspectMode)
+        .StoredProperty("aspectRatio", &AspectRatioFitter::m_Ratio, &AspectRatioFitter::SetAspectRatio);
+}
+
+KILN_CLASS(ContentSizeFitter, LayoutController);
+KILN_CLASS(AspectRatioFitter, LayoutController);
+KILN_ENUM(ContentSizeFitter::FitMode, Unconstrained, MinSize, PreferredSize);
+KILN_ENUM(AspectRatioFitter::AspectMode, None, WidthControlsHeight, HeightControlsWidth, FitInParent, EnvelopeParent);
+
+}  // namespace kiln

@@ -1,0 +1,81 @@
+#include "platform/toolkit/layout/linear_layout_group.h"
+
+#include "platform/reflect/class.h"
+
+namespace kiln {
+
+LayoutSizes HorizontalOrVerticalLayoutGroup::SizesOfChild(const RectTransform& child, LayoutAxis axis) const {
+    const float own = child.SizeDelta()[IndexOf(axis)];
+    LayoutSizes sizes = Controls(axis) ? Layout::SizesOf(child, axis) : LayoutSizes{own, own, 0};
+    if (axis == LayoutAxis::Horizontal ? m_ExpandWidth : m_ExpandHeight)
+        sizes.flexible = std::max(sizes.flexible, 1.0f);
+    return sizes;
+}
+
+LayoutSizes HorizontalOrVerticalLayoutGroup::Measure(LayoutAxis axis) const {
+    const bool along = axis == m_Direction;
+    const auto combine = [along](float& total, float size) { total = along ? total + size : std::max(total, size); };
+    const std::vector<RectTransform*> children = LaidOutChildren();
+    LayoutSizes total{0, 0, 0};
+    for (const RectTransform* child : children) {
+        const LayoutSizes sizes = SizesOfChild(*child, axis);
+        combine(total.min, sizes.min);
+        combine(total.preferred, sizes.preferred);
+        combine(total.flexible, sizes.flexible);
+    }
+    const float gaps = along && !children.empty() ? m_Spacing * static_cast<float>(children.size() - 1) : 0;
+    const float fixed = Padding().Along(axis) + gaps;
+    return {total.min + fixed, total.preferred + fixed, total.flexible};
+}
+
+void HorizontalOrVerticalLayoutGroup::ApplyLayout(LayoutAxis axis) {
+    axis == m_Direction ? PlaceAlong(axis) : PlaceAcross(axis);
+}
+
+void HorizontalOrVerticalLayoutGroup::PlaceAlong(LayoutAxis axis) {
+    const LayoutSizes total = GetLayoutSizes(axis);
+    const float room = GetRectTransform().GetRect().Size()[IndexOf(axis)];
+    const float spare = std::max(0.0f, room - total.preferred);
+    const float towardPreferred = InverseLerp(total.min, total.preferred, room);
+    const float perWeight = DivideOrZero(spare, total.flexible);
+
+    float offset = Padding().Before(axis) + (total.flexible > 0 ? 0 : spare * AlignmentOn(axis));
+    for (RectTransform* child : LaidOutChildren()) {
+        const LayoutSizes sizes = SizesOfChild(*child, axis);
+        const float cell = Lerp(sizes.min, sizes.preferred, towardPreferred) + sizes.flexible * perWeight;
+        if (Controls(axis)) {
+            PlaceChild(*child, axis, offset, cell);
+        } else {
+            PlaceChild(*child, axis, offset + (cell - sizes.preferred) * AlignmentOn(axis), std::nullopt);
+        }
+        offset += cell + m_Spacing;
+    }
+}
+
+void HorizontalOrVerticalLayoutGroup::PlaceAcross(LayoutAxis axis) {
+    const float room = GetRectTransform().GetRect().Size()[IndexOf(axis)] - Padding().Along(axis);
+    for (RectTransform* child : LaidOutChildren()) {
+        const LayoutSizes sizes = SizesOfChild(*child, axis);
+        if (Controls(axis)) {
+            const float size = Clamp(room, sizes.min, sizes.flexible > 0 ? room : sizes.preferred);
+            PlaceChild(*child, axis, StartOffset(axis, size), size);
+        } else {
+            PlaceChild(*child, axis, StartOffset(axis, sizes.preferred), std::nullopt);
+        }
+    }
+}
+
+void HorizontalOrVerticalLayoutGroup::Describe(Class<HorizontalOrVerticalLayoutGroup>& type) {
+    using Group = HorizontalOrVerticalLayoutGroup;
+    type.StoredProperty("spacing", &Group::m_Spacing, &Group::SetSpacing)
+        .StoredProperty("childControlWidth", &Group::m_ControlWidth, &Group::SetChildControlWidth)
+        .StoredProperty("childControlHeight", &Group::m_ControlHeight, &Group::SetChildControlHeight)
+        .StoredProperty("childForceExpandWidth", &Group::m_ExpandWidth, &Group::SetChildForceExpandWidth)
+        .StoredProperty("childForceExpandHeight", &Group::m_ExpandHeight, &Group::SetChildForceExpandHeight);
+}
+
+KILN_CLASS(HorizontalOrVerticalLayoutGroup, LayoutGroup);
+KILN_CLASS(HorizontalLayoutGroup, HorizontalOrVerticalLayoutGroup);
+KILN_CLASS(VerticalLayoutGroup, HorizontalOrVerticalLayoutGroup);
+
+}  // namespace kiln
