@@ -1,0 +1,99 @@
+#include "widgets/animation/clip_widgets.h"
+
+#include "core/log/debugger.h"
+#include "platform/reflect/class.h"
+#include "widgets/animation/animation_helper.h"
+
+namespace zib {
+namespace {
+
+/// Just short of the end, where a looping clip would show its first frame again.
+constexpr float kLastFrame = 1 - 1e-6f;
+
+}  // namespace
+
+void ClipWidget::OnAnimCustomEvent(const std::string& eventName) {
+    Raise(DynamicPropertyType::AnimCustomEvent, eventName.empty() ? "Open" : eventName);
+}
+
+void ClipWidget::AddAnimActionEvent(const CommandArguments& arguments) {
+    eventComp.AddActionEvent(arguments.Name(1), arguments.Number(2), arguments.Function(3), arguments.Flag(4),
+                             arguments.Flag(5));
+}
+
+void ClipWidget::OnUpdate() {
+    if (const auto clip = CurrentClip()) eventComp.OnUpdate(*clip, kiln::Time::Delta());
+}
+
+void ClipWidget::OnDisable() {
+    eventComp.DoAnimLaterEvent();
+    eventComp.ClearAllEvents(true);
+}
+
+void ClipWidget::ReportMissingPlayer() const {
+    Debugger::LogError("m_Animation missiong", this);
+}
+
+void UIAnimation::OnCommand(UIAnimationCMDType command, const CommandArguments& arguments) {
+    using enum UIAnimationCMDType;
+    if (!FindPlayer(m_Animation)) return;
+    if (command == AddAnimActionEvent) return ClipWidget::AddAnimActionEvent(arguments);
+    const std::string name = curAnimName = arguments.Name(1);
+    switch (command) {
+        case Play: return AnimationHelper::PlayAnimation(*m_Animation, name, arguments.IsTrueText(2));
+        case StopAtLast: return AnimationHelper::StopAnimationAtLast(*m_Animation, name);
+        case Reset: return AnimationHelper::ResetAnimation(*m_Animation, name);
+        case Reverse: return AnimationHelper::ReverseAnimation(*m_Animation, name);
+        default: return;
+    }
+}
+
+kiln::Ref<kiln::AnimationClip> UIAnimation::CurrentClip() const {
+    const auto state = m_Animation ? m_Animation->FindState(curAnimName) : nullptr;
+    return state ? state->clip : nullptr;
+}
+
+void UIAnimator::OnCommand(UIAnimatorCMDType command, const CommandArguments& arguments) {
+    using enum UIAnimatorCMDType;
+    if (!FindPlayer(m_Animator)) return;
+    kiln::Animator& animator = *m_Animator;
+    const std::string name = arguments.Name(1);
+    switch (command) {
+        case SetBool: return animator.SetBool(name, arguments.Integer(2) == 1);
+        case SetInt: return animator.SetInteger(name, arguments.Integer(2));
+        case StopCurrAnim: return animator.CrossFade(name, 1);
+        case AddAnimActionEvent: return ClipWidget::AddAnimActionEvent(arguments);
+        case Enable: return animator.SetEnabled(arguments.IsTrueText(1));
+        case SetTrigger: animator.SetTrigger(name); return animator.SetSpeed(arguments.Number(2, 1));
+        case SetToLastFrame: animator.Play(animator.CurrentStateInfo().id, 0, kLastFrame); return animator.Update(0);
+        case Play:
+            animator.Update(0);
+            animator.Play(name, kiln::Animator::kAnyLayer, 0);
+            return animator.SetSpeed(arguments.Number(2, 1));
+    }
+}
+
+kiln::Ref<kiln::AnimationClip> UIAnimator::CurrentClip() const {
+    return m_Animator && m_Animator->IsActiveAndEnabled() ? m_Animator->CurrentClip() : nullptr;
+}
+
+void ClipWidget::Describe(kiln::Class<ClipWidget>& type) {
+    type.Method("OnAnimCustomEvent", &ClipWidget::OnAnimCustomEvent);
+}
+
+void UIAnimation::Describe(kiln::Class<UIAnimation>& type) {
+    DescribeBinding(type);
+}
+
+void UIAnimator::Describe(kiln::Class<UIAnimator>& type) {
+    DescribeBinding(type);
+}
+
+KILN_CLASS(ClipWidget, kiln::Behaviour);
+KILN_CLASS(UIAnimation, ClipWidget);
+KILN_CLASS(UIAnimator, ClipWidget);
+KILN_ENUM(UIAnimationCMDType, Play, StopAtLast, Reset, Reverse, AddAnimActionEvent);
+KILN_ENUM(UIAnimatorCMDType, SetBool, SetTrigger, SetInt, StopCurrAnim, SetToLastFrame, AddAnimActionEvent, Play,
+          Enable);
+
+}  // namespace zib

@@ -1,0 +1,83 @@
+#include "widgets/controls/ugui_scale_effect_unit.h"
+
+#include "core/log/debugger.h"
+#include "platform/reflect/class.h"
+
+namespace zib {
+
+void UGUIScaleEffectUnit::OnWake() {
+    _scalePivot = GetTransform().Find(RootScale ? "" : "ScalePivot");
+    _button = GetComponent<kiln::Button>();
+    _animation = GetGameObject().GetOrAddComponent<kiln::Animation>();
+    _animation->SetPlayAutomatically(false);
+    _animation->SetDefaultClip(nullptr);
+    for (const auto& [name, clip] : {std::pair(POINTER_DOWN, PointerDownAnim),
+                                     {POINTER_UP, PointerUpAnim},
+                                     {POINTER_UP_Reset, PointerUpResetAnim},
+                                     {POINTER_Def, PointerDefAnim},
+                                     {POINTER_Loop, PointerLoopAnim}}) {
+        if (clip) _animation->AddClip(clip, std::string(name));
+    }
+}
+
+void UGUIScaleEffectUnit::OnEnable() {
+    if (!PointerDefAnim) return;
+    Play(POINTER_Def);
+    if (DefChangeToLoop) StartRoutine(LoopAfter(DefAnimTime));
+}
+
+void UGUIScaleEffectUnit::OnDisable() {
+    if (!DisableReset) return;
+    ResetScale();
+    ResetRevertAnimState();
+}
+
+void UGUIScaleEffectUnit::OnPointerDown(kiln::PointerEventData& /*event*/) {
+    if (IsPressable()) Play(POINTER_DOWN);
+}
+
+void UGUIScaleEffectUnit::OnPointerUp(kiln::PointerEventData& /*event*/) {
+    if (!IsPressable()) return;
+    if (PointerUpResetAnim && std::exchange(RevertAnim, !RevertAnim)) return Play(POINTER_UP_Reset);
+    Play(POINTER_UP);
+    if (RevertToLoop) StartRoutine(LoopAfter(UpAnimationTime));
+}
+
+void UGUIScaleEffectUnit::ResetScale() {
+    if (_scalePivot) _scalePivot->SetLocalScale(kiln::Vector3(1));
+}
+
+void UGUIScaleEffectUnit::Play(std::string_view name) {
+    try {
+        _animation->PlayForward(name, /*rewind=*/false);
+    } catch (const std::exception& failure) {
+        Debugger::Log(failure.what());
+    }
+}
+
+kiln::Routine UGUIScaleEffectUnit::LoopAfter(float seconds) {
+    co_await kiln::Seconds(seconds);
+    Play(POINTER_Loop);
+}
+
+void UGUIScaleEffectUnit::Describe(kiln::Class<UGUIScaleEffectUnit>& type) {
+    using Unit = UGUIScaleEffectUnit;
+    type.StoredField("PointerDownAnim", &Unit::PointerDownAnim)
+        .StoredField("PointerUpAnim", &Unit::PointerUpAnim)
+        .StoredField("PointerUpResetAnim", &Unit::PointerUpResetAnim)
+        .StoredField("PointerDefAnim", &Unit::PointerDefAnim)
+        .StoredField("PointerLoopAnim", &Unit::PointerLoopAnim)
+        .StoredField("RevertToLoop", &Unit::RevertToLoop)
+        .StoredField("UpAnimationTime", &Unit::UpAnimationTime)
+        .StoredField("DefChangeToLoop", &Unit::DefChangeToLoop)
+        .StoredField("DefAnimTime", &Unit::DefAnimTime)
+        .StoredField("RootScale", &Unit::RootScale)
+        .StoredField("DisableReset", &Unit::DisableReset)
+        .StoredField("RevertAnim", &Unit::RevertAnim)
+        .Method("ResetScale", &Unit::ResetScale)
+        .Method("ResetRevertAnimState", &Unit::ResetRevertAnimState);
+}
+
+KILN_CLASS(UGUIScaleEffectUnit, kiln::Behaviour);
+
+}  // namespace zib

@@ -1,0 +1,157 @@
+#include "widgets/controls/ui_tab_button.h"
+
+#include <algorithm>
+
+#include "platform/base/scope.h"
+#include "platform/reflect/class.h"
+
+namespace zib {
+
+using kiln::Handle;
+
+void UITabButton::OnEnable() {
+    Selectable::OnEnable();
+    SetTabButtonGroup(m_Group, false);
+    PlayEffect();
+}
+
+void UITabButton::OnDisable() {
+    SetTabButtonGroup(nullptr, false);
+    Selectable::OnDisable();
+}
+
+void UITabButton::OnAnimated() {
+    if (!OnGo || OnGo->ActiveSelf() == m_IsOn) return;
+    // The clip has written the flag itself. Do it again the proper way, so that the group and the script hear of it.
+    m_IsOn = !m_IsOn;
+    Set(!m_IsOn);
+}
+
+void UITabButton::Set(bool value, bool sendCallback) {
+    if (m_IsOn == value) return;
+    m_IsOn = value;
+    // The group's template is never one of its tabs.
+    if (m_Group && IsActiveAndEnabled() && m_Group->TemplateTabButton != this) {
+        if (!m_Group->AnyTogglesOn() && !m_Group->m_AllowSwitchOff) m_IsOn = true;
+        if (m_IsOn) m_Group->NotifyToggleOn(*this);
+    }
+    PlayEffect();
+    if (!sendCallback) return;
+    onValueChanged.Invoke(m_IsOn);
+    if (m_Group) m_Group->OnValueChange(m_IsOn, m_TabIdx);
+}
+
+void UITabButton::SetGroup(Handle<UITabButtonGroup> group) {
+    SetTabButtonGroup(std::move(group), true);
+    PlayEffect();
+}
+
+void UITabButton::SetTabButtonGroup(Handle<UITabButtonGroup> newGroup, bool setMemberValue) {
+    const Handle<UITabButtonGroup> oldGroup = m_Group;
+    if (oldGroup) oldGroup->UnregisterToggle(*this);
+    if (setMemberValue) m_Group = newGroup;
+    if (!newGroup || !IsActiveAndEnabled() || newGroup->TemplateTabButton == this) return;
+    newGroup->RegisterToggle(*this);
+    if (newGroup != oldGroup && m_IsOn) newGroup->NotifyToggleOn(*this);
+}
+
+void UITabButton::SetHighLight(bool show) {
+    for (const auto& object : std::vector(HighLightsGo)) {
+        if (object) object->SetActive(show);
+    }
+}
+
+void UITabButton::PlayEffect() {
+    if (OffGo) OffGo->SetActive(!m_IsOn);
+    if (OnGo) OnGo->SetActive(m_IsOn);
+    if (OnGo2) OnGo2->SetActive(m_IsOn);
+}
+
+void UITabButton::OnPointerClick(kiln::PointerEventData& event) {
+    if (!event.IsPrimary()) return;
+    HasBinding(DynamicPropertyType::Click) ? Raise(DynamicPropertyType::Click) : Toggle();
+}
+
+void UITabButton::Toggle() {
+    if (IsUsable()) Set(!m_IsOn);
+}
+
+void UITabButtonGroup::OnPropertyChange(PropertyObject& obj) {
+    if (obj.PropertyType == DynamicPropertyType::ToggleOn && obj.TryAs<PropertyInt>()) SetToggleOn(IntegerOf(obj));
+}
+
+void UITabButtonGroup::SetToggleOn(int32_t idx) {
+    for (int32_t index = 0; const auto& tab : std::vector(m_TabButtons)) {
+        if (tab) tab->Set(index == idx);
+        ++index;
+    }
+}
+
+void UITabButtonGroup::SetAllTogglesOff() {
+    const kiln::ScopedValue allowed(m_AllowSwitchOff, true);
+    TurnOffAllBut(nullptr);
+}
+
+std::vector<Handle<UITabButton>> UITabButtonGroup::ActiveToggles() const {
+    std::vector<Handle<UITabButton>> active = m_TabButtons;
+    std::erase_if(active, [](const Handle<UITabButton>& tab) { return !tab || !tab->IsOn(); });
+    return active;
+}
+
+void UITabButtonGroup::RegisterToggle(UITabButton& tab) {
+    if (TemplateTabButton != &tab && !IsRegistered(tab)) m_TabButtons.emplace_back(tab);
+}
+
+void UITabButtonGroup::NotifyToggleOn(UITabButton& tab) {
+    if (!IsRegistered(tab)) throw kiln::ArgumentError("TabButton {0} is not part of TabButtonGroup {1}", tab, *this);
+    TurnOffAllBut(&tab);
+}
+
+bool UITabButtonGroup::IsRegistered(const UITabButton& tab) const {
+    return std::count(m_TabButtons.begin(), m_TabButtons.end(), &tab) > 0;
+}
+
+void UITabButtonGroup::TurnOffAllBut(const UITabButton* kept) {
+    for (const auto& tab : std::vector(m_TabButtons)) {
+        if (tab && tab != kept) tab->Set(false);
+    }
+}
+
+void UITabButton::Describe(kiln::Class<UITabButton>& type) {
+    DescribeBinding(type)
+        .StoredField("m_TabIdx", &UITabButton::m_TabIdx)
+        .StoredField("OnGo", &UITabButton::OnGo)
+        .StoredField("OnGo2", &UITabButton::OnGo2)
+        .StoredField("OffGo", &UITabButton::OffGo)
+        .StoredField("HighLightsGo", &UITabButton::HighLightsGo)
+        .StoredField("onValueChanged", &UITabButton::onValueChanged)
+        .StoredField("m_IsOn", &UITabButton::m_IsOn)
+        .Stored("m_Group", &UITabButton::m_Group)
+        .Property("isOn", &UITabButton::IsOn, [](UITabButton& self, bool on) { self.Set(on); })
+        .Property("group", &UITabButton::Group, &UITabButton::SetGroup)
+        .Method("Set", &UITabButton::Set, {true})
+        .Method("SetWithOutCallback", &UITabButton::SetWithOutCallback)
+        .Method("SetHighLight", &UITabButton::SetHighLight)
+        .Method("PlayEffect", &UITabButton::PlayEffect);
+}
+
+void UITabButtonGroup::Describe(kiln::Class<UITabButtonGroup>& type) {
+    DescribeBinding(type)
+        .Stored("m_AllowSwitchOff", &UITabButtonGroup::m_AllowSwitchOff)
+        .Field("allowSwitchOff", &UITabButtonGroup::m_AllowSwitchOff)
+        .StoredField("TemplateTabButton", &UITabButtonGroup::TemplateTabButton)
+        .Method("SetToggleOn", &UITabButtonGroup::SetToggleOn)
+        .Method("SetAllTogglesOff", &UITabButtonGroup::SetAllTogglesOff)
+        .Method("AnyTogglesOn", &UITabButtonGroup::AnyTogglesOn)
+        .Method("ActiveToggles", &UITabButtonGroup::ActiveToggles)
+        .Method("RegisterToggle", &UITabButtonGroup::RegisterToggle)
+        .Method("UnregisterToggle", &UITabButtonGroup::UnregisterToggle)
+        .Method("NotifyToggleOn", &UITabButtonGroup::NotifyToggleOn)
+        .Method("OnValueChange", &UITabButtonGroup::OnValueChange);
+}
+
+KILN_CLASS(UITabButton, kiln::Selectable);
+KILN_CLASS(UITabButtonGroup, kiln::Behaviour);
+KILN_ENUM(UITabButton::TabButtonTransition, None, Fade);
+
+}  // namespace zib

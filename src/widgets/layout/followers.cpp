@@ -1,0 +1,80 @@
+#include "widgets/layout/followers.h"
+
+#include "platform/reflect/class.h"
+#include "widgets/tween/twyn_ext.h"
+
+namespace zib {
+
+using kiln::Vector2;
+
+void UIFollowComponent::OnCommand(FollowCommand command, const CommandArguments& arguments) {
+    const auto widgetAt = [&](int index) -> PropertyObject& { return *arguments.Object<PropertyObject>(index); };
+    switch (command) {
+        case FollowCommand::Follow: m_FollowMode = FollowMode::Follow; return AttackTarget(widgetAt(1));
+        case FollowCommand::MoveBetween:
+            m_FollowMode = FollowMode::P2P;
+            GetRectTransform().SetAnchoredPosition(GetPosition(widgetAt(1)));
+            TwynExt::DOAnchorMove(GetRectTransform(), GetPosition(widgetAt(2)), arguments.Number(3));
+            return;
+        case FollowCommand::SetOffset: Offset = arguments.Pair(1); return;
+    }
+}
+
+void UIFollowComponent::AttackTarget(const PropertyObject& property) {
+    m_Target = property.GetBindGameObject().GetRectTransform();
+    Follow();
+}
+
+void UIFollowComponent::Follow() {
+    if (!m_Target) return;
+    m_TargetLastPos = Vector2(m_Target->LocalPosition());
+    GetRectTransform().SetAnchoredPosition(PositionOver(*m_Target));
+}
+
+Vector2 UIFollowComponent::GetPosition(const PropertyObject& property) const {
+    const kiln::RectTransform& target = property.GetBindGameObject().GetRectTransform();
+    return PositionOver(target) - target.TreeBounds(target).Center();
+}
+
+Vector2 UIFollowComponent::PositionOver(const kiln::RectTransform& target) const {
+    return GetRectTransform().AnchoredPosition() + target.TreeBounds(GetTransform()).Center() + Offset;
+}
+
+void UIFollowComponent::OnLateUpdate() {
+    if (!m_Target || m_FollowMode != FollowMode::Follow) return;
+    const Vector2 reference = FollowType == EnumFollowType::World ? Vector2() : Vector2(m_Target->LocalPosition());
+    if (!kiln::Approximately(m_TargetLastPos, reference)) Follow();
+}
+
+void UIFollowRotate::OnWake() {
+    if (!tarTrans) return;
+    selEuler = GetTransform().LocalEulerAngles();
+    parentEuler = tarTrans->LocalEulerAngles();
+}
+
+void UIFollowRotate::OnLateUpdate() {
+    if (!tarTrans) return;
+    const kiln::Vector3 tmpEuler = selEuler - tarTrans->LocalEulerAngles() - parentEuler;
+    if (kiln::Approximately(tmpEuler, curEuler)) return;
+    curEuler = tmpEuler;
+    GetTransform().SetLocalEulerAngles(curEuler);
+}
+
+void UIFollowComponent::Describe(kiln::Class<UIFollowComponent>& type) {
+    DescribeBinding(type)
+        .StoredField("Offset", &UIFollowComponent::Offset)
+        .StoredField("FollowType", &UIFollowComponent::FollowType)
+        .Method("AttackTarget", &UIFollowComponent::AttackTarget)
+        .Method("Follow", &UIFollowComponent::Follow)
+        .Method("GetPosition", &UIFollowComponent::GetPosition);
+}
+
+void UIFollowRotate::Describe(kiln::Class<UIFollowRotate>& type) {
+    type.StoredField("tarTrans", &UIFollowRotate::tarTrans);
+}
+
+KILN_CLASS(UIFollowComponent, kiln::Behaviour);
+KILN_CLASS(UIFollowRotate, kiln::Behaviour);
+KILN_ENUM(EnumFollowType, Local, World);
+
+}  // namespace zib

@@ -1,0 +1,72 @@
+#include "widgets/layout/ui_set_pos_component.h"
+
+#include "platform/reflect/class.h"
+#include "platform/tween/transform_tweens.h"
+#include "widgets/animation/animation_helper.h"
+#include "widgets/command.h"
+
+namespace zib {
+namespace {
+
+constexpr int32_t kTapTip = 2;
+constexpr float kSwipeSeconds = 1.5f;
+
+}  // namespace
+
+using kiln::At;
+
+void UISetPosComponent::Execute(int32_t /*type*/) {
+    const CommandArguments arguments(/*fromSyncStack=*/true);
+    _handObj = arguments.Object<kiln::GameObject>(1);
+    OffsetX = arguments.Number(2);
+    OffsetY = arguments.Number(3);
+    RotationZ = arguments.Number(4);
+    Direction = arguments.Integer(5);
+}
+
+void UISetPosComponent::SetPos(kiln::GameObject* parentObj, Corner LocalCorner) {
+    const kiln::Vector3 position(At(LocalCorner, 2) * 0.5f + OffsetX, OffsetY - At(LocalCorner, 3) * 0.5f, 0);
+    kiln::Transform& hand = _handObj->GetTransform();
+    if (parentObj) hand.SetParent(parentObj->GetTransform(), false);
+    hand.SetLocalPosition(position);
+    hand.SetLocalScale({Direction, 1, 1});
+    hand.SetLocalEulerAngles({0, 0, RotationZ});
+}
+
+void UISetPosComponent::SetWeakTipAnim(kiln::GameObject* parentObj, Corner LocalCorner1, Corner LocalCorner2,
+                                       int32_t WeakTipType) {
+    if (WeakTipType == kTapTip) {
+        SetPos(parentObj, LocalCorner1);
+        return PivotAnimation().SetEnabled(true);
+    }
+    const auto pointOf = [this](Corner corner) {
+        return kiln::Vector3(At(corner, 0) + OffsetX, At(corner, 1) + OffsetY, 0);
+    };
+    PivotAnimation().SetEnabled(false);
+    _handObj->GetTransform().SetLocalPosition(pointOf(LocalCorner1));
+    kiln::TweenLocalPosition(_handObj->GetTransform(), pointOf(LocalCorner2), kSwipeSeconds).SetLoops(-1);
+}
+
+void UISetPosComponent::SetAnimSpeed(const std::string& name, float speed) {
+    AnimationHelper::SetAnimationSpeed(PivotAnimation(), name.empty() ? "GuideHand_02_Click_loop" : name, speed);
+}
+
+kiln::Animation& UISetPosComponent::PivotAnimation() const {
+    return *GetGameObject().FindChild("Pivot")->GetComponent<kiln::Animation>();
+}
+
+void UISetPosComponent::Describe(kiln::Class<UISetPosComponent>& type) {
+    type.StoredField("OffsetX", &UISetPosComponent::OffsetX)
+        .StoredField("OffsetY", &UISetPosComponent::OffsetY)
+        .StoredField("RotationZ", &UISetPosComponent::RotationZ)
+        .StoredField("Direction", &UISetPosComponent::Direction)
+        .Method("Execute", &UISetPosComponent::Execute)
+        .Method("SetPos", &UISetPosComponent::SetPos)
+        .Method("SetWeakTipAnim", &UISetPosComponent::SetWeakTipAnim)
+        .Method("SetAnimSpeed", &UISetPosComponent::SetAnimSpeed);
+}
+
+KILN_CLASS(UISetPosComponent, kiln::Behaviour);
+KILN_ENUM(EnumUISetPosComponentCMDType, eSetPos, eWeakTipsOne, eWeakTipsTwo);
+
+}  // namespace zib

@@ -1,0 +1,55 @@
+#include "widgets/progress/auto_progress.h"
+
+#include "platform/reflect/class.h"
+
+namespace zib {
+
+void AutoProgress::OnWake() {
+    if (!m_Slider) m_Slider = GetComponent<kiln::Slider>();
+    if (!m_Slider && !m_Image) m_Image = GetComponent<kiln::Image>();
+}
+
+float AutoProgress::CurPrgs() const {
+    if (m_Slider) return m_Slider->GetValue();
+    return m_Image ? m_Image->FillAmount() : 0;
+}
+
+void AutoProgress::SetCurPrgs(float value) {
+    if (m_Slider) m_Slider->SetValue(value);
+    if (m_Image) m_Image->SetFillAmount(value);
+}
+
+void AutoProgress::AutoStepToWithSpeed(float targetPrgs, float stepSpeed) {
+    m_fTargetPrgs = kiln::Clamp01(targetPrgs);
+    m_fStepSpeed = stepSpeed;
+    tmpValue = 0;
+    SetEnabled(true);
+}
+
+void AutoProgress::AutoStepToWithDruation(float targetPrgs, float second) {
+    constexpr float kShortestStep = 0.05f;
+    m_fTargetPrgs = kiln::Clamp01(targetPrgs);
+    startValue = CurPrgs();
+    if (second < kShortestStep) return SetCurPrgs(targetPrgs);
+    AutoStepToWithSpeed(targetPrgs, std::abs(m_fTargetPrgs - startValue) / second);
+}
+
+void AutoProgress::OnUpdate() {
+    if (CurPrgs() == m_fTargetPrgs) return SetEnabled(false);
+    tmpValue += m_fStepSpeed * kiln::Time::Delta();
+    SetCurPrgs(kiln::Lerp(startValue, m_fTargetPrgs, tmpValue));
+}
+
+void AutoProgress::Describe(kiln::Class<AutoProgress>& type) {
+    type.Stored("m_Slider", &AutoProgress::m_Slider)
+        .Stored("m_Image", &AutoProgress::m_Image)
+        .Property("CurPrgs", &AutoProgress::CurPrgs, &AutoProgress::SetCurPrgs)
+        .Field("TargetPrgs", &AutoProgress::m_fTargetPrgs)
+        .Field("StepSpeed", &AutoProgress::m_fStepSpeed)
+        .Method("AutoStepToWithSpeed", &AutoProgress::AutoStepToWithSpeed)
+        .Method("AutoStepToWithDruation", &AutoProgress::AutoStepToWithDruation);
+}
+
+KILN_CLASS(AutoProgress, kiln::Behaviour);
+
+}  // namespace zib

@@ -1,0 +1,71 @@
+#include "widgets/progress/ugui_sliced_progress_bar.h"
+
+#include "platform/reflect/class.h"
+
+namespace zib {
+
+void UGUISlicedProgressBar::SetProgress(float progress) {
+    mProgress = kiln::Clamp01(progress);
+    mDirty = true;
+    Refresh();
+}
+
+void UGUISlicedProgressBar::SetProgressWidth(float p) {
+    SetLength(*progressBar, std::min(p, mMaxWidth));
+}
+
+void UGUISlicedProgressBar::UpdateProgressContent(float maxWidth) {
+    const auto parent = GetTransform().Parent();
+    SetLength(*parent->Parent(), maxWidth);
+    SetLength(*parent, maxWidth);
+    SetLength(*this, maxWidth - rightBorder);
+    mMaxWidth = maxWidth;
+}
+
+void UGUISlicedProgressBar::SetLength(kiln::Component& part, float length) const {
+    kiln::Vector2 size = part.GetRectTransform().SizeDelta();
+    size[Axis()] = length;
+    part.GetRectTransform().SetSizeDelta(size);
+}
+
+void UGUISlicedProgressBar::Refresh() {
+    if (!std::exchange(mDirty, false) || !progressBar) return;
+    const float length = std::max(mMinWidth, mProgress * mMaxWidth);
+    type == ProgressBarType::Circle ? progressBar->SetFillAmount(mProgress) : SetLength(*progressBar, length);
+    if (!slider) return;
+    if (type == ProgressBarType::Bar) {
+        kiln::Vector3 position = slider->GetTransform().LocalPosition();
+        position[Axis()] = length + progressBar->GetTransform().LocalPosition()[Axis()];
+        slider->GetTransform().SetLocalPosition(position);
+    }
+    slider->SetActive((mProgress > 0 || InitShowSlider) && (mProgress < 1 || EndShowSlider));
+}
+
+void UGUISlicedProgressBar::Describe(kiln::Class<UGUISlicedProgressBar>& type) {
+    using Bar = UGUISlicedProgressBar;
+    type.Stored("barType", &Bar::type)  // In a template, "type" names the class.
+        .StoredField("progressBar", &Bar::progressBar)
+        .StoredField("slider", &Bar::slider)
+        .StoredField("bWidth", &Bar::bWidth)
+        .StoredField("rightBorder", &Bar::rightBorder)
+        .StoredField("InitShowSlider", &Bar::InitShowSlider)
+        .StoredField("EndShowSlider", &Bar::EndShowSlider)
+        .Stored("mMaxWidth", &Bar::mMaxWidth)
+        .Stored("mMinWidth", &Bar::mMinWidth)
+        .Stored("mProgress", &Bar::mProgress)
+        .Stored("mDirty", &Bar::mDirty)
+        .Field("type", &Bar::type)
+        .Property("Progress", &Bar::Progress, &Bar::SetProgress)
+        .Property("MaxWidth", &Bar::MaxWidth)
+        .Method("SetMaxWidth", &Bar::SetMaxWidth)
+        .Method("SetMinWidth", &Bar::SetMinWidth)
+        .Method("GetProgressBarImg", &Bar::GetProgressBarImg)
+        .Method("SetFrontImage", &Bar::SetFrontImage)
+        .Method("SetProgressWidth", &Bar::SetProgressWidth)
+        .Method("UpdateProgressContent", &Bar::UpdateProgressContent);
+}
+
+KILN_CLASS(UGUISlicedProgressBar, kiln::Behaviour);
+KILN_ENUM(ProgressBarType, Bar, Circle);
+
+}  // namespace zib

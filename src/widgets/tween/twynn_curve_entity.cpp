@@ -1,0 +1,35 @@
+#include "widgets/tween/twynn_curve_entity.h"
+
+#include "platform/base/math/random.h"
+#include "platform/reflect/class.h"
+#include "platform/tween/graphic_tweens.h"
+
+namespace zib {
+
+void TwynnCurveEntity::StartPlay() {
+    const auto image = FindImage();
+    if (twynnType != ObjTwynnType::eImageFillAmount || !image || curves.empty()) return;
+    const kiln::Curve& curve = curves[kiln::Random::Shared().NextInt(0, std::ssize(curves))];
+    tweener = kiln::TweenFillAmount(*image, 1, playTime).SetEase(curve);
+}
+
+void TwynnCurveEntity::Reset() {
+    tweener.Kill();
+    if (const auto image = FindImage()) image->SetFillAmount(0);
+}
+
+void TwynnCurveEntity::Describe(kiln::Class<TwynnCurveEntity>& type) {
+    type.StoredField("curves", &TwynnCurveEntity::curves)
+        .StoredField("obj", &TwynnCurveEntity::obj)
+        .StoredField("twynnType", &TwynnCurveEntity::twynnType)
+        .StoredField("playTime", &TwynnCurveEntity::playTime)
+        .Method("SetConfig", &TwynnCurveEntity::SetConfig)
+        .Method("StartPlay", &TwynnCurveEntity::StartPlay)
+        .Method("Reset", &TwynnCurveEntity::Reset)
+        .Method("GetCurve", &TwynnCurveEntity::GetCurve);
+}
+
+KILN_CLASS(TwynnCurveEntity, kiln::Behaviour);
+KILN_ENUM(ObjTwynnType, eImageFillAmount);
+
+}  // namespace zib
