@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <string>
 #include <utility>
 
@@ -24,9 +25,12 @@ private:
 
 enum class ZephFileType { JPG, JPEG, PNG };
 
-/// All that the lower folders need of the higher ones. `app/wiring.cpp` fills these before the first frame, and they
-/// are called on the main thread.
+/// All that the lower folders need of the higher ones. `app/wiring.cpp` fills the slots before the first frame, and
+/// they are called on the main thread.
 struct Slots {
+    /// Set by the entry object; any thread may read it.
+    static inline std::atomic<bool> IsEntryObjectAwake = false;
+
     // The platform SDK.
     /// Sends an analytics event. The fields are read before it returns.
     static inline Slot<void(const std::string& logType, const kiln::Table& fields)> LogGameBI;

@@ -30,6 +30,10 @@ final class Members {
         return owner.getField(name).get(null);
     }
 
+    static Object read(Object owner, String name) throws ReflectiveOperationException {
+        return owner.getClass().getField(name).get(owner);
+    }
+
     /** The overload that fits best. A null among the argument types stands for a null of no particular class. */
     static Executable resolve(Class<?> owner, String name, boolean onClass, Class<?>[] arguments)
             throws NoSuchMethodException {

@@ -4,16 +4,17 @@
 #include "core/device/android_version.h"
 #include "core/log/debugger.h"
 #include "core/slots.h"
+#include "core/tasks/async_thread_task.h"
+#include "platform/assets/builtin_resources.h"
 #include "platform/base/bytes/digest.h"
 #include "platform/base/clock.h"
-#include "platform/base/files.h"
 #include "platform/base/math/random.h"
 #include "platform/device/application.h"
 #include "platform/device/preferences.h"
+#include "platform/device/screen.h"
 #include "platform/device/system_info.h"
+#include "platform/java/java_object.h"
 #include "platform/reflect/class.h"
-#include "platform/reflect/content.h"
-#include "platform/reflect/json.h"
 
 namespace zib {
 namespace {
@@ -52,6 +53,13 @@ int GameUtil::GameVersionNumber() {
 
 int GameUtil::BuildVersionNumber() {
     return VersionNumber(BuildVersion(), "NoBuildVersion");
+}
+
+int GameUtil::APILevel() {
+    static int API_LEVEL = 0;
+    if (API_LEVEL != 0) return API_LEVEL;
+    const auto activity = JavaClass("kiln.device.Player").GetStatic<JavaObject>("currentActivity");
+    return API_LEVEL = activity.Call<JavaObject>("getApplicationInfo").ReadField("targetSdkVersion").As<int32_t>();
 }
 
 int GameUtil::GetPlatformOsVersion() {
@@ -96,11 +104,14 @@ std::string GameUtil::GetUTC0Time(std::string_view format) {
     return DateTime::Utc().ToString(format);
 }
 
+void GameUtil::SetScreenNeverSleep() {
+    Screen::SetSleepTimeout(Screen::kNeverSleep);
+}
+
 void GameUtil::LoadEngineConfig() {
-    const std::string path = Format("{0}/{1}.json", Application::StreamingAssetsPath(), ENGINE_CONFIG_ASSET_PATH);
     try {
-        const Value json = ParseJson(FileExists(path) ? ReadFile(path) : "{}");
-        EngineConfig::Instance = ReadObject(json, TypeOf<EngineConfig>(), path).As<EngineConfig>();
+        const auto packaged = LoadBuiltinResource<EngineConfig>(ENGINE_CONFIG_ASSET_PATH);
+        EngineConfig::Instance = packaged ? packaged : Make<EngineConfig>();
     } catch (const Error& error) {
         Debugger::LogException(error);
         Debugger::LogError("Load Engine Config Failed! ==============");
@@ -109,6 +120,17 @@ void GameUtil::LoadEngineConfig() {
 
 void GameUtil::RecordResourceUsage(const std::string& path) {
     Slots::RecordResourceUsage(path);
+}
+
+void GameUtil::Quit() {
+    try {
+        Preferences::Save();
+        // Log lines and commits that are queued would be lost.
+        AsyncThreadTask::Shared().WaitUntilIdle();
+        JavaClass("java.lang.System").CallStatic("exit", 0);
+    } catch (const std::exception& error) {
+        Log::Error("Quit: Has Exception {0}", error);
+    }
 }
 
 void GameUtil::Describe(Class<GameUtil>& type) {
@@ -134,6 +156,7 @@ void GameUtil::Describe(Class<GameUtil>& type) {
         .StaticProperty("BuildVersionNumber", &BuildVersionNumber)
         .StaticProperty("RemoteChannel", &RemoteChannel)
         .StaticProperty("ResSVNVersion", &ResSVNVersion)
+        .StaticProperty("APILevel", &APILevel)
         .Static("GetPlatformOsVersion", &GetPlatformOsVersion)
         .StaticProperty("PlatformStr", &PlatformStr)
         .Static("GetSystemLanguage", &GetSystemLanguage)
@@ -142,8 +165,10 @@ void GameUtil::Describe(Class<GameUtil>& type) {
         .Static("GetMD5", &GetMD5)
         .Static("GetBytesMD5", &GetMD5)
         .Static("GetUTC0Time", &GetUTC0Time)
+        .Static("SetScreenNeverSleep", &SetScreenNeverSleep)
         .Static("LoadEngineConfig", &LoadEngineConfig)
-        .Static("RecordResourceUsage", &RecordResourceUsage);
+        .Static("RecordResourceUsage", &RecordResourceUsage)
+        .Static("Quit", &Quit);
 }
 
 KILN_CLASS(GameUtil);

@@ -40,7 +40,9 @@ public:
     static int BuildVersionNumber();
     static const std::string& RemoteChannel() { return CClientVersion::g_RemoteChannel; }
     static std::string ResSVNVersion();
-    /// The Android API level.
+    /// The Android API level that the app was built for.
+    static int APILevel();
+    /// The device's.
     static int GetPlatformOsVersion();
 
     /// The platform as remote URLs spell it.
@@ -54,10 +56,13 @@ public:
     static std::string GetMD5(std::string_view bytes);
     static std::string GetUTC0Time(std::string_view format);
 
-    /// Publishes the package's "EngineConfig.json", or the defaults when it has none, as `EngineConfig::Instance`. A
-    /// file that cannot be loaded is logged and changes nothing.
+    static void SetScreenNeverSleep();
+    /// Publishes the package's built-in resource, or the defaults when it has none, as `EngineConfig::Instance`. One
+    /// that cannot be loaded is logged and changes nothing.
     static void LoadEngineConfig();
     static void RecordResourceUsage(const std::string& path);
+    /// Ends the process at once, without the quit callbacks. Returns only after logging why it could not.
+    static void Quit();
 
     /// For the scripts.
     static inline bool UseBundle = true;

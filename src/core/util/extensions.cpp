@@ -2,9 +2,13 @@
 
 #include <algorithm>
 
+#include <malloc.h>
+
 #include "platform/base/clock.h"
 #include "platform/device/settings.h"
 #include "platform/reflect/class.h"
+#include "platform/render/renderer.h"
+#include "platform/web/web_request.h"
 
 namespace zib {
 namespace {
@@ -20,6 +24,11 @@ void DescribeAxis(Class<Extensions>& type) {
                    [](Transform& t, float value) { t.SetPosition(WithAxis(t.Position(), kAxis, value)); })
         .Extension("SetLocalRotation" + axis,
                    [](Transform& t, float angle) { t.SetLocalEulerAngles(WithAxis(Vector3(0), kAxis, angle)); });
+}
+
+/// Objects go as soon as nothing refers to them, so all that is left to do is to hand free memory to the system.
+void ForceGC() {
+    malloc_trim(0);
 }
 
 }  // namespace
@@ -63,6 +72,13 @@ void Extensions::SetLayerRecursively(GameObject& go, int layer) {
     for (const Ref<GameObject>& child : go.Children()) SetLayerRecursively(*child, layer);
 }
 
+void Extensions::SetRenderQueueRecursively(GameObject* go, int queue) {
+    if (!go) return;
+    for (const auto& renderer : go->GetComponentsInChildren<Renderer>(/*includeInactive=*/true)) {
+        if (const Ref<Material> material = renderer->OwnMaterial()) material->SetRenderQueue(queue);
+    }
+}
+
 void Extensions::DestroyChildren(Transform& t) {
     for (const Ref<GameObject>& child : std::vector(t.GetGameObject().Children())) {
         if (child) child->GetTransform().SetParent(nullptr);
@@ -82,7 +98,12 @@ void Extensions::Describe(Class<Extensions>& type) {
         .Extension("GetKeyInfo", &GetKeyInfo)
         .Extension("SetLayerRecursively", &SetLayerRecursively)
         .Extension("SetLayer", &SetLayerRecursively)
-        .Extension("DestroyChildren", &DestroyChildren);
+        .Extension("DestroyChildren", &DestroyChildren)
+        .Extension<GameObject>("SetGoRenderQueue", &SetRenderQueueRecursively)
+        .Extension<GameObject>("SetRenderQueueRecursively", &SetRenderQueueRecursively)
+        .Extension("IsOK", [](WebRequest& www) { return www.ErrorText().empty(); })
+        .Static("ForceGC3", &ForceGC)
+        .Static("ForceGC", &ForceGC);
     DescribeAxis<0>(type);
     DescribeAxis<1>(type);
     DescribeAxis<2>(type);

@@ -34,6 +34,8 @@ public:
     static std::optional<std::string> GetKeyInfo(const kiln::Handle<kiln::Object>& obj, KeyInfoType type);
 
     static void SetLayerRecursively(kiln::GameObject& go, int layer);
+    /// On materials of the renderers' own.
+    static void SetRenderQueueRecursively(kiln::GameObject* go, int queue);
     /// The children leave at once, and are destroyed at the end of the frame.
     static void DestroyChildren(kiln::Transform& t);
 };

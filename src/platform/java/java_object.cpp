@@ -67,6 +67,14 @@ JavaValue JavaObject::Invoke(std::string_view method, JavaArguments arguments) c
     return CallByName(m_Ref->GetType(), m_Ref->object, method, arguments);
 }
 
+JavaValue JavaObject::ReadField(std::string_view field) const {
+    if (!m_Ref) throw NullReferenceError("\"{0}\" was read of a null Java object", field);
+    static const jni::StaticMethod read("kiln/bridge/Members", "read",
+                                        "(Ljava/lang/Object;Ljava/lang/String;)Ljava/lang/Object;");
+    const jni::LocalFrame frame;
+    return Access::Wrap(read(m_Ref->object, jni::NewText(field)));
+}
+
 JavaClass::JavaClass(std::string_view name) : m_Type(&jni::Type::Named(name)) {}
 
 JavaValue JavaClass::InvokeStatic(std::string_view method, JavaArguments arguments) const {

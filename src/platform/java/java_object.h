@@ -53,6 +53,7 @@ public:
     template <class Result = void, class... Args>
     Result Call(std::string_view method, const Args&... args) const;
     JavaValue Invoke(std::string_view method, JavaArguments arguments) const;
+    JavaValue ReadField(std::string_view field) const;
 
 private:
     friend class jni::Access;

@@ -43,11 +43,12 @@ struct Draw {
     bool discardsTransparent = false;  ///< So that a mask's stencil takes the shape of its picture.
 };
 
-/// Where a run of draws stands among the others: by layer, then order, then from far to near, then as submitted.
+/// Where a run of draws stands among the others: by layer, order and queue, then from far to near, then as submitted.
 struct SortKey {
     int sortingLayerId = 0;
     int sortingOrder = 0;
     Vector3 position;  ///< In the world.
+    int renderQueue = Material::kDefaultQueue;
 };
 
 /// The draws for one camera, or for the overlay.
@@ -69,6 +70,7 @@ private:
     struct Run {
         int layerValue;
         int order;
+        int queue;
         float nearness;
         size_t first;
         size_t count;

@@ -37,6 +37,7 @@ Ref<Material> Material::Copy() const {
     Ref<Material> copy = Make<Material>(m_Shader);
     static_cast<PropertyBlock&>(*copy) = *this;
     copy->m_Keywords = m_Keywords;
+    copy->m_RenderQueue = m_RenderQueue;
     copy->SetName(Name());
     return copy;
 }
@@ -100,6 +101,7 @@ void Material::AdoptAuthored() {
 
 void Material::Describe(Class<Material>& type) {
     type.StoredField("shader", &Material::m_Shader)
+        .StoredField("renderQueue", &Material::m_RenderQueue)
         .Stored("shaderName", &Material::m_ShaderName)
         .Stored("keywords", &Material::m_Keywords)
         .Stored("floats", &Material::m_Floats)

@@ -14,6 +14,8 @@ namespace kiln {
 /// Any name may be set. Reading gives what was set, or else the shader's default, or else zero.
 class Material final : public Asset, public PropertyBlock {
 public:
+    static constexpr int kDefaultQueue = 3000;
+
     static void Describe(Class<Material>& type);
 
     /// Without a shader it draws nothing.
@@ -26,6 +28,9 @@ public:
 
     const Ref<Shader>& GetShader() const { return m_Shader; }
     void SetShader(Ref<Shader> shader) { m_Shader = std::move(shader); }
+    /// Among renderers of one sorting layer and order, the lower queue is drawn first.
+    int RenderQueue() const { return m_RenderQueue; }
+    void SetRenderQueue(int queue) { m_RenderQueue = queue; }
     /// True for what the shader declares.
     bool HasProperty(PropertyId id) const;
 
@@ -53,6 +58,7 @@ private:
 
     Ref<Shader> m_Shader;
     std::vector<std::string> m_Keywords;
+    int m_RenderQueue = kDefaultQueue;
 
     // As authored; empty once loaded.
     std::string m_ShaderName;

@@ -45,7 +45,8 @@ void Renderer::Submit(DrawList& list) {
                         .reference = kSpriteMaskBit,
                         .readMask = kSpriteMaskBit};
     }
-    list.Begin({SortingLayerId(), m_SortingOrder, GetTransform().Position()});
+    const int queue = draw.material ? draw.material->RenderQueue() : Material::kDefaultQueue;
+    list.Begin({SortingLayerId(), m_SortingOrder, GetTransform().Position(), queue});
     AddDraws(list, draw);
 }
 

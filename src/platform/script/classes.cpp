@@ -8,7 +8,7 @@ namespace kiln {
 namespace {
 
 constexpr size_t kMaxDirectFloats = 4;
-constexpr const char* kOperators[] = {"__add", "__sub", "__mul", "__div", "__unm", "__lt", "__le"};
+constexpr const char* kOperators[] = {"__add", "__sub", "__mul", "__div", "__unm", "__lt", "__le", "__len"};
 
 /// `__index` and `__newindex` have these upvalues: a table from name to method or `Member`, and the class it is for.
 constexpr int kNames = lua_upvalueindex(1);

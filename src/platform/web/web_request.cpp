@@ -106,6 +106,11 @@ std::string WebRequest::Text() const {
     return DecodeText(Data());
 }
 
+bool WebRequest::IsAnyUnderway() {
+    const auto isUnderway = [](const Handle<WebRequest>& request) { return request && !request->IsDone(); };
+    return std::ranges::any_of(Immortal<Underway>().requests, isUnderway);
+}
+
 void WebRequest::PumpAll() {
     auto& requests = Immortal<Underway>().requests;
     for (const Handle<WebRequest>& request : std::vector(requests)) {

@@ -78,6 +78,7 @@ public:
 
     /// Advances the requests that are under way. Every frame does.
     static void PumpAll();
+    static bool IsAnyUnderway();
 
 private:
     void Abandon() override { Abort(); }

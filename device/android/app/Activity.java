@@ -1,0 +1,10 @@
+package android.app;
+
+import android.content.pm.ApplicationInfo;
+
+/** Stands in for the phone's class of this name. */
+public class Activity {
+    public ApplicationInfo getApplicationInfo() {
+        return new ApplicationInfo();
+    }
+}

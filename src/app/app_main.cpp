@@ -1,0 +1,222 @@
+#include "app/app_main.h"
+
+#include "core/analytics/device_custom.h"
+#include "core/config/data_paths.h"
+#include "core/config/engine_config.h"
+#include "core/config/game_util.h"
+#include "core/log/debugger.h"
+#include "core/quality/frame_rate.h"
+#include "core/quality/quality_manager.h"
+#include "core/scripts/core_lib.h"
+#include "core/scripts/lua_app.h"
+#include "core/scripts/lua_host_manager.h"
+#include "core/slots.h"
+#include "core/tasks/tick_mgr.h"
+#include "core/web/ip_country_service_mgr.h"
+#include "platform/base/files.h"
+#include "platform/base/immortal.h"
+#include "platform/base/ordered_map.h"
+#include "platform/device/application.h"
+#include "platform/device/input.h"
+#include "platform/device/preferences.h"
+#include "platform/device/screen.h"
+#include "platform/reflect/async.h"
+
+namespace zib {
+namespace {
+
+using namespace kiln;
+
+constexpr uint32_t kDefaultTickInterval = 33;
+constexpr int kLowQualityFrameRate = 30;
+constexpr int kLowResolutionPercent = 80;
+constexpr int kLowestResolutionPercent = 72;
+
+constexpr std::string_view kOverridable[] = {
+    "Constructor", "get_Instance", "set_Instance", "get_asyncThreadTask", "OnWake",    "OnStart",     "OnUpdate",
+    "OnLateUpdate", "OnFocus",     "OnPause",      "OnQuit",              "StartGame", "StartZidare", "OnEnterGame"};
+
+struct Overrides {
+    TextMap<Function> byMethod;
+    /// Where they came from: they end with it.
+    Handle<LuaEnv> env;
+};
+
+/// What the script's replacement of the method returned; nothing when it has none.
+template <class... Args>
+std::optional<Value> CallOverride(std::string_view method, const Args&... args) {
+    const auto& [byMethod, env] = Immortal<Overrides>();
+    const Function* const replacement = env == LuaHostManager::m_LuaEnv ? FindIn(byMethod, method) : nullptr;
+    if (!replacement || !*replacement) return std::nullopt;
+    return Function(*replacement).Call(args...);
+}
+
+void LogLoadingStep(std::string_view step) {
+    Debugger::LogWarning(Format("[AppLoading]Log DetailLoadType={0}", step));
+}
+
+Routine RunLauncher() {
+    IPCountryServiceMgr::Instance().StartLoadIPInfo();
+    const std::string pack = '/' + CoreFilePack::GetPackFileName(CoreFilePack::PackNameList[0]);
+    WriteFile(DataPaths::PatchPackageFullDir() + pack, ReadFile(Application::StreamingAssetsPath() + "/package" + pack));
+    CoreLib::core_OpenFilePack2Game(DataPaths::PatchPackageFullDir());
+    co_return;
+}
+
+Routine SpareWeakDevices() {
+    if (QualityManager::GetQualityLevel() > QualityLevel::Low) co_return;
+    QualitySettings::SetVSyncCount(0);
+    Application::SetTargetFrameRate(kLowQualityFrameRate);
+    co_await NextFrame();
+
+    const bool isLowest = QualityManager::GetQualityLevel() < QualityLevel::Low;
+    const int percent = isLowest ? kLowestResolutionPercent : kLowResolutionPercent;
+    Screen::SetResolution(Screen::Width() * percent / 100, Screen::Height() * percent / 100,
+                          FullScreenMode::ExclusiveFullScreen);
+}
+
+/// One step of the quit, whose failure must not keep the others from running.
+void Protected(const Action& step) {
+    try {
+        if (step) step();
+    } catch (const std::exception& error) {
+        Log::Warning(error.what());
+    }
+}
+
+}  // namespace
+
+void AppMain::Override(std::string_view method, Function replacement) {
+    if (std::ranges::count(kOverridable, method) == 0) throw ArgumentError("AppMain has no method \"{0}\"", method);
+    auto& [byMethod, env] = Immortal<Overrides>();
+    if (std::exchange(env, LuaHostManager::m_LuaEnv) != LuaHostManager::m_LuaEnv) byMethod.clear();
+    byMethod[std::string(method)] = std::move(replacement);
+}
+
+Handle<AppMain> AppMain::Instance() {
+    const auto result = CallOverride("get_Instance");
+    return result ? result->As<Handle<AppMain>>() : s_Instance;
+}
+
+void AppMain::SetInstance(AppMain& entry) {
+    if (CallOverride("set_Instance", entry)) return;
+    s_Instance = entry;
+    Slots::IsEntryObjectAwake = true;
+}
+
+Ref<AsyncThreadTask> AppMain::asyncThreadTask() {
+    const auto result = CallOverride("get_asyncThreadTask");
+    return result ? result->As<Ref<AsyncThreadTask>>() : Instance()->m_AsyncThreadTask;
+}
+
+AppMain::AppMain() {
+    CallOverride("Constructor", this);
+}
+
+void AppMain::OnWake() {
+    if (CallOverride("OnWake", this)) return;
+    DeviceCustom::Instance().SetDeviceState(DeviceLoadType::eStart);
+    SetInstance(*this);
+    Preferences::SetInt("multipleRewardAdsSwitch", 0);
+    Debugger::Init();
+    GameUtil::LoadEngineConfig();
+    GameUtil::SetScreenNeverSleep();
+    Application::SetTargetFrameRate(EngineConfig::Instance->performanceSetting.DefaultFPS);
+    LuaHostManager::DisposeLuaEnv();
+    Debugger::LogWarning(Format("{0},{1},{2}", CClientVersion::g_ClientBranch, CClientVersion::g_ClientMainType,
+                                CClientVersion::g_VersionInfo));
+    m_IsDebugBuild = Application::IsDebugBuild();
+}
+
+void AppMain::OnStart() {
+    if (CallOverride("OnStart", this)) return;
+    World::KeepAcrossScenes(GetGameObject());
+    CoreLib::core_Init();
+    CoreLib::core_SetAppPath(Application::DataPath(), DataPaths::BasePersistentDataPath());
+    m_Starting = StartRoutine(StartGame());
+}
+
+Routine AppMain::StartGame() {
+    const auto result = CallOverride("StartGame", this);
+    return result ? result->As<Routine>() : RunStartUp();
+}
+
+Routine AppMain::StartZidare() {
+    const auto result = CallOverride("StartZidare", this);
+    return result ? result->As<Routine>() : RunLauncher();
+}
+
+// A failure in any nested routine ends this one too, and start-up stays unfinished.
+Routine AppMain::RunStartUp() {
+    DeviceCustom::Instance().SetDeviceState(DeviceLoadType::eLoading, DeviceLoadState::eSucc);
+    m_StartFinish = false;
+    TickMgr::Init(kDefaultTickInterval);
+    co_await StartZidare();
+
+    LogLoadingStep("RecordResUsageManager.Init");
+    LogLoadingStep("ResourceManager.Initialize");
+
+    co_await LuaApp::StartLuaLoader();
+    m_StartFinish = true;
+    co_await SpareWeakDevices();
+}
+
+void AppMain::OnUpdate() {
+    if (CallOverride("OnUpdate", this)) return;
+    if (m_IsDebugBuild) GameDebugUtil::Inst().Tick();
+    if (!m_StartFinish || m_PauseGame) return;
+    if (Input::GetKeyDown(KeyCode::Escape) && m_luaOnEscape) m_luaOnEscape();
+    // The fraction of a millisecond is dropped, and a negative scale counts as 0.
+    TickMgr::OnTick(Truncate<uint32_t>(Time::Delta() * 1000 * static_cast<float>(m_GameTimerSacle)));
+    LuaHostManager::Tick();
+}
+
+void AppMain::OnLateUpdate() {
+    if (!CallOverride("OnLateUpdate", this) && m_luaOnLateUpdate) m_luaOnLateUpdate();
+}
+
+void AppMain::OnFocus(bool hasFocus) {
+    if (!CallOverride("OnFocus", this, hasFocus) && m_LuaOnApplicationFocus) m_LuaOnApplicationFocus(hasFocus);
+}
+
+void AppMain::OnPause(bool paused) {
+    if (!CallOverride("OnPause", this, paused) && m_LuaOnApplicationPause) m_LuaOnApplicationPause(paused);
+}
+
+void AppMain::OnQuit() {
+    if (CallOverride("OnQuit", this)) return;
+    Protected([] { DeviceCustom::Instance().OnAppQuit(); });
+    Protected(&Preferences::Save);
+    Protected(m_LuaOnApplicationQuit);
+    // Only now, so that the log lines and commits of the scripts' callback are written too.
+    Protected([this] { m_AsyncThreadTask->WaitThreadStop(); });
+    Protected(&LuaApp::DestroyLuaApp);
+    CoreLib::core_Destroy();
+}
+
+void AppMain::OnEnterGame() {
+    if (CallOverride("OnEnterGame", this)) return;
+    if (const Ref<BILoadingItem> item = std::exchange(m_EnterGameLogItem, nullptr)) item->Commit(true);
+}
+
+void AppMain::Describe(Class<AppMain>& type) {
+    type.Static("Override", &Override)
+        .StaticProperty("Instance", &Instance)
+        .StaticProperty("asyncThreadTask", &asyncThreadTask)
+        .StoredField("m_EditorGameVer", &AppMain::m_EditorGameVer)
+        .StoredField("m_EditorZidare", &AppMain::m_EditorZidare)
+        .StoredField("m_PauseGame", &AppMain::m_PauseGame)
+        .StoredField("m_EditorSimNotach", &AppMain::m_EditorSimNotach)
+        .StoredField("m_GameTimerSacle", &AppMain::m_GameTimerSacle)
+        .Field("m_LuaOnApplicationFocus", &AppMain::m_LuaOnApplicationFocus)
+        .Field("m_LuaOnApplicationPause", &AppMain::m_LuaOnApplicationPause)
+        .Field("m_LuaOnApplicationQuit", &AppMain::m_LuaOnApplicationQuit)
+        .Field("m_luaOnEscape", &AppMain::m_luaOnEscape)
+        .Field("m_luaOnLateUpdate", &AppMain::m_luaOnLateUpdate)
+        .Field("m_EnterGameLogItem", &AppMain::m_EnterGameLogItem)
+        .Method("OnEnterGame", &AppMain::OnEnterGame);
+}
+
+KILN_CLASS(AppMain, Behaviour);
+
+}  // namespace zib

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace zib {
+
+struct ClientOptions {
+    std::string package;
+    std::string data;
+    bool headless = false;
+    std::optional<int64_t> frames;
+    std::optional<float> fixedDelta;
+    /// Empty for none, as is `screenshot`.
+    std::string input;
+    std::string screenshot;
+};
+
+/// Fills the slots and loads the boot scene, whose entry object takes over with the next frame. The application must
+/// be open.
+void Boot();
+
+/// The client's whole life: boots, runs frames until something asks for the end, and quits. Throws when it cannot
+/// begin, and after the quit when start-up had not finished.
+void RunClient(const ClientOptions& options);
+
+}  // namespace zib

@@ -1,0 +1,51 @@
+#include "app/frame_pacer.h"
+
+#include <algorithm>
+#include <thread>
+
+#include "core/scripts/lua_host_manager.h"
+#include "core/tasks/async_thread_task.h"
+#include "platform/device/application.h"
+#include "platform/web/web_request.h"
+
+namespace zib {
+namespace {
+
+using namespace kiln;
+using namespace std::chrono_literals;
+
+constexpr auto kShortestPause = 1ms;
+constexpr auto kPatienceWithThreads = 5s;
+/// Short, because a server may never answer, and it takes frames to notice that.
+constexpr auto kPatienceWithRequests = 100ms;
+
+template <class IsBusy>
+void Await(std::chrono::milliseconds patience, IsBusy isBusy) {
+    const auto deadline = std::chrono::steady_clock::now() + patience;
+    while (isBusy() && !Application::IsQuitRequested() && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(kShortestPause);
+}
+
+void AwaitBootWork() {
+    Await(kPatienceWithThreads, [] { return !AsyncThreadTask::Shared().IsIdle(); });
+    Await(kPatienceWithRequests, [] {
+        WebRequest::PumpAll();
+        return WebRequest::IsAnyUnderway();
+    });
+}
+
+}  // namespace
+
+void FramePacer::WaitForNextFrame() {
+    if (m_Options.awaitsBootWork && !LuaHostManager::m_LuaEnv) AwaitBootWork();
+    // A frame that ran late is not made up for by hurrying the next ones.
+    m_FrameStart = std::max(m_FrameStart + Period(), Clock::now());
+    std::this_thread::sleep_until(m_FrameStart);
+}
+
+FramePacer::Clock::duration FramePacer::Period() const {
+    const int rate = Application::TargetFrameRate();
+    return m_Options.followsFrameRate && rate > 0 ? Clock::duration(1s) / rate : kShortestPause;
+}
+
+}  // namespace zib

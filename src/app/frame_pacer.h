@@ -1,0 +1,31 @@
+#pragma once
+
+#include <chrono>
+
+namespace zib {
+
+/// Lets the time between two frames pass.
+class FramePacer {
+public:
+    struct Options {
+        /// Until the scripts begin, holds each frame back for the downloads and the background work that it waits for.
+        /// Booting then takes the same few frames on any machine.
+        bool awaitsBootWork = false;
+        /// Keeps to the application's target frame rate. Otherwise frames only leave the other threads some air.
+        bool followsFrameRate = true;
+    };
+
+    explicit FramePacer(Options options) : m_Options(options) {}
+
+    void WaitForNextFrame();
+
+private:
+    using Clock = std::chrono::steady_clock;
+
+    Clock::duration Period() const;
+
+    Options m_Options;
+    Clock::time_point m_FrameStart = Clock::now();
+};
+
+}  // namespace zib

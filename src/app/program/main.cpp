@@ -1,0 +1,70 @@
+#include <cmath>
+#include <csignal>
+#include <cstdio>
+
+#include <CLI/CLI.hpp>
+
+#include "app/client.h"
+#include "platform/base/strings.h"
+#include "platform/device/application.h"
+
+namespace {
+
+constexpr int kUsageStatus = 2;
+
+int Fail(const char* reason, int status = EXIT_FAILURE) {
+    std::fprintf(stderr, "zib: %s\n", reason);
+    return status;
+}
+
+std::string CheckAboveZero(const std::string& text) {
+    const auto number = kiln::ParseNumber<float>(text);
+    return number && std::isfinite(*number) && *number > 0 ? "" : text + " is not a number above 0";
+}
+
+void DeclareOptions(CLI::App& parser, zib::ClientOptions& options) {
+    parser.add_option("--package", options.package, "The package, as zib-pack makes it")->type_name("DIR")->required();
+    parser.add_option("--data", options.data, "Where the client keeps what it writes")->type_name("DIR")->required();
+    parser.add_flag("--headless", options.headless, "Run without a window");
+    parser.add_option("--frames", options.frames, "Quit after that many frames")->check(CheckAboveZero);
+    parser.add_option("--fixed-delta", options.fixedDelta, "Let every frame count as that long, however fast it runs")
+        ->type_name("SECONDS")
+        ->check(CheckAboveZero);
+    parser.add_option("--input", options.input, "Replay pointer and key events")->type_name("FILE");
+    parser.add_option("--screenshot", options.screenshot, "Save the last frame")->type_name("FILE.png");
+}
+
+void QuitOnSignals() {
+    // Asked once beforehand, so that the handler finds the flag made and only has to set it.
+    kiln::Application::IsQuitRequested();
+    for (const int number : {SIGINT, SIGTERM}) std::signal(number, [](int) { kiln::Application::Quit(); });
+    std::signal(SIGPIPE, SIG_IGN);
+}
+
+}  // namespace
+
+// The Java VM takes segmentation faults on purpose and never frees its memory.
+extern "C" const char* __asan_default_options() {
+    return "handle_segv=0:detect_leaks=0:detect_stack_use_after_return=0";
+}
+
+int main(int argc, char** argv) {
+    zib::ClientOptions options;
+    CLI::App parser("The Zib client.", "zib");
+    DeclareOptions(parser, options);
+    try {
+        parser.parse(argc, argv);
+    } catch (const CLI::Success& help) {
+        return parser.exit(help);
+    } catch (const CLI::Error& error) {
+        return Fail(error.what(), kUsageStatus);
+    }
+
+    QuitOnSignals();
+    try {
+        zib::RunClient(options);
+        return EXIT_SUCCESS;
+    } catch (const std::exception& error) {
+        return Fail(error.what());
+    }
+}

@@ -1,0 +1,9 @@
+#include "app/wiring.h"
+
+#include "core/slots.h"
+
+namespace zib {
+
+void FillSlots() {}
+
+}  // namespace zib

@@ -1,0 +1,41 @@
+#include "core/locale/cs_localize.h"
+
+#include "core/files/file_util.h"
+#include "core/locale/localize_manager.h"
+#include "platform/base/ordered_map.h"
+#include "platform/reflect/async.h"
+#include "platform/reflect/json.h"
+
+namespace zib {
+
+using namespace kiln;
+
+Routine CSLocalize::LoadLocalizeData() {
+    const auto isLoaded = std::make_shared<bool>(false);
+    FileUtil::LoadStreamingAssetsString(LocalizePath, [isLoaded](const std::string& text) {
+        *isLoaded = true;
+        if (!text.empty()) DictLocalize = ParseJson(text).As<decltype(DictLocalize)>();
+    });
+    co_await Until([&] { return *isLoaded; });
+    co_await NextFrame();
+}
+
+std::string CSLocalize::localize(const std::string& key) {
+    const std::string current = LocalizeManager::Language();
+    for (const std::string_view code : {current.c_str(), "EN"}) {
+        const auto* const texts = FindIn(DictLocalize, code);
+        if (const std::string* const text = texts ? FindIn(*texts, key) : nullptr) return *text;
+    }
+    return current + key;
+}
+
+void CSLocalize::Describe(Class<CSLocalize>& type) {
+    type.Constant("LocalizePath", LocalizePath)
+        .StaticField("DictLocalize", &DictLocalize)
+        .Static("LoadLocalizeData", &LoadLocalizeData)
+        .Static("localize", &localize);
+}
+
+KILN_CLASS(CSLocalize);
+
+}  // namespace zib

@@ -1,0 +1,50 @@
+#include "core/scripts/lua_remote_fix.h"
+
+#include "core/config/data_paths.h"
+#include "core/log/debugger.h"
+#include "platform/base/files.h"
+#include "platform/device/application.h"
+#include "platform/device/settings.h"
+#include "platform/reflect/async.h"
+
+namespace zib {
+
+using namespace kiln;
+
+std::string LuaRemoteFix::RemoteFixUrl() {
+    return Settings::Get("remoteFix.origin", "http://127.0.0.1") + "/{0}/LuaHotFix/{1}/{2}/";
+}
+
+std::string LuaRemoteFix::RemoteHotFixDir() {
+    return Format("{0}/luaremotefix/", DataPaths::BasePersistentDataPath());
+}
+
+std::string LuaRemoteFix::buildTargetHotUpdateStr() {
+    const RuntimePlatform platform = Application::Platform();
+    return platform == RuntimePlatform::Android ? "android" : platform == RuntimePlatform::IPhone ? "ios" : "win32";
+}
+
+Routine LuaRemoteFix::StartRemoteFix() {
+    CreateDirectories(RemoteHotFixDir());
+    co_return;
+}
+
+bool LuaRemoteFix::IsWWWSucc(const WebRequest& request) {
+    if (request.IsOk()) return true;
+    Debugger::LogFormat("Web Request failed: {0} error:{1} code:{2}", request.Url(), request.ErrorText(),
+                        request.ResponseCode());
+    return false;
+}
+
+void LuaRemoteFix::Describe(Class<LuaRemoteFix>& type) {
+    type.StaticProperty("Inst", &Instance)
+        .StaticProperty("RemoteFixUrl", &RemoteFixUrl)
+        .StaticProperty("RemoteHotFixDir", &RemoteHotFixDir)
+        .StaticProperty("buildTargetHotUpdateStr", &buildTargetHotUpdateStr);
+    DescribeBothWays<&StartRemoteFix>(type, "StartRemoteFix");
+    DescribeBothWays<&IsWWWSucc>(type, "IsWWWSucc");
+}
+
+KILN_CLASS(LuaRemoteFix);
+
+}  // namespace zib

@@ -1,0 +1,44 @@
+#include "core/util/buffer_rent_manager.h"
+
+namespace zib {
+
+using namespace kiln;
+
+std::string RentedBuffer::Read(int64_t offset, int64_t count) const {
+    RequireInside(offset, count);
+    return m_Bytes.substr(offset, count);
+}
+
+void RentedBuffer::Write(int64_t offset, std::string_view bytes) {
+    RequireInside(offset, std::ssize(bytes));
+    m_Bytes.replace(offset, bytes.size(), bytes);
+}
+
+void RentedBuffer::RequireInside(int64_t offset, int64_t count) const {
+    if (offset < 0 || count < 0 || count > std::ssize(m_Bytes) - offset)
+        throw RangeError("{0} bytes at {1} are outside a buffer of {2}", count, offset, Length());
+}
+
+Ref<RentedBuffer> BufferRentManager::Rent() {
+    if (!m_Buffer) m_Buffer = Make<RentedBuffer>(MAX_SIZE);
+    return m_Buffer;
+}
+
+void RentedBuffer::Describe(Class<RentedBuffer>& type) {
+    type.Property("Length", &RentedBuffer::Length)
+        .Method("Read", &RentedBuffer::Read)
+        .Method("Write", &RentedBuffer::Write)
+        .Static("__len", [](RentedBuffer& buffer) { return buffer.Length(); });
+}
+
+void BufferRentManager::Describe(Class<BufferRentManager>& type) {
+    Singleton::Describe(type);
+    type.Constant("MAX_SIZE", MAX_SIZE)
+        .Method("Rent", &BufferRentManager::Rent)
+        .Method("DisposeBuffer", &BufferRentManager::DisposeBuffer);
+}
+
+KILN_CLASS(RentedBuffer);
+KILN_CLASS(BufferRentManager);
+
+}  // namespace zib
