@@ -40,7 +40,12 @@ Value DecodePicture(std::string bytes, const std::string& path) {
 }
 
 Ref<Object> MakeTexture(const AssetFile& file) {
-    const PictureSettings settings = PictureSettings::Read(file.settings);
+    PictureSettings settings;
+    try {
+        settings = PictureSettings::Read(file.settings);
+    } catch (const Error& error) {
+        throw ContentError("{0}{1}: {2}", file.path, AssetFile::kSettingsSuffix, error);
+    }
     const auto texture = file.content.As<Ref<Texture2D>>();
     texture->SetName(file.Name());
     texture->filterMode = settings.filterMode;
