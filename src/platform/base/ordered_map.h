@@ -67,6 +67,8 @@ public:
         return m_Entries.erase(entry);
     }
 
+    iterator erase(iterator entry) { return erase(const_iterator(entry)); }
+
     size_t erase(const Key& key) {
         const auto found = find(key);
         if (found == end()) return 0;

@@ -1,0 +1,57 @@
+#include "resources/app_resource_loader.h"
+
+#include "core/analytics/device_custom.h"
+#include "core/log/debugger.h"
+#include "platform/scene/world.h"
+#include "resources/bundles/resource_manager_asset_bundle.h"
+
+namespace zib {
+namespace {
+
+using kiln::BackgroundLoading;
+using kiln::LoadingPriority;
+
+constexpr float kShadersLoadedProgress = 0.3f;
+
+}  // namespace
+
+AppResourceLoader::AppResourceLoader() {
+    // By name, because the launcher lies in a higher folder.
+    if (const auto root = kiln::World::Find("BootUI")) {
+        const auto surface = root->FindChild("SurfaceZidare");
+        if (surface) m_SurfaceZidare = surface->FindComponent(kiln::TypeInfo::Find("SurfaceZidare"));
+    }
+}
+
+kiln::Routine AppResourceLoader::LoadCoroutine() {
+    DeviceCustom::Instance().SetDeviceState(DeviceLoadType::eLoadResBegin);
+    BackgroundLoading::SetPriority(LoadingPriority::High);
+    UpdateProgress(0, 0);
+    Debugger::Log("[LoadCoroutine] begin load shader");
+    const kiln::Promise<> shaders =
+        ResourceManagerAssetBundle::Instance()
+            .GetAssetBundle(std::string(SHADER_BUNDLE_NAME), APP_RESOURCE_LOADER_OWNER)
+            .Then(Bind(this, [](AppResourceLoader& self, const auto& bundle) { self.m_ShaderBundle = bundle; }))
+            .Catch([](const std::exception_ptr& error) { Debugger::LogException(error); });
+    co_await kiln::Until([&] { return !shaders.IsPending(); });
+    if (!m_ShaderBundle) {
+        Debugger::LogError("Load shader bundle failed!");
+        co_return;
+    }
+
+    Debugger::Log("[LoadCoroutine] end load shader");
+    UpdateProgress(kShadersLoadedProgress, 0);
+    Debugger::Log("[LoadCoroutine] begin StartClient");
+    Debugger::Log("[LoadCoroutine] end StartClient");
+    kiln::AssetBundle::UnloadUnusedAssets();
+    UpdateProgress(1, 0);
+    DeviceCustom::Instance().SetDeviceState(DeviceLoadType::eLoadResEnd);
+    BackgroundLoading::SetPriority(LoadingPriority::Normal);
+    co_await kiln::NextFrame();
+}
+
+void AppResourceLoader::UpdateProgress(float prgs, float duration) {
+    if (m_SurfaceZidare) kiln::CallByName(*m_SurfaceZidare, "SetPrgs", std::array<kiln::Value, 2>{prgs, duration});
+}
+
+}  // namespace zib

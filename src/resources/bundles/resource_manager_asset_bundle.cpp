@@ -1,0 +1,194 @@
+#include "resources/bundles/resource_manager_asset_bundle.h"
+
+#include "core/config/game_util.h"
+#include "core/log/debugger.h"
+#include "platform/base/log.h"
+#include "platform/base/scope.h"
+#include "resources/bundles/bundle_names.h"
+
+namespace zib {
+namespace {
+
+using kiln::Error;
+using kiln::Log;
+using kiln::Object;
+using kiln::Ref;
+using AssetPromise = AssetBundleWrapper::AssetPromise;
+using BundlePromise = AssetBundleWrapper::BundlePromise;
+
+Error NotInitialized(std::string_view wanted) {
+    return Error("cannot load \"{0}\": the resource manager has no manifest", wanted);
+}
+
+}  // namespace
+
+const std::vector<std::string>& AssetBundleManifestCache::GetAllDependencies(const std::string& bundleName) {
+    const auto [entry, isNew] = m_Dependencies.try_emplace(bundleName);
+    if (isNew && m_Manifest) entry->second = m_Manifest->GetAllDependencies(bundleName);
+    return entry->second;
+}
+
+void ResourceManagerAssetBundle::Initialize(Ref<kiln::AssetBundleManifest> manifest,
+                                            std::unique_ptr<AssetBundleRoute> route) {
+    m_Manifest = AssetBundleManifestCache(std::move(manifest));
+    m_Route = std::move(route);
+}
+
+std::string ResourceManagerAssetBundle::BundleNameOf(const std::string& assetPath) {
+    return m_Route ? m_Route->LookupAssetBundleName(assetPath) : bundle_names::OwnBundleOf(assetPath);
+}
+
+BundlePromise ResourceManagerAssetBundle::GetAssetBundle(const std::string& bundleName, const Owner& owner) {
+    if (!m_Route) return BundlePromise::Rejected(NotInitialized(bundleName));
+    const int32_t id = GetNextId();
+    return Hold(bundleName, owner, id, Loading::WithDependencies)->AwaitBundle(owner, id);
+}
+
+AssetPromise ResourceManagerAssetBundle::GetAssetBundleAsset(const std::string& assetPath, const AssetData& request) {
+    if (!m_Route) return AssetPromise::Rejected(NotInitialized(assetPath));
+    const Wrapper wrapper =
+        Hold(m_Route->LookupAssetBundleName(assetPath), request.owner, request.id, Loading::WithDependencies);
+    if (std::optional<AssetPromise> cached = wrapper->AnswerFromCache(request)) return *cached;
+
+    return wrapper->AwaitBundle(request.owner, request.id)
+        .Then(Bind(wrapper, [request](AssetBundleWrapper& loaded, const Ref<kiln::AssetBundle>&) {
+            auto& cache = Instance();
+            if (!loaded.IsLoadingAsset(request.assetName)) cache.StartLoad(cache.LoadAssetFromBundle(loaded, request));
+            const AssetPromise asset;
+            loaded.AwaitAsset(request, asset);
+            return asset;
+        }));
+}
+
+Ref<Object> ResourceManagerAssetBundle::GetAssetBundleAssetSync(const std::string& assetPath,
+                                                                const AssetData& request) {
+    if (!m_Route) {
+        Debugger::LogException(NotInitialized(assetPath));
+        return nullptr;
+    }
+    const std::string& name = m_Route->LookupAssetBundleName(assetPath);
+    const AssetBundleWrapper* const known = Find(name);
+    if (known && (!known->IsLoaded() || known->IsLoadingAsset(request.assetName))) {
+        throw Error("Try Sync load AssetBundle assetBundleName: {0} but got async loading pending", name);
+    }
+    const bool isCached = known && known->HasAsset(request.assetName);
+    if (!isCached && IsAnyDependencyLoading(name)) {
+        throw Error("Fail to LoaAssetSync assetBundle: {0}, owner: {1}", name, request.owner);
+    }
+
+    const Wrapper wrapper = Hold(name, request.owner, request.id, Loading::AtOnce);
+    if (!isCached && wrapper->Bundle()) {
+        wrapper->FinishLoadingAsset(request.assetName, wrapper->Bundle()->LoadAsset(request.assetName, *request.type));
+    }
+    return wrapper->FindAsset(request);
+}
+
+void ResourceManagerAssetBundle::DestroyAssetBundle(const std::string& assetPath, const Owner& owner, int32_t request) {
+    if (!m_Route) return;
+    const std::string& name = m_Route->LookupAssetBundleName(assetPath);
+    AssetBundleWrapper* const wrapper = Find(name);
+    if (!wrapper) return Log::Error("Destroy Not Loaded AssetBundle assetBundleName: {0} owner: {1}", name, owner);
+    if (!wrapper->references.Remove(owner, name, request)) {
+        TryDestroyWrapper(name);
+        return Log::Error("Destroy self AssetBundle Failed, assetBundleName: {0} owner: {1}", name, owner);
+    }
+    for (const std::string& depName : m_Manifest.GetAllDependencies(name)) {
+        if (AssetBundleWrapper* const dependency = Find(depName); !dependency) {
+            Log::Error("Destroy Not Loaded Dependencies AssetBundle assetBundleName: {0} depName: {1} owner: {2}", name,
+                       depName, owner);
+        } else if (!dependency->references.Remove(owner, depName, request)) {
+            Log::Error("Destroy dep AssetBundle Failed, assetBundleName: {0} depName: {1} owner: {2}", name, depName,
+                       owner);
+        }
+    }
+    // Only now, because any of these may be waiting for one that comes later in the list.
+    TryDestroyWithDependencies(name);
+}
+
+ReferenceDict ResourceManagerAssetBundle::GetReferenceDict() const {
+    ReferenceDict references;
+    for (const auto& [name, wrapper] : m_Wrappers) references[name] = wrapper->references.Snapshot();
+    return references;
+}
+
+AssetBundleWrapper* ResourceManagerAssetBundle::Find(std::string_view bundleName) const {
+    const Wrapper* const wrapper = FindIn(m_Wrappers, bundleName);
+    return wrapper ? wrapper->Get() : nullptr;
+}
+
+Ref<AssetBundleWrapper> ResourceManagerAssetBundle::FindOrLoad(const std::string& bundleName, Loading loading) {
+    if (AssetBundleWrapper* const known = Find(bundleName)) return known;
+    const auto wrapper = kiln::Make<AssetBundleWrapper>(bundleName);
+    m_Wrappers.emplace(bundleName, wrapper);
+    if (loading == Loading::AtOnce) {
+        const auto [path, offset] = LocateAndRecord(bundleName);
+        wrapper->FinishLoading(kiln::AssetBundle::LoadFromFile(path, offset), path);
+    } else {
+        StartLoad(LoadAssetBundle(wrapper, loading));
+    }
+    return wrapper;
+}
+
+Ref<AssetBundleWrapper> ResourceManagerAssetBundle::Hold(const std::string& bundleName, const Owner& owner, int32_t id,
+                                                         Loading loading) {
+    const Wrapper wrapper = FindOrLoad(bundleName, loading);
+    wrapper->references.Add(owner, id, id);
+    for (const std::string& depName : m_Manifest.GetAllDependencies(bundleName)) {
+        const Wrapper dependency = FindOrLoad(depName, loading == Loading::AtOnce ? loading : Loading::Alone);
+        dependency->references.Add(owner, GetNextId(), id);
+        dependency->dependents.insert(wrapper);
+    }
+    return wrapper;
+}
+
+bool ResourceManagerAssetBundle::IsAnyDependencyLoading(const std::string& bundleName) {
+    return std::ranges::any_of(m_Manifest.GetAllDependencies(bundleName), [this](const std::string& depName) {
+        const AssetBundleWrapper* const dependency = Find(depName);
+        return dependency && !dependency->IsLoaded();
+    });
+}
+
+kiln::AssetLocation ResourceManagerAssetBundle::LocateAndRecord(const std::string& bundleName) {
+    GameUtil::RecordResourceUsage(bundleName);
+    return m_Route->LookupAssetBundlePath(bundleName);
+}
+
+void ResourceManagerAssetBundle::StartLoad(const kiln::Routine& load) {
+    ++m_LoadsUnderWay;
+    kiln::StepRunner::Start(load);
+}
+
+kiln::Routine ResourceManagerAssetBundle::LoadAssetBundle(Wrapper wrapper, Loading loading) {
+    const kiln::ScopeExit ended([this] { --m_LoadsUnderWay; });
+    const kiln::AssetLocation location = LocateAndRecord(wrapper->Name());
+    const auto opening = kiln::AssetBundle::LoadFromFileAsync(location.path, location.offset);
+    co_await opening;
+    while (loading == Loading::WithDependencies && IsAnyDependencyLoading(wrapper->Name())) co_await kiln::NextFrame();
+    wrapper->FinishLoading(opening->Bundle(), location.path);
+    TryDestroyWithDependencies(wrapper->Name());
+}
+
+kiln::Routine ResourceManagerAssetBundle::LoadAssetFromBundle(Wrapper wrapper, AssetData request) {
+    const kiln::ScopeExit ended([this] { --m_LoadsUnderWay; });
+    const auto reading = wrapper->Bundle()->LoadAssetAsync(request.assetName, *request.type);
+    co_await reading;
+    wrapper->FinishLoadingAsset(request.assetName, reading->Result());
+    TryDestroyWithDependencies(wrapper->Name());
+}
+
+void ResourceManagerAssetBundle::TryDestroyWithDependencies(const std::string& bundleName) {
+    TryDestroyWrapper(bundleName);
+    for (const std::string& depName : m_Manifest.GetAllDependencies(bundleName)) TryDestroyWrapper(depName);
+}
+
+void ResourceManagerAssetBundle::TryDestroyWrapper(const std::string& bundleName) {
+    const Wrapper wrapper = Find(bundleName);
+    if (!wrapper || !wrapper->CanDestroy()) return;
+    m_Wrappers.erase(bundleName);
+    for (const std::string& depName : m_Manifest.GetAllDependencies(bundleName)) {
+        if (AssetBundleWrapper* const dependency = Find(depName)) dependency->dependents.erase(wrapper);
+    }
+    if (wrapper->Bundle()) wrapper->Bundle()->Unload();
+}
+
+}  // namespace zib

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/singleton.h"
+#include "platform/assets/bundle_manifest.h"
+#include "resources/bundles/asset_bundle_route.h"
+#include "resources/bundles/asset_bundle_wrapper.h"
+
+namespace zib {
+
+/// Remembers the manifest's answers.
+class AssetBundleManifestCache {
+public:
+    explicit AssetBundleManifestCache(kiln::Ref<kiln::AssetBundleManifest> manifest = {})
+        : m_Manifest(std::move(manifest)) {}
+
+    const std::vector<std::string>& GetAllDependencies(const std::string& bundleName);
+
+private:
+    kiln::Ref<kiln::AssetBundleManifest> m_Manifest;
+    kiln::TextMap<std::vector<std::string>> m_Dependencies;
+};
+
+/// The bundles that are loading or loaded. A request puts one reference of its owner on a bundle and on each of its
+/// dependencies, and a release takes one off each; a bundle is unloaded, with its assets, as soon as nothing needs it.
+/// Paths and bundle names are in lower case. Before `Initialize` requests fail and hold nothing. Main thread only.
+class ResourceManagerAssetBundle final : public Singleton<ResourceManagerAssetBundle> {
+public:
+    void Initialize(kiln::Ref<kiln::AssetBundleManifest> manifest, std::unique_ptr<AssetBundleRoute> route);
+    bool IsInitialized() const { return m_Route != nullptr; }
+    /// Null before `Initialize`.
+    AssetBundleRoute* RouteData() const { return m_Route.get(); }
+    std::string BundleNameOf(const std::string& assetPath);
+    int32_t GetNextId() { return ++m_LastId; }
+
+    AssetBundleWrapper::BundlePromise GetAssetBundle(const std::string& bundleName, const Owner& owner);
+    /// The request's id is a fresh one from `GetNextId`.
+    AssetBundleWrapper::AssetPromise GetAssetBundleAsset(const std::string& assetPath, const AssetData& request);
+    /// Throws, and holds nothing, when it would have to wait for a load that is under way.
+    kiln::Ref<kiln::Object> GetAssetBundleAssetSync(const std::string& assetPath, const AssetData& request);
+    /// Takes off the references of `request`, or else the owner's oldest.
+    void DestroyAssetBundle(const std::string& assetPath, const Owner& owner, int32_t request = 0);
+
+    ReferenceDict GetReferenceDict() const;
+    /// True while a bundle or an asset is on its way.
+    bool IsBusy() const { return m_LoadsUnderWay > 0; }
+
+private:
+    using Wrapper = kiln::Ref<AssetBundleWrapper>;
+    enum class Loading { AtOnce, Alone, WithDependencies };
+
+    AssetBundleWrapper* Find(std::string_view bundleName) const;
+    Wrapper FindOrLoad(const std::string& bundleName, Loading loading);
+    Wrapper Hold(const std::string& bundleName, const Owner& owner, int32_t id, Loading loading);
+    bool IsAnyDependencyLoading(const std::string& bundleName);
+    kiln::AssetLocation LocateAndRecord(const std::string& bundleName);
+    void StartLoad(const kiln::Routine& load);
+    kiln::Routine LoadAssetBundle(Wrapper wrapper, Loading loading);
+    kiln::Routine LoadAssetFromBundle(Wrapper wrapper, AssetData request);
+    void TryDestroyWithDependencies(const std::string& bundleName);
+    void TryDestroyWrapper(const std::string& bundleName);
+
+    AssetBundleManifestCache m_Manifest;
+    std::unique_ptr<AssetBundleRoute> m_Route;
+    kiln::TextMap<Wrapper> m_Wrappers;
+    int32_t m_LastId = 0;
+    int m_LoadsUnderWay = 0;
+};
+
+}  // namespace zib

@@ -1,0 +1,29 @@
+#include "resources/bundles/route_data.h"
+
+#include <unordered_set>
+
+#include "platform/reflect/class.h"
+
+namespace zib {
+
+void AssetBundleRouteData::RefuseRepeats() const {
+    std::unordered_set<std::string_view> seen;
+    for (const AssetBundleRef& bundle : list) {
+        for (const std::string& path : bundle.assetList) {
+            if (!seen.insert(path).second) throw kiln::ArgumentError("\"{0}\" is listed twice", path);
+        }
+    }
+}
+
+void AssetBundleRef::Describe(kiln::Class<AssetBundleRef>& type) {
+    type.Stored("assetList", &AssetBundleRef::assetList).Stored("assetBundlePath", &AssetBundleRef::assetBundlePath);
+}
+
+void AssetBundleRouteData::Describe(kiln::Class<AssetBundleRouteData>& type) {
+    type.Stored("list", &AssetBundleRouteData::list).AfterLoad(&AssetBundleRouteData::RefuseRepeats);
+}
+
+KILN_CLASS(AssetBundleRef);
+KILN_CLASS(AssetBundleRouteData, kiln::Asset);
+
+}  // namespace zib

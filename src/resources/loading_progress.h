@@ -1,0 +1,16 @@
+#pragma once
+
+#include "platform/base/object.h"
+#include "platform/reflect/fwd.h"
+
+namespace zib {
+
+/// Where a scene load writes how far it has come.
+class LoadingProgress final : public kiln::Object {
+public:
+    static void Describe(kiln::Class<LoadingProgress>& type);
+
+    float progress = 0;
+};
+
+}  // namespace zib

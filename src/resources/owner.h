@@ -1,0 +1,59 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/base/ordered_map.h"
+#include "platform/reflect/fwd.h"
+#include "platform/reflect/value.h"
+
+namespace zib {
+
+/// Who holds an asset: a text, compared by value, or any object, compared by identity even once it is destroyed.
+using Owner = kiln::Value;
+
+/// A load ended after its owner had given it back. Callers ignore it.
+struct ResourceCancelException : kiln::Error {
+    using Error::Error;
+};
+
+/// One reference, for diagnostics.
+struct OwnerReference {
+    static void Describe(kiln::Class<OwnerReference>& type);
+
+    Owner owner;
+    int32_t id = 0;
+};
+
+/// By bundle name.
+using ReferenceDict = std::map<std::string, std::vector<OwnerReference>>;
+
+/// The references that owners hold on one thing, each under an id of its own.
+class OwnerReferences {
+public:
+    /// `request` is the id of the request for which the reference is taken; that of a dependency differs from `id`.
+    void Add(const Owner& owner, int32_t id, int32_t request);
+    /// Takes off the owner's reference for `request`, or else its oldest. False when it has none, with an error that
+    /// calls the thing `name`.
+    bool Remove(const Owner& owner, std::string_view name, int32_t request = 0);
+
+    bool Holds(const Owner& owner, int32_t id) const;
+    bool IsEmpty() const { return m_Holders == 0; }
+    /// By owner, in the order in which they came, and the oldest first.
+    std::vector<OwnerReference> Snapshot() const;
+
+private:
+    struct Id {
+        int32_t id;
+        int32_t request;
+    };
+
+    void ForgetFormerOwners();
+
+    kiln::OrderedMap<Owner, std::vector<Id>> m_ByOwner;
+    size_t m_Holders = 0;
+};
+
+}  // namespace zib

@@ -1,0 +1,313 @@
+#include "resources/resource_manager.h"
+
+#include "core/config/game_util.h"
+#include "core/events/event_manager.h"
+#include "core/log/debugger.h"
+#include "platform/assets/scenes.h"
+#include "platform/reflect/async.h"
+#include "platform/reflect/class.h"
+#include "platform/scene/world.h"
+#include "resources/bundles/bootstrap.h"
+#include "resources/bundles/resource_manager_asset_bundle.h"
+#include "resources/web/web_texture_manager.h"
+
+namespace zib {
+namespace {
+
+using kiln::Object;
+using kiln::Promise;
+using kiln::Ref;
+using kiln::TypeInfo;
+
+constexpr std::string_view kAssetsPrefix = "assets/";
+constexpr std::string_view kSceneOwner = "KilnScene";
+constexpr float kSceneStartProgress = 0.4f;
+constexpr float kSceneEndProgress = 0.6f;
+
+/// By name, because some of these classes lie in higher folders.
+constexpr std::pair<ResourcesResType, std::string_view> kPreloadedClasses[] = {
+    {ResourcesResType::Material, "Material"},
+    {ResourcesResType::Texture, "Texture"},
+    {ResourcesResType::Sprite, "Sprite"},
+    {ResourcesResType::Font, "Font"},
+    {ResourcesResType::TimelineScriptObject, "TimelineScriptObject"},
+    {ResourcesResType::SceneObject, "GameObject"},
+    {ResourcesResType::AudioClip, "AudioClip"},
+};
+
+ResourceManagerAssetBundle& Bundles() {
+    return ResourceManagerAssetBundle::Instance();
+}
+
+void RequireOwner(const Owner& owner) {
+    if (owner.IsNil()) throw kiln::ArgumentError("an asset needs an owner");
+}
+
+const TypeInfo* PreloadedClass(ResourcesResType type) {
+    for (const auto& [listed, name] : kPreloadedClasses) {
+        if (listed == type) return TypeInfo::Find(name);
+    }
+    return nullptr;
+}
+
+std::string ScenePath(std::string_view sceneName) {
+    return kiln::ToLower(kiln::Format("assets/res/levels/{0}.kiln", sceneName));
+}
+
+void ReportSceneProgress(const Ref<LoadingProgress>& holder, float progress) {
+    if (holder) holder->progress = progress;
+    EventManager::Broadcast(EnumEventType::OnLoadingSceneProces, progress);
+}
+
+}  // namespace
+
+void ResourceManager::LogException(const std::exception_ptr& error) {
+    if (!kiln::IsErrorOf<ResourceCancelException>(error)) Debugger::LogException(error);
+}
+
+std::string ResourceManager::UniformPath(std::string_view path) {
+    if (kiln::EqualsIgnoringCase(path.substr(0, kAssetsPrefix.size()), kAssetsPrefix)) return std::string(path);
+    return "assets/res/" + kiln::ToLower(path);
+}
+
+void ResourceManager::Initialize(bool /*useBundle*/) {
+    InitializeAssetBundleManager();
+}
+
+Promise<Ref<Object>> ResourceManager::GetAsset(std::string_view path, const Owner& owner, const TypeInfo& type,
+                                               AssetTicket* ticket) {
+    RequireOwner(owner);
+    const std::string uniform = UniformPath(path);
+    const int32_t id = Bundles().GetNextId();
+    Record(uniform, owner, id, Bundles().IsInitialized());
+    if (ticket) *ticket = {owner, id};
+
+    const Promise<Ref<Object>> result;
+    Bundles()
+        .GetAssetBundleAsset(LowerCaseOf(uniform), {uniform, &type, owner, id})
+        .Then([result](const Ref<Object>& asset) { result.Resolve(asset); })
+        .Catch([result](const std::exception_ptr& error) {
+            if (!kiln::IsErrorOf<ResourceCancelException>(error)) result.Reject(error);
+        });
+    return result;
+}
+
+void ResourceManager::GetAsset(std::string_view path, const Owner& owner, const TypeInfo& type,
+                               Arrival<Object> onComplete, AssetTicket* ticket) {
+    const auto report = [onComplete](const Ref<Object>& asset) {
+        if (onComplete) onComplete(asset);
+    };
+    GetAsset(path, owner, type, ticket).Then(report).Catch([report](const std::exception_ptr& error) {
+        Debugger::LogException(error);
+        report(nullptr);
+    });
+}
+
+Ref<Object> ResourceManager::GetAssetSync(std::string_view path, const Owner& owner, const TypeInfo& type) {
+    RequireOwner(owner);
+    const std::string uniform = UniformPath(path);
+    const int32_t id = Bundles().GetNextId();
+    try {
+        Ref<Object> asset = Bundles().GetAssetBundleAssetSync(LowerCaseOf(uniform), {uniform, &type, owner, id});
+        Record(uniform, owner, id, Bundles().IsInitialized());
+        return asset;
+    } catch (const kiln::Error&) {
+        Record(uniform, owner, id, false);
+        throw;
+    }
+}
+
+void ResourceManager::PreLoadAsset(std::string_view path, const Owner& owner, ResourcesResType type,
+                                   kiln::Action completeCb) {
+    const TypeInfo* const kind = PreloadedClass(type);
+    if (!kind) return Debugger::LogError(kiln::Format("PreLoadAsset Unknown type: {0}", static_cast<int>(type)));
+    GetAsset(path, owner, *kind).Then([completeCb](const Ref<Object>& asset) {
+        if (asset && completeCb) kiln::Guarded(completeCb);
+    });
+}
+
+void ResourceManager::DestroyOrCancelAsset(std::string_view path, const Owner& owner) {
+    RequireOwner(owner);
+    const std::string uniform = UniformPath(path);
+    bool holdsBundle = true;
+    if (Requests* const requests = FindIn(m_Requests, owner); !requests) {
+        Debugger::LogErrorFormat("RemoveReference unloaded asset, please check path: {0}, owner: {1}", uniform, owner);
+    } else if (const auto request = NextToRelease(*requests, uniform); request == requests->end()) {
+        Debugger::LogErrorFormat("RemoveReference can NOT find load path, please check path: {0}, owner: {1}", uniform,
+                                 owner);
+    } else {
+        holdsBundle = request->holdsBundle;
+        Forget(owner, *requests, request);
+    }
+    if (holdsBundle) Bundles().DestroyAssetBundle(LowerCaseOf(uniform), owner);
+}
+
+void ResourceManager::DestroyOrCancelAsset(const AssetTicket& ticket) {
+    Requests* const requests = FindIn(m_Requests, ticket.owner);
+    if (!requests) return;
+    const auto found = std::ranges::find(*requests, ticket.request, &Request::id);
+    if (found == requests->end()) return;
+    const Request request = *found;
+    Forget(ticket.owner, *requests, found);
+    if (request.holdsBundle) Bundles().DestroyAssetBundle(LowerCaseOf(request.path), ticket.owner, request.id);
+}
+
+void ResourceManager::DestroyOrCancelAllAsset(const Owner& owner) {
+    RequireOwner(owner);
+    Requests* const held = FindIn(m_Requests, owner);
+    if (!held) return;
+    const Requests requests = std::move(*held);
+    m_Requests.erase(owner);
+    m_TimedOwners.Remove(owner);
+    for (const Request& request : requests) {
+        if (request.holdsBundle) Bundles().DestroyAssetBundle(LowerCaseOf(request.path), owner);
+    }
+}
+
+void ResourceManager::AddTimeOutOwner(const Owner& owner, int32_t seconds) {
+    RequireOwner(owner);
+    m_TimedOwners.Add(owner, seconds);
+}
+
+kiln::Routine ResourceManager::LoadScene(std::string sceneName, Ref<LoadingProgress> progress) {
+    const std::string path = ScenePath(sceneName);
+    const Promise<> bundle = Bundles().GetAssetBundle(Bundles().BundleNameOf(path), kSceneOwner).Catch([](auto error) {
+        Debugger::LogException(error);
+    });
+    co_await kiln::Until([&] { return !bundle.IsPending(); });
+
+    if (const Ref<kiln::Operation> loading = kiln::LoadSceneAsync(sceneName)) {
+        while (!loading->IsDone()) {
+            ReportSceneProgress(progress, std::lerp(kSceneStartProgress, kSceneEndProgress, loading->Progress()));
+            co_await kiln::NextFrame();
+        }
+    }
+    if (!kiln::World::IsSceneLoaded(sceneName)) {
+        Debugger::LogErrorFormat("LoadScene failed: {0}", sceneName);
+        Bundles().DestroyAssetBundle(path, kSceneOwner);
+        co_return;
+    }
+    m_Scenes.insert(sceneName);
+    ReportSceneProgress(progress, kSceneEndProgress);
+    SetActiveScene(sceneName);
+}
+
+kiln::Routine ResourceManager::UnLoadScene(std::string sceneName) {
+    if (const Ref<kiln::Operation> unloading = kiln::UnloadSceneAsync(sceneName)) co_await unloading;
+    if (m_Scenes.extract(sceneName)) Bundles().DestroyAssetBundle(ScenePath(sceneName), kSceneOwner);
+}
+
+void ResourceManager::SetActiveScene(std::string_view sceneName) {
+    if (!kiln::World::SetActiveScene(sceneName)) {
+        Debugger::LogError(kiln::Format("SetActiveScene failed !!! {0}", sceneName));
+    }
+}
+
+void ResourceManager::PreLoadWWWTexture(const std::string& url, const std::string& guid) {
+    WebTextureManager::Instance().PreLoadWWWTexture(url, guid);
+}
+
+void ResourceManager::ClearPreLoadWWWTextureRes(const std::string& guid) {
+    WebTextureManager::Instance().ClearPreLoadWWWTextureRes(guid);
+}
+
+ReferenceDict ResourceManager::GetReferenceDict() const {
+    return Bundles().GetReferenceDict();
+}
+
+void ResourceManager::CheckUnValidOwner() const {
+    if (!GameUtil::IsDevelopMode()) return;
+    for (const auto& [owner, requests] : m_Requests) {
+        if (owner.ToString() != "null") continue;
+        for (const Request& request : requests) {
+            Debugger::LogWarning(request.path + " owner为null, 该资源未被正确释放，可能存在泄露，联系程序检查");
+        }
+    }
+}
+
+ResourceManager::Requests::iterator ResourceManager::NextToRelease(Requests& requests, const std::string& path) {
+    // A refused request goes first: its release must not take the reference of the load that it ran into.
+    const auto refused = std::ranges::find_if(
+        requests, [&](const Request& request) { return !request.holdsBundle && request.path == path; });
+    return refused != requests.end() ? refused : std::ranges::find(requests, path, &Request::path);
+}
+
+void ResourceManager::Record(const std::string& path, const Owner& owner, int32_t id, bool holdsBundle) {
+    m_Requests[owner].push_back({path, id, holdsBundle});
+}
+
+void ResourceManager::Forget(const Owner& owner, Requests& requests, Requests::iterator request) {
+    requests.erase(request);
+    if (!requests.empty()) return;
+    m_TimedOwners.Remove(owner);
+    m_Requests.erase(owner);
+}
+
+const std::string& ResourceManager::LowerCaseOf(const std::string& path) {
+    const auto [entry, isNew] = m_LowerCasePaths.try_emplace(path);
+    if (isNew) entry->second = kiln::ToLower(path);
+    return entry->second;
+}
+
+namespace {
+
+/// A script may leave the class out, and may not leave the path out.
+using ScriptPath = std::optional<std::string>;
+
+const std::string& Given(const ScriptPath& path) {
+    if (!path) throw kiln::ArgumentError("an asset needs a path");
+    return *path;
+}
+
+const TypeInfo& OrAnyClass(const TypeInfo* type) {
+    return type ? *type : kiln::TypeOf<Object>();
+}
+
+void DescribeRequests(kiln::Class<ResourceManager>& type) {
+    using Self = ResourceManager&;
+    using Arrival = ResourceManager::Arrival<Object>;
+    type.Method("GetAsset", [](Self self, const ScriptPath& path, const Owner& owner,
+                               const TypeInfo* kind) { return self.GetAsset(Given(path), owner, OrAnyClass(kind)); })
+        .Method("GetAsset",
+                [](Self self, const ScriptPath& path, const Owner& owner, Arrival onComplete) {
+                    self.GetAsset(Given(path), owner, OrAnyClass(nullptr), std::move(onComplete));
+                })
+        .Method("GetAsset",
+                [](Self self, const ScriptPath& path, const Owner& owner, const TypeInfo* kind, Arrival onComplete) {
+                    self.GetAsset(Given(path), owner, OrAnyClass(kind), std::move(onComplete));
+                })
+        .Method("GetAssetSync",
+                [](Self self, const ScriptPath& path, const Owner& owner, const TypeInfo* kind) {
+                    return self.GetAssetSync(Given(path), owner, OrAnyClass(kind));
+                })
+        .Method("PreLoadAsset", [](Self self, const ScriptPath& path, const Owner& owner, ResourcesResType kind,
+                                   kiln::Action done) { self.PreLoadAsset(Given(path), owner, kind, std::move(done)); })
+        .Method("DestroyOrCancelAsset", [](Self self, const ScriptPath& path, const Owner& owner) {
+            self.DestroyOrCancelAsset(Given(path), owner);
+        });
+}
+
+}  // namespace
+
+void ResourceManager::Describe(kiln::Class<ResourceManager>& type) {
+    Singleton::Describe(type);
+    DescribeRequests(type);
+    type.Method("Initialize", &ResourceManager::Initialize)
+        .Method("IsUseBundle", &ResourceManager::IsUseBundle)
+        .Property("LogException",
+                  [](ResourceManager&) { return kiln::Callback<void(std::exception_ptr)>(&LogException); })
+        .Method("DestroyOrCancelAllAsset", &ResourceManager::DestroyOrCancelAllAsset)
+        .Method("AddTimeOutOwner", &ResourceManager::AddTimeOutOwner)
+        .Method("LoadScene", &ResourceManager::LoadScene)
+        .Method("UnLoadScene", &ResourceManager::UnLoadScene)
+        .Method("SetActiveScene", &ResourceManager::SetActiveScene)
+        .Method("PreLoadWWWTexture", &ResourceManager::PreLoadWWWTexture)
+        .Method("ClearPreLoadWWWTextureRes", &ResourceManager::ClearPreLoadWWWTextureRes)
+        .Method("GetReferenceDict", &ResourceManager::GetReferenceDict)
+        .Method("CheckUnValidOwner", &ResourceManager::CheckUnValidOwner);
+}
+
+KILN_CLASS(ResourceManager);
+KILN_ENUM(ResourcesResType, Material, Texture, Sprite, Font, TimelineScriptObject, SceneObject, AudioClip);
+
+}  // namespace zib

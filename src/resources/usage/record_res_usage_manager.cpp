@@ -1,0 +1,114 @@
+#include "resources/usage/record_res_usage_manager.h"
+
+#include "core/config/build_config.h"
+#include "core/log/debugger.h"
+#include "core/slots.h"
+#include "platform/assets/builtin_resources.h"
+#include "platform/base/bytes/digest.h"
+#include "platform/base/ordered_map.h"
+#include "platform/device/preferences.h"
+#include "platform/reflect/class.h"
+#include "platform/reflect/json.h"
+#include "resources/bundles/bundle_names.h"
+
+namespace zib {
+namespace {
+
+using kiln::Preferences;
+
+/// Recording never disturbs what it observes.
+template <class Work>
+void Protected(const Work& work) {
+    try {
+        work();
+    } catch (const std::exception& error) {
+        Debugger::LogException(error);
+    }
+}
+
+template <class Map, class Key>
+void AddIndex(Map& indices, const Key& key, size_t index) {
+    if (!indices.emplace(key, index).second) throw kiln::ContentError("the usage index lists {0} twice", key);
+}
+
+}  // namespace
+
+int RecordResUsageManager::GetVersion() {
+    return kiln::ParseNumber<int>(CClientVersion::g_VersionInfo).value_or(-1);
+}
+
+void RecordResUsageManager::Init() {
+    Protected([this] { LoadData(); });
+    m_Record = OneHotEncoding(static_cast<int>(m_Hash2IndexDic.size() + m_Path2IndexDic.size()));
+
+    const std::optional<StoredRecord> last = LoadLastRecord();
+    if (!last) return;
+    Protected([&] { SendRecordEvent(*last); });
+    if (last->version == GetVersion()) return m_Record.Or(OneHotEncoding(last->base64));
+    Preferences::DeleteKey(RecordResUsagePrefsKey);
+    Preferences::DeleteKey(RecordResUsageVerPrefsKey);
+}
+
+void RecordResUsageManager::UnInit() {
+    m_Hash2IndexDic.clear();
+    m_Path2IndexDic.clear();
+    m_Record = OneHotEncoding();
+    SingletonBehaviour::UnInit();
+}
+
+void RecordResUsageManager::RecordResourceUsage(const std::string& path) {
+    if (!isOpenRecord || path.empty()) return;
+    const int* bit = kiln::FindIn(m_Path2IndexDic, path);
+    if (!bit) bit = kiln::FindIn(m_Hash2IndexDic, kiln::StringHash(path));
+    if (!bit) return;
+    if (isOpenDebug && !m_Record.Get(*bit)) Debugger::LogFormat("RecordResourceUsage {0}: {1}", *bit, path);
+    m_Record.Add(*bit);
+}
+
+std::optional<RecordResUsageManager::StoredRecord> RecordResUsageManager::LoadLastRecord() {
+    StoredRecord record{Preferences::GetInt(RecordResUsageVerPrefsKey), Preferences::GetString(RecordResUsagePrefsKey)};
+    if (record.version == 0 || record.base64.empty()) return std::nullopt;
+    return record;
+}
+
+void RecordResUsageManager::SendRecordEvent(const StoredRecord& record) {
+    if (!isOpenRecord) return;
+    const auto info = kiln::Table::NewMap({{"indexs", record.base64}, {"ver", std::to_string(record.version)}});
+    Slots::CustomEventForBI("client_app_recordresusage_v2", kiln::ToJson(info));
+}
+
+void RecordResUsageManager::OnFocus(bool hasFocus) {
+    if (hasFocus || !isOpenRecord || m_Record.IsEmpty()) return;
+    Preferences::SetString(RecordResUsagePrefsKey, m_Record.ToString());
+    Preferences::SetInt(RecordResUsageVerPrefsKey, GetVersion());
+}
+
+void RecordResUsageManager::LoadData() {
+    if (!isOpenRecord) return;
+    m_Hash2IndexDic.clear();
+    m_Path2IndexDic.clear();
+    const auto index = kiln::LoadBuiltinResource<RecordResIndexHashListData>(bundle_names::kUsageIndex);
+    if (!index) return;
+    size_t bit = 0;
+    for (const int32_t hash : index->hashes) AddIndex(m_Hash2IndexDic, hash, bit++);
+    for (const std::string& name : index->conflicts) AddIndex(m_Path2IndexDic, name, bit++);
+}
+
+void RecordResIndexHashListData::Describe(kiln::Class<RecordResIndexHashListData>& type) {
+    type.Stored("hashes", &RecordResIndexHashListData::hashes)
+        .Stored("conflicts", &RecordResIndexHashListData::conflicts);
+}
+
+void RecordResUsageManager::Describe(kiln::Class<RecordResUsageManager>& type) {
+    SingletonBehaviour::Describe(type);
+    type.StaticField("isOpenRecord", &isOpenRecord)
+        .StaticField("isOpenDebug", &isOpenDebug)
+        .Static("GetVersion", &GetVersion)
+        .Method("Init", &RecordResUsageManager::Init)
+        .Method("RecordResourceUsage", &RecordResUsageManager::RecordResourceUsage);
+}
+
+KILN_CLASS(RecordResIndexHashListData, kiln::Asset);
+KILN_CLASS(RecordResUsageManager, kiln::Behaviour);
+
+}  // namespace zib

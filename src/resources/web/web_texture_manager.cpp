@@ -1,0 +1,45 @@
+#include "resources/web/web_texture_manager.h"
+
+#include "platform/reflect/async.h"
+#include "platform/reflect/class.h"
+#include "resources/web/texture_loaders.h"
+
+namespace zib {
+
+kiln::Promise<kiln::Ref<kiln::Texture2D>> WebTextureManager::GetWWWTexture(const std::string& url,
+                                                                           const std::string& guid, bool cacheToDisk,
+                                                                           const std::string& key) {
+    IResourceLoader& loader =
+        cacheToDisk ? AssetWebRequestDiskCacheTextureLoader::Instance() : WebTextureLoader::Instance();
+    return ResourceManagerAsset::Instance().GetAsset<kiln::Texture2D>(loader, url, guid, key);
+}
+
+void WebTextureManager::DestroyWWWTexture(const std::string& url, const std::string& guid, bool /*ignoreError*/) {
+    ResourceManagerAsset::Instance().DestroyAsset(url, guid);
+}
+
+void WebTextureManager::PreLoadWWWTexture(const std::string& url, const std::string& guid) {
+    if (!url.starts_with("http")) return;
+    std::vector<std::string>& urls = m_Preloaded[guid];
+    if (std::ranges::find(urls, url) != urls.end()) return;
+    urls.push_back(url);
+    GetWWWTexture(url, guid, true);
+}
+
+void WebTextureManager::ClearPreLoadWWWTextureRes(const std::string& guid) {
+    const auto preloaded = m_Preloaded.extract(guid);
+    if (!preloaded) return;
+    for (const std::string& url : preloaded.mapped()) DestroyWWWTexture(url, guid);
+}
+
+void WebTextureManager::Describe(kiln::Class<WebTextureManager>& type) {
+    Singleton::Describe(type);
+    type.Method("GetWWWTexture", &WebTextureManager::GetWWWTexture)
+        .Method("DestroyWWWTexture", &WebTextureManager::DestroyWWWTexture)
+        .Method("PreLoadWWWTexture", &WebTextureManager::PreLoadWWWTexture)
+        .Method("ClearPreLoadWWWTextureRes", &WebTextureManager::ClearPreLoadWWWTextureRes);
+}
+
+KILN_CLASS(WebTextureManager);
+
+}  // namespace zib

@@ -1,0 +1,88 @@
+#include "pack/library/package.h"
+
+#include "platform/base/files.h"
+#include "platform/pack/script_encoding.h"
+#include "platform/pack/zip_reader.h"
+#include "platform/reflect/json.h"
+#include "support/content/content.h"
+
+namespace zib::test {
+namespace {
+
+using namespace kiln;
+using namespace testing;
+using kiln::Value;
+using testing::Contains;
+
+class PackageTest : public ContentTest {
+protected:
+    ContentFiles Build(const std::string& name) {
+        pack::BuildPackage(content.Folder(), Directory() / name);
+        ContentFiles files;
+        for (const std::string& file : ListFiles(Directory() / name))
+            files[file] = ReadFile(Directory() / name + "/" + file);
+        return files;
+    }
+};
+
+TEST_F(PackageTest, ScriptsAloneGetAllThatStartUpNeeds) {
+    content.Add({{"lua/UI/Main.lua", "return 1"},
+                 {"streaming/settings.json", R"({"build.version": "12"})"},
+                 {"streaming/patch_ver.txt", "4"}});
+    ContentFiles package = Build("out");
+    EXPECT_EQ(package["streaming/ver.txt"], "12");
+    EXPECT_EQ(package["streaming/patch_ver.txt"], "4");
+    EXPECT_EQ(ParseJson(package["streaming/game_config.json"])["game_version"], Value(12));
+
+    std::string script = ZipReader(Directory() / "out/streaming/package/scripts.fpk").Read("scripts/lua/ui/main.lua");
+    DecodeScript(script);
+    EXPECT_EQ(script, "return 1");
+    EXPECT_TRUE(ZipReader(Directory() / "out/packs/assetbundles.zip")
+                    .Contains("assets/assetpack/assets/res/shader.assetbundle"));
+}
+
+TEST_F(PackageTest, TheSameContentGivesTheSameBytesWhateverWasThereBefore) {
+    content.Add(
+        {{"Assets/Res/A.prefab", R"({"name": "@Assets/res/b.png"})"},
+         {"Assets/Res/B.png", Content::Picture()},
+         {"Assets/Res/Boss/C.txt", "c"},
+         {"Assets/Res/Boss/Skin.txt", "d"},
+         {"Assets/Res/Gone.txt", "gone"},
+         {"bundles.json", R"({"dlc/boss/all": ["Assets/Res/Boss"], "skins/one": ["Assets/Res/Boss/Skin.txt"]})"}});
+    Build("reused");
+    RemoveFile(content.Folder() + "/Assets/Res/Gone.txt");
+    ContentFiles package = Build("fresh");
+    EXPECT_TRUE(Build("reused") == package);
+    EXPECT_THAT(package, IsSupersetOf({Key("content_packs/dlc/boss/all"), Key("packs/skins.zip")}));
+    EXPECT_EQ(package["streaming/dlc_ver.json"], R"({"boss":2})");
+}
+
+TEST_F(PackageTest, BadContentNamesItsFileAndLeavesTheOldPackage) {
+    const std::tuple<const char*, const char*, const char*> cases[] = {
+        {"Assets/Dangling.prefab", R"({"x": ["@Assets/Nowhere.png"]})", "Assets/Nowhere.png"},
+        {"Assets/Dangling.mat", R"({"x": "@Assets/Nowhere.png"})", "Assets/Nowhere.png"},
+        {"Assets/Cut.asset", R"({"x": )", ""},
+        {"Assets/Good.txt.meta", "[", ""},
+        {"Assets/Self.asset", R"({"x": "@Assets/Self.asset"})", "itself"},
+        {"Assets/good.txt", "", "letter case"},
+        {"bundles.json", R"({"assets/x": ["Assets/Goo"]})", "assets/goo"},
+        {"bundles.json", R"({"../x": ["Assets/Good.txt"]})", "../x"},
+    };
+    content.Add({{"Assets/Good.txt", "@Assets/Nowhere.png"}});
+    const auto files = Build("out").size();
+    for (const auto& [path, bytes, detail] : cases) {
+        content.Add({{path, bytes}});
+        EXPECT_THAT([&] { Build("out"); }, ThrowsMessage<ContentError>(AllOf(HasSubstr(path), HasSubstr(detail))));
+        RemoveFile(content.Folder() + "/" + path);
+    }
+    EXPECT_THAT(ListFiles(Directory() / "out"), SizeIs(files));
+}
+
+TEST_F(PackageTest, ADirectoryThatIsNoPackageIsNotOverwritten) {
+    content.Add({{"streaming/precious.txt", "mine"}});
+    EXPECT_THROW(Build("content"), IoError);
+    EXPECT_THAT(ListFiles(content.Folder()), ElementsAre("streaming/precious.txt"));
+}
+
+}  // namespace
+}  // namespace zib::test
