@@ -1,0 +1,69 @@
+#include "net/http_helper.h"
+
+#include "core/log/debugger.h"
+#include "core/tasks/routine_starter.h"
+#include "core/util/extensions.h"
+#include "platform/reflect/async.h"
+#include "platform/reflect/class.h"
+#include "platform/web/web_request.h"
+
+namespace zib::Corvane::Engine::Network {
+namespace {
+
+using namespace kiln;
+
+void Report(std::string_view operation, const std::string& url, const WebRequest& request,
+            const HTTPHelper::Completion& completion) {
+    if (!request.IsOk()) {
+        Debugger::LogErrorFormat("{0} error, code: {1}, url: {2}", operation, request.ResponseCode(), url);
+    }
+    if (completion) completion(request.IsOk(), request.Text());
+}
+
+}  // namespace
+
+void HTTPHelper::SimpleHttpGet(const std::string& url, const Completion& f, int32_t timeout) {
+    RoutineStarter::Instance()->StartRoutine(SimpleHttpGetImpl(url, timeout, f));
+}
+
+void HTTPHelper::SimpleHttpPost(const std::string& url, const Form& postData, const Completion& cb) {
+    RoutineStarter::Instance()->StartRoutine(SimpleHttpPostImpl(url, postData, cb));
+}
+
+void HTTPHelper::HttpPostJsonLua(const std::string& url, const std::string& jsonData, const Completion& f) {
+    RoutineStarter::Instance()->StartRoutine(HttpPostJsonImpl(url, jsonData, f));
+}
+
+Routine HTTPHelper::SimpleHttpGetImpl(std::string url, int32_t timeout, Completion onDownloadFinishCallback) {
+    const Ref<WebRequest> request = WebRequest::Get(Extensions::MakeTimestampURL(url));
+    request->SetTimeout(static_cast<float>(timeout));
+    co_await request->Send();
+    co_await NextFrame();
+    Report("SimpleHttpGet", url, *request, onDownloadFinishCallback);
+}
+
+Routine HTTPHelper::SimpleHttpPostImpl(std::string url, Form formData, Completion onDownloadFinishCallback) {
+    const Ref<WebRequest> request = WebRequest::Post(url, WebForm(formData.begin(), formData.end()));
+    co_await request->Send();
+    co_await NextFrame();
+    Report("SimpleHttpPostImpl", url, *request, onDownloadFinishCallback);
+}
+
+Routine HTTPHelper::HttpPostJsonImpl(std::string url, std::string postBytes, Completion onDownloadFinishCallback) {
+    const Ref<WebRequest> request = WebRequest::Post(url, std::move(postBytes), "application/json");
+    co_await request->Send();
+    Report("HttpPostJsonImpl", url, *request, onDownloadFinishCallback);
+}
+
+void HTTPHelper::Describe(Class<HTTPHelper>& type) {
+    type.Static("SimpleHttpGet", &SimpleHttpGet, {0})
+        .Static("SimpleHttpPost", &SimpleHttpPost)
+        .Static("SimpleHttpPostLua", &SimpleHttpPost)
+        .Static("HttpPostJsonLua", &HttpPostJsonLua)
+        .Static("SimpleHttpGetImpl", &SimpleHttpGetImpl)
+        .Static("SimpleHttpPostImpl", &SimpleHttpPostImpl)
+        .Static("HttpPostJsonImpl", &HttpPostJsonImpl);
+}
+KILN_CLASS(HTTPHelper, Behaviour);
+
+}  // namespace zib::Corvane::Engine::Network

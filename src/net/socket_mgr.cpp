@@ -1,0 +1,102 @@
+#include "net/socket_mgr.h"
+
+#include "core/tasks/main_thread_task.h"
+#include "net/io_select.h"
+#include "platform/base/log.h"
+#include "platform/base/thread.h"
+
+namespace zib::Corvane::Engine::Network {
+namespace {
+
+using namespace kiln;
+
+/// Any thread. The layer comes with its dispatch held.
+Ref<TCPLayer> OpenLayer(IOMultiplex& multiplex, const std::string& ip, uint16_t port, SocketType st,
+                        const std::stop_token& stop = {}) {
+    if (st == SocketType::UDP) throw Error("Not Imp UDP");
+    if (st != SocketType::TCP) return nullptr;
+    const auto layer = Make<TCPLayer>();
+    if (!layer->Connect(ip, port, stop)) return nullptr;
+    layer->HoldDispatch(true);
+    multiplex.AddLayer(layer);
+    return layer;
+}
+
+}  // namespace
+
+bool SocketMgr::Init() {
+    CreateIOMultiplex(IOMultiplexType::SELECT);
+    return true;
+}
+
+void SocketMgr::CreateIOMultiplex(IOMultiplexType type) {
+    if (type == IOMultiplexType::POLL) throw Error("Not Imp POLL");
+    if (type == IOMultiplexType::SELECT) {
+        Destory();
+        m_Multiplex = std::make_shared<IOSelect>();
+    }
+    m_Thread.emplace(StartedMultiplex());
+}
+
+const std::shared_ptr<IOMultiplex>& SocketMgr::StartedMultiplex() const {
+    if (!m_Multiplex) throw NullReferenceError("the socket manager is not running");
+    return m_Multiplex;
+}
+
+void SocketMgr::Update() {
+    // A copy, because a handler may destroy the manager.
+    if (const auto multiplex = m_Multiplex) multiplex->DispatchLayer();
+}
+
+void SocketMgr::Destory() {
+    for (ConnectThread& connecting : m_ConnectThreads) connecting.thread.request_stop();
+    m_ConnectThreads.clear();
+    if (m_Thread) m_Thread->WaitStop();
+    if (const auto multiplex = std::exchange(m_Multiplex, nullptr)) multiplex->Destory();
+}
+
+Ref<Layer> SocketMgr::Connect(const std::string& ip, uint16_t port, SocketType st) {
+    const Ref<TCPLayer> layer = OpenLayer(*StartedMultiplex(), ip, port, st);
+    if (layer) layer->HoldDispatch(false);
+    return layer;
+}
+
+void SocketMgr::AsyncConnect(const std::string& ip, uint16_t port, const ConnectCallback& onConnected, SocketType st) {
+    const auto connect = [=, multiplex = StartedMultiplex()](const std::stop_token& stop) {
+        const Ref<TCPLayer> layer = OpenLayer(*multiplex, ip, port, st, stop);
+        if (stop.stop_requested()) return;
+        MainThreadTask::RunOnMainThread([layer, onConnected] {
+            if (onConnected) Guarded([&] { onConnected(layer); });
+            if (layer) layer->HoldDispatch(false);
+        });
+    };
+    m_ConnectThreads.remove_if([](const ConnectThread& connecting) { return connecting.hasEnded.load(); });
+    ConnectThread& connecting = m_ConnectThreads.emplace_back();
+    connecting.thread = std::jthread([connect, &hasEnded = connecting.hasEnded](const std::stop_token& stop) {
+        SetThreadName("connect");
+        Guarded([&] { connect(stop); });
+        hasEnded = true;
+    });
+}
+
+Table SocketMgr::ConvListProto2LuaTable(const ProtocolList& protos) const {
+    return Table::NewList(std::vector<Value>(protos.begin(), protos.end()));
+}
+
+void SocketMgr::Describe(Class<SocketMgr>& type) {
+    type.StaticProperty("Inst", &Inst)
+        .Method("Init", &SocketMgr::Init)
+        .Method("CreateIOMultiplex", &SocketMgr::CreateIOMultiplex)
+        .Method("Update", &SocketMgr::Update)
+        .Method("Destory", &SocketMgr::Destory)
+        .Method("Connect", &SocketMgr::Connect, {SocketType::TCP})
+        .Method("AsyncConnect", &SocketMgr::AsyncConnect, {SocketType::TCP})
+        .Method("SendProtocol", &SocketMgr::SendProtocol)
+        .Method("ConvListProto2LuaTable", &SocketMgr::ConvListProto2LuaTable)
+        // Scripts may ask, but nothing ever starts a ping.
+        .Method("StopAllPings", [](SocketMgr&) {});
+}
+KILN_CLASS(SocketMgr);
+KILN_ENUM(SocketType, TCP, UDP);
+
+}  // namespace zib::Corvane::Engine::Network

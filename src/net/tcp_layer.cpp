@@ -1,0 +1,220 @@
+#include "net/tcp_layer.h"
+
+#include <algorithm>
+
+#include "core/log/debugger.h"
+#include "core/singleton.h"
+#include "net/c_buffer_mgr.h"
+#include "net/dial_plan.h"
+#include "net/game_data_protocol.h"
+#include "platform/base/scope.h"
+
+namespace zib::Corvane::Engine::Network {
+namespace {
+
+using namespace kiln;
+
+/// How often a connect looks whether it is still wanted.
+constexpr std::chrono::milliseconds kConnectSlice(10);
+
+void LogOversize(const Protocol& proto) {
+    const auto* const game = dynamic_cast<const GameDataProtocol*>(&proto);
+    Debugger::LogErrorFormat("[TCPLayer]Send rpc fail by oversize, size={0}{1}", proto.GetDataSize(),
+                             game ? Format(", msgId={0}", game->MsgID) : "");
+}
+
+template <class T>
+T CopyUnder(std::mutex& mutex, const T& guarded) {
+    const std::scoped_lock lock(mutex);
+    return guarded;
+}
+
+}  // namespace
+
+void TCPLayer::SetCipher(uint8_t cipher) {
+    Cipher = cipher;
+    Debugger::LogWarning("[TCPLayer]SetCipher");
+}
+
+bool TCPLayer::Connect(const std::string& address, uint16_t port, const std::stop_token& stop) {
+    m_IsConnectAbandoned = false;
+    const std::stop_callback onStop(stop, [this] { ForceExitConnect(); });
+    std::unique_ptr<StreamSocket> socket = Dial(address, port);
+
+    const std::scoped_lock lock(m_SocketLock, m_SendLock);
+    m_Socket = std::move(socket);
+    // Half a frame of an earlier stream would garble this one.
+    m_RecvBuffer.CleanUp();
+    m_SendBuffer.CleanUp();
+    return m_IsValid = m_IsConnect = m_Socket != nullptr;
+}
+
+std::unique_ptr<StreamSocket> TCPLayer::Dial(const std::string& address, uint16_t port) const {
+    try {
+        const bool isV6 = NeedsV6Socket(address, IpAddress::OfInterfaces());
+        auto socket = std::make_unique<StreamSocket>(isV6);
+        Debugger::LogFormat("[TCPLayer]Connect: Create Socket, IsIpV6={0}", isV6);
+        const IpAddress target = AddressToDial(address, isV6);
+        Debugger::LogFormat("[TCPLayer]Connect Start: RealAddr={0}, AddressFamily={1}", target,
+                            isV6 ? "InterNetworkV6" : "InterNetwork");
+
+        socket->BeginConnect(target, port);
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(WaitConnectTime);
+        while (!socket->AwaitConnect(kConnectSlice)) {
+            if (m_IsConnectAbandoned || std::chrono::steady_clock::now() >= deadline) return nullptr;
+        }
+        return socket;
+    } catch (const std::runtime_error& failure) {
+        Debugger::LogWarning(failure.what());
+        return nullptr;
+    }
+}
+
+void TCPLayer::Update() {
+    const std::scoped_lock lock(m_SendLock);
+    while (!m_PendingSendList.empty() && m_SendBuffer.CanWrite(m_PendingSendList.front()->DataLength())) {
+        m_SendBuffer.Write(*m_PendingSendList.front());
+        m_PendingSendList.pop_front();
+    }
+}
+
+int TCPLayer::Handle() const {
+    const std::scoped_lock lock(m_SocketLock);
+    return m_Socket ? m_Socket->Descriptor() : -1;
+}
+
+bool TCPLayer::CanSend() const {
+    const std::scoped_lock lock(m_SendLock);
+    return !IsDisconnect() && m_SendBuffer.DataLength() > 0;
+}
+
+bool TCPLayer::CanRecv() const {
+    return !IsDisconnect() && CopyUnder(m_ReceiveLock, m_UndispatchedBytes) < kMaxUndispatched;
+}
+
+void TCPLayer::OnSend() {
+    const std::scoped_lock lock(m_SocketLock);
+    if (!CanSend() || WriteOnce()) return;
+    // The peer's last words may still lie in the socket.
+    while (ReadOnce() == Reading::Progress) continue;
+    OnError();
+}
+
+bool TCPLayer::WriteOnce() {
+    const std::scoped_lock lock(m_SendLock);
+    const std::optional<size_t> count = m_Socket->Send(m_SendBuffer.Unread());
+    m_SendBuffer.Skip(count.value_or(0));
+    m_SendBuffer.BackFill();
+    return count.has_value();
+}
+
+void TCPLayer::OnRecv() {
+    const std::scoped_lock lock(m_SocketLock);
+    if (!IsDisconnect() && ReadOnce() == Reading::Over) OnError();
+}
+
+TCPLayer::Reading TCPLayer::ReadOnce() {
+    // What waits in the buffer is part of one frame, and the parser refuses a frame that would not fit. So there is
+    // always room for one more byte, which is also what it takes to notice the end of the stream.
+    const size_t room = CBuffer::MAX_BUFFER_SIZE - m_RecvBuffer.DataLength();
+    const size_t wanted = std::clamp<size_t>(m_Socket->Available(), 1, room);
+    m_RecvBuffer.CanWrite(wanted);
+    const auto count = m_Socket->Receive(m_RecvBuffer.Data().subspan(m_RecvBuffer.writeIndex(), wanted));
+    if (!count) return Reading::Over;
+    if (*count == 0) return Reading::NothingThere;
+
+    m_RecvBuffer.moveWriteIndex(*count);
+    const size_t unparsed = m_RecvBuffer.DataLength();
+    ProtocolList protos;
+    const bool isSound = Protocol::ParserAllProtocol(m_RecvBuffer, protos);
+
+    const std::scoped_lock lock(m_ReceiveLock);
+    std::ranges::move(protos, std::back_inserter(m_RecvProtocolList));
+    m_UndispatchedBytes += unparsed - m_RecvBuffer.DataLength();
+    return isSound ? Reading::Progress : Reading::Over;
+}
+
+void TCPLayer::OnError() {
+    Debugger::LogWarning("[network] have error!");
+    m_NeedClose = true;
+}
+
+bool TCPLayer::Send(Protocol& proto) {
+    if (IsDisconnect()) {
+        Debugger::LogWarning("network disconnect!");
+        return false;
+    }
+    if (proto.GetDataSize() > MSG_MAX_SIZE) {
+        LogOversize(proto);
+        return false;
+    }
+    PooledBuffer frame = CBufferMgr::Inst().CreateBuffer();
+    if (!proto.Serialize(*frame)) return false;
+
+    const std::scoped_lock lock(m_SendLock);
+    const size_t size = frame->DataLength();
+    const bool fits = static_cast<int64_t>(size) < m_SendBuffer.writeableBytes();
+    if (!fits && !m_SendBuffer.optimizeAndResize(m_SendBuffer.DataLength() + size + 2)) {
+        Debugger::LogError("buffer resize fail!");
+        return false;
+    }
+    m_PendingSendList.push_back(std::move(frame));
+    return true;
+}
+
+void TCPLayer::SetProtocolHandler(ProtocolHandler handler) {
+    const std::scoped_lock lock(m_ReceiveLock);
+    std::swap(m_OnProto, handler);
+}
+
+void TCPLayer::SetNotifyHandler(NotifyHandler handler) {
+    const std::scoped_lock lock(m_ReceiveLock);
+    std::swap(m_OnNotify, handler);
+}
+
+void TCPLayer::OnDispatch() {
+    if (!m_IsValid || m_IsDispatchHeld || m_IsDispatching) return;
+    const ScopedValue dispatching(m_IsDispatching, true);
+    DeliverReceived();
+    if (!IsDisconnect()) return;
+
+    // The socket thread lists its last messages before it flags the fault, perhaps while the handler above was running.
+    DeliverReceived();
+    if (const auto notify = CopyUnder(m_ReceiveLock, m_OnNotify)) {
+        Guarded([&] { notify(LayerNotify::LAYER_DISCONNECT); });
+    }
+    m_IsValid = false;
+}
+
+void TCPLayer::DeliverReceived() {
+    std::unique_lock lock(m_ReceiveLock);
+    const ProtocolList protos = std::exchange(m_RecvProtocolList, {});
+    const ProtocolHandler handler = m_OnProto;
+    m_UndispatchedBytes = 0;
+    lock.unlock();
+    if (handler && !protos.empty()) Guarded([&] { handler(protos); });
+}
+
+void TCPLayer::Destory() {
+    const std::scoped_lock lock(m_SocketLock);
+    m_IsValid = m_IsConnect = false;
+    m_NeedClose = false;
+    SetProtocolHandler(nullptr);
+    SetNotifyHandler(nullptr);
+    m_Socket.reset();
+}
+
+void TCPLayer::Describe(Class<TCPLayer>& type) {
+    type.Constructor<>()
+        .Constant("MSG_MAX_SIZE", MSG_MAX_SIZE)
+        .StaticField("Cipher", &Cipher)
+        .StaticProperty(
+            "WaitConnectTime", [] { return WaitConnectTime.load(); }, [](int32_t time) { WaitConnectTime = time; })
+        .Method("Connect",
+                [](TCPLayer& self, const std::string& address, uint16_t port) { return self.Connect(address, port); })
+        .Method("ForceExitConnect", &TCPLayer::ForceExitConnect);
+    DescribeBothWays<&SetCipher>(type, "SetCipher");
+}
+KILN_CLASS(TCPLayer, Layer);
+
+}  // namespace zib::Corvane::Engine::Network

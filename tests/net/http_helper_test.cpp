@@ -1,0 +1,60 @@
+#include "support/core/core.h"
+#include "support/http/http_server.h"
+
+namespace zib::test {
+namespace {
+
+using testing::ElementsAre;
+
+class HTTPHelperTest : public CoreTest {
+protected:
+    HTTPHelperTest() {
+        SetGlobal("url", url);
+        Lua("function report(ok, text) outcome = (outcome or '') .. tostring(ok) .. ':' .. text end");
+    }
+
+    kiln::Value Outcome(std::string_view call) {
+        Lua(kiln::Format("outcome = nil HTTPHelper.{0}", call));
+        EXPECT_TRUE(StepUntil([&] { return Lua("return outcome").IsText(); }));
+        return Lua("return outcome");
+    }
+
+    kiln::test::HttpServer server;
+    const std::string url = server.Url("/api?a=1");
+};
+
+TEST_F(HTTPHelperTest, EachKindSendsItsOwnForm) {
+    server.Serve("/api", {"fine"});
+    for (const char* call : {"SimpleHttpGet(url, report, 0)", "SimpleHttpPostLua(url, {['a b'] = 'c&d'}, report)",
+                             "SimpleHttpPost(url, {}, report)", "HttpPostJsonLua(url, '{\"a\":1}', report)"}) {
+        EXPECT_EQ(Outcome(call), "true:fine") << call;
+    }
+    std::vector<std::string> seen;
+    for (const auto& request : server.Requests()) {
+        seen.push_back(request.method + request.target + " " + request.Header("content-type") + " " + request.body);
+    }
+    EXPECT_THAT(seen, ElementsAre(testing::MatchesRegex(R"(GET/api\?a=1&timestamp=[0-9]+  )"),
+                                  "POST/api?a=1 application/x-www-form-urlencoded a%20b=c%26d",
+                                  "POST/api?a=1 application/x-www-form-urlencoded ",
+                                  "POST/api?a=1 application/json {\"a\":1}"));
+
+    Lua("HTTPHelper.SimpleHttpGet(url, nil, 0)");
+    EXPECT_TRUE(StepUntil([&] { return server.Requests().size() == 5; }));
+}
+
+TEST_F(HTTPHelperTest, AnythingBut200FailsWithTheTextThatArrived) {
+    server.ServeInTurn("/api", {{.body = "gone", .status = 404}, {.body = "made", .status = 201}, {.hangs = true}});
+    EXPECT_EQ(Outcome("SimpleHttpPostLua(url, {}, report)"), "false:gone");
+    EXPECT_EQ(Outcome("HttpPostJsonLua(url, '{}', report)"), "false:made");
+    Lua("outcome = nil HTTPHelper.SimpleHttpGet(url, report, 5)");
+    Step(1, 6);
+    EXPECT_EQ(Lua("return outcome"), kiln::Value());
+    Step();
+    EXPECT_EQ(Lua("return outcome"), "false:");
+    EXPECT_THAT(TakeErrors(), ElementsAre("SimpleHttpPostImpl error, code: 404, url: " + url,
+                                          "HttpPostJsonImpl error, code: 201, url: " + url,
+                                          "SimpleHttpGet error, code: 0, url: " + url));
+}
+
+}  // namespace
+}  // namespace zib::test
