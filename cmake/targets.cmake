@@ -51,6 +51,7 @@ function(_zib_executable name pch)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS *.cpp)
     add_executable(${name} ${sources})
     _zib_set_up(${name} ${pch} ${ARGN})
+    _zib_embed(${name})
 endfunction()
 
 function(zib_library name)

@@ -15,16 +15,21 @@ namespace {
 /// The text up to that many characters outside tags, with the tags closed that are open there.
 std::string TypeOut(std::span<const StyledCharacter> characters, int count) {
     std::u32string typed;
-    std::vector<std::u32string> openTags;
+    std::vector<std::u32string> openTags;  // Innermost first.
     for (const StyledCharacter& character : characters) {
         if (count <= 0) break;
         typed += character.code;
         if (!character.isTag) --count;
         if (!character.isTag || character.code != '>') continue;
         const std::u32string tag = typed.substr(typed.rfind('<') + 1);
-        tag.starts_with('/') ? openTags.pop_back() : openTags.push_back(tag.substr(0, tag.find_first_of(U"=>")));
+        const std::u32string name = tag.substr(0, tag.find_first_of(U"=>"));
+        if (!name.starts_with('/')) {
+            openTags.insert(openTags.begin(), name);
+        } else if (const auto open = std::ranges::find(openTags, name.substr(1)); open != openTags.end()) {
+            openTags.erase(open);
+        }
     }
-    for (; !openTags.empty(); openTags.pop_back()) typed += U"</" + openTags.back() + U">";
+    for (const std::u32string& name : openTags) typed += U"</" + name + U">";
     return ToUtf8(typed);
 }
 

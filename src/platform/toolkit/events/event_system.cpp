@@ -142,20 +142,22 @@ void EventSystem::CancelPointers() {
     }
 }
 
-void EventSystem::OnStage(Stage) {
+const FrameTask EventSystem::s_Task(Stage::Pointer, &EventSystem::ProcessFrame);
+
+void EventSystem::ProcessFrame() {
     using enum InputEventType;
     for (const InputEvent& input : Input::Events()) {
-        if (Current() != this) return;
+        const Handle<EventSystem> system = Current();
+        if (!system) return;
         const InputEventType type = input.type;
-        if (type == MouseMove || type == MouseDown || type == MouseUp || type == Scroll) ProcessMouse(input);
-        if (type == TouchDown || type == TouchMove || type == TouchUp) ProcessTouch(input);
-        if (type == KeyDown || type == Text) ProcessKey(input);
+        if (type == MouseMove || type == MouseDown || type == MouseUp || type == Scroll) system->ProcessMouse(input);
+        if (type == TouchDown || type == TouchMove || type == TouchUp) system->ProcessTouch(input);
+        if (type == KeyDown || type == Text) system->ProcessKey(input);
     }
 }
 
 void EventSystem::OnEnable() {
     EnabledSystems().push_back(this);
-    JoinStage(Stage::Pointer);
 }
 
 void EventSystem::OnDisable() {

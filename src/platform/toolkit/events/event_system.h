@@ -36,8 +36,8 @@ private:
     void OnEnable() override;
     void OnDisable() override;
     void OnFocus(bool hasFocus) override;
-    void OnStage(Stage stage) override;
 
+    static void ProcessFrame();
     void ProcessMouse(const InputEvent& input);
     void ProcessTouch(const InputEvent& input);
     void ProcessKey(const InputEvent& input);
@@ -46,6 +46,8 @@ private:
     void Press(PointerTracker& pointer);
     /// Ends every press and drag, without a click.
     void CancelPointers();
+
+    static const FrameTask s_Task;
 
     std::vector<Ref<PointerTracker>> m_Pointers;
     Handle<GameObject> m_Selected;

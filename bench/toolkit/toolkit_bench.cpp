@@ -1,0 +1,89 @@
+#include "platform/render/draw_list.h"
+#include "platform/toolkit/canvas/canvas.h"
+#include "platform/toolkit/graphics/image.h"
+#include "platform/toolkit/graphics/text.h"
+#include "support/bench/bench.h"
+
+namespace kiln {
+namespace {
+
+/// A canvas of images on one texture, and of texts. Its frames are built up to the list of draws, and not rasterised.
+class Page {
+public:
+    Page(int64_t imageCount, int textCount) {
+        m_Root->AddComponent<Canvas>();
+        const Ref<Sprite> sprite = Sprite::Create(Make<Texture2D>(16, 16));
+        for (int i = 0; i < imageCount; ++i) {
+            const auto image = GameObject::Create("", m_Root->GetTransform())->AddComponent<Image>();
+            image->SetSprite(sprite);
+            images.push_back(&image->GetRectTransform());
+        }
+        for (int i = 0; i < textCount; ++i) {
+            texts.push_back(GameObject::Create("", m_Root->GetTransform())->AddComponent<Text>());
+            texts.back()->SetText("0123456789");
+        }
+        for (int i = 0; i < 3; ++i) BuildFrame();
+    }
+
+    ~Page() { DestroyImmediate(m_Root); }
+
+    /// Times frames that each begin with `change`, and counts what they rebuild.
+    template <class Change>
+    void Run(benchmark::State& state, Change change) {
+        const uint64_t meshes = Graphic::MeshRebuildCount();
+        const uint64_t layouts = Layout::RebuildCount();
+        {
+            const test::AllocationCounter allocations(state);
+            int frame = 0;
+            for (auto _ : state) {
+                change(++frame);
+                BuildFrame();
+            }
+        }
+        constexpr auto kPerFrame = benchmark::Counter::kAvgIterations;
+        state.counters["meshes"] = {static_cast<double>(Graphic::MeshRebuildCount() - meshes), kPerFrame};
+        state.counters["layouts"] = {static_cast<double>(Layout::RebuildCount() - layouts), kPerFrame};
+        state.counters["draws"] = static_cast<double>(m_Draws.Draws().size());
+    }
+
+    std::vector<RectTransform*> images;
+    std::vector<Handle<Text>> texts;
+
+private:
+    void BuildFrame() {
+        m_Engine.Step();
+        m_Draws.Collect(nullptr);
+    }
+
+    test::Engine& m_Engine = test::BenchEngine();
+    Handle<GameObject> m_Root = GameObject::Create();
+    DrawList m_Draws;
+};
+
+void UnchangedScreen(benchmark::State& state) {
+    Page(1'500, 500).Run(state, [](int) {});
+}
+BENCHMARK(UnchangedScreen);
+
+void MovingImages(benchmark::State& state) {
+    Page page(state.range(0), 0);
+    page.Run(state, [&](int frame) {
+        for (RectTransform* image : page.images) image->SetAnchoredPosition({frame % 100, 0});
+    });
+}
+BENCHMARK(MovingImages)->Arg(1'000)->Arg(10'000);
+
+void OneChangingText(benchmark::State& state) {
+    Page page(1'500, 500);
+    page.Run(state, [&](int frame) { page.texts[250]->SetText(std::to_string(frame)); });
+}
+BENCHMARK(OneChangingText);
+
+void OneImageSwitchedOnAndOff(benchmark::State& state) {
+    Page page(1'500, 500);
+    page.Run(state, [&](int frame) { page.images[750]->GetGameObject().SetActive(frame % 2 == 0); });
+}
+BENCHMARK(OneImageSwitchedOnAndOff);
+
+}  // namespace
+}  // namespace kiln

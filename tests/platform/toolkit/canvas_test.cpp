@@ -1,0 +1,171 @@
+#include "platform/device/settings.h"
+#include "platform/render/draw_list.h"
+#include "platform/scene/layers.h"
+#include "platform/toolkit/canvas/canvas_group.h"
+#include "platform/toolkit/canvas/canvas_scaler.h"
+#include "platform/toolkit/graphics/mask.h"
+#include "platform/toolkit/graphics/text.h"
+#include "toolkit_test.h"
+
+namespace kiln::test {
+namespace {
+
+class CanvasTest : public ToolkitTest {
+protected:
+    size_t DrawCount() {
+        Step();
+        DrawList list;
+        list.Collect(nullptr);
+        return list.Draws().size();
+    }
+
+    static Color32 At(int x, int y) { return Pixels::OfScreen().At(x, y); }
+};
+
+TEST_F(CanvasTest, DrawsInHierarchyOrderUnlessANestedCanvasOverridesIt) {
+    Settings::Set("sortingLayers", Lua("return {'Default', 'Top'}"));
+    const auto red = Box({0, 0, 100, 100}, kRed);
+    const auto green = Box({0, 0, 100, 100}, kGreen);
+    EXPECT_THAT(At(50, 50), IsColor(kGreen));
+    green->GetTransform().SetAsFirstSibling();
+    EXPECT_THAT(At(50, 50), IsColor(kRed));
+
+    root->GetComponent<Canvas>()->SetSortingOrder(3);
+    const auto nested = green->AddComponent<Canvas>();
+    nested->SetSortingOrder(9);
+    EXPECT_EQ(nested->SortingOrder(), 3);
+    EXPECT_THAT(At(50, 50), IsColor(kRed));
+    nested->SetOverrideSorting(true);
+    EXPECT_EQ(nested->SortingOrder(), 0);
+    nested->SetSortingOrder(4);
+    EXPECT_THAT(At(50, 50), IsColor(kGreen));
+
+    const auto top = SortOnItsOwn(red, -5);
+    top->SetSortingLayerName("Top");
+    EXPECT_THAT(At(50, 50), IsColor(kRed));
+    top->SetEnabled(false);
+    EXPECT_THAT(At(50, 50), IsColor(kGreen));
+    root->GetComponent<Canvas>()->SetEnabled(false);
+    EXPECT_THAT(At(50, 50), IsColor(kBlack));
+}
+
+TEST_F(CanvasTest, WithACameraLocalUnitsAreDesignPixelsAndWorldUnitsAreSmall) {
+    const auto camera = UseCamera();
+    const auto scaler = root->AddComponent<CanvasScaler>();
+    scaler->uiScaleMode = CanvasScaler::ScaleMode::ScaleWithScreenSize;
+    scaler->referenceResolution = {400, 1000};
+    Step();
+    const auto box = Box({200, 200, 200, 200}, kRed);
+    EXPECT_THAT(root->GetRectTransform().GetRect().Size(), IsNear(Vector2(400, 400)));
+    EXPECT_THAT(box->GetTransform().Position(), IsNear(Vector3(2.5f, 2.5f, 100)));
+    EXPECT_EQ(Pixels::OfScreen().BoundsOf(kRed), (Rect{100, 100, 100, 100}));
+
+    Screen::SetNativeSize(100, 300);
+    EXPECT_EQ(Pixels::OfScreen().BoundsOf(kRed), (Rect{50, 50, 50, 50}));
+
+    const int hidden = Layers::NameToLayer("UIHide");
+    camera->cullingMask = ~(1 << hidden);
+    box->AddComponent<Canvas>();
+    box->SetLayer(hidden);
+    EXPECT_EQ(Pixels::OfScreen().Count(kRed), 0);
+}
+
+TEST_F(CanvasTest, AWorldCanvasIsPlacedLikeAnyObjectAndRendersIntoATexture) {
+    const auto camera = GameObject::Create()->AddComponent<Camera>();
+    camera->targetTexture = Make<RenderTexture>(100, 100);
+    root->GetComponent<Canvas>()->SetRenderMode(RenderMode::WorldSpace);
+    root->GetTransform().SetPosition({0, 0, 10});
+    root->GetTransform().SetLocalScale(Vector3(0.01f));
+    Box({0, 0, 200, 100}, kGreen);
+    camera->Render();
+    EXPECT_EQ(Pixels::Of(*camera->targetTexture).BoundsOf(kGreen), (Rect{40, 40, 20, 10}));
+}
+
+TEST_F(CanvasTest, GroupsMultiplyTheirAlphasAlsoIntoNestedCanvases) {
+    const auto outer = Node({0, 0, 200, 200});
+    const auto inner = Box({0, 0, 100, 100}, kWhite, outer);
+    outer->AddComponent<CanvasGroup>()->SetAlpha(0.5f);
+    const auto group = inner->AddComponent<CanvasGroup>();
+    group->SetAlpha(0.5f);
+    EXPECT_THAT(At(50, 50), IsColor(Color32{64, 64, 64}));
+    SortOnItsOwn(inner, 1);
+    EXPECT_THAT(At(50, 50), IsColor(Color32{64, 64, 64}));
+    group->SetIgnoreParentGroups(true);
+    EXPECT_THAT(At(50, 50), IsColor(Color32{128, 128, 128}));
+    group->SetAlpha(0);
+    EXPECT_EQ(DrawCount(), 0);
+}
+
+TEST_F(CanvasTest, RectMasksIntersectAndFollowTheirObjects) {
+    const auto outer = Node({20, 20, 100, 100});
+    const auto inner = Node({50, 50, 100, 100}, outer);
+    outer->AddComponent<RectMask2D>();
+    inner->AddComponent<RectMask2D>();
+    const auto box = Box({-70, -70, 200, 200}, kRed, inner);
+    EXPECT_EQ(Pixels::OfScreen().BoundsOf(kRed), (Rect{70, 70, 50, 50}));
+    outer->GetRectTransform().SetOffsetMax({130, 140});
+    EXPECT_EQ(Pixels::OfScreen().BoundsOf(kRed), (Rect{70, 70, 60, 70}));
+
+    box->GetRectTransform().SetAnchoredPosition({500, 0});
+    EXPECT_EQ(DrawCount(), 0);
+    box->GetRectTransform().SetAnchoredPosition({30, 30});
+    box->GetComponent<Image>()->SetMaskable(false);
+    EXPECT_EQ(Pixels::OfScreen().Count(kRed), 200 * 200);
+}
+
+TEST_F(CanvasTest, StencilMasksTakeTheirPicturesShapeNestAndLeaveNoTrace) {
+    const Color32 clear{0, 0, 0, 0};
+    const auto leftHalf = Box({0, 0, 100, 100});
+    leftHalf->GetComponent<Image>()->SetSprite(Sprite::Create(MakeTexture(2, {kBlue, clear})));
+    const auto mask = leftHalf->AddComponent<Mask>();
+    const auto band = Box({0, 20, 200, 30}, kWhite, leftHalf);
+    band->AddComponent<Mask>()->SetShowMaskGraphic(false);
+    const auto material = Material::Builtin("UI/Default")->Copy();
+    Box({0, -20, 200, 200}, kWhite, band)->GetComponent<Image>()->SetMaterial(material);
+    // A later mask over the same pixels must not let its child through where only the first one was.
+    const auto later = Box({0, 80, 10, 10});
+    later->AddComponent<Mask>();
+    Box({0, -80, 200, 200}, kGreen, later);
+    Step();
+
+    material->SetMainColor(kRed.ToColor());
+    Pixels pixels = Pixels::OfScreen();
+    EXPECT_EQ(pixels.BoundsOf(kRed), (Rect{0, 20, 50, 30}));
+    EXPECT_EQ(pixels.BoundsOf(kBlue), (Rect{0, 0, 50, 100}));
+    EXPECT_EQ(pixels.BoundsOf(kGreen), (Rect{0, 80, 10, 10}));
+    EXPECT_EQ(pixels.Count(kWhite), 0);
+
+    mask->SetEnabled(false);
+    EXPECT_EQ(Pixels::OfScreen().BoundsOf(kRed), (Rect{0, 20, 200, 30}));
+}
+
+TEST_F(CanvasTest, NeighboursShareADrawAndOnlyWhatChangedIsRebuilt) {
+    std::vector<Handle<GameObject>> boxes;
+    for (const Color32 color : {kRed, kGreen, kBlue}) {
+        boxes.push_back(Box({50.0f * static_cast<float>(boxes.size()), 0, 50, 50}, color));
+    }
+    const auto text = Node({0, 100, 200, 50})->AddComponent<Text>();
+    text->SetText("aa");
+    EXPECT_EQ(DrawCount(), 2);
+    text->GetTransform().SetSiblingIndex(1);
+    EXPECT_EQ(DrawCount(), 3);
+
+    const uint64_t rebuilt = Graphic::MeshRebuildCount();
+    boxes[0]->GetRectTransform().SetAnchoredPosition({175, 25});
+    EXPECT_EQ(Pixels::OfScreen().BoundsOf(kRed), (Rect{150, 0, 50, 50}));
+    EXPECT_EQ(Graphic::MeshRebuildCount(), rebuilt);
+
+    // The longer mesh moves the vertices of those behind it.
+    text->SetText("aaa");
+    text->SetText("aaaa");
+    EXPECT_EQ(Pixels::OfScreen().BoundsOf(kBlue), (Rect{100, 0, 50, 50}));
+    EXPECT_EQ(Graphic::MeshRebuildCount(), rebuilt + 1);
+
+    DestroyImmediate(boxes[1]);
+    const Pixels pixels = Pixels::OfScreen();
+    EXPECT_EQ(pixels.Count(kGreen), 0);
+    EXPECT_EQ(pixels.BoundsOf(kBlue), (Rect{100, 0, 50, 50}));
+}
+
+}  // namespace
+}  // namespace kiln::test
