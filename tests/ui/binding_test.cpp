@@ -1,5 +1,5 @@
 #include "platform/reflect/class.h"
-#include "support/core/core.h"
+#include "support/ui/ui.h"
 #include "ui/binding/command_stack.h"
 #include "ui/binding/ui_meta.h"
 
@@ -37,7 +37,7 @@ KILN_CLASS(Probe, Behaviour);
 KILN_CLASS(CommandProbe, Probe);
 KILN_CLASS(UIListView, Probe);
 
-class BindingModelTest : public zib::test::CoreTest {
+class BindingModelTest : public zib::test::UiTest {
 protected:
     void SetUp() override {
         // Never activated, so nothing in it has woken.
@@ -50,7 +50,7 @@ protected:
                 {"name": "List", "rect": {}, "components": [{"type": "UIListView"}]}]})json"));
         Lua(R"(
             Kind = DynamicPropertyType
-            foundation = window:GetComponent(UIFoundation)
+            foundation = window:GetUIFoundation()
             assert(foundation:GetOneMeta() == nil)
             meta = foundation:AddMeta(7)
             a, b = meta:GetBindRef(0), meta:GetBindRef(1)
@@ -115,6 +115,19 @@ TEST_F(BindingModelTest, OtherKindsCommandsAndOwnersReachTheWidget) {
     )");
 }
 
+TEST_F(BindingModelTest, TextAndAlphaAreReadFromTheWidgetsObject) {
+    Lua(R"(
+        local text, alpha = meta:AddString(0, Kind.Text), meta:AddFloat(0, Kind.Alpha)
+        assert(text:GetValue() == '' and alpha:GetValue() == 0)
+        a.gameObject:AddComponent(CanvasGroup).alpha = 0.5
+        a.gameObject:AddComponent(Text).text = 'label'
+        local input = a.gameObject:AddComponent(InputField)
+        assert(text:GetValue() == 'label' and alpha:GetValue() == 0.5 and meta:AddString(0, Kind.Font):GetValue() == '')
+        input.text = 'typed'
+        assert(text:GetValue() == 'typed')
+    )");
+}
+
 TEST_F(BindingModelTest, WrongKeysKindsAndElementsAreReportedAndGoneWidgetsAreNot) {
     EXPECT_THAT(LuaError("foundation:AddMeta(8)"), HasSubstr("no meta with the key 8"));
     EXPECT_THAT(LuaError("meta:AddBool(4, Kind.Active):SetValue(true)"), HasSubstr("outside"));
@@ -166,14 +179,14 @@ end
     Lua(R"(
         assert(meta:BindInfoToNewMeta(second, 'one', '') == '' and meta:BindInfoToNewMeta(window, 'two', '') == '')
         function GetObjFunc(self, name) return function(...) self[name](self, ...) end end
-        CShop = {m_GameObject = {GetUIFoundation = function() return foundation end}, OnBuy = function(self, from, value) bought = from == meta and value end}
+        CShop = {m_GameObject = window, OnBuy = function(self, from, value) bought = from == meta and value end}
         load(meta:BindInfoToNewMeta(second, 'two', '  '))()
         CShop:CustomViewModelConnect()
         CShop.one.txtName:SetValue('1')
         CShop.two.txtName:SetValue('2')
-        assert(second.transform:Find('Label'):GetComponent(Probe).heard == '2;')
+        assert(second:FindDirect('Label'):GetComponent(Probe).heard == '2;')
 
-        local child = second:GetComponent(UIFoundation):GetOneMeta()
+        local child = second:GetUIFoundation():GetOneMeta()
         child:AttachLuaFunction(function(...) own = {...} end)
         child:InvokeLuaFunction(7, 'gold')
         assert(bought == 'gold' and own == nil)

@@ -41,8 +41,7 @@ Tween TweenColor(Graphic& graphic, Color end, float duration) {
 
 Tween TweenAlpha(Graphic& graphic, float end, float duration) {
     const auto get = [](Graphic& self) { return self.GetColor().a; };
-    const auto set = [](Graphic& self, float alpha) { self.SetColor(self.GetColor().WithAlpha(alpha)); };
-    return Tween::Property(graphic, get, set, end, duration);
+    return Tween::Property(graphic, get, &Graphic::SetAlpha, end, duration);
 }
 
 Tween TweenAlpha(CanvasGroup& group, float end, float duration) {

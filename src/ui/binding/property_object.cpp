@@ -2,6 +2,10 @@
 
 #include "platform/base/log.h"
 #include "platform/reflect/class.h"
+#include "platform/toolkit/canvas/canvas_group.h"
+#include "platform/toolkit/controls/input_field.h"
+#include "platform/toolkit/events/graphic_raycaster.h"
+#include "platform/toolkit/graphics/text.h"
 #include "ui/binding/ui_meta.h"
 
 namespace zib {
@@ -26,6 +30,19 @@ bool PropertyObject::GetBoolValue() const {
     return PropertyType == DynamicPropertyType::Active && GetBindGameObject().ActiveSelf();
 }
 
+float PropertyObject::GetFloatValue() const {
+    const auto group = Mono().GetComponent<CanvasGroup>();
+    return PropertyType == DynamicPropertyType::Alpha && group ? group->Alpha() : 0;
+}
+
+std::string PropertyObject::GetStrValue() const {
+    if (PropertyType != DynamicPropertyType::Text) return {};
+    const auto input = Mono().GetComponent<InputField>();
+    if (input && !input->GetText().empty()) return input->GetText();
+    const auto label = Mono().GetComponent<Text>();
+    return label ? label->GetText() : "";
+}
+
 Vector3 PropertyObject::GetVector3Value() const {
     using enum DynamicPropertyType;
     const Component& widget = Mono();
@@ -39,6 +56,10 @@ Vector3 PropertyObject::GetVector3Value() const {
         case Position: return widget.GetTransform().Position();
         default: return {};
     }
+}
+
+Handle<GraphicRaycaster> PropertyObject::GetBindGraphicRaycaster() const {
+    return Mono().GetComponent<GraphicRaycaster>();
 }
 
 void PropertyLuaFunction::InvokeLuaFunction(Arguments values) const {
@@ -61,10 +82,13 @@ void PropertyObject::Describe(Class<PropertyObject>& type) {
         .Property("mono", &PropertyObject::Mono)
         .Method("Reset", &PropertyObject::Reset)
         .Method("GetBoolValue", &PropertyObject::GetBoolValue)
+        .Method("GetFloatValue", &PropertyObject::GetFloatValue)
+        .Method("GetStrValue", &PropertyObject::GetStrValue)
         .Method("GetVector3Value", &PropertyObject::GetVector3Value)
         .Method("GetVector4Value", &PropertyObject::GetVector4Value)
         .Method("GetBindGameObject", &PropertyObject::GetBindGameObject)
-        .Method("GetBindTransform", &PropertyObject::GetBindTransform);
+        .Method("GetBindTransform", &PropertyObject::GetBindTransform)
+        .Method("GetBindGraphicRaycaster", &PropertyObject::GetBindGraphicRaycaster);
 }
 
 void PropertyBool::Describe(Class<PropertyBool>& type) {
@@ -78,11 +102,15 @@ void PropertyInt::Describe(Class<PropertyInt>& type) {
 }
 
 void PropertyFloat::Describe(Class<PropertyFloat>& type) {
-    type.Property("Value", &PropertyFloat::Value).Method("SetValue", &PropertyFloat::SetValue);
+    type.Property("Value", &PropertyFloat::Value)
+        .Method("SetValue", &PropertyFloat::SetValue)
+        .Method("GetValue", &PropertyFloat::GetValue);
 }
 
 void PropertyString::Describe(Class<PropertyString>& type) {
-    type.Property("Value", &PropertyString::Value).Method("SetValue", &PropertyString::SetValue);
+    type.Property("Value", &PropertyString::Value)
+        .Method("SetValue", &PropertyString::SetValue)
+        .Method("GetValue", &PropertyString::GetValue);
 }
 
 void PropertyV2::Describe(Class<PropertyV2>& type) {

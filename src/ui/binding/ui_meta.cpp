@@ -3,6 +3,7 @@
 #include "platform/base/log.h"
 #include "platform/reflect/class.h"
 #include "ui/binding/common_properties.h"
+#include "ui/ui_manager_helper.h"
 
 namespace zib {
 
@@ -92,7 +93,7 @@ size_t UIMeta::OldElementCount() {
 
 std::string UIMeta::BindInfoToNewMeta(GameObject* go, const std::string& customMetaName, std::string_view className) {
     if (m_Merged.uiPropSource.contains(customMetaName)) return {};
-    const Handle<UIFoundation> foundation = go ? go->GetComponent<UIFoundation>() : nullptr;
+    const Handle<UIFoundation> foundation = UIManagerHelper::_Kiln_GetUGUIElement<UIFoundation>(go);
     if (!foundation || !foundation->DynamicPrefab) return {};
     foundation->GetOneMeta()->BindMeta = this;
 

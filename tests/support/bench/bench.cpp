@@ -30,6 +30,11 @@ Engine& BenchEngine() {
     return *s_Engine;
 }
 
+Engine& UseBenchEngine(std::unique_ptr<Engine> engine) {
+    s_Engine = std::move(engine);
+    return *s_Engine;
+}
+
 int64_t AllocationCount() {
     return s_Allocations;
 }

@@ -11,6 +11,9 @@ namespace kiln::test {
 /// The one engine of a benchmark program.
 Engine& BenchEngine();
 
+/// The same, for a program that needs another driver. It comes before any call of the above.
+Engine& UseBenchEngine(std::unique_ptr<Engine> engine);
+
 /// How often `operator new` has been called, on any thread.
 int64_t AllocationCount();
 /// The bytes that the allocator has handed out and not got back.

@@ -23,6 +23,7 @@ public:
 
     Color GetColor() const { return m_Color; }
     virtual void SetColor(Color color) { ChangeMesh(m_Color, color); }
+    void SetAlpha(float alpha) { SetColor(m_Color.WithAlpha(alpha)); }
     /// Multiplies the finished mesh's colours. Controls show their state with it.
     Color Tint() const { return m_Tint; }
     /// Gets there over that many unscaled seconds.

@@ -1,0 +1,196 @@
+#include "ui/keyed_binders.h"
+
+#include <deque>
+
+#include "core/log/debugger.h"
+#include "core/util/extensions.h"
+#include "platform/base/immortal.h"
+#include "platform/reflect/class.h"
+#include "platform/toolkit/graphics/image.h"
+#include "platform/toolkit/graphics/raw_image.h"
+#include "platform/toolkit/graphics/text.h"
+#include "resources/resource_manager.h"
+#include "ui/ui_manager_helper.h"
+
+namespace zib {
+
+using namespace kiln;
+
+namespace {
+
+struct Waiters {
+    /// By path, the longest waiting first. No list is empty.
+    TextMap<std::deque<Action>> loadCompleteMap;
+};
+
+/// How one kind of asset gets into one kind of component.
+template <class Widget, class Content>
+struct Binder {
+    void Load(Widget& widget, const std::string& path, const Owner& owner, const Callback<void(bool)>& done) const {
+        Extensions::SetKeyInfo(widget.GetGameObject(), path, slot);
+        const auto arrive = [*this, target = Handle<Widget>(widget), path, done](const Ref<Content>& asset) {
+            const bool applies =
+                target && (asset || !needsAsset) && KeyedBinders::IsLatestRequest(target->GetGameObject(), slot, path);
+            if (applies && namesAsset) asset->SetName(path);
+            if (applies) apply(*target, asset);
+            if (done) done(applies);
+            if (applies && wakesWaiter) KeyedBinders::OnResLoadComplete(path);
+        };
+        const auto fail = [done](const std::exception_ptr& error) {
+            if (done) Guarded([&] { done(false); });
+            ResourceManager::LogException(error);
+        };
+        ResourceManager::Instance().GetAsset<Content>(path, owner).Then(arrive).Catch(fail);
+    }
+
+    /// `noun` is what the message calls the missing component.
+    void Load(AnyObject o, std::string_view noun, const std::string& path, const Owner& owner,
+              const Callback<void(bool)>& done) const {
+        const Handle<Widget> widget = ComponentOf<Widget>(o);
+        if (!widget) return Debugger::LogErrorFormat("Can't find {0}: {1}", noun, path);
+        Load(*widget, path, owner, done);
+    }
+
+    KeyInfoType slot;
+    void (*apply)(Widget& widget, const Ref<Content>& asset);
+    /// Otherwise a file that holds no such asset clears the component's.
+    bool needsAsset = false;
+    bool namesAsset = false;
+    bool wakesWaiter = true;
+};
+
+constexpr Binder<Image, Sprite> kSprite{
+    .slot = KeyInfoType::Sprite,
+    .apply =
+        [](Image& image, const Ref<Sprite>& sprite) {
+            image.SetSprite(sprite);
+            image.SetEnabled(true);
+        },
+    .needsAsset = true,
+    .namesAsset = true,
+};
+
+constexpr Binder<Image, Material> kImageMaterial{
+    .slot = KeyInfoType::Material,
+    .apply =
+        [](Image& image, const Ref<Material>& material) {
+            image.SetMaterial(material);
+            image.SetEnabled(true);
+        },
+};
+
+constexpr Binder<RawImage, Material> kRawImageMaterial{
+    .slot = KeyInfoType::Material,
+    .apply = [](RawImage& image, const Ref<Material>& material) { image.SetMaterial(material); },
+};
+
+constexpr Binder<RawImage, Texture> kShownTexture{
+    .slot = KeyInfoType::Texture,
+    .apply =
+        [](RawImage& image, const Ref<Texture>& texture) {
+            image.SetTexture(texture);
+            image.SetEnabled(true);
+        },
+    .needsAsset = true,
+};
+
+constexpr Binder<RawImage, Texture> kQuietTexture{
+    .slot = KeyInfoType::Texture,
+    .apply = [](RawImage& image, const Ref<Texture>& texture) { image.SetTexture(texture); },
+    .needsAsset = true,
+    .namesAsset = true,
+    .wakesWaiter = false,
+};
+
+constexpr Binder<Text, Font> kFont{
+    .slot = KeyInfoType::Font,
+    .apply = [](Text& text, const Ref<Font>& font) { text.SetFont(font); },
+};
+
+}  // namespace
+
+void KeyedBinders::UGUIImageLoadSprite(Target o, Path spritePath, const Owner& owner, Completion onLoadComplete) {
+    kSprite.Load(o, "Image", spritePath, owner, onLoadComplete);
+}
+
+void KeyedBinders::UGUIImageLoadUIMaterial(Target o, Path path, const Owner& owner, Completion onLoadComplete) {
+    kImageMaterial.Load(o, "Image", path, owner, onLoadComplete);
+}
+
+void KeyedBinders::UGUIRawImageLoadUIMaterial(Target o, Path path, const Owner& owner, Completion onLoadComplete) {
+    kRawImageMaterial.Load(o, "Image", path, owner, onLoadComplete);
+}
+
+void KeyedBinders::UGUIImageLoadTexture(Target o, Path texturePath, const Owner& owner, Completion onLoadComplete) {
+    kShownTexture.Load(o, "Image", texturePath, owner, onLoadComplete);
+}
+
+void KeyedBinders::UGUIRawImageLoadTexture(Target o, Path texturePath, const Owner& owner, Completion onLoadComplete) {
+    kQuietTexture.Load(o, "Texture", texturePath, owner, onLoadComplete);
+}
+
+void KeyedBinders::UGUITextLoadUIFont(Target o, Path path, const Owner& owner, Completion onLoadComplete) {
+    kFont.Load(o, "Text", path, owner, onLoadComplete);
+}
+
+void KeyedBinders::LoadSprite(Image& image, Path path, const Owner& owner, Completion onLoadComplete) {
+    kSprite.Load(image, path, owner, onLoadComplete);
+}
+
+void KeyedBinders::LoadMaterial(Image& image, Path path, const Owner& owner, Completion onLoadComplete) {
+    kImageMaterial.Load(image, path, owner, onLoadComplete);
+}
+
+void KeyedBinders::LoadMaterial(RawImage& image, Path path, const Owner& owner, Completion onLoadComplete) {
+    kRawImageMaterial.Load(image, path, owner, onLoadComplete);
+}
+
+void KeyedBinders::LoadTexture(RawImage& image, Path path, const Owner& owner, Completion onLoadComplete) {
+    kShownTexture.Load(image, path, owner, onLoadComplete);
+}
+
+void KeyedBinders::LoadRawImageTexture(RawImage& image, Path path, const Owner& owner, Completion onLoadComplete) {
+    kQuietTexture.Load(image, path, owner, onLoadComplete);
+}
+
+void KeyedBinders::LoadFont(Text& text, Path path, const Owner& owner, Completion onLoadComplete) {
+    kFont.Load(text, path, owner, onLoadComplete);
+}
+
+bool KeyedBinders::IsLatestRequest(GameObject& object, KeyInfoType slot, Path path) {
+    return !path.empty() && Extensions::GetKeyInfo(object, slot) == path;
+}
+
+void KeyedBinders::RegisterResLoad(Path path, Action loadComplete) {
+    Immortal<Waiters>().loadCompleteMap[path].push_back(std::move(loadComplete));
+}
+
+void KeyedBinders::OnResLoadComplete(Path path) {
+    auto& lists = Immortal<Waiters>().loadCompleteMap;
+    const auto list = lists.find(path);
+    if (list == lists.end()) return;
+    // Out of the list before it runs, because it may bind the same path, which then completes at once.
+    const Action waiter = std::move(list->second.front());
+    list->second.pop_front();
+    if (list->second.empty()) lists.erase(list);
+    if (waiter) waiter();
+}
+
+void KeyedBinders::DescribeBinders(Class<UIManagerHelper>& type) {
+    type.Extension("UGUIImageLoadSprite", &UGUIImageLoadSprite)
+        .Extension("UGUIImageLoadUIMaterial", &UGUIImageLoadUIMaterial)
+        .Extension("UGUIRawImageLoadUIMaterial", &UGUIRawImageLoadUIMaterial)
+        .Extension("UGUIImageLoadTexture", &UGUIImageLoadTexture)
+        .Extension("UGUIRawImageLoadTexture", &UGUIRawImageLoadTexture)
+        .Extension("UGUITextLoadUIFont", &UGUITextLoadUIFont)
+        .Static("LoadSprite", &LoadSprite)
+        .Static("LoadMaterial", Overload<Image&, Path, const Owner&, Completion>(&LoadMaterial))
+        .Static("LoadMaterial", Overload<RawImage&, Path, const Owner&, Completion>(&LoadMaterial))
+        .Static("LoadTexture", &LoadTexture)
+        .Static("LoadRawImageTexture", &LoadRawImageTexture)
+        .Static("LoadFont", &LoadFont)
+        .Static("RegisterResLoad", &RegisterResLoad)
+        .Static("OnResLoadComplete", &OnResLoadComplete);
+}
+
+}  // namespace zib

@@ -1,0 +1,150 @@
+#include "ui/library/layout_library.h"
+
+#include "platform/base/log.h"
+#include "platform/reflect/class.h"
+#include "platform/render/camera.h"
+#include "platform/toolkit/controls/scroll_rect.h"
+#include "platform/toolkit/layout/layout.h"
+#include "ui/ui_manager.h"
+
+namespace zib {
+
+using namespace kiln;
+
+namespace {
+
+/// Logs when it is not.
+bool IsThere(const Object* obj) {
+    if (!obj) Log::Error("obj is null");
+    return obj != nullptr;
+}
+
+void ResetScaleAndRotation(Transform& transform) {
+    transform.SetLocalScale(Vector3(1));
+    transform.SetLocalEulerAngles({});
+}
+
+}  // namespace
+
+void UILayoutLibrary::StretchOverParent(RectTransform& rect) {
+    rect.SetLocalScale(Vector3(1));
+    rect.SetLocalPosition({});
+    rect.SetPivot(Vector2(0.5f));
+    rect.Stretch();
+}
+
+void UILayoutLibrary::NormalizeRectTransform(AnyObject obj) {
+    if (!IsThere(obj.Get())) return;
+    const Handle<GameObject> object = obj.As<GameObject>();
+    const auto rect = object ? object->GetOrAddComponent<RectTransform>() : obj.As<RectTransform>();
+    if (rect) StretchOverParent(*rect);
+}
+
+void UILayoutLibrary::NormalizeRectTransform2(AnyObject obj) {
+    if (!IsThere(obj.Get())) return;
+    const auto rect = ComponentOf<RectTransform>(obj);
+    if (!rect) return Log::Error("recttransfomr is null");
+    ResetScaleAndRotation(*rect);
+}
+
+void UILayoutLibrary::Kiln_NoramlizeTrasnform(GameObject* obj) {
+    if (!IsThere(obj)) return;
+    obj->GetTransform().SetLocalPosition({});
+    ResetScaleAndRotation(obj->GetTransform());
+}
+
+void UILayoutLibrary::Kiln_AddRectTransform(GameObject* obj) {
+    if (IsThere(obj)) obj->GetOrAddComponent<RectTransform>();
+}
+
+void UILayoutLibrary::Kiln_SetParentTransform(GameObject& child, GameObject& parent) {
+    child.GetTransform().SetParent(parent.GetTransform());
+}
+
+void UILayoutLibrary::Kiln_SetParentRectTransform(GameObject& child, GameObject& parent) {
+    Kiln_SetParentTransform(child, parent);
+    NormalizeRectTransform(child);
+}
+
+void UILayoutLibrary::Kiln_SetLocalPosition(GameObject* obj, float x, float y, float z) {
+    if (IsThere(obj)) obj->GetTransform().SetLocalPosition({x, y, z});
+}
+
+void UILayoutLibrary::Kiln_SetLocalEulerAngles(GameObject* obj, float x, float y, float z) {
+    if (IsThere(obj)) obj->GetTransform().SetLocalEulerAngles({x, y, z});
+}
+
+void UILayoutLibrary::Kiln_SetLocalScale(GameObject* obj, float x, float y, float z) {
+    if (IsThere(obj)) obj->GetTransform().SetLocalScale({x, y, z});
+}
+
+void UILayoutLibrary::Kiln_UGUIRotate(Transform& transform, Vector3 eulerAngles) {
+    transform.SetLocalRotation(transform.LocalRotation() * FromEuler(eulerAngles));
+}
+
+void UILayoutLibrary::Kiln_RecaculHorizontalLayout(GameObject* go) {
+    if (go) Layout::RebuildImmediately(go->GetRectTransform());
+}
+
+void UILayoutLibrary::Kiln_SetScrollNormalizedPosition(GameObject* go, int32_t value) {
+    const Handle<ScrollRect> scroll = ComponentOf<ScrollRect>(go);
+    if (!scroll) return;
+    if (scroll->horizontal) {
+        scroll->SetHorizontalNormalizedPosition(static_cast<float>(value));
+    } else if (scroll->vertical) {
+        scroll->SetVerticalNormalizedPosition(static_cast<float>(value));
+    }
+}
+
+Vector4 UILayoutLibrary::Kiln_GetUIWorldCorner(GameObject* gameObject) {
+    const RectTransform* const rect = gameObject ? gameObject->FindRectTransform() : nullptr;
+    if (!rect) {
+        Log::Error(gameObject ? "Kiln_GetUIWorldCorner GetComponent RectTransform is null!"
+                              : "Kiln_GetUIWorldCorner obj is null!");
+        return {};
+    }
+    const auto [bottomLeft, topLeft, topRight, bottomRight] = rect->WorldCorners();
+    return {bottomLeft.x, bottomLeft.y, topRight.x, topRight.y};
+}
+
+Vector3 UILayoutLibrary::Kiln_SwitchWorldToLocalPos(GameObject* go, Vector3 worldPos) {
+    return go ? go->GetTransform().InverseTransformPoint(worldPos) : Vector3();
+}
+
+std::optional<Vector2> UILayoutLibrary::WorldToUILocalPosition(RectTransform& rect, Vector3 worldPos) {
+    const Handle<Camera> camera = UIManager::GetMainCamera();
+    const Vector2 onScreen = RectTransformUtility::WorldToScreenPoint(camera.Get(), worldPos);
+    return RectTransformUtility::ScreenPointToLocalPoint(rect, onScreen, camera.Get());
+}
+
+void UILayoutLibrary::Kiln_DoBezierMove(GameObject* go, Vector3 startPos, Vector3 endPos, float duration) {
+    const Value arguments[] = {startPos, endPos, duration, false};
+    if (const auto mover = FindComponentNamed(go, "BezierMove")) CallByName(*mover, "StartMove", arguments);
+}
+
+void UILayoutLibrary::Kiln_SetBezierCtrlPoint(GameObject* go, Vector3 pos1, Vector3 pos2) {
+    const Value arguments[] = {pos1, pos2};
+    if (const auto mover = FindComponentNamed(go, "BezierMove")) CallByName(*mover, "SetCtrlPoints", arguments);
+}
+
+void UILayoutLibrary::DescribeLayout(Class<UIManager>& type) {
+    type.Static("NormalizeRectTransform", &NormalizeRectTransform)
+        .Static("NormalizeRectTransform2", &NormalizeRectTransform2)
+        .Static("Kiln_NoramlizeTrasnform", &Kiln_NoramlizeTrasnform)
+        .Static("Kiln_AddRectTransform", &Kiln_AddRectTransform)
+        .Static("Kiln_SetParentTransform", &Kiln_SetParentTransform)
+        .Static("Kiln_SetParentRectTransform", &Kiln_SetParentRectTransform)
+        .Static("Kiln_SetLocalPosition", &Kiln_SetLocalPosition)
+        .Static("Kiln_SetLocalEulerAngles", &Kiln_SetLocalEulerAngles)
+        .Static("Kiln_SetLocalScale", &Kiln_SetLocalScale)
+        .Static("Kiln_UGUIRotate", &Kiln_UGUIRotate)
+        .Static("Kiln_RecaculHorizontalLayout", &Kiln_RecaculHorizontalLayout)
+        .Static("Kiln_SetScrollNormalizedPosition", &Kiln_SetScrollNormalizedPosition)
+        .Static("Kiln_GetUIWorldCorner", &Kiln_GetUIWorldCorner)
+        .Static("Kiln_SwitchWorldToLocalPos", &Kiln_SwitchWorldToLocalPos)
+        .Static("WorldToUILocalPosition", &WorldToUILocalPosition)
+        .Static("Kiln_DoBezierMove", &Kiln_DoBezierMove)
+        .Static("Kiln_SetBezierCtrlPoint", &Kiln_SetBezierCtrlPoint);
+}
+
+}  // namespace zib

@@ -1,0 +1,107 @@
+#include "ui/screen/screen_fitting.h"
+
+#include "core/log/debugger.h"
+#include "platform/device/screen.h"
+#include "platform/reflect/class.h"
+#include "platform/toolkit/graphics/image.h"
+
+namespace zib {
+
+using namespace kiln;
+
+Rect SafeAreaManager::GetSafeArea() const {
+    Values results;
+    if (const Function delegate = _isSafaAreaDelegate) delegate.Invoke({}, results);
+    if (results.empty() || !results[0].IsTruthy()) return Screen::SafeArea();
+    if (results.size() < 2) throw ArgumentError("the safe-area delegate returned true without a rectangle");
+    return results[1].As<Rect>();
+}
+
+bool SafeAreaManager::IsNotchDevice() const {
+    const Rect area = GetSafeArea();
+    const Vector2 screen = Screen::Size();
+    return !(Approximately(area.x, 0) && Approximately(area.y, 0) && Approximately(area.width, screen.x) &&
+             Approximately(area.height, screen.y));
+}
+
+void SafeAreaFitter::OnUpdate() {
+    if (Screen::Size() != _lastScreenSize) Fit(Screen::SafeArea());
+}
+
+void SafeAreaFitter::Fit(Rect area) {
+    const Vector2 screen = Screen::Size();
+    if (area == _lastSafeArea && screen == _lastScreenSize) return;
+    _lastSafeArea = area;
+    _lastScreenSize = screen;
+    if (area.Size() != screen && ExtraSizeAdjust != Vector2(0)) {
+        const float top = std::min(ExtraSizeAdjust.x, screen.y - area.Max().y);
+        const float bottom = std::min(ExtraSizeAdjust.y, area.y);
+        area.height += top + bottom;
+        area.y -= bottom;
+    }
+    RectTransform& rect = GetRectTransform();
+    rect.SetAnchorMin(area.Min() / screen);
+    rect.SetAnchorMax(area.Max() / screen);
+    rect.SetOffsetMin({});
+    rect.SetOffsetMax({});
+}
+
+float FullScreenScaler::GetBaseScale(Vector2 screenSize) {
+    const Vector2 reference(1080, 1920);
+    const bool isNarrow = screenSize.x / screenSize.y <= reference.x / reference.y;
+    return isNarrow ? reference.x / screenSize.x : reference.y / screenSize.y;
+}
+
+void FullScreenScaler::OnEnable() {
+    if (_defaultRectSize == Vector2(0)) _defaultRectSize = GetRectTransform().SizeDelta();
+    OnUpdate();
+}
+
+void FullScreenScaler::OnUpdate() {
+    if (_defaultRectSize == Vector2(0) || Screen::Size() == _lastScreenSize) return;
+    _lastScreenSize = Screen::Size();
+    const Vector2 screen = _lastScreenSize * GetBaseScale(_lastScreenSize);
+    if (screen.x < _defaultRectSize.x && screen.y < _defaultRectSize.y) return;
+    const float scale =
+        std::max(DivideOrZero(screen.x, _defaultRectSize.x), DivideOrZero(screen.y, _defaultRectSize.y));
+    GetTransform().SetLocalScale(Vector3(scale));
+}
+
+void EdgeBlackMask::UpdateMasks(Vector2 size) {
+    if (ImgMasks.size() < 2 || !ImgMasks[0] || !ImgMasks[1]) {
+        return Debugger::LogError("[EdgeBlackMask]UpdateMasks cannot find img mask!");
+    }
+    const auto place = [size](const Image& mask, float side) {
+        mask.GetRectTransform().SetSizeDelta(size);
+        mask.GetTransform().SetLocalPosition({side * size.x / 2, 0, 0});
+    };
+    place(*ImgMasks[0], -1);
+    place(*ImgMasks[1], 1);
+}
+
+void SafeAreaManager::Describe(Class<SafeAreaManager>& type) {
+    Singleton::Describe(type);
+    type.Method("SetupSafeAreaDelegate", &SafeAreaManager::SetupSafeAreaDelegate)
+        .Method("GetSafeArea", &SafeAreaManager::GetSafeArea)
+        .Method("IsNotchDevice", &SafeAreaManager::IsNotchDevice);
+}
+
+void SafeAreaFitter::Describe(Class<SafeAreaFitter>& type) {
+    type.StoredField("ExtraSizeAdjust", &SafeAreaFitter::ExtraSizeAdjust)
+        .Method("GetSafeArea", &SafeAreaFitter::GetSafeArea);
+}
+
+void FullScreenScaler::Describe(Class<FullScreenScaler>& type) {
+    type.Static("GetBaseScale", &GetBaseScale);
+}
+
+void EdgeBlackMask::Describe(Class<EdgeBlackMask>& type) {
+    type.StoredField("ImgMasks", &EdgeBlackMask::ImgMasks).Method("UpdateMasks", &EdgeBlackMask::UpdateMasks);
+}
+
+KILN_CLASS(SafeAreaManager);
+KILN_CLASS(SafeAreaFitter, Behaviour);
+KILN_CLASS(FullScreenScaler, Behaviour);
+KILN_CLASS(EdgeBlackMask, Behaviour);
+
+}  // namespace zib
