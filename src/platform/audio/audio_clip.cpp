@@ -1,14 +1,20 @@
 #include "platform/audio/audio_clip.h"
 
+#include "platform/assets/asset_kind.h"
 #include "platform/reflect/class.h"
 
 namespace kiln {
+namespace {
 
-Ref<AudioClip> AudioClip::Decode(std::string_view bytes, std::string name) {
+Value DecodeClip(std::string bytes, const std::string& path) {
+    return AudioClip::Decode(bytes, path);
+}
+
+}  // namespace
+
+Ref<AudioClip> AudioClip::Decode(std::string_view bytes, std::string_view name) {
     try {
-        const auto clip = Make<AudioClip>(bytes);
-        clip->SetName(std::move(name));
-        return clip;
+        return Make<AudioClip>(bytes);
     } catch (const FormatError& error) {
         throw ContentError("{0}: not an Ogg or WAV sound: {1}", name, error);
     }
@@ -19,5 +25,6 @@ void AudioClip::Describe(Class<AudioClip>& type) {
 }
 
 KILN_CLASS(AudioClip, Asset);
+KILN_REGISTRATION = AssetKind::Register({.extensions = {".ogg", ".wav"}, .decode = &DecodeClip});
 
 }  // namespace kiln

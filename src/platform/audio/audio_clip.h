@@ -1,6 +1,5 @@
 #pragma once
 
-#include <string>
 #include <string_view>
 
 #include "platform/audio/mixer.h"
@@ -15,7 +14,7 @@ public:
     static void Describe(Class<AudioClip>& type);
 
     /// From an Ogg or WAV file's bytes, on any thread. Throws `ContentError`, naming `name`.
-    static Ref<AudioClip> Decode(std::string_view bytes, std::string name);
+    static Ref<AudioClip> Decode(std::string_view bytes, std::string_view name);
 
     explicit AudioClip(std::string_view bytes) : m_Samples(bytes) {}
 

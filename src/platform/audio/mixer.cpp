@@ -9,6 +9,7 @@
 #include "platform/base/error.h"
 #include "platform/base/immortal.h"
 #include "platform/base/math/math.h"
+#include "platform/device/window.h"
 #include "platform/scene/frame.h"
 
 namespace kiln {
@@ -28,7 +29,7 @@ public:
         if (m_IsOpen) return lock;
         // Otherwise the library would turn the signals that end a process into events, which nobody may be reading.
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-        m_IsOpen = OpenDriver(nullptr) || OpenDriver("dummy");
+        m_IsOpen = (Window::IsShown() && OpenDriver(nullptr)) || OpenDriver("dummy");
         if (!m_IsOpen) throw IoError("cannot start the sound mixer: {0}", SDL_GetError());
         return lock;
     }

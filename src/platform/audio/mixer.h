@@ -4,8 +4,8 @@
 
 struct Mix_Chunk;
 
-// The back end of this library. The output opens on first use and closes in the `Shutdown` stage; where there is no
-// sound device, the mixer runs all the same and its output is dropped.
+// The back end of this library. The output opens on first use and closes in the `Shutdown` stage. Off screen, and
+// where there is no sound device, the mixer runs all the same and its output is dropped.
 
 namespace kiln {
 

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <string>
+
+#include "platform/skeleton/skeleton.h"
+#include "platform/skeleton/skeleton_player.h"
+
+namespace kiln {
+
+/// What the two skeleton components share: a figure, its animation state, and how they start out.
+class SkeletonHost {
+public:
+    const Ref<SkeletonDataAsset>& DataAsset() const { return m_Data; }
+    /// Starts over with the new data, replacing the figure and the animation state with its listeners.
+    void SetDataAsset(Ref<SkeletonDataAsset> data);
+    /// Makes the figure and the animation state, as waking does. Without `overwrite`, those that exist stay.
+    void Initialize(bool overwrite);
+
+    /// Whether there are a figure and an animation state; until then both are null.
+    bool IsReady() const { return m_Skeleton && m_Data; }
+    const Ref<Skeleton>& GetSkeleton() const { return m_Skeleton; }
+    const Ref<SkeletonPlayer>& Player() const { return m_Player; }
+
+    /// Advances the animations and takes their pose at once. Each frame does so by its game time.
+    void Update(float delta);
+
+    float timeScale = 1;
+
+protected:
+    ~SkeletonHost() = default;
+
+    /// The figure's quads are others than before. With `isNew` there is another figure, or none.
+    virtual void OnFigureChanged(bool isNew) = 0;
+
+    /// Null without data.
+    Ref<Texture> FigureTexture() const;
+
+    template <class T>
+    static Class<T>& DescribeHost(Class<T>& type) {
+        return type.StoredProperty("skeletonDataAsset", &SkeletonHost::m_Data, &SkeletonHost::SetDataAsset)
+            .StoredField("initialSkinName", &SkeletonHost::m_InitialSkin)
+            .StoredField("startingAnimation", &SkeletonHost::m_StartingAnimation)
+            .StoredField("startingLoop", &SkeletonHost::m_StartingLoop)
+            .StoredField("timeScale", &SkeletonHost::timeScale)
+            .Property("skeleton", &SkeletonHost::GetSkeleton)
+            .Property("player", &SkeletonHost::Player)
+            .Method("Initialize", &SkeletonHost::Initialize)
+            .Method("Update", &SkeletonHost::Update);
+    }
+
+private:
+    Ref<SkeletonDataAsset> m_Data;
+    std::string m_InitialSkin;
+    std::string m_StartingAnimation;
+    bool m_StartingLoop = false;
+
+    Ref<Skeleton> m_Skeleton;
+    Ref<SkeletonPlayer> m_Player;
+};
+
+}  // namespace kiln
