@@ -12,6 +12,7 @@
 #include "core/scripts/lua_host_manager.h"
 #include "core/slots.h"
 #include "core/tasks/tick_mgr.h"
+#include "core/util/utilities.h"
 #include "core/web/ip_country_service_mgr.h"
 #include "platform/base/files.h"
 #include "platform/base/immortal.h"
@@ -21,6 +22,9 @@
 #include "platform/device/preferences.h"
 #include "platform/device/screen.h"
 #include "platform/reflect/async.h"
+#include "resources/app_resource_loader.h"
+#include "resources/resource_manager.h"
+#include "resources/usage/record_res_usage_manager.h"
 
 namespace zib {
 namespace {
@@ -32,9 +36,10 @@ constexpr int kLowQualityFrameRate = 30;
 constexpr int kLowResolutionPercent = 80;
 constexpr int kLowestResolutionPercent = 72;
 
-constexpr std::string_view kOverridable[] = {
-    "Constructor", "get_Instance", "set_Instance", "get_asyncThreadTask", "OnWake",    "OnStart",     "OnUpdate",
-    "OnLateUpdate", "OnFocus",     "OnPause",      "OnQuit",              "StartGame", "StartZidare", "OnEnterGame"};
+constexpr std::string_view kOverridable[] = {"Constructor", "get_Instance", "set_Instance", "get_asyncThreadTask",
+                                             "OnWake",      "OnStart",      "OnUpdate",     "OnLateUpdate",
+                                             "OnFocus",     "OnPause",      "OnQuit",       "StartGame",
+                                             "StartZidare", "OnEnterGame"};
 
 struct Overrides {
     TextMap<Function> byMethod;
@@ -58,7 +63,8 @@ void LogLoadingStep(std::string_view step) {
 Routine RunLauncher() {
     IPCountryServiceMgr::Instance().StartLoadIPInfo();
     const std::string pack = '/' + CoreFilePack::GetPackFileName(CoreFilePack::PackNameList[0]);
-    WriteFile(DataPaths::PatchPackageFullDir() + pack, ReadFile(Application::StreamingAssetsPath() + "/package" + pack));
+    WriteFile(DataPaths::PatchPackageFullDir() + pack,
+              ReadFile(Application::StreamingAssetsPath() + "/package" + pack));
     CoreLib::core_OpenFilePack2Game(DataPaths::PatchPackageFullDir());
     co_return;
 }
@@ -154,7 +160,10 @@ Routine AppMain::RunStartUp() {
     co_await StartZidare();
 
     LogLoadingStep("RecordResUsageManager.Init");
+    RecordResUsageManager::Instance()->Init();
     LogLoadingStep("ResourceManager.Initialize");
+    ResourceManager::Instance().Initialize(Utilities::IsUseAssetBundleEditor());
+    co_await AppResourceLoader::Instanse().LoadCoroutine();
 
     co_await LuaApp::StartLuaLoader();
     m_StartFinish = true;

@@ -20,6 +20,10 @@ std::string ResourceRefDecreaseEvent::ToString() const {
     return kiln::Format("ResourceRefDecreaseEvent assetBundleName: {0}, owner: {1}", assetBundleName, owner);
 }
 
+void PluginCommonInfo::Describe(kiln::Class<PluginCommonInfo>& type) {
+    type.Constant("WWW_PREFIX", WWW_PREFIX).Constant("WWW_LOCAL_PREFIX", WWW_LOCAL_PREFIX);
+}
+
 void CheckSumData::Describe(kiln::Class<CheckSumData>& type) {
     type.Constructor<std::string, int32_t, uint64_t, uint64_t, int32_t, int32_t>()
         .StoredField("filename", &CheckSumData::filename)
@@ -45,6 +49,7 @@ void CResourceCheckSumData::Describe(kiln::Class<CResourceCheckSumData>& type) {
         .StoredField("packageMetaInfo", &CResourceCheckSumData::packageMetaInfo);
 }
 
+KILN_CLASS(PluginCommonInfo);
 KILN_CLASS(CheckSumData);
 KILN_CLASS(PackageMetaInfo);
 KILN_CLASS(CResourceCheckSumData, kiln::Asset);

@@ -10,6 +10,14 @@
 
 namespace zib {
 
+/// What stands before a path to make an address of it.
+struct PluginCommonInfo {
+    static void Describe(kiln::Class<PluginCommonInfo>& type);
+
+    static constexpr std::string_view WWW_PREFIX{};
+    static constexpr std::string_view WWW_LOCAL_PREFIX = "file://";
+};
+
 /// One file's line in the table of checksums.
 struct CheckSumData {
     static void Describe(kiln::Class<CheckSumData>& type);

@@ -176,5 +176,12 @@ TEST_F(UsageTest, EveryBundleThatIsOpenedIsReported) {
     EXPECT_THAT(opened, ElementsAre(kNoteBundle, kNoteBundle));
 }
 
+TEST_F(StartUpTest, ChecksumRecordsMarkDeletionAndSortIgnoringCase) {
+    Lua(R"(
+        assert(CheckSumData("a", -1, 0, 0, -1, -1):IsDeleted() and not CheckSumData("a", -1, 0, 1, -1, -1):IsDeleted())
+        local function named(name) return CheckSumData(name, 0, 0, 0, 0, 0) end
+        assert(named("ab"):CompareTo(named("AB")) == 0 and named("a"):CompareTo(named("B")) < 0))");
+}
+
 }  // namespace
 }  // namespace zib::test

@@ -37,6 +37,7 @@ public:
     void Write() {
         ClearOutput();
         kiln::WriteFile(UsageIndexPath(), m_Plan.UsageIndex());
+        CopyFolder(kBuiltinResources);
         WriteStreaming();
         m_Scripts.Write(Out(kScriptPack));
 
@@ -106,7 +107,9 @@ private:
         kiln::CreateDirectories(m_Out);
         if (std::filesystem::equivalent(m_Content, m_Out)) throw kiln::IoError("\"{0}\" is the content itself", m_Out);
         kiln::AddOwnDirectory(m_Out);
-        for (const std::string_view part : {kStreaming, kAssetPacks, kContentPacks}) kiln::RemoveTree(Out(part));
+        for (const std::string_view part : {kStreaming, kAssetPacks, kContentPacks, kBuiltinResources}) {
+            kiln::RemoveTree(Out(part));
+        }
     }
 
     void WriteStreaming() const {
@@ -114,8 +117,13 @@ private:
             kiln::WriteFile(Out(name), *kiln::BuiltinFile::Find(name));
         }
         for (const auto& [name, text] : m_Defaults) kiln::WriteFile(Out(kStreaming) + "/" + name, text);
-        for (const std::string& file : kiln::ListFiles(m_Content + "/streaming")) {
-            kiln::WriteFile(Out(kStreaming) + "/" + file, kiln::ReadFile(m_Content + "/streaming/" + file));
+        CopyFolder(kStreaming);
+    }
+
+    void CopyFolder(std::string_view part) const {
+        const std::string source = Format("{0}/{1}", m_Content, part);
+        for (const std::string& file : kiln::ListFiles(source)) {
+            kiln::WriteFile(Out(part) + "/" + file, kiln::ReadFile(source + "/" + file));
         }
     }
 

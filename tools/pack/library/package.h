@@ -15,6 +15,7 @@ inline constexpr std::string_view kBundles = "streaming/assetbundles";
 inline constexpr std::string_view kAssetPacks = "packs";
 /// The bundles named "dlc/PACK/...", under their names. The client gets them from the content server.
 inline constexpr std::string_view kContentPacks = "content_packs";
+/// The content's own built-in resources, and the usage index.
 inline constexpr std::string_view kBuiltinResources = "resources";
 
 /// Writes the package for a content folder. The same content gives the same bytes.
