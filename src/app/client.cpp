@@ -3,7 +3,7 @@
 #include "app/app_main.h"
 #include "app/frame_pacer.h"
 #include "app/wiring.h"
-#include "core/config/build_config.h"
+#include "core/config/game_util.h"
 #include "core/scripts/lua_app.h"
 #include "platform/assets/background.h"
 #include "platform/base/builtin.h"
@@ -47,6 +47,8 @@ bool RunFrames(const ClientOptions& options) {
 
 void Boot() {
     LoadBuildSettings();
+    // A version that is no number is refused here, and not by every line of the log.
+    GameUtil::GameVersionNumber();
     FillSlots();
     World::LoadScene("Boot", *ReadTemplate(ParseJson(BuiltinFile::Find(kBootScene).value()), kBootScene));
 }

@@ -8,7 +8,9 @@ namespace zib {
 namespace {
 
 using namespace kiln;
-using namespace testing;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
 
 using Analytics = test::CoreTest;
 

@@ -11,7 +11,11 @@ namespace zib {
 namespace {
 
 using namespace kiln;
-using namespace testing;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::MatchesRegex;
+using testing::ValuesIn;
+using testing::WithParamInterface;
 
 struct Build {
     const char* name;
@@ -70,7 +74,7 @@ using BuildConfig = test::CoreTest;
 
 TEST_F(BuildConfig, AVersionThatIsNoNumberIsAnError) {
     CClientVersion::g_VersionInfo = "1.2";
-    EXPECT_THAT(LuaError("return GameUtil.GameVersionNumber"), HasSubstr("no number"));
+    EXPECT_THROW(GameUtil::IsPublishMode(), FormatError);
     CClientVersion::g_VersionInfo = "12";
 }
 

@@ -7,7 +7,10 @@ namespace zib {
 namespace {
 
 using namespace kiln;
-using namespace testing;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Pair;
+using testing::ThrowsMessage;
 
 class Dealer final : public SingletonBehaviour<Dealer> {};
 

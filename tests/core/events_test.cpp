@@ -7,7 +7,11 @@ namespace zib {
 namespace {
 
 using namespace kiln;
-using namespace testing;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::SizeIs;
+using testing::StrEq;
+using testing::ThrowsMessage;
 
 using Buses = test::CoreTest;
 

@@ -11,7 +11,8 @@ namespace zib {
 namespace {
 
 using namespace kiln;
-using namespace testing;
+using testing::ElementsAre;
+using testing::SizeIs;
 
 using Locale = test::CoreTest;
 

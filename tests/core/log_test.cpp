@@ -5,6 +5,7 @@
 #include "core/log/log_handler.h"
 #include "core/slots.h"
 #include "platform/base/files.h"
+#include "platform/base/strings.h"
 #include "platform/device/application.h"
 #include "platform/reflect/json.h"
 #include "support/core/core.h"
@@ -13,7 +14,13 @@ namespace zib {
 namespace {
 
 using namespace kiln;
-using namespace testing;
+using testing::_;
+using testing::ElementsAre;
+using testing::EndsWith;
+using testing::HasSubstr;
+using testing::MatchesRegex;
+using testing::SizeIs;
+using testing::StartsWith;
 
 constexpr uint64_t kMiB = 1 << 20;
 

@@ -9,7 +9,8 @@ namespace zib {
 namespace {
 
 using namespace kiln;
-using namespace testing;
+using testing::Contains;
+using testing::IsSupersetOf;
 
 using Quality = test::CoreTest;
 

@@ -7,7 +7,8 @@ namespace zib {
 namespace {
 
 using namespace kiln;
-using namespace testing;
+using testing::ElementsAre;
+using testing::SizeIs;
 
 class SceneExtensions : public test::CoreTest {
 protected:

@@ -5,7 +5,10 @@ namespace zib {
 namespace {
 
 using namespace kiln;
-using namespace testing;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::MatchesRegex;
+using testing::StartsWith;
 
 class ScriptUtilities : public test::CoreTest {
 protected:

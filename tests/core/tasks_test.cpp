@@ -7,7 +7,7 @@ namespace zib {
 namespace {
 
 using namespace kiln;
-using namespace testing;
+using testing::ElementsAre;
 
 using Tasks = test::CoreTest;
 

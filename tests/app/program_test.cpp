@@ -1,0 +1,203 @@
+#include "support/program/program.h"
+
+#include <csignal>
+
+#include "platform/base/files.h"
+#include "platform/base/strings.h"
+
+namespace zib::test {
+namespace {
+
+using namespace kiln;
+using testing::AllOf;
+using testing::ContainsRegex;
+using testing::HasSubstr;
+using testing::MatchesRegex;
+using testing::Not;
+using testing::StartsWith;
+
+/// A game whose loader runs `setUp`, and is done at once.
+Installation::Files Game(std::string_view setUp) {
+    return {{"lua/Loader.lua", Format("local app = AppMain.Instance\n{0}\nreturn function() return true end", setUp)}};
+}
+
+std::string LogFilesOf(const Installation& app) {
+    std::string text;
+    for (const std::string& name : ListFiles(app.Data() + "/Log")) text += ReadFile(app.Data() + "/Log/" + name);
+    return text;
+}
+
+TEST(Program, StartsFromThePackWithinSixtyFrames) {
+    const Installation app({{"lua/UI.Main.lua", "return 'module'"}, {"lua/Loader.lua", R"(
+        print(require "UI.Main", pcall(require, "Absent"), Application.targetFrameRate, GameUtil.APILevel)
+        local first = Time.frameCount
+        return function()
+            local call = Time.frameCount - first
+            print("call " .. call)
+            if call > 0 then return call == 2 end
+        end
+    )"}});
+    CreateDirectories(app.Data() + "/LOG_ENABLE");
+    const std::string screenshot = app.Directory() / "shot.png";
+    const auto [status, output] = app.Run({"--frames", "60", "--screenshot", screenshot});
+
+    EXPECT_EQ(status, 0);
+    EXPECT_THAT(output, AllOf(HasSubstr("module\tfalse\t60\t34\n"), ContainsRegex("call 0.*call 1.*call 2"),
+                              Not(HasSubstr("call 3")), Not(HasSubstr("[Error]")), Not(HasSubstr("[Exception]"))));
+    EXPECT_THAT(LogFilesOf(app), ContainsRegex("trunk,daily,44674.*=SurfaceZidare.*=RecordResUsageManager.Init"
+                                               ".*=ResourceManager.Initialize.*=LoadLuaBegin"));
+    EXPECT_THAT(ReadFile(screenshot), StartsWith("\x89PNG"));
+}
+
+TEST(Program, FailsWhenTheLoaderDoesNotFinish) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"error('at the top')", "at the top"},
+        {"return 5", "not a function"},
+        {"return function() error('in a call') end", "in a call"},
+        {"return function() return nil end", "not a boolean"},
+        {"return function() Application.Quit() return false end", ""},
+    };
+    for (const auto& [loader, message] : cases) {
+        const auto [status, output] = Installation({{"lua/Loader.lua", loader}}).Run({"--fixed-delta", "0.05"});
+        EXPECT_EQ(status, 1) << loader;
+        EXPECT_THAT(output, AllOf(HasSubstr(message), HasSubstr("zib: start-up did not finish"))) << loader;
+    }
+}
+
+TEST(Program, RefusesABadCommandLineInOneLine) {
+    const Installation app(Game(""));
+    const std::pair<std::vector<std::string>, const char*> cases[] = {
+        {{"--package", app.Directory() / "absent"}, "absent\" is not a package"},
+        {{}, "--package"},
+        {{"--package", app.Package(), "--loud"}, "--loud"},
+        {{"--package", app.Package(), "--frames", "-3"}, "--frames"},
+        {{"--package", app.Package(), "--fixed-delta", "nan"}, "--fixed-delta"},
+        {{"--package", app.Package(), "--input", "absent.json"}, "absent.json"},
+    };
+    for (auto [arguments, message] : cases) {
+        arguments.insert(arguments.end(), {"--data", app.Data(), "--headless"});
+        Process process(arguments);
+        EXPECT_GT(process.Wait(), 0) << message;
+        EXPECT_THAT(process.Output(), AllOf(MatchesRegex("zib: [^\n]*\n"), HasSubstr(message)));
+    }
+}
+
+TEST(Program, ASignalQuitsInOrderAndNothingQueuedIsLost) {
+    const Installation app(Game(R"(
+        TickMgr.RegisterUpdateTick(function()
+            print("running after " .. Preferences.GetInt("quits", 0) .. " quits")
+        end, EnumTickType.Once)
+        app.m_LuaOnApplicationQuit = function()
+            Preferences.SetInt("quits", Preferences.GetInt("quits", 0) + 1)
+            for i = 1, 500 do Debugger.LogError("farewell " .. Preferences.GetInt("quits") .. "." .. i) end
+            error("a failing callback")
+        end
+        keptToTheEnd = setmetatable({}, {__gc = function() print("Lua closed") end})
+    )"));
+    int quits = 0;
+    for (const int number : {SIGINT, SIGTERM}) {
+        Process process = app.Start();
+        ASSERT_TRUE(process.WaitForOutput(Format("running after {0} quits", quits))) << process.Output();
+        process.Signal(number);
+        EXPECT_EQ(process.Wait(), 0);
+        EXPECT_THAT(process.Output(), HasSubstr("Lua closed"));
+        EXPECT_THAT(LogFilesOf(app), HasSubstr(Format("farewell {0}.500", ++quits)));
+    }
+}
+
+TEST(Program, TheAbruptQuitStillSavesWhatIsDue) {
+    const Installation app(Game(R"(
+        app.m_LuaOnApplicationQuit = function() print("callback") end
+        app.m_luaOnLateUpdate = function()
+            print("saved=" .. Preferences.GetString("key", "nothing"))
+            Preferences.SetString("key", "value")
+            for i = 1, 500 do Debugger.LogError("line " .. i) end
+            GameUtil.Quit()
+            print("went on")
+        end
+    )"));
+    EXPECT_EQ(app.Run().status, 0);
+    EXPECT_THAT(LogFilesOf(app), HasSubstr("line 500"));
+    EXPECT_THAT(app.Run().output, AllOf(HasSubstr("saved=value"), Not(ContainsRegex("callback|went on"))));
+}
+
+TEST(EntryObject, ScalesAndPausesTheTimersButNotTheLateUpdate) {
+    const Installation app(Game(R"(
+        local frames = {}
+        local steps = {{scale = 1}, {scale = 2}, {scale = 0}, {scale = -1}, {scale = 1, pause = true}, {scale = 1}}
+        TickMgr.RegisterUpdateTick(function(delta) frames[#frames] = delta end, EnumTickType.Loop)
+        app.m_luaOnLateUpdate = function()
+            local step = table.remove(steps, 1)
+            if not step then
+                print("timers saw " .. table.concat(frames, " "))
+                return Application.Quit()
+            end
+            app.m_GameTimerSacle, app.m_PauseGame = step.scale, step.pause
+            frames[#frames + 1] = "nothing"
+        end
+    )"));
+    EXPECT_THAT(app.Run({"--fixed-delta", "0.0329"}).output, HasSubstr("timers saw 32 65 0 0 nothing 32\n"));
+}
+
+TEST(EntryObject, HandsTheApplicationsEventsToTheScripts) {
+    const Installation app({{"lua/Loader.lua", R"(
+        local app, heard = AppMain.Instance, ""
+        local function note(what) heard = heard .. what .. "@" .. Time.frameCount .. " " end
+        app.m_luaOnEscape = function() note("escape") end
+        app.m_LuaOnApplicationFocus = function(on) note("focus:" .. tostring(on)) end
+        app.m_LuaOnApplicationPause = function(on) note("pause:" .. tostring(on)) app.m_PauseGame = on end
+        app.m_LuaOnApplicationQuit = function() print("heard " .. heard) end
+        return function() return Time.frameCount == 110 end
+    )"}});
+    const std::string input = app.Directory() / "input.json";
+    WriteFile(input, R"([
+        {"frame": 100, "type": "KeyDown", "key": "Escape"}, {"frame": 101, "type": "KeyUp", "key": "Escape"},
+        {"frame": 102, "type": "Focus", "on": false},
+        {"frame": 111, "type": "KeyDown", "key": "Escape"}, {"frame": 113, "type": "KeyUp", "key": "Escape"},
+        {"frame": 114, "type": "Pause", "on": true}, {"frame": 115, "type": "KeyDown", "key": "Escape"},
+        {"frame": 120, "type": "Close"}])");
+    const auto [status, output] = app.Run({"--fixed-delta", "0.05", "--input", input});
+    EXPECT_EQ(status, 0);
+    EXPECT_THAT(output, HasSubstr("heard focus:false@102 escape@111 pause:true@114 \n"));
+}
+
+TEST(EntryObject, SparesWeakDevices) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"Lowest", "30\t0\t777\t1684"}, {"Low", "30\t0\t864\t1872"}, {"Medium", "60\t1\t1080\t2340"}};
+    for (const auto& [level, expected] : cases) {
+        Installation::Files files = Game(Format(R"(
+            GetAndroidQualityLevel = function() return QualityLevel.{0} end
+            app.m_LuaOnApplicationQuit = function()
+                print(Application.targetFrameRate, QualitySettings.vSyncCount, Screen.width, Screen.height)
+            end
+        )", level));
+        files["streaming/settings.json"] = R"({"screen.width": 1080, "screen.height": 2340})";
+        EXPECT_THAT(Installation(files).Run({"--fixed-delta", "0.05", "--frames", "60"}).output, HasSubstr(expected));
+    }
+}
+
+TEST(EntryObject, ScriptsReplaceItsMethods) {
+    const Installation app(Game(R"(
+        assert(not pcall(AppMain.Override, "Misspelt", print))
+        AppMain.Override("get_Instance", function() return nil end)
+        assert(AppMain.Instance == nil)
+        AppMain.Override("get_Instance", nil)
+
+        local updates = 0
+        AppMain.Override("OnUpdate", function(self)
+            assert(self == AppMain.Instance)
+            updates = updates + 1
+            if updates == 3 then AppMain.Override("OnUpdate", nil) end
+        end)
+        TickMgr.RegisterUpdateTick(function() print("timers after " .. updates) end, EnumTickType.Once)
+        app.m_LuaOnApplicationQuit = function() print("usual quit") end
+        AppMain.Override("OnQuit", function() Debugger.LogError("replaced quit") end)
+    )"));
+    const auto [status, output] = app.Run({"--fixed-delta", "0.05", "--frames", "60"});
+    EXPECT_EQ(status, 0);
+    EXPECT_THAT(output, AllOf(HasSubstr("timers after 3"), Not(HasSubstr("usual quit"))));
+    EXPECT_THAT(LogFilesOf(app), HasSubstr("replaced quit"));
+}
+
+}  // namespace
+}  // namespace zib::test

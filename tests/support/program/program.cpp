@@ -1,0 +1,94 @@
+#include "support/program/program.h"
+
+#include <chrono>
+#include <csignal>
+#include <thread>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "pack/library/package.h"
+#include "platform/base/files.h"
+#include "platform/base/strings.h"
+
+namespace zib::test {
+
+using namespace kiln;
+using namespace std::chrono_literals;
+
+Process::Process(std::vector<std::string> arguments) {
+    arguments.insert(arguments.begin(), ZIB_PROGRAM);
+    std::vector<char*> pointers;
+    for (std::string& argument : arguments) pointers.push_back(argument.data());
+    pointers.push_back(nullptr);
+
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    const std::string output = m_Directory / "output";
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, output.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0600);
+    posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
+    const int error = posix_spawn(&m_Id, ZIB_PROGRAM, &actions, nullptr, pointers.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (error != 0) throw IoError("cannot start {0}", ZIB_PROGRAM);
+}
+
+Process::~Process() {
+    Signal(SIGKILL);
+    Wait();
+}
+
+std::string Process::Output() const {
+    return ReadFile(m_Directory / "output");
+}
+
+bool Process::WaitForOutput(std::string_view text) {
+    WaitUntil([&] { return HasEnded() || Contains(Output(), text); });
+    return Contains(Output(), text);
+}
+
+void Process::Signal(int number) const {
+    if (!m_Status) kill(m_Id, number);
+}
+
+int Process::Wait() {
+    while (!WaitUntil([this] { return HasEnded(); })) Signal(SIGKILL);
+    return *m_Status;
+}
+
+bool Process::HasEnded() {
+    int status = 0;
+    if (!m_Status && waitpid(m_Id, &status, WNOHANG) == m_Id)
+        m_Status = WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status);
+    return m_Status.has_value();
+}
+
+bool Process::WaitUntil(const Callback<bool()>& condition) {
+    const auto deadline = std::chrono::steady_clock::now() + 120s;
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() > deadline) return false;
+        std::this_thread::sleep_for(2ms);
+    }
+    return true;
+}
+
+Installation::Installation(const Files& content) {
+    const std::string folder = m_Directory / "content";
+    CreateDirectories(folder);
+    for (const auto& [path, bytes] : content) WriteFile(folder + '/' + path, bytes);
+    pack::BuildPackage(folder, Package());
+}
+
+Process Installation::Start(std::vector<std::string> options) const {
+    options.insert(options.begin(), {"--package", Package(), "--data", Data(), "--headless"});
+    return Process(std::move(options));
+}
+
+Installation::Result Installation::Run(std::vector<std::string> options) const {
+    Process process = Start(std::move(options));
+    const int status = process.Wait();
+    return {status, process.Output()};
+}
+
+}  // namespace zib::test
