@@ -1,0 +1,73 @@
+#include "widgets/image/polygon_click.h"
+
+#include <algorithm>
+#include <filesystem>
+
+#include "platform/base/immortal.h"
+#include "platform/reflect/class.h"
+#include "resources/resource_manager.h"
+
+namespace PolygonClick {
+
+using kiln::PolygonShape;
+using kiln::Ref;
+using zib::ResourceManager;
+
+Ref<PolygonNames> PolygonNames::GetInstance() {
+    Ref<PolygonNames>& s_Instance = kiln::Immortal<Ref<PolygonNames>>();
+    if (!s_Instance)
+        s_Instance = ResourceManager::Instance().GetAssetSync<PolygonNames>(POLYGON_NAME_DATA_PATH, "PolygonNames");
+    return s_Instance;
+}
+
+Ref<PolygonData> PolygonNames::GetPolygonData(std::string_view path, const std::string& ownerId) const {
+    const std::string name = std::filesystem::path(path).stem();
+    if (std::ranges::count(names, name) == 0) return nullptr;
+    return ResourceManager::Instance().GetAssetSync<PolygonData>("Assets/Res/UI/PolygonData/" + name + ".asset",
+                                                                 ownerId.empty() ? "PolygonData" : ownerId);
+}
+
+void PolygonUtil::SetPolygon(PolygonShape& collider, std::string_view path, const std::string& ownerId) {
+    const Ref<PolygonNames> names = PolygonNames::GetInstance();
+    const Ref<PolygonData> data = names ? names->GetPolygonData(path, ownerId) : nullptr;
+    if (!data) return collider.SetEnabled(false);
+    SetPolygon(collider, *data);
+}
+
+void PolygonUtil::SetPolygon(PolygonShape& collider, const PolygonData& data) {
+    collider.SetEnabled(true);
+    collider.isTrigger = true;
+    collider.offset = data.offest;
+    collider.SetPathCount(data.patchCt);
+    for (int index = 0; const PolygonPathInfo& path : data.pathInfo) collider.SetPath(index++, path.points);
+}
+
+void PolygonPathInfo::Describe(kiln::Class<PolygonPathInfo>& type) {
+    type.StoredField("points", &PolygonPathInfo::points);
+}
+
+void PolygonData::Describe(kiln::Class<PolygonData>& type) {
+    type.StoredField("patchCt", &PolygonData::patchCt)
+        .StoredField("offest", &PolygonData::offest)
+        .StoredField("pathInfo", &PolygonData::pathInfo);
+}
+
+void PolygonNames::Describe(kiln::Class<PolygonNames>& type) {
+    type.StoredField("names", &PolygonNames::names)
+        .Constant("POLYGON_NAME_DATA_PATH", POLYGON_NAME_DATA_PATH)
+        .Static("GetInstance", &GetInstance)
+        .Method("GetPolygonData", &PolygonNames::GetPolygonData);
+}
+
+void PolygonUtil::Describe(kiln::Class<PolygonUtil>& type) {
+    type.Static("Init", &Init)
+        .Static("SetPolygon", kiln::Overload<PolygonShape&, std::string_view, const std::string&>(&SetPolygon))
+        .Static("SetPolygon", kiln::Overload<PolygonShape&, const PolygonData&>(&SetPolygon));
+}
+
+KILN_CLASS(PolygonPathInfo);
+KILN_CLASS(PolygonData, kiln::Asset);
+KILN_CLASS(PolygonNames, kiln::Asset);
+KILN_CLASS(PolygonUtil);
+
+}  // namespace PolygonClick

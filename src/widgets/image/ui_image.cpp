@@ -1,0 +1,219 @@
+#include "widgets/image/ui_image.h"
+
+#include "platform/reflect/class.h"
+#include "platform/render/material.h"
+#include "platform/toolkit/graphics/mask.h"
+#include "platform/tween/graphic_tweens.h"
+#include "ui/keyed_binders.h"
+#include "widgets/book/hand_book_auto_flip.h"
+#include "widgets/image/polygon_click.h"
+#include "widgets/tween/tween_properties.h"
+
+namespace zib {
+namespace {
+
+constexpr std::string_view kFillPercentage = "_Fillpercentage";
+constexpr float kTurningDistance = 0.01f;
+
+}  // namespace
+
+using kiln::Tween;
+using kiln::Vector2;
+using kiln::Vector3;
+
+void UIImage::OnWake() {
+    Image::OnWake();
+    imgFit = GetComponent<UIImageFit>();
+    polygon = GetComponent<kiln::PolygonShape>();
+}
+
+void UIImage::OnEnable() {
+    Image::OnEnable();
+    ForgetPaths();
+    const auto mask = GetComponent<kiln::Mask>();
+    const bool onlyMasks = mask && !mask->ShowMaskGraphic();
+    const bool isBlank = !GetSprite() && GetMaterial() == DefaultMaterial() && GetColor() == kiln::Color::White();
+    if (isBlank && !onlyMasks) SetEnabled(false);
+}
+
+void UIImage::OnDisable() {
+    Image::OnDisable();
+    m_Tweener.Kill();
+}
+
+bool UIImage::HitTest(Vector2 screenPoint, const kiln::Camera* camera) {
+    if (polygon && polygon->Enabled()) return polygon->ContainsScreenPoint(screenPoint, camera);
+    return Image::HitTest(screenPoint, camera);
+}
+
+void UIImage::OnPropertyChange(PropertyObject& obj) {
+    using enum DynamicPropertyType;
+    switch (obj.PropertyType) {
+        case Material: return ShowMaterial(PathOf(obj));
+        case Sprite: return ShowSprite(PathOf(obj));
+        case Color: return SetColor(ColorOf(obj));
+        case TweenSize: return ApplyTweenSize(GetRectTransform(), V3Of(obj));
+        case TweenAnchorPos: return ApplyTweenAnchorPos(GetRectTransform(), V4Of(obj));
+        case FillAmount: return SetFillAmount(NumberOf(obj));
+        case ImgType: return SetImageType(kiln::ImageType(IntegerOf(obj)));
+        default: return;
+    }
+}
+
+void UIImage::ForgetPaths() {
+    matPath.clear();
+    imgPath.clear();
+}
+
+bool UIImage::IsSettledOn(KeyInfoType slot, const std::string& shown, const std::string& path) const {
+    return path == shown && KeyedBinders::IsLatestRequest(GetGameObject(), slot, path);
+}
+
+void UIImage::ClearMaterial() {
+    SetMaterial(nullptr);
+    matPath.clear();
+    if (const auto requests = GetComponent<KeyInfo>()) requests->SetKeyValue("", KeyInfoType::Material);
+}
+
+void UIImage::ClearSprite() {
+    SetSprite(nullptr);
+    imgPath.clear();
+    if (const auto requests = GetComponent<KeyInfo>()) requests->SetKeyValue("", KeyInfoType::Sprite);
+}
+
+void UIImage::ShowMaterial(const std::string& path) {
+    if (path.empty() || IsSettledOn(KeyInfoType::Material, matPath, path)) return;
+    if (!MatAndSprite) ClearSprite();
+    const auto onLoaded = [path](UIImage& self, bool applied) {
+        if (applied) self.matPath = path;
+        self.UpdatePolygon(KeyInfoType::Material, path);
+    };
+    KeyedBinders::LoadMaterial(*this, path, OwnerId(), kiln::Bind(this, onLoaded));
+}
+
+void UIImage::ShowSprite(const std::string& path) {
+    if (path.empty() || IsSettledOn(KeyInfoType::Sprite, imgPath, path)) return;
+    if (!MatAndSprite) ClearMaterial();
+    const auto onLoaded = [path](UIImage& self, bool applied) {
+        if (applied) {
+            self.imgPath = path;
+            if (self.imgFit) {
+                self.imgFit->AdaptImgSize();
+            } else if (self.AutoNativeSize) {
+                self.SetNativeSize();
+            }
+        }
+        self.UpdatePolygon(KeyInfoType::Sprite, path);
+    };
+    KeyedBinders::LoadSprite(*this, path, OwnerId(), kiln::Bind(this, onLoaded));
+}
+
+void UIImage::UpdatePolygon(KeyInfoType slot, const std::string& path) {
+    if (!polygon || !KeyedBinders::IsLatestRequest(GetGameObject(), slot, path)) return;
+    PolygonClick::PolygonUtil::SetPolygon(*polygon, path, OwnerId());
+}
+
+void UIImage::OnCommand(UIImageCMDType command, const CommandArguments& arguments) {
+    using enum UIImageCMDType;
+    switch (command) {
+        case NativeSize: return SetNativeSize();
+        case ChangeColorAlpha: return SetColor(GetColor().WithAlpha(arguments.Number(1)));
+        case CircleProgress: return SetCircleProgress(arguments.Number(1), arguments.Text(2));
+        case SetClickState: return SetRaycastTarget(arguments.Flag(1));
+        case CircleMove: return StartCircleMove(arguments);
+        case StopCircleMove: return m_CircleMoveRoutine.Stop();
+        case SetSlicedType: return SetImageType(kiln::ImageType::Sliced);
+        case FillAmount: return RunFill(arguments.Number(1), arguments.Number(2), arguments.Number(3));
+        case TimeOut:
+            Tween::KillAllOf(this);
+            kiln::TweenFillAmount(*this, 0, arguments.Number(1));
+            return;
+        case Gray:
+            if (!arguments.IsTrueText(2)) return ClearMaterial();
+            return KeyedBinders::LoadMaterial(*this, arguments.Text(1), OwnerId());
+        case Flip:
+            if (const auto book = GetComponent<HandBookAutoFlip>()) book->FlipRightPage();
+            return;
+        case CircleRefreshProgress:
+            if (!GetMaterial()) return;
+            return RefreshProgress(GetMaterial()->GetFloat(kFillPercentage), arguments.Number(1), arguments.Number(2),
+                                   arguments.Flag(3));
+    }
+    RunColorTween(arguments);
+}
+
+void UIImage::SetCircleProgress(float progress, const std::string& materialPath) {
+    if (materialPath.empty()) return SetFillPercentage(progress);
+    const auto onLoaded = [progress](UIImage& self, bool /*applied*/) { self.SetFillPercentage(progress); };
+    KeyedBinders::LoadMaterial(*this, materialPath, OwnerId(), kiln::Bind(this, onLoaded));
+}
+
+void UIImage::SetFillPercentage(float progress) {
+    if (const auto material = GetMaterial()) material->SetFloat(kFillPercentage, progress);
+}
+
+void UIImage::RefreshProgress(float current, float target, float duration, bool reset) {
+    const auto show = [reset](UIImage& self, float value) { self.SetFillPercentage(reset && value >= 1 ? 0 : value); };
+    m_Tweener.Kill();
+    m_Tweener = TweenLinearly(current, current > target ? 1 : target, duration, kiln::Bind(this, show));
+}
+
+void UIImage::RunFill(float from, float to, float duration) {
+    Tween::KillAllOf(this);
+    if (to < 0) return;
+    if (!(duration > 0)) return SetFillAmount(to);
+    if (from >= 0) SetFillAmount(from);
+    kiln::TweenFillAmount(*this, to, duration);
+}
+
+void UIImage::RunColorTween(const CommandArguments& arguments) {
+    const auto colorAt = [&](int index) {
+        return kiln::Color::Parse(arguments.Text(index)).value_or(kiln::Color::Clear());
+    };
+    SetColor(colorAt(1));
+    kiln::TweenColor(*this, colorAt(2), arguments.Number(3)).SetEase(kiln::Ease::Linear);
+}
+
+void UIImage::StartCircleMove(const CommandArguments& arguments) {
+    m_StartPoint = GetTransform().LocalPosition() + Vector3(arguments.Number(1), 0, 0);
+    m_EndPoint = GetTransform().LocalPosition() + Vector3(arguments.Number(2), 0, 0);
+    m_Speed = arguments.Number(3);
+    m_CircleMoveRoutine.Stop();
+    m_CircleMoveRoutine = StartRoutine(MoveBackAndForth());
+}
+
+kiln::Routine UIImage::MoveBackAndForth() {
+    for (Vector3 target = m_EndPoint;;) {
+        const Vector3 position = GetTransform().LocalPosition();
+        if (glm::distance(position, target) < kTurningDistance)
+            target = target == m_StartPoint ? m_EndPoint : m_StartPoint;
+        GetTransform().SetLocalPosition(kiln::MoveTowards(position, target, m_Speed * kiln::Time::Delta()));
+        co_await kiln::NextFrame();
+    }
+}
+
+void UIImageFit::AdaptImgSize() {
+    if (!img || !img->GetSprite()) return;
+    const Vector2 size = img->GetSprite()->GetRect().Size();
+    if (size.x < defSize.x && size.y < defSize.y) return img->SetNativeSize();
+    GetRectTransform().SetSizeDelta(size.x > size.y ? Vector2(defSize.x, defSize.x / size.x * size.y)
+                                                    : Vector2(defSize.y / size.y * size.x, defSize.y));
+}
+
+void UIImage::Describe(kiln::Class<UIImage>& type) {
+    DescribeBinding(type)
+        .StoredField("MatAndSprite", &UIImage::MatAndSprite)
+        .StoredField("AutoNativeSize", &UIImage::AutoNativeSize)
+        .Method("RefreshProgress", &UIImage::RefreshProgress);
+}
+
+void UIImageFit::Describe(kiln::Class<UIImageFit>& type) {
+    type.StoredField("defSize", &UIImageFit::defSize).Method("AdaptImgSize", &UIImageFit::AdaptImgSize);
+}
+
+KILN_CLASS(UIImage, kiln::Image);
+KILN_CLASS(UIImageFit, kiln::Behaviour);
+KILN_ENUM(UIImageCMDType, NativeSize, TimeOut, Gray, Flip, ChangeColorAlpha, CircleProgress, CircleRefreshProgress,
+          SetClickState, CircleMove, StopCircleMove, SetSlicedType, FillAmount);
+
+}  // namespace zib

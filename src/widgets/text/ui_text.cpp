@@ -1,0 +1,121 @@
+#include "widgets/text/ui_text.h"
+
+#include "core/log/debugger.h"
+#include "platform/base/strings.h"
+#include "platform/reflect/class.h"
+#include "ui/keyed_binders.h"
+#include "widgets/mesh_effects/thick_outline_opt.h"
+#include "widgets/mesh_effects/thick_outline_opt_shadow.h"
+
+namespace zib {
+namespace {
+
+/// Red, green and blue are arguments 2 to 4, unless a later one spells the colour in hexadecimal.
+std::optional<kiln::Color> EffectColor(const CommandArguments& arguments, int hexIndex) {
+    const std::string hex = arguments.Text(hexIndex);
+    if (hex.empty()) return kiln::Color{arguments.Number(2), arguments.Number(3), arguments.Number(4)};
+    const auto parsed = kiln::Color::Parse("#" + hex);
+    if (!parsed) Debugger::LogErrorFormat("Cant parse colorStr: {0}", hex);
+    return parsed;
+}
+
+template <class Effect>
+void EnableAll(kiln::GameObject& object, bool enabled) {
+    for (const auto& effect : object.GetComponents<Effect>()) effect->SetEnabled(enabled);
+}
+
+}  // namespace
+
+void UIText::OnPropertyChange(PropertyObject& obj) {
+    using enum DynamicPropertyType;
+    switch (obj.PropertyType) {
+        case Font: return KeyedBinders::LoadFont(*this, TextOf(obj), OwnerId());
+        case Color: return SetColor(ColorOf(obj));
+        case TextFloat: return SetText(kiln::ToText(NumberOf(obj)));
+        case TxtAlignment: return SetAlignment(kiln::TextAnchor(IntegerOf(obj)));
+        case Text:
+            if (const std::string value = TextOf(obj); value != GetText())
+                SetText(LimitWidth ? CutToWidth(value) : value);
+            return;
+        default: return;
+    }
+}
+
+std::string UIText::CutToWidth(const std::string& value) const {
+    const kiln::Vector2 size = GetRectTransform().GetRect().Size();
+    const kiln::TextGenerationSettings settings = GetGenerationSettings(size);
+    const auto fits = [&](std::string_view text) {
+        return kiln::TextGenerator::GetPreferredWidth(text, settings) / settings.scaleFactor <= size.x;
+    };
+
+    std::string candidate = value;
+    for (std::u32string kept = kiln::ToUtf32(value); !kept.empty() && !fits(candidate);) {
+        kept.pop_back();
+        candidate = kiln::ToUtf8(kept) + "...";
+    }
+    return candidate;
+}
+
+void UIText::OnCommand(UITextCMDType command, const CommandArguments& arguments) {
+    using enum UITextCMDType;
+    switch (command) {
+        case FontSize: return ChangeFontSize(arguments.Integer(1));
+        case ThickOutline: return StyleOutline(arguments);
+        case ThickOutlineShadow: return StyleShadow(arguments);
+        case FontLineSpace: return SetLineSpacing(arguments.Number(1));
+        case EnableThickOutline: return EnableAll<ThickOutlineOpt>(GetGameObject(), arguments.Flag(1));
+        case EnableThickOutlineShadow: return EnableAll<ThickOutlineOptShadow>(GetGameObject(), arguments.Flag(1));
+        case ScrollNum: return RollNumber(arguments.Integer(1), arguments.Integer(2), arguments.Number(3));
+        case BestFitSize: SetResizeTextMaxSize(arguments.Integer(1)); return SetResizeTextMinSize(arguments.Integer(2));
+    }
+}
+
+void UIText::ChangeFontSize(int size) {
+    SetFontSize(size);
+    if (ResizeTextForBestFit()) SetResizeTextMaxSize(size);
+}
+
+void UIText::StyleOutline(const CommandArguments& arguments) {
+    const auto outline = GetComponent<ThickOutlineOpt>();
+    if (!outline) return;
+    outline->SetEnabled(arguments.Flag(1));
+    if (!arguments.Flag(1)) return;
+    outline->OutlineColor = EffectColor(arguments, 6).value_or(outline->OutlineColor);
+    outline->OutlineWidth = arguments.Integer(5);
+    SetVerticesDirty();
+}
+
+void UIText::StyleShadow(const CommandArguments& arguments) {
+    const auto shadow = GetComponent<ThickOutlineOptShadow>();
+    if (!shadow) return;
+    shadow->SetEnabled(arguments.Flag(1));
+    if (!arguments.Flag(1)) return;
+    shadow->SetEffectDistance({arguments.Integer(5), arguments.Integer(6)});
+    if (const auto color = EffectColor(arguments, 7)) shadow->SetEffectColor(*color);
+}
+
+void UIText::RollNumber(int from, int to, float duration) {
+    const auto show = [](UIText& self, float value) { self.SetText(kiln::ToText(std::floor(value))); };
+    ClearTweener();
+    m_Tweener = kiln::Tween::Between<float>(from, to, duration, kiln::Bind(this, show));
+}
+
+void UISdfText::OnPropertyChange(PropertyObject& obj) {
+    if (obj.PropertyType == DynamicPropertyType::Text) SetText(TextOf(obj));
+    if (obj.PropertyType == DynamicPropertyType::TextFloat) SetText(kiln::ToText(NumberOf(obj)));
+}
+
+void UIText::Describe(kiln::Class<UIText>& type) {
+    DescribeBinding(type).StoredField("LimitWidth", &UIText::LimitWidth).Method("ClearTweener", &UIText::ClearTweener);
+}
+
+void UISdfText::Describe(kiln::Class<UISdfText>& type) {
+    DescribeBinding(type);
+}
+
+KILN_CLASS(UIText, kiln::Text);
+KILN_CLASS(UISdfText, kiln::SdfText);
+KILN_ENUM(UITextCMDType, FontSize, ThickOutline, ThickOutlineShadow, FontLineSpace, BestFitSize, EnableThickOutline,
+          EnableThickOutlineShadow, ScrollNum);
+
+}  // namespace zib

@@ -1,0 +1,98 @@
+#include "widget_test.h"
+
+namespace zib::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class ClipWidgetTest : public WidgetTest {
+protected:
+    void SetUp() override {
+        Open(
+            R"({"name": "Legacy", "components": [{"type": "Animation", "clips": ["@Assets/Res/Slide.anim"]}, {"type": "UIAnimation"}]},
+                {"name": "Machine", "components": [{"type": "Animator", "controller": "@Assets/Res/Machine.controller"}, {"type": "UIAnimator"}]},
+                {"name": "Bare", "components": [{"type": "UIAnimator"}]})",
+            {{"Assets/Res/Slide.anim",
+              R"({"tracks": [{"field": "localPosition.x", "keys": [[0, 0, 60, 60], [1, 60, 60, 60]]}],
+                  "events": [{"time": 0.9, "functionName": "OnAnimCustomEvent"}]})"},
+             {"Assets/Res/Machine.controller",
+              R"({"parameters": [["Go", "Trigger"], ["Ready", "Bool"], ["Seat", "Int", 2]],
+                  "layers": [{"states": [{"name": "Idle"}, {"name": "Slide", "clip": "@Assets/Res/Slide.anim"}],
+                              "anyState": [{"to": "Slide", "conditions": [["Go"]]}]}]})"}});
+        Lua(R"(
+            legacy, machine = Widget('Legacy', UIAnimation, 'AnimCustomEvent'), Widget('Machine', UIAnimator)
+            CMD = UIAnimationCMDType
+            function At(time, name, single, onDisable)
+                Command(0, CMD.AddAnimActionEvent, 'Slide', time, function() Note(name) end, single, onDisable)
+            end
+        )");
+    }
+};
+
+TEST_F(ClipWidgetTest, ALegacyClipFreezesPlaysAndReverses) {
+    Lua("Command(0, CMD.StopAtLast, 'Slide') Near(legacy.transform.localPosition.x, 60) Command(0, CMD.Reset, "
+        "'Slide')");
+    Step(10);
+    Lua("Near(legacy.transform.localPosition.x, 0) Command(0, CMD.Reverse, 'Slide')");
+    Step(20);
+    EXPECT_NEAR(Lua("return legacy.transform.localPosition.x").Number(), 40, 1.5);
+    EXPECT_EQ(Heard(), "0:Open");
+    Lua("Command(0, CMD.Play, 'Slide', 'true')");
+    Step(20);
+    EXPECT_NEAR(Lua("return legacy.transform.localPosition.x").Number(), 20, 1.5);
+}
+
+TEST_F(ClipWidgetTest, TimedCallsFireOnceUntilTheWidgetIsShownAgain) {
+    Lua("At(-1, 'end', true) At(0.5, 'repeating', false) Command(0, CMD.Play, 'Slide', 'true')");
+    StepSeconds(3);
+    EXPECT_EQ(Heard(), "repeating 0:Open end");
+    Lua("window:SetActive(false) window:SetActive(true) Command(0, CMD.Play, 'Slide', 'true')");
+    StepSeconds(3);
+    EXPECT_EQ(Heard(), "repeating 0:Open");
+}
+
+TEST_F(ClipWidgetTest, DisablingFiresEveryPendingCallThatAskedForIt) {
+    Lua("At(0.8, 'a', true, true) At(0.8, 'b', true, true) At(0.8, 'c', true, false) Command(0, CMD.Play, 'Slide')");
+    StepSeconds(0.5f);
+    Lua("At(0.8, 'never seen playing', true, true) window:SetActive(false) window:SetActive(true)");
+    StepSeconds(2);
+    EXPECT_EQ(Heard(), "a b");
+
+    Lua("Command(0, CMD.AddAnimActionEvent, 'Slide', 0, function() Object.DestroyImmediate(window) end, true) At(0, "
+        "'late')");
+    Step(3);
+    EXPECT_EQ(Heard(), "");
+}
+
+TEST_F(ClipWidgetTest, AnAnimatorTakesParametersAndStates) {
+    Lua(R"(
+        animator, CMD = machine:GetComponent(Animator), UIAnimatorCMDType
+        Command(1, CMD.SetBool, 'Ready', 1)
+        Command(1, CMD.SetInt, 'Seat', 4)
+        assert(animator:GetBool('Ready') and animator:GetInteger('Seat') == 4)
+        assert(not animator:HasParameterOfType(AnimatorParameterType.Bool, 'Seat'))
+        AnimationHelper.ResetAnimatorParameter(animator)
+        assert(animator:GetInteger('Seat') == 2)
+
+        Command(1, CMD.Play, 'Idle', 0)
+        assert(animator.speed == 0)
+        Command(1, CMD.SetTrigger, 'Go')
+        assert(animator.speed == 1, 'an absent speed is not 0')
+        Command(1, CMD.AddAnimActionEvent, 'Slide', 0.2, function() Note('called') end, true)
+    )");
+    StepSeconds(0.3f);
+    EXPECT_EQ(Heard(), "called");
+    Lua(R"(
+        Command(1, CMD.SetToLastFrame)
+        Near(machine.transform.localPosition.x, 60)
+        Command(1, CMD.Enable, true)
+        assert(not animator.enabled, 'only the text counts')
+        Widget('Bare', UIAnimator)
+        Command(2, CMD.Play, 'Idle')
+    )");
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("m_Animation missiong")));
+}
+
+}  // namespace
+}  // namespace zib::test
