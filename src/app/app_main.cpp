@@ -14,7 +14,8 @@
 #include "core/tasks/tick_mgr.h"
 #include "core/util/utilities.h"
 #include "core/web/ip_country_service_mgr.h"
-#include "platform/base/files.h"
+#include "launcher/server_setting.h"
+#include "launcher/zidare.h"
 #include "platform/base/immortal.h"
 #include "platform/base/ordered_map.h"
 #include "platform/device/application.h"
@@ -61,12 +62,9 @@ void LogLoadingStep(std::string_view step) {
 }
 
 Routine RunLauncher() {
+    co_await ServerSetting::Inst().LoadServerSetting();
     IPCountryServiceMgr::Instance().StartLoadIPInfo();
-    const std::string pack = '/' + CoreFilePack::GetPackFileName(CoreFilePack::PackNameList[0]);
-    WriteFile(DataPaths::PatchPackageFullDir() + pack,
-              ReadFile(Application::StreamingAssetsPath() + "/package" + pack));
-    CoreLib::core_OpenFilePack2Game(DataPaths::PatchPackageFullDir());
-    co_return;
+    co_await Zidare::Inst->ZidareGame();
 }
 
 Routine SpareWeakDevices() {

@@ -5,6 +5,7 @@
 #include "app/wiring.h"
 #include "core/config/game_util.h"
 #include "core/scripts/lua_app.h"
+#include "launcher/screens/boot_ui.h"
 #include "platform/assets/background.h"
 #include "platform/base/builtin.h"
 #include "platform/base/log.h"
@@ -51,6 +52,7 @@ void Boot() {
     GameUtil::GameVersionNumber();
     FillSlots();
     World::LoadScene("Boot", *ReadTemplate(ParseJson(BuiltinFile::Find(kBootScene).value()), kBootScene));
+    CreateBootUI();
 }
 
 void RunClient(const ClientOptions& options) {

@@ -40,6 +40,10 @@ struct Slots {
     static inline Slot<void(const std::string& url, const kiln::Callback<void(bool)>& onResult)> OpenSchemeUrl;
     static inline Slot<void(const std::string& bytes, ZephFileType type)> UploadFile;
 
+    // The entry object.
+    /// Whether a development build takes hot patches.
+    static inline Slot<bool()> PatchesDevelopmentBuild;
+
     // The launcher.
     /// The version of the installed resources.
     static inline Slot<std::string()> ResSVNVersion;

@@ -77,6 +77,14 @@ void Patch::ReadRemovals() {
     }
 }
 
+std::string Patch::ReadEntry(std::string_view name) const {
+    return m_Archive.Read(Prefixed(kPackPrefix, name));
+}
+
+std::string Patch::ReadFile(std::string_view path) const {
+    return m_Archive.Read(Prefixed(kFilesPrefix, path));
+}
+
 void Patch::ExtractFiles(const std::string& directory, const Progress& onProgress) const {
     const auto report = [&](const ExtractProgress& done) { onProgress(Fraction(done.bytes, m_FileBytes)); };
     Extract(m_Archive, directory, report, kFilesPrefix);

@@ -41,9 +41,14 @@ public:
 
     explicit Patch(std::string path);
 
+    const std::vector<std::string>& Entries() const { return m_Entries; }
+    const std::vector<std::string>& RemovedEntries() const { return m_RemovedEntries; }
     const std::vector<std::string>& Files() const { return m_Files; }
     const std::vector<std::string>& RemovedFiles() const { return m_RemovedFiles; }
     bool ChangesPack() const { return !m_Entries.empty() || !m_RemovedEntries.empty(); }
+
+    std::string ReadEntry(std::string_view name) const;
+    std::string ReadFile(std::string_view path) const;
 
     /// Unpacks the loose files below a directory.
     void ExtractFiles(const std::string& directory, const Progress& onProgress) const;

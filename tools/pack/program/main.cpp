@@ -3,6 +3,8 @@
 #include <CLI/CLI.hpp>
 
 #include "pack/library/package.h"
+#include "pack/library/patches/content_packs.h"
+#include "pack/library/patches/hot_patch.h"
 
 namespace {
 
@@ -17,12 +19,40 @@ void AddPackageCommand(CLI::App& app) {
     command->callback([] { zib::pack::BuildPackage(content, out); });
 }
 
+void AddPatchCommand(CLI::App& app) {
+    static std::string oldPackage;
+    static std::string newPackage;
+    static std::string serverDir;
+    CLI::App* const command = app.add_subcommand("patch", "Add the next hot patch to a web server's folder");
+    command->add_option("OLD_PACKAGE", oldPackage, "What players have")->required()->check(CLI::ExistingDirectory);
+    command->add_option("NEW_PACKAGE", newPackage, "What they are to get")->required()->check(CLI::ExistingDirectory);
+    command->add_option("SERVER_DIR", serverDir, "Made when it is missing")->required();
+    command->callback([] { std::cout << zib::pack::AddHotPatch(oldPackage, newPackage, serverDir) << '\n'; });
+}
+
+void AddContentPacksCommand(CLI::App& app) {
+    static std::string package;
+    static std::string serverDir;
+    CLI::App* const command = app.add_subcommand("content-packs", "Add a package's content packs to that folder");
+    command->add_option("PACKAGE", package, "Requires these versions from then on")
+        ->required()
+        ->check(CLI::ExistingDirectory);
+    command->add_option("SERVER_DIR", serverDir, "Made when it is missing")->required();
+    command->callback([] {
+        for (const auto& [name, version] : zib::pack::PublishAndRequireContentPacks(package, serverDir).Entries()) {
+            std::cout << kiln::Format("{0} is at version {1}\n", name, version);
+        }
+    });
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     CLI::App app("Makes packages and patches for zib.");
     app.require_subcommand(1);
     AddPackageCommand(app);
+    AddPatchCommand(app);
+    AddContentPacksCommand(app);
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& error) {

@@ -1,0 +1,54 @@
+#include "launcher/asset_packs/dlc_manager.h"
+
+#include "platform/base/immortal.h"
+#include "platform/base/log.h"
+#include "platform/reflect/class.h"
+
+namespace zib {
+
+kiln::Ref<DLCManager>& DLCManager::Instance() {
+    struct Holder {
+        kiln::Ref<DLCManager> instance = kiln::Make<DLCManager>();
+    };
+    return kiln::Immortal<Holder>().instance;
+}
+
+bool DLCManager::HasProvider(std::string_view operation) const {
+    if (!m_DlcWrap) kiln::Log::Error("ODRManager::{0} _odr == null", operation);
+    return static_cast<bool>(m_DlcWrap);
+}
+
+void DLCManager::IsDownloaded(const std::string& assetPackName, IDLCWrap::AnswerCallback action) {
+    if (HasProvider("IsDownloaded")) m_DlcWrap->IsDownloaded(assetPackName, std::move(action));
+}
+
+void DLCManager::Download(const std::string& assetPackName, kiln::Action downloadBegin,
+                          IDLCWrap::ProgressCallback downloading, IDLCWrap::EndCallback downloadEnd) {
+    if (!HasProvider("Download")) return;
+    m_DlcWrap->Download(assetPackName, std::move(downloadBegin), std::move(downloading), std::move(downloadEnd));
+}
+
+void DLCManager::GetDownloadSize(const std::string& assetPackName, IDLCWrap::SizeCallback action) {
+    if (HasProvider("GetDownloadSize")) m_DlcWrap->GetDownloadSize(assetPackName, std::move(action));
+}
+
+std::optional<std::string> DLCManager::GetDownloadFilePath(const std::string& assetPackName,
+                                                           const std::string& assetBundleName, uint64_t& offset) {
+    offset = 0;
+    if (!HasProvider("GetDownloadFilePath")) return std::nullopt;
+    return m_DlcWrap->GetDownloadFilePath(assetPackName, assetBundleName, offset);
+}
+
+void DLCManager::Describe(kiln::Class<DLCManager>& type) {
+    const auto get = [] { return Instance(); };
+    type.Constructor<>()
+        .StaticProperty("Instance", get)
+        .StaticProperty("_instance", get, [](kiln::Ref<DLCManager> instance) { Instance() = std::move(instance); })
+        .Method("IsDownloaded", &DLCManager::IsDownloaded)
+        .Method("Download", &DLCManager::Download)
+        .Method("GetDownloadSize", &DLCManager::GetDownloadSize)
+        .Method("GetDownloadFilePath", &DLCManager::GetDownloadFilePath);
+}
+KILN_CLASS(DLCManager);
+
+}  // namespace zib

@@ -1,0 +1,61 @@
+#include "launcher/content_packs/dlc_mgr.h"
+
+#include "launcher/content_packs/dlc_core.h"
+#include "launcher/content_packs/dlc_settings.h"
+#include "launcher/content_packs/dlc_task.h"
+#include "platform/base/immortal.h"
+#include "platform/base/log.h"
+#include "platform/reflect/class.h"
+
+namespace zib {
+namespace {
+
+using SizeQueue = DLCTask<float, DLC_GetSize_Result>;
+using DownloadQueue = DLCTask<bool, DLC_Download_Detail>;
+
+kiln::RoutineHandle RunSizeTask(const SizeQueue::Data& task) {
+    return DLCCore::GetDownloadSize(task.dlcName, task.finishCallback);
+}
+
+kiln::RoutineHandle RunDownloadTask(const DownloadQueue::Data& task) {
+    return DLCCore::Download(task.dlcName, task.downloadBegin, task.downloading, task.finishCallback);
+}
+
+struct Queues {
+    SizeQueue getsizeTask{DLC_Task_Type::DLC_GetSize, &RunSizeTask, 0, DLC_GetSize_Result::Error};
+    DownloadQueue downloadTask{DLC_Task_Type::DLC_Download, &RunDownloadTask, false, DLC_Download_Detail::Error};
+};
+
+}  // namespace
+
+DLC_CheckValid_Result DLCMgr::CheckValid(const std::string& dlcName) {
+    return DLCCore::dlcSwitch() ? DLCCore::CheckValid(dlcName) : DLC_CheckValid_Result::Valid;
+}
+
+void DLCMgr::GetDownloadSize(const std::string& dlcName, DLCSizeCallback cb) {
+    if (!DLCCore::dlcSwitch()) return kiln::Log::Error("dlc===[DLCMgr.GetDownloadSize] 未开启DLC！！！");
+    kiln::Immortal<Queues>().getsizeTask.Enqueue(dlcName, std::move(cb));
+}
+
+void DLCMgr::Download(const std::string& dlcName, kiln::Action downloadBegin, DLCProgressCallback downloading,
+                      DLCEndCallback downloadEnd) {
+    if (!DLCCore::dlcSwitch()) return kiln::Log::Error("dlc===[DLCMgr.Download] 未开启DLC！！！");
+    kiln::Immortal<Queues>().downloadTask.Enqueue(dlcName, std::move(downloadEnd), std::move(downloadBegin),
+                                                  std::move(downloading));
+}
+
+void DLCMgr::Describe(kiln::Class<DLCMgr>& type) {
+    type.Static("CheckValid", &CheckValid)
+        .Static("GetDownloadSize", &GetDownloadSize)
+        .Static("Download", &Download)
+        .Static("ClearOneDLC", &DLCCore::ClearOneDLC)
+        .Static("ClearAllDLC", &DLCCore::ClearAllDLC)
+        .Static("IsDLCPackage", &DLCCore::dlcSwitch)
+        .Static("UseBreakPointTransfer", [](bool isUse) { DLCSettings::USING_BREAK_POINT_TRANSFER = isUse; })
+        .StaticField("MAX_TASK_NUM", &DLCSettings::MAX_TASK_NUM)
+        .StaticField("MAX_WAIT_TASK_TIME", &DLCSettings::MAX_WAIT_TASK_TIME)
+        .StaticField("PATCH_MIN_FREEDISK", &DLCSettings::PATCH_MIN_FREEDISK);
+}
+KILN_CLASS(DLCMgr);
+
+}  // namespace zib

@@ -1,0 +1,22 @@
+#include "launcher/patch_job.h"
+
+#include "core/scripts/core_lib.h"
+#include "core/tasks/async_thread_task.h"
+#include "platform/base/log.h"
+
+namespace zib {
+
+kiln::Ref<PatchJob> PatchJob::Start(std::string patchFile, std::function<void()> afterSave) {
+    const auto job = kiln::Make<PatchJob>();
+    AsyncThreadTask::Shared().AsyncRun(
+        [job, patchFile, afterSave] { job->m_Outcome = job->Work(patchFile, afterSave); });
+    return job;
+}
+
+PatchJob::Outcome PatchJob::Work(const std::string& patchFile, const std::function<void()>& afterSave) {
+    if (!CoreLib::core_ApplyPatch(patchFile, [this](float done) { m_Progress = done; })) return Outcome::ApplyFailed;
+    const bool isSaved = CoreLib::core_SaveFilePackPatch() && (!afterSave || kiln::Guarded(afterSave));
+    return isSaved ? Outcome::Saved : Outcome::SaveFailed;
+}
+
+}  // namespace zib

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <atomic>
+#include <functional>
+#include <string>
+
+#include "platform/base/async/routine.h"
+
+namespace zib {
+
+/// Applies one patch file to the open script pack and saves it, on the worker thread. It always ends with an outcome.
+class PatchJob final : public kiln::Operation {
+public:
+    enum class Outcome { Running, Saved, ApplyFailed, SaveFailed };
+
+    /// `afterSave` runs on the worker too, as the last part of saving; it may throw.
+    static kiln::Ref<PatchJob> Start(std::string patchFile, std::function<void()> afterSave = {});
+
+    Outcome GetOutcome() const { return m_Outcome; }
+    bool IsDone() const override { return m_Outcome != Outcome::Running; }
+    float Progress() const override { return m_Progress; }
+
+private:
+    Outcome Work(const std::string& patchFile, const std::function<void()>& afterSave);
+
+    std::atomic<Outcome> m_Outcome = Outcome::Running;
+    std::atomic<float> m_Progress = 0;
+};
+
+}  // namespace zib

@@ -1,0 +1,23 @@
+#include "launcher/screens/surface.h"
+
+#include "platform/reflect/class.h"
+#include "platform/scene/world.h"
+#include "ui/ui_manager_helper.h"
+
+namespace zib {
+
+kiln::Handle<kiln::GameObject> Surface::FindScreen(std::string_view surfaceName) {
+    if (!SurfaceRoot) SurfaceRoot = kiln::World::Find(kRootName);
+    return SurfaceRoot ? UIManagerHelper::FindDirect(SurfaceRoot.Get(), surfaceName) : nullptr;
+}
+
+kiln::GameObject& Surface::FindObj(std::string_view path) const {
+    return *UIManagerHelper::FindDirect(&GetGameObject(), path);
+}
+
+void Surface::Describe(kiln::Class<Surface>& type) {
+    type.Method("Show", &Surface::Show).Method("FindObj", &Surface::FindObj);
+}
+KILN_CLASS(Surface, kiln::Behaviour);
+
+}  // namespace zib

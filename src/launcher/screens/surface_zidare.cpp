@@ -1,0 +1,48 @@
+#include "launcher/screens/surface_zidare.h"
+
+#include "launcher/zidare.h"
+#include "platform/reflect/class.h"
+#include "platform/toolkit/graphics/text.h"
+#include "widgets/progress/auto_progress.h"
+
+namespace zib {
+namespace {
+
+constexpr float kShortestStep = 0.01f;
+
+}  // namespace
+
+void SurfaceZidare::OnWake() {
+    Inst = this;
+    m_LoadingTxt = GetChildComponent<kiln::Text>("Pivot/Group_Hotupdate/Text_LoadingDesc");
+    SetLoadingDesc("");
+    m_AutoPrgs = GetChildComponent<AutoProgress>("Pivot/Group_Hotupdate/Prgs_Loading");
+    m_SplashGo = FindObj("Pivot/SplashWnd");
+}
+
+void SurfaceZidare::OnUpdate() {
+    m_PassTime += kiln::Time::Delta();
+    if (Zidare::Inst && m_PassTime < Zidare::Inst->SplashShowTime) return;
+    if (m_SplashGo) m_SplashGo->SetActive(false);
+    LeaveStage(kiln::Stage::Update);
+}
+
+void SurfaceZidare::SetPrgs(float prgs, float druation) {
+    if (!m_AutoPrgs) return;
+    if (druation >= kShortestStep) return m_AutoPrgs->AutoStepToWithDruation(prgs, druation);
+    m_AutoPrgs->SetCurPrgs(prgs);
+    m_AutoPrgs->m_fTargetPrgs = prgs;
+}
+
+void SurfaceZidare::SetLoadingDesc(const std::string& txt) {
+    if (m_LoadingTxt) m_LoadingTxt->SetText(txt);
+}
+
+void SurfaceZidare::Describe(kiln::Class<SurfaceZidare>& type) {
+    type.StaticProperty("Inst", [] { return Inst; })
+        .Method("SetPrgs", &SurfaceZidare::SetPrgs)
+        .Method("SetLoadingDesc", &SurfaceZidare::SetLoadingDesc);
+}
+KILN_CLASS(SurfaceZidare, Surface);
+
+}  // namespace zib

@@ -1,0 +1,43 @@
+#include "launcher/server_setting.h"
+
+#include "core/config/build_config.h"
+#include "launcher/packaged_text.h"
+#include "platform/base/log.h"
+#include "platform/reflect/class.h"
+
+namespace zib {
+
+kiln::Routine ServerSetting::LoadServerSetting() {
+    std::string text;
+    co_await ReadPackagedText(RemoteConfigPath, &text);
+    if (!text.empty()) kiln::Guarded([&] { SelectChannel(ParseJsonObject(text)); });
+}
+
+void ServerSetting::SelectChannel(const kiln::Table& dictRemote) {
+    kiln::Value channel = dictRemote[CClientVersion::g_RemoteChannel];
+    if (channel.IsNil()) {
+        kiln::Log::Error("cannot found remote channel:{0}", CClientVersion::g_RemoteChannel);
+        channel = dictRemote["dev"];
+    }
+    if (!channel.IsNil()) m_DefaultRemote = ReadTextPairs(channel);
+}
+
+kiln::Table ServerSetting::CreateKVStrDictLuaTable(const std::optional<TextPairs>& dict) {
+    const kiln::Table table = kiln::Table::NewMap();
+    if (!dict) return table;
+    for (const auto& [key, value] : *dict) table.Set(key, value);
+    return table;
+}
+
+void ServerSetting::Describe(kiln::Class<ServerSetting>& type) {
+    type.StaticProperty("Inst", &Inst)
+        .Constant("RemoteConfigPath", RemoteConfigPath)
+        .Property("DefaultRemote", &ServerSetting::DefaultRemote)
+        .Field("defaultRemoteServer", &ServerSetting::defaultRemoteServer)
+        .Property("defaultRemoteServerLua",
+                  [](ServerSetting& self) { return CreateKVStrDictLuaTable(self.defaultRemoteServer); });
+    DescribeBothWays<&CreateKVStrDictLuaTable>(type, "CreateKVStrDictLuaTable");
+}
+KILN_CLASS(ServerSetting);
+
+}  // namespace zib

@@ -1,0 +1,165 @@
+#include "launcher/states/patch_download.h"
+
+#include "core/analytics/device_custom.h"
+#include "core/device/native_utility.h"
+#include "core/files/file_util.h"
+#include "core/locale/cs_localize.h"
+#include "core/web/download_file_util.h"
+#include "core/web/stall_watch.h"
+#include "launcher/download_handler_file_range.h"
+#include "launcher/states/step_log.h"
+#include "launcher/zidare.h"
+#include "launcher/zidare_util.h"
+#include "platform/base/files.h"
+#include "platform/base/log.h"
+#include "platform/web/web_request.h"
+
+namespace zib {
+namespace {
+
+using kiln::Format;
+using kiln::Log;
+using kiln::Ref;
+using kiln::Routine;
+using kiln::WebRequest;
+
+constexpr float kMegabyte = 1 << 20;
+/// The range starts at the end of the server's file, so ours is complete.
+constexpr int64_t kRangeNotSatisfiable = 416;
+
+}  // namespace
+
+float PatchDownload::ShownMegabytes(int64_t bytes) {
+    return std::max(static_cast<float>(bytes) / kMegabyte + 0.005f, 0.01f);
+}
+
+PatchDownload::PatchDownload(Zidare& zidare, PatchListItem item)
+    : m_Zidare(zidare),
+      m_Item(std::move(item)),
+      m_FilePath(kiln::IsPlainName(m_Item.file) ? ZidareUtil::ZidarePatchTempFullDir() + '/' + m_Item.file : "") {}
+
+Routine PatchDownload::RunPass() {
+    const std::string path = "patches/" + m_Item.file;
+    m_Zidare.SetZidareLoadingPrgs(0.5f, 0);
+    const StepLog log(BIZidareType::DL_DOWNLOAD_PATCH);
+    co_await Fetch(m_Zidare.GetPatchPlatformUrl(path));
+    log.Commit(HasSucceeded(), m_FailedMsg);
+    if (m_Outcome == Outcome::DifferentMD5) {
+        DeviceCustom::Instance().SetDeviceState(DeviceLoadType::eHotUpdateDownloadMd5Diff, DeviceLoadState::eFail);
+        if (std::exchange(USING_BREAK_POINT_TRANSFER, false)) {
+            Log::Warning("Close break point trandfer!");
+            co_await Fetch(m_Zidare.GetPatchPlatformUrl(path));
+            log.Commit(HasSucceeded(), m_FailedMsg);
+        }
+    }
+    if (!HasSucceeded()) {
+        DeviceCustom::Instance().SetDeviceState(DeviceLoadType::eHotUpdateDownloadTimeout, DeviceLoadState::eFail);
+        co_await Fetch(m_Zidare.GetBackupPatchPlatformUrl(path));
+    }
+    log.Commit(HasSucceeded(), m_FailedMsg);
+    Log::Info("isDownloadTimeout:{0}", HasStalled());
+}
+
+Routine PatchDownload::Fetch(std::string url) {
+    m_Outcome = Outcome::Failed;
+    m_FailedMsg.clear();
+    try {
+        if (m_FilePath.empty()) throw kiln::FormatError("\"{0}\" cannot be the name of a patch", m_Item.file);
+        co_await (USING_BREAK_POINT_TRANSFER ? DownloadFileHandlerScript(url) : DownloadFile(url));
+    } catch (const std::exception& error) {
+        m_FailedMsg = error.what();
+        Log::Exception(error);
+    }
+}
+
+Routine PatchDownload::DownloadFileHandlerScript(std::string url) {
+    Log::Info("download file start! {0} -> {1}\ntotal size: {2}", url, m_FilePath, m_Item.size);
+    const Ref<WebRequest> request = WebRequest::Get(url);
+    const auto handler = kiln::Make<DownloadHandlerFileRange>(m_FilePath, *request);
+    request->SetDownloadHandler(handler);
+    const auto show = [this](uint64_t size) {
+        ShowProgress(size, static_cast<float>(size) / static_cast<float>(std::max(m_Item.size, 1)), 0);
+    };
+    // The request ends with this routine, and with it the calls to these.
+    handler->DownloadedSizeUpdateEvent.AddListener(show);
+    handler->FileStreamWriteErrorEvent.AddListener([&](const std::exception& error) {
+        m_FailedMsg =
+            Format("{0} -> FileStreamWriteError: {1} CacheLength: {2} TotalLength: {3} FreeDiskScape: {4}", m_FilePath,
+                   error, handler->GetCurFileSize(), m_Item.size, NativeUtility::GetFreeDiskSpace());
+        Log::Info(m_FailedMsg);
+        Log::Exception(error);
+    });
+    show(handler->GetCurFileSize());
+
+    Log::Info("[Download] SendWebRequest start");
+    StallWatch stall(m_Zidare.DownloadFileTimeout, handler->GetCurFileSize());
+    request->Send();
+    co_await kiln::Until([&] { return request->IsDone() || stall.HasStalled(handler->GetCurFileSize()); });
+    if (!request->IsDone()) GiveUpStalled(*request);
+    handler->ManualDispose();
+    if (!m_FailedMsg.empty() || !CheckResumedRequest(*request)) co_return;
+    Log::Info("download file finish!{0} -> {1}", url, m_FilePath);
+    CheckDigest();
+}
+
+bool PatchDownload::CheckResumedRequest(const WebRequest& request) {
+    Log::Info("[Download] SendWebRequest done {0} {1}", request.IsDone(), request.ErrorText());
+    if (request.IsHttpError()) Log::Info("[Download] isHttpError true: {0}", request.ResponseCode());
+    if (request.IsNetworkError()) Log::Info("[Download] isNetworkError true: {0}", request.ErrorText());
+    if (request.ErrorText().empty() || request.ResponseCode() == kRangeNotSatisfiable) return true;
+    m_FailedMsg = Format("download file failed!{0} : {1} -> {2} FreeDiskScape: {3}", request.ErrorText(), request.Url(),
+                         m_FilePath, NativeUtility::GetFreeDiskSpace());
+    Log::Warning(m_FailedMsg);
+    return false;
+}
+
+Routine PatchDownload::DownloadFile(std::string url) {
+    kiln::RemoveFile(m_FilePath);
+    const Ref<WebRequest> request = WebRequest::Get(url);
+    request->SetDownloadHandler(kiln::Make<kiln::DownloadHandlerFile>(m_FilePath));
+    StallWatch stall(m_Zidare.DownloadFileTimeout);
+    request->Send();
+    while (!request->IsDone()) {
+        if (stall.HasStalled(request->DownloadedBytes())) {
+            GiveUpStalled(*request);
+            co_return;
+        }
+        ShowProgress(request->DownloadedBytes(), request->Progress(), 0.2f);
+        co_await kiln::NextFrame();
+    }
+    if (!request->ErrorText().empty()) {
+        m_FailedMsg = Format("download file failed!{0} : {1} -> {2}", request->ErrorText(), url, m_FilePath);
+        Log::Warning(m_FailedMsg);
+        co_return;
+    }
+    Log::Info("download file finished!{0} -> {1}", url, m_FilePath);
+    CheckDigest();
+}
+
+void PatchDownload::GiveUpStalled(WebRequest& request) {
+    m_Outcome = Outcome::Stalled;
+    m_FailedMsg = "Timeout";
+    Log::Info(m_FailedMsg);
+    request.Abort();
+}
+
+void PatchDownload::ShowProgress(uint64_t bytes, float bar, float stepTime) const {
+    DownloadFileUtil::DebugDownloadByteSize = bytes;
+    const std::string text = Format(CSLocalize::localize("LAUNCH_PATCH_DOWNLOADING_PATCH"),
+                                    static_cast<float>(bytes) / kMegabyte, ShownMegabytes(m_Item.size));
+    m_Zidare.SetZidareLoadingRawInfo(text, bar, stepTime);
+}
+
+void PatchDownload::CheckDigest() {
+    const StepLog log(BIZidareType::CLAC_PATCH_MD5);
+    const std::string digest = FileUtil::GetFileMD5(m_FilePath);
+    m_Outcome = digest == m_Item.md5 ? Outcome::Succeeded : Outcome::DifferentMD5;
+    const std::string verdict = Format("different MD5:({0}) {1} -> MD5: {2}", !HasSucceeded(), m_FilePath, digest);
+    Log::Warning(verdict);
+    log.Commit(HasSucceeded(), verdict);
+    if (HasSucceeded()) return;
+    m_FailedMsg = Format("different MD5! {0} need: {1} real: {2}", m_FilePath, m_Item.md5, digest);
+    kiln::RemoveFile(m_FilePath);
+}
+
+}  // namespace zib

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <string>
+
+#include "launcher/remote_config.h"
+#include "platform/base/async/routine.h"
+
+namespace kiln {
+class WebRequest;
+}
+
+namespace zib {
+
+class Zidare;
+
+/// Fetches one hot patch into the download directory, with its progress on the loading screen, and checks its digest.
+/// The object must outlive its routines.
+class PatchDownload {
+public:
+    /// Partial files are continued, until a digest turns out wrong; from then on every file is fetched whole.
+    static inline bool USING_BREAK_POINT_TRANSFER = true;
+
+    /// The megabytes that the user is shown for a size: rounded up, and never 0.
+    static float ShownMegabytes(int64_t bytes);
+
+    PatchDownload(Zidare& zidare, PatchListItem item);
+
+    /// Tries the main server, then if need be the backup server.
+    kiln::Routine RunPass();
+
+    // Of the last try.
+    bool HasSucceeded() const { return m_Outcome == Outcome::Succeeded; }
+    bool HasStalled() const { return m_Outcome == Outcome::Stalled; }
+    const std::string& FilePath() const { return m_FilePath; }
+
+private:
+    enum class Outcome { Failed, Stalled, DifferentMD5, Succeeded };
+
+    kiln::Routine Fetch(std::string url);
+    kiln::Routine DownloadFileHandlerScript(std::string url);
+    kiln::Routine DownloadFile(std::string url);
+    bool CheckResumedRequest(const kiln::WebRequest& request);
+    void GiveUpStalled(kiln::WebRequest& request);
+    void ShowProgress(uint64_t bytes, float bar, float stepTime) const;
+    void CheckDigest();
+
+    Zidare& m_Zidare;
+    const PatchListItem m_Item;
+    /// Empty when the list gives no plain name.
+    const std::string m_FilePath;
+    Outcome m_Outcome = Outcome::Failed;
+    std::string m_FailedMsg;
+};
+
+}  // namespace zib

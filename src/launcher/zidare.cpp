@@ -1,0 +1,343 @@
+#include "launcher/zidare.h"
+
+#include "core/config/build_config.h"
+#include "core/config/game_util.h"
+#include "core/device/native_utility.h"
+#include "core/locale/cs_localize.h"
+#include "core/log/debugger.h"
+#include "core/scripts/core_lib.h"
+#include "core/util/utilities.h"
+#include "core/web/download_file_util.h"
+#include "launcher/go_ahead.h"
+#include "launcher/screens/surface_zidare.h"
+#include "launcher/screens/surface_zidare_msg_box.h"
+#include "launcher/server_setting.h"
+#include "launcher/states/check_remote_state.h"
+#include "launcher/states/enter_game_state.h"
+#include "launcher/states/prepare_first_game_state.h"
+#include "launcher/zidare_util.h"
+#include "platform/base/files.h"
+#include "platform/base/log.h"
+#include "platform/device/preferences.h"
+#include "platform/reflect/async.h"
+#include "platform/reflect/class.h"
+#include "platform/scene/world.h"
+
+namespace zib {
+namespace {
+
+using kiln::Action;
+using kiln::Bind;
+using kiln::Log;
+using kiln::Preferences;
+using kiln::Ref;
+using kiln::Routine;
+
+constexpr const char* kResourceVersionKey = "__ZIDARE__GAMERESVER__";
+constexpr const char* kApplyingKey = "__ZIDARE__PATCH_APPLY__";
+constexpr int kTriesOfMainUrl = 2;
+
+void LogStep(std::string_view step, std::string_view detail) {
+    Debugger::LogWarningFormat("[AppLoading]Log DetailLoadType={0}:{1}", step, detail);
+}
+
+/// One try at a text. It is shared with the download, which goes on when its waiter is stopped.
+struct TextAttempt {
+    enum class Outcome { Running, Succeeded, Failed, Stalled };
+
+    Outcome outcome = Outcome::Running;
+    std::string text;
+};
+
+Routine TryText(std::shared_ptr<TextAttempt> attempt, std::string url, float timeOut) {
+    using enum TextAttempt::Outcome;
+    const auto onEnd = [attempt](const std::optional<std::string>& text, bool ok, int64_t, const std::string&) {
+        *attempt = {ok ? Succeeded : Failed, text.value_or("")};
+    };
+    *attempt = {};
+    DownloadFileUtil::DownloadTextFromURL(url, onEnd, Zidare::Inst, timeOut, [attempt] { attempt->outcome = Stalled; });
+    co_await kiln::Until([&] { return attempt->outcome != Running; });
+}
+
+template <class Record>
+Ref<Record> ParseInto(Ref<Record>& cache, const std::string& text) {
+    const bool isUsable = text.empty() || kiln::Guarded([&] { cache = Record::Parse(text); });
+    return isUsable ? cache : nullptr;
+}
+
+std::string BaseUrl(const std::string& key) {
+    const auto& channel = ServerSetting::Inst().DefaultRemote();
+    const std::string* const url = channel ? kiln::FindIn(*channel, key) : nullptr;
+    if (!url || url->empty()) return {};
+    return url->ends_with('/') ? *url : *url + '/';
+}
+
+}  // namespace
+
+void Zidare::OnWake() {
+    Utilities::CheckMultipleInst(Inst);
+    Inst = this;
+}
+
+void Zidare::OnDestroy() {
+    kiln::DestroyImmediate(std::exchange(m_CurState, {}));
+}
+
+Routine Zidare::ZidareGame() {
+    co_await CSLocalize::LoadLocalizeData();
+    ChangeState<PrepareFirstGameState>();
+    while (m_CurState) {
+        m_CurState->UpdateState();
+        co_await kiln::NextFrame();
+    }
+}
+
+void Zidare::SwitchTo(const Ref<ZidareState>& next) {
+    LogStep("ChangeState", next->ClassName());
+    if (m_CurState) m_CurState->LeaveState(next.Get());
+    const Ref<ZidareState> previous = std::exchange(m_CurState, next);
+    next->EnterState(previous.Get());
+    kiln::DestroyImmediate(previous);
+}
+
+Routine Zidare::Fade(float prgsFade, float fadeDuration, Action change) {
+    SetZidareLoadingPrgs(1, prgsFade);
+    co_await kiln::Seconds(fadeDuration);
+    change();
+}
+
+void Zidare::Finish() {
+    if (m_CurState) m_CurState->LeaveState(nullptr);
+    kiln::DestroyImmediate(std::exchange(m_CurState, {}));
+}
+
+void Zidare::SetZidareLoadingPrgs(float prgs, float druation) {
+    if (const auto screen = SurfaceZidare::Find()) screen->SetPrgs(prgs, druation);
+}
+
+void Zidare::SetZidareLoadingRawInfo(const std::string& loadingTxt, float tarPrags, float druation) {
+    if (const auto screen = SurfaceZidare::Find()) screen->SetLoadingDesc(loadingTxt);
+    SetZidareLoadingPrgs(tarPrags, druation);
+}
+
+void Zidare::SetZidareLoadingInfo(const std::string& loadingTxt, float tarPrags, float druation) {
+    SetZidareLoadingRawInfo(CSLocalize::localize(loadingTxt), tarPrags, druation);
+}
+
+void Zidare::DoFadeZidareUI() {
+    if (const auto root = kiln::World::Find(Surface::kRootName)) root->SetActive(false);
+}
+
+void Zidare::PopupQuickMsgBox(const std::string& title, const std::string& content, const std::string& ok,
+                              const std::string& cancel, Action okAction, Action cancelAction) {
+    SurfaceZidareMsgBox::PopQuickMsgBox(title, CSLocalize::localize(content), CSLocalize::localize(ok),
+                                        CSLocalize::localize(cancel), std::move(okAction), std::move(cancelAction));
+}
+
+void Zidare::PopupOrQuit(const std::string& content, const std::string& cancel, Action okAction) {
+    PopupQuickMsgBox("", content, "OK", cancel, std::move(okAction), Bind(this, &Zidare::Quit));
+}
+
+void Zidare::PopNetworkTimeoutMsg(Action ok, Action cancel) {
+    if (!cancel) cancel = Bind(this, &Zidare::EnterGameUnlessHalfPatched);
+    // In this box alone, the labels and their actions stand in each other's slots.
+    PopupQuickMsgBox("", "ZIDARE_NETWORK_BAD", "CANCEL", "OK", std::move(cancel), std::move(ok));
+}
+
+void Zidare::PopupMustPatchGameMsg() {
+    PopupOrQuit("ZIDARE_MUST_BE_PATCH", "PATCH_WND_BTN_EXIT", ChangeStateAction<CheckRemoteState>());
+}
+
+void Zidare::PopupResetGameDataMsgBox() {
+    CoreLib::core_CloseFilePack();
+    PopupOrQuit("LAUNCH_PATCH_GAME_DATA_ERROR", "CANCEL", Bind(this, [](Zidare& self) {
+                    kiln::Guarded([] { kiln::RemoveFile(ZidareUtil::PatchVerFileFullPath()); });
+                    kiln::Guarded([] { kiln::RemoveFile(ZidareUtil::GameVerFileFullPath()); });
+                    self.ChangeState<PrepareFirstGameState>();
+                }));
+}
+
+void Zidare::EnterGameUnlessHalfPatched() {
+    if (hasUnfinishPatchGameOp()) return PopupMustPatchGameMsg();
+    ChangeState<EnterGameState>();
+}
+
+void Zidare::WaitAndHintDiskRequire(int32_t requireSize, Action ok) {
+    const int32_t free = NativeUtility::GetFreeDiskSpace();
+    if (free >= requireSize) return ok();
+    Debugger::LogErrorFormat("[Zidare]not enough space! require={0}MB, free={1}MB", requireSize, free);
+    PopupOrQuit("LAUNCH_NOT_ENOUGH_SPACE", "PATCH_WND_BTN_EXIT",
+                Bind(this, [requireSize, ok](Zidare& self) { self.WaitAndHintDiskRequire(requireSize, ok); }));
+}
+
+Routine Zidare::WaitDiskFreeEnough(int32_t requireSize) {
+    const GoAhead enough;
+    WaitAndHintDiskRequire(requireSize, enough);
+    co_await enough;
+}
+
+Routine Zidare::DownloadTextFileCoroutineInner(std::string url, std::string backupUrl, TextCallback action,
+                                               float timeOut, Action onTimeout) {
+    using enum TextAttempt::Outcome;
+    const auto attempt = std::make_shared<TextAttempt>();
+    bool isTimeOut = false;
+    LogStep("Download_start", url);
+    for (int tries = 0; tries < kTriesOfMainUrl && !url.empty() && attempt->outcome != Succeeded; ++tries) {
+        co_await TryText(attempt, url, timeOut);
+        isTimeOut = attempt->outcome == Stalled || (isTimeOut && attempt->outcome == Failed);
+    }
+    // Even without a server to ask, the answer comes later.
+    if (url.empty()) co_await kiln::NextFrame();
+
+    const bool needsBackup = attempt->outcome != Succeeded && !backupUrl.empty();
+    if (needsBackup) {
+        LogStep("Download_start_backup", backupUrl);
+        co_await TryText(attempt, backupUrl, timeOut);
+        isTimeOut = attempt->outcome == Stalled;
+    }
+    if (isTimeOut) {
+        LogStep(needsBackup ? "Download_timeout_backup" : "Download_timeout", needsBackup ? backupUrl : url);
+        if (onTimeout) onTimeout();
+    } else {
+        LogStep(needsBackup ? "Download_end_backup" : "Download_end", needsBackup ? backupUrl : url);
+        if (action) action(attempt->outcome == Succeeded, attempt->text);
+    }
+}
+
+kiln::RoutineHandle Zidare::DownloadTextFileCoroutine(std::string url, std::string backupUrl, TextCallback action,
+                                                      float timeOut, Action onTimeout) {
+    return StartRoutine(DownloadTextFileCoroutineInner(std::move(url), std::move(backupUrl), std::move(action), timeOut,
+                                                       std::move(onTimeout)));
+}
+
+std::string Zidare::GetRemoteUrl(const std::string& contentPath) const {
+    const std::string base = BaseUrl("remote_url");
+    return base.empty() ? base : base + contentPath;
+}
+
+std::string Zidare::GetBackupRemoteUrl() const {
+    return BaseUrl("backup_remote_url");
+}
+
+std::string Zidare::FormatPlatformUrl(const std::string& url, const std::string& contentPath) const {
+    return url.empty() ? url : kiln::Format("{0}{1}/{2}", url, GameUtil::PlatformStr(), contentPath);
+}
+
+std::string Zidare::FormatPatchPlatformUrl(const std::string& url, const std::string& contentPath) const {
+    return FormatPlatformUrl(url, kiln::Format("{0}/pub_patch/{1}", CClientVersion::g_VersionInfo, contentPath));
+}
+
+std::string Zidare::GetRemotePlatformUrl(const std::string& contentPath) const {
+    return FormatPlatformUrl(GetRemoteUrl(), contentPath);
+}
+
+std::string Zidare::GetBackupRemotePlatformUrl(const std::string& contentPath) const {
+    return FormatPlatformUrl(GetBackupRemoteUrl(), contentPath);
+}
+
+std::string Zidare::GetPatchPlatformUrl(const std::string& filePath) const {
+    return FormatPatchPlatformUrl(GetRemoteUrl(), filePath);
+}
+
+std::string Zidare::GetBackupPatchPlatformUrl(const std::string& filePath) const {
+    return FormatPatchPlatformUrl(GetBackupRemoteUrl(), filePath);
+}
+
+Ref<RemoteGameConfig> Zidare::ParserRemoteConfig(const std::string& txt) {
+    return ParseInto(m_RemoteConfig, txt);
+}
+
+Ref<PatchListConfig> Zidare::ParserPatchListConfig(const std::string& txt) {
+    return ParseInto(m_PatchListConfig, txt);
+}
+
+std::string Zidare::resSvnVersion() {
+    if (!m_ResSvnVersion) m_ResSvnVersion = Preferences::GetString(kResourceVersionKey, CClientVersion::g_VersionInfo);
+    Log::Info("[version] get resSvnVersion, m_ResSvnVersion:{0}", m_ResSvnVersion);
+    return *m_ResSvnVersion;
+}
+
+void Zidare::SetResSvnVersion(const std::string& version) {
+    m_ResSvnVersion = version;
+    Log::Info("[version] set resSvnVersion, m_ResSvnVersion:{0}", version);
+    Preferences::SetString(kResourceVersionKey, version);
+    Preferences::Save();
+}
+
+bool Zidare::hasUnfinishPatchGameOp() const {
+    return Preferences::GetInt(kApplyingKey) == 1;
+}
+
+void Zidare::SetHasUnfinishPatchGameOp(bool isUnfinished) {
+    Preferences::SetInt(kApplyingKey, isUnfinished ? 1 : 0);
+    Preferences::Save();
+}
+
+void Zidare::SetAppStatus(ZidareUpdateStatus status) {
+    appStatus = status == ZidareUpdateStatus::OFFLINE       ? AppStatus::APP_OFFLINE
+                : status == ZidareUpdateStatus::SANDBOX_APP ? AppStatus::APP_SANDBOX
+                                                            : AppStatus::APP_ONLINE;
+}
+
+void Zidare::StartEnterGame() {
+    m_BiEnterGameItem = kiln::Make<BILoadingItem>(BITypeDefine::ENTER_GAME);
+}
+
+void Zidare::LuaException(const std::string& except) {
+    if (m_BiEnterGameItem) m_BiEnterGameItem->Commit(false, kiln::Format("enter game found exception:{0}", except));
+}
+
+void Zidare::Quit() {
+    GameUtil::Quit();
+}
+
+Routine Zidare::SafeQuit() {
+    co_await kiln::EndOfFrame();
+    Quit();
+}
+
+void Zidare::Describe(kiln::Class<Zidare>& type) {
+    type.StaticProperty("Inst", [] { return Inst; })
+        .StoredField("DownloadFileTimeout", &Zidare::DownloadFileTimeout)
+        .Property(
+            "MinTimeoutDownloadBytes", [](Zidare&) { return DownloadFileUtil::MinTimeoutDownloadBytes; },
+            [](Zidare&, uint64_t bytes) { DownloadFileUtil::MinTimeoutDownloadBytes = bytes; })
+        .Property("DebugDownloadByteSize", [](Zidare&) { return DownloadFileUtil::DebugDownloadByteSize; })
+        .StoredField("SplashShowTime", &Zidare::SplashShowTime)
+        .Field("isOfflineLogin", &Zidare::m_IsOfflineLogin)
+        .Field("appStatus", &Zidare::appStatus)
+        .Field("m_PatchListConfig", &Zidare::m_PatchListConfig)
+        .Field("m_RemoteConfig", &Zidare::m_RemoteConfig)
+        .Field("biEnterGameItem", &Zidare::m_BiEnterGameItem)
+        .Property("resSvnVersion", &Zidare::resSvnVersion, &Zidare::SetResSvnVersion)
+        .Property("hasUnfinishPatchGameOp", &Zidare::hasUnfinishPatchGameOp, &Zidare::SetHasUnfinishPatchGameOp)
+        .Method("SetAppStatus", &Zidare::SetAppStatus)
+        .Method("LuaException", &Zidare::LuaException)
+        .Method("LuaSafeQuit", [](Zidare& self) { self.StartRoutine(self.SafeQuit()); })
+        .Method("Quit", &Zidare::Quit)
+        .Method("StartEnterGame", &Zidare::StartEnterGame)
+        .Static("DoFadeZidareUI", &DoFadeZidareUI)
+        .Method("SetZidareLoadingPrgs", &Zidare::SetZidareLoadingPrgs)
+        .Method("SetZidareLoadingRawInfo", &Zidare::SetZidareLoadingRawInfo)
+        .Method("SetZidareLoadingInfo", &Zidare::SetZidareLoadingInfo)
+        .Method("PopupQuickMsgBox", &Zidare::PopupQuickMsgBox, {nullptr, nullptr})
+        .Method("PopNetworkTimeoutMsg", &Zidare::PopNetworkTimeoutMsg, {nullptr, nullptr})
+        .Method("WaitAndHintDiskRequire", &Zidare::WaitAndHintDiskRequire)
+        .Method("DownloadTextFileCoroutine", &Zidare::DownloadTextFileCoroutine, {nullptr})
+        .Method("ParserRemoteConfig", &Zidare::ParserRemoteConfig)
+        .Method("ParserPatchListConfig", &Zidare::ParserPatchListConfig)
+        .Method("GetRemoteUrl", &Zidare::GetRemoteUrl, {""})
+        .Method("GetBackupRemoteUrl", &Zidare::GetBackupRemoteUrl)
+        .Method("FormatPlatformUrl", &Zidare::FormatPlatformUrl)
+        .Method("FormatPatchPlatformUrl", &Zidare::FormatPatchPlatformUrl)
+        .Method("GetRemotePlatformUrl", &Zidare::GetRemotePlatformUrl)
+        .Method("GetBackupRemotePlatformUrl", &Zidare::GetBackupRemotePlatformUrl)
+        .Method("GetPatchPlatformUrl", &Zidare::GetPatchPlatformUrl)
+        .Method("GetBackupPatchPlatformUrl", &Zidare::GetBackupPatchPlatformUrl);
+}
+KILN_CLASS(Zidare, kiln::Behaviour);
+KILN_ENUM(Zidare::AppStatus, APP_ONLINE, APP_SANDBOX, APP_OFFLINE);
+KILN_ENUM(ZidareUpdateStatus, OFFLINE, FORCE_UPDATE_APP, CUR_ONLINE_APP, SANDBOX_APP, NEED_HOT_UPDATE, CUR_NEWEST_RES,
+          TIMEOUT);
+
+}  // namespace zib

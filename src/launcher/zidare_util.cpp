@@ -1,0 +1,129 @@
+#include "launcher/zidare_util.h"
+
+#include "core/analytics/device_custom.h"
+#include "core/config/build_config.h"
+#include "core/config/game_util.h"
+#include "core/log/debugger.h"
+#include "core/slots.h"
+#include "launcher/server_setting.h"
+#include "launcher/zidare.h"
+#include "platform/base/files.h"
+#include "platform/base/log.h"
+#include "platform/device/application.h"
+#include "platform/reflect/class.h"
+
+namespace zib {
+namespace {
+
+using enum ZidareUpdateStatus;
+using Step = DeviceLoadType;
+
+ZidareUpdateStatus Noting(Step step, ZidareUpdateStatus status) {
+    DeviceCustom::Instance().SetDeviceState(step);
+    return status;
+}
+
+ZidareUpdateStatus PlayOn(const TextPairs& servers, std::string_view why) {
+    Debugger::Log(why);
+    ServerSetting::Inst().defaultRemoteServer = servers;
+    return CUR_ONLINE_APP;
+}
+
+ZidareUpdateStatus GoToReview(const RemoteGameConfig& config) {
+    Debugger::LogFormat("进审核服: {0}", GameChannelConfig::CheckServerList);
+    ServerSetting::Inst().defaultRemoteServer = config.test;
+    if (!GameChannelConfig::CheckServerList.empty()) {
+        GameChannelConfig::ServerId = GameChannelConfig::CheckSerVerId;
+        GameChannelConfig::DefaultServerList = GameChannelConfig::CheckServerList;
+    }
+    return Noting(Step::eSandBox, SANDBOX_APP);
+}
+
+ZidareUpdateStatus CompareAppWith(const RemoteGameConfig& config) {
+    const int32_t app = GameUtil::GameVersionNumber();
+    if (app == GameUtil::kNoVersion) return PlayOn(config.test, "调试模式");
+    if (app == config.game_version) return PlayOn(config.official, "进正式服 - 2");
+    if (app < config.game_version) {
+        Debugger::Log("需要强更");
+        return Noting(Step::eForceUpdate, FORCE_UPDATE_APP);
+    }
+    if (config.checkStatus == RemoteGameConfig::kReleased) return PlayOn(config.official, "进正式服 - 1");
+    return config.checkStatus == RemoteGameConfig::kInReview ? GoToReview(config) : OFFLINE;
+}
+
+ZidareUpdateStatus JudgeApp(const std::string& text) {
+    const auto config = text.empty() ? nullptr : Zidare::Inst->ParserRemoteConfig(text);
+    if (!config) return Noting(Step::eOfflineOnForceUpdate, OFFLINE);
+    const ZidareUpdateStatus status = CompareAppWith(*config);
+    Debugger::LogFormat("当前服务器地址为:{0}", GameChannelConfig::DefaultServerList);
+    return status == OFFLINE ? Noting(Step::eOfflineOnForceUpdate, OFFLINE) : status;
+}
+
+ZidareUpdateStatus JudgePatches(const std::string& text) {
+    if (GameUtil::GameVersionNumber() == GameUtil::kNoVersion && !Slots::PatchesDevelopmentBuild()) {
+        return Noting(Step::eNoNeedHotUpdate, CUR_NEWEST_RES);
+    }
+    const auto list = text.empty() ? nullptr : Zidare::Inst->ParserPatchListConfig(text);
+    if (!list) return Noting(Step::eOfflineOnHotUpdate, OFFLINE);
+    const auto installed = ZidareUtil::InstalledPatchVersion();
+    if (!installed) {
+        kiln::Log::Error("cannot read a version from \"{0}\"", ZidareUtil::PatchVerFileFullPath());
+        return Noting(Step::eOfflineOnHotUpdate, OFFLINE);
+    }
+    return *installed < list->ver ? Noting(Step::eNeedHotUpdate, NEED_HOT_UPDATE)
+                                  : Noting(Step::eNoNeedHotUpdate, CUR_NEWEST_RES);
+}
+
+}  // namespace
+
+void ZidareUtil::CheckAppUpdate(StatusCallback cb, float timeout) {
+    constexpr const char* kFile = "game_config.json";
+    const auto onText = [cb](bool, const std::string& text) {
+        const ZidareUpdateStatus status = JudgeApp(text);
+        Zidare::Inst->SetAppStatus(status);
+        cb(status);
+    };
+    Zidare& zidare = *Zidare::Inst;
+    zidare.DownloadTextFileCoroutine(zidare.GetRemotePlatformUrl(kFile), zidare.GetBackupRemotePlatformUrl(kFile),
+                                     onText, timeout, [cb] { cb(Noting(Step::eCheckForceUpdateTimeout, TIMEOUT)); });
+}
+
+void ZidareUtil::CheckHotUpdate(StatusCallback cb, float timeout) {
+    constexpr const char* kFile = "patch.json";
+    DeviceCustom::Instance().SetDeviceState(Step::eBeginCheckHotUpdate);
+    const auto onText = [cb](bool, const std::string& text) { cb(JudgePatches(text)); };
+    Zidare& zidare = *Zidare::Inst;
+    zidare.DownloadTextFileCoroutine(zidare.GetPatchPlatformUrl(kFile), zidare.GetBackupPatchPlatformUrl(kFile), onText,
+                                     timeout, [cb] { cb(Noting(Step::eCheckHotUpdateTimeout, TIMEOUT)); });
+}
+
+bool ZidareUtil::CanSkipUpdateCheck() {
+    const std::string& directory = kiln::Application::PersistentDataPath();
+    if (kiln::FileExists(directory + "/publish.sw")) return false;
+    return kiln::FileExists(directory + "/debug.sw") || !GameUtil::IsPublishMode();
+}
+
+std::optional<int32_t> ZidareUtil::InstalledPatchVersion() {
+    return kiln::ParseNumber<int32_t>(kiln::TryReadFile(PatchVerFileFullPath()).value_or(""));
+}
+
+void ZidareUtil::Describe(kiln::Class<ZidareUtil>& type) {
+    type.Constant("patchDir", patchDir)
+        .Constant("patchVerFileName", patchVerFileName)
+        .Constant("packageDir", packageDir)
+        .Constant("patchPackageDir", patchPackageDir)
+        .Constant("verFileName", verFileName)
+        .StaticProperty("BasePersistentDataPath", &BasePersistentDataPath)
+        .StaticProperty("ZidarePatchFullDir", &ZidarePatchFullDir)
+        .StaticProperty("PatchVerFileFullPath", &PatchVerFileFullPath)
+        .StaticProperty("PatchPackageFullDir", &PatchPackageFullDir)
+        .StaticProperty("GameVerFileFullPath", &GameVerFileFullPath)
+        .StaticProperty("ZidareTmpFullDir", &ZidareTmpFullDir)
+        .StaticProperty("ZidarePatchTempFullDir", &ZidarePatchTempFullDir)
+        .Static("CanSkipUpdateCheck", &CanSkipUpdateCheck)
+        .Static("CheckAppUpdate", &CheckAppUpdate)
+        .Static("CheckHotUpdate", &CheckHotUpdate);
+}
+KILN_CLASS(ZidareUtil);
+
+}  // namespace zib
