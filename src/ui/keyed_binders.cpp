@@ -6,6 +6,7 @@
 #include "core/util/extensions.h"
 #include "platform/base/immortal.h"
 #include "platform/reflect/class.h"
+#include "platform/skeleton/skeleton_graphic.h"
 #include "platform/toolkit/graphics/image.h"
 #include "platform/toolkit/graphics/raw_image.h"
 #include "platform/toolkit/graphics/text.h"
@@ -107,6 +108,11 @@ constexpr Binder<Text, Font> kFont{
     .apply = [](Text& text, const Ref<Font>& font) { text.SetFont(font); },
 };
 
+constexpr Binder<SkeletonGraphic, SkeletonDataAsset> kSkeleton{
+    .slot = KeyInfoType::Spine,
+    .apply = [](SkeletonGraphic& skeleton, const Ref<SkeletonDataAsset>& data) { skeleton.SetDataAsset(data); },
+};
+
 }  // namespace
 
 void KeyedBinders::UGUIImageLoadSprite(Target o, Path spritePath, const Owner& owner, Completion onLoadComplete) {
@@ -133,6 +139,10 @@ void KeyedBinders::UGUITextLoadUIFont(Target o, Path path, const Owner& owner, C
     kFont.Load(o, "Text", path, owner, onLoadComplete);
 }
 
+void KeyedBinders::UGUISpineLoadAssetData(Target o, Path dataPath, const Owner& owner, Completion onLoadComplete) {
+    kSkeleton.Load(o, "SkeletonGraphic", dataPath, owner, onLoadComplete);
+}
+
 void KeyedBinders::LoadSprite(Image& image, Path path, const Owner& owner, Completion onLoadComplete) {
     kSprite.Load(image, path, owner, onLoadComplete);
 }
@@ -155,6 +165,11 @@ void KeyedBinders::LoadRawImageTexture(RawImage& image, Path path, const Owner& 
 
 void KeyedBinders::LoadFont(Text& text, Path path, const Owner& owner, Completion onLoadComplete) {
     kFont.Load(text, path, owner, onLoadComplete);
+}
+
+void KeyedBinders::LoadSpineAssetData(SkeletonGraphic& skeleton, Path path, const Owner& owner,
+                                      Completion onLoadComplete) {
+    kSkeleton.Load(skeleton, path, owner, onLoadComplete);
 }
 
 bool KeyedBinders::IsLatestRequest(GameObject& object, KeyInfoType slot, Path path) {
@@ -183,12 +198,14 @@ void KeyedBinders::DescribeBinders(Class<UIManagerHelper>& type) {
         .Extension("UGUIImageLoadTexture", &UGUIImageLoadTexture)
         .Extension("UGUIRawImageLoadTexture", &UGUIRawImageLoadTexture)
         .Extension("UGUITextLoadUIFont", &UGUITextLoadUIFont)
+        .Extension("UGUISpineLoadAssetData", &UGUISpineLoadAssetData)
         .Static("LoadSprite", &LoadSprite)
         .Static("LoadMaterial", Overload<Image&, Path, const Owner&, Completion>(&LoadMaterial))
         .Static("LoadMaterial", Overload<RawImage&, Path, const Owner&, Completion>(&LoadMaterial))
         .Static("LoadTexture", &LoadTexture)
         .Static("LoadRawImageTexture", &LoadRawImageTexture)
         .Static("LoadFont", &LoadFont)
+        .Static("LoadSpineAssetData", &LoadSpineAssetData)
         .Static("RegisterResLoad", &RegisterResLoad)
         .Static("OnResLoadComplete", &OnResLoadComplete);
 }

@@ -1,0 +1,34 @@
+#include "effects/fx/effect_auto_destroy.h"
+
+#include "core/util/utilities.h"
+#include "effects/fx/fx_effect_manager.h"
+
+namespace zib {
+
+void EffectAutoDestroy::OnWake() {
+    duration *= 1000;
+}
+
+void EffectAutoDestroy::InitData(int id) {
+    effId = id;
+    startTime = Utilities::GetClientUTCTimeMillisecond();
+    isRuning = true;
+    isDetroyed = false;
+}
+
+void EffectAutoDestroy::OnUpdate() {
+    if (isRuning && Utilities::GetClientUTCTimeMillisecond() - startTime >= duration) Unload();
+}
+
+void EffectAutoDestroy::Unload() {
+    isRuning = false;
+    if (!std::exchange(isDetroyed, true)) FXEffectManager::Instance().UnloadFX(effId);
+}
+
+void EffectAutoDestroy::Describe(kiln::Class<EffectAutoDestroy>& type) {
+    type.StoredField("duration", &EffectAutoDestroy::duration).Method("InitData", &EffectAutoDestroy::InitData);
+}
+
+KILN_CLASS(EffectAutoDestroy, kiln::Behaviour);
+
+}  // namespace zib

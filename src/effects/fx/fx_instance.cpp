@@ -1,0 +1,51 @@
+#include "effects/fx/fx_instance.h"
+
+#include "effects/fx/fx_effect_manager.h"
+#include "platform/base/small_list.h"
+#include "platform/reflect/class.h"
+
+namespace zib {
+
+using namespace kiln;
+
+void FXInstance::Reset() {
+    Id = 0;
+    LoadStatus = FXLoadStatus::None;
+    ResPath.clear();
+    Owner = nullptr;
+    FXObject = nullptr;
+    PosOffset = Rotation = Scale = {};
+    Layer = 0;
+    ResetAnchorPos = false;
+    Ticket = {};
+}
+
+Ref<FXInstance> FXInstanceMap::GetFX(int id) const {
+    const Ref<FXInstance>* const record = FindIn(_dataMap, id);
+    return record ? *record : nullptr;
+}
+
+void FXInstanceMap::UnloadAllFX() {
+    SmallList<int, CACHE_SIZE> ids;
+    for (const auto& [id, record] : _dataMap) ids.Add(id);
+    for (int id : ids) FXEffectManager::Instance().UnloadFX(id);
+}
+
+void FXInstance::Describe(Class<FXInstance>& type) {
+    // What the manager finds and releases an effect by is only read.
+    type.Property("Id", [](FXInstance& self) { return self.Id; })
+        .Property("Owner", [](FXInstance& self) { return self.Owner; })
+        .Field("LoadStatus", &FXInstance::LoadStatus)
+        .Field("ResPath", &FXInstance::ResPath)
+        .Field("FXObject", &FXInstance::FXObject)
+        .Field("PosOffset", &FXInstance::PosOffset)
+        .Field("Rotation", &FXInstance::Rotation)
+        .Field("Scale", &FXInstance::Scale)
+        .Field("Layer", &FXInstance::Layer)
+        .Field("ResetAnchorPos", &FXInstance::ResetAnchorPos);
+}
+
+KILN_ENUM(FXLoadStatus, None, Loading, Loaded);
+KILN_CLASS(FXInstance);
+
+}  // namespace zib

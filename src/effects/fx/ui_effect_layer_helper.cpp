@@ -1,0 +1,38 @@
+#include "effects/fx/ui_effect_layer_helper.h"
+
+#include "platform/particles/particle_system.h"
+#include "platform/reflect/class.h"
+#include "platform/toolkit/canvas/canvas.h"
+
+namespace zib {
+
+using namespace kiln;
+
+void UIEffectLayerHelper::_DoLayerAutoAdapt() {
+    if (!m_ParentCanvas) m_ParentCanvas = Canvas::Above(GetGameObject().Parent());
+    if (!m_ParentCanvas) return;
+    for (const UIEffectLayerInfo& info : LayerInfoList) {
+        const auto renderer = info.Node.As<ParticleSystemRenderer>();
+        if (!renderer || info.NodeType != LayerNodeType::ParticleRenderer) continue;
+        renderer->SetSortingOrder(info.SortingOrder + m_ParentCanvas->SortingOrder() + SortingLayerOffset);
+        renderer->SetSortingLayerName(m_ParentCanvas->SortingLayerName());
+    }
+}
+
+void UIEffectLayerInfo::Describe(Class<UIEffectLayerInfo>& type) {
+    type.StoredField("Node", &UIEffectLayerInfo::Node)
+        .StoredField("NodeType", &UIEffectLayerInfo::NodeType)
+        .StoredField("SortingOrder", &UIEffectLayerInfo::SortingOrder);
+}
+
+void UIEffectLayerHelper::Describe(Class<UIEffectLayerHelper>& type) {
+    type.StoredField("LayerInfoList", &UIEffectLayerHelper::LayerInfoList)
+        .StoredField("SortingLayerOffset", &UIEffectLayerHelper::SortingLayerOffset)
+        .Method("_DoLayerAutoAdapt", &UIEffectLayerHelper::_DoLayerAutoAdapt);
+}
+
+KILN_ENUM(LayerNodeType, ParticleRenderer);
+KILN_CLASS(UIEffectLayerInfo);
+KILN_CLASS(UIEffectLayerHelper, Behaviour);
+
+}  // namespace zib

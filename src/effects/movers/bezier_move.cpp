@@ -1,0 +1,119 @@
+#include "effects/movers/bezier_move.h"
+
+#include "effects/movers/bezier_utility.h"
+#include "platform/base/scope.h"
+#include "platform/device/application.h"
+#include "platform/reflect/class.h"
+#include "platform/scene/game_object.h"
+
+namespace zib {
+
+using namespace kiln;
+
+void BezierMove::StartMove(Vector3 startPoint, Vector3 endPoint, float duration, bool isWorldSet) {
+    StartMove(startPoint, endPoint, duration, kStandardEasing, isWorldSet);
+}
+
+void BezierMove::StartMove(Vector3 startPoint, Vector3 endPoint, float duration, Vector2 timeCurvePoint,
+                           bool isWorldSet) {
+    Begin(startPoint, endPoint, duration, isWorldSet);
+    _timeCurvePoint = timeCurvePoint;
+}
+
+void BezierMove::StartMove(Vector3 startPoint, Vector3 endPoint, float duration, const std::optional<Curve>& curve,
+                           bool isWorldSet, bool refreshImmediate) {
+    Begin(startPoint, endPoint, duration, isWorldSet);
+    _speedCureve = curve;
+    if (refreshImmediate) Place(startPoint);
+}
+
+void BezierMove::Begin(Vector3 startPoint, Vector3 endPoint, float duration, bool isWorldSet) {
+    Point(kStart) = startPoint;
+    Point(kEnd) = endPoint;
+    isWorld = isWorldSet;
+    _duration = duration;
+    _moving = true;
+    m_Elapsed = 0;
+}
+
+void BezierMove::SetCtrlPoints(Vector3 ctrlPoint1, Vector3 ctrlPoint2) {
+    Point(kFirstControl) = ctrlPoint1;
+    Point(kSecondControl) = ctrlPoint2;
+}
+
+void BezierMove::ChangeEndPoint(Vector3 endPoint) {
+    Point(kEnd) = endPoint;
+}
+
+void BezierMove::StopMove() {
+    _moving = false;
+    _timeCurvePoint = kStandardEasing;
+    _onMoveEnd = nullptr;
+}
+
+void BezierMove::OnWake() {
+    _targetFps = Application::TargetFrameRate();
+}
+
+void BezierMove::OnEnable() {
+    if (_autoStart) StartMove(Point(kStart), Point(kEnd), _duration, false);
+}
+
+void BezierMove::OnUpdate() {
+    if (!_moving) return;
+    m_Elapsed += Time::Delta() * 1000;
+    const float t = CurveParameter();
+    if (t < 1) {
+        return Place(
+            BezierUtility::BezierPoint(Point(kStart), Point(kFirstControl), Point(kSecondControl), Point(kEnd), t));
+    }
+    const ScopeExit reset([this] { StopMove(); });
+    Place(Point(kEnd));
+    if (_onMoveEnd) _onMoveEnd();
+}
+
+float BezierMove::CurveParameter() const {
+    // Half a frame early, so that the move ends on the frame that is nearest to its duration.
+    const float halfFrame = DivideOrZero(0.5f * 1000, static_cast<float>(_targetFps));
+    const float limit = std::max(1.0f, _duration - halfFrame);
+    if (m_Elapsed >= MAX_MOVE_DURA || m_Elapsed >= limit) return 1;
+
+    const float u = m_Elapsed < _duration ? static_cast<float>(m_Elapsed / _duration) : 1;
+    if (_speedCureve) return _speedCureve->Evaluate(u);
+    const Vector3 easing(_timeCurvePoint, 0);
+    return BezierUtility::BezierPoint(Vector3(0), easing, easing, Vector3(1), u).y;
+}
+
+void BezierMove::Place(Vector3 point) const {
+    isWorld ? GetTransform().SetPosition(point) : GetRectTransform().SetAnchoredPosition(Vector2(point));
+}
+
+Vector3& BezierMove::Point(PointIndex index) {
+    return At(_controlPoints, index);
+}
+
+void BezierMove::Describe(Class<BezierMove>& type) {
+    type.Stored("_autoStart", &BezierMove::_autoStart)
+        .Stored("_controlPoints", &BezierMove::_controlPoints)
+        .Stored("_duration", &BezierMove::_duration)
+        .AfterLoad([](BezierMove& self) {
+            if (self._controlPoints.size() != kPointCount) throw ArgumentError("a path has four control points");
+        })
+        .Constant("MAX_MOVE_DURA", MAX_MOVE_DURA)
+        .Field("AutoStart", &BezierMove::_autoStart)
+        .Field("ControlPoints", &BezierMove::_controlPoints)
+        .Field("Duration", &BezierMove::_duration)
+        .Method("StartMove", Overload<Vector3, Vector3, float, bool>(&BezierMove::StartMove))
+        .Method("StartMove", Overload<Vector3, Vector3, float, Vector2, bool>(&BezierMove::StartMove))
+        .Method("StartMove",
+                Overload<Vector3, Vector3, float, const std::optional<Curve>&, bool, bool>(&BezierMove::StartMove))
+        .Method("SetCtrlPoints", &BezierMove::SetCtrlPoints)
+        .Method("ChangeEndPoint", &BezierMove::ChangeEndPoint)
+        .Method("SetOnMoveEndAction", &BezierMove::SetOnMoveEndAction)
+        .Method("StopMove", &BezierMove::StopMove)
+        .Method("IsMoving", &BezierMove::IsMoving);
+}
+
+KILN_CLASS(BezierMove, Behaviour);
+
+}  // namespace zib

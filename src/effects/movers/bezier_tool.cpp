@@ -1,0 +1,41 @@
+#include "effects/movers/bezier_tool.h"
+
+#include "effects/movers/bezier_utility.h"
+#include "platform/base/log.h"
+#include "platform/reflect/class.h"
+
+namespace zib {
+
+using namespace kiln;
+
+std::vector<Vector3> BezierTool::SampleCurve() const {
+    if (!BeginPoint || !CenterPoint_1 || !CenterPoint_2 || !EndPoint) return {};
+    std::vector<Vector3> samples{BeginPoint->Position()};
+    for (int i = 1; i < TotalCurve; ++i) {
+        samples.push_back(BezierUtility::BezierPoint(BeginPoint->Position(), CenterPoint_1->Position(),
+                                                     CenterPoint_2->Position(), EndPoint->Position(),
+                                                     static_cast<float>(i) / TotalCurve));
+    }
+    return samples;
+}
+
+void BezierTool::Print() const {
+    const auto placeOf = [](const Handle<Transform>& marker) { return marker->GetRectTransform().AnchoredPosition(); };
+    Log::Info("Begin : {0} \nCenter1 : {1} \nCenter2 : {2} \nEnd : {3} \n", placeOf(BeginPoint), placeOf(CenterPoint_1),
+              placeOf(CenterPoint_2), placeOf(EndPoint));
+}
+
+void BezierTool::Describe(Class<BezierTool>& type) {
+    type.StoredField("BeginPoint", &BezierTool::BeginPoint)
+        .StoredField("CenterPoint_1", &BezierTool::CenterPoint_1)
+        .StoredField("CenterPoint_2", &BezierTool::CenterPoint_2)
+        .StoredField("EndPoint", &BezierTool::EndPoint)
+        .StoredField("TotalTime", &BezierTool::TotalTime)
+        .StoredField("TotalCurve", &BezierTool::TotalCurve)
+        .Method("SampleCurve", &BezierTool::SampleCurve)
+        .Method("Print", &BezierTool::Print);
+}
+
+KILN_CLASS(BezierTool, Behaviour);
+
+}  // namespace zib

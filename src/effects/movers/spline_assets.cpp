@@ -1,0 +1,51 @@
+#include "effects/movers/spline_assets.h"
+
+#include "platform/reflect/class.h"
+
+namespace zib {
+
+using namespace kiln;
+
+void SplineAsset::SetMoveTimeList(std::vector<float> list) {
+    m_moveTimeList = std::move(list);
+    m_moveTotalTime = std::accumulate(m_moveTimeList.begin(), m_moveTimeList.end(), 0.0f);
+}
+
+std::optional<Curve> SplineMoveSpeedCurveAsset::GetMoveSpeedCurve(int index) const {
+    if (index < 0 || index >= std::ssize(m_moveSpeedCurveList)) return std::nullopt;
+    return m_moveSpeedCurveList[index];
+}
+
+void SplinePoint::Describe(Class<SplinePoint>& type) {
+    type.Constructor<>()
+        .StoredField("Position", &SplinePoint::Position)
+        .StoredField("Out", &SplinePoint::Out)
+        .StoredField("In", &SplinePoint::In);
+}
+
+void SplineAsset::Describe(Class<SplineAsset>& type) {
+    type.Stored("m_pointList", &SplineAsset::m_pointList)
+        .Stored("m_moveTotalTime", &SplineAsset::m_moveTotalTime)
+        .Stored("m_moveTimeList", &SplineAsset::m_moveTimeList)
+        // Content may leave the total out.
+        .AfterLoad([](SplineAsset& self) {
+            if (self.m_moveTotalTime == 0) self.SetMoveTimeList(self.m_moveTimeList);
+        })
+        .Property("PointList", &SplineAsset::PointList)
+        .Property("MoveTotalTime", &SplineAsset::MoveTotalTime)
+        .Property("MoveTimeList", &SplineAsset::MoveTimeList)
+        .Method("SetPointList", &SplineAsset::SetPointList)
+        .Method("SetMoveTimeList", &SplineAsset::SetMoveTimeList)
+        .Method("IsValid", &SplineAsset::IsValid);
+}
+
+void SplineMoveSpeedCurveAsset::Describe(Class<SplineMoveSpeedCurveAsset>& type) {
+    type.Stored("m_moveSpeedCurveList", &SplineMoveSpeedCurveAsset::m_moveSpeedCurveList)
+        .Method("GetMoveSpeedCurve", &SplineMoveSpeedCurveAsset::GetMoveSpeedCurve);
+}
+
+KILN_CLASS(SplinePoint);
+KILN_CLASS(SplineAsset, Asset);
+KILN_CLASS(SplineMoveSpeedCurveAsset, Asset);
+
+}  // namespace zib

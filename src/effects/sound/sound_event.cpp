@@ -1,0 +1,120 @@
+#include "effects/sound/sound_event.h"
+
+#include "core/log/debugger.h"
+#include "effects/sound/sound_manager.h"
+#include "platform/base/scope.h"
+#include "platform/reflect/class.h"
+
+namespace zib {
+
+using namespace kiln;
+
+Handle<SoundEvent> SoundEvent::CreateTemplate(Transform& root) {
+    const Handle<GameObject> object = GameObject::Create("SoundEvent", root);
+    const auto source = object->AddComponent<AudioSource>();
+    source->playOnAwake = false;
+    const auto event = object->AddComponent<SoundEvent>();
+    event->m_AudioSource = source;
+    object->SetActive(false);
+    return event;
+}
+
+void SoundEvent::Using(const std::string& clipResPath, int handle, int priority, bool loop, float volume,
+                       StopHandler onStop) {
+    m_SoundResPath = clipResPath;
+    m_SoundHandle = handle;
+    m_Priority = priority;
+    m_OnStop = std::move(onStop);
+    m_UsingTime = static_cast<float>(Time::Real());
+    m_AudioSource->loop = loop;
+    m_AudioSource->SetVolume(volume);
+    GetGameObject().SetActive(true);
+}
+
+void SoundEvent::Play2DSound(const std::string& clipResPath, const FinishCallback& finishCallback, bool mute) {
+    Start(clipResPath, finishCallback, mute, false);
+}
+
+void SoundEvent::PlayOneShot2DSound(const std::string& clipResPath, const FinishCallback& finishCallback, bool mute) {
+    Start(clipResPath, finishCallback, mute, true);
+}
+
+void SoundEvent::Start(const std::string& clipResPath, const FinishCallback& finishCallback, bool mute,
+                       bool isOneShot) {
+    LoadAudioClipRes(clipResPath, Bind(this, [=](SoundEvent& self, const Ref<AudioClip>& clip) {
+                         if (clip) {
+                             if (isOneShot) self.GetGameObject().SetActive(true);
+                             self.Set2DSoundInfo(clip);
+                             // Before it plays, or the mixer might let the first samples through.
+                             self.MuteSound(mute);
+                             self.m_AudioSource->Play();
+                             if (isOneShot) self.StartRoutine(self.StopAfter(clip->Length()));
+                         }
+                         if (finishCallback) finishCallback(static_cast<bool>(clip));
+                     }));
+}
+
+void SoundEvent::LoadAudioClipRes(const std::string& clipResPath, const ClipCallback& onLoadSuccess) {
+    const auto report = [onLoadSuccess](const Ref<AudioClip>& clip) {
+        if (onLoadSuccess) Guarded([&] { onLoadSuccess(clip); });
+    };
+    ResourceManager& resources = ResourceManager::Instance();
+    const AssetTicket previous = std::exchange(m_Ticket, {});
+    const auto request = resources.GetAsset<AudioClip>(clipResPath, SoundManager::SOUND_MANAGER_OWNER_NAME, &m_Ticket);
+    resources.DestroyOrCancelAsset(previous);
+    request.Then(report).Catch([report, clipResPath](const std::exception_ptr& error) {
+        Debugger::LogErrorFormat(
+            "SoundManager LoadAudioClipRes load audio clip failed, res path is: {0}, exception is: {1}", clipResPath,
+            MessageOf(error));
+        report(nullptr);
+    });
+}
+
+Routine SoundEvent::StopAfter(float seconds) {
+    co_await Seconds(seconds);
+    StopSound();
+}
+
+void SoundEvent::PauseSound(bool pause) {
+    pause ? m_AudioSource->Pause() : m_AudioSource->UnPause();
+}
+
+void SoundEvent::StopSound() {
+    if (m_IsStopping) return;
+    StopAllRoutines();
+    m_AudioSource->SetClip(nullptr);
+    if (m_SoundHandle != 0) {
+        const ScopedValue stopping(m_IsStopping, true);
+        SoundManager::NotifySoundPlayEnd(m_SoundHandle);
+    }
+
+    // Given back only now, so that a sound that the scripts have just played again finds its clip loaded.
+    ResourceManager::Instance().DestroyOrCancelAsset(std::exchange(m_Ticket, {}));
+    if (IsDestroyed()) return;
+    const int handle = std::exchange(m_SoundHandle, 0);
+    m_SoundResPath.clear();
+    GetGameObject().SetActive(false);
+    if (const StopHandler onStop = std::exchange(m_OnStop, nullptr)) onStop(handle, *this);
+}
+
+void SoundEvent::Describe(Class<SoundEvent>& type) {
+    type.Static("CreateTemplate", &CreateTemplate)
+        .Property("usingTime", &SoundEvent::usingTime)
+        .Property("priority", &SoundEvent::priority)
+        .Property("handle", &SoundEvent::handle)
+        .Property("audioSource", &SoundEvent::audioSource)
+        .Property("soundResPath", &SoundEvent::soundResPath)
+        .Method("Using", &SoundEvent::Using)
+        .Method("Play2DSound", &SoundEvent::Play2DSound)
+        .Method("PlayOneShot2DSound", &SoundEvent::PlayOneShot2DSound)
+        .Method("PauseSound", &SoundEvent::PauseSound)
+        .Method("MuteSound", &SoundEvent::MuteSound)
+        .Method("StopSound", &SoundEvent::StopSound)
+        .Method("Discard", &SoundEvent::StopSound)
+        .Method("Set2DSoundInfo", &SoundEvent::Set2DSoundInfo)
+        .Method("LoadAudioClipRes", &SoundEvent::LoadAudioClipRes);
+}
+
+KILN_CLASS(SoundEvent, Behaviour);
+
+}  // namespace zib

@@ -1,0 +1,159 @@
+#include "effects/sound/sound_group.h"
+
+#include "core/log/debugger.h"
+#include "effects/sound/sound_manager.h"
+#include "platform/base/immortal.h"
+#include "platform/reflect/class.h"
+
+namespace zib {
+
+using namespace kiln;
+using enum SoundManager::SoundType;
+using enum SoundManager::SoundErrorCode;
+
+namespace {
+
+/// The scripts' own requests. They share an owner with the playing sounds, so a release must name its request.
+struct HeldClips {
+    static std::deque<AssetTicket>& Of(std::string_view path) {
+        return Immortal<HeldClips>().byPath[ToLower(ResourceManager::UniformPath(path))];
+    }
+
+    TextMap<std::deque<AssetTicket>> byPath;
+};
+
+}  // namespace
+
+SoundGroup::SoundGroup(SoundManager& manager, int maxActiveSound)
+    : m_Manager(manager), m_MaxActiveSound(maxActiveSound), m_OnStop(Bind(this, &SoundGroup::OnSoundStopped)) {}
+
+int SoundGroup::Play2DSound(int soundType, const std::string& clipResPath, int priority, bool isLoop,
+                            const SoundEvent::FinishCallback& finishCallback, float volume, bool mute) {
+    const auto type = static_cast<SoundManager::SoundType>(soundType);
+    if (type != SFX && type != MUSIC) {
+        Debugger::Log("SoundGroup:Play2DSound error, wrong soundType!");
+        return static_cast<int>(SOUND_ERROR_TYPE_NOT_MATCH);
+    }
+    if (clipResPath.empty()) return static_cast<int>(SOUND_ERROR_UNKNOWN);
+
+    const bool isMuted = mute || !(type == SFX ? m_Manager->EnableSfx : m_Manager->EnableMusic);
+    SoundEvent& event = UsingSound(clipResPath, priority, isLoop, volume);
+    // Read now: the callback may run at once, and stop the sound.
+    const int handle = event.handle();
+    if (isLoop) {
+        event.Play2DSound(clipResPath, finishCallback, isMuted);
+    } else {
+        event.PlayOneShot2DSound(clipResPath, finishCallback, isMuted);
+    }
+    return handle;
+}
+
+int SoundGroup::PlayOneShot2DSound(const std::string& clipResPath, int priority,
+                                   const SoundEvent::FinishCallback& finishCallback, float volume) {
+    return Play2DSound(static_cast<int>(SFX), clipResPath, priority, false, finishCallback, volume);
+}
+
+SoundEvent& SoundGroup::UsingSound(const std::string& clipResPath, int priority, bool isLoop, float volume) {
+    const int handle = SoundManager::SoundHandle();
+    SoundEvent& event = *GetFreeEvent(priority);
+    event.Using(clipResPath, handle, priority, isLoop, volume, m_OnStop);
+    m_ListSoundEvent.push_back(event);
+    return event;
+}
+
+void SoundGroup::StopSound(int handle) {
+    if (SoundEvent* const event = Find(handle)) event->StopSound();
+}
+
+void SoundGroup::PauseSound(int handle, bool pause) {
+    if (SoundEvent* const event = Find(handle)) event->PauseSound(pause);
+}
+
+void SoundGroup::MuteSound(int handle, bool bMute) {
+    if (SoundEvent* const event = Find(handle)) event->MuteSound(bMute);
+}
+
+SoundEvent* SoundGroup::Find(int handle) const {
+    for (const Handle<SoundEvent>& event : m_ListSoundEvent) {
+        if (event && event->handle() == handle) return event.Get();
+    }
+    return nullptr;
+}
+
+Handle<SoundEvent> SoundGroup::GetFreeEvent(int priority) {
+    const auto isOverLimit = [this] { return m_MaxActiveSound > 0 && std::ssize(m_ListSoundEvent) > m_MaxActiveSound; };
+    // Bounded, because the scripts may answer every stop with a new sound.
+    for (size_t tries = m_ListSoundEvent.size(); tries > 0 && isOverLimit(); --tries) {
+        SoundEvent* const evicted = FindSoundToEvict(priority);
+        if (!evicted) break;
+        evicted->StopSound();
+    }
+    return m_Manager->FetchEvent();
+}
+
+SoundEvent* SoundGroup::FindSoundToEvict(int priority) const {
+    SoundEvent* candidate = nullptr;
+    float earliest = std::numeric_limits<float>::max();
+    for (const Handle<SoundEvent>& event : m_ListSoundEvent) {
+        if (event->priority() == priority && event->usingTime() < earliest) {
+            candidate = event.Get();
+            earliest = event->usingTime();
+        } else if (event->priority() < priority) {
+            candidate = event.Get();
+            priority = event->priority();
+        }
+    }
+    return candidate;
+}
+
+void SoundGroup::OnSoundStopped(int handle, SoundEvent& event) {
+    if (std::erase(m_ListSoundEvent, Handle<SoundEvent>(event)) == 0) {
+        return Debugger::LogWarningFormat("Repeated release sound:{0}", handle);
+    }
+    m_Manager->PutbackEvent(event);
+}
+
+void SoundGroup::Destroy() {
+    for (const Handle<SoundEvent>& event : std::vector(m_ListSoundEvent)) {
+        if (event) event->StopSound();
+    }
+}
+
+void SoundGroup::LoadAudioClipRes(const std::string& clipResPath, const SoundEvent::ClipCallback& onLoadSuccess) {
+    if (clipResPath.empty()) return;
+    AssetTicket& ticket = HeldClips::Of(clipResPath).emplace_back();
+    ResourceManager::Instance()
+        .GetAsset<AudioClip>(clipResPath, SoundManager::SOUND_MANAGER_OWNER_NAME, &ticket)
+        .Then([onLoadSuccess](const Ref<AudioClip>& clip) {
+            if (onLoadSuccess) onLoadSuccess(clip);
+        })
+        .Catch([clipResPath](const std::exception_ptr& error) {
+            Debugger::LogErrorFormat(
+                "SoundManager LoadAudioClipRes_Impl load audio clip failed, res path is: {0}, exception is: {1}",
+                clipResPath, MessageOf(error));
+        });
+}
+
+void SoundGroup::DestroyAudioClipRes(const std::string& resPath) {
+    std::deque<AssetTicket>& held = HeldClips::Of(resPath);
+    if (held.empty()) return;
+    ResourceManager::Instance().DestroyOrCancelAsset(held.front());
+    held.pop_front();
+}
+
+void SoundGroup::Describe(Class<SoundGroup>& type) {
+    type.Method("Play2DSound", &SoundGroup::Play2DSound, {nullptr, 1, false})
+        .Method("PlayOneShot2DSound", &SoundGroup::PlayOneShot2DSound, {nullptr, 1})
+        .Method("IsPlaying", &SoundGroup::IsPlaying)
+        .Method("StopSound", &SoundGroup::StopSound)
+        .Method("PauseSound", &SoundGroup::PauseSound)
+        .Method("MuteSound", &SoundGroup::MuteSound)
+        .Method("GetFreeEvent", &SoundGroup::GetFreeEvent)
+        .Method("Destroy", &SoundGroup::Destroy)
+        .Method("LoadAudioClipRes", &SoundGroup::LoadAudioClipRes)
+        .Method("DestroyAudioClipRes", &SoundGroup::DestroyAudioClipRes);
+}
+
+KILN_CLASS(SoundGroup);
+
+}  // namespace zib

@@ -1,0 +1,82 @@
+#include "effects/sound/sound_manager.h"
+
+#include "core/scripts/lua_host_manager.h"
+#include "core/util/utilities.h"
+#include "platform/base/log.h"
+#include "platform/reflect/class.h"
+
+namespace zib {
+
+using namespace kiln;
+
+namespace {
+
+constexpr int kEventsAtStart = 10;
+constexpr int kEventsPerGrowth = 2;
+
+}  // namespace
+
+int SoundManager::PlayEffect(const std::string& clipResPath, float volume, bool loop) {
+    if (!Inst || !Inst->GetGameObject().ActiveInHierarchy()) return 0;
+    return freeSoundGroup().Play2DSound(static_cast<int>(SoundType::SFX), clipResPath,
+                                        static_cast<int>(SoundEventPriority::NORMAL), loop, nullptr, volume);
+}
+
+void SoundManager::StopEffect(int handle) {
+    if (Inst) freeSoundGroup().StopSound(handle);
+}
+
+void SoundManager::RegLuaGlobalFunctions() {
+    if (!LuaHostManager::m_LuaEnv) return;
+    const Value notify = LuaHostManager::m_LuaEnv->Globals()["SoundManager_NotifySoundPlayEnd"];
+    Inst->m_NotifySoundPlayEnd = notify.Or<Callback<void(int)>>(nullptr);
+}
+
+void SoundManager::NotifySoundPlayEnd(int handle) {
+    if (Inst && Inst->m_NotifySoundPlayEnd) Guarded([&] { Inst->m_NotifySoundPlayEnd(handle); });
+}
+
+Handle<SoundEvent> SoundManager::FetchEvent() {
+    if (m_ListCacheSoundEvent.empty()) GrowEventCache(kEventsPerGrowth);
+    const Handle<SoundEvent> event = m_ListCacheSoundEvent.front();
+    m_ListCacheSoundEvent.pop_front();
+    return event;
+}
+
+void SoundManager::GrowEventCache(int cnt) {
+    for (int i = 0; i < cnt; ++i) PutbackEvent(*SoundEvent::CreateTemplate(GetTransform()));
+}
+
+void SoundManager::OnWake() {
+    Utilities::CheckMultipleInst(Inst);
+    Inst = this;
+    GrowEventCache(kEventsAtStart);
+}
+
+void SoundManager::OnDestroy() {
+    m_FreeSoundGroup->Destroy();
+    m_LimitSoundGroup->Destroy();
+}
+
+void SoundManager::Describe(Class<SoundManager>& type) {
+    type.StaticField("Inst", &Inst)
+        .Constant("SOUND_MANAGER_OWNER_NAME", SOUND_MANAGER_OWNER_NAME)
+        .Constant("LIMIT_SOUND_GROUP_MAX_COUNT", LIMIT_SOUND_GROUP_MAX_COUNT)
+        .StaticProperty("freeSoundGroup", &freeSoundGroup)
+        .StaticProperty("limitSoundGroup", &limitSoundGroup)
+        .StaticProperty("SoundHandle", &SoundHandle)
+        .Static("RegLuaGlobalFunctions", &RegLuaGlobalFunctions)
+        .StoredField("EnableSfx", &SoundManager::EnableSfx)
+        .StoredField("EnableMusic", &SoundManager::EnableMusic)
+        .Field("m_NotifySoundPlayEnd", &SoundManager::m_NotifySoundPlayEnd)
+        .Method("FetchEvent", &SoundManager::FetchEvent)
+        .Method("PutbackEvent", &SoundManager::PutbackEvent)
+        .Method("GrowEventCache", &SoundManager::GrowEventCache);
+}
+
+KILN_ENUM(SoundManager::SoundType, MUSIC, SFX);
+KILN_ENUM(SoundManager::SoundEventPriority, LOWER, NORMAL, HIGH);
+KILN_ENUM(SoundManager::SoundErrorCode, SOUND_ERROR_SWITCHER_OFF, SOUND_ERROR_TYPE_NOT_MATCH, SOUND_ERROR_UNKNOWN);
+KILN_CLASS(SoundManager, Behaviour);
+
+}  // namespace zib

@@ -1,0 +1,84 @@
+#include "effects/timeline/timeline_manager.h"
+
+#include "core/log/debugger.h"
+#include "effects/timeline/playable_director_listener.h"
+#include "platform/base/immortal.h"
+#include "platform/reflect/class.h"
+#include "resources/resource_manager.h"
+
+namespace zib {
+
+using namespace kiln;
+
+namespace {
+
+/// The timeline that is kept for one object.
+struct TimelineHandler {
+    void Destroy() const {
+        if (m_OwnerId.empty()) return Debugger::LogError("TimelineManager:Destroy timeline resource error!");
+        ResourceManager::Instance().DestroyOrCancelAsset(m_Ticket);
+    }
+
+    std::string m_OwnerId;
+    std::string m_ResPath;
+    AssetTicket m_Ticket;
+    Ref<TimelineScriptObject> m_Asset;
+};
+
+auto& TimelinePool() {
+    return Immortal<std::unordered_map<Handle<GameObject>, TimelineHandler>>();
+}
+
+}  // namespace
+
+void TimelineManager::PlayTimeline(Target go, const std::string& ownerID, const std::string& assetPath,
+                                   const Action& endCallback) {
+    if (!go) return Debugger::LogError("TimelineManager:PlayTimeline error, GameObject not exist!");
+    if (assetPath.empty()) return Debugger::LogError("TimelineManager:PlayTimeline error, assetPath not exist!");
+
+    const auto listener = go->GetOrAddComponent<PlayableDirectorListener>();
+    // The asset is gone when its owner has given back all that it held.
+    if (const TimelineHandler* kept = FindIn(TimelinePool(), go);
+        kept && kept->m_ResPath == assetPath && kept->m_Asset) {
+        const Ref<TimelineScriptObject> asset = kept->m_Asset;
+        listener->Stop();
+        return listener->Play(*asset, endCallback);
+    }
+
+    ClearTimeline(go);
+    TimelineHandler handler{ownerID, assetPath};
+    const auto request =
+        ResourceManager::Instance().GetAsset<TimelineScriptObject>(assetPath, ownerID, &handler.m_Ticket);
+    request
+        .Then([=](const Ref<TimelineScriptObject>& asset) mutable {
+            handler.m_Asset = asset;
+            if (listener) listener->Play(*asset, endCallback);
+            // Nobody will clear an object that has gone meanwhile.
+            if (!go) return handler.Destroy();
+            TimelinePool().try_emplace(go, handler);
+        })
+        .Catch(&ResourceManager::LogException);
+}
+
+void TimelineManager::StopTimeline(Target go) {
+    if (!go) return Debugger::LogError("TimelineManager:ClearTimeline error, GameObject not exist!");
+    if (const auto listener = go->GetComponent<PlayableDirectorListener>()) {
+        listener->Stop();
+        if (listener) listener->Destroy();
+    }
+}
+
+void TimelineManager::ClearTimeline(Target go) {
+    StopTimeline(go);
+    if (const auto kept = TimelinePool().extract(go)) kept.mapped().Destroy();
+}
+
+void TimelineManager::Describe(Class<TimelineManager>& type) {
+    type.Extension("PlayTimeline", &PlayTimeline)
+        .Extension("StopTimeline", &StopTimeline)
+        .Extension("ClearTimeline", &ClearTimeline);
+}
+
+KILN_CLASS(TimelineManager);
+
+}  // namespace zib

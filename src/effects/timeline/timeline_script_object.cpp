@@ -1,0 +1,86 @@
+#include "effects/timeline/timeline_script_object.h"
+
+#include "effects/timeline/playable_director_listener.h"
+#include "platform/reflect/class.h"
+
+namespace zib {
+
+using namespace kiln;
+
+namespace {
+
+constexpr std::string_view kUnbound = "-";
+
+}  // namespace
+
+std::string TimelineScriptObject::GetNodePath(const Transform* root, const Transform* node) {
+    if (!node) return std::string(kUnbound);
+    if (node == root) return {};
+    const Handle<Transform> parent = node->Parent();
+    return parent && parent != root ? GetNodePath(root, parent.Get()) + "/" + node->Name() : node->Name();
+}
+
+void TimelineScriptObject::Restore(GameObject* obj, const PlayableDirectorListener& listener) const {
+    if (!obj) return;
+    if (const auto director = obj->GetComponent<PlayableDirector>()) SetUp(*director, listener, WhenMissing::Keep);
+}
+
+void TimelineScriptObject::RestoreForEditor(GameObject* obj, const PlayableDirectorListener& listener) const {
+    if (!obj) return;
+    const auto director = obj->GetOrAddComponent<PlayableDirector>();
+    SetUp(*director, listener, WhenMissing::Unbind);
+    director->Play();
+}
+
+void TimelineScriptObject::SetUp(PlayableDirector& director, const PlayableDirectorListener& listener,
+                                 WhenMissing rule) const {
+    director.SetTimeline(m_Playable);
+    director.wrapMode = m_WrapMode;
+
+    const auto targetOf = [&](const std::string& path) -> std::optional<Handle<Object>> {
+        if (path == kUnbound) return std::nullopt;
+        if (!listener.BindRoot) throw NullReferenceError("{0} has no BindRoot for {1}", listener, *this);
+        const Handle<GameObject> node = listener.BindRoot->GetGameObject().FindChild(path);
+        if (!node && rule == WhenMissing::Keep) return std::nullopt;
+        return node;
+    };
+    for (const auto& [track, path] : m_ObjLst) {
+        if (const auto target = targetOf(path)) director.SetGenericBinding(m_Playable->FindTrack(track), *target);
+    }
+    for (const auto& [name, path] : m_ExpLst) {
+        if (const auto target = targetOf(path)) director.SetReferenceValue(name, *target);
+    }
+}
+
+void TimelineScriptObject::Validate() const {
+    if (!m_Playable) throw ArgumentError("there is no timeline in m_Playable");
+    for (const Refs& binding : m_ObjLst) {
+        if (!m_Playable->FindTrack(binding.Key)) throw ArgumentError("the timeline has no track \"{0}\"", binding.Key);
+    }
+}
+
+void TimelineScriptObject::Refs::Describe(Class<Refs>& type) {
+    type.Stored("Key", &Refs::Key).Stored("NodePath", &Refs::NodePath);
+}
+
+void TimelineScriptObject::ExposedRef::Describe(Class<ExposedRef>& type) {
+    type.Stored("Name", &ExposedRef::Name).Stored("NodePath", &ExposedRef::NodePath);
+}
+
+void TimelineScriptObject::Describe(Class<TimelineScriptObject>& type) {
+    type.Stored("m_ObjLst", &TimelineScriptObject::m_ObjLst)
+        .Stored("m_ExpLst", &TimelineScriptObject::m_ExpLst)
+        .Stored("m_Playable", &TimelineScriptObject::m_Playable)
+        .Stored("m_WrapMode", &TimelineScriptObject::m_WrapMode)
+        .AfterLoad(&TimelineScriptObject::Validate)
+        .Property("playableAsset", &TimelineScriptObject::playableAsset)
+        .Method("Restore", &TimelineScriptObject::Restore)
+        .Method("RestoreForEditor", &TimelineScriptObject::RestoreForEditor)
+        .Static("GetNodePath", &GetNodePath);
+}
+
+KILN_CLASS(TimelineScriptObject::Refs);
+KILN_CLASS(TimelineScriptObject::ExposedRef);
+KILN_CLASS(TimelineScriptObject, Asset);
+
+}  // namespace zib

@@ -1,0 +1,100 @@
+#include "effects/triggers/skeleton_triggers.h"
+
+#include "core/log/debugger.h"
+#include "effects/sound/sound_manager.h"
+#include "platform/reflect/class.h"
+#include "platform/skeleton/skeleton_graphic.h"
+
+namespace zib {
+
+using namespace kiln;
+
+namespace {
+
+/// The skeleton may wake later than its listener.
+Handle<SkeletonPlayer> PlayerOf(const Handle<SkeletonGraphic>& skeleton) {
+    if (!skeleton) return nullptr;
+    skeleton->Initialize(false);
+    return skeleton->Player();
+}
+
+}  // namespace
+
+void SpineSGAnimAudioEvent::OnWake() {
+    m_Player = PlayerOf(skeletonGraphic);
+    if (!m_Player) return;
+    m_Player->started.AddListener(Bind(this, &SpineSGAnimAudioEvent::OnAnimationStart));
+    m_Player->ended.AddListener(Bind(this, &SpineSGAnimAudioEvent::OnAnimationEnd));
+
+    const Ref<TrackEntry> entry = m_Player->Current(0);
+    if (playOnCreate && entry && (entry->TrackTime() > 0 || !entry->IsComplete())) OnAnimationStart(*entry);
+}
+
+void SpineSGAnimAudioEvent::OnDestroy() {
+    if (m_Player) {
+        m_Player->started.RemoveListener(Bind(this, &SpineSGAnimAudioEvent::OnAnimationStart));
+        m_Player->ended.RemoveListener(Bind(this, &SpineSGAnimAudioEvent::OnAnimationEnd));
+    }
+    StopSound();
+}
+
+void SpineSGAnimAudioEvent::OnAnimationStart(TrackEntry& entry) {
+    if (!GetGameObject().ActiveInHierarchy() || soundId > 0) return;
+    const auto config = std::ranges::find(eventSoundConfigs, entry.AnimationName(), &SpineSGAnimSoundConfig::animName);
+    if (config == eventSoundConfigs.end()) return;
+    Debugger::LogFormat("SpineSGAnimAudioEvent Play: anim={0}, sound={1}", config->animName, config->soundClipResPath);
+    soundId = SoundManager::PlayEffect(config->soundClipResPath, 1, config->loop);
+}
+
+void SpineSGAnimAudioEvent::StopSound() {
+    SoundManager::StopEffect(std::exchange(soundId, 0));
+}
+
+void SpineSGAnimVibrateEvent::OnWake() {
+    m_Player = PlayerOf(skeletonGraphic);
+    if (m_Player) m_Player->started.AddListener(Bind(this, &SpineSGAnimVibrateEvent::OnAnimationStart));
+}
+
+void SpineSGAnimVibrateEvent::OnDestroy() {
+    if (m_Player) m_Player->started.RemoveListener(Bind(this, &SpineSGAnimVibrateEvent::OnAnimationStart));
+}
+
+void SpineSGAnimVibrateEvent::OnAnimationStart(TrackEntry& entry) {
+    if (!GetGameObject().ActiveInHierarchy()) return;
+    for (const SpineSGAnimVibrateConfig& config : std::vector(eventVibrateConfigs)) {
+        if (config.animName != entry.AnimationName()) continue;
+        VibrateEffectProxy::Vibrate(config.vibrateType, config.count, config.interapt, config.delay);
+    }
+}
+
+void SpineSGAnimSoundConfig::Describe(Class<SpineSGAnimSoundConfig>& type) {
+    type.StoredField("animName", &SpineSGAnimSoundConfig::animName)
+        .StoredField("soundClipResPath", &SpineSGAnimSoundConfig::soundClipResPath)
+        .StoredField("loop", &SpineSGAnimSoundConfig::loop);
+}
+
+void SpineSGAnimAudioEvent::Describe(Class<SpineSGAnimAudioEvent>& type) {
+    type.StoredField("skeletonGraphic", &SpineSGAnimAudioEvent::skeletonGraphic)
+        .StoredField("playOnCreate", &SpineSGAnimAudioEvent::playOnCreate)
+        .StoredField("eventSoundConfigs", &SpineSGAnimAudioEvent::eventSoundConfigs);
+}
+
+void SpineSGAnimVibrateConfig::Describe(Class<SpineSGAnimVibrateConfig>& type) {
+    type.StoredField("animName", &SpineSGAnimVibrateConfig::animName)
+        .StoredField("vibrateType", &SpineSGAnimVibrateConfig::vibrateType)
+        .StoredField("count", &SpineSGAnimVibrateConfig::count)
+        .StoredField("interapt", &SpineSGAnimVibrateConfig::interapt)
+        .StoredField("delay", &SpineSGAnimVibrateConfig::delay);
+}
+
+void SpineSGAnimVibrateEvent::Describe(Class<SpineSGAnimVibrateEvent>& type) {
+    type.StoredField("skeletonGraphic", &SpineSGAnimVibrateEvent::skeletonGraphic)
+        .StoredField("eventVibrateConfigs", &SpineSGAnimVibrateEvent::eventVibrateConfigs);
+}
+
+KILN_CLASS(SpineSGAnimSoundConfig);
+KILN_CLASS(SpineSGAnimAudioEvent, Behaviour);
+KILN_CLASS(SpineSGAnimVibrateConfig);
+KILN_CLASS(SpineSGAnimVibrateEvent, Behaviour);
+
+}  // namespace zib

@@ -1,0 +1,82 @@
+#include "effects/triggers/sound_triggers.h"
+
+#include "core/tasks/tick_mgr.h"
+#include "effects/sound/sound_manager.h"
+#include "platform/reflect/class.h"
+#include "platform/toolkit/controls/button.h"
+
+namespace zib {
+
+using namespace kiln;
+
+void PlaySoundTrigger::OnEnable() {
+    const bool hasPlayed = _clickSoundHandle != kNone;
+    if (TrigType == SoundTrigType::OnActive || (TrigType == SoundTrigType::OnActiveOnce && !hasPlayed)) Trigger();
+}
+
+void PlaySoundTrigger::OnDisable() {
+    if (TrigType == SoundTrigType::OnDisable) Trigger();
+}
+
+void PlaySoundTrigger::Trigger() {
+    if (Delay <= 0) return Play();
+    // The earliest of several triggers plays for them all.
+    if (_delayPlayTick > 0) return;
+    const auto play = Bind(this, [](PlaySoundTrigger& self, int) { self.Play(); });
+    _delayPlayTick = TickMgr::RegisterTick(play, Delay, EnumTickType::Once);
+}
+
+void PlaySoundTrigger::Play() {
+    CancelTimer();
+    SoundManager::StopEffect(_clickSoundHandle);
+    _clickSoundHandle = SoundManager::PlayEffect(AudioClipResPath, Volume);
+}
+
+void PlaySoundTrigger::CancelTimer() {
+    if (_delayPlayTick > 0) TickMgr::UnRegisterTick(std::exchange(_delayPlayTick, kNone));
+}
+
+void SoundAnimEvent::PlayOneShot2DSound(const std::string& soundClipResPath) {
+    if (!SoundManager::Inst) return;
+    // A looping clip would otherwise grow the list for as long as it runs.
+    std::erase_if(_soundEventIds, [](int handle) { return !SoundManager::freeSoundGroup().IsPlaying(handle); });
+    _soundEventIds.push_back(SoundManager::PlayEffect(soundClipResPath));
+}
+
+void SoundAnimEvent::OnDisable() {
+    for (int handle : std::exchange(_soundEventIds, {})) SoundManager::StopEffect(handle);
+}
+
+void UGUIClickSound::OnWake() {
+    if (DestButton) DestButton->onClick.AddListener(Bind(this, &UGUIClickSound::OnClick));
+}
+
+void UGUIClickSound::OnClick() {
+    SoundManager::StopEffect(ClickSoundHandle);
+    ClickSoundHandle = SoundManager::PlayEffect(audioClipResPath, volume);
+}
+
+void PlaySoundTrigger::Describe(Class<PlaySoundTrigger>& type) {
+    type.StoredField("AudioClipResPath", &PlaySoundTrigger::AudioClipResPath)
+        .StoredField("Volume", &PlaySoundTrigger::Volume)
+        .StoredField("TrigType", &PlaySoundTrigger::TrigType)
+        .StoredField("Delay", &PlaySoundTrigger::Delay);
+}
+
+void SoundAnimEvent::Describe(Class<SoundAnimEvent>& type) {
+    type.StoredField("Volume", &SoundAnimEvent::Volume)
+        .Method("PlayOneShot2DSound", &SoundAnimEvent::PlayOneShot2DSound);
+}
+
+void UGUIClickSound::Describe(Class<UGUIClickSound>& type) {
+    type.StoredField("audioClipResPath", &UGUIClickSound::audioClipResPath)
+        .StoredField("volume", &UGUIClickSound::volume)
+        .StoredField("DestButton", &UGUIClickSound::DestButton);
+}
+
+KILN_ENUM(SoundTrigType, OnActive, OnActiveOnce, OnDisable);
+KILN_CLASS(PlaySoundTrigger, Behaviour);
+KILN_CLASS(SoundAnimEvent, Behaviour);
+KILN_CLASS(UGUIClickSound, Behaviour);
+
+}  // namespace zib

@@ -1,0 +1,35 @@
+#include "effects/vibrate_effect_proxy.h"
+
+#include "core/scripts/lua_host_manager.h"
+#include "platform/reflect/class.h"
+
+namespace zib {
+
+using namespace kiln;
+
+namespace {
+
+template <class... Args>
+void Forward(Function& cached, std::string_view global, const Args&... args) {
+    if (!cached && LuaHostManager::m_LuaEnv) cached = LuaHostManager::m_LuaEnv->Globals()[global].Or<Function>(nullptr);
+    if (cached) cached.Call(args...);
+}
+
+}  // namespace
+
+void VibrateEffectProxy::Vibrate(int type, int count, int interapt, int delay) {
+    Forward(_vibrateTrigFunc, "g_VibrateTrigFunc", type, count, interapt, delay);
+}
+
+void VibrateEffectProxy::SequenceVibrate(const std::string& seqStr) {
+    Forward(_sequenceVibrateTrigFunc, "g_SequenceVibrateTrigFunc", seqStr);
+}
+
+void VibrateEffectProxy::Describe(Class<VibrateEffectProxy>& type) {
+    type.Static("Vibrate", &Vibrate).Static("SequenceVibrate", &SequenceVibrate);
+}
+
+KILN_ENUM(VibrateEffectProxy::EnumVibrateType, Light, Medium, Heavy);
+KILN_CLASS(VibrateEffectProxy);
+
+}  // namespace zib
