@@ -4,10 +4,12 @@
 #include "core/slots.h"
 #include "launcher/zidare.h"
 #include "resources/usage/record_res_usage_manager.h"
+#include "widgets/mesh_effects/thick_outline_opt.h"
 
 namespace zib {
 
 void FillSlots() {
+    Slots::ClearSharedFontMaterials.Fill([] { ThickOutlineOpt::SharedFontMaterials.clear(); });
     Slots::PatchesDevelopmentBuild.Fill([] { return AppMain::Instance()->m_EditorZidare; });
     Slots::ResSVNVersion.Fill([] { return Zidare::Inst ? Zidare::Inst->resSvnVersion() : std::string(); });
     Slots::RecordResourceUsage.Fill(
