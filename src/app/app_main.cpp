@@ -16,6 +16,7 @@
 #include "core/web/ip_country_service_mgr.h"
 #include "launcher/server_setting.h"
 #include "launcher/zidare.h"
+#include "net/socket_mgr.h"
 #include "platform/base/immortal.h"
 #include "platform/base/ordered_map.h"
 #include "platform/device/application.h"
@@ -31,6 +32,7 @@ namespace zib {
 namespace {
 
 using namespace kiln;
+using Corvane::Engine::Network::SocketMgr;
 
 constexpr uint32_t kDefaultTickInterval = 33;
 constexpr int kLowQualityFrameRate = 30;
@@ -154,6 +156,7 @@ Routine AppMain::StartZidare() {
 Routine AppMain::RunStartUp() {
     DeviceCustom::Instance().SetDeviceState(DeviceLoadType::eLoading, DeviceLoadState::eSucc);
     m_StartFinish = false;
+    SocketMgr::Inst().Init();
     TickMgr::Init(kDefaultTickInterval);
     co_await StartZidare();
 
@@ -173,6 +176,7 @@ void AppMain::OnUpdate() {
     if (m_IsDebugBuild) GameDebugUtil::Inst().Tick();
     if (!m_StartFinish || m_PauseGame) return;
     if (Input::GetKeyDown(KeyCode::Escape) && m_luaOnEscape) m_luaOnEscape();
+    SocketMgr::Inst().Update();
     // The fraction of a millisecond is dropped, and a negative scale counts as 0.
     TickMgr::OnTick(Truncate<uint32_t>(Time::Delta() * 1000 * static_cast<float>(m_GameTimerSacle)));
     LuaHostManager::Tick();
@@ -193,6 +197,7 @@ void AppMain::OnPause(bool paused) {
 void AppMain::OnQuit() {
     if (CallOverride("OnQuit", this)) return;
     Protected([] { DeviceCustom::Instance().OnAppQuit(); });
+    Protected([] { SocketMgr::Inst().Destory(); });
     Protected(&Preferences::Save);
     Protected(m_LuaOnApplicationQuit);
     // Only now, so that the log lines and commits of the scripts' callback are written too.

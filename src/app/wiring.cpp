@@ -14,6 +14,7 @@ void FillSlots() {
     Slots::ResSVNVersion.Fill([] { return Zidare::Inst ? Zidare::Inst->resSvnVersion() : std::string(); });
     Slots::RecordResourceUsage.Fill(
         [](const std::string& bundleName) { RecordResUsageManager::Instance()->RecordResourceUsage(bundleName); });
+    Slots::ClearSharedFontMaterials.Fill([] { ThickOutlineOpt::SharedFontMaterials.clear(); });
 }
 
 }  // namespace zib

@@ -112,7 +112,7 @@ void Debugger::Clear() {
 }
 
 template <Debugger::LOG_LEVEL kLevel>
-void Debugger::DescribeLevel(Class<Debugger>& type, const std::string& name) {
+void Debugger::DescribeLevel(Class<Debugger>& type, std::string_view name, std::string_view formatName) {
     static constexpr auto kFormatted = [](const Object* context, std::string_view format, Arguments arguments) {
         if (IsPrintLevel(kLevel)) LogInternalFormat(kLevel, format, ToFormatArguments(arguments), context);
     };
@@ -120,16 +120,16 @@ void Debugger::DescribeLevel(Class<Debugger>& type, const std::string& name) {
                 [](const Value& message, const Value& context) {
                     if (IsPrintLevel(kLevel)) LogInternal(kLevel, FormatArgument(message), context.GetObject());
                 })
-        .Static(name + "Format",
+        .Static(formatName,
                 [](std::string_view format, Arguments arguments) { kFormatted(nullptr, format, arguments); })
-        .Static(name + "Format", kFormatted);
+        .Static(formatName, kFormatted);
 }
 
 void Debugger::Describe(Class<Debugger>& type) {
-    DescribeLevel<INFO>(type, "Log");
-    DescribeLevel<INFO>(type, "LogOutput");
-    DescribeLevel<WARN>(type, "LogWarning");
-    DescribeLevel<ERROR>(type, "LogError");
+    DescribeLevel<INFO>(type, "Log", "LogFormat");
+    DescribeLevel<INFO>(type, "LogOutput", "LogOutputFormat");
+    DescribeLevel<WARN>(type, "LogWarning", "LogWarningFormat");
+    DescribeLevel<ERROR>(type, "LogError", "LogErrorFormat");
     type.Static("LogException",
                 [](const Value& error, const Value& context) {
                     if (IsPrintLevel(EXCEPTION)) LogException(Error(error.ToString()), context.GetObject());

@@ -75,7 +75,7 @@ private:
     static void LogInternalFormat(LOG_LEVEL level, std::string_view format, kiln::FormatArguments arguments,
                                   const kiln::Object* context = nullptr);
     template <LOG_LEVEL kLevel>
-    static void DescribeLevel(kiln::Class<Debugger>& type, const std::string& name);
+    static void DescribeLevel(kiln::Class<Debugger>& type, std::string_view name, std::string_view formatName);
 
     static inline std::atomic<LOG_LEVEL> _curLevel = INFO;
     static inline bool isInit = false;

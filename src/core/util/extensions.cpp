@@ -16,14 +16,19 @@ namespace {
 using namespace kiln;
 
 template <int kAxis>
-void DescribeAxis(Class<Extensions>& type) {
-    const std::string axis(1, "XYZ"[kAxis]);
-    type.Extension("SetLocalPosition" + axis,
-                   [](Transform& t, float value) { t.SetLocalPosition(WithAxis(t.LocalPosition(), kAxis, value)); })
-        .Extension("SetPosition" + axis,
-                   [](Transform& t, float value) { t.SetPosition(WithAxis(t.Position(), kAxis, value)); })
-        .Extension("SetLocalRotation" + axis,
-                   [](Transform& t, float angle) { t.SetLocalEulerAngles(WithAxis(Vector3(0), kAxis, angle)); });
+void SetLocalPosition(Transform& t, float value) {
+    t.SetLocalPosition(WithAxis(t.LocalPosition(), kAxis, value));
+}
+
+template <int kAxis>
+void SetPosition(Transform& t, float value) {
+    t.SetPosition(WithAxis(t.Position(), kAxis, value));
+}
+
+/// The other two angles become 0.
+template <int kAxis>
+void SetLocalRotation(Transform& t, float angle) {
+    t.SetLocalEulerAngles(WithAxis(Vector3(0), kAxis, angle));
 }
 
 /// Objects go as soon as nothing refers to them, so all that is left to do is to hand free memory to the system.
@@ -98,15 +103,21 @@ void Extensions::Describe(Class<Extensions>& type) {
         .Extension("GetKeyInfo", &GetKeyInfo)
         .Extension("SetLayerRecursively", &SetLayerRecursively)
         .Extension("SetLayer", &SetLayerRecursively)
+        .Extension("SetLocalPositionX", &SetLocalPosition<0>)
+        .Extension("SetLocalPositionY", &SetLocalPosition<1>)
+        .Extension("SetLocalPositionZ", &SetLocalPosition<2>)
+        .Extension("SetPositionX", &SetPosition<0>)
+        .Extension("SetPositionY", &SetPosition<1>)
+        .Extension("SetPositionZ", &SetPosition<2>)
+        .Extension("SetLocalRotationX", &SetLocalRotation<0>)
+        .Extension("SetLocalRotationY", &SetLocalRotation<1>)
+        .Extension("SetLocalRotationZ", &SetLocalRotation<2>)
         .Extension("DestroyChildren", &DestroyChildren)
         .Extension<GameObject>("SetGoRenderQueue", &SetRenderQueueRecursively)
         .Extension<GameObject>("SetRenderQueueRecursively", &SetRenderQueueRecursively)
         .Extension("IsOK", [](WebRequest& www) { return www.ErrorText().empty(); })
         .Static("ForceGC3", &ForceGC)
         .Static("ForceGC", &ForceGC);
-    DescribeAxis<0>(type);
-    DescribeAxis<1>(type);
-    DescribeAxis<2>(type);
 }
 
 KILN_CLASS(Extensions);

@@ -17,16 +17,6 @@ Transform& ChildAt(GameObject& go, std::string_view path) {
     return child->GetTransform();
 }
 
-void Unpack(Vector2 vector, float& x, float& y) {
-    x = vector.x;
-    y = vector.y;
-}
-
-void Unpack(Vector3 vector, float& x, float& y, float& z) {
-    Unpack(Vector2(vector), x, y);
-    z = vector.z;
-}
-
 /// The children are counted anew at each step, since `func` may change them.
 void ForEachChild(GameObject& go, const Callback<void(GameObject& child, int number)>& func) {
     for (size_t index = 0; index < go.Children().size(); ++index)
@@ -77,29 +67,25 @@ void DescribeHierarchy(Description& type) {
         .Extension<GameObject>("ObjIsNull", [](const Handle<Object>& obj) { return !obj; });
 }
 
-/// `Set<name>XYZ` and `Get<name>XYZ` for one of the transform's vectors.
-template <auto kGet, auto kSet>
-void DescribeTriple(Description& type, const std::string& name) {
-    type.Extension("Set" + name + "XYZ",
-                   [](GameObject& go, float x, float y, float z) { (go.GetTransform().*kSet)(Vector3(x, y, z)); })
-        .Extension("Get" + name + "XYZ",
-                   [](GameObject& go, float& x, float& y, float& z) { Unpack((go.GetTransform().*kGet)(), x, y, z); });
+template <auto kSet>
+void SetVector(GameObject& go, Vector3 vector) {
+    (go.GetTransform().*kSet)(vector);
+}
+
+template <auto kSet>
+void SetTriple(GameObject& go, float x, float y, float z) {
+    SetVector<kSet>(go, {x, y, z});
+}
+
+template <auto kGet>
+void GetTriple(GameObject& go, float& x, float& y, float& z) {
+    const Vector3 vector = (go.GetTransform().*kGet)();
+    std::tie(x, y, z) = std::tie(vector.x, vector.y, vector.z);
 }
 
 template <auto kGet, auto kSet, int kAxis>
-void SetCoordinate(GameObject& go, float value) {
-    Transform& transform = go.GetTransform();
-    (transform.*kSet)(WithAxis((transform.*kGet)(), kAxis, value));
-}
-
-/// The triple, and `Set<name>` for the whole vector and for each coordinate.
-template <auto kGet, auto kSet>
-void DescribePosition(Description& type, const std::string& name) {
-    DescribeTriple<kGet, kSet>(type, name);
-    type.Extension("Set" + name, [](GameObject& go, Vector3 pos) { (go.GetTransform().*kSet)(pos); })
-        .Extension("Set" + name + "X", &SetCoordinate<kGet, kSet, 0>)
-        .Extension("Set" + name + "Y", &SetCoordinate<kGet, kSet, 1>)
-        .Extension("Set" + name + "Z", &SetCoordinate<kGet, kSet, 2>);
+void SetOfTriple(GameObject& go, float value) {
+    SetVector<kSet>(go, WithAxis((go.GetTransform().*kGet)(), kAxis, value));
 }
 
 template <auto kSet>
@@ -124,14 +110,26 @@ Vector3 GetPos(GameObject& go) {
 }
 
 void DescribePlacement(Description& type) {
-    DescribePosition<&Transform::Position, &Transform::SetPosition>(type, "Pos");
-    DescribePosition<&Transform::LocalPosition, &Transform::SetLocalPosition>(type, "LocalPos");
-    DescribeTriple<&Transform::LocalScale, &Transform::SetLocalScale>(type, "LocalScale");
-    type.Extension("GetPos", &GetPos)
-        .Extension("SetChildPosXYZ", &SetOnChild<&Transform::SetPosition>)
-        .Extension("SetChildLocalScaleXYZ", &SetOnChild<&Transform::SetLocalScale>)
-        .Extension("SetLocalRotXYZW", &SetQuaternion<&Transform::SetLocalRotation>)
-        .Extension("SetRotXYZW", &SetQuaternion<&Transform::SetRotation>)
+    using T = Transform;
+    type.Extension("SetPos", &SetVector<&T::SetPosition>)
+.Extension("SetPosX", &SetOfTriple<&T::Position, &T::SetPosition, 0>)
+.Extension("SetPosY", &SetOfTriple<&T::Position, &T::SetPosition, 1>)
+.Extension("SetPosZ", &SetOfTriple<&T::Position, &T::SetPosition, 2>)
+.Extension("SetPosXYZ", &SetTriple<&T::SetPosition>)
+.Extension("GetPosXYZ", &GetTriple<&T::Position>)
+.Extension("SetLocalPos", &SetVector<&T::SetLocalPosition>)
+.Extension("SetLocalPosX", &SetOfTriple<&T::LocalPosition, &T::SetLocalPosition, 0>)
+.Extension("SetLocalPosY", &SetOfTriple<&T::LocalPosition, &T::SetLocalPosition, 1>)
+.Extension("SetLocalPosZ", &SetOfTriple<&T::LocalPosition, &T::SetLocalPosition, 2>)
+.Extension("SetLocalPosXYZ", &SetTriple<&T::SetLocalPosition>)
+.Extension("GetLocalPosXYZ", &GetTriple<&T::LocalPosition>)
+.Extension("SetLocalScaleXYZ", &SetTriple<&T::SetLocalScale>)
+.Extension("GetLocalScaleXYZ", &GetTriple<&T::LocalScale>)
+.Extension("GetPos", &GetPos)
+        .Extension("SetChildPosXYZ", &SetOnChild<&T::SetPosition>)
+        .Extension("SetChildLocalScaleXYZ", &SetOnChild<&T::SetLocalScale>)
+        .Extension("SetLocalRotXYZW", &SetQuaternion<&T::SetLocalRotation>)
+        .Extension("SetRotXYZW", &SetQuaternion<&T::SetRotation>)
         .Extension("ResetTransform", &ResetTransform)
         .Extension("Distance", [](GameObject& go, GameObject& tarGo) { return glm::distance(GetPos(go), GetPos(tarGo)); })
         .Extension("DistancePos",
@@ -145,7 +143,8 @@ void SetPair(GameObject& go, float x, float y) {
 
 template <auto kGet>
 void GetPair(GameObject& go, float& x, float& y) {
-    Unpack((go.GetRectTransform().*kGet)(), x, y);
+    const Vector2 vector = (go.GetRectTransform().*kGet)();
+    std::tie(x, y) = std::tie(vector.x, vector.y);
 }
 
 template <auto kGet, auto kSet, int kAxis>
