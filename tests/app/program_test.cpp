@@ -4,6 +4,7 @@
 
 #include "platform/base/files.h"
 #include "platform/base/strings.h"
+#include "support/net/game_server.h"
 
 namespace zib::test {
 namespace {
@@ -161,6 +162,25 @@ TEST(EntryObject, HandsTheApplicationsEventsToTheScripts) {
     EXPECT_THAT(output, HasSubstr("heard focus:false@102 escape@111 pause:true@114 \n"));
 }
 
+TEST(EntryObject, DispatchesTheNetworkAndClosesItAtQuit) {
+    const GameServer server;
+    const Installation app(Game(Format(R"(
+        SocketMgr.Inst:AsyncConnect("127.0.0.1", {0}, function(layer)
+            layer:SetProtocolHandler(function(messages)
+                print("received " .. SocketMgr.Inst:ConvListProto2LuaTable(messages)[1].MsgID)
+                Application.Quit()
+            end)
+            app.m_LuaOnApplicationQuit = function() print("still valid", layer:Valid()) end
+        end)
+    )",
+                                       server.Port())));
+    Process process = app.Start();
+    const ServerConnection connection = server.Accept();
+    connection.Write(WireFrame(42, 1, "deal"));
+    EXPECT_EQ(process.Wait(), 0);
+    EXPECT_THAT(process.Output(), HasSubstr("received 42\nstill valid\tfalse\n"));
+}
+
 TEST(EntryObject, SparesWeakDevices) {
     const std::pair<const char*, const char*> cases[] = {
         {"Lowest", "30\t0\t777\t1684"}, {"Low", "30\t0\t864\t1872"}, {"Medium", "60\t1\t1080\t2340"}};
@@ -170,7 +190,8 @@ TEST(EntryObject, SparesWeakDevices) {
             app.m_LuaOnApplicationQuit = function()
                 print(Application.targetFrameRate, QualitySettings.vSyncCount, Screen.width, Screen.height)
             end
-        )", level));
+        )",
+                                                level));
         files["streaming/settings.json"] = R"({"screen.width": 1080, "screen.height": 2340})";
         EXPECT_THAT(Installation(files).Run({"--fixed-delta", "0.05", "--frames", "60"}).output, HasSubstr(expected));
     }
