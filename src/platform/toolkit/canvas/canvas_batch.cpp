@@ -81,37 +81,53 @@ void CanvasBatch::Collect(const GameObject& object, Scope scope) {
 
 void CanvasBatch::AddItem(Graphic& graphic, const Scope& scope, Role role) {
     const int layer = scope.canvas->GetGameObject().Layer();
-    m_Items.push_back({&graphic, scope.canvas, layer, scope.group, scope.clip, scope.maskDepth, role});
+    m_Items.push_back(
+        {&graphic, &graphic.GetTransform(), scope.canvas, layer, scope.group, scope.clip, scope.maskDepth, role});
 }
 
 // The mesh and the draws, which follow the items
 
 void CanvasBatch::Submit(DrawList& list) {
-    // Each of these only grows, so the sum stands still only when all do.
-    const uint64_t changes = World::RestructuringCount() + World::MovementCount() + s_Changes;
-    if (std::exchange(m_RefreshedAt, changes) != changes) Refresh();
+    // Both only grow, so the sum stands still only when both do.
+    const uint64_t changes = World::RestructuringCount() + s_Changes;
+    const bool restyled = std::exchange(m_StyledAt, changes) != changes;
+    const bool moved = std::exchange(m_PlacedAt, World::MovementCount()) != World::MovementCount();
+    if (restyled || moved) Refresh(restyled);
 
     const Camera* const camera = list.GetCamera();
-    for (const auto& [draw, layer] : m_Draws) {
-        if (!camera || camera->Sees(layer)) list.Add(draw);
+    for (const LayerDraw& listed : m_Draws) {
+        if (!camera || camera->Sees(listed.layer)) list.Add(listed.draw);
     }
 }
 
-void CanvasBatch::Refresh() {
+void CanvasBatch::Refresh(bool restyled) {
     Items();
     const Matrix4 worldToRoot = m_Root->WorldToLocal();
-    if (std::exchange(m_WorldToRoot, worldToRoot) != worldToRoot) m_Baked.clear();
-    ResolveScopes();
-    if (BakeVertices()) WriteIndices();
-    ListDraws();
+    if (std::exchange(m_WorldToRoot, worldToRoot) != worldToRoot) {
+        for (Baked& baked : m_Baked) baked.worldVersion = 0;
+    }
+    if (restyled) ResolveAlphas();
+    ResolveClips();
+
+    bool reshaped = restyled && CopyMeshes();
+    reshaped |= PlaceMeshes();
+    if (reshaped) WriteIndices();
+    if (reshaped || restyled) ListDraws();
+    for (LayerDraw& listed : m_Draws) {
+        listed.draw.model = m_Root->LocalToWorld();
+        if (listed.clip != kNone) listed.draw.clip = m_Clips[listed.clip].rect;
+    }
 }
 
-void CanvasBatch::ResolveScopes() {
+void CanvasBatch::ResolveAlphas() {
     m_InheritedAlpha = CanvasGroup::InheritedAlpha(m_Canvas.GetGameObject().Parent());
     for (Group& group : m_Groups) {
         const float inherited = group.parent == kNone ? m_InheritedAlpha : m_Groups[group.parent].alpha;
         group.alpha = group.component->Alpha() * (group.component->IgnoreParentGroups() ? 1 : inherited);
     }
+}
+
+void CanvasBatch::ResolveClips() {
     for (Clip& clip : m_Clips) {
         Extent extent;
         for (const Vector3& corner : clip.transform->WorldCorners()) extent.Add(MultiplyPoint(m_WorldToRoot, corner));
@@ -125,48 +141,68 @@ Color CanvasBatch::ColorOf(const Item& item) const {
     return tint.WithAlpha(tint.a * (item.group == kNone ? m_InheritedAlpha : m_Groups[item.group].alpha));
 }
 
-bool CanvasBatch::BakeVertices() {
-    size_t vertexCount = 0;
-    for (const Item& item : m_Items) vertexCount += item.graphic->m_Mesh.Vertices().size();
-    bool reshaped = m_Baked.size() != m_Items.size() || m_Mesh->Vertices().size() != vertexCount;
+bool CanvasBatch::CopyMeshes() {
+    size_t total = 0;
+    for (const Item& item : m_Items) total += item.graphic->m_Mesh.Vertices().size();
+    bool reshaped = m_Baked.size() != m_Items.size() || m_LocalPositions.size() != total;
     if (reshaped) {
         m_Baked.resize(m_Items.size());
-        m_Mesh->EditVertices().resize(vertexCount);
+        m_LocalPositions.resize(total);
+        m_Mesh->EditVertices().resize(total);
     }
 
     uint32_t firstVertex = 0;
     for (size_t i = 0; i < m_Items.size(); ++i) {
-        const Item& item = m_Items[i];
-        const Graphic& graphic = *item.graphic;
+        const Graphic& graphic = *m_Items[i].graphic;
         Baked& baked = m_Baked[i];
-        const uint32_t worldVersion = graphic.GetTransform().WorldVersion();
-        const Color color = ColorOf(item);
+        const Color color = ColorOf(m_Items[i]);
         const bool replaced = baked.meshStamp != graphic.m_MeshStamp || baked.firstVertex != firstVertex;
-        if (replaced || baked.worldVersion != worldVersion || baked.color != color) {
-            baked = {graphic.m_MeshStamp, worldVersion, firstVertex, color, {}, baked.visible};
-            Bake(graphic, baked);
+        if (replaced || baked.color != color) {
+            const auto vertexCount = static_cast<uint32_t>(graphic.m_Mesh.VertexCount());
+            baked = {graphic.m_MeshStamp, 0, firstVertex, vertexCount, color, {}, baked.visible};
+            Copy(graphic.m_Mesh, baked);
         }
-        const bool inClip = item.clip == kNone || baked.bounds.Overlaps(m_Clips[item.clip].rect);
-        const bool visible = inClip && color.a > 0 && graphic.m_Mesh.IndexCount() > 0;
-        reshaped |= (std::exchange(baked.visible, visible) != visible) || replaced;
-        firstVertex += graphic.m_Mesh.VertexCount();
+        reshaped |= replaced;
+        firstVertex += baked.vertexCount;
     }
     return reshaped;
 }
 
-void CanvasBatch::Bake(const Graphic& graphic, Baked& baked) {
-    const Matrix4 toRoot = m_WorldToRoot * graphic.GetTransform().LocalToWorld();
+void CanvasBatch::Copy(const VertexHelper& source, const Baked& baked) {
     const bool tinted = baked.color != Color::White();
     const Color32 tint = Color32::From(baked.color);
-    Vertex* target = m_Mesh->EditVertices().data() + baked.firstVertex;
+    std::vector<Vertex>& vertices = m_Mesh->EditVertices();
+    size_t index = baked.firstVertex;
+    for (const Vertex& vertex : source.Vertices()) {
+        m_LocalPositions[index] = vertex.position;
+        vertices[index] = vertex;
+        if (tinted) vertices[index].color = Multiply(vertex.color, tint);
+        ++index;
+    }
+}
+
+bool CanvasBatch::PlaceMeshes() {
+    bool reshaped = false;
+    for (size_t i = 0; i < m_Items.size(); ++i) {
+        const Item& item = m_Items[i];
+        Baked& baked = m_Baked[i];
+        const uint32_t worldVersion = item.transform->WorldVersion();
+        if (std::exchange(baked.worldVersion, worldVersion) != worldVersion) Place(*item.transform, baked);
+        const bool inClip = item.clip == kNone || baked.bounds.Overlaps(m_Clips[item.clip].rect);
+        const bool visible = inClip && baked.color.a > 0 && baked.vertexCount > 0;
+        reshaped |= std::exchange(baked.visible, visible) != visible;
+    }
+    return reshaped;
+}
+
+void CanvasBatch::Place(const Transform& transform, Baked& baked) {
+    const Matrix4 toRoot = m_WorldToRoot * transform.LocalToWorld();
+    std::vector<Vertex>& vertices = m_Mesh->EditVertices();
     Extent extent;
-    for (const Vertex& vertex : graphic.m_Mesh.Vertices()) {
-        const Vector3 position = MultiplyPoint(toRoot, vertex.position);
-        *target = vertex;
-        target->position = position;
-        if (tinted) target->color = Multiply(vertex.color, tint);
+    for (size_t index = baked.firstVertex; index < baked.firstVertex + baked.vertexCount; ++index) {
+        const Vector3 position = MultiplyPoint(toRoot, m_LocalPositions[index]);
+        vertices[index].position = position;
         extent.Add(position);
-        ++target;
     }
     baked.bounds = extent.ToRect();
 }
@@ -189,7 +225,8 @@ void CanvasBatch::ListDraws() {
     for (size_t i = 0; i < m_Items.size(); ++i) {
         if (!m_Baked[i].visible) continue;
         const Item& item = m_Items[i];
-        if (!previous || !Continues(*previous, item)) m_Draws.push_back({DrawFor(item, firstIndex), item.layer});
+        if (!previous || !Continues(*previous, item))
+            m_Draws.push_back({DrawFor(item, firstIndex), item.layer, item.clip});
         m_Draws.back().draw.indexCount += item.graphic->m_Mesh.IndexCount();
         firstIndex += item.graphic->m_Mesh.IndexCount();
         previous = &item;
@@ -208,10 +245,8 @@ Draw CanvasBatch::DrawFor(const Item& item, uint32_t firstIndex) const {
         .mesh = m_Mesh,
         .firstIndex = firstIndex,
         .indexCount = 0,
-        .model = m_Root->LocalToWorld(),
         .material = item.graphic->m_DrawnMaterial,
         .texture = item.graphic->m_DrawnTexture,
-        .clip = item.clip == kNone ? std::nullopt : std::optional(m_Clips[item.clip].rect),
         .stencil = StencilFor(item),
         .writesColor = item.role == Role::Plain || item.role == Role::ShownMask,
         .discardsTransparent = item.role == Role::ShownMask || item.role == Role::HiddenMask,

@@ -1,11 +1,11 @@
 #pragma once
 
-#include <optional>
 #include <span>
 #include <vector>
 
 #include "platform/render/draw_list.h"
 #include "platform/toolkit/canvas/canvas_element.h"
+#include "platform/toolkit/graphics/vertex_helper.h"
 
 namespace kiln {
 
@@ -20,6 +20,7 @@ public:
 
     struct Item {
         Graphic* graphic;
+        const Transform* transform;
         Canvas* canvas;  ///< The nearest.
         int layer;       ///< Of that canvas.
         int group;       ///< An index, or `kNone`; as is `clip`.
@@ -61,8 +62,9 @@ private:
     /// What the mesh holds for the item of the same index.
     struct Baked {
         uint64_t meshStamp = 0;
-        uint32_t worldVersion = 0;
+        uint32_t worldVersion = 0;  ///< 0 while its positions are still to be written.
         uint32_t firstVertex = 0;
+        uint32_t vertexCount = 0;
         Color color;
         Rect bounds;
         bool visible = false;
@@ -71,17 +73,22 @@ private:
     struct LayerDraw {
         Draw draw;
         int layer;
+        int clip;
     };
 
     void Collect(const GameObject& object, Scope scope);
     void AddItem(Graphic& graphic, const Scope& scope, Role role);
 
-    void Refresh();
-    void ResolveScopes();
+    /// Unless `restyled`, things have only moved.
+    void Refresh(bool restyled);
+    void ResolveAlphas();
+    void ResolveClips();
     Color ColorOf(const Item& item) const;
-    /// True when the indices no longer fit.
-    bool BakeVertices();
-    void Bake(const Graphic& graphic, Baked& baked);
+    // These are true when the indices no longer fit.
+    bool CopyMeshes();
+    bool PlaceMeshes();
+    void Copy(const VertexHelper& source, const Baked& baked);
+    void Place(const Transform& transform, Baked& baked);
     void WriteIndices();
     void ListDraws();
     bool Continues(const Item& previous, const Item& item) const;
@@ -100,9 +107,11 @@ private:
     std::vector<Baked> m_Baked;
     std::vector<LayerDraw> m_Draws;
     Ref<Mesh> m_Mesh;
+    std::vector<Vector3> m_LocalPositions;  ///< Of the mesh's vertices, so that moving reads no graphic.
 
     uint64_t m_CollectedAt = 0;
-    uint64_t m_RefreshedAt = 0;
+    uint64_t m_StyledAt = 0;
+    uint64_t m_PlacedAt = 0;
 };
 
 }  // namespace kiln
