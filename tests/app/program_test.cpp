@@ -181,6 +181,13 @@ TEST(EntryObject, DispatchesTheNetworkAndClosesItAtQuit) {
     EXPECT_THAT(process.Output(), HasSubstr("received 42\nstill valid\tfalse\n"));
 }
 
+TEST(EntryObject, ABrokenEngineConfigEndsOnlyTheWake) {
+    const Installation app(Game("print('rate', Application.targetFrameRate)"));
+    WriteFile(app.Package() + "/resources/EngineConfig.asset", "{");
+    EXPECT_THAT(app.Run({"--fixed-delta", "0.05", "--frames", "60"}).output,
+                AllOf(HasSubstr("Load Engine Config Failed!"), HasSubstr("rate\t-1")));
+}
+
 TEST(EntryObject, SparesWeakDevices) {
     const std::pair<const char*, const char*> cases[] = {
         {"Lowest", "30\t0\t777\t1684"}, {"Low", "30\t0\t864\t1872"}, {"Medium", "60\t1\t1080\t2340"}};

@@ -1,3 +1,7 @@
+#include <csignal>
+
+#include <sys/resource.h>
+
 #include "core/config/build_config.h"
 #include "core/config/data_paths.h"
 #include "core/log/crash_reporting.h"
@@ -30,8 +34,11 @@ TEST_F(Logger, TheLevelHoldsForScriptsAndForTheEngineAlike) {
     Debugger::Init();
     Env();
     const std::pair<Debugger::LOG_LEVEL, std::string_view> cases[] = {
-        {Debugger::INFO, "i1 w e2 x I W E X"}, {Debugger::WARN, "w e2 x W E X"}, {Debugger::ERROR, "e2 x E X"},
-        {Debugger::EXCEPTION, "x X"},          {Debugger::OFF, ""},
+        {Debugger::INFO, "i1 w e2 x I W E X"},
+        {Debugger::WARN, "w e2 x W E X"},
+        {Debugger::ERROR, "e2 x E X"},
+        {Debugger::EXCEPTION, "x X"},
+        {Debugger::OFF, ""},
     };
     for (const auto& [level, expected] : cases) {
         Debugger::SetLogLevel(level);
@@ -58,6 +65,7 @@ TEST_F(Logger, RemembersTheLatestTexts) {
         assert(select(2, texts:gsub("\n", "")) == 99 and texts:find("^52\n53\n") and texts:find("149\nas {0} written\n$"))
         Debugger.Clear()
         Debugger.EnableLog = false
+        assert(Debugger.curLevel == Debugger.LOG_LEVEL.WARN)
         Debugger.Log("dropped")
         Debugger.LogWarning("{braces}")
         assert(Debugger.GetLogContext() == "{braces}\n")
@@ -159,6 +167,17 @@ TEST_F(LogMirror, AMissingFileIsMadeAgainButNotOften) {
         events.push_back(Format("{0}:{1}", body["type"], body["fail_detail"]));
     }
     EXPECT_THAT(events, ElementsAre("2:", "2:", StartsWith("1:cannot create")));
+}
+
+TEST_F(LogMirror, AFullDiskIsReportedOnceAndPastTheMirror) {
+    Start();
+    GrowTo(LogHandler::logFilePath(), kMiB);
+    std::signal(SIGXFSZ, SIG_IGN);
+    const rlimit limit{kMiB, kMiB};
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
+    testing::internal::CaptureStderr();
+    for (int i = 0; i < 3; ++i) LogLater(0, "lost");
+    EXPECT_THAT(Split(testing::internal::GetCapturedStderr(), "cannot write"), SizeIs(2));
 }
 
 TEST_F(LogMirror, ACrowdedDirectoryLosesSomeTextFiles) {
