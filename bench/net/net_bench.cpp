@@ -24,8 +24,7 @@ void BareCipherLoop(benchmark::State& state) {
     for (auto _ : state) {
         for (size_t at = CBuffer::kFrameHeaderSize; at < stream.size();
              at += CBuffer::kFrameHeaderSize + kPayloadSize) {
-            uint8_t key = kKey;
-            for (char& byte : std::span(&stream[at], kPayloadSize)) key += byte ^= key;
+            GameDataProtocol::Decrypt({&stream[at], kPayloadSize});
         }
         benchmark::DoNotOptimize(stream);
     }

@@ -16,13 +16,13 @@ constexpr std::chrono::milliseconds kIdleSleep(20);
 }  // namespace
 
 void IOSelect::AddLayer(Ref<Layer> layer) {
-    const std::scoped_lock lock(m_PendingLayerLock);
-    m_PendingAddLayer.push_back(std::move(layer));
+    const std::scoped_lock lock(pendingLayerLock);
+    pendingAddLayer.push_back(std::move(layer));
 }
 
 void IOSelect::RemoveLayer(Ref<Layer> layer) {
-    const std::scoped_lock lock(m_PendingLayerLock);
-    m_PendingRemoveLayer.push_back(std::move(layer));
+    const std::scoped_lock lock(pendingLayerLock);
+    pendingRemoveLayer.push_back(std::move(layer));
 }
 
 void IOSelect::Update() {
@@ -35,19 +35,19 @@ void IOSelect::Update() {
 }
 
 void IOSelect::ApplyPendingChanges() {
-    const std::scoped_lock lock(m_PendingLayerLock);
-    for (const Ref<Layer>& layer : m_PendingRemoveLayer) {
-        if (std::erase(m_ListLayer, layer) > 0) layer->Destory();
+    const std::scoped_lock lock(pendingLayerLock);
+    for (const Ref<Layer>& layer : pendingRemoveLayer) {
+        if (std::erase(listLayer, layer) > 0) layer->Destory();
     }
-    m_ListLayer.insert(m_ListLayer.end(), m_PendingAddLayer.begin(), m_PendingAddLayer.end());
-    m_PendingRemoveLayer.clear();
-    m_PendingAddLayer.clear();
+    listLayer.insert(listLayer.end(), pendingAddLayer.begin(), pendingAddLayer.end());
+    pendingRemoveLayer.clear();
+    pendingAddLayer.clear();
 }
 
 bool IOSelect::PrepareWatches() {
     m_Watches.clear();
     bool isAnyWatched = false;
-    for (const Ref<Layer>& layer : m_ListLayer) {
+    for (const Ref<Layer>& layer : listLayer) {
         layer->Update();
         const int wanted = (layer->CanRecv() ? POLLIN : 0) | (layer->CanSend() ? POLLOUT : 0);
         // A broken socket is always ready, so one that will be neither read nor written is left out.
@@ -60,7 +60,7 @@ bool IOSelect::PrepareWatches() {
 void IOSelect::ServeReadyLayers() {
     for (size_t i = 0; i < m_Watches.size(); ++i) {
         const pollfd& watch = m_Watches[i];
-        Layer& layer = *m_ListLayer[i];
+        Layer& layer = *listLayer[i];
         // A break is left for the read or the write to find, which first takes what arrived before it.
         const int ready = watch.revents & (POLLERR | POLLHUP) ? watch.events & (POLLIN | POLLOUT) : watch.revents;
         if (ready & POLLIN) layer.OnRecv();
@@ -71,14 +71,14 @@ void IOSelect::ServeReadyLayers() {
 
 void IOSelect::Destory() {
     ApplyPendingChanges();
-    const std::scoped_lock lock(m_PendingLayerLock);
-    for (const Ref<Layer>& layer : std::exchange(m_ListLayer, {})) layer->Destory();
+    const std::scoped_lock lock(pendingLayerLock);
+    for (const Ref<Layer>& layer : std::exchange(listLayer, {})) layer->Destory();
 }
 
 void IOSelect::DispatchLayer() {
     // The handlers run without the lock: they may connect, and the socket thread need not wait for them.
-    std::unique_lock lock(m_PendingLayerLock);
-    const Layers layers = m_ListLayer;
+    std::unique_lock lock(pendingLayerLock);
+    const Layers layers = listLayer;
     lock.unlock();
     for (const Ref<Layer>& layer : layers) {
         layer->OnDispatch();

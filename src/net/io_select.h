@@ -26,11 +26,11 @@ private:
     bool PrepareWatches();
     void ServeReadyLayers();
 
-    std::mutex m_PendingLayerLock;
-    Layers m_PendingRemoveLayer;
-    Layers m_PendingAddLayer;
+    std::mutex pendingLayerLock;
+    Layers pendingRemoveLayer;
+    Layers pendingAddLayer;
     /// Only the socket thread changes it, so only that thread reads it without the lock.
-    Layers m_ListLayer;
+    Layers listLayer;
     /// One for each of those.
     std::vector<pollfd> m_Watches;
 };

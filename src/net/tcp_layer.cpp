@@ -42,11 +42,11 @@ bool TCPLayer::Connect(const std::string& address, uint16_t port, const std::sto
     std::unique_ptr<StreamSocket> socket = Dial(address, port);
 
     const std::scoped_lock lock(m_SocketLock, m_SendLock);
-    m_Socket = std::move(socket);
+    sc = std::move(socket);
     // Half a frame of an earlier stream would garble this one.
-    m_RecvBuffer.CleanUp();
-    m_SendBuffer.CleanUp();
-    return m_IsValid = m_IsConnect = m_Socket != nullptr;
+    recvBuffer.CleanUp();
+    sendBuffer.CleanUp();
+    return isValid = isConnect = sc != nullptr;
 }
 
 std::unique_ptr<StreamSocket> TCPLayer::Dial(const std::string& address, uint16_t port) const {
@@ -72,20 +72,20 @@ std::unique_ptr<StreamSocket> TCPLayer::Dial(const std::string& address, uint16_
 
 void TCPLayer::Update() {
     const std::scoped_lock lock(m_SendLock);
-    while (!m_PendingSendList.empty() && m_SendBuffer.CanWrite(m_PendingSendList.front()->DataLength())) {
-        m_SendBuffer.Write(*m_PendingSendList.front());
-        m_PendingSendList.pop_front();
+    while (!pendingSendList.empty() && sendBuffer.CanWrite(pendingSendList.front()->DataLength())) {
+        sendBuffer.Write(*pendingSendList.front());
+        pendingSendList.pop_front();
     }
 }
 
 int TCPLayer::Handle() const {
     const std::scoped_lock lock(m_SocketLock);
-    return m_Socket ? m_Socket->Descriptor() : -1;
+    return sc ? sc->Descriptor() : -1;
 }
 
 bool TCPLayer::CanSend() const {
     const std::scoped_lock lock(m_SendLock);
-    return !IsDisconnect() && m_SendBuffer.DataLength() > 0;
+    return !IsDisconnect() && sendBuffer.DataLength() > 0;
 }
 
 bool TCPLayer::CanRecv() const {
@@ -102,9 +102,9 @@ void TCPLayer::OnSend() {
 
 bool TCPLayer::WriteOnce() {
     const std::scoped_lock lock(m_SendLock);
-    const std::optional<size_t> count = m_Socket->Send(m_SendBuffer.Unread());
-    m_SendBuffer.Skip(count.value_or(0));
-    m_SendBuffer.BackFill();
+    const std::optional<size_t> count = sc->Send(sendBuffer.Unread());
+    sendBuffer.Skip(count.value_or(0));
+    sendBuffer.BackFill();
     return count.has_value();
 }
 
@@ -116,27 +116,27 @@ void TCPLayer::OnRecv() {
 TCPLayer::Reading TCPLayer::ReadOnce() {
     // What waits in the buffer is part of one frame, and the parser refuses a frame that would not fit. So there is
     // always room for one more byte, which is also what it takes to notice the end of the stream.
-    const size_t room = CBuffer::MAX_BUFFER_SIZE - m_RecvBuffer.DataLength();
-    const size_t wanted = std::clamp<size_t>(m_Socket->Available(), 1, room);
-    m_RecvBuffer.CanWrite(wanted);
-    const auto count = m_Socket->Receive(m_RecvBuffer.Data().subspan(m_RecvBuffer.writeIndex(), wanted));
+    const size_t room = CBuffer::MAX_BUFFER_SIZE - recvBuffer.DataLength();
+    const size_t wanted = std::clamp<size_t>(sc->Available(), 1, room);
+    recvBuffer.CanWrite(wanted);
+    const auto count = sc->Receive(recvBuffer.Data().subspan(recvBuffer.writeIndex(), wanted));
     if (!count) return Reading::Over;
     if (*count == 0) return Reading::NothingThere;
 
-    m_RecvBuffer.moveWriteIndex(*count);
-    const size_t unparsed = m_RecvBuffer.DataLength();
+    recvBuffer.moveWriteIndex(*count);
+    const size_t unparsed = recvBuffer.DataLength();
     ProtocolList protos;
-    const bool isSound = Protocol::ParserAllProtocol(m_RecvBuffer, protos);
+    const bool isSound = Protocol::ParserAllProtocol(recvBuffer, protos);
 
     const std::scoped_lock lock(m_ReceiveLock);
-    std::ranges::move(protos, std::back_inserter(m_RecvProtocolList));
-    m_UndispatchedBytes += unparsed - m_RecvBuffer.DataLength();
+    std::ranges::move(protos, std::back_inserter(recvProtocolList));
+    m_UndispatchedBytes += unparsed - recvBuffer.DataLength();
     return isSound ? Reading::Progress : Reading::Over;
 }
 
 void TCPLayer::OnError() {
     Debugger::LogWarning("[network] have error!");
-    m_NeedClose = true;
+    needClose = true;
 }
 
 bool TCPLayer::Send(Protocol& proto) {
@@ -153,43 +153,43 @@ bool TCPLayer::Send(Protocol& proto) {
 
     const std::scoped_lock lock(m_SendLock);
     const size_t size = frame->DataLength();
-    const bool fits = static_cast<int64_t>(size) < m_SendBuffer.writeableBytes();
-    if (!fits && !m_SendBuffer.optimizeAndResize(m_SendBuffer.DataLength() + size + 2)) {
+    const bool fits = static_cast<int64_t>(size) < sendBuffer.writeableBytes();
+    if (!fits && !sendBuffer.optimizeAndResize(sendBuffer.DataLength() + size + 2)) {
         Debugger::LogError("buffer resize fail!");
         return false;
     }
-    m_PendingSendList.push_back(std::move(frame));
+    pendingSendList.push_back(std::move(frame));
     return true;
 }
 
 void TCPLayer::SetProtocolHandler(ProtocolHandler handler) {
     const std::scoped_lock lock(m_ReceiveLock);
-    std::swap(m_OnProto, handler);
+    std::swap(onProto, handler);
 }
 
 void TCPLayer::SetNotifyHandler(NotifyHandler handler) {
     const std::scoped_lock lock(m_ReceiveLock);
-    std::swap(m_OnNotify, handler);
+    std::swap(onNotify, handler);
 }
 
 void TCPLayer::OnDispatch() {
-    if (!m_IsValid || m_IsDispatchHeld || m_IsDispatching) return;
+    if (!isValid || m_IsDispatchHeld || m_IsDispatching) return;
     const ScopedValue dispatching(m_IsDispatching, true);
     DeliverReceived();
     if (!IsDisconnect()) return;
 
     // The socket thread lists its last messages before it flags the fault, perhaps while the handler above was running.
     DeliverReceived();
-    if (const auto notify = CopyUnder(m_ReceiveLock, m_OnNotify)) {
+    if (const auto notify = CopyUnder(m_ReceiveLock, onNotify)) {
         Guarded([&] { notify(LayerNotify::LAYER_DISCONNECT); });
     }
-    m_IsValid = false;
+    isValid = false;
 }
 
 void TCPLayer::DeliverReceived() {
     std::unique_lock lock(m_ReceiveLock);
-    const ProtocolList protos = std::exchange(m_RecvProtocolList, {});
-    const ProtocolHandler handler = m_OnProto;
+    const ProtocolList protos = std::exchange(recvProtocolList, {});
+    const ProtocolHandler handler = onProto;
     m_UndispatchedBytes = 0;
     lock.unlock();
     if (handler && !protos.empty()) Guarded([&] { handler(protos); });
@@ -197,11 +197,11 @@ void TCPLayer::DeliverReceived() {
 
 void TCPLayer::Destory() {
     const std::scoped_lock lock(m_SocketLock);
-    m_IsValid = m_IsConnect = false;
-    m_NeedClose = false;
+    isValid = isConnect = false;
+    needClose = false;
     SetProtocolHandler(nullptr);
     SetNotifyHandler(nullptr);
-    m_Socket.reset();
+    sc.reset();
 }
 
 void TCPLayer::Describe(Class<TCPLayer>& type) {

@@ -32,8 +32,8 @@ public:
     /// While held, the messages and the notice wait, so that a script has time to set its handlers.
     void HoldDispatch(bool isHeld) { m_IsDispatchHeld = isHeld; }
 
-    bool IsDisconnect() const override { return m_NeedClose || !m_IsConnect; }
-    bool Valid() const override { return m_IsValid; }
+    bool IsDisconnect() const override { return needClose || !isConnect; }
+    bool Valid() const override { return isValid; }
 
     void Update() override;
     int Handle() const override;
@@ -44,7 +44,7 @@ public:
     void OnError() override;
 
     bool Send(Protocol& proto) override;
-    void Close() override { m_NeedClose = true; }
+    void Close() override { needClose = true; }
     void SetProtocolHandler(ProtocolHandler handler) override;
     void SetNotifyHandler(NotifyHandler handler) override;
     void OnDispatch() override;
@@ -65,26 +65,26 @@ private:
     bool WriteOnce();
     void DeliverReceived();
 
-    std::atomic<bool> m_NeedClose = false;
-    std::atomic<bool> m_IsConnect = false;
-    std::atomic<bool> m_IsValid = false;
+    std::atomic<bool> needClose = false;
+    std::atomic<bool> isConnect = false;
+    std::atomic<bool> isValid = false;
     std::atomic<bool> m_IsConnectAbandoned = false;
     std::atomic<bool> m_IsDispatchHeld = false;
     bool m_IsDispatching = false;
 
     mutable std::mutex m_SocketLock;
-    std::unique_ptr<StreamSocket> m_Socket;
-    CBuffer m_RecvBuffer;
+    std::unique_ptr<StreamSocket> sc;
+    CBuffer recvBuffer;
 
     mutable std::mutex m_SendLock;
-    std::deque<PooledBuffer> m_PendingSendList;
-    CBuffer m_SendBuffer;
+    std::deque<PooledBuffer> pendingSendList;
+    CBuffer sendBuffer;
 
     mutable std::mutex m_ReceiveLock;
-    ProtocolList m_RecvProtocolList;
+    ProtocolList recvProtocolList;
     size_t m_UndispatchedBytes = 0;
-    ProtocolHandler m_OnProto;
-    NotifyHandler m_OnNotify;
+    ProtocolHandler onProto;
+    NotifyHandler onNotify;
 };
 
 }  // namespace zib::Corvane::Engine::Network

@@ -48,11 +48,12 @@ JavaValue CallByName(jni::Type& owner, jobject object, std::string_view name, Ja
     for (const JavaValue& argument : arguments) types.Add(Access::TypeOf(argument));
     const jni::Overload& overload = owner.Resolve(name, !object, types);
 
-    const jni::LocalFrame frame(arguments.size());
+    std::optional<jni::LocalFrame> frame;
+    if (!overload.isPrimitive) frame.emplace(arguments.size());
     SmallList<jvalue, kUsualArguments> parameters;
     for (size_t i = 0; i < arguments.size(); ++i) parameters.Add(Access::AsParameter(arguments[i], overload.shape[i]));
     if (name == kConstructor) {
-        return Access::Wrap(Checked(frame->NewObjectA(owner.Class(), overload.id, parameters.begin())), &owner);
+        return Access::Wrap(Checked(jni::Env().NewObjectA(owner.Class(), overload.id, parameters.begin())), &owner);
     }
     const PreparedCall call{object, owner.Class(), overload.id, parameters.begin()};
     JavaValue result = call.RunForResult(overload.shape.back());

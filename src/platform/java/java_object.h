@@ -109,7 +109,8 @@ public:
     JavaValue(Enum value) : m_Value(static_cast<int32_t>(value)) {}
 
     template <class T>
-    JavaValue(const std::optional<T>& value) : JavaValue(value ? JavaValue(*value) : JavaValue(T()).NullOfSameClass()) {}
+    JavaValue(const std::optional<T>& value)
+        : JavaValue(value ? JavaValue(*value) : JavaValue(T()).NullOfSameClass()) {}
 
     /// Also true for the result of a method that has none.
     bool IsNull() const;
@@ -119,6 +120,9 @@ public:
     /// Unboxes and widens. Throws `JavaError` for another type, and for a null where a number or a flag is asked for.
     template <class T>
     T As() const {
+        if constexpr (std::is_arithmetic_v<T>) {
+            if (const T* const held = std::get_if<T>(&m_Value)) return *held;
+        }
         if constexpr (std::is_same_v<T, JavaValue>) {
             return *this;
         } else if constexpr (requires(T optional) { optional.has_value(); }) {

@@ -47,17 +47,15 @@ Type& Type::Of(jobject classObject) {
 }
 
 const Overload& Type::Resolve(std::string_view name, bool onClass, std::span<Type* const> arguments) {
-    {
-        const std::shared_lock lock(m_Mutex);
-        if (const auto* const known = FindIn(m_Overloads, name)) {
-            for (const Overload& overload : *known) {
-                if (overload.onClass == onClass && std::ranges::equal(overload.arguments, arguments)) return overload;
-            }
+    auto& chain = m_Overloads[TextHash()(name) % m_Overloads.size()];
+    for (const Overload* known = chain; known; known = known->next) {
+        if (known->name == name && known->onClass == onClass && std::ranges::equal(known->arguments, arguments)) {
+            return *known;
         }
     }
-    Overload found = AskJava(name, onClass, arguments);
-    const std::scoped_lock lock(m_Mutex);
-    return m_Overloads[std::string(name)].emplace_back(std::move(found));
+    auto* const found = new Overload(AskJava(name, onClass, arguments));
+    while (!chain.compare_exchange_weak(found->next, found)) continue;
+    return *found;
 }
 
 Overload Type::AskJava(std::string_view name, bool onClass, std::span<Type* const> arguments) const {
@@ -73,7 +71,8 @@ Overload Type::AskJava(std::string_view name, bool onClass, std::span<Type* cons
     const jobject member = resolve(m_Class, NewText(name), onClass, classes);
     // The call goes through the id: reflection would refuse the JDK's classes that are not public.
     const jmethodID id = Checked(frame->FromReflectedMethod(member));
-    return {onClass, {arguments.begin(), arguments.end()}, id, ReadText(shapeOf(member))};
+    const std::string shape = ReadText(shapeOf(member));
+    return {std::string(name), onClass, {arguments.begin(), arguments.end()}, id, shape, !Contains(shape, "L")};
 }
 
 Type& GlobalRef::GetType() const {

@@ -1,8 +1,7 @@
 #pragma once
 
+#include <array>
 #include <atomic>
-#include <list>
-#include <shared_mutex>
 #include <span>
 #include <string>
 #include <string_view>
@@ -18,11 +17,15 @@ namespace kiln::jni {
 
 /// A method or a constructor, chosen for arguments of certain types.
 struct Overload {
+    std::string name;
     bool onClass;
     std::vector<Type*> arguments;
     jmethodID id;
     /// A descriptor letter for each parameter, then one for the result.
     std::string shape;
+    /// Neither a parameter nor the result is a reference.
+    bool isPrimitive;
+    const Overload* next = nullptr;
 };
 
 /// One Java class, with the overloads that have been resolved on it. There is one for each class, kept for good.
@@ -40,8 +43,8 @@ private:
     Overload AskJava(std::string_view name, bool onClass, std::span<Type* const> arguments) const;
 
     const jclass m_Class;
-    std::shared_mutex m_Mutex;
-    TextMap<std::list<Overload>> m_Overloads;
+    /// By the hash of the name. The chains only grow, at the front, so a call takes no lock.
+    std::array<std::atomic<const Overload*>, 32> m_Overloads{};
 };
 
 struct GlobalRef {

@@ -1,6 +1,7 @@
 #include "platform/web/web_request.h"
 
 #include "platform/base/files.h"
+#include "platform/render/texture.h"
 #include "support/engine/engine.h"
 #include "support/http/http_server.h"
 
@@ -161,18 +162,13 @@ TEST_F(WebRequestTest, AHandlerMayRefuseOrAbort) {
     }
 }
 
-TEST_F(WebRequestTest, ABodyThatDoesNotDecodeFailsTheRequest) {
-    struct Picture final : Object {
-        static Ref<Picture> Decode(std::string_view bytes, std::string) {
-            if (bytes != "picture") throw ContentError("no picture");
-            return Make<Picture>();
-        }
-    };
-    server.ServeInTurn("/", {{"picture"}, {"junk"}, {.body = "picture", .status = 500}});
-    for (const std::string_view error : {"", "no picture", "HTTP/1.1 500 Internal Server Error"}) {
-        const auto handler = Make<DownloadHandlerAsset<Picture>>();
-        EXPECT_EQ(Await(Start(server.Url("/"), handler))->ErrorText(), error);
-        EXPECT_EQ(static_cast<bool>(handler->Content()), error.empty());
+TEST_F(WebRequestTest, ATextureIsDecodedAndJunkFailsTheRequest) {
+    const std::string png = Make<Texture2D>(3, 2)->EncodeToPng();
+    server.ServeInTurn("/", {{png}, {"junk"}, {.body = png, .status = 500}});
+    for (const bool isGood : {true, false, false}) {
+        const auto handler = Make<DownloadHandlerAsset<Texture2D>>();
+        EXPECT_EQ(Await(Start(server.Url("/"), handler))->ErrorText().empty(), isGood);
+        EXPECT_EQ(handler->Content() ? handler->Content()->Width() : 0, isGood ? 3 : 0);
     }
 }
 
