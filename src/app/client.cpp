@@ -31,7 +31,8 @@ bool RunFrames(const ClientOptions& options) {
     // Frames that are counted or replayed must not depend on how fast this machine loads.
     const bool isScripted = options.frames || options.fixedDelta || !options.input.empty();
     BackgroundLoading::SetLockstep(isScripted);
-    FramePacer pacer({.awaitsBootWork = isScripted, .followsFrameRate = !options.fixedDelta || Window::IsShown()});
+    FramePacer pacer(
+        {.awaitsBackgroundWork = isScripted, .followsFrameRate = !options.fixedDelta || Window::IsShown()});
 
     bool hasStarted = false;
     for (int64_t frame = 1;; ++frame) {

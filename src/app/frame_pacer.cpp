@@ -26,8 +26,9 @@ void Await(std::chrono::milliseconds patience, IsBusy isBusy) {
         std::this_thread::sleep_for(kShortestPause);
 }
 
-void AwaitBootWork() {
+void AwaitBackgroundWork() {
     Await(kPatienceWithThreads, [] { return !AsyncThreadTask::Shared().IsIdle(); });
+    if (LuaHostManager::m_LuaEnv) return;
     Await(kPatienceWithRequests, [] {
         WebRequest::PumpAll();
         return WebRequest::IsAnyUnderway();
@@ -37,7 +38,7 @@ void AwaitBootWork() {
 }  // namespace
 
 void FramePacer::WaitForNextFrame() {
-    if (m_Options.awaitsBootWork && !LuaHostManager::m_LuaEnv) AwaitBootWork();
+    if (m_Options.awaitsBackgroundWork) AwaitBackgroundWork();
     // A frame that ran late is not made up for by hurrying the next ones.
     m_FrameStart = std::max(m_FrameStart + Period(), Clock::now());
     std::this_thread::sleep_until(m_FrameStart);

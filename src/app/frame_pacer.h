@@ -8,9 +8,9 @@ namespace zib {
 class FramePacer {
 public:
     struct Options {
-        /// Until the scripts begin, holds each frame back for the downloads and the background work that it waits for.
-        /// Booting then takes the same few frames on any machine.
-        bool awaitsBootWork = false;
+        /// Holds each frame back for the worker and, until the scripts begin, for downloads. Booting, or a database
+        /// query, then takes the same few frames on any machine.
+        bool awaitsBackgroundWork = false;
         /// Keeps to the application's target frame rate. Otherwise frames only leave the other threads some air.
         bool followsFrameRate = true;
     };

@@ -1,8 +1,10 @@
+#include "support/pixels/pixels.h"
 #include "widget_test.h"
 
 namespace zib::test {
 namespace {
 
+using namespace kiln::test;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
@@ -92,6 +94,24 @@ TEST_F(ClipWidgetTest, AnAnimatorTakesParametersAndStates) {
         Command(2, CMD.Play, 'Idle')
     )");
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("m_Animation missiong")));
+}
+
+TEST_F(WidgetTest, ASkeletonIsLoadedSkinnedAndPlayedByCommand) {
+    Open(R"({"name": "Fish", "rect": {}, "components": [{"type": "SkeletonGraphic"}, {"type": "UISpine"}]})",
+         {{"Assets/Res/Red.png", Content::Picture(kRed, 20, 20)},
+          {"Assets/Res/Fish.asset", R"({"type": "SkeletonDataAsset", "texture": "@Assets/Res/Red.png",
+              "bones": [{"name": "body"}], "slots": [{"name": "skin", "bone": "body", "attachment": "scales"}],
+              "skins": [{"name": "default"}, {"name": "red", "attachments": [{"slot": "skin", "name": "scales"}]}],
+              "animations": [{"name": "Left", "bones": [{"bone": "body", "x": [[0, -100], [1, -100]]}]},
+                             {"name": "Right", "bones": [{"bone": "body", "x": [[0, 100], [1, 100]]}]}]})"}});
+    const auto shownX = [&] { return Pixels::OfScreen().BoundsOf(kRed).Center().x - CenterOf("Fish").x; };
+    LuaAndLoad("Widget('Fish', UISpine) CMD = UISpineCMDType Bind(0, 'SkeletonDataAsset'):SetValue('Fish.asset')");
+    Lua("Command(0, CMD.SetSkin, 'red') Command(0, CMD.PlayAnimation, 'Left', 'true', 0)");
+    Step(5);
+    EXPECT_NEAR(shownX(), -100, 1);
+    Lua("Command(0, CMD.SetMixAnimation, 'Left', 'Right', 1) Command(0, CMD.PlayMixAnim, 'Right', 'true')");
+    StepSeconds(0.5f);
+    EXPECT_NEAR(shownX(), 0, 5);
 }
 
 }  // namespace

@@ -41,6 +41,10 @@ Pixels Pixels::Of(const RenderTexture& texture) {
     return Pixels(Rendering::ReadBack(texture));
 }
 
+Pixels Pixels::OfFile(const std::string& path) {
+    return Pixels(Texture2D::Decode(ReadFile(path), path));
+}
+
 int Pixels::Count(Color32 color) const {
     int count = 0;
     ForEachLike(*m_Picture, color, [&](Vector2) { ++count; });

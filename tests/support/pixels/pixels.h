@@ -33,6 +33,7 @@ public:
     /// is also saved there under the test's name, for a person to look at.
     static Pixels OfScreen();
     static Pixels Of(const RenderTexture& texture);
+    static Pixels OfFile(const std::string& path);
 
     Color32 At(int x, int y) const { return m_Picture->GetPixel32(x, y); }
     /// How many pixels look like that colour.

@@ -73,6 +73,17 @@ bool Process::WaitUntil(const Callback<bool()>& condition) {
     return true;
 }
 
+Installation::Files Installation::Sample() {
+    Files files;
+    for (const std::string& path : ListFiles(SampleFolder())) files[path] = ReadFile(JoinPath(SampleFolder(), path));
+    files.erase("streaming/remote.json");  // A developer may be serving patches there.
+    return files;
+}
+
+std::string Installation::SampleFolder() {
+    return ZIB_SAMPLE;
+}
+
 Installation::Installation(const Files& content) {
     const std::string folder = m_Directory / "content";
     CreateDirectories(folder);

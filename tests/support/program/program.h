@@ -48,6 +48,10 @@ public:
         std::string output;
     };
 
+    /// The files of `sample/`, and where that is.
+    static Files Sample();
+    static std::string SampleFolder();
+
     explicit Installation(const Files& content);
 
     std::string Package() const { return m_Directory / "package"; }

@@ -1,0 +1,58 @@
+#include "widgets/animation/ui_spine.h"
+
+#include "effects/spine_manager.h"
+#include "platform/reflect/class.h"
+#include "widgets/tween/tween_properties.h"
+
+namespace zib {
+namespace {
+
+constexpr int kTrack = 0;
+
+}  // namespace
+
+void UISpine::OnPropertyChange(PropertyObject& obj) {
+    if (obj.PropertyType == DynamicPropertyType::TweenPosition) return ApplyTweenPosition(GetTransform(), V4Of(obj));
+    if (obj.PropertyType != DynamicPropertyType::SkeletonDataAsset || PathOf(obj).empty()) return;
+    SpineManager::Spine_SG_DoRealodSpineData(&GetGameObject(), PathOf(obj), OwnerId());
+}
+
+void UISpine::OnCommand(UISpineCMDType command, const CommandArguments& arguments) {
+    using Command = UISpineCMDType;
+    const std::string name = arguments.Name(1);
+    switch (command) {
+        case Command::PlayAnimation: return PlayAnimationState(name, arguments.IsTrueText(2), arguments.Number(3));
+        case Command::SetSkin: return SetSkin(name);
+        case Command::SetMixAnimation: return SetAnimationMix(name, arguments.Name(2), arguments.Number(3));
+        case Command::PlayMixAnim: return PlayMixAnim(name, arguments.IsTrueText(2));
+    }
+}
+
+void UISpine::PlayAnimationState(const std::string& name, bool isLoop, float mixDuration) {
+    SpineManager::Spine_SG_PlayAnimation(&GetGameObject(), name, kTrack, isLoop, mixDuration, nullptr);
+}
+
+void UISpine::PlayMixAnim(const std::string& name, bool isLoop) {
+    SpineManager::Spine_SG_PlayMixAnimation(&GetGameObject(), name, kTrack, isLoop, nullptr);
+}
+
+void UISpine::SetAnimationMix(const std::string& from, const std::string& to, float mixDuration) {
+    SpineManager::Spine_SG_SetMixAnimation(&GetGameObject(), from, to, mixDuration);
+}
+
+void UISpine::SetSkin(const std::string& name) {
+    SpineManager::Spine_SG_SetSkin(&GetGameObject(), name);
+}
+
+void UISpine::Describe(kiln::Class<UISpine>& type) {
+    DescribeBinding(type)
+        .Method("PlayAnimationState", &UISpine::PlayAnimationState)
+        .Method("PlayMixAnim", &UISpine::PlayMixAnim)
+        .Method("SetAnimationMix", &UISpine::SetAnimationMix)
+        .Method("SetSkin", &UISpine::SetSkin);
+}
+
+KILN_CLASS(UISpine, kiln::Behaviour);
+KILN_ENUM(UISpineCMDType, PlayAnimation, SetSkin, SetMixAnimation, PlayMixAnim);
+
+}  // namespace zib
