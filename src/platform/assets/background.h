@@ -4,6 +4,7 @@
 #include <functional>
 #include <future>
 #include <memory>
+#include <variant>
 
 #include "platform/base/clock.h"
 
@@ -34,7 +35,13 @@ public:
     Job() = default;
 
     explicit Job(std::function<T()> work) {
-        const auto task = std::make_shared<std::packaged_task<T()>>(std::move(work));
+        const auto task = std::make_shared<std::packaged_task<Outcome()>>([work = std::move(work)]() -> Outcome {
+            try {
+                return work();
+            } catch (const std::exception&) {
+                return std::current_exception();
+            }
+        });
         m_Result = task->get_future();
         BackgroundLoading::Post([task] { (*task)(); });
     }
@@ -48,10 +55,17 @@ public:
     }
 
     /// Waits for the result, or throws what the work threw.
-    T Take() { return m_Result.get(); }
+    T Take() {
+        Outcome outcome = m_Result.get();
+        if (const auto* failure = std::get_if<std::exception_ptr>(&outcome)) std::rethrow_exception(*failure);
+        return std::get<T>(std::move(outcome));
+    }
 
 private:
-    std::future<T> m_Result;
+    /// A failure travels as a value, so that it is handed over whole and the two threads never share it.
+    using Outcome = std::variant<T, std::exception_ptr>;
+
+    std::future<Outcome> m_Result;
     int64_t m_Frame = Time::FrameCount();
 };
 

@@ -17,6 +17,11 @@ extern "C" const char* __asan_default_options() {
     return "handle_segv=0:detect_leaks=0:detect_stack_use_after_return=0";
 }
 
+// libzip converts file times, under a lock of the C library that the sanitizer cannot see.
+extern "C" const char* __tsan_default_suppressions() {
+    return "called_from_lib:libzip.so\n";
+}
+
 extern "C" const char* __ubsan_default_options() {
     return "print_stacktrace=1";
 }
