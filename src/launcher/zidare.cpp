@@ -18,6 +18,7 @@
 #include "launcher/zidare_util.h"
 #include "platform/base/files.h"
 #include "platform/base/log.h"
+#include "platform/device/application.h"
 #include "platform/device/preferences.h"
 #include "platform/reflect/async.h"
 #include "platform/reflect/class.h"
@@ -288,6 +289,8 @@ void Zidare::LuaException(const std::string& except) {
 }
 
 void Zidare::Quit() {
+    // `GameUtil::Quit` ends the process with the status of success, which a start that was given up is not.
+    if (m_CurState) return kiln::Application::Quit();
     GameUtil::Quit();
 }
 

@@ -93,6 +93,7 @@ public:
     void StartEnterGame();
     /// Reports to analytics that the scripts failed to enter the game.
     void LuaException(const std::string& except);
+    /// Saves the preferences and ends the process: at once, or while a state is at work, with this frame.
     void Quit();
     /// Quits at the end of the frame.
     kiln::Routine SafeQuit();

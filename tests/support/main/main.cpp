@@ -2,6 +2,7 @@
 // when a filter matches several, this program starts itself once for each.
 
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -67,11 +68,19 @@ class Isolator final : public testing::EmptyTestEventListener {
     }
 };
 
+/// Code under test that ends the process with the status of success must not make its test pass.
+void RefuseEarlyExit() {
+    if (!testing::UnitTest::GetInstance()->current_test_info()) return;
+    std::fputs("FAILED: the process ended in the middle of a test\n", stderr);
+    std::_Exit(EXIT_FAILURE);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     testing::InitGoogleMock(&argc, argv);
     kiln::Settings::Set("java.checkJni", true);
     testing::UnitTest::GetInstance()->listeners().Append(new Isolator);
+    std::atexit(&RefuseEarlyExit);
     return RUN_ALL_TESTS();
 }

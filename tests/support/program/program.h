@@ -21,14 +21,14 @@ public:
     std::string Output() const;
     /// False when the program has ended, or a generous time has passed, without that text.
     [[nodiscard]] bool WaitForOutput(std::string_view text);
+    /// False when a generous time has passed.
+    bool WaitUntil(const kiln::Callback<bool()>& condition);
+    bool HasEnded();
     void Signal(int number) const;
     /// The exit status, or minus the signal that ended it. A program that hangs is killed.
     int Wait();
 
 private:
-    bool HasEnded();
-    bool WaitUntil(const kiln::Callback<bool()>& condition);
-
     kiln::test::TempDirectory m_Directory;
     pid_t m_Id = 0;
     std::optional<int> m_Status;
