@@ -128,15 +128,23 @@ TEST_F(TimelineManagerTest, OverlappingLoadsBothPlay) {
 }
 
 TEST_F(TimelineManagerTest, PathsAreBoundBelowTheRootAndMissingOnesKeepTheirBinding) {
-    SpawnGo(R"({"components": [{"type": "PlayableDirectorListener", "BindRoot": "#Table"}],
+    SpawnGo(R"({"name": "Host", "components": [{"type": "PlayableDirectorListener", "BindRoot": "#Table"}],
                 "children": [{"name": "Table", "children": [{"name": "Hand", "children": [{"name": "Ace"}]}]}]})");
     Lua("ScriptStep.onPlay = note");
     EXPECT_EQ(Begin("Bound"), "first:Table/Ace");
     EXPECT_EQ(Begin("Astray"), "first:/Ace");
+    Lua(R"(local director = go:GetComponent(PlayableDirector)
+           director:SetGenericBinding(director.playableAsset:FindTrack('Steps'), go))");
+    Lua("play('Astray')");
+    EXPECT_EQ(NotesAfter(0.1f), "first:Host/Ace");
+    SetGlobal("preview", ResourceManager::Instance().GetAssetSync<TimelineScriptObject>("Astray/Play.asset", "owner"));
+    Lua("preview:RestoreForEditor(go, go:GetComponent(PlayableDirectorListener))");
+    EXPECT_EQ(NotesAfter(0.1f), "first:/Ace");
+
     Lua(R"(local root, path = go.transform:Find('Table'), TimelineScriptObject.GetNodePath
            local ace = root:Find('Hand/Ace')
            assert(path(root, ace) == 'Hand/Ace' and path(root, root) == '' and path(root, nil) == '-')
-           assert(path(ace, root) == go.name .. '/Table'))");
+           assert(path(ace, root) == 'Host/Table'))");
 }
 
 TEST_F(TimelineManagerTest, WhatCannotBePlayedIsLoggedAndNeverEnds) {

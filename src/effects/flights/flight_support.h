@@ -19,6 +19,7 @@ const kiln::Ref<T>& FlightSettings(std::string_view path) {
     static kiln::Ref<T>& s_Instance = *new kiln::Ref<T>();
     if (s_Instance) return s_Instance;
     const Owner owner = kiln::TypeOf<T>().Name();
+    // A request that failed is still held.
     ResourceManager::Instance().DestroyOrCancelAllAsset(owner);
     s_Instance = ResourceManager::Instance().GetAssetSync<T>(path, owner);
     return s_Instance;

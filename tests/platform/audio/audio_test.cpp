@@ -1,6 +1,7 @@
 #include <SDL_mixer.h>
 
 #include "platform/audio/audio_source.h"
+#include "platform/base/builtin.h"
 #include "support/engine/engine.h"
 #include "support/sound/wave.h"
 
@@ -80,7 +81,8 @@ TEST_F(AudioTest, ASoundLastsItsLengthWithoutItsPauses) {
     Lua("assert(not source.isPlaying)");
 }
 
-TEST_F(AudioTest, ABrokenFileIsRefusedByName) {
+TEST_F(AudioTest, AnOggFileIsDecodedAndABrokenOneRefusedByName) {
+    EXPECT_NEAR(AudioClip::Decode(BuiltinFile::Find("test/half_second.ogg").value(), "Tone.ogg")->Length(), 0.5, 0.02);
     for (const std::string& bytes : {std::string(), std::string("OggS, and then nothing"), WaveFile(1).substr(0, 30)}) {
         EXPECT_THAT([&] { AudioClip::Decode(bytes, "Bad.ogg"); }, ThrowsMessage<ContentError>(HasSubstr("Bad.ogg")));
     }
