@@ -19,8 +19,9 @@ extern "C" const char* __asan_default_options() {
 }
 
 // libzip converts file times, under a lock of the C library that the sanitizer cannot see.
+// Nor does it see the guards of the static variables in the web server's library.
 extern "C" const char* __tsan_default_suppressions() {
-    return "called_from_lib:libzip.so\n";
+    return "called_from_lib:libzip.so\ncalled_from_lib:libcpp-httplib.so\n";
 }
 
 extern "C" const char* __ubsan_default_options() {
