@@ -116,10 +116,13 @@ void Debugger::DescribeLevel(Class<Debugger>& type, std::string_view name, std::
     static constexpr auto kFormatted = [](const Object* context, std::string_view format, Arguments arguments) {
         if (IsPrintLevel(kLevel)) LogInternalFormat(kLevel, format, ToFormatArguments(arguments), context);
     };
-    type.Static(name,
-                [](const Value& message, const Value& context) {
-                    if (IsPrintLevel(kLevel)) LogInternal(kLevel, FormatArgument(message), context.GetObject());
-                })
+    // As `Arguments`, because a parameter of its own would copy the message before the level is tested.
+    static constexpr auto kPlain = [](Arguments arguments) {
+        if (!IsPrintLevel(kLevel)) return;
+        const auto argument = [&](size_t index) { return index < arguments.size() ? arguments[index] : Value(); };
+        LogInternal(kLevel, FormatArgument(argument(0)), argument(1).GetObject());
+    };
+    type.Static(name, kPlain)
         .Static(formatName,
                 [](std::string_view format, Arguments arguments) { kFormatted(nullptr, format, arguments); })
         .Static(formatName, kFormatted);
