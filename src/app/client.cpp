@@ -38,8 +38,9 @@ bool RunFrames(const ClientOptions& options) {
     for (int64_t frame = 1;; ++frame) {
         Frame::Step(options.fixedDelta);
         hasStarted = hasStarted || (entry && entry->IsStartFinished());
+        const bool cannotStart = !hasStarted && (!entry || entry->HasStartFailed());
         // Nobody is there to close a window, and nothing else would end the run.
-        const bool isStuck = entry && entry->HasStartFailed() && !Window::IsShown() && !options.frames;
+        const bool isStuck = cannotStart && !Window::IsShown() && !options.frames;
         if (Application::IsQuitRequested() || frame == options.frames || isStuck) return hasStarted;
         pacer.WaitForNextFrame();
     }

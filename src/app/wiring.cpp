@@ -9,7 +9,6 @@
 namespace zib {
 
 void FillSlots() {
-    Slots::ClearSharedFontMaterials.Fill([] { ThickOutlineOpt::SharedFontMaterials.clear(); });
     Slots::PatchesDevelopmentBuild.Fill([] { return AppMain::Instance()->m_EditorZidare; });
     Slots::ResSVNVersion.Fill([] { return Zidare::Inst ? Zidare::Inst->resSvnVersion() : std::string(); });
     Slots::RecordResourceUsage.Fill(

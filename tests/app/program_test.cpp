@@ -4,6 +4,7 @@
 
 #include "platform/base/files.h"
 #include "platform/base/strings.h"
+#include "support/core/core.h"
 #include "support/net/game_server.h"
 
 namespace zib::test {
@@ -57,6 +58,7 @@ TEST(Program, FailsWhenTheLoaderDoesNotFinish) {
         {"return function() error('in a call') end", "in a call"},
         {"return function() return nil end", "not a boolean"},
         {"return function() Application.Quit() return false end", ""},
+        {"Object.Destroy(AppMain.Instance) return function() return false end", ""},
     };
     for (const auto& [loader, message] : cases) {
         const auto [status, output] = Installation({{"lua/Loader.lua", loader}}).Run({"--fixed-delta", "0.05"});
@@ -104,6 +106,20 @@ TEST(Program, ASignalQuitsInOrderAndNothingQueuedIsLost) {
         EXPECT_THAT(process.Output(), HasSubstr("Lua closed"));
         EXPECT_THAT(LogFilesOf(app), HasSubstr(Format("farewell {0}.500", ++quits)));
     }
+}
+
+TEST(Program, AStepOfTheQuitThatFailsSparesTheOthers) {
+    const Installation app(Game(R"(
+        local preferences = Application.persistentDataPath .. "/preferences"
+        os.remove(preferences)
+        Utilities.SafeCreateDirectory(preferences .. "/a folder is in the way/")
+        Preferences.SetInt("unsaved", 1)
+        Debugger.EnableLog = true
+        app.m_LuaOnApplicationQuit = function() Debugger.Log("farewell") end
+        Application.Quit()
+    )"));
+    EXPECT_EQ(app.Run().status, 0);
+    EXPECT_THAT(LogFilesOf(app), ContainsRegex("cannot [^\n]*/preferences.*farewell"));
 }
 
 TEST(Program, TheAbruptQuitStillSavesWhatIsDue) {
@@ -202,6 +218,21 @@ TEST(EntryObject, SparesWeakDevices) {
         files["streaming/settings.json"] = R"({"screen.width": 1080, "screen.height": 2340})";
         EXPECT_THAT(Installation(files).Run({"--fixed-delta", "0.05", "--frames", "60"}).output, HasSubstr(expected));
     }
+}
+
+TEST(EntryObject, EnteringTheGameIsReportedOnce) {
+    Core core;
+    core.Lua(R"(
+        local object = GameObject("Entry")
+        object:SetActive(false)
+        local app = object:AddComponent(AppMain)
+        app:OnEnterGame()
+        app.m_EnterGameLogItem = BILoadingItem(BITypeDefine.ENTER_GAME)
+        app:OnEnterGame()
+        app:OnEnterGame()
+    )");
+    ASSERT_THAT(core.Sent("entergame"), testing::SizeIs(1));
+    EXPECT_EQ(core.Sent("entergame")[0]["status"], 1);
 }
 
 TEST(EntryObject, ScriptsReplaceItsMethods) {

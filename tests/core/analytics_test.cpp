@@ -28,9 +28,10 @@ TEST_F(Analytics, AFunnelStepIsOneEventAndIdsCarryOver) {
         funnel:OnAppQuit()
     )");
     ASSERT_THAT(FunnelSteps(), ElementsAre("SurfaceZidare", "EnterGame", "InitSdkSucc"));
-    EXPECT_EQ(ToJson(Sent("deviceload")[1]),
-              R"({"role_id":"role","load_id":1040,"load_name":"EnterGame","time_use":2.5,"status":-1,"is_first_time":1,)"
-              R"("session_id":"session","login_channel":-1,"quality_lv":3,"build_version":"45505"})");
+    EXPECT_EQ(
+        ToJson(Sent("deviceload")[1]),
+        R"({"role_id":"role","load_id":1040,"load_name":"EnterGame","time_use":2.5,"status":-1,"is_first_time":1,)"
+        R"("session_id":"session","login_channel":-1,"quality_lv":3,"build_version":"45505"})");
     EXPECT_EQ(Preferences::GetInt("Decice_FirstOpenApp", 1), 0);
     EXPECT_THAT(Logged(), Contains("[AppLoading]Log DeviceLoadType=EnterGame"));
 }

@@ -41,7 +41,14 @@ const Build kBuilds[] = {
     {"Develop", kDevelopment, "publish", "", {}, "develop ", Debugger::INFO, kDate},
     {"DevelopQuiet", kDevelopment, "dev", "", {"LOG_DISABLE"}, "develop ", Debugger::ERROR, kDate},
     {"ForcedDevelop", "1", "publish", R"({"debug": true})", {}, "develop publish", Debugger::INFO, kDate},
-    {"ForcedProfile", kDevelopment, "dev", R"({"forceProfileMode": true})", {}, "profile publish", Debugger::WARN, kSeconds},
+    {"ForcedProfile",
+     kDevelopment,
+     "dev",
+     R"({"forceProfileMode": true})",
+     {},
+     "profile publish",
+     Debugger::WARN,
+     kSeconds},
     {"BadSwitches", "1", "custom", R"({"debug": true, "forceProfileMode": "yes"})", {}, "", Debugger::ERROR, ""},
 };
 

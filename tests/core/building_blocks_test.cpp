@@ -58,7 +58,8 @@ TEST_F(BuildingBlocks, APoolIsBoundedAndNeverHoldsAnObjectTwice) {
 
 TEST_F(BuildingBlocks, AStoredDictionaryFollowsItsTemplateIntoCopies) {
     const auto table = [](std::string_view lists) {
-        return Format(R"({{"children": [{{"name": "N"}}], "components": [{{"type": "Seats", "byName": {0}}}]}})", lists);
+        return Format(R"({{"children": [{{"name": "N"}}], "components": [{{"type": "Seats", "byName": {0}}}]}})",
+                      lists);
     };
     const auto original = Spawn(table(R"({"keys": ["north"], "values": ["#N"]})"));
     original->GetComponent<Seats>()->byName.entries["self"] = original;

@@ -37,6 +37,7 @@ TEST_F(CoreLibTest, APatchTakesEffectInTheOpenPackWhenItIsSaved) {
     ASSERT_TRUE(CoreLib::core_SaveFilePackPatch());
     Lua("local bytes, length = CoreFilePack.ReadFileBytes('A.Lua') assert(bytes == 'new' and length == 3)");
     Lua("local bytes, length = CoreFilePack.ReadFileBytes('b.lua') assert(bytes == nil and length == 0)");
+    Lua("assert(CoreLib.core_ExistFileInPack('a.lua') and CoreLib.ReadFileContentInPack('a.lua') == 'new')");
     EXPECT_EQ(ReadFile(DataPaths::ZidarePatchFullDir() + "/assetbundles/b"), "loose");
 }
 

@@ -1,6 +1,7 @@
+#include "core/events/events.h"
+
 #include "core/events/event_manager.h"
 #include "core/events/event_post_manager.h"
-#include "core/events/events.h"
 #include "support/core/core.h"
 
 namespace zib {

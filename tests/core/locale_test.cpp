@@ -36,7 +36,7 @@ TEST_F(Locale, ScriptsSupplyTheTextsAndHearOfSwitches) {
         LocalizeManager.SetLuaLocalizeFunc(function(key) return LocalizeManager.Language .. ":" .. key end)
         local switches = 0
         local handler = LocalizeManager.Instance:RegLanguageSwitchHandler(function() switches = switches + 1 end)
-        LocalizeManager.Language = LanguageType.French
+        LocalizeManager.Language = LocalizeManager.LanguageType.French
         LocalizeManager.Language = LocalizeManager.GetLanguageByEnum(EnumLanguage.French)
         LocalizeManager.RemoveLanguageSwitchHandler(handler)
         LocalizeManager.Language = LocalizeManager.GetLanguageByEnum(40)

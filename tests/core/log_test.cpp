@@ -34,9 +34,9 @@ TEST_F(Logger, TheLevelHoldsForScriptsAndForTheEngineAlike) {
     Debugger::Init();
     Env();
     const std::pair<Debugger::LOG_LEVEL, std::string_view> cases[] = {
-        {Debugger::INFO, "i1 w e2 x I W E X"},
-        {Debugger::WARN, "w e2 x W E X"},
-        {Debugger::ERROR, "e2 x E X"},
+        {Debugger::INFO, "i1 w e2 x I W a3 E X"},
+        {Debugger::WARN, "w e2 x W a3 E X"},
+        {Debugger::ERROR, "e2 x a3 E X"},
         {Debugger::EXCEPTION, "x X"},
         {Debugger::OFF, ""},
     };
@@ -49,6 +49,7 @@ TEST_F(Logger, TheLevelHoldsForScriptsAndForTheEngineAlike) {
                Debugger.LogException("x"))");
         Log::Info("I");
         Log::Warning("W");
+        Lua("MessageLogHandler.Instance:LogFormat(LogType.Assert, nil, 'a{0}', 3)");
         Log::Error("E");
         Log::Exception(Error("X"));
         const std::vector<std::string> lines = Logged();

@@ -1,5 +1,5 @@
-#include "platform/render/draw_list.h"
 #include "platform/render/camera.h"
+#include "platform/render/draw_list.h"
 #include "platform/render/renderer.h"
 #include "support/core/core.h"
 
@@ -88,6 +88,7 @@ TEST_F(SceneExtensions, WalkAndSearchTheHierarchy) {
     )");
     Step();
     Lua("assert(card:ObjIsNull() and Utilities.IsNull(hidden) and not Extensions.IsKilnObjectValid(card))");
+    Lua("assert(Extensions.IsKilnObjectValid(root) and not Extensions.IsKilnObjectValid(DeviceCustom.Instance))");
     EXPECT_THAT(TakeErrors(), ElementsAre("[BindPropDrawer]GetNearestCompInParent Fail, T=KeyInfo, GO=Inner",
                                           "Component more than 5"));
 }

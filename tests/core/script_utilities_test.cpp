@@ -54,14 +54,16 @@ TEST_F(ScriptUtilities, TheTwoDecompressorsTakeDifferentFormats) {
         {"Utilities.ZipUnCompressStringToString(Utilities.CompressGZip('round trip'))", "round trip"},
         {"Utilities.ZipUnCompressStringToString('H4sIAAAAAAACA3u/e//T9l3PO3sATc1FywkAAAA=')", "出牌"},
         {"Utilities.ZipUnCompressStringToString('bm8gZ3ppcA==')", kRaises},
-        {R"(Utilities.ZipUnCompressBytesToString('\x78\x9c\x2b\x4a\x2d\xc8\x49\xac\x04\x00\x08\xea\x02\x8e'))", "replay"},
+        {R"(Utilities.ZipUnCompressBytesToString('\x78\x9c\x2b\x4a\x2d\xc8\x49\xac\x04\x00\x08\xea\x02\x8e'))",
+         "replay"},
         {"Utilities.ZipUnCompressBytesToString(Utilities.CompressGZipBytes('gzip'))", ""},
     });
     EXPECT_THAT(TakeErrors(), ElementsAre(StartsWith("Zip Uncompress Fail: ")));
 }
 
 TEST_F(ScriptUtilities, Disguises) {
-    Lua("secret = 'QncB1C0rHQoZ1eRiPM4dsZtRi9pNrp7sqvX76cFXvrrIHXL6' publishedId = EncryptUtil.EncryptRoleId('10AZ-x')");
+    Lua("secret = 'QncB1C0rHQoZ1eRiPM4dsZtRi9pNrp7sqvX76cFXvrrIHXL6' publishedId = "
+        "EncryptUtil.EncryptRoleId('10AZ-x')");
     ExpectResults({
         {"EncryptUtil.EncryptXXTEA('Hello World! 你好，中国！', '1234567890') == secret", true},
         {"EncryptUtil.DecryptXXTEA(secret, '1234567890')", "Hello World! 你好，中国！"},

@@ -66,6 +66,15 @@ TEST_F(Timers, HandlersMayFailAndChangeTheTimers) {
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("broken handler")));
 }
 
+TEST_F(Timers, AScriptsDelayThatHasPassedIsDueAtOnce) {
+    Lua(R"(
+        local fired = ""
+        TickMgr.RegisterTick(function() fired = fired .. TickMgr.GetFrameTime() .. " " end, -20, EnumTickType.Once)
+        for _ = 1, 10 do TickMgr.OnTick(10) end
+        assert(fired == "0 ", fired)
+    )");
+}
+
 TEST_F(Timers, PauseStopsTheClockAndIdsKeepTheirKind) {
     int frames = 0;
     const int update = TickMgr::RegisterUpdateTick([&](uint32_t, int) { ++frames; }, EnumTickType::Loop);

@@ -79,6 +79,7 @@ void LocalizeManager::LanguageType::Describe(Class<LanguageType>& type) {
 void LocalizeManager::Describe(Class<LocalizeManager>& type) {
     Singleton::Describe(type);
     type.Constant("LanguageKey", LanguageKey)
+        .Constant("LanguageType", TypeOf<LanguageType>())
         .StaticProperty("Language", &Language, &SetLanguage)
         .Static("SetLuaLocalizeFunc", &SetLuaLocalizeFunc);
     DescribeBothWays<&GetLanguageByEnum>(type, "GetLanguageByEnum");

@@ -97,7 +97,8 @@ void LogFiles::UpdateLogFilePath() {
 
 bool LogFiles::TryCreateLogFile(std::string_view headline) {
     try {
-        FileWriter(m_LogFilePath, FileWriter::Mode::Replace).Write(Format("{0}{1:yyyy-MM-dd HH:mm:ss.fff}  {2}\n", kByteOrderMark, DateTime::Local(), headline));
+        FileWriter(m_LogFilePath, FileWriter::Mode::Replace)
+            .Write(Format("{0}{1:yyyy-MM-dd HH:mm:ss.fff}  {2}\n", kByteOrderMark, DateTime::Local(), headline));
         return true;
     } catch (const IoError& error) {
         _LogCreateFailStr.append(error.what()).append("\n");

@@ -6,11 +6,6 @@ namespace zib {
 
 using namespace kiln;
 
-MessageLogHandler& MessageLogHandler::Instance() {
-    static MessageLogHandler* const instance = new MessageLogHandler();
-    return *instance;
-}
-
 // Installed only when whole: another thread may log at any moment.
 MessageLogHandler::MessageLogHandler() : m_DefaultLogHandler(Log::Handler()) {
     Log::SetHandler(*this);
@@ -39,5 +34,19 @@ void MessageLogHandler::LogFormat(LogType type, const Object* context, std::stri
 void MessageLogHandler::LogException(const std::exception& exception, const Object* context) {
     if (IsLogTypePass(LogType::Exception)) m_DefaultLogHandler.LogException(exception, context);
 }
+
+void MessageLogHandler::Describe(Class<MessageLogHandler>& type) {
+    Singleton::Describe(type);
+    type.Method("Init", &MessageLogHandler::Init)
+        .Method("LogFormat",
+                [](MessageLogHandler& self, LogType logType, const Object* context, std::string_view format,
+                   Arguments arguments) { self.LogFormat(logType, context, format, ToFormatArguments(arguments)); })
+        .Method("LogException", [](MessageLogHandler& self, const Value& error, const Object* context) {
+            self.LogException(Error(error.ToString()), context);
+        });
+    DescribeBothWays<&IsLogTypePass>(type, "IsLogTypePass");
+}
+
+KILN_CLASS(MessageLogHandler);
 
 }  // namespace zib

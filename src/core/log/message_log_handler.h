@@ -1,15 +1,19 @@
 #pragma once
 
+#include "core/singleton.h"
 #include "platform/base/log.h"
 
 namespace zib {
 
-/// Stands in front of the engine's log and drops what is below `Debugger`'s level, whoever wrote it.
-class MessageLogHandler final : public kiln::LogHandler {
+/// Stands in front of the engine's log and drops what is below `Debugger`'s level, whoever wrote it. The first use of
+/// `Instance` installs it for good.
+class MessageLogHandler final : public Singleton<MessageLogHandler>, public kiln::LogHandler {
 public:
-    /// Installs the filter, for good, on first use.
-    static MessageLogHandler& Instance();
+    static void Describe(kiln::Class<MessageLogHandler>& type);
+
     static bool IsLogTypePass(kiln::LogType type);
+
+    MessageLogHandler();
 
     void Init();
 
@@ -18,8 +22,6 @@ public:
     void LogException(const std::exception& exception, const kiln::Object* context) override;
 
 private:
-    MessageLogHandler();
-
     kiln::LogHandler& m_DefaultLogHandler;
 };
 

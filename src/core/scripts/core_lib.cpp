@@ -23,6 +23,12 @@ std::shared_ptr<kiln::ScriptPack> CurrentPack() {
     return open.pack;
 }
 
+std::optional<std::string> ReadWithLength(std::string_view path, int& dataLen) {
+    auto bytes = CoreLib::ReadFileContentInPack(path);
+    dataLen = bytes ? static_cast<int>(bytes->size()) : 0;
+    return bytes;
+}
+
 }  // namespace
 
 void CoreLib::core_Init() {
@@ -83,6 +89,12 @@ void CoreLib::lua_ddfile(std::span<char> buffer) {
     kiln::DecodeScript(buffer);
 }
 
+// Scripts only read: the launcher opens, patches and closes.
+void CoreLib::Describe(kiln::Class<CoreLib>& type) {
+    type.Static("core_ExistFileInPack", &core_ExistFileInPack).Static("ReadFileContentInPack", &ReadWithLength);
+}
+KILN_CLASS(CoreLib);
+
 std::string CoreFilePack::GetPackFileName(std::string_view packName) {
     return kiln::Format("{0}.{1}", packName, packFileExt);
 }
@@ -93,9 +105,7 @@ bool CoreFilePack::CheckPackageValid(const std::string& path) {
 }
 
 std::optional<std::string> CoreFilePack::ReadFileBytes(std::string_view path, int& dataLen) {
-    auto bytes = CoreLib::ReadFileContentInPack(kiln::ToLower(path));
-    dataLen = bytes ? static_cast<int>(bytes->size()) : 0;
-    return bytes;
+    return ReadWithLength(kiln::ToLower(path), dataLen);
 }
 
 void CoreFilePack::Describe(kiln::Class<CoreFilePack>& type) {

@@ -14,6 +14,8 @@ namespace zib {
 /// Nothing here throws: the reason for a false or empty answer is logged.
 class CoreLib {
 public:
+    static void Describe(kiln::Class<CoreLib>& type);
+
     static void core_Init();
     /// Lets patches work below `appPersistentPath`.
     static void core_SetAppPath(const std::string& appDataPath, const std::string& appPersistentPath);

@@ -1,5 +1,6 @@
 #include "core/tasks/tick_mgr.h"
 
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <unordered_map>
@@ -121,6 +122,7 @@ void RunUpdates(uint32_t deltaTime) {
 }
 
 void RunSlot(ItemList<TickItem>& slot, uint64_t frameEnd) {
+    if (slot.empty()) return;
     Drain(slot, TheState().spareTimers, [frameEnd](std::shared_ptr<TickItem> item) {
         if (item->NextTickTime <= frameEnd) {
             item->Fire();
@@ -129,6 +131,13 @@ void RunSlot(ItemList<TickItem>& slot, uint64_t frameEnd) {
         }
         if (item->Valid) SlotAt(item->NextTickTime).push_back(std::move(item));
     });
+}
+
+/// A delay that a script has worked out may be below 0. If this form refused it, the call would go to the form without
+/// an interval, which would take the delay for the timer's type.
+int RegisterScriptTick(TickHandler tickFun, int64_t interval, EnumTickType nType) {
+    const auto clamped = static_cast<uint32_t>(std::clamp<int64_t>(interval, 0, UINT32_MAX));
+    return TickMgr::RegisterTick(std::move(tickFun), clamped, nType);
 }
 
 }  // namespace
@@ -209,7 +218,7 @@ void TickMgr::Describe(Class<TickMgr>& type) {
     type.Static("Init", &Init)
         .Static("OnTick", &OnTick)
         .Static("RegisterTick", Overload<TickHandler, EnumTickType>(&RegisterTick))
-        .Static("RegisterTick", Overload<TickHandler, uint32_t, EnumTickType>(&RegisterTick))
+        .Static("RegisterTick", &RegisterScriptTick)
         .Static("UnRegisterTick", &UnRegisterTick)
         .Static("RegisterUpdateTick", &RegisterUpdateTick)
         .Static("UnRegisterUpdateTick", &UnRegisterUpdateTick)

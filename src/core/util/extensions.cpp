@@ -4,6 +4,7 @@
 
 #include <malloc.h>
 
+#include "platform/base/asset.h"
 #include "platform/base/clock.h"
 #include "platform/device/settings.h"
 #include "platform/reflect/class.h"
@@ -53,7 +54,9 @@ bool Extensions::IsExceptURL(std::string_view url) {
 }
 
 bool Extensions::IsKilnObjectValid(const Value& rawObj) {
-    return rawObj.GetObject() && !rawObj.IsTable() && !rawObj.IsFunction();
+    const Object* const object = rawObj.GetObject();
+    return dynamic_cast<const GameObject*>(object) || dynamic_cast<const Component*>(object) ||
+           dynamic_cast<const Asset*>(object);
 }
 
 Handle<KeyInfo> Extensions::SetKeyInfo(const Handle<Object>& obj, const std::string& assetPath, KeyInfoType type) {

@@ -22,7 +22,7 @@ public:
     static bool IsExceptURL(std::string_view url);
     static bool IsParameterURL(std::string_view url) { return url.find('?') != std::string_view::npos; }
 
-    /// True only for a live object.
+    /// True only for a live scene object, component or asset.
     static bool IsKilnObjectValid(const kiln::Value& rawObj);
 
     /// `obj` is a scene object, which gets a `KeyInfo` when it has none, or a `KeyInfo`. Anything else, or an empty

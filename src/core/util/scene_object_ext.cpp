@@ -112,28 +112,30 @@ Vector3 GetPos(GameObject& go) {
 void DescribePlacement(Description& type) {
     using T = Transform;
     type.Extension("SetPos", &SetVector<&T::SetPosition>)
-.Extension("SetPosX", &SetOfTriple<&T::Position, &T::SetPosition, 0>)
-.Extension("SetPosY", &SetOfTriple<&T::Position, &T::SetPosition, 1>)
-.Extension("SetPosZ", &SetOfTriple<&T::Position, &T::SetPosition, 2>)
-.Extension("SetPosXYZ", &SetTriple<&T::SetPosition>)
-.Extension("GetPosXYZ", &GetTriple<&T::Position>)
-.Extension("SetLocalPos", &SetVector<&T::SetLocalPosition>)
-.Extension("SetLocalPosX", &SetOfTriple<&T::LocalPosition, &T::SetLocalPosition, 0>)
-.Extension("SetLocalPosY", &SetOfTriple<&T::LocalPosition, &T::SetLocalPosition, 1>)
-.Extension("SetLocalPosZ", &SetOfTriple<&T::LocalPosition, &T::SetLocalPosition, 2>)
-.Extension("SetLocalPosXYZ", &SetTriple<&T::SetLocalPosition>)
-.Extension("GetLocalPosXYZ", &GetTriple<&T::LocalPosition>)
-.Extension("SetLocalScaleXYZ", &SetTriple<&T::SetLocalScale>)
-.Extension("GetLocalScaleXYZ", &GetTriple<&T::LocalScale>)
-.Extension("GetPos", &GetPos)
+        .Extension("SetPosX", &SetOfTriple<&T::Position, &T::SetPosition, 0>)
+        .Extension("SetPosY", &SetOfTriple<&T::Position, &T::SetPosition, 1>)
+        .Extension("SetPosZ", &SetOfTriple<&T::Position, &T::SetPosition, 2>)
+        .Extension("SetPosXYZ", &SetTriple<&T::SetPosition>)
+        .Extension("GetPosXYZ", &GetTriple<&T::Position>)
+        .Extension("SetLocalPos", &SetVector<&T::SetLocalPosition>)
+        .Extension("SetLocalPosX", &SetOfTriple<&T::LocalPosition, &T::SetLocalPosition, 0>)
+        .Extension("SetLocalPosY", &SetOfTriple<&T::LocalPosition, &T::SetLocalPosition, 1>)
+        .Extension("SetLocalPosZ", &SetOfTriple<&T::LocalPosition, &T::SetLocalPosition, 2>)
+        .Extension("SetLocalPosXYZ", &SetTriple<&T::SetLocalPosition>)
+        .Extension("GetLocalPosXYZ", &GetTriple<&T::LocalPosition>)
+        .Extension("SetLocalScaleXYZ", &SetTriple<&T::SetLocalScale>)
+        .Extension("GetLocalScaleXYZ", &GetTriple<&T::LocalScale>)
+        .Extension("GetPos", &GetPos)
         .Extension("SetChildPosXYZ", &SetOnChild<&T::SetPosition>)
         .Extension("SetChildLocalScaleXYZ", &SetOnChild<&T::SetLocalScale>)
         .Extension("SetLocalRotXYZW", &SetQuaternion<&T::SetLocalRotation>)
         .Extension("SetRotXYZW", &SetQuaternion<&T::SetRotation>)
         .Extension("ResetTransform", &ResetTransform)
-        .Extension("Distance", [](GameObject& go, GameObject& tarGo) { return glm::distance(GetPos(go), GetPos(tarGo)); })
-        .Extension("DistancePos",
-                   [](GameObject& go, float x, float y, float z) { return glm::distance(GetPos(go), Vector3(x, y, z)); });
+        .Extension("Distance",
+                   [](GameObject& go, GameObject& tarGo) { return glm::distance(GetPos(go), GetPos(tarGo)); })
+        .Extension("DistancePos", [](GameObject& go, float x, float y, float z) {
+            return glm::distance(GetPos(go), Vector3(x, y, z));
+        });
 }
 
 template <auto kSet>
@@ -160,7 +162,8 @@ float GetHeight(GameObject* go) {
 
 void DescribeRect(Description& type) {
     using R = RectTransform;
-    type.Extension("SetAnchoredPos", [](GameObject& go, Vector2 pos) { go.GetRectTransform().SetAnchoredPosition(pos); })
+    type.Extension("SetAnchoredPos",
+                   [](GameObject& go, Vector2 pos) { go.GetRectTransform().SetAnchoredPosition(pos); })
         .Extension("SetAnchoredPosXY", &SetPair<&R::SetAnchoredPosition>)
         .Extension("SetAnchoredPosX", &SetOfPair<&R::AnchoredPosition, &R::SetAnchoredPosition, 0>)
         .Extension("SetAnchoredPosY", &SetOfPair<&R::AnchoredPosition, &R::SetAnchoredPosition, 1>)
