@@ -154,7 +154,7 @@ TEST_F(SocketTest, WithoutDispatchesReadingPausesAndLosesNothing) {
 }
 
 TEST_F(SocketTest, WhatArrivesBeforeTheConnectCallbackWaitsForIt) {
-    Lua("SocketMgr.Inst:AsyncConnect('localhost', port, Listen, SocketType.TCP)");
+    Lua("SocketMgr.Inst:AsyncConnect('127.0.0.1', port, Listen, SocketType.TCP)");
     ServerConnection peer = server.Accept();
     peer.Write(WireFrame(1, 2, "welcome"));
     peer.Close();
@@ -243,14 +243,16 @@ TEST_F(SocketTest, TheQuitClosesConnectionsAndAbandonsConnectsInSilence) {
 }
 
 TEST_F(SocketTest, ReachesBothFamiliesEvenWithHighDescriptors) {
-    if (!GameServer::HasV6Loopback()) GTEST_SKIP() << "this machine has no IPv6";
     rlimit limit{};
     getrlimit(RLIMIT_NOFILE, &limit);
     limit.rlim_cur = limit.rlim_max;
     setrlimit(RLIMIT_NOFILE, &limit);
-    while (limit.rlim_max > 2 * FD_SETSIZE && open("/dev/null", O_RDONLY) < FD_SETSIZE) continue;
+    getrlimit(RLIMIT_NOFILE, &limit);
+    for (int i = 0; i < FD_SETSIZE && limit.rlim_cur > 2 * FD_SETSIZE; ++i) open("/dev/null", O_RDONLY);
 
-    for (const auto& [listening, dialled] : {std::pair("::1", "::1"), std::pair("127.0.0.1", "::ffff:127.0.0.1")}) {
+    std::vector routes{std::pair("127.0.0.1", "127.0.0.1")};
+    if (GameServer::HasV6Loopback()) routes.insert(routes.end(), {{"::1", "::1"}, {"127.0.0.1", "::ffff:127.0.0.1"}});
+    for (const auto& [listening, dialled] : routes) {
         const GameServer other(listening);
         Lua(kiln::Format("Listen(SocketMgr.Inst:Connect('{0}', {1}))", dialled, other.Port()));
         other.Accept().Write(WireFrame(1, 0, dialled));
@@ -272,8 +274,9 @@ TEST_F(SocketTest, DialsAnAddressOfTheSocketsFamily) {
     EXPECT_EQ(kiln::ToText(PickForFamily(parse({"127.0.0.1", "::1"}), true)), "::1");
     EXPECT_EQ(kiln::ToText(PickForFamily(parse({"127.0.0.1"}), true)), "::ffff:127.0.0.1");
     EXPECT_THROW(AddressToDial("::1", false), kiln::IoError);
+    EXPECT_TRUE(AddressToDial("localhost", true).IsV6());
 
-    // Whatever this machine's interfaces make the layers choose.
+    // By hand, because a layer's family depends on the machine's interfaces. The name may well list "::1" first.
     StreamSocket v4(false);
     v4.BeginConnect(AddressToDial("localhost", false), server.Port());
     EXPECT_TRUE(v4.AwaitConnect(std::chrono::minutes(1)));

@@ -20,8 +20,20 @@ constexpr long kMaxRedirects = 32;
 constexpr int kIdleWaitMilliseconds = 1000;
 constexpr const char* kProtocols = "http,https";
 
+/// libcurl refuses a blank, and sends a query's non-ASCII bytes as they are, which strict servers refuse.
+std::string WithUnsendableBytesEscaped(std::string_view url) {
+    std::string escaped;
+    for (const char byte : url) {
+        const bool isSendable = byte != ' ' && static_cast<uint8_t>(byte) < 0x80;
+        escaped += isSendable ? std::string(1, byte) : EscapeUrlText({&byte, 1});
+    }
+    return escaped;
+}
+
+/// Loopback, and those that the environment lists: giving libcurl a list stops it from looking there itself.
 std::string HostsWithoutProxy() {
-    const char* const listed = std::getenv("no_proxy");
+    const char* listed = std::getenv("no_proxy");
+    if (!listed) listed = std::getenv("NO_PROXY");
     if (listed && std::string_view(listed) == "*") return listed;
     return std::string("localhost,127.0.0.0/8,::1,") + (listed ? listed : "");
 }
@@ -38,7 +50,7 @@ void BlockBrokenPipeSignal() {
 class Exchange {
 public:
     explicit Exchange(const RequestMessage& message) {
-        Set(CURLOPT_URL, ReplaceAll(message.url, " ", "%20").c_str());
+        Set(CURLOPT_URL, WithUnsendableBytesEscaped(message.url).c_str());
         Set(CURLOPT_PROTOCOLS_STR, kProtocols);
         Set(CURLOPT_REDIR_PROTOCOLS_STR, kProtocols);
         Set(CURLOPT_FOLLOWLOCATION, 1L);

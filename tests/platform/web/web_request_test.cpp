@@ -85,11 +85,12 @@ TEST_F(WebRequestTest, TellsNetworkErrorsFromHttpErrorsAndKeepsTheBody) {
 TEST_F(WebRequestTest, PostsFormsAndRawBytes) {
     const std::string raw("a\0b", 3);
     Await(WebRequest::Post(server.Url("/"), WebForm{{"a b", "1&2=é"}, {"empty", ""}})->Send());
-    Await(WebRequest::Post(server.Url("/"), raw, "application/json")->Send());
+    Await(WebRequest::Post(server.Url("/?name=牌 %26&n=1"), raw, "application/json")->Send());
     const auto seen = server.Requests();
     ASSERT_EQ(seen.size(), 2u);
     EXPECT_EQ(seen[0].body, "a%20b=1%262%3D%C3%A9&empty=");
     EXPECT_EQ(seen[0].Header("content-type"), "application/x-www-form-urlencoded");
+    EXPECT_EQ(seen[1].target, "/?name=%E7%89%8C%20%26&n=1");
     EXPECT_EQ(seen[1].body, raw);
     EXPECT_EQ(seen[1].Header("content-type"), "application/json");
     EXPECT_THROW(WebRequest::Get("")->SetRequestHeader("A", "b\r\nC: d"), ArgumentError);
