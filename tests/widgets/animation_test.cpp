@@ -12,7 +12,8 @@ class ClipWidgetTest : public WidgetTest {
 protected:
     void SetUp() override {
         Open(
-            R"({"name": "Legacy", "components": [{"type": "Animation", "clips": ["@Assets/Res/Slide.anim"]}, {"type": "UIAnimation"}]},
+            R"({"name": "Legacy", "components": [{"type": "Animation", "clips": ["@Assets/Res/Slide.anim",
+                    {"name": "Bob", "wrapMode": "Loop", "tracks": [{"field": "localPosition.y", "keys": [[0, 0], [1, 9]]}]}]}, {"type": "UIAnimation"}]},
                 {"name": "Machine", "components": [{"type": "Animator", "controller": "@Assets/Res/Machine.controller"}, {"type": "UIAnimator"}]},
                 {"name": "Bare", "components": [{"type": "UIAnimator"}]})",
             {{"Assets/Res/Slide.anim",
@@ -33,6 +34,7 @@ protected:
 };
 
 TEST_F(ClipWidgetTest, ALegacyClipFreezesPlaysAndReverses) {
+    Lua("Command(0, CMD.StopAtLast, 'Bob') Near(legacy.transform.localPosition.y, 9)");
     Lua("Command(0, CMD.StopAtLast, 'Slide') Near(legacy.transform.localPosition.x, 60) Command(0, CMD.Reset, "
         "'Slide')");
     Step(10);

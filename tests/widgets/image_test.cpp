@@ -137,6 +137,25 @@ TEST_F(ImageTest, OnlyOneBackAndForthMoveRuns) {
     Lua("Near(image.transform.localPosition.x, -5)");
 }
 
+TEST_F(WidgetTest, ASpriteThatArrivesBeforeItsImageWakesIsFittedAndShaped) {
+    Open(R"({"name": "Image", "active": false, "rect": {},
+             "components": [{"type": "UIImage"}, {"type": "UIImageFit", "defSize": [100, 100]}, {"type": "PolygonShape"},
+                            {"type": "UIButton"}]})",
+         {{"Assets/Res/Wide.png", Content::Picture(kRed, 200, 100)},
+          {"Assets/Res/UI/PolygonData/PolygonNames.asset", R"({"type": "PolygonNames", "names": ["Wide"]})"},
+          {"Assets/Res/UI/PolygonData/Wide.asset",
+           R"({"type": "PolygonData", "patchCt": 1, "pathInfo": [{"points": [[0, -20], [50, 0], [0, 20]]}]})"}});
+    LuaAndLoad(R"(
+        image = Widget('Image', UIImage)
+        Widget('Image', UIButton, 'OnPointerDown')
+        Bind(0, 'Sprite'):SetValue('Assets/Res/Wide.png')
+    )");
+    Lua("image.gameObject:SetActive(true) Near(image.transform.sizeDelta, Vector2(100, 50))");
+    Step();
+    for (float x : {-10, 10}) mouse.Click(CenterOf("Image") + Vector2(x, 0));
+    EXPECT_EQ(Heard(), "1");
+}
+
 TEST_F(WidgetTest, RawAndPolygonImagesLoadByPath) {
     Open(R"({"name": "Raw", "rect": {"anchoredPosition": [200, 0]}, "components": [{"type": "UIRawImage"}]},
             {"name": "Shape", "rect": {}, "components": [{"type": "UIPolygonImg"}, {"type": "PolygonShape"},

@@ -131,6 +131,9 @@ TEST_F(WidgetTest, TheTutorialHandTapsAndSwipes) {
     )");
     StepSeconds(1.5f + 0.75f);
     Lua("assert(hand.localPosition.x > 70 and hand.localPosition.x < 80)");
+    Lua("guide:SetWeakTipAnim(nil, {0, 0, 100, 40}, nil, 2)");
+    Step(5);
+    Lua("Near(hand.localPosition, Vector3(51, -18, 0))");
 }
 
 }  // namespace

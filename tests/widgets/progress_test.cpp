@@ -76,5 +76,13 @@ TEST_F(ProgressTest, AutoProgressArrivesExactlyAndStops) {
     Lua("assert(auto.CurPrgs == auto.TargetPrgs and not auto.enabled)");
 }
 
+TEST_F(WidgetTest, AutoProgressKeepsAValueThatItIsGivenBeforeItWakes) {
+    Open(
+        R"({"name": "Bar", "active": false, "rect": {}, "components": [{"type": "Image"}, {"type": "AutoProgress"}]})");
+    Lua("auto = Find('Bar', AutoProgress) auto:AutoStepToWithDruation(0.4, 0) auto.gameObject:SetActive(true)");
+    Step(2);
+    Lua("Near(Find('Bar', Image).fillAmount, 0.4) assert(not auto.enabled)");
+}
+
 }  // namespace
 }  // namespace zib::test

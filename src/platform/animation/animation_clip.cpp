@@ -8,7 +8,8 @@
 namespace kiln {
 
 float AnimationClip::LocalTime(float time) const {
-    if (m_Wrap == ClipWrap::Loop) return Repeat(time, m_Length);
+    // A loop that is put at its end shows its last frame.
+    if (m_Wrap == ClipWrap::Loop && time != m_Length) return Repeat(time, m_Length);
     if (m_Wrap == ClipWrap::PingPong) return m_Length - std::abs(Repeat(time, 2 * m_Length) - m_Length);
     return Clamp(time, 0, m_Length);
 }

@@ -49,6 +49,10 @@ const ClipMixer::BoundClip& ClipMixer::BindClip(GameObject& root, AnimationClip&
 }
 
 int ClipMixer::BindTrack(GameObject& root, const AnimationClip& clip, const ClipTrack& track) {
+    if (!track.component.empty() && !TypeInfo::Find(track.component)) {
+        Log::Error("{0}: there is no class \"{1}\" to animate", clip, track.component);
+        return -1;
+    }
     // One clip serves trees that lack some of its nodes.
     const Handle<GameObject> node = root.FindChild(track.path);
     const auto names = Split(track.field, ".");
@@ -97,6 +101,8 @@ void ClipMixer::Pass(AnimationClip& clip, float from, float to, bool justStarted
         const bool mirrored = clip.Wrap() == ClipWrap::PingPong && turn % 2 != 0;
         for (size_t i = 0; i < events.size(); ++i) {
             const size_t index = (direction > 0) != mirrored ? i : events.size() - 1 - i;
+            // The turning points belong to the forward turns on either side.
+            if (mirrored && (events[index].time == 0 || events[index].time == clip.Length())) continue;
             const float within = mirrored ? clip.Length() - events[index].time : events[index].time;
             const float at = static_cast<float>(turn) * clip.Length() + within;
             const bool passed = at >= std::min(from, to) && at <= std::max(from, to) && (at != from || justStarted);
@@ -138,8 +144,9 @@ void ClipMixer::Send(GameObject& root, const DueEvent& due) {
     event.clipName = due.clip->Name();
     bool received = false;
     for (const Handle<Behaviour>& behaviour : root.GetComponents<Behaviour>()) {
+        if (!behaviour) continue;
         const Overloads* const overloads = FindIn(TypeInfo::Of(behaviour).Instance().methods, event.functionName);
-        if (!behaviour || !overloads) continue;
+        if (!overloads) continue;
         const Value argument = ArgumentFor(*overloads->methods.front(), event);
         received |= CallByName(*behaviour, event.functionName, Arguments(&argument, argument.IsNil() ? 0 : 1));
     }

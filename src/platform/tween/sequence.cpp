@@ -41,15 +41,25 @@ void Sequence::Add(Item item, double length) {
 void Sequence::Apply(float progress, int cycle) {
     const bool isYoyo = m_LoopType == LoopType::Yoyo;
     if (m_LoopType == LoopType::Incremental) progress -= static_cast<float>(cycle);
-    if (const int last = std::exchange(m_Cycle, cycle); cycle != last) {
+    if (const int last = m_Cycle; cycle != last) {
         // The turn that the frame has crossed is played to its end first.
         if (cycle > last) MoveTo(isYoyo && last % 2 == 1 ? 0 : m_Duration);
-        if (!isYoyo || cycle < last) MoveTo(-1, true);
+        if (!isYoyo || cycle < last) ShowStart();
+        m_Cycle = cycle;
     }
     MoveTo(Clamp01(progress) * m_Duration);
 }
 
-void Sequence::MoveTo(float time, bool silently) {
+void Sequence::ShowStart() {
+    m_Time = kBeforeStart;
+    m_Cycle = 0;
+    // Last first, so that of two tweens on one value the earlier has the last word.
+    for (size_t step = 0; step < m_Items.size(); ++step) {
+        if (const Ref<Tweener> tweener = m_Items[m_Items.size() - 1 - step].tweener) tweener->Rewind();
+    }
+}
+
+void Sequence::MoveTo(float time) {
     const float previous = std::exchange(m_Time, time);
     const bool forward = time >= previous;
     // A callback may kill the sequence, which empties the list.
@@ -57,7 +67,7 @@ void Sequence::MoveTo(float time, bool silently) {
         const Item item = m_Items[forward ? step : m_Items.size() - 1 - step];
         if (item.start > std::max(time, previous)) continue;
         if (!item.tweener) {
-            if (item.callback && !silently && item.start > std::min(time, previous)) Guarded(item.callback);
+            if (item.callback && item.start > std::min(time, previous)) Guarded(item.callback);
         } else if (!forward || !item.tweener->m_Complete) {
             // Rounding must not keep the last tween from its exact end.
             item.tweener->Seek(time >= m_Duration ? item.tweener->TotalDuration() : std::max(time - item.start, 0.0f));

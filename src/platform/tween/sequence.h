@@ -25,6 +25,8 @@ private:
     template <class T, class... Args>
     friend Ref<T> Make(Args&&... args);
 
+    static constexpr float kBeforeStart = -1;
+
     struct Item {
         float start;
         Ref<Tweener> tweener;
@@ -35,11 +37,12 @@ private:
 
     void Add(Item item, double length);
     void Apply(float progress, int cycle) override;
+    void ShowStart() override;
     void OnKilled() override;
-    void MoveTo(float time, bool silently = false);
+    void MoveTo(float time);
 
     std::vector<Item> m_Items;  ///< By start.
-    float m_Time = -1;
+    float m_Time = kBeforeStart;
     int m_Cycle = 0;
 };
 

@@ -3,6 +3,7 @@
 #include "platform/base/clock.h"
 #include "platform/base/immortal.h"
 #include "platform/base/log.h"
+#include "platform/base/scope.h"
 #include "platform/reflect/class.h"
 #include "platform/scene/frame.h"
 
@@ -43,7 +44,7 @@ double Tweener::TotalDuration() const {
 }
 
 void Tweener::Advance(float delta) {
-    if (!m_Subject.IsNull() && !m_Subject) return Kill();
+    if (HasLostSubject()) return Kill();
     if (!m_Playing) return;
     m_Elapsed += delta;
     if (m_Elapsed >= m_Delay) Seek(m_Elapsed - m_Delay);
@@ -51,10 +52,22 @@ void Tweener::Advance(float delta) {
 
 void Tweener::Seek(double time) {
     if (m_Killed) return;
-    if ((!m_Subject.IsNull() && !m_Subject) || !Guarded([&] { Show(time); })) return Kill();
-    const bool wasComplete = std::exchange(m_Complete, time >= TotalDuration());
-    if (!m_Complete || wasComplete || m_Killed) return;
+    const bool atEnd = time >= TotalDuration();
+    if (!atEnd) m_Complete = false;
+    if (HasLostSubject() || !Guarded([&] { Show(time); })) return Kill();
+    if (atEnd) Finish();
+}
 
+void Tweener::Complete() {
+    if (m_Killed || m_Complete || m_Loops < 0) return;
+    // A step that completes its own tween does so again from the last step.
+    if (m_Completing) return Finish();
+    const ScopedValue completing(m_Completing, true);
+    Seek(TotalDuration());
+}
+
+void Tweener::Finish() {
+    if (m_Killed || std::exchange(m_Complete, true)) return;
     m_Playing = false;
     m_Elapsed = m_Delay + TotalDuration();
     if (m_OnComplete) Guarded(m_OnComplete);
@@ -73,6 +86,13 @@ void Tweener::Show(double time) {
     const float progress = followsCurve ? m_Curve.Evaluate(t * m_Curve.EndTime()) : Eased(m_Ease, t);
     Apply(m_LoopType == LoopType::Incremental ? progress + static_cast<float>(cycle) : progress, cycle);
     if (m_OnUpdate) m_OnUpdate();
+}
+
+void Tweener::Rewind() {
+    m_Elapsed = 0;
+    m_Complete = false;
+    if (!m_Begun || m_Killed) return;
+    if (HasLostSubject() || !Guarded([this] { ShowStart(); })) Kill();
 }
 
 void Tweener::Kill() {
@@ -122,7 +142,7 @@ Tween Tween::SetEase(const Curve& curve) const {
 }
 
 Tween Tween::SetLoops(int loops, LoopType type) const {
-    return With(&Tweener::m_Loops, loops == 0 ? 1 : loops).With(&Tweener::m_LoopType, type);
+    return With(&Tweener::m_Loops, loops == 0 ? 1 : std::max(loops, -1)).With(&Tweener::m_LoopType, type);
 }
 
 Tween Tween::SetDelay(float seconds) const {
@@ -162,13 +182,14 @@ Tween Tween::Pause() const {
 }
 
 Tween Tween::Restart() const {
-    return With(&Tweener::m_Elapsed, 0).With(&Tweener::m_Complete, false).Play();
+    const Tween held = *this;
+    if (IsActive()) held.m_Tweener->Rewind();
+    return held.Play();
 }
 
 void Tween::Complete() const {
     // A copy, because the completion may replace this handle.
-    const Ref<Tweener> tweener = m_Tweener;
-    if (IsActive() && !tweener->m_Complete && tweener->m_Loops > 0) tweener->Seek(tweener->TotalDuration());
+    if (const Ref<Tweener> tweener = m_Tweener) tweener->Complete();
 }
 
 void Tween::Kill(bool complete) const {

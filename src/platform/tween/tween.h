@@ -19,12 +19,12 @@ protected:
 
     /// The delay is over: this is where the start value is read.
     virtual void Begin() {}
-    /// `progress` is eased, so it may leave 0..1; an incremental loop counts on past 1. `cycle` counts the loops from
-    /// 0.
+    /// `progress` is eased, so it may leave 0..1; an incremental loop counts on past 1. The first `cycle` is 0.
     virtual void Apply(float progress, int cycle) = 0;
+    /// Puts back what was there when the tween began.
+    virtual void ShowStart() { Apply(0, 0); }
     /// Lets go of callbacks, which may hold this tween.
     virtual void OnKilled() {}
-    bool IsKilled() const { return m_Killed; }
 
     float m_Duration;
     Ease m_Ease = Ease::Unset;
@@ -38,10 +38,16 @@ private:
 
     /// Of all loops, without the delay; infinite for an endless tween.
     double TotalDuration() const;
+    bool HasLostSubject() const { return !m_Subject.IsNull() && !m_Subject; }
     void Advance(float delta);
     /// Shows the state at `time` after the delay. An exception is logged and kills the tween.
     void Seek(double time);
     void Show(double time);
+    void Complete();
+    /// Calls the completion, once for each time through.
+    void Finish();
+    /// Back to before the delay, without any of the calls on the way.
+    void Rewind();
     void Kill();
 
     Handle<Object> m_Target;
@@ -55,6 +61,7 @@ private:
     bool m_AutoKill = true;
     bool m_Playing = true;
     bool m_Begun = false;
+    bool m_Completing = false;
     bool m_Complete = false;
     bool m_Killed = false;
     bool m_Nested = false;

@@ -7,7 +7,7 @@
 namespace zib {
 namespace {
 
-/// Just short of the end, where a looping clip would show its first frame again.
+/// Just short of the end, where the state may have a transition to take.
 constexpr float kLastFrame = 1 - 1e-6f;
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "platform/reflect/class.h"
 #include "platform/render/material.h"
+#include "platform/toolkit/events/polygon_shape.h"
 #include "platform/toolkit/graphics/mask.h"
 #include "platform/tween/graphic_tweens.h"
 #include "ui/keyed_binders.h"
@@ -21,12 +22,6 @@ using kiln::Tween;
 using kiln::Vector2;
 using kiln::Vector3;
 
-void UIImage::OnWake() {
-    Image::OnWake();
-    imgFit = GetComponent<UIImageFit>();
-    polygon = GetComponent<kiln::PolygonShape>();
-}
-
 void UIImage::OnEnable() {
     Image::OnEnable();
     ForgetPaths();
@@ -42,6 +37,7 @@ void UIImage::OnDisable() {
 }
 
 bool UIImage::HitTest(Vector2 screenPoint, const kiln::Camera* camera) {
+    const auto polygon = GetComponent<kiln::PolygonShape>();
     if (polygon && polygon->Enabled()) return polygon->ContainsScreenPoint(screenPoint, camera);
     return Image::HitTest(screenPoint, camera);
 }
@@ -97,8 +93,8 @@ void UIImage::ShowSprite(const std::string& path) {
     const auto onLoaded = [path](UIImage& self, bool applied) {
         if (applied) {
             self.imgPath = path;
-            if (self.imgFit) {
-                self.imgFit->AdaptImgSize();
+            if (const auto imgFit = self.GetComponent<UIImageFit>()) {
+                imgFit->AdaptImgSize();
             } else if (self.AutoNativeSize) {
                 self.SetNativeSize();
             }
@@ -109,6 +105,7 @@ void UIImage::ShowSprite(const std::string& path) {
 }
 
 void UIImage::UpdatePolygon(KeyInfoType slot, const std::string& path) {
+    const auto polygon = GetComponent<kiln::PolygonShape>();
     if (!polygon || !KeyedBinders::IsLatestRequest(GetGameObject(), slot, path)) return;
     PolygonClick::PolygonUtil::SetPolygon(*polygon, path, OwnerId());
 }
@@ -193,6 +190,7 @@ kiln::Routine UIImage::MoveBackAndForth() {
 }
 
 void UIImageFit::AdaptImgSize() {
+    const auto img = GetComponent<UIImage>();
     if (!img || !img->GetSprite()) return;
     const Vector2 size = img->GetSprite()->GetRect().Size();
     if (size.x < defSize.x && size.y < defSize.y) return img->SetNativeSize();

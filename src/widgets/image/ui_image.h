@@ -3,15 +3,12 @@
 #include <string>
 
 #include "core/util/key_info.h"
-#include "platform/toolkit/events/polygon_shape.h"
 #include "platform/toolkit/graphics/image.h"
 #include "platform/tween/tween.h"
 #include "widgets/bound_widget.h"
 #include "widgets/command.h"
 
 namespace zib {
-
-class UIImageFit;
 
 /// Any other number runs a colour tween.
 enum class UIImageCMDType {
@@ -30,7 +27,7 @@ enum class UIImageCMDType {
 };
 
 /// An image whose sprite and material a script names by path. One that would show only a white box switches itself off
-/// until something has been loaded into it.
+/// until something has been loaded into it. A `UIImageFit` or a `PolygonShape` on its object follows what it loads.
 class UIImage : public BoundWidget<kiln::Image>, public Commanded<UIImageCMDType> {
 public:
     static void Describe(kiln::Class<UIImage>& type);
@@ -48,7 +45,6 @@ public:
 
 protected:
     void OnCommand(UIImageCMDType command, const CommandArguments& arguments) override;
-    void OnWake() override;
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override { m_Tweener.Kill(); }
@@ -72,8 +68,6 @@ private:
     void StartCircleMove(const CommandArguments& arguments);
     kiln::Routine MoveBackAndForth();
 
-    kiln::Handle<UIImageFit> imgFit;
-    kiln::Handle<kiln::PolygonShape> polygon;
     std::string matPath;
     std::string imgPath;
     kiln::Tween m_Tweener;
@@ -92,11 +86,6 @@ public:
     void AdaptImgSize();
 
     kiln::Vector2 defSize;
-
-private:
-    void OnWake() override { img = GetComponent<UIImage>(); }
-
-    kiln::Handle<UIImage> img;
 };
 
 }  // namespace zib

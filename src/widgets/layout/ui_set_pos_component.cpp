@@ -27,6 +27,7 @@ void UISetPosComponent::Execute(int32_t /*type*/) {
 void UISetPosComponent::SetPos(kiln::GameObject* parentObj, Corner LocalCorner) {
     const kiln::Vector3 position(At(LocalCorner, 2) * 0.5f + OffsetX, OffsetY - At(LocalCorner, 3) * 0.5f, 0);
     kiln::Transform& hand = _handObj->GetTransform();
+    m_Swipe.Kill();
     if (parentObj) hand.SetParent(parentObj->GetTransform(), false);
     hand.SetLocalPosition(position);
     hand.SetLocalScale({Direction, 1, 1});
@@ -44,7 +45,8 @@ void UISetPosComponent::SetWeakTipAnim(kiln::GameObject* parentObj, Corner Local
     };
     PivotAnimation().SetEnabled(false);
     _handObj->GetTransform().SetLocalPosition(pointOf(LocalCorner1));
-    kiln::TweenLocalPosition(_handObj->GetTransform(), pointOf(LocalCorner2), kSwipeSeconds).SetLoops(-1);
+    m_Swipe.Kill();
+    m_Swipe = kiln::TweenLocalPosition(_handObj->GetTransform(), pointOf(LocalCorner2), kSwipeSeconds).SetLoops(-1);
 }
 
 void UISetPosComponent::SetAnimSpeed(const std::string& name, float speed) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/scene/game_object.h"
+#include "platform/tween/tween.h"
 #include "ui/binding/bind_element.h"
 
 namespace kiln {
@@ -40,6 +41,7 @@ private:
     kiln::Animation& PivotAnimation() const;
 
     kiln::Handle<kiln::GameObject> _handObj;
+    kiln::Tween m_Swipe;  ///< Endless, until the hand is placed again.
 };
 
 }  // namespace zib

@@ -4,17 +4,19 @@
 
 namespace zib {
 
-void AutoProgress::OnWake() {
+void AutoProgress::FindDisplay() {
     if (!m_Slider) m_Slider = GetComponent<kiln::Slider>();
     if (!m_Slider && !m_Image) m_Image = GetComponent<kiln::Image>();
 }
 
-float AutoProgress::CurPrgs() const {
+float AutoProgress::CurPrgs() {
+    if (!IsAwake()) FindDisplay();
     if (m_Slider) return m_Slider->GetValue();
     return m_Image ? m_Image->FillAmount() : 0;
 }
 
 void AutoProgress::SetCurPrgs(float value) {
+    if (!IsAwake()) FindDisplay();
     if (m_Slider) m_Slider->SetValue(value);
     if (m_Image) m_Image->SetFillAmount(value);
 }

@@ -10,7 +10,7 @@ class AutoProgress final : public kiln::Behaviour {
 public:
     static void Describe(kiln::Class<AutoProgress>& type);
 
-    float CurPrgs() const;
+    float CurPrgs();
     void SetCurPrgs(float value);
 
     /// Takes 1 / `stepSpeed` seconds, from where the last timed step began.
@@ -22,8 +22,10 @@ public:
     float m_fStepSpeed = 0;
 
 private:
-    void OnWake() override;
+    void OnWake() override { FindDisplay(); }
     void OnUpdate() override;
+    /// Also on use before waking, since a window is filled in while it is hidden.
+    void FindDisplay();
 
     kiln::Handle<kiln::Slider> m_Slider;
     kiln::Handle<kiln::Image> m_Image;

@@ -43,7 +43,8 @@ constexpr std::string_view kLegacy = R"({"type": "Animation", "clips": [
                                  {"path": "Missing", "field": "active", "keys": [[0, 1]]}],
      "events": [[0, "Say", "begin"], [1, "Whole"]]},
     {"name": "Spin", "wrapMode": "Loop", "length": 1, "events": [[0.5, "Say", "turn"]]},
-    {"name": "Wrong", "tracks": [{"field": "name", "keys": [[0, 1]]}]}]})";
+    {"name": "Sway", "wrapMode": "PingPong", "events": [[0, "Say", "near"], [0.5, "Say", "-"], [1, "Say", "far"]]},
+    {"name": "Wrong", "tracks": [{"field": "name", "keys": [[0, 1]]}, {"component": "Typo"}]}]})";
 
 TEST_F(AnimationTest, ALegacyClipPlaysOnceInEitherDirection) {
     Make(kLegacy);
@@ -71,11 +72,15 @@ TEST_F(AnimationTest, ALoopSendsItsEventEachTurnAndBadNamesAreReported) {
     animation->Play("Spin");
     for (float seconds : {0.5f, 0.25f, 2.0f}) Advance(seconds);
     EXPECT_THAT(Heard(), ElementsAre("turn", "turn", "turn"));
+    animation->Play("Sway");
+    Step(6, 0.4f);
+    EXPECT_THAT(Heard(), ElementsAre("near", "-", "far", "-", "near"));
 
     EXPECT_FALSE(animation->Play("Nothing"));
     animation->Play("Wrong");
     Step(2);
-    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("no clip \"Nothing\""), HasSubstr("no number \"name\"")));
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("no clip \"Nothing\""), HasSubstr("no number \"name\""),
+                                          HasSubstr("no class \"Typo\"")));
 }
 
 TEST_F(AnimationTest, AnAnimatorFollowsItsTransitionsAndStartsOverWhenReactivated) {

@@ -99,6 +99,35 @@ TEST_F(TweenTest, ASequencePlaysEverythingThatAFrameCrosses) {
     EXPECT_THAT(seen, ElementsAre(10, 10, 30));
 }
 
+TEST_F(TweenTest, AStepMayCompleteItsOwnTween) {
+    SetGlobal("tween", MoveTo(10, 1));
+    Lua(R"(completions = 0
+           tween:OnUpdate(function() tween:Kill(true) end):OnComplete(function() completions = completions + 1 end))");
+    Advance(0.5f);
+    EXPECT_EQ(X(), 10);
+    Lua("assert(completions == 1 and not tween:IsActive())");
+}
+
+TEST_F(TweenTest, ASequenceStartsOverInSilenceAndThenPlaysEverythingAgain) {
+    std::string heard;
+    const auto say = [&](char letter) { return [&heard, letter] { heard += letter; }; };
+    const Ref<Sequence> inner = Sequence::Create();
+    inner->InsertCallback(0, say('a')).Append(MoveTo(10, 1)).InsertCallback(0.5f, say('b'));
+    const Ref<Sequence> outer = Sequence::Create();
+    outer->Append(Tween(inner)).Append(MoveTo(20, 0).OnComplete(say('c'))).InsertCallback(2, say('d'));
+    const Tween whole = Tween(outer).SetLoops(2).SetAutoKill(false);
+    Step(20, 0.25f);
+    EXPECT_EQ(std::exchange(heard, ""), "abcdabcd");
+
+    whole.SetLoops(1).Restart();
+    Advance(0.25f);
+    EXPECT_FLOAT_EQ(X(), 2.5f);
+    Step(10, 0.25f);
+    whole.Restart();
+    Step(10, 0.25f);
+    EXPECT_EQ(heard, "abcdabcd");
+}
+
 TEST_F(TweenTest, RotationModes) {
     const std::pair<RotateMode, float> cases[] = {
         {RotateMode::Fast, 0}, {RotateMode::FastBeyond360, 180}, {RotateMode::LocalAxisAdd, 185}};
