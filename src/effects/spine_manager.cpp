@@ -63,12 +63,10 @@ void SetAnimation(SkeletonPlayer& player, const PlayRequest& request) {
 }
 
 void PlayAfresh(SkeletonHost& host, const PlayRequest& request, float mixDuration) {
-    // Held, because whoever listens to it may give the skeleton other data.
-    const Ref<SkeletonPlayer> player = host.Player();
     host.DataAsset()->defaultMix = mixDuration;
     host.GetSkeleton()->SetToSetupPose();
-    player->ClearTrack(request.track);
-    SetAnimation(*player, request);
+    host.Player()->ClearTrack(request.track);
+    SetAnimation(*host.Player(), request);
     host.Update(kFirstStep);
 }
 
@@ -81,9 +79,8 @@ void PlayWithEvent(std::string_view operation, GameObject* go, const PlayRequest
                                    .Named("eventName", eventName)
                                    .On<T>(go);
     if (!host) return;
-    const Ref<SkeletonPlayer> player = host->Player();
     PlayAfresh(*host, request, mixDuration);
-    player->fired.AddListener([=, animation = request.animation](TrackEntry&, std::string_view fired) mutable {
+    host->Player()->fired.AddListener([=, animation = request.animation](TrackEntry&, std::string_view fired) mutable {
         if (fired != eventName) {
             Debugger::LogErrorFormat("{0} error: Can not find eventName. aniName:{1}, eventName:{2}", operation,
                                      animation, eventName);

@@ -19,7 +19,8 @@ public:
     static void Describe(kiln::Class<SpineManager>& type);
 
     // On the object itself. A play starts from the setup pose and shows at once. `eventCB` runs at most once, but its
-    // handler stays for as long as the skeleton, and logs an error for every event of another name.
+    // handler stays until the skeleton gets other data, and logs an error for every event of another name. It listens
+    // only after the play's first step of 0.01 s, so the event must be keyed later than that.
     static void Spine_SA_PlayAnimation(kiln::GameObject* go, Name animationName, int trackIndex, bool bLoop,
                                        float mixDuration, const kiln::Action& completeCB = {});
     static void Spine_SA_PlayAnimationWithEvent(kiln::GameObject* go, Name animationName, Name eventName,

@@ -161,10 +161,15 @@ TEST_F(FlightTest, AnEntityLivesThroughItsStatesWithItsEffect) {
 
 TEST_F(FlightTest, StoppingEndsTheFlightOnceWhereItIs) {
     SpawnEntity();
-    Lua("entity.EndShow = true entity:SetObjFlyConfig(1, zero, target, 0, 0, 1) listen() entity:StartPlay(true)");
+    Lua(R"(entity.EndShow = true
+           entity:SetObjFlyConfig(1, zero, target, 0, 0, 1)
+           for i = 1, 2 do entity:LoadFlightEffect('Fx/Coin.prefab') end
+           listen()
+           entity:StartPlay(true))");
     NotesAfter(0.5f);
     const Vector3 stoppedAt = Position();
-    EXPECT_EQ(NotesOf("entity:StopPlay() entity:StopPlay() entity:LoadFlightEffect('Fx/Coin.prefab')"), "arrive gone");
+    EXPECT_EQ(NotesOf("entity:StopPlay() entity:StopPlay()"), "arrive gone");
+    Lua("entity:LoadFlightEffect('Fx/Coin.prefab')");
     EXPECT_THAT(Split(NotesAfter(5), " "), testing::UnorderedElementsAre("loaded", "end:1"));
     EXPECT_EQ(Position(), stoppedAt);
     EXPECT_TRUE(object->ActiveSelf());

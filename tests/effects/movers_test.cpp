@@ -142,6 +142,7 @@ TEST_F(MoverTest, ATrainRunsRoundItsSplineUntilTheSpeedCurveEnds) {
     Lua("group:MoveByType(0)");
     Step(5, 1.75f);
     EXPECT_THAT(at("Rear"), IsNear(Vector3(30, 45, 0)));
+    Lua("assert(group:Bezier(one * 2, one, one * 20, one * 7, 0.25) == one * 2.5625)");
     Lua("group.m_splineAsset:SetMoveTimeList{5} assert(not group.m_splineAsset:IsValid())");
 }
 

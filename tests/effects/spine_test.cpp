@@ -106,8 +106,14 @@ TEST_F(SpineTest, StartingAnimationsSoundAndVibrate) {
         {"type": "SpineSGAnimVibrateEvent", "skeletonGraphic": "#", "eventVibrateConfigs": [["Swim"], ["Swim", 3, 2, 50, 10]]},)");
     EXPECT_EQ(NotesAfter(2), "");
     EXPECT_EQ(NotesOf("go:Spine_SG_PlayAnimation('Swim', 0, false, 0)"), "end:1 buzz:2:1:0:0 buzz:3:2:50:10");
+
+    // Other data ends the animation and its sound; the triggers go on, with the starting animation.
+    Lua("go:Spine_SG_DoRealodSpineData('Spine/Shark.asset')");
+    EXPECT_EQ(NotesOnceLoaded(), "end:2");
+    EXPECT_EQ(NotesOf("go:Spine_SG_PlayAnimation('Swim', 0, false, 0)"), "end:3 buzz:2:1:0:0 buzz:3:2:50:10");
     Lua("Object.Destroy(go)");
-    EXPECT_EQ(NotesAfter(0.1f), "end:2");
+    EXPECT_EQ(NotesAfter(0.1f), "end:4");
+    ResourceManager::Instance().DestroyOrCancelAllAsset("error");
     ExpectNothingHeld();
 }
 

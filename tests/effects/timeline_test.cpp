@@ -96,10 +96,15 @@ TEST_F(TimelineManagerTest, StoppingAndReplayingSkipTheCallbackAndTheLoad) {
 
     Lua("play('None') go:SetActive(false)");
     EXPECT_EQ(NotesAfter(2.02f), "None");
+    Lua("go:SetActive(true)");
+    Begin("Hold");
+    Lua("go:SetActive(false)");
+    EXPECT_EQ(NotesAfter(2.02f), "Hold");
+    Lua("go:SetActive(true)");
+    EXPECT_EQ(NotesAfter(0.1f), "first");  // Where it stood, and not all the rest at once.
 
     ResourceManager::Instance().DestroyOrCancelAllAsset("owner");
     ExpectNothingHeld();
-    Lua("go:SetActive(true)");
     EXPECT_EQ(Begin("None"), "first");
     Lua("Object.Destroy(go)");
     EXPECT_EQ(NotesAfter(3), "");
@@ -122,8 +127,9 @@ TEST_F(TimelineManagerTest, TheEndCallbackOrAStepMayStartTheNextPlay) {
 }
 
 TEST_F(TimelineManagerTest, OverlappingLoadsBothPlay) {
-    Lua("play('Hold') play('None')");
+    Lua("play('Hold', function() note('Hold') error('and fail') end) play('None')");
     EXPECT_THAT(NotesOnceLoaded(), HasSubstr("Hold"));
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("and fail")));
     EXPECT_THAT(NotesAfter(3), testing::EndsWith("last None"));
 }
 
@@ -144,7 +150,7 @@ TEST_F(TimelineManagerTest, PathsAreBoundBelowTheRootAndMissingOnesKeepTheirBind
     Lua(R"(local root, path = go.transform:Find('Table'), TimelineScriptObject.GetNodePath
            local ace = root:Find('Hand/Ace')
            assert(path(root, ace) == 'Hand/Ace' and path(root, root) == '' and path(root, nil) == '-')
-           assert(path(ace, root) == 'Host/Table'))");
+           assert(preview:GetNodePath(ace, root) == 'Host/Table'))");
 }
 
 TEST_F(TimelineManagerTest, WhatCannotBePlayedIsLoggedAndNeverEnds) {

@@ -95,11 +95,11 @@ bool ObjFlightEntity::LoadFlightEffect(const std::string& effectPath, const std:
     _iconSpritePath = iconSpritePath;
     _iconMatPath = iconMatPath;
     // Kept before the load, which may arrive at once.
-    const int previous = std::exchange(_fxInstanceId, id);
+    _fxInstanceIds.push_back(id);
     const auto onArrival = Bind(this, &ObjFlightEntity::OnEffectArrived);
     if (effects.LoadFX(id, effectPath, EffectPivot, {}, {}, {}, LayerDefine::UIFX, onArrival) != 0) return true;
-    // The id belongs to somebody else's effect.
-    _fxInstanceId = previous;
+    // The id belongs to another effect.
+    _fxInstanceIds.pop_back();
     return false;
 }
 
@@ -108,12 +108,12 @@ void ObjFlightEntity::OnEffectArrived(int id, const Handle<GameObject>& effect) 
         UpdateAnimator(*effect);
         SetAnimatorQuadrant();
         if (FlightConfig && FlightConfig->IsNeedSetIcon) SetIcon(*effect);
-    } else if (_fxInstanceId == id) {
-        _fxInstanceId = 0;
+    } else {
+        std::erase(_fxInstanceIds, id);
     }
     m_ArrivalIsUntold = !onEffectLoaded;
     if (onEffectLoaded) Guarded(onEffectLoaded);
-    if (_flyStatus >= Status::FlyEnd) UnloadEffect();
+    if (_flyStatus >= Status::FlyEnd) UnloadEffects();
 }
 
 void ObjFlightEntity::SetIcon(const GameObject& effect) {
@@ -127,8 +127,8 @@ void ObjFlightEntity::SetIcon(const GameObject& effect) {
     }
 }
 
-void ObjFlightEntity::UnloadEffect() {
-    if (_fxInstanceId > 0) FXEffectManager::Instance().UnloadFX(std::exchange(_fxInstanceId, 0));
+void ObjFlightEntity::UnloadEffects() {
+    for (int id : std::exchange(_fxInstanceIds, {})) FXEffectManager::Instance().UnloadFX(id);
 }
 
 void ObjFlightEntity::SetAnimatorQuadrant() const {
@@ -206,7 +206,7 @@ void ObjFlightEntity::Arrive() {
 void ObjFlightEntity::Remove() {
     _flyStatus = Status::Destroy;
     if (BezierMove) BezierMove->StopMove();
-    UnloadEffect();
+    UnloadEffects();
     GetGameObject().SetActive(EndShow);
     if (onObjDestroy) onObjDestroy();
 }
@@ -220,7 +220,7 @@ void ObjFlightEntity::Reset() {
     _childCount = 0;
     FlightConfig = nullptr;
     m_ArrivalIsUntold = false;
-    UnloadEffect();
+    UnloadEffects();
 }
 
 void ObjFlightEntity::OnDestroy() {

@@ -2,6 +2,7 @@
 
 #include <limits>
 #include <string>
+#include <vector>
 
 #include "effects/flights/flight_scatter.h"
 #include "effects/flights/obj_flight_config.h"
@@ -22,7 +23,8 @@ public:
     /// Children count from 0, and child 0 shares out its group's quadrants anew.
     void SetObjFlyConfig(int id, kiln::Vector3 startPos, kiln::Vector3 endPos, int groupIdx, int childIdx,
                          int childCount, bool isIgnoreBornOffset, float groupsBornInterval);
-    /// The effect comes at scale 0, for its own animation to bring out. Without one the flight still plays.
+    /// The effect comes at scale 0, for its own animation to bring out. Without one the flight still plays. All
+    /// that have been loaded go with the removal.
     bool LoadFlightEffect(const std::string& effectPath, const std::string& iconSpritePath,
                           const std::string& iconMatPath);
     /// `onLoaded` runs at once for an effect that has arrived while there was nobody to tell.
@@ -60,7 +62,7 @@ private:
 
     void OnEffectArrived(int id, const kiln::Handle<kiln::GameObject>& effect);
     void SetIcon(const kiln::GameObject& effect);
-    void UnloadEffect();
+    void UnloadEffects();
     void SetAnimatorQuadrant() const;
     /// False when there is no such trigger, or no animator.
     bool Fire(const std::string& trigger) const;
@@ -74,7 +76,7 @@ private:
     double _enableTime = kNotPlaying;
     ObjFlightStatus _flyStatus = ObjFlightStatus::Idle;
     kiln::Handle<kiln::Animator> _animatorComp;
-    int _fxInstanceId = 0;
+    std::vector<int> _fxInstanceIds;
     bool m_ArrivalIsUntold = false;
     std::string _iconSpritePath;
     std::string _iconMatPath;

@@ -68,6 +68,8 @@ void SplineMoveGroup::Describe(Class<SplineMoveGroup>& type) {
         .Method("MoveByType", &SplineMoveGroup::MoveByType)
         .Method("SetStop", &SplineMoveGroup::SetStop)
         .Method("CalculatePos", &SplineMoveGroup::CalculatePos)
+        .Method("Bezier", [](SplineMoveGroup&, Vector3 T0, Vector3 P0, Vector3 P1, Vector3 T1,
+                             float f) { return Bezier(T0, P0, P1, T1, f); })
         .Static("Bezier", &Bezier);
 }
 

@@ -1,6 +1,7 @@
 #include "effects/timeline/playable_director_listener.h"
 
 #include "core/tasks/routine_starter.h"
+#include "platform/base/log.h"
 #include "platform/reflect/class.h"
 
 namespace zib {
@@ -40,7 +41,7 @@ void PlayableDirectorListener::Finish() {
     const RoutineHandle thisPlay = m_WaitRoutine;
     PlayableDirector& director = *m_Director;
     // Routines run ahead of timelines in a frame, so the director has yet to play the clips of this last stretch.
-    if (director.IsPlaying()) {
+    if (director.IsPlaying() && director.IsActiveAndEnabled()) {
         director.SetTime(director.Duration());
         director.Evaluate();
     }
@@ -49,7 +50,8 @@ void PlayableDirectorListener::Finish() {
 }
 
 void PlayableDirectorListener::ReportEnd() const {
-    if (m_OnPlayEnd) m_OnPlayEnd();
+    // Guarded, because the next play may be what is ending this one.
+    if (m_OnPlayEnd) Guarded(m_OnPlayEnd);
 }
 
 void PlayableDirectorListener::Stop() {

@@ -8,7 +8,9 @@ namespace zib {
 
 /// Plays timelines on scene objects by their asset paths. Scripts also see these as methods of scene objects.
 ///
-/// It keeps the last timeline of each object loaded, so whoever has played on an object clears it when done.
+/// It keeps the last timeline of each object loaded, so whoever has played on an object clears it when done. Only the
+/// owner's release cancels a timeline that is still loading: after a stop, a clear or another play it arrives and
+/// plays.
 class TimelineManager {
 public:
     using Target = const kiln::Handle<kiln::GameObject>&;

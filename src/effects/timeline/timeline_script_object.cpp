@@ -76,6 +76,8 @@ void TimelineScriptObject::Describe(Class<TimelineScriptObject>& type) {
         .Property("playableAsset", &TimelineScriptObject::playableAsset)
         .Method("Restore", &TimelineScriptObject::Restore)
         .Method("RestoreForEditor", &TimelineScriptObject::RestoreForEditor)
+        .Method("GetNodePath", [](TimelineScriptObject&, const Transform* root,
+                                  const Transform* node) { return GetNodePath(root, node); })
         .Static("GetNodePath", &GetNodePath);
 }
 

@@ -11,7 +11,7 @@ using namespace kiln;
 
 namespace {
 
-/// The skeleton may wake later than its listener.
+/// Initialised first, so that the starting animation is set before anyone listens, whichever of the two wakes first.
 Handle<SkeletonPlayer> PlayerOf(const Handle<SkeletonGraphic>& skeleton) {
     if (!skeleton) return nullptr;
     skeleton->Initialize(false);

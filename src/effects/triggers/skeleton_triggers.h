@@ -6,8 +6,8 @@
 #include "effects/vibrate_effect_proxy.h"
 #include "platform/scene/component.h"
 
-// Components that answer the animations of a UI skeleton while their object is active. They listen to the animation
-// state that the skeleton has when they wake.
+// Components that answer the animations of a UI skeleton while their object is active. They go on listening when
+// it gets other data.
 
 namespace kiln {
 class SkeletonGraphic;

@@ -13,24 +13,28 @@ void SkeletonHost::SetDataAsset(Ref<SkeletonDataAsset> data) {
 void SkeletonHost::Initialize(bool overwrite) {
     if (IsReady() && !overwrite) return;
     m_Skeleton = m_Data ? Make<Skeleton>(m_Data) : nullptr;
-    m_Player = m_Data ? Make<SkeletonPlayer>(m_Data) : nullptr;
+    m_Player->Reset(m_Data);
     if (IsReady()) {
         // Data that came later may lack these names. The figure then stands in its setup pose.
         if (!m_InitialSkin.empty()) Guarded([&] { m_Skeleton->SetSkin(m_InitialSkin); });
-        if (!m_StartingAnimation.empty())
+        if (!m_StartingAnimation.empty()) {
             Guarded([&] { m_Player->SetAnimation(0, m_StartingAnimation, m_StartingLoop); });
-        m_Player->Apply(m_Skeleton->Pose());
-        m_Skeleton->Refresh();
+        }
     }
+    TakePose();
     OnFigureChanged(true);
 }
 
 void SkeletonHost::Update(float delta) {
     if (IsReady()) m_Player->Advance(delta * timeScale);
-    // Asked again, because a listener may have changed the data.
-    if (!IsReady()) return;
+    if (TakePose()) OnFigureChanged(false);
+}
+
+bool SkeletonHost::TakePose() {
+    // Asked anew, because one of the player's listeners may have taken the data away.
+    if (!IsReady()) return false;
     m_Player->Apply(m_Skeleton->Pose());
-    if (m_Skeleton->Refresh()) OnFigureChanged(false);
+    return m_Skeleton->Refresh();
 }
 
 Ref<Texture> SkeletonHost::FigureTexture() const {

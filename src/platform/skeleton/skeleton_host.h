@@ -11,14 +11,16 @@ namespace kiln {
 class SkeletonHost {
 public:
     const Ref<SkeletonDataAsset>& DataAsset() const { return m_Data; }
-    /// Starts over with the new data, replacing the figure and the animation state with its listeners.
+    /// Starts over with the new data: the figure is replaced, and the player reset.
     void SetDataAsset(Ref<SkeletonDataAsset> data);
-    /// Makes the figure and the animation state, as waking does. Without `overwrite`, those that exist stay.
+    /// Makes the figure and sets the starting animation, as waking does. Without `overwrite`, a figure that exists
+    /// stays.
     void Initialize(bool overwrite);
 
-    /// Whether there are a figure and an animation state; until then both are null.
+    /// Whether there is a figure, with its data loaded.
     bool IsReady() const { return m_Skeleton && m_Data; }
     const Ref<Skeleton>& GetSkeleton() const { return m_Skeleton; }
+    /// The same one for life, so it can be listened to before there is data.
     const Ref<SkeletonPlayer>& Player() const { return m_Player; }
 
     /// Advances the animations and takes their pose at once. Each frame does so by its game time.
@@ -49,13 +51,16 @@ protected:
     }
 
 private:
+    /// False when nothing has changed.
+    bool TakePose();
+
     Ref<SkeletonDataAsset> m_Data;
     std::string m_InitialSkin;
     std::string m_StartingAnimation;
     bool m_StartingLoop = false;
 
     Ref<Skeleton> m_Skeleton;
-    Ref<SkeletonPlayer> m_Player;
+    Ref<SkeletonPlayer> m_Player = Make<SkeletonPlayer>();
 };
 
 }  // namespace kiln

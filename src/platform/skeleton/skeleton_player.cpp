@@ -26,6 +26,14 @@ void TrackEntry::Apply(SkeletonPose& pose) {
     if (m_Fading) pose.BlendFrom(m_FadingPose, TrackTime() / m_MixDuration);
 }
 
+void SkeletonPlayer::Reset(Ref<SkeletonDataAsset> data) {
+    m_Data = std::move(data);
+    fired.RemoveAllListeners();
+    Notices notices;
+    for (const Ref<TrackEntry>& entry : std::exchange(m_Tracks, {})) Retire(entry, notices);
+    Deliver(notices);
+}
+
 Ref<TrackEntry> SkeletonPlayer::SetAnimation(int track, std::string_view name, bool loop) {
     if (track < 0 || track >= kTrackLimit) throw RangeError("there is no animation track {0}", track);
     const auto entry = Make<TrackEntry>(m_Data, m_Data->Clip(name), loop);
@@ -88,7 +96,8 @@ void SkeletonPlayer::Retire(Ref<TrackEntry> entry, Notices& notices) {
 void SkeletonPlayer::CollectEvents(TrackEntry& entry, Notices& notices) {
     const SkeletonClip& clip = entry.Clip();
     const bool repeats = entry.m_Loop && clip.duration > 0;
-    while (entry.m_NextEvent < clip.events.size()) {
+    // The rest of one lap and the start of another. Bounded, because at a huge time one lap more is the same number.
+    for (int lapsEnded = 0; lapsEnded < 2 && entry.m_NextEvent < clip.events.size();) {
         const NameKey& event = clip.events[entry.m_NextEvent];
         if (entry.m_EventLap * clip.duration + event.time > entry.m_Time) return;
         notices.Add(Notice{Notice::Kind::Event, entry, event.name});
@@ -96,6 +105,7 @@ void SkeletonPlayer::CollectEvents(TrackEntry& entry, Notices& notices) {
             // Laps that a long step has jumped over altogether stay silent.
             entry.m_EventLap = std::max(entry.m_EventLap + 1, std::floor(entry.m_Time / clip.duration));
             entry.m_NextEvent = 0;
+            ++lapsEnded;
         }
     }
 }

@@ -54,10 +54,12 @@ class SkeletonPlayer final : public Object {
 public:
     static void Describe(Class<SkeletonPlayer>& type);
 
-    explicit SkeletonPlayer(Ref<SkeletonDataAsset> data) : m_Data(std::move(data)) {}
+    /// Starts over with other data, or none: clears every track, and drops the listeners of `fired`, which wait for
+    /// events of the old data. Those of `started` and `ended` stay.
+    void Reset(Ref<SkeletonDataAsset> data);
 
-    /// Mixes over from the track's animation, in the time that the data gives for the pair. Throws for an unknown
-    /// animation and for a track that is negative or absurdly high.
+    /// Mixes over from the track's animation, in the time that the data gives for the pair. Throws without data,
+    /// for an unknown animation and for a track that is negative or absurdly high.
     Ref<TrackEntry> SetAnimation(int track, std::string_view name, bool loop);
     void ClearTrack(int track);
     /// Null for an empty track.

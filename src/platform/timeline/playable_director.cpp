@@ -12,6 +12,11 @@ void PlayableDirector::SetTimeline(Ref<TimelineAsset> timeline) {
     EndPlay();
 }
 
+double PlayableDirector::Duration() const {
+    if (m_Graph) return m_Graph->Duration();
+    return m_Timeline ? m_Timeline->Duration() : 0;
+}
+
 void PlayableDirector::Play() {
     m_StartFrame = Time::FrameCount();
     if (std::exchange(m_Paused, false)) return;

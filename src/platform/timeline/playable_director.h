@@ -23,7 +23,8 @@ public:
     const Ref<TimelineAsset>& Timeline() const { return m_Timeline; }
     /// Another timeline ends the play that is under way, without the stop notice.
     void SetTimeline(Ref<TimelineAsset> timeline);
-    double Duration() const { return m_Timeline ? m_Timeline->Duration() : 0; }
+    /// A play keeps its length, and goes on, when its timeline is unloaded.
+    double Duration() const;
     double CurrentTime() const { return m_Time; }
     /// The clips learn of it with the next evaluation; never, when a stop comes first.
     void SetTime(double seconds) { m_Time = seconds > 0 ? seconds : 0; }

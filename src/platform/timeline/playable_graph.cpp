@@ -11,6 +11,7 @@ PlayableGraph::Ticks PlayableGraph::ToTicks(double seconds) {
 }
 
 void PlayableGraph::Build(const TimelineAsset& timeline, PlayableDirector& director) {
+    m_Duration = timeline.Duration();
     for (const Ref<TrackAsset>& track : timeline.Tracks()) {
         for (const TimelineClip& clip : track->Clips()) {
             if (m_Ended) return;

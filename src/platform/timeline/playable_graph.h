@@ -25,6 +25,7 @@ public:
     void RewindTo(double seconds);
     void End();
 
+    double Duration() const { return m_Duration; }
     bool HasReached(double seconds) const { return m_Playhead >= ToTicks(seconds); }
     bool HasPassed(double seconds) const { return m_Playhead > ToTicks(seconds); }
 
@@ -56,6 +57,7 @@ private:
 
     std::vector<Clip> m_Clips;
     std::vector<Edge> m_Edges;
+    double m_Duration = 0;
     size_t m_NextEdge = 0;
     Ticks m_Playhead = -1;
     bool m_Ended = false;

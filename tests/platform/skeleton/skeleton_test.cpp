@@ -80,6 +80,8 @@ TEST_F(SkeletonTest, AnAnimationReportsItsEventsAndLapsAndHoldsItsLastPose) {
     EXPECT_EQ(After(1.6f), "-Reach +Reach half far half done");
     EXPECT_THAT(Hand(), IsNear(Vector2(36, 0)));
     EXPECT_EQ(After(0.5f), "far done");
+    figure->Update(1e30f);
+    EXPECT_THAT(After(0), HasSubstr("done"));
     player->ClearTrack(0);
     EXPECT_EQ(After(1), "-Reach");
 }
@@ -103,8 +105,7 @@ TEST_F(SkeletonTest, ATrackMixesOverAndAHigherOneAddsItsKeys) {
 TEST_F(SkeletonTest, AListenerMayFailOrReplaceTheDataOrDestroyTheSkeleton) {
     player->fired.AddListener([](TrackEntry&, std::string_view name) { throw Error(std::string(name)); });
     player->SetAnimation(0, "Reach", false)->completed.AddListener([&] { figure->SetDataAsset(nullptr); });
-    player = nullptr;
-    EXPECT_EQ(After(2), "+Reach half far done");
+    EXPECT_EQ(After(2), "+Reach half far done -Reach");
     EXPECT_EQ(TakeErrors().size(), 2u);
     EXPECT_FALSE(figure->IsReady());
 

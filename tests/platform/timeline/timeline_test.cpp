@@ -145,6 +145,14 @@ TEST_F(TimelineTest, AHookMayFailOrStopOrReplaceItsTimeline) {
     EXPECT_EQ(After(1), "*a *b -a -b /a /b");
 }
 
+TEST_F(TimelineTest, APlayGoesOnWhenItsTimelineIsUnloaded) {
+    Begin();
+    After(0.4f);
+    DestroyImmediate(director->Timeline());
+    EXPECT_EQ(After(0.1f), "(b )b");
+    EXPECT_THAT(After(1), testing::StartsWith("+e -b -e"));
+}
+
 TEST_F(TimelineTest, BindingsAndReferencesOutlastAPlay) {
     Lua(R"(bound, card = GameObject('Bound'), GameObject('Card')
            director:SetGenericBinding(director.playableAsset:FindTrack('Top'), bound)
