@@ -71,7 +71,8 @@ void SetUnchangedPropertyV2(benchmark::State& state) {
 }
 BENCHMARK(SetUnchangedPropertyV2);
 
-/// From its bundle each time, with a bound sprite and a tween. The counters are growth, and should be 0.
+/// From its bundle each time, with a bound sprite and a tween. The counters are growth: the counts should be 0, and the
+/// heap level from the second repetition on.
 void OpenAndCloseWindow(benchmark::State& state) {
     zib::test::Ui& client = Client();
     const auto use = client
@@ -106,7 +107,7 @@ void OpenAndCloseWindow(benchmark::State& state) {
     for (auto _ : state) cycle();
     for (const auto& [name, count] : measure()) state.counters[name] = static_cast<double>(count - before.at(name));
 }
-BENCHMARK(OpenAndCloseWindow)->Iterations(1000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(OpenAndCloseWindow)->Iterations(1000)->Repetitions(3)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 }  // namespace zib

@@ -16,11 +16,12 @@ protected:
             {"name": "Image", "rect": {}, "components": [{"type": "UIImage", "enabled": false}]},
             {"name": "Raw", "rect": {}, "components": [{"type": "RawImage", "enabled": false}]},
             {"name": "Text", "rect": {}, "components": [{"type": "Text"}]},
-            {"name": "Figure", "rect": {}, "components": []}]})",
+            {"name": "Figure", "rect": {}, "components": [{"type": "SkeletonGraphic"}]}]})",
                    {{"Assets/Res/A.png", test::Content::Picture()},
                     {"Assets/Res/B.png", test::Content::Picture()},
                     {"Assets/Res/Grey.mat", "{}"},
                     {"Assets/Res/Wave.anim", "{}"},
+                    {"Assets/Res/Hero.asset", R"({"type": "SkeletonDataAsset", "bones": [{"name": "root"}]})"},
                     {"Assets/Res/Sans.ttf", ReadFile("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf")},
                     {"Assets/Res/Card.prefab", R"({"name": "Card", "children": [{"name": "Star", "active": false,
                         "rect": {}, "components": [{"type": "Image"}]}]})"}});
@@ -55,6 +56,8 @@ TEST_F(UiAssetTest, EachBinderAppliesItsAssetInItsOwnWay) {
         {"raw:UGUIRawImageLoadUIMaterial", "Grey.mat", "true woken", "raw.material.name == 'Grey' and not raw.enabled"},
         {"raw:UGUIImageLoadTexture", "B.png", "true woken", "raw.texture.name == 'B' and raw.enabled"},
         {"text:UGUITextLoadUIFont", "Sans.ttf", "true woken", "text.font.name == 'Sans'"},
+        {"window:FindDirect('Figure'):UGUISpineLoadAssetData", "Hero.asset", "true woken",
+         "window:GetSkeletonGraphic('Figure').skeleton"},
     };
     for (const auto& [binder, path, heard, check] : rows) {
         SetGlobal("path", path);

@@ -13,6 +13,7 @@ using namespace kiln;
 namespace {
 
 constexpr int kQuadrants = 4;
+constexpr int kMostChildren = 1 << 16;
 
 struct Shared {
     Random s_Random{static_cast<uint32_t>(Time::UtcMilliseconds())};
@@ -65,6 +66,7 @@ void FlightScatter::ShuffleList(const Table& values) {
 }
 
 const std::vector<int>& FlightScatter::_GenBornQuadrantData(int groupIdx, int childCount) {
+    if (childCount > kMostChildren) throw ArgumentError("a group cannot have {0} children", childCount);
     std::vector<int>& quadrants = QuadrantsOf(groupIdx);
     if (quadrants.size() > 1) {
         Debugger::LogWarningFormat("[ObjFlightEntity]_GenBornQuadrantData Gen Data Repeat! groupIdx={0}", groupIdx);

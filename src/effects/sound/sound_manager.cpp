@@ -13,6 +13,7 @@ namespace {
 
 constexpr int kEventsAtStart = 10;
 constexpr int kEventsPerGrowth = 2;
+constexpr int kMostEventsPerGrowth = 1024;
 
 }  // namespace
 
@@ -44,6 +45,7 @@ Handle<SoundEvent> SoundManager::FetchEvent() {
 }
 
 void SoundManager::GrowEventCache(int cnt) {
+    if (cnt > kMostEventsPerGrowth) throw ArgumentError("cannot make {0} sound events at once", cnt);
     for (int i = 0; i < cnt; ++i) PutbackEvent(*SoundEvent::CreateTemplate(GetTransform()));
 }
 

@@ -203,7 +203,7 @@ bool Value::operator==(const Value& other) const {
         case Kind::Nil: return true;
         case Kind::Bool:
         case Kind::Integer: return m_Integer == other.m_Integer;
-        case Kind::Number: return m_Number == other.m_Number;
+        case Kind::Number: return m_Number == other.m_Number || (std::isnan(m_Number) && std::isnan(other.m_Number));
         case Kind::Text: return Text() == other.Text();
         case Kind::Object: return IdentityOf(*this) == IdentityOf(other);
         case Kind::Type: return m_Record.type == other.m_Record.type;
@@ -212,7 +212,7 @@ bool Value::operator==(const Value& other) const {
 }
 
 size_t Value::Hash() const {
-    if (IsNumber()) return std::hash<double>()(Number());
+    if (IsNumber() && !std::isnan(Number())) return std::hash<double>()(Number());
     if (IsText()) return std::hash<std::string_view>()(Text());
     if (m_Kind == Kind::Object) return std::hash<const void*>()(IdentityOf(*this));
     return static_cast<size_t>(m_Kind);

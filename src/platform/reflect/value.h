@@ -128,7 +128,7 @@ public:
     /// What the value is, for messages: "text", "nil", "Image".
     std::string KindName() const;
 
-    /// Numbers by value; objects, tables and functions by identity.
+    /// Numbers by value; objects, tables and functions by identity. NaN equals itself, so that any value can be a key.
     bool operator==(const Value& other) const;
     size_t Hash() const;
 

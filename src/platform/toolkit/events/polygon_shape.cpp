@@ -5,7 +5,8 @@
 namespace kiln {
 
 void PolygonShape::SetPathCount(int count) {
-    if (count < 0) throw ArgumentError("a shape cannot have {0} paths", count);
+    constexpr int kMaxPaths = 1 << 16;
+    if (count < 0 || count > kMaxPaths) throw ArgumentError("a shape cannot have {0} paths", count);
     m_Paths.resize(count);
 }
 

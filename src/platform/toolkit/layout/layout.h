@@ -6,9 +6,9 @@ namespace kiln {
 
 using LayoutAxis = RectTransform::Axis;
 
-/// The axis's component in a vector.
+/// The axis's component in a vector. A script may pass any number for an axis.
 constexpr int IndexOf(LayoutAxis axis) {
-    return static_cast<int>(axis);
+    return axis == LayoutAxis::Horizontal ? 0 : 1;
 }
 
 /// What something asks for along one axis. A negative number leaves the answer to the object's other components.
