@@ -1,5 +1,8 @@
+#include "platform/device/screen.h"
 #include "platform/render/draw_list.h"
 #include "platform/toolkit/canvas/canvas.h"
+#include "platform/toolkit/events/event_system.h"
+#include "platform/toolkit/events/graphic_raycaster.h"
 #include "platform/toolkit/graphics/image.h"
 #include "platform/toolkit/graphics/text.h"
 #include "support/bench/bench.h"
@@ -11,7 +14,8 @@ namespace {
 class Page {
 public:
     Page(int64_t imageCount, int textCount) {
-        m_Root->AddComponent<Canvas>();
+        m_Root->AddComponent<GraphicRaycaster>();
+        m_Root->AddComponent<EventSystem>();
         const Ref<Sprite> sprite = Sprite::Create(Make<Texture2D>(16, 16));
         for (int i = 0; i < imageCount; ++i) {
             const auto image = GameObject::Create("", m_Root->GetTransform())->AddComponent<Image>();
@@ -65,6 +69,7 @@ void UnchangedScreen(benchmark::State& state) {
 }
 BENCHMARK(UnchangedScreen);
 
+/// The instructions for each image are the same at both sizes, but only the smaller page fits a core's own cache.
 void MovingImages(benchmark::State& state) {
     Page page(state.range(0), 0);
     page.Run(state, [&](int frame) {
@@ -84,6 +89,16 @@ void OneImageSwitchedOnAndOff(benchmark::State& state) {
     page.Run(state, [&](int frame) { page.images[750]->GetGameObject().SetActive(frame % 2 == 0); });
 }
 BENCHMARK(OneImageSwitchedOnAndOff);
+
+/// A fast mouse reports many times in each frame. One graphic in twenty lies under it.
+void MovingMouse(benchmark::State& state) {
+    Page page(2'000, 0);
+    for (size_t i = 0; i < page.images.size(); ++i) page.images[i]->SetAnchoredPosition({i % 20 * 100, 0});
+    page.Run(state, [](int) {
+        for (int i = 0; i < 16; ++i) Input::Inject({InputEventType::MouseMove, Screen::Size() / 2.0f + Vector2(i)});
+    });
+}
+BENCHMARK(MovingMouse);
 
 }  // namespace
 }  // namespace kiln

@@ -140,13 +140,13 @@ std::optional<InputEvent> Translate(const SDL_Event& event) {
 
 }  // namespace
 
-bool Window::Show(const std::string& title) {
+bool Window::Show(const std::string& title, bool evenUnseen) {
     State& state = TheState();
     if (state.context) return state.isShown;
 
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-    state.isShown = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0 && DriverHasDisplay() &&
+    state.isShown = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0 && (evenUnseen || DriverHasDisplay()) &&
                     Open(title.c_str(), Screen::NativeWidth(), Screen::NativeHeight(), SDL_WINDOW_RESIZABLE);
     if (!state.isShown) {
         Close();

@@ -10,8 +10,9 @@ namespace kiln {
 /// in the `Shutdown` stage.
 class Window {
 public:
-    /// Shows the window. False when there is no display; the program can then go on off screen.
-    [[nodiscard]] static bool Show(const std::string& title);
+    /// Shows the window. False when there is no display; the program can then go on off screen. With `evenUnseen`, a
+    /// video driver that shows nothing counts as a display.
+    [[nodiscard]] static bool Show(const std::string& title, bool evenUnseen = false);
     static bool IsShown();
 
     /// Makes sure of a context: the window's, or else one off screen. Throws when there can be none.

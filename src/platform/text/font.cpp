@@ -75,6 +75,12 @@ Signal<Font&>& Font::TextureRebuilt() {
     return rebuilt;
 }
 
+void Font::TearDown() {
+    for (const std::unique_ptr<GlyphAtlas>& atlas : m_Atlases) {
+        if (atlas) DestroyImmediate(atlas->GetTexture());
+    }
+}
+
 GlyphAtlas& Font::Atlas(GlyphMode mode) {
     std::unique_ptr<GlyphAtlas>& atlas = m_Atlases[IndexOf(mode)];
     if (!atlas || !atlas->GetTexture()) atlas = std::make_unique<GlyphAtlas>(Name());

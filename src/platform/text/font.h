@@ -67,6 +67,8 @@ public:
 private:
     friend class TextGenerator;
 
+    /// Takes the atlases along, so that the meshes which were made from them draw nothing.
+    void TearDown() override;
     GlyphAtlas& Atlas(GlyphMode mode);
     Typeface& FaceFor(char32_t character) const;
     /// Adds the glyph to the atlas when it is not there. Nothing when the atlas is full.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/base/clock.h"
 #include "platform/base/ordered_map.h"
 
 namespace kiln {
@@ -42,11 +43,13 @@ std::optional<Glyph> GlyphAtlas::Add(uint64_t key, const GlyphPicture& picture) 
     return m_Glyphs[key] = {RectOf(picture.origin - kMargin, size), RectOf(*corner, size)};
 }
 
-void GlyphAtlas::Clear() {
+bool GlyphAtlas::StartAfresh() {
+    if (std::exchange(m_FreshInFrame, Time::FrameCount()) == Time::FrameCount()) return false;
     m_Glyphs.clear();
     m_Shelves.clear();
     std::ranges::fill(m_Texture->Texels(), 0);
     ++m_Version;
+    return true;
 }
 
 std::optional<glm::ivec2> GlyphAtlas::Allocate(glm::ivec2 size) {

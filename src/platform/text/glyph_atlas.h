@@ -23,7 +23,8 @@ public:
     const Glyph* Find(uint64_t key) const;
     /// Nothing when there is no room even at the largest size.
     std::optional<Glyph> Add(uint64_t key, const GlyphPicture& picture);
-    void Clear();
+    /// Drops every glyph, unless it has done so in this frame: texts that do not fit together would never settle.
+    [[nodiscard]] bool StartAfresh();
 
 private:
     struct Shelf {
@@ -39,6 +40,7 @@ private:
     std::unordered_map<uint64_t, Glyph> m_Glyphs;
     std::vector<Shelf> m_Shelves;
     uint64_t m_Version = 1;
+    std::optional<int64_t> m_FreshInFrame;
 };
 
 }  // namespace kiln

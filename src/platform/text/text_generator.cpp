@@ -55,11 +55,8 @@ void TextGenerator::Generate(Font& font) {
     m_FontSizeUsed = layout.FontSize();
 
     GlyphAtlas& atlas = font.Atlas(m_Settings.glyphMode);
-    if (!Place(layout, font)) {
-        // Most of a full atlas is no longer shown. What still is comes back when its texts hear of the rebuild.
-        atlas.Clear();
-        Place(layout, font);
-    }
+    // Most of a full atlas is no longer shown. What still is comes back when its texts hear of the rebuild.
+    if (!Place(layout, font) && atlas.StartAfresh()) Place(layout, font);
     // Only now is the atlas's size known.
     const Vector2 texel = atlas.GetTexture()->TexelSize();
     for (Vertex& vertex : m_Vertices) vertex.uv0 *= texel;

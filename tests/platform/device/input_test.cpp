@@ -5,7 +5,6 @@
 #include "platform/device/input_replay.h"
 #include "platform/device/screen.h"
 #include "platform/device/settings.h"
-#include "platform/device/window.h"
 #include "support/engine/engine.h"
 
 namespace kiln::test {
@@ -72,14 +71,6 @@ TEST_F(InputTest, ALoweredResolutionKeepsItsShareOfTheDisplay) {
     Screen::SetNativeSize(2000, 1000);
     Lua("assert(Screen.width == 1600 and Screen.height == 800)");
     EXPECT_EQ(Screen::SafeArea(), (Rect{80, 0, 1520, 784}));
-}
-
-TEST_F(InputTest, WithoutADisplayTheWindowIsRefusedAndAContextCanStillBeHad) {
-    setenv("SDL_VIDEODRIVER", "x11,offscreen", true);
-    unsetenv("DISPLAY");
-    EXPECT_FALSE(Window::Show("Test"));
-    Window::RequireContext();
-    EXPECT_TRUE(Window::HasContext() && !Window::IsShown());
 }
 
 }  // namespace

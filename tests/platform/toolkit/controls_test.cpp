@@ -172,6 +172,17 @@ TEST_F(ControlsTest, AnInputFieldKeepsToItsRulesAndHidesAPassword) {
     EXPECT_THAT(Clipboard::Text(), IsEmpty());
 }
 
+TEST_F(ControlsTest, AShortcutCountsAlsoWhenItsKeysComeAndGoWithinOneFrame) {
+    using enum InputEventType;
+    Clipboard::SetText("pasted");
+    mouse.Click(Part("Input"));
+    Input::Inject({.type = KeyDown, .key = KeyCode::LeftControl});
+    Input::Inject({.type = KeyDown, .key = KeyCode::V});
+    Input::Inject({.type = KeyUp, .key = KeyCode::LeftControl});
+    Step();
+    EXPECT_EQ(Get<InputField>("Input").GetText(), "pasted");
+}
+
 TEST_F(ControlsTest, AnInputFieldShowsThePartAroundTheCaret) {
     const Text& line = Get<Text>("Input/Text");
     mouse.Click(Part("Input"));
@@ -180,6 +191,9 @@ TEST_F(ControlsTest, AnInputFieldShowsThePartAroundTheCaret) {
     EXPECT_LE(line.PreferredWidth(), line.GetRectTransform().GetRect().width + 1);
     mouse.PressKey(KeyCode::Home);
     EXPECT_THAT(line.GetText(), testing::StartsWith("the start"));
+    mouse.Click({1, 1});
+    mouse.Click(At("Input", {-95, 0}));
+    EXPECT_EQ(Get<InputField>("Input").CaretPosition(), 0) << "a click goes by what was shown before it";
 
     const Text& lines = Get<Text>("Notes/Text");
     mouse.Click(Part("Notes"));

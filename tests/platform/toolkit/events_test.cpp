@@ -104,8 +104,15 @@ TEST_F(EventsTest, FingersAreFollowedApartAndCarryTheirCamera) {
     second.MoveTo({150, 50});
     first.Release();
     second.MoveTo({145, 50});
+    EXPECT_THAT(std::exchange(drags, {}), ElementsAre("0 10 20", "7 190 -40", "7 190 -5"));
+
+    first.Press({10, 50});
+    for (const float x : {30, 40, 50}) {
+        for (const int finger : {0, 7}) Input::Inject({InputEventType::TouchMove, {x, 50}, finger});
+    }
+    first.Release();
+    EXPECT_THAT(drags, ElementsAre("0 10 40", "7 190 -95", "0 10 -40")) << "moves within a frame count as one";
     second.Release();
-    EXPECT_THAT(drags, ElementsAre("0 10 20", "7 190 -40", "7 190 -5"));
 }
 
 TEST_F(EventsTest, EnterAndExitComeOnlyToWhatThePointerCrosses) {

@@ -1,3 +1,7 @@
+#include <numeric>
+
+#include "platform/base/files.h"
+#include "platform/base/strings.h"
 #include "platform/reflect/type.h"
 #include "platform/toolkit/graphics/raw_image.h"
 #include "platform/toolkit/graphics/shadow.h"
@@ -134,6 +138,42 @@ TEST_F(GraphicsTest, ABrokenMeshCostsOnlyItsOwnGraphic) {
     EXPECT_EQ(pixels.Count(kRed), 100 * 100);
     EXPECT_EQ(pixels.Count(kBlack), 3 * 100 * 100);
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Node (Image) has a triangle outside")));
+}
+
+TEST_F(GraphicsTest, DrawingFromWithinAMeshRebuildLeavesTheUnfinishedMeshOut) {
+    Pixels::OfScreen();
+    image->GetGameObject().AddComponent<Effect>()->modify = [&](VertexHelper& mesh) {
+        mesh.Clear();
+        Node({})->AddComponent<Graphic>();
+        image->GetTransform().SetLocalPosition({});
+        EXPECT_EQ(Pixels::OfScreen().Count(kWhite), 0);
+        mesh.AddRect({0, 0, 10, 10}, {}, kRed);
+    };
+    EXPECT_EQ(Pixels::OfScreen().BoundsOf(kRed), (Rect{100, 100, 10, 10}));
+}
+
+TEST_F(GraphicsTest, ATextGoesBlankWithItsFont) {
+    const auto font = Make<Font>(ReadFile("/usr/share/fonts/truetype/dejavu/DejaVuSerif.ttf"), "Serif");
+    const auto text = Add(R"({"components": [{"type": "Text", "text": "H", "fontSize": 60, "color": "#FF0000"}]})");
+    text->GetComponent<Text>()->SetFont(font);
+    EXPECT_GT(Pixels::OfScreen().Count(kRed), 0);
+    DestroyImmediate(font);
+    EXPECT_EQ(Pixels::OfScreen().Count(kRed), 0);
+}
+
+TEST_F(GraphicsTest, TextsThatCannotShareTheAtlasDoNotTakeItFromEachOtherForever) {
+    for (const char32_t first : {U'一', U'天'}) {
+        std::u32string characters(60, 0);
+        std::iota(characters.begin(), characters.end(), first);
+        const auto text = Node({})->AddComponent<Text>();
+        text->SetFontSize(Font::kMaxSize);
+        text->SetVerticalOverflow(VerticalWrapMode::Overflow);
+        text->SetText(ToUtf8(characters));
+    }
+    Step();
+    const uint64_t rebuilt = Graphic::MeshRebuildCount();
+    Step();
+    EXPECT_EQ(Graphic::MeshRebuildCount(), rebuilt);
 }
 
 TEST_F(GraphicsTest, TextsKeepTheirPlaceAndSizeAtAnyScaleAndWhenTheAtlasGrows) {

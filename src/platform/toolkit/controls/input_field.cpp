@@ -6,12 +6,17 @@
 namespace kiln {
 namespace {
 
+/// At any time in this frame, which may span a whole shortcut.
+bool IsHeld(KeyCode key) {
+    return Input::GetKey(key) || Input::GetKeyUp(key);
+}
+
 bool IsShiftHeld() {
-    return Input::GetKey(KeyCode::LeftShift) || Input::GetKey(KeyCode::RightShift);
+    return IsHeld(KeyCode::LeftShift) || IsHeld(KeyCode::RightShift);
 }
 
 bool IsControlHeld() {
-    return Input::GetKey(KeyCode::LeftControl) || Input::GetKey(KeyCode::RightControl);
+    return IsHeld(KeyCode::LeftControl) || IsHeld(KeyCode::RightControl);
 }
 
 }  // namespace
@@ -83,10 +88,10 @@ void InputField::OnDisable() {
 // The pointer
 
 void InputField::OnPointerDown(PointerEventData& event) {
-    Selectable::OnPointerDown(event);
-    if (!event.IsPrimary()) return;
     // Found first, because taking the focus scrolls the label.
     const std::optional<int> position = PositionUnder(event);
+    Selectable::OnPointerDown(event);
+    if (!event.IsPrimary()) return;
     ActivateInputField();
     if (position) m_Editor.MoveCaret(*position, IsShiftHeld());
     UpdateLabel();

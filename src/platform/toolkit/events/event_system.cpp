@@ -1,6 +1,7 @@
 #include "platform/toolkit/events/event_system.h"
 
 #include <algorithm>
+#include <map>
 
 #include "platform/base/immortal.h"
 #include "platform/base/log.h"
@@ -38,6 +39,16 @@ RaycastResult TopmostAt(Vector2 screenPoint) {
     return hits.empty() ? RaycastResult() : hits.front();
 }
 
+/// Whether the event is a move, and that pointer moves on before anything else happens.
+bool IsOvertaken(const InputEvent& event, std::span<const InputEvent> later) {
+    if (event.type != InputEventType::MouseMove && event.type != InputEventType::TouchMove) return false;
+    for (const InputEvent& next : later) {
+        if (next.type != event.type) return false;
+        if (next.id == event.id) return true;
+    }
+    return false;
+}
+
 GameObject* NearestSelectable(GameObject* object) {
     while (object && !FindEnabled<ISelectHandler>(*object)) object = object->Parent();
     return object;
@@ -63,9 +74,12 @@ std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 screenPoint) {
     for (const Handle<GraphicRaycaster>& raycaster : std::vector(GraphicRaycaster::All())) {
         if (raycaster) Guarded([&] { raycaster->Raycast(screenPoint, hits); });
     }
-    std::erase_if(hits, [](const RaycastResult& hit) { return !hit.gameObject; });
-    std::stable_sort(hits.begin(), hits.end(),
-                     [](const RaycastResult& a, const RaycastResult& b) { return DrawingRank(a) > DrawingRank(b); });
+    std::multimap<decltype(DrawingRank({})), RaycastResult, std::greater<>> topmostFirst;
+    for (const RaycastResult& hit : hits) {
+        if (hit.gameObject) topmostFirst.emplace(DrawingRank(hit), hit);
+    }
+    hits.clear();
+    for (const auto& [rank, hit] : topmostFirst) hits.push_back(hit);
     return hits;
 }
 
@@ -146,7 +160,10 @@ const FrameTask EventSystem::s_Task(Stage::Pointer, &EventSystem::ProcessFrame);
 
 void EventSystem::ProcessFrame() {
     using enum InputEventType;
-    for (const InputEvent& input : Input::Events()) {
+    const std::span<const InputEvent> events = Input::Events();
+    for (size_t next = 1; const InputEvent& input : events) {
+        // A device may report many times in a frame, and each report would cost a raycast.
+        if (IsOvertaken(input, events.subspan(next++))) continue;
         const Handle<EventSystem> system = Current();
         if (!system) return;
         const InputEventType type = input.type;

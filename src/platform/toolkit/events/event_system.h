@@ -9,7 +9,8 @@ namespace kiln {
 class PointerTracker;
 
 /// Turns the frame's input into events for the objects under the pointers, before the update. Without an enabled one
-/// there are no events; of several, the one that was enabled first is at work.
+/// there are no events; of several, the one that was enabled first is at work. A pointer's moves that follow each other
+/// within a frame count as one.
 ///
 /// A press that moves past the threshold over a drag target begins a drag, and no click follows. When that target is
 /// not the pressed object, the press is released there and then. A release sends up first, then click or end drag.

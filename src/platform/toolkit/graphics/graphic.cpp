@@ -151,15 +151,18 @@ void Graphic::Rebuild() {
 }
 
 void Graphic::RebuildMesh() {
-    m_Mesh.Clear();
-    const bool built = Guarded([this] {
+    // Built aside, because a step may have a camera draw, and no batch may see an unfinished mesh.
+    VertexHelper mesh = std::exchange(m_Mesh, {});
+    m_MeshStamp = 0;
+    mesh.Clear();
+    const bool built = Guarded([&] {
         // Stretched anchors and margins can turn a rectangle inside out.
         const Rect rect = GetRectTransform().GetRect();
-        if (rect.width >= 0 && rect.height >= 0) OnPopulateMesh(m_Mesh);
-        ForEachEnabled<IMeshModifier>(GetGameObject(), [&](IMeshModifier& modifier) { modifier.ModifyMesh(m_Mesh); });
-        if (!m_Mesh.HasValidIndices()) throw RangeError("{0} has a triangle outside its vertices", *this);
+        if (rect.width >= 0 && rect.height >= 0) OnPopulateMesh(mesh);
+        ForEachEnabled<IMeshModifier>(GetGameObject(), [&](IMeshModifier& modifier) { modifier.ModifyMesh(mesh); });
+        if (!mesh.HasValidIndices()) throw RangeError("{0} has a triangle outside its vertices", *this);
     });
-    if (!built) m_Mesh.Clear();
+    if (built) m_Mesh = std::move(mesh);
     m_MeshStamp = ++Queue().meshCount;
 }
 

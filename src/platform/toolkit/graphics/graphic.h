@@ -116,7 +116,7 @@ private:
     bool m_MaterialDirty = false;
     bool m_Queued = false;
     VertexHelper m_Mesh;
-    uint64_t m_MeshStamp = 0;  ///< No two meshes ever have the same.
+    uint64_t m_MeshStamp = 0;  ///< No two meshes ever have the same; 0 while there is none.
     Ref<Material> m_DrawnMaterial;
     Handle<Texture> m_DrawnTexture;
 };
