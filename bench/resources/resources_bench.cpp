@@ -2,6 +2,7 @@
 
 #include "platform/assets/asset_bundle.h"
 #include "platform/assets/text_asset.h"
+#include "platform/base/census.h"
 #include "platform/store/database.h"
 #include "resources/database/encrypt_db.h"
 #include "support/bench/bench.h"
@@ -33,6 +34,12 @@ const test::Content& BootedContent() {
     return content;
 }
 
+/// The census keeps the handles of destroyed assets, those of other benchmarks too, until it next sweeps them out.
+int64_t SweptHeapBytes() {
+    Census::Live();
+    return kiln::test::HeapBytes();
+}
+
 void LoadAndRelease(benchmark::State& state) {
     const test::Content& content = BootedContent();
     const auto cycle = [&] {
@@ -44,10 +51,10 @@ void LoadAndRelease(benchmark::State& state) {
         BenchEngine().Step();
     };
     for (int i = 0; i < 100; ++i) cycle();
-    const int64_t heap = kiln::test::HeapBytes();
+    const int64_t heap = SweptHeapBytes();
     const int64_t objects = Object::Count();
     for (auto _ : state) cycle();
-    state.counters["heapGrowth"] = static_cast<double>(kiln::test::HeapBytes() - heap);
+    state.counters["heapGrowth"] = static_cast<double>(SweptHeapBytes() - heap);
     state.counters["objectGrowth"] = static_cast<double>(Object::Count() - objects);
     state.counters["bundlesLeft"] = static_cast<double>(test::Content::LoadedBundles().size());
 }

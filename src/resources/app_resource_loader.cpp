@@ -19,7 +19,7 @@ AppResourceLoader::AppResourceLoader() {
     // By name, because the launcher lies in a higher folder.
     if (const auto root = kiln::World::Find("BootUI")) {
         const auto surface = root->FindChild("SurfaceZidare");
-        if (surface) m_SurfaceZidare = surface->FindComponent(kiln::TypeInfo::Find("SurfaceZidare"));
+        if (surface) _surfaceZidare = surface->FindComponent(kiln::TypeInfo::Find("SurfaceZidare"));
     }
 }
 
@@ -28,13 +28,13 @@ kiln::Routine AppResourceLoader::LoadCoroutine() {
     BackgroundLoading::SetPriority(LoadingPriority::High);
     UpdateProgress(0, 0);
     Debugger::Log("[LoadCoroutine] begin load shader");
-    const kiln::Promise<> shaders =
-        ResourceManagerAssetBundle::Instance()
-            .GetAssetBundle(std::string(SHADER_BUNDLE_NAME), APP_RESOURCE_LOADER_OWNER)
-            .Then(Bind(this, [](AppResourceLoader& self, const auto& bundle) { self.m_ShaderBundle = bundle; }))
-            .Catch([](const std::exception_ptr& error) { Debugger::LogException(error); });
-    co_await kiln::Until([&] { return !shaders.IsPending(); });
-    if (!m_ShaderBundle) {
+    ResourceManagerAssetBundle::Instance()
+        .GetAssetBundle(std::string(SHADER_BUNDLE_NAME), APP_RESOURCE_LOADER_OWNER)
+        .Then(Bind(this, [](AppResourceLoader& self, const auto& bundle) { self._shaderBundle = bundle; }))
+        .Catch([](const std::exception_ptr& error) { Debugger::LogException(error); })
+        .Then(Bind(this, [](AppResourceLoader& self, kiln::Nothing) { self._isShaderFinish = true; }));
+    co_await kiln::Until([this] { return _isShaderFinish; });
+    if (!_shaderBundle) {
         Debugger::LogError("Load shader bundle failed!");
         co_return;
     }
@@ -51,7 +51,7 @@ kiln::Routine AppResourceLoader::LoadCoroutine() {
 }
 
 void AppResourceLoader::UpdateProgress(float prgs, float duration) {
-    if (m_SurfaceZidare) kiln::CallByName(*m_SurfaceZidare, "SetPrgs", std::array<kiln::Value, 2>{prgs, duration});
+    if (_surfaceZidare) kiln::CallByName(*_surfaceZidare, "SetPrgs", std::array<kiln::Value, 2>{prgs, duration});
 }
 
 }  // namespace zib

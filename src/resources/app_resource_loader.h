@@ -26,8 +26,9 @@ public:
     void UpdateProgress(float prgs, float duration);
 
 private:
-    kiln::Handle<kiln::Component> m_SurfaceZidare;
-    kiln::Ref<kiln::AssetBundle> m_ShaderBundle;
+    kiln::Handle<kiln::Component> _surfaceZidare;
+    bool _isShaderFinish = false;
+    kiln::Ref<kiln::AssetBundle> _shaderBundle;
 };
 
 }  // namespace zib

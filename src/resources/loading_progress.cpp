@@ -5,7 +5,7 @@
 namespace zib {
 
 void LoadingProgress::Describe(kiln::Class<LoadingProgress>& type) {
-    type.Constructor<>().Field("Progress", &LoadingProgress::progress);
+    type.Constructor<>().Property("Progress", &LoadingProgress::Progress, &LoadingProgress::SetProgress);
 }
 
 KILN_CLASS(LoadingProgress);

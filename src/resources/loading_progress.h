@@ -10,7 +10,11 @@ class LoadingProgress final : public kiln::Object {
 public:
     static void Describe(kiln::Class<LoadingProgress>& type);
 
-    float progress = 0;
+    float Progress() const { return _progress; }
+    void SetProgress(float progress) { _progress = progress; }
+
+private:
+    float _progress = 0;
 };
 
 }  // namespace zib

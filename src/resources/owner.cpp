@@ -16,43 +16,43 @@ constexpr size_t kMostFormerOwners = 32;
 
 void OwnerReferences::Add(const Owner& owner, int32_t id, int32_t request) {
     if (m_ByOwner.size() > 2 * m_Holders + kMostFormerOwners) ForgetFormerOwners();
-    std::vector<Id>& ids = m_ByOwner[owner];
+    std::vector<Id>& ids = m_ByOwner[owner].internalRefList;
     if (ids.empty()) ++m_Holders;
     ids.push_back({id, request});
 }
 
-bool OwnerReferences::Remove(const Owner& owner, std::string_view name, int32_t request) {
-    std::vector<Id>* const ids = FindIn(m_ByOwner, owner);
-    if (!ids) {
+bool OwnerReferences::DestroyReference(const Owner& owner, std::string_view name, int32_t request) {
+    if (!FindRefData(owner)) {
         kiln::Log::Error("Destroy NO refs assetBundle: {0}, owner: {1}", name, owner);
         return false;
     }
-    if (ids->empty()) {
+    std::vector<Id>& ids = m_ByOwner[owner].internalRefList;
+    if (ids.empty()) {
         kiln::Log::Error("Destroy NO refs count == 0 assetBundle: {0}, owner: {1}", name, owner);
         return false;
     }
-    const auto own = std::ranges::find(*ids, request, &Id::request);
-    ids->erase(own == ids->end() ? ids->begin() : own);
-    if (ids->empty()) --m_Holders;
+    const auto own = std::ranges::find(ids, request, &Id::request);
+    ids.erase(own == ids.end() ? ids.begin() : own);
+    if (ids.empty()) --m_Holders;
     return true;
 }
 
 bool OwnerReferences::Holds(const Owner& owner, int32_t id) const {
-    const std::vector<Id>* const ids = FindIn(m_ByOwner, owner);
-    return ids && std::ranges::find(*ids, id, &Id::id) != ids->end();
+    const RefData* const held = FindRefData(owner);
+    return held && std::ranges::find(held->internalRefList, id, &Id::id) != held->internalRefList.end();
 }
 
 std::vector<OwnerReference> OwnerReferences::Snapshot() const {
     std::vector<OwnerReference> held;
-    for (const auto& [owner, ids] : m_ByOwner) {
-        for (const Id& id : ids) held.push_back({owner, id.id});
+    for (const auto& [owner, data] : m_ByOwner) {
+        for (const Id& id : data.internalRefList) held.push_back({owner, id.id});
     }
     return held;
 }
 
 void OwnerReferences::ForgetFormerOwners() {
     for (auto entry = m_ByOwner.begin(); entry != m_ByOwner.end();) {
-        entry = entry->second.empty() ? m_ByOwner.erase(entry) : std::next(entry);
+        entry = entry->second.internalRefList.empty() ? m_ByOwner.erase(entry) : std::next(entry);
     }
 }
 

@@ -37,7 +37,7 @@ public:
     void Add(const Owner& owner, int32_t id, int32_t request);
     /// Takes off the owner's reference for `request`, or else its oldest. False when it has none, with an error that
     /// calls the thing `name`.
-    bool Remove(const Owner& owner, std::string_view name, int32_t request = 0);
+    bool DestroyReference(const Owner& owner, std::string_view name, int32_t request = 0);
 
     bool Holds(const Owner& owner, int32_t id) const;
     bool IsEmpty() const { return m_Holders == 0; }
@@ -49,10 +49,14 @@ private:
         int32_t id;
         int32_t request;
     };
+    struct RefData {
+        std::vector<Id> internalRefList;  ///< The oldest first.
+    };
 
+    const RefData* FindRefData(const Owner& owner) const { return FindIn(m_ByOwner, owner); }
     void ForgetFormerOwners();
 
-    kiln::OrderedMap<Owner, std::vector<Id>> m_ByOwner;
+    kiln::OrderedMap<Owner, RefData> m_ByOwner;
     size_t m_Holders = 0;
 };
 

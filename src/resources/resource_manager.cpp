@@ -4,10 +4,11 @@
 #include "core/events/event_manager.h"
 #include "core/log/debugger.h"
 #include "platform/assets/scenes.h"
+#include "platform/base/files.h"
 #include "platform/reflect/async.h"
 #include "platform/reflect/class.h"
 #include "platform/scene/world.h"
-#include "resources/bundles/bootstrap.h"
+#include "resources/bundles/bundle_names.h"
 #include "resources/bundles/resource_manager_asset_bundle.h"
 #include "resources/web/web_texture_manager.h"
 
@@ -50,12 +51,21 @@ const TypeInfo* PreloadedClass(ResourcesResType type) {
     return nullptr;
 }
 
+/// The patched copy when there is one.
+Ref<kiln::AssetBundle> OpenBootstrapBundle(std::string_view bundleName) {
+    std::string path = AssetBundleRoute::PatchedPath(bundleName);
+    if (!kiln::FileExists(path)) path = AssetBundleRoute::PackagedPath(bundleName);
+    Ref<kiln::AssetBundle> bundle = kiln::AssetBundle::LoadFromFile(path);
+    if (!bundle) Debugger::LogError("Bootstrap Fatal Error not found assetBundle: " + path);
+    return bundle;
+}
+
 std::string ScenePath(std::string_view sceneName) {
     return kiln::ToLower(kiln::Format("assets/res/levels/{0}.kiln", sceneName));
 }
 
 void ReportSceneProgress(const Ref<LoadingProgress>& holder, float progress) {
-    if (holder) holder->progress = progress;
+    if (holder) holder->SetProgress(progress);
     EventManager::Broadcast(EnumEventType::OnLoadingSceneProces, progress);
 }
 
@@ -99,7 +109,7 @@ void ResourceManager::GetAsset(std::string_view path, const Owner& owner, const 
     };
     GetAsset(path, owner, type, ticket).Then(report).Catch([report](const std::exception_ptr& error) {
         Debugger::LogException(error);
-        report(nullptr);
+        kiln::Guarded([&] { report(nullptr); });
     });
 }
 
@@ -130,7 +140,7 @@ void ResourceManager::DestroyOrCancelAsset(std::string_view path, const Owner& o
     RequireOwner(owner);
     const std::string uniform = UniformPath(path);
     bool holdsBundle = true;
-    if (Requests* const requests = FindIn(m_Requests, owner); !requests) {
+    if (Requests* const requests = FindIn(_ownerAssetPathDict, owner); !requests) {
         Debugger::LogErrorFormat("RemoveReference unloaded asset, please check path: {0}, owner: {1}", uniform, owner);
     } else if (const auto request = NextToRelease(*requests, uniform); request == requests->end()) {
         Debugger::LogErrorFormat("RemoveReference can NOT find load path, please check path: {0}, owner: {1}", uniform,
@@ -143,7 +153,7 @@ void ResourceManager::DestroyOrCancelAsset(std::string_view path, const Owner& o
 }
 
 void ResourceManager::DestroyOrCancelAsset(const AssetTicket& ticket) {
-    Requests* const requests = FindIn(m_Requests, ticket.owner);
+    Requests* const requests = FindIn(_ownerAssetPathDict, ticket.owner);
     if (!requests) return;
     const auto found = std::ranges::find(*requests, ticket.request, &Request::id);
     if (found == requests->end()) return;
@@ -154,11 +164,11 @@ void ResourceManager::DestroyOrCancelAsset(const AssetTicket& ticket) {
 
 void ResourceManager::DestroyOrCancelAllAsset(const Owner& owner) {
     RequireOwner(owner);
-    Requests* const held = FindIn(m_Requests, owner);
+    Requests* const held = FindIn(_ownerAssetPathDict, owner);
     if (!held) return;
     const Requests requests = std::move(*held);
-    m_Requests.erase(owner);
-    m_TimedOwners.Remove(owner);
+    _ownerAssetPathDict.erase(owner);
+    _timeOutOwners.Remove(owner);
     for (const Request& request : requests) {
         if (request.holdsBundle) Bundles().DestroyAssetBundle(LowerCaseOf(request.path), owner);
     }
@@ -166,17 +176,19 @@ void ResourceManager::DestroyOrCancelAllAsset(const Owner& owner) {
 
 void ResourceManager::AddTimeOutOwner(const Owner& owner, int32_t seconds) {
     RequireOwner(owner);
-    m_TimedOwners.Add(owner, seconds);
+    _timeOutOwners.Add(owner, seconds);
 }
 
 kiln::Routine ResourceManager::LoadScene(std::string sceneName, Ref<LoadingProgress> progress) {
     const std::string path = ScenePath(sceneName);
+    // Noted at once: the caller may stop this routine, and the scene arrives all the same.
+    m_Scenes.insert(sceneName);
     const Promise<> bundle = Bundles().GetAssetBundle(Bundles().BundleNameOf(path), kSceneOwner).Catch([](auto error) {
         Debugger::LogException(error);
     });
     co_await kiln::Until([&] { return !bundle.IsPending(); });
 
-    if (const Ref<kiln::Operation> loading = kiln::LoadSceneAsync(sceneName)) {
+    if (const Ref<kiln::Operation> loading = kiln::LoadSceneAsync(sceneName, path)) {
         while (!loading->IsDone()) {
             ReportSceneProgress(progress, std::lerp(kSceneStartProgress, kSceneEndProgress, loading->Progress()));
             co_await kiln::NextFrame();
@@ -184,17 +196,15 @@ kiln::Routine ResourceManager::LoadScene(std::string sceneName, Ref<LoadingProgr
     }
     if (!kiln::World::IsSceneLoaded(sceneName)) {
         Debugger::LogErrorFormat("LoadScene failed: {0}", sceneName);
-        Bundles().DestroyAssetBundle(path, kSceneOwner);
-        co_return;
+        co_return ReleaseScene(sceneName);
     }
-    m_Scenes.insert(sceneName);
     ReportSceneProgress(progress, kSceneEndProgress);
     SetActiveScene(sceneName);
 }
 
 kiln::Routine ResourceManager::UnLoadScene(std::string sceneName) {
     if (const Ref<kiln::Operation> unloading = kiln::UnloadSceneAsync(sceneName)) co_await unloading;
-    if (m_Scenes.extract(sceneName)) Bundles().DestroyAssetBundle(ScenePath(sceneName), kSceneOwner);
+    ReleaseScene(sceneName);
 }
 
 void ResourceManager::SetActiveScene(std::string_view sceneName) {
@@ -217,7 +227,7 @@ ReferenceDict ResourceManager::GetReferenceDict() const {
 
 void ResourceManager::CheckUnValidOwner() const {
     if (!GameUtil::IsDevelopMode()) return;
-    for (const auto& [owner, requests] : m_Requests) {
+    for (const auto& [owner, requests] : _ownerAssetPathDict) {
         if (owner.ToString() != "null") continue;
         for (const Request& request : requests) {
             Debugger::LogWarning(request.path + " owner为null, 该资源未被正确释放，可能存在泄露，联系程序检查");
@@ -232,21 +242,40 @@ ResourceManager::Requests::iterator ResourceManager::NextToRelease(Requests& req
     return refused != requests.end() ? refused : std::ranges::find(requests, path, &Request::path);
 }
 
+void ResourceManager::InitializeAssetBundleManager() {
+    using namespace bundle_names;
+    _manifestBundle = OpenBootstrapBundle(kManifestBundle);
+    if (!_manifestBundle) return;
+    const auto manifest = _manifestBundle->LoadAsset<kiln::AssetBundleManifest>(kManifestAsset);
+    if (!manifest) return Debugger::LogErrorFormat("Bootstrap Fatal Error not Load manifest: {0}", kManifestAsset);
+
+    _routeAssetBundle = OpenBootstrapBundle(OwnBundleOf(kRouteAsset));
+    if (!_routeAssetBundle) return;
+    const auto table = _routeAssetBundle->LoadAsset<AssetBundleRouteData>(kRouteAsset);
+    if (!table) return Debugger::LogErrorFormat("Bootstrap Fatal Error not Load routeData: {0}", kRouteAsset);
+
+    Bundles().Initialize(manifest, std::make_unique<AssetBundleRoute>(*table));
+}
+
 void ResourceManager::Record(const std::string& path, const Owner& owner, int32_t id, bool holdsBundle) {
-    m_Requests[owner].push_back({path, id, holdsBundle});
+    _ownerAssetPathDict[owner].push_back({path, id, holdsBundle});
 }
 
 void ResourceManager::Forget(const Owner& owner, Requests& requests, Requests::iterator request) {
     requests.erase(request);
     if (!requests.empty()) return;
-    m_TimedOwners.Remove(owner);
-    m_Requests.erase(owner);
+    _timeOutOwners.Remove(owner);
+    _ownerAssetPathDict.erase(owner);
 }
 
 const std::string& ResourceManager::LowerCaseOf(const std::string& path) {
-    const auto [entry, isNew] = m_LowerCasePaths.try_emplace(path);
+    const auto [entry, isNew] = _assetPathLowerDict.try_emplace(path);
     if (isNew) entry->second = kiln::ToLower(path);
     return entry->second;
+}
+
+void ResourceManager::ReleaseScene(const std::string& sceneName) {
+    if (m_Scenes.extract(sceneName)) Bundles().DestroyAssetBundle(ScenePath(sceneName), kSceneOwner);
 }
 
 namespace {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/singleton.h"
+#include "platform/assets/asset_bundle.h"
 #include "platform/base/async/promise.h"
 #include "platform/base/async/routine.h"
 #include "platform/reflect/type.h"
@@ -41,7 +42,7 @@ public:
 
     /// Reads the manifest and the route table. When that fails, every request is rejected.
     void Initialize(bool useBundle = true);
-    bool IsUseBundle() const { return true; }
+    bool IsUseBundle() const { return _useBundle; }
 
     template <class T>
     kiln::Promise<kiln::Ref<T>> GetAsset(std::string_view path, const Owner& owner, AssetTicket* ticket = nullptr) {
@@ -87,6 +88,7 @@ public:
     /// Adds the scene and makes it the active one. `progress` goes from 0.4 to 0.6; when the scene cannot be had, an
     /// error is logged and it stays short of that.
     kiln::Routine LoadScene(std::string sceneName, kiln::Ref<LoadingProgress> progress);
+    /// Also cancels a load that is under way, which then fails.
     kiln::Routine UnLoadScene(std::string sceneName);
     void SetActiveScene(std::string_view sceneName);
 
@@ -108,14 +110,20 @@ private:
 
     static Requests::iterator NextToRelease(Requests& requests, const std::string& path);
 
+    void InitializeAssetBundleManager();
     void Record(const std::string& path, const Owner& owner, int32_t id, bool holdsBundle);
     void Forget(const Owner& owner, Requests& requests, Requests::iterator request);
     const std::string& LowerCaseOf(const std::string& path);
+    void ReleaseScene(const std::string& sceneName);
 
-    kiln::TextMap<std::string> m_LowerCasePaths;
-    kiln::OrderedMap<Owner, Requests> m_Requests;
-    std::multiset<std::string> m_Scenes;  ///< Once for each reference that a loaded scene holds.
-    TimedOwners m_TimedOwners{kiln::Bind(this, &ResourceManager::DestroyOrCancelAllAsset)};
+    static constexpr bool _useBundle = true;
+
+    kiln::Ref<kiln::AssetBundle> _manifestBundle;
+    kiln::Ref<kiln::AssetBundle> _routeAssetBundle;
+    kiln::TextMap<std::string> _assetPathLowerDict;
+    kiln::OrderedMap<Owner, Requests> _ownerAssetPathDict;
+    std::multiset<std::string> m_Scenes;  ///< Once for each reference on the bundle of a scene.
+    TimedOwners _timeOutOwners{kiln::Bind(this, &ResourceManager::DestroyOrCancelAllAsset)};
 };
 
 }  // namespace zib

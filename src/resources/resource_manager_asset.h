@@ -1,10 +1,11 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "core/singleton.h"
-#include "platform/base/async/promise.h"
+#include "resources/asset_promise.h"
 #include "resources/owner.h"
 
 namespace zib {
@@ -45,8 +46,6 @@ public:
     void DestroyAsset(const std::string& path, const Owner& owner);
 
 private:
-    using AssetPromise = kiln::Promise<kiln::Ref<kiln::Object>>;
-
     struct Waiter {
         Owner owner;
         int32_t id;
@@ -55,20 +54,23 @@ private:
 
     struct AssetWrapper {
         IResourceLoader* loader = nullptr;
-        kiln::Ref<kiln::Object> asset;
+        kiln::Ref<kiln::Object> _asset;
         bool loadDone = false;
-        OwnerReferences references;
-        std::vector<Waiter> waiters;
+        std::optional<AssetPromise> _promise;  ///< The answer to every request after the load.
+        OwnerReferences _referenceList;
+        std::vector<Waiter> _promiseDict;  ///< In the order of the requests.
     };
 
+    int32_t GetNextId() { return ++AssetId; }
     AssetPromise Request(IResourceLoader& loader, const std::string& path, const Owner& owner,
                          const kiln::Value& param);
     void OnBrandNewLoadAsset(const std::string& path, const kiln::Ref<kiln::Object>& asset,
                              const std::exception_ptr& error);
+    void ResolvePendingPromise(const std::string& path, const std::exception_ptr& error);
     void TryDestroyWrapper(const std::string& path);
 
-    kiln::TextMap<AssetWrapper> m_Wrappers;
-    int32_t m_LastId = 0;
+    kiln::TextMap<AssetWrapper> _assetWrappers;
+    int32_t AssetId = 0;
 };
 
 }  // namespace zib

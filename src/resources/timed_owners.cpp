@@ -1,28 +1,29 @@
 #include "resources/timed_owners.h"
 
 #include "core/util/utilities.h"
+#include "platform/base/log.h"
 
 namespace zib {
 
 void TimedOwners::Add(const Owner& owner, int32_t seconds) {
-    m_Deadlines[owner] = Utilities::GetClientUTCTimeSecond() + seconds;
-    if (!m_Checking.IsRunning()) m_Checking = kiln::StepRunner::Start(Check());
+    _timeOutOwnerTimes[owner] = Utilities::GetClientUTCTimeSecond() + seconds;
+    if (std::exchange(timeOutListEmpty, false)) kiln::StepRunner::Start(Check());
 }
 
 kiln::Routine TimedOwners::Check() {
-    std::vector<Owner> expired;
-    while (!m_Deadlines.empty()) {
+    while (!_timeOutOwnerTimes.empty()) {
         const double now = Utilities::GetClientUTCTimeSecond();
-        auto entry = m_Deadlines.begin();
-        for (size_t seen = 0; seen < kOwnerTimeOutFrameLimit && entry != m_Deadlines.end(); ++seen, ++entry) {
-            if (entry->second <= now) expired.push_back(entry->first);
+        auto entry = _timeOutOwnerTimes.begin();
+        for (size_t seen = 0; seen < ownerTimeOutFrameLimit && entry != _timeOutOwnerTimes.end(); ++seen, ++entry) {
+            if (entry->second <= now) _tmpDestoryList.push_back(entry->first);
         }
-        for (; !expired.empty(); expired.pop_back()) {
-            Remove(expired.back());
-            m_OnExpired(expired.back());
+        for (; !_tmpDestoryList.empty(); _tmpDestoryList.pop_back()) {
+            Remove(_tmpDestoryList.back());
+            kiln::Guarded([this] { m_OnExpired(_tmpDestoryList.back()); });
         }
         co_await kiln::NextFrame();
     }
+    timeOutListEmpty = true;
 }
 
 }  // namespace zib

@@ -9,20 +9,21 @@ namespace zib {
 /// long as the process.
 class TimedOwners {
 public:
-    static constexpr size_t kOwnerTimeOutFrameLimit = 10;
+    static constexpr size_t ownerTimeOutFrameLimit = 10;
 
     explicit TimedOwners(kiln::Callback<void(const Owner&)> onExpired) : m_OnExpired(std::move(onExpired)) {}
 
     /// An owner that has a deadline already keeps its place.
     void Add(const Owner& owner, int32_t seconds);
-    void Remove(const Owner& owner) { m_Deadlines.erase(owner); }
+    void Remove(const Owner& owner) { _timeOutOwnerTimes.erase(owner); }
 
 private:
     kiln::Routine Check();
 
     kiln::Callback<void(const Owner&)> m_OnExpired;
-    kiln::OrderedMap<Owner, double> m_Deadlines;  ///< In seconds since 1970.
-    kiln::RoutineHandle m_Checking;
+    kiln::OrderedMap<Owner, double> _timeOutOwnerTimes;  ///< In seconds since 1970.
+    std::vector<Owner> _tmpDestoryList;
+    bool timeOutListEmpty = true;  ///< No check is running.
 };
 
 }  // namespace zib

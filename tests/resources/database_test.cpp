@@ -170,6 +170,13 @@ TEST_F(QuavTest, ClosingWaitsForTheWorkerAndStopsTheQueue) {
     EXPECT_THAT(Run("db:RestartConsumeTransaction()"), ElementsAre("committed 2 0", "committed 3 0"));
 }
 
+TEST_F(QuavTest, ACallbackMayDestroyTheComponent) {
+    EXPECT_THAT(Run(R"(
+        db.QuavDBTranscationCB = function() Object.DestroyImmediate(db); db = nil; collectgarbage() end
+        put("Insert", "a"); put("Insert", "b"); list("from Cards"))"),
+                ElementsAre("committed 1 0", "a="));
+}
+
 TEST_F(QuavTest, ADatabaseHasOneWriterOneKeyAndGoesWithItsAddress) {
     Lua(R"(
         other = GameObject("Other"):AddComponent(Quav)
@@ -252,7 +259,8 @@ TEST_F(EncryptedFilesTest, TheKeyStreamRepeatsWhereverAWriteBegins) {
     stream->Write(0, std::string_view(plain).substr(0, 4000));
     stream->Write(4000, std::string_view(plain).substr(4000));
     const std::string stored = ReadFile(root + "file");
-    EXPECT_TRUE(stored != plain && stored.substr(0, 4575) == stored.substr(4575));
+    EXPECT_TRUE(stored.substr(0, 4575) == stored.substr(4575));
+    EXPECT_EQ(stored.substr(0, 4), "\xE2\x64\x06\x9A") << "files on devices were written with this stream";
 
     std::string tail(6000, '\0');
     tail.resize(stream->Read(4500, tail));

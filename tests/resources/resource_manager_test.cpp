@@ -49,6 +49,7 @@ protected:
             {"Assets/Res/Right/B.txt", "b"},
             {"Assets/Res/Face.png", Content::Picture()},
             {"Assets/Res/Levels/Hall.kiln", R"({"children": [{"name": "Door"}]})"},
+            {"Assets/Res/Levels/Castle/Hall.kiln", R"({"children": [{"name": "Gate"}]})"},
             {"bundles.json", R"({"assets/left": ["Assets/Res/Left"], "assets/right": ["Assets/Res/Right"]})"},
         });
     }
@@ -57,6 +58,11 @@ protected:
     void Ask(std::string_view path, const Owner& owner, const std::string& tag, AssetTicket* ticket = nullptr) {
         const auto note = [this, tag](const Ref<Object>& asset) { heard.push_back(asset ? tag : tag + " failed"); };
         manager.GetAsset<Object>(path, owner, note, ticket);
+    }
+
+    void Run(const Routine& routine) {
+        const RoutineHandle running = StepRunner::Start(routine);
+        ASSERT_TRUE(StepUntil([&] { return !running.IsRunning(); }));
     }
 
     size_t ReferencesOn(const std::string& bundle) { return manager.GetReferenceDict()[bundle].size(); }
@@ -188,12 +194,13 @@ TEST_F(ResourceManagerTest, AnAssetOfAnotherKindFailsAndACallbackThatThrowsHears
     manager.GetAsset<GameObject>("Rank.txt", "table", note);
     manager.GetAsset<GameObject>("Card.prefab", "table", [&](const Ref<GameObject>& card) {
         note(card);
-        if (card) throw Error("clumsy");
+        throw Error(card ? "clumsy" : "clumsier");
     });
     content.FinishLoads();
     EXPECT_THAT(heard, ElementsAre("failed", "failed", "arrived", "failed"));
-    EXPECT_THAT(TakeErrors(),
-                ElementsAre(HasSubstr("Fail to LoadBundleAsset"), HasSubstr("asset == null"), HasSubstr("clumsy")));
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Fail to LoadBundleAsset"), HasSubstr("asset == null"),
+                                          HasSubstr("clumsy"), HasSubstr("clumsier")));
+    EXPECT_TRUE(manager.GetAssetSync<TextAsset>("Rank.txt", "table")) << "asking amiss spoils nothing for others";
 }
 
 TEST_F(ResourceManagerTest, OnePictureAwaitedAsTextureAndAsSpriteArrivesAsBoth) {
@@ -206,6 +213,18 @@ TEST_F(ResourceManagerTest, OnePictureAwaitedAsTextureAndAsSpriteArrivesAsBoth) 
     Lua("assert(done)");
     EXPECT_EQ(sprite->GetTexture(), manager.GetAssetSync<Texture2D>("Face.png", "table"));
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("PreLoadAsset Unknown type: 8")));
+}
+
+TEST_F(ResourceManagerTest, APictureLoadedAsTextureOrAsSpriteIsThereAtOnceAsTheOther) {
+    Lua(R"(
+        local resources, owner = ResourceManager.Instance, {}
+        for first, second in pairs{[Texture2D] = Sprite, [Sprite] = Texture2D} do
+            local loaded, other = resources:GetAssetSync("Face.png", owner, first)
+            resources:GetAsset("Face.png", owner, second, function(asset) other = asset end)
+            assert(loaded and other and other ~= loaded and resources:GetAssetSync("Face.png", owner, second) == other)
+            resources:DestroyOrCancelAllAsset(owner)
+        end)");
+    EXPECT_THAT(Content::LoadedBundles(), IsEmpty());
 }
 
 TEST_F(ResourceManagerTest, ReleasesThatMatchNoRequestAreLogged) {
@@ -258,30 +277,41 @@ TEST_F(ResourceManagerTest, OnlyTheFirstTenTimedOwnersCanExpire) {
 }
 
 TEST_F(ResourceManagerTest, ASceneHoldsItsBundleWhileItIsLoaded) {
-    const auto run = [&](const Routine& routine) {
-        const RoutineHandle running = StepRunner::Start(routine);
-        ASSERT_TRUE(StepUntil([&] { return !running.IsRunning(); }));
-    };
     std::vector<float> reported;
     EventManager::AddListener(EnumEventType::OnLoadingSceneProces,
                               EventManager::ProgressHandler([&](float progress) { reported.push_back(progress); }));
     const auto progress = Make<LoadingProgress>();
     World::LoadScene("Boot", *GameObject::Create());
 
-    run(manager.LoadScene("Hall", progress));
+    Run(manager.LoadScene("Castle/Hall", nullptr));
+    Run(manager.LoadScene("Hall", progress));
     EXPECT_TRUE(World::Find("Door"));
     EXPECT_EQ(World::SceneOf(*GameObject::Create()), "Hall");
     EXPECT_THAT(reported, AllOf(Contains(0.4f), Each(AllOf(Ge(0.4f), Le(0.6f)))));
-    EXPECT_EQ(progress->progress, 0.6f);
+    EXPECT_EQ(progress->Progress(), 0.6f);
 
-    run(manager.UnLoadScene("Hall"));
-    run(manager.UnLoadScene("Hall"));
+    Run(manager.UnLoadScene("Hall"));
+    Run(manager.UnLoadScene("Hall"));
+    Run(manager.UnLoadScene("Castle/Hall"));
     EXPECT_FALSE(World::Find("Door"));
     EXPECT_THAT(TakeErrors(), IsEmpty());
 
-    run(manager.LoadScene("Cellar", progress));
+    Run(manager.LoadScene("Cellar", progress));
     EXPECT_THAT(TakeErrors(), Contains(HasSubstr("Failed to load AssetBundle")));
     EXPECT_THAT(Content::LoadedBundles(), IsEmpty());
+}
+
+TEST_F(ResourceManagerTest, ASceneWhoseLoadIsStoppedInAnyFrameCanStillBeGivenBack) {
+    bool wasRunning = true;
+    for (int frames = 1; wasRunning; ++frames) {
+        const RoutineHandle loading = StepRunner::Start(manager.LoadScene("Hall", nullptr));
+        Step(frames);
+        wasRunning = loading.IsRunning();
+        loading.Stop();
+        Step(10);
+        Run(manager.UnLoadScene("Hall"));
+        ASSERT_THAT(Content::LoadedBundles(), IsEmpty()) << frames;
+    }
 }
 
 TEST_F(ResourceManagerTest, DamagedBundlesAndTemplatesFailWithoutHarm) {

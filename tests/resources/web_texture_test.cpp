@@ -47,6 +47,10 @@ protected:
 TEST_F(WebTextureTest, OwnersShareOneDownloadUntilTheLastLetsGo) {
     const auto cancelled = textures.GetWWWTexture(url, "hasty");
     const auto first = textures.GetWWWTexture(url, "first");
+    SetGlobal("url", url);
+    Lua(R"(
+        WebTextureManager.Instance:GetWWWTexture(url, "quiet"):Catch(ResourceManager.Instance.LogException)
+        WebTextureManager.Instance:DestroyWWWTexture(url, "quiet"))");
     textures.DestroyWWWTexture(url, "hasty");
     textures.DestroyWWWTexture(url, "hasty");
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Destroy NO refs count == 0")));
@@ -55,7 +59,7 @@ TEST_F(WebTextureTest, OwnersShareOneDownloadUntilTheLastLetsGo) {
     EXPECT_EQ(texture->Height(), 5);
     EXPECT_FALSE(texture->IsReadable());
     EXPECT_TRUE(IsErrorOf<ResourceCancelException>(Await(cancelled).error));
-    SetGlobal("url", url);
+    EXPECT_THAT(TakeErrors(), IsEmpty()) << "a cancellation is not logged";
     EXPECT_EQ(
         Lua(R"(WebTextureManager.Instance:GetWWWTexture(url, "script"):Then(function(t) got = t end) return got)"),
         Value(texture));
@@ -136,7 +140,7 @@ using LruCacheTest = kiln::test::EngineTest;
 TEST_F(LruCacheTest, TheTimerDropsWhatHasOutlivedItsTime) {
     std::atomic<int> dropped = 0;
     LRUCache2<int, int> cache(
-        5, [&](int, int value) { dropped += value; }, std::chrono::seconds(1));
+        5, [&](int, int value) { dropped += value; }, 0, 0, 1);
     cache.Add(1, 10);
     Step(1, 2.0f);
     ASSERT_TRUE(StepUntil([&] { return dropped == 10; }));

@@ -37,12 +37,6 @@ Ref<BundledFile> BundledFile::Find(std::string_view path) {
     return found == Published().end() ? nullptr : found->second;
 }
 
-Ref<BundledFile> BundledFile::FindByEnding(std::string_view ending) {
-    const auto found =
-        std::ranges::find_if(Published(), [&](const auto& file) { return file.first.ends_with(ending); });
-    return found == Published().end() ? nullptr : found->second;
-}
-
 bool BundledFile::UnloadUnused() {
     bool unloadedAny = false;
     for (const auto& [path, file] : Published()) {

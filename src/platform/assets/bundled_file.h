@@ -17,8 +17,6 @@ public:
 
     /// Among the files of all open bundles; null when none has it.
     static Ref<BundledFile> Find(std::string_view path);
-    /// The first of them whose lower-case path ends that way.
-    static Ref<BundledFile> FindByEnding(std::string_view ending);
     /// False when every asset is in use.
     static bool UnloadUnused();
 

@@ -33,8 +33,8 @@ Routine Unload(std::string name) {
 
 }  // namespace
 
-Ref<Operation> LoadSceneAsync(const std::string& name) {
-    const Ref<BundledFile> file = BundledFile::FindByEnding(Format("/{0}.kiln", ToLower(name)));
+Ref<Operation> LoadSceneAsync(const std::string& name, std::string_view path) {
+    const Ref<BundledFile> file = BundledFile::Find(path);
     if (!file) return nullptr;
     const auto reading = Make<AssetRequest>(file, TypeOf<GameObject>());
     return Make<SceneChange>(Load(name, reading), reading);

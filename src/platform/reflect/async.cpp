@@ -1,9 +1,16 @@
 #include "platform/reflect/async.h"
 
+#include "platform/base/immortal.h"
+#include "platform/base/scope.h"
 #include "platform/reflect/class.h"
 
 namespace kiln {
 namespace {
+
+/// The error that a script's `Catch` handler is being told of.
+struct Handling {
+    std::exception_ptr error;
+};
 
 void DescribeRoutine(Class<RoutineState>& type) {
     type.Property("isDone", &RoutineState::IsFinished).Method("Stop", &RoutineState::Stop);
@@ -20,7 +27,9 @@ void DescribeStepRunner(Class<StepRunner>& type) {
 }  // namespace
 
 std::exception_ptr Crossing<std::exception_ptr>::FromValue(const Value& value) {
-    return value.IsNil() ? nullptr : std::make_exception_ptr(Error(value.ToString()));
+    if (value.IsNil()) return nullptr;
+    const std::exception_ptr& handled = Immortal<Handling>().error;
+    return value == ToValue(handled) ? handled : std::make_exception_ptr(Error(value.ToString()));
 }
 
 Promise<Value> ScriptPromise::Then(const Function& onResolved) const {
@@ -28,7 +37,10 @@ Promise<Value> ScriptPromise::Then(const Function& onResolved) const {
 }
 
 Promise<> ScriptPromise::Catch(const Function& onRejected) const {
-    return m_Promise.Catch([onRejected](const std::exception_ptr& error) { onRejected.Call(error); });
+    return m_Promise.Catch([onRejected](const std::exception_ptr& error) {
+        const ScopedValue handling(Immortal<Handling>().error, error);
+        onRejected.Call(error);
+    });
 }
 
 void ScriptPromise::Describe(Class<ScriptPromise>& type) {

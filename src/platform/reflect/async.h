@@ -18,7 +18,8 @@ struct Crossing<RoutineHandle> : WrapperCrossing<RoutineHandle, RoutineState, &R
     static constexpr std::string_view kName = "routine";
 };
 
-/// An error reaches a script as its message, and a script raises one by giving a text.
+/// An error reaches a script as its message, and a script raises one by giving a text. A `Catch` handler that hands
+/// its message back hands back the error itself, class and all.
 template <>
 struct Crossing<std::exception_ptr> {
     static constexpr std::string_view kName = "error";

@@ -26,6 +26,12 @@ public:
 class Storage {
 public:
     enum class Access { Read, ReadWrite };
+    using Adapter = std::unique_ptr<Storage> (*)(std::string root);
+
+    /// Chooses the kind of storage that `Create` makes from now on. Main thread only.
+    static void SetAdapter(Adapter adapter);
+    /// Throws before an adapter has been chosen.
+    static std::unique_ptr<Storage> Create(std::string root);
 
     virtual ~Storage() = default;
 

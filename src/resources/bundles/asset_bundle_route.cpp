@@ -52,24 +52,24 @@ std::string AssetBundleRoute::PackagedPath(std::string_view bundleName) {
 
 AssetBundleRoute::AssetBundleRoute(const AssetBundleRouteData& table) {
     for (const AssetBundleRef& bundle : table.list) {
-        for (const std::string& path : bundle.assetList) m_BundleNames.emplace(path, bundle.assetBundlePath);
+        for (const std::string& path : bundle.assetList) _assetBundleNameDict.emplace(path, bundle.assetBundlePath);
     }
     TrySetupODR();
 }
 
 const std::string& AssetBundleRoute::LookupAssetBundleName(const std::string& assetPath) {
-    const auto [entry, isNew] = m_BundleNames.try_emplace(assetPath);
+    const auto [entry, isNew] = _assetBundleNameDict.try_emplace(assetPath);
     if (isNew) entry->second = bundle_names::OwnBundleOf(assetPath);
     return entry->second;
 }
 
 AssetLocation AssetBundleRoute::LookupAssetBundlePath(const std::string& bundleName) {
     if (std::string patched = PatchedPath(bundleName); kiln::FileExists(patched)) return {std::move(patched)};
-    if (const std::string* routed = kiln::FindIn(m_PatchRoutes, bundleName)) return {*routed};
+    if (const std::string* routed = kiln::FindIn(_patchRouteDict, bundleName)) return {*routed};
     if (NativeUtility::IsSupportODR()) {
         if (const Answer& inPack = GetFromODR(bundleName)) return *inPack;
     }
-    const auto [entry, isNew] = m_PackagedPaths.try_emplace(bundleName);
+    const auto [entry, isNew] = _pathDict.try_emplace(bundleName);
     if (isNew) entry->second = PackagedPath(bundleName);
     return {entry->second};
 }
@@ -80,14 +80,14 @@ std::string AssetBundleRoute::GetAssetPackName(const std::string& bundleName) {
 }
 
 const AssetBundleRoute::Answer& AssetBundleRoute::GetFromODR(const std::string& bundleName) {
-    const auto [entry, isNew] = m_PackAnswers.try_emplace(bundleName);
+    const auto [entry, isNew] = _odrRouteDict.try_emplace(bundleName);
     if (isNew) entry->second = AskAssetPack(bundleName);
     return entry->second;
 }
 
 AssetBundleRoute::Answer AssetBundleRoute::AskAssetPack(const std::string& bundleName) {
     const std::string packName = GetAssetPackName(bundleName);
-    kiln::Ref<kiln::AssetPackRequest>& pack = m_Packs[packName];
+    kiln::Ref<kiln::AssetPackRequest>& pack = _assetPackDict[packName];
     // A pack that is not on the device has only just begun to arrive, however fast its thread may be.
     const bool hasHadTime = pack || AssetPacks::IsDownloaded(packName);
     if (!pack) pack = AssetPacks::Retrieve(packName);
@@ -98,8 +98,9 @@ AssetBundleRoute::Answer AssetBundleRoute::AskAssetPack(const std::string& bundl
     if (packName == kInstallTimePack) return FindExtracted(bundleName);
 
     Answer location = pack->GetAssetLocation(bundleName);
-    if (!location)
+    if (!location) {
         Debugger::LogError(Format("GetFromAAB_GooglePlay location not found: {0} {1}", packName, bundleName));
+    }
     return location;
 }
 

@@ -34,7 +34,7 @@ public:
     const std::string& LookupAssetBundleName(const std::string& assetPath) override;
     kiln::AssetLocation LookupAssetBundlePath(const std::string& bundleName) override;
     /// From bundle names to files.
-    void SetPatchRouteMap(kiln::TextMap<std::string> routes) { m_PatchRoutes = std::move(routes); }
+    void SetPatchRouteMap(kiln::TextMap<std::string> routes) { _patchRouteDict = std::move(routes); }
 
 private:
     using Answer = std::optional<kiln::AssetLocation>;
@@ -44,11 +44,11 @@ private:
     const Answer& GetFromODR(const std::string& bundleName);
     Answer AskAssetPack(const std::string& bundleName);
 
-    kiln::TextMap<std::string> m_BundleNames;
-    kiln::TextMap<std::string> m_PatchRoutes;
-    kiln::TextMap<std::string> m_PackagedPaths;
-    kiln::TextMap<kiln::Ref<kiln::AssetPackRequest>> m_Packs;
-    kiln::TextMap<Answer> m_PackAnswers;
+    kiln::TextMap<std::string> _assetBundleNameDict;
+    kiln::TextMap<std::string> _patchRouteDict;
+    kiln::TextMap<std::string> _pathDict;
+    kiln::TextMap<kiln::Ref<kiln::AssetPackRequest>> _assetPackDict;
+    kiln::TextMap<Answer> _odrRouteDict;
 };
 
 }  // namespace zib

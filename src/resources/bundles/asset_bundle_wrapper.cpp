@@ -14,64 +14,57 @@ AssetBundleNoRefException::AssetBundleNoRefException(std::string_view bundleName
                               bundleName, owner, id) {}
 
 AssetBundleWrapper::BundlePromise AssetBundleWrapper::AwaitBundle(const Owner& owner, int32_t id) {
-    if (!m_LoadDone) return m_BundleWaiters.emplace_back(BundleWaiter{owner, id, {}}).promise;
-    if (!m_Bundle) return BundlePromise::Rejected(Error("assetBundle == null, assetBundleName: " + m_Name));
-    return BundlePromise::Resolved(m_Bundle);
+    if (!loadDone) return _assetBundlePendingPromiseDict.emplace_back(BundleWaiter{owner, id, {}}).promise;
+    if (_cachedPromise) return *_cachedPromise;
+    return _cachedPromise.emplace(
+        assetBundle ? BundlePromise::Resolved(assetBundle)
+                    : BundlePromise::Rejected(Error("assetBundle == null, assetBundleName: {0}", assetBundleName)));
 }
 
 void AssetBundleWrapper::FinishLoading(Ref<kiln::AssetBundle> bundle, std::string_view path) {
-    m_Bundle = std::move(bundle);
-    m_LoadDone = true;
-    for (const auto& [owner, id, promise] : std::exchange(m_BundleWaiters, {})) {
-        if (!references.Holds(owner, id)) {
-            promise.Reject(AssetBundleNoRefException(m_Name, owner, id));
-        } else if (m_Bundle) {
-            promise.Resolve(m_Bundle);
-        } else {
-            promise.Reject(Error("Failed to load AssetBundle, assetBundleName: {0}, path: {1}", m_Name, path));
-        }
+    assetBundle = std::move(bundle);
+    loadDone = true;
+    ResolvePendingAssetBundlePromise(
+        Error("Failed to load AssetBundle, assetBundleName: {0}, path: {1}", assetBundleName, path));
+}
+
+Ref<Object> AssetBundleWrapper::FindAsset(const AssetOrder& request) const {
+    const Ref<Object>* const loaded = kiln::FindIn(_assetDict, request.assetName);
+    if (!loaded) return nullptr;
+    if (*loaded && request.type->IsInstance(**loaded)) return *loaded;
+    // The file has been decoded for the class that was asked for first, so this is quick.
+    return assetBundle->LoadAsset(request.assetName, *request.type);
+}
+
+std::optional<AssetPromise> AssetBundleWrapper::AnswerFromCache(const AssetOrder& request) {
+    if (const auto* const byClass = kiln::FindIn(_cachedAssetPromiseDict, request.assetName)) {
+        if (const AssetPromise* const cached = kiln::FindIn(*byClass, request.type)) return *cached;
     }
+    if (!HasAsset(request.assetName)) return std::nullopt;
+    return _cachedAssetPromiseDict[request.assetName][request.type] = SettledWith(FindAsset(request));
 }
 
-Ref<Object> AssetBundleWrapper::FindAsset(const AssetData& request) const {
-    const CachedAsset* const cached = kiln::FindIn(m_Assets, request.assetName);
-    return cached && cached->object && request.type->IsInstance(*cached->object) ? cached->object : nullptr;
-}
-
-std::optional<AssetBundleWrapper::AssetPromise> AssetBundleWrapper::AnswerFromCache(const AssetData& request) {
-    CachedAsset* const cached = kiln::FindIn(m_Assets, request.assetName);
-    if (!cached) return std::nullopt;
-    if (!cached->firstAskedAs) cached->firstAskedAs = request.type;
-    if (Ref<Object> asset = FindAsset(request)) return AssetPromise::Resolved(std::move(asset));
-    if (cached->firstAskedAs != request.type) return std::nullopt;
-    return AssetPromise::Rejected(Error("asset == null"));
-}
-
-void AssetBundleWrapper::AwaitAsset(AssetData request, AssetPromise promise) {
-    auto& waiters = m_AssetWaiters[request.assetName];
+void AssetBundleWrapper::AwaitAsset(AssetOrder request, AssetPromise promise) {
+    auto& waiters = _assetPendingPromiseDict[request.assetName];
     waiters.push_back({std::move(request), std::move(promise)});
 }
 
-void AssetBundleWrapper::FinishLoadingAsset(const std::string& assetName, const Ref<Object>& asset) {
-    if (!m_Assets.try_emplace(assetName, CachedAsset{asset}).second) {
+void AssetBundleWrapper::ResolvePendingAssetPromise(const std::string& assetName, const Ref<Object>& asset) {
+    if (!_assetDict.try_emplace(assetName, asset).second) {
         Debugger::LogError("Load AssetBundle Repeat! " + assetName);
     }
-    const auto waiters = m_AssetWaiters.extract(assetName);
+    const auto waiters = _assetPendingPromiseDict.extract(assetName);
     if (!waiters) return;
 
     // The asset must outlast the callback that gives it back.
     const kiln::ScopedValue answering(m_IsAnswering, true);
     for (const auto& [request, promise] : waiters.mapped()) {
-        if (!references.Holds(request.owner, request.id)) {
-            promise.Reject(AssetBundleNoRefException(m_Name, request.owner, request.id));
-            continue;
-        }
-        // One picture may be awaited as a texture and as a sprite together.
-        const bool fits = asset && request.type->IsInstance(*asset);
-        if (const Ref<Object> own = fits ? asset : m_Bundle->LoadAsset(assetName, *request.type)) {
+        if (!_referenceList.Holds(request.owner, request.id)) {
+            promise.Reject(AssetBundleNoRefException(assetBundleName, request.owner, request.id));
+        } else if (const Ref<Object> own = FindAsset(request)) {
             promise.Resolve(own);
         } else {
-            promise.Reject(Error("Fail to LoadBundleAsset asestBundle: {0}, assetName: {1}", m_Bundle, assetName));
+            promise.Reject(Error("Fail to LoadBundleAsset asestBundle: {0}, assetName: {1}", assetBundle, assetName));
         }
     }
 }
@@ -83,7 +76,7 @@ bool AssetBundleWrapper::CanDestroy() const {
     for (std::vector<const AssetBundleWrapper*> open{this}; !open.empty();) {
         const AssetBundleWrapper& wrapper = *open.back();
         open.pop_back();
-        for (const auto& dependent : wrapper.dependents) {
+        for (const auto& dependent : wrapper._childrenList) {
             if (!dependent->IsIdle()) return false;
             if (seen.insert(dependent.Get()).second) open.push_back(dependent.Get());
         }
@@ -91,8 +84,20 @@ bool AssetBundleWrapper::CanDestroy() const {
     return true;
 }
 
+void AssetBundleWrapper::ResolvePendingAssetBundlePromise(const Error& failure) {
+    for (const auto& [owner, id, promise] : std::exchange(_assetBundlePendingPromiseDict, {})) {
+        if (!_referenceList.Holds(owner, id)) {
+            promise.Reject(AssetBundleNoRefException(assetBundleName, owner, id));
+        } else if (assetBundle) {
+            promise.Resolve(assetBundle);
+        } else {
+            promise.Reject(failure);
+        }
+    }
+}
+
 bool AssetBundleWrapper::IsIdle() const {
-    return m_LoadDone && references.IsEmpty() && m_AssetWaiters.empty() && !m_IsAnswering;
+    return loadDone && _referenceList.IsEmpty() && _assetPendingPromiseDict.empty() && !m_IsAnswering;
 }
 
 }  // namespace zib

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <map>
+#include <optional>
 #include <string>
 #include <unordered_set>
 #include <vector>
 
 #include "platform/assets/asset_bundle.h"
-#include "platform/base/async/promise.h"
+#include "resources/asset_promise.h"
 #include "resources/owner.h"
 
 namespace zib {
@@ -15,7 +17,7 @@ struct AssetBundleNoRefException : ResourceCancelException {
 };
 
 /// One owner's request for one asset.
-struct AssetData {
+struct AssetOrder {
     std::string assetName;
     const kiln::TypeInfo* type;
     Owner owner;
@@ -27,34 +29,35 @@ struct AssetData {
 class AssetBundleWrapper final : public kiln::Object {
 public:
     using BundlePromise = kiln::Promise<kiln::Ref<kiln::AssetBundle>>;
-    using AssetPromise = kiln::Promise<kiln::Ref<kiln::Object>>;
 
-    explicit AssetBundleWrapper(std::string name) : m_Name(std::move(name)) {}
+    explicit AssetBundleWrapper(std::string name) : assetBundleName(std::move(name)) {}
 
-    const std::string& Name() const { return m_Name; }
+    const std::string& Name() const { return assetBundleName; }
     /// Null while loading, and when the file did not open.
-    const kiln::Ref<kiln::AssetBundle>& Bundle() const { return m_Bundle; }
-    bool IsLoaded() const { return m_LoadDone; }
+    const kiln::Ref<kiln::AssetBundle>& Bundle() const { return assetBundle; }
+    bool IsLoaded() const { return loadDone; }
 
     BundlePromise AwaitBundle(const Owner& owner, int32_t id);
     void FinishLoading(kiln::Ref<kiln::AssetBundle> bundle, std::string_view path);
 
     /// Also for an asset whose load failed.
-    bool HasAsset(std::string_view assetName) const { return m_Assets.contains(assetName); }
-    bool IsLoadingAsset(std::string_view assetName) const { return m_AssetWaiters.contains(assetName); }
-    /// Null when it has not been loaded, or is of another class.
-    kiln::Ref<kiln::Object> FindAsset(const AssetData& request) const;
-    /// A settled promise, or nothing when the request has to go to the bundle.
-    std::optional<AssetPromise> AnswerFromCache(const AssetData& request);
-    void AwaitAsset(AssetData request, AssetPromise promise);
+    bool HasAsset(std::string_view assetName) const { return _assetDict.contains(assetName); }
+    bool IsLoadingAsset(std::string_view assetName) const { return _assetPendingPromiseDict.contains(assetName); }
+    /// Null before the asset's load has ended, and when it cannot be had as that class. One picture can be had as a
+    /// texture and as a sprite, whichever was loaded.
+    kiln::Ref<kiln::Object> FindAsset(const AssetOrder& request) const;
+    /// A settled promise, or nothing before the asset's load has ended.
+    std::optional<AssetPromise> AnswerFromCache(const AssetOrder& request);
+    void AwaitAsset(AssetOrder request, AssetPromise promise);
     /// `asset` is null when the load failed.
-    void FinishLoadingAsset(const std::string& assetName, const kiln::Ref<kiln::Object>& asset);
+    void ResolvePendingAssetPromise(const std::string& assetName, const kiln::Ref<kiln::Object>& asset);
 
     /// True when nobody needs this bundle, or any that depends on it.
     bool CanDestroy() const;
 
-    OwnerReferences references;
-    std::unordered_set<kiln::Handle<AssetBundleWrapper>> dependents;
+    OwnerReferences _referenceList;
+    /// The bundles that depend on this one.
+    std::unordered_set<kiln::Handle<AssetBundleWrapper>> _childrenList;
 
 private:
     struct BundleWaiter {
@@ -62,24 +65,23 @@ private:
         int32_t id;
         BundlePromise promise;
     };
-    struct AssetWaiter {
-        AssetData request;
+    struct AssetData {
+        AssetOrder request;
         AssetPromise promise;
     };
-    struct CachedAsset {
-        kiln::Ref<kiln::Object> object;
-        const kiln::TypeInfo* firstAskedAs = nullptr;
-    };
 
+    void ResolvePendingAssetBundlePromise(const kiln::Error& failure);
     bool IsIdle() const;
 
-    const std::string m_Name;
-    kiln::Ref<kiln::AssetBundle> m_Bundle;
-    bool m_LoadDone = false;
+    const std::string assetBundleName;
+    kiln::Ref<kiln::AssetBundle> assetBundle;
+    bool loadDone = false;
     bool m_IsAnswering = false;
-    std::vector<BundleWaiter> m_BundleWaiters;
-    kiln::TextMap<CachedAsset> m_Assets;
-    kiln::TextMap<std::vector<AssetWaiter>> m_AssetWaiters;
+    std::optional<BundlePromise> _cachedPromise;
+    std::vector<BundleWaiter> _assetBundlePendingPromiseDict;
+    kiln::TextMap<kiln::Ref<kiln::Object>> _assetDict;
+    kiln::TextMap<std::map<const kiln::TypeInfo*, AssetPromise>> _cachedAssetPromiseDict;
+    kiln::TextMap<std::vector<AssetData>> _assetPendingPromiseDict;
 };
 
 }  // namespace zib

@@ -13,7 +13,6 @@ using kiln::Error;
 using kiln::Log;
 using kiln::Object;
 using kiln::Ref;
-using AssetPromise = AssetBundleWrapper::AssetPromise;
 using BundlePromise = AssetBundleWrapper::BundlePromise;
 
 Error NotInitialized(std::string_view wanted) {
@@ -23,31 +22,31 @@ Error NotInitialized(std::string_view wanted) {
 }  // namespace
 
 const std::vector<std::string>& AssetBundleManifestCache::GetAllDependencies(const std::string& bundleName) {
-    const auto [entry, isNew] = m_Dependencies.try_emplace(bundleName);
-    if (isNew && m_Manifest) entry->second = m_Manifest->GetAllDependencies(bundleName);
+    const auto [entry, isNew] = _depDict.try_emplace(bundleName);
+    if (isNew && _manifest) entry->second = _manifest->GetAllDependencies(bundleName);
     return entry->second;
 }
 
 void ResourceManagerAssetBundle::Initialize(Ref<kiln::AssetBundleManifest> manifest,
                                             std::unique_ptr<AssetBundleRoute> route) {
-    m_Manifest = AssetBundleManifestCache(std::move(manifest));
-    m_Route = std::move(route);
+    _manifest = AssetBundleManifestCache(std::move(manifest));
+    _route = std::move(route);
 }
 
 std::string ResourceManagerAssetBundle::BundleNameOf(const std::string& assetPath) {
-    return m_Route ? m_Route->LookupAssetBundleName(assetPath) : bundle_names::OwnBundleOf(assetPath);
+    return _route ? _route->LookupAssetBundleName(assetPath) : bundle_names::OwnBundleOf(assetPath);
 }
 
 BundlePromise ResourceManagerAssetBundle::GetAssetBundle(const std::string& bundleName, const Owner& owner) {
-    if (!m_Route) return BundlePromise::Rejected(NotInitialized(bundleName));
+    if (!_route) return BundlePromise::Rejected(NotInitialized(bundleName));
     const int32_t id = GetNextId();
-    return Hold(bundleName, owner, id, Loading::WithDependencies)->AwaitBundle(owner, id);
+    return GetAssetBundleInternal(bundleName, owner, id, Loading::WithDependencies)->AwaitBundle(owner, id);
 }
 
-AssetPromise ResourceManagerAssetBundle::GetAssetBundleAsset(const std::string& assetPath, const AssetData& request) {
-    if (!m_Route) return AssetPromise::Rejected(NotInitialized(assetPath));
-    const Wrapper wrapper =
-        Hold(m_Route->LookupAssetBundleName(assetPath), request.owner, request.id, Loading::WithDependencies);
+AssetPromise ResourceManagerAssetBundle::GetAssetBundleAsset(const std::string& assetPath, const AssetOrder& request) {
+    if (!_route) return AssetPromise::Rejected(NotInitialized(assetPath));
+    const Wrapper wrapper = GetAssetBundleInternal(_route->LookupAssetBundleName(assetPath), request.owner, request.id,
+                                                   Loading::WithDependencies);
     if (std::optional<AssetPromise> cached = wrapper->AnswerFromCache(request)) return *cached;
 
     return wrapper->AwaitBundle(request.owner, request.id)
@@ -61,12 +60,12 @@ AssetPromise ResourceManagerAssetBundle::GetAssetBundleAsset(const std::string& 
 }
 
 Ref<Object> ResourceManagerAssetBundle::GetAssetBundleAssetSync(const std::string& assetPath,
-                                                                const AssetData& request) {
-    if (!m_Route) {
+                                                                const AssetOrder& request) {
+    if (!_route) {
         Debugger::LogException(NotInitialized(assetPath));
         return nullptr;
     }
-    const std::string& name = m_Route->LookupAssetBundleName(assetPath);
+    const std::string& name = _route->LookupAssetBundleName(assetPath);
     const AssetBundleWrapper* const known = Find(name);
     if (known && (!known->IsLoaded() || known->IsLoadingAsset(request.assetName))) {
         throw Error("Try Sync load AssetBundle assetBundleName: {0} but got async loading pending", name);
@@ -76,50 +75,59 @@ Ref<Object> ResourceManagerAssetBundle::GetAssetBundleAssetSync(const std::strin
         throw Error("Fail to LoaAssetSync assetBundle: {0}, owner: {1}", name, request.owner);
     }
 
-    const Wrapper wrapper = Hold(name, request.owner, request.id, Loading::AtOnce);
+    const Wrapper wrapper = GetAssetBundleInternal(name, request.owner, request.id, Loading::AtOnce);
     if (!isCached && wrapper->Bundle()) {
-        wrapper->FinishLoadingAsset(request.assetName, wrapper->Bundle()->LoadAsset(request.assetName, *request.type));
+        wrapper->ResolvePendingAssetPromise(request.assetName,
+                                            wrapper->Bundle()->LoadAsset(request.assetName, *request.type));
     }
     return wrapper->FindAsset(request);
 }
 
 void ResourceManagerAssetBundle::DestroyAssetBundle(const std::string& assetPath, const Owner& owner, int32_t request) {
-    if (!m_Route) return;
-    const std::string& name = m_Route->LookupAssetBundleName(assetPath);
+    if (_route) DestroyAssetBundleInternal(_route->LookupAssetBundleName(assetPath), owner, request);
+}
+
+void ResourceManagerAssetBundle::DestroyAssetBundleInternal(const std::string& name, const Owner& owner,
+                                                            int32_t request) {
     AssetBundleWrapper* const wrapper = Find(name);
     if (!wrapper) return Log::Error("Destroy Not Loaded AssetBundle assetBundleName: {0} owner: {1}", name, owner);
-    if (!wrapper->references.Remove(owner, name, request)) {
-        TryDestroyWrapper(name);
+    if (!wrapper->_referenceList.DestroyReference(owner, name, request)) {
+        TryDestroyWrapperInternal(name);
         return Log::Error("Destroy self AssetBundle Failed, assetBundleName: {0} owner: {1}", name, owner);
     }
-    for (const std::string& depName : m_Manifest.GetAllDependencies(name)) {
+    for (const std::string& depName : _manifest.GetAllDependencies(name)) {
         if (AssetBundleWrapper* const dependency = Find(depName); !dependency) {
             Log::Error("Destroy Not Loaded Dependencies AssetBundle assetBundleName: {0} depName: {1} owner: {2}", name,
                        depName, owner);
-        } else if (!dependency->references.Remove(owner, depName, request)) {
+        } else if (!dependency->_referenceList.DestroyReference(owner, depName, request)) {
             Log::Error("Destroy dep AssetBundle Failed, assetBundleName: {0} depName: {1} owner: {2}", name, depName,
                        owner);
         }
     }
     // Only now, because any of these may be waiting for one that comes later in the list.
-    TryDestroyWithDependencies(name);
+    TryDestroyWrapper(name);
 }
 
 ReferenceDict ResourceManagerAssetBundle::GetReferenceDict() const {
     ReferenceDict references;
-    for (const auto& [name, wrapper] : m_Wrappers) references[name] = wrapper->references.Snapshot();
+    for (const auto& [name, wrapper] : _assetBundleWrappers) references[name] = wrapper->_referenceList.Snapshot();
     return references;
 }
 
 AssetBundleWrapper* ResourceManagerAssetBundle::Find(std::string_view bundleName) const {
-    const Wrapper* const wrapper = FindIn(m_Wrappers, bundleName);
+    const Wrapper* const wrapper = FindIn(_assetBundleWrappers, bundleName);
     return wrapper ? wrapper->Get() : nullptr;
 }
 
 Ref<AssetBundleWrapper> ResourceManagerAssetBundle::FindOrLoad(const std::string& bundleName, Loading loading) {
     if (AssetBundleWrapper* const known = Find(bundleName)) return known;
+    return BrandNewLoadAssetBundle(bundleName, loading);
+}
+
+Ref<AssetBundleWrapper> ResourceManagerAssetBundle::BrandNewLoadAssetBundle(const std::string& bundleName,
+                                                                            Loading loading) {
     const auto wrapper = kiln::Make<AssetBundleWrapper>(bundleName);
-    m_Wrappers.emplace(bundleName, wrapper);
+    _assetBundleWrappers.emplace(bundleName, wrapper);
     if (loading == Loading::AtOnce) {
         const auto [path, offset] = LocateAndRecord(bundleName);
         wrapper->FinishLoading(kiln::AssetBundle::LoadFromFile(path, offset), path);
@@ -129,20 +137,21 @@ Ref<AssetBundleWrapper> ResourceManagerAssetBundle::FindOrLoad(const std::string
     return wrapper;
 }
 
-Ref<AssetBundleWrapper> ResourceManagerAssetBundle::Hold(const std::string& bundleName, const Owner& owner, int32_t id,
-                                                         Loading loading) {
+Ref<AssetBundleWrapper> ResourceManagerAssetBundle::GetAssetBundleInternal(const std::string& bundleName,
+                                                                           const Owner& owner, int32_t id,
+                                                                           Loading loading) {
     const Wrapper wrapper = FindOrLoad(bundleName, loading);
-    wrapper->references.Add(owner, id, id);
-    for (const std::string& depName : m_Manifest.GetAllDependencies(bundleName)) {
+    wrapper->_referenceList.Add(owner, id, id);
+    for (const std::string& depName : _manifest.GetAllDependencies(bundleName)) {
         const Wrapper dependency = FindOrLoad(depName, loading == Loading::AtOnce ? loading : Loading::Alone);
-        dependency->references.Add(owner, GetNextId(), id);
-        dependency->dependents.insert(wrapper);
+        dependency->_referenceList.Add(owner, GetNextId(), id);
+        dependency->_childrenList.insert(wrapper);
     }
     return wrapper;
 }
 
 bool ResourceManagerAssetBundle::IsAnyDependencyLoading(const std::string& bundleName) {
-    return std::ranges::any_of(m_Manifest.GetAllDependencies(bundleName), [this](const std::string& depName) {
+    return std::ranges::any_of(_manifest.GetAllDependencies(bundleName), [this](const std::string& depName) {
         const AssetBundleWrapper* const dependency = Find(depName);
         return dependency && !dependency->IsLoaded();
     });
@@ -150,7 +159,7 @@ bool ResourceManagerAssetBundle::IsAnyDependencyLoading(const std::string& bundl
 
 kiln::AssetLocation ResourceManagerAssetBundle::LocateAndRecord(const std::string& bundleName) {
     GameUtil::RecordResourceUsage(bundleName);
-    return m_Route->LookupAssetBundlePath(bundleName);
+    return _route->LookupAssetBundlePath(bundleName);
 }
 
 void ResourceManagerAssetBundle::StartLoad(const kiln::Routine& load) {
@@ -165,29 +174,33 @@ kiln::Routine ResourceManagerAssetBundle::LoadAssetBundle(Wrapper wrapper, Loadi
     co_await opening;
     while (loading == Loading::WithDependencies && IsAnyDependencyLoading(wrapper->Name())) co_await kiln::NextFrame();
     wrapper->FinishLoading(opening->Bundle(), location.path);
-    TryDestroyWithDependencies(wrapper->Name());
+    TryDestroyWrapper(wrapper->Name());
 }
 
-kiln::Routine ResourceManagerAssetBundle::LoadAssetFromBundle(Wrapper wrapper, AssetData request) {
+kiln::Routine ResourceManagerAssetBundle::LoadAssetFromBundle(Wrapper wrapper, AssetOrder request) {
     const kiln::ScopeExit ended([this] { --m_LoadsUnderWay; });
     const auto reading = wrapper->Bundle()->LoadAssetAsync(request.assetName, *request.type);
     co_await reading;
-    wrapper->FinishLoadingAsset(request.assetName, reading->Result());
-    TryDestroyWithDependencies(wrapper->Name());
-}
-
-void ResourceManagerAssetBundle::TryDestroyWithDependencies(const std::string& bundleName) {
-    TryDestroyWrapper(bundleName);
-    for (const std::string& depName : m_Manifest.GetAllDependencies(bundleName)) TryDestroyWrapper(depName);
+    wrapper->ResolvePendingAssetPromise(request.assetName, reading->Result());
+    TryDestroyWrapper(wrapper->Name());
 }
 
 void ResourceManagerAssetBundle::TryDestroyWrapper(const std::string& bundleName) {
+    TryDestroyWrapperInternal(bundleName);
+    for (const std::string& depName : _manifest.GetAllDependencies(bundleName)) TryDestroyWrapperInternal(depName);
+}
+
+void ResourceManagerAssetBundle::TryDestroyWrapperInternal(const std::string& bundleName) {
     const Wrapper wrapper = Find(bundleName);
     if (!wrapper || !wrapper->CanDestroy()) return;
-    m_Wrappers.erase(bundleName);
-    for (const std::string& depName : m_Manifest.GetAllDependencies(bundleName)) {
-        if (AssetBundleWrapper* const dependency = Find(depName)) dependency->dependents.erase(wrapper);
+    for (const std::string& depName : _manifest.GetAllDependencies(bundleName)) {
+        if (AssetBundleWrapper* const dependency = Find(depName)) dependency->_childrenList.erase(wrapper);
     }
+    DestroyWrapper(wrapper);
+}
+
+void ResourceManagerAssetBundle::DestroyWrapper(const Wrapper& wrapper) {
+    _assetBundleWrappers.erase(wrapper->Name());
     if (wrapper->Bundle()) wrapper->Bundle()->Unload();
 }
 

@@ -15,13 +15,13 @@ namespace zib {
 class AssetBundleManifestCache {
 public:
     explicit AssetBundleManifestCache(kiln::Ref<kiln::AssetBundleManifest> manifest = {})
-        : m_Manifest(std::move(manifest)) {}
+        : _manifest(std::move(manifest)) {}
 
     const std::vector<std::string>& GetAllDependencies(const std::string& bundleName);
 
 private:
-    kiln::Ref<kiln::AssetBundleManifest> m_Manifest;
-    kiln::TextMap<std::vector<std::string>> m_Dependencies;
+    kiln::Ref<kiln::AssetBundleManifest> _manifest;
+    kiln::TextMap<std::vector<std::string>> _depDict;
 };
 
 /// The bundles that are loading or loaded. A request puts one reference of its owner on a bundle and on each of its
@@ -30,17 +30,17 @@ private:
 class ResourceManagerAssetBundle final : public Singleton<ResourceManagerAssetBundle> {
 public:
     void Initialize(kiln::Ref<kiln::AssetBundleManifest> manifest, std::unique_ptr<AssetBundleRoute> route);
-    bool IsInitialized() const { return m_Route != nullptr; }
+    bool IsInitialized() const { return _route != nullptr; }
     /// Null before `Initialize`.
-    AssetBundleRoute* RouteData() const { return m_Route.get(); }
+    AssetBundleRoute* RouteData() const { return _route.get(); }
     std::string BundleNameOf(const std::string& assetPath);
-    int32_t GetNextId() { return ++m_LastId; }
+    int32_t GetNextId() { return ++AssetBundleId; }
 
     AssetBundleWrapper::BundlePromise GetAssetBundle(const std::string& bundleName, const Owner& owner);
     /// The request's id is a fresh one from `GetNextId`.
-    AssetBundleWrapper::AssetPromise GetAssetBundleAsset(const std::string& assetPath, const AssetData& request);
+    AssetPromise GetAssetBundleAsset(const std::string& assetPath, const AssetOrder& request);
     /// Throws, and holds nothing, when it would have to wait for a load that is under way.
-    kiln::Ref<kiln::Object> GetAssetBundleAssetSync(const std::string& assetPath, const AssetData& request);
+    kiln::Ref<kiln::Object> GetAssetBundleAssetSync(const std::string& assetPath, const AssetOrder& request);
     /// Takes off the references of `request`, or else the owner's oldest.
     void DestroyAssetBundle(const std::string& assetPath, const Owner& owner, int32_t request = 0);
 
@@ -54,19 +54,24 @@ private:
 
     AssetBundleWrapper* Find(std::string_view bundleName) const;
     Wrapper FindOrLoad(const std::string& bundleName, Loading loading);
-    Wrapper Hold(const std::string& bundleName, const Owner& owner, int32_t id, Loading loading);
+    Wrapper BrandNewLoadAssetBundle(const std::string& bundleName, Loading loading);
+    /// Puts the references on the bundle and its dependencies, and starts to load those that are new.
+    Wrapper GetAssetBundleInternal(const std::string& bundleName, const Owner& owner, int32_t id, Loading loading);
     bool IsAnyDependencyLoading(const std::string& bundleName);
     kiln::AssetLocation LocateAndRecord(const std::string& bundleName);
     void StartLoad(const kiln::Routine& load);
     kiln::Routine LoadAssetBundle(Wrapper wrapper, Loading loading);
-    kiln::Routine LoadAssetFromBundle(Wrapper wrapper, AssetData request);
-    void TryDestroyWithDependencies(const std::string& bundleName);
+    kiln::Routine LoadAssetFromBundle(Wrapper wrapper, AssetOrder request);
+    void DestroyAssetBundleInternal(const std::string& name, const Owner& owner, int32_t request);
+    /// The bundle and each of its dependencies.
     void TryDestroyWrapper(const std::string& bundleName);
+    void TryDestroyWrapperInternal(const std::string& bundleName);
+    void DestroyWrapper(const Wrapper& wrapper);
 
-    AssetBundleManifestCache m_Manifest;
-    std::unique_ptr<AssetBundleRoute> m_Route;
-    kiln::TextMap<Wrapper> m_Wrappers;
-    int32_t m_LastId = 0;
+    AssetBundleManifestCache _manifest;
+    std::unique_ptr<AssetBundleRoute> _route;
+    kiln::TextMap<Wrapper> _assetBundleWrappers;
+    int32_t AssetBundleId = 0;
     int m_LoadsUnderWay = 0;
 };
 

@@ -16,8 +16,9 @@
 namespace zib {
 namespace {
 
-/// The digests of the key with 0, 1, 2 ... before it. Stored files depend on this never changing.
-EncryptDB::Password ReadPassword() {
+/// No server is asked: these are the digests of the key, an empty one too, with 0, 1, 2 ... before it. Stored files
+/// depend on this never changing.
+EncryptDB::Password ReadPasswordFromServer() {
     const std::string key = kiln::Settings::Get("database.key", "");
     EncryptDB::Password password;
     std::string digits;
@@ -35,20 +36,20 @@ EncryptDB::Password ReadPassword() {
 /// Unbuffered.
 class EncryptDB::LocalStream final : public kiln::StorageStream {
 public:
-    LocalStream(std::string path, Access access, const Password& password)
+    LocalStream(std::string path, Access access, const Password& keyStream)
         : m_Path(std::move(path)),
-          m_Password(password),
-          m_File(Checked("open", open(m_Path.c_str(), (access == Access::Read ? O_RDONLY : O_RDWR) | kFlags, 0600))) {}
+          password(keyStream),
+          fs(Checked("open", open(m_Path.c_str(), (access == Access::Read ? O_RDONLY : O_RDWR) | kFlags, 0600))) {}
 
-    ~LocalStream() override { close(m_File); }
+    ~LocalStream() override { close(fs); }
 
-    void ShutOutWriters() { Checked("lock", flock(m_File, LOCK_EX | LOCK_NB)); }
+    void ShutOutWriters() { Checked("lock", flock(fs, LOCK_EX | LOCK_NB)); }
 
-    void SetLength(uint64_t length) override { Checked("resize", ftruncate(m_File, static_cast<off_t>(length))); }
+    void SetLength(uint64_t length) override { Checked("resize", ftruncate(fs, static_cast<off_t>(length))); }
 
     size_t Read(uint64_t position, std::span<char> buffer) override {
-        const size_t count = Checked(
-            "read", TEMP_FAILURE_RETRY(pread(m_File, buffer.data(), buffer.size(), static_cast<off_t>(position))));
+        const size_t count =
+            Checked("read", TEMP_FAILURE_RETRY(pread(fs, buffer.data(), buffer.size(), static_cast<off_t>(position))));
         Scramble(position, buffer.first(count));
         return count;
     }
@@ -58,15 +59,15 @@ public:
         Scramble(position, m_Scrambled);
         for (size_t done = 0; done < bytes.size();) {
             const auto at = static_cast<off_t>(position + done);
-            done += Checked("write", TEMP_FAILURE_RETRY(pwrite(m_File, &m_Scrambled[done], bytes.size() - done, at)));
+            done += Checked("write", TEMP_FAILURE_RETRY(pwrite(fs, &m_Scrambled[done], bytes.size() - done, at)));
         }
     }
 
-    void Flush() override { Checked("sync", fdatasync(m_File)); }
+    void Flush() override { Checked("sync", fdatasync(fs)); }
 
     uint64_t Length() const override {
         struct stat status;
-        Checked("measure", fstat(m_File, &status));
+        Checked("measure", fstat(fs, &status));
         return status.st_size;
     }
 
@@ -83,24 +84,29 @@ private:
         // In runs that end where the key stream does, which keeps a division out of the inner loop.
         for (size_t start = position % kPasswordLength; !bytes.empty(); start = 0) {
             const size_t run = std::min(bytes.size(), kPasswordLength - start);
-            for (size_t i = 0; i < run; ++i) bytes[i] ^= m_Password[start + i];
+            for (size_t i = 0; i < run; ++i) bytes[i] ^= password[start + i];
             bytes = bytes.subspan(run);
         }
     }
 
     const std::string m_Path;
-    const Password m_Password;
-    const int m_File;
+    const Password password;
+    const int fs;
     std::string m_Scrambled;
 };
 
-EncryptDB::EncryptDB(std::string localRoot) : m_LocalRoot(std::move(localRoot)), m_Password(ReadPassword()) {}
+void EncryptDB::ResetStorage() {
+    SetAdapter(
+        [](std::string root) -> std::unique_ptr<Storage> { return std::make_unique<EncryptDB>(std::move(root)); });
+}
+
+EncryptDB::EncryptDB(std::string localRoot) : LocalRoot(std::move(localRoot)), password(ReadPasswordFromServer()) {}
 
 std::unique_ptr<kiln::StorageStream> EncryptDB::CreateStream(const std::string& name, Access access) {
-    const std::string path = m_LocalRoot + name;
+    const std::string path = LocalRoot + name;
     const bool isNew = !ExistsStream(name);
     if (isNew) kiln::CreateDirectories(kiln::DirectoryOf(path));
-    auto stream = std::make_unique<LocalStream>(path, access, m_Password);
+    auto stream = std::make_unique<LocalStream>(path, access, password);
     if (access == Access::ReadWrite) stream->ShutOutWriters();
     // A journal is of no use after a power cut unless its directory lists it.
     if (isNew) kiln::SyncToDisk(kiln::DirectoryOf(path));
@@ -108,11 +114,11 @@ std::unique_ptr<kiln::StorageStream> EncryptDB::CreateStream(const std::string& 
 }
 
 bool EncryptDB::ExistsStream(const std::string& name) const {
-    return kiln::FileExists(m_LocalRoot + name);
+    return kiln::FileExists(LocalRoot + name);
 }
 
 void EncryptDB::DeleteStreams(const std::string& prefix) {
-    const std::filesystem::path start = m_LocalRoot + prefix;
+    const std::filesystem::path start = LocalRoot + prefix;
     const std::string directory = kiln::DirectoryOf(start);
     if (!kiln::DirectoryExists(directory)) return;
     std::set<std::string> doomed;

@@ -15,6 +15,9 @@ public:
     static constexpr size_t kPasswordLength = 4575;
     using Password = std::array<char, kPasswordLength>;
 
+    /// Makes this the storage of all databases that are created from now on.
+    static void ResetStorage();
+
     /// A file's path is `localRoot` with its name appended, so the root normally ends in a slash.
     explicit EncryptDB(std::string localRoot);
 
@@ -25,8 +28,8 @@ public:
 private:
     class LocalStream;
 
-    std::string m_LocalRoot;
-    Password m_Password;
+    std::string LocalRoot;
+    Password password;
 };
 
 }  // namespace zib

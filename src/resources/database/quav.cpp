@@ -70,29 +70,29 @@ LocalDB::Answer<LocalDB::Items> AsTable(LocalDB::Answer<kiln::Table> cb) {
 
 bool Quav::CreateDB(int32_t localAddr, const std::string& dbName) {
     CloseDB();
-    m_Database.reset();
-    return Guarded(
-        [&] { m_Database = std::make_shared<Database>(std::make_unique<EncryptDB>(Root()), localAddr, dbName); });
+    db.reset();
+    EncryptDB::ResetStorage();
+    return Guarded([&] { db = std::make_shared<Database>(kiln::Storage::Create(Root()), localAddr, dbName); });
 }
 
 bool Quav::EnsureTable(const std::string& tableName, const std::string& primaryKey) {
-    if (!m_Database) {
+    if (!db) {
         Debugger::LogWarning("DB not open");
         return false;
     }
     WaitForWorker();
-    return Guarded([&] { m_Database->DeclareTable(tableName, primaryKey); });
+    return Guarded([&] { db->DeclareTable(tableName, primaryKey); });
 }
 
 bool Quav::OpenDB() {
-    if (!m_Database) throw kiln::NullReferenceError("there is no database to open: CreateDB comes first");
+    if (!db) throw kiln::NullReferenceError("there is no database to open: CreateDB comes first");
     WaitForWorker();
-    return Guarded([&] { m_Database->Open(); });
+    return Guarded([&] { db->Open(); });
 }
 
 void Quav::CloseDB() {
     WaitForWorker();
-    if (m_Database) m_Database->Close();
+    if (db) db->Close();
 }
 
 void Quav::DeleteDB(int32_t localAddr) {
@@ -104,18 +104,18 @@ void Quav::DeleteDB(int32_t localAddr) {
 int32_t Quav::DoTransaction(const Filler& func, CommitCallback commitCB) {
     const auto transaction = kiln::Make<QuavTransaction>();
     func(transaction);
-    m_Queue.push_back({transaction, std::move(commitCB)});
+    m_ListTransaction.push_back({transaction, std::move(commitCB)});
     StartConsumeTransaction();
     return transaction->TransactionID();
 }
 
 void Quav::RestartConsumeTransaction() {
     m_ErrorOccurCnt = 0;
-    if (m_Consumer == Consumer::Committing) {
+    if (m_InConsumeTransaction) {
         m_RestartedMeanwhile = true;
         return;
     }
-    m_Consumer = Consumer::Idle;
+    m_FoundClosed = false;
     StartConsumeTransaction();
 }
 
@@ -125,7 +125,7 @@ void Quav::WaitTransactionComplete(kiln::Action action) {
 
 template <class Result>
 void Quav::Ask(std::function<Result(Database&)> question, Answer<Result> cb) {
-    RunOnWorker([database = m_Database, question = std::move(question), cb = std::move(cb)] {
+    RunOnWorker([database = db, question = std::move(question), cb = std::move(cb)] {
         if (!database) throw kiln::NullReferenceError("there is no database to ask");
         MainThreadTask::RunOnMainThread([cb, result = question(*database)] {
             if (cb) Guarded([&] { cb(result); });
@@ -187,20 +187,20 @@ void Quav::WaitForWorker() const {
 }
 
 void Quav::StartConsumeTransaction() {
-    if (m_Consumer != Consumer::Idle) return;
+    if (m_InConsumeTransaction || m_FoundClosed) return;
     if (m_ErrorOccurCnt >= maxRetryTransactionCnt) {
         return Debugger::LogErrorFormat(
             "try StartConsumeTransaction on m_ErrorOccurCnt more than maxRetryTransactionCnt: {0}",
             maxRetryTransactionCnt);
     }
-    if (m_Queue.empty()) return;
+    if (m_ListTransaction.empty()) return;
 
-    m_Consumer = Consumer::Committing;
+    m_InConsumeTransaction = true;
     const auto post = [finish = Bind(this, &Quav::FinishCommit)](std::optional<CommitResult> result) {
         MainThreadTask::RunOnMainThread([finish, result = std::move(result)] { finish(result); });
     };
     try {
-        RunOnWorker([database = m_Database, changes = m_Queue.front().transaction->Snapshot(), post] {
+        RunOnWorker([database = db, changes = m_ListTransaction.front().boxTransaction->Snapshot(), post] {
             post(Commit(database.get(), changes));
         });
     } catch (const kiln::Error& error) {
@@ -209,11 +209,11 @@ void Quav::StartConsumeTransaction() {
 }
 
 void Quav::FinishCommit(const std::optional<CommitResult>& result) {
-    const int32_t handle = m_Queue.front().transaction->TransactionID();
+    const int32_t handle = m_ListTransaction.front().boxTransaction->TransactionID();
     bool goesOn = result.has_value();
     if (result && result->status == Status::Success) {
-        const CommitCallback commitCB = std::move(m_Queue.front().commitCB);
-        m_Queue.pop_front();
+        const CommitCallback commitCB = std::move(m_ListTransaction.front().commitCB);
+        m_ListTransaction.pop_front();
         Report(QuavDBTranscationCB, handle, *result);
         Report(commitCB, handle, *result);
     } else if (result && ++m_ErrorOccurCnt >= maxRetryTransactionCnt) {
@@ -222,12 +222,13 @@ void Quav::FinishCommit(const std::optional<CommitResult>& result) {
         Report(QuavDBExceptionCD, handle, *result);
     }
     goesOn |= std::exchange(m_RestartedMeanwhile, false);
-    m_Consumer = result || goesOn ? Consumer::Idle : Consumer::FoundClosed;
+    m_InConsumeTransaction = false;
+    m_FoundClosed = !result && !goesOn;
     if (goesOn && !IsDestroyed()) StartConsumeTransaction();
 }
 
 kiln::Routine Quav::CallWhenQueueIsEmpty(kiln::Action action) {
-    co_await kiln::Until([this] { return m_Queue.empty(); });
+    co_await kiln::Until([this] { return m_ListTransaction.empty(); });
     if (action) action();
 }
 

@@ -32,7 +32,7 @@ public:
     void RestartConsumeTransaction();
     void WaitTransactionComplete(kiln::Action action);
     /// With the one in flight.
-    int GetTransactionsCount() const { return static_cast<int>(m_Queue.size()); }
+    int GetTransactionsCount() const { return static_cast<int>(m_ListTransaction.size()); }
 
     void QueryCount(std::string query, Answer<int32_t> cb) override;
     void Query(std::string query, Answer<Items> cb) override;
@@ -49,14 +49,8 @@ public:
     int maxRetryTransactionCnt = 3;
 
 private:
-    enum class Consumer {
-        Idle,
-        Committing,  ///< From the start of a commit to the end of its callbacks.
-        FoundClosed,
-    };
-
     struct TransactionItem {
-        kiln::Ref<QuavTransaction> transaction;
+        kiln::Ref<QuavTransaction> boxTransaction;
         CommitCallback commitCB;
     };
 
@@ -74,10 +68,11 @@ private:
 
     static inline std::optional<std::string> s_Root;
 
-    std::shared_ptr<kiln::Database> m_Database;
+    std::shared_ptr<kiln::Database> db;
     std::future<void> m_LastWork;
-    std::deque<TransactionItem> m_Queue;
-    Consumer m_Consumer = Consumer::Idle;
+    std::deque<TransactionItem> m_ListTransaction;
+    bool m_InConsumeTransaction = false;  ///< From the start of a commit to the end of its callbacks.
+    bool m_FoundClosed = false;
     bool m_RestartedMeanwhile = false;
     int m_ErrorOccurCnt = 0;
 };

@@ -26,7 +26,7 @@ private:
         Item item;
     };
 
-    std::vector<Step> m_Steps;
+    std::vector<Step> m_Actions;
     const int32_t m_TransactionHandleID = LocalDB::NextTransactionHandle();
 };
 

@@ -9,7 +9,6 @@
 #include "platform/device/preferences.h"
 #include "platform/reflect/class.h"
 #include "platform/reflect/json.h"
-#include "resources/bundles/bundle_names.h"
 
 namespace zib {
 namespace {
@@ -33,6 +32,10 @@ void AddIndex(Map& indices, const Key& key, size_t index) {
 
 }  // namespace
 
+std::string ResRecordInfo::ToJson() const {
+    return kiln::ToJson(kiln::Table::NewMap({{"indexs", indexs}, {"ver", ver}}));
+}
+
 int RecordResUsageManager::GetVersion() {
     return kiln::ParseNumber<int>(CClientVersion::g_VersionInfo).value_or(-1);
 }
@@ -41,10 +44,11 @@ void RecordResUsageManager::Init() {
     Protected([this] { LoadData(); });
     m_Record = OneHotEncoding(static_cast<int>(m_Hash2IndexDic.size() + m_Path2IndexDic.size()));
 
-    const std::optional<StoredRecord> last = LoadLastRecord();
-    if (!last) return;
-    Protected([&] { SendRecordEvent(*last); });
-    if (last->version == GetVersion()) return m_Record.Or(OneHotEncoding(last->base64));
+    int ver = 0;
+    std::string base64Str;
+    if (!LoadLastRecord(ver, base64Str)) return;
+    Protected([&] { SendRecordEvent(ver, base64Str); });
+    if (ver == GetVersion()) return m_Record.Or(OneHotEncoding(base64Str));
     Preferences::DeleteKey(RecordResUsagePrefsKey);
     Preferences::DeleteKey(RecordResUsageVerPrefsKey);
 }
@@ -65,16 +69,17 @@ void RecordResUsageManager::RecordResourceUsage(const std::string& path) {
     m_Record.Add(*bit);
 }
 
-std::optional<RecordResUsageManager::StoredRecord> RecordResUsageManager::LoadLastRecord() {
-    StoredRecord record{Preferences::GetInt(RecordResUsageVerPrefsKey), Preferences::GetString(RecordResUsagePrefsKey)};
-    if (record.version == 0 || record.base64.empty()) return std::nullopt;
-    return record;
+bool RecordResUsageManager::LoadLastRecord(int& ver, std::string& base64Str) const {
+    base64Str = Preferences::GetString(RecordResUsagePrefsKey);
+    ver = base64Str.empty() ? 0 : Preferences::GetInt(RecordResUsageVerPrefsKey);
+    if (ver == 0) base64Str.clear();
+    return ver != 0;
 }
 
-void RecordResUsageManager::SendRecordEvent(const StoredRecord& record) {
-    if (!isOpenRecord) return;
-    const auto info = kiln::Table::NewMap({{"indexs", record.base64}, {"ver", std::to_string(record.version)}});
-    Slots::CustomEventForBI("client_app_recordresusage_v2", kiln::ToJson(info));
+void RecordResUsageManager::SendRecordEvent(int ver, const std::string& base64Str) {
+    if (!isOpenRecord || ver == 0 || base64Str.empty()) return;
+    resRecordInfo = {base64Str, std::to_string(ver)};
+    Slots::CustomEventForBI("client_app_recordresusage_v2", resRecordInfo.ToJson());
 }
 
 void RecordResUsageManager::OnFocus(bool hasFocus) {
@@ -87,7 +92,7 @@ void RecordResUsageManager::LoadData() {
     if (!isOpenRecord) return;
     m_Hash2IndexDic.clear();
     m_Path2IndexDic.clear();
-    const auto index = kiln::LoadBuiltinResource<RecordResIndexHashListData>(bundle_names::kUsageIndex);
+    const auto index = kiln::LoadBuiltinResource<RecordResIndexHashListData>(IndexHashListName);
     if (!index) return;
     size_t bit = 0;
     for (const int32_t hash : index->hashes) AddIndex(m_Hash2IndexDic, hash, bit++);
@@ -105,6 +110,9 @@ void RecordResUsageManager::Describe(kiln::Class<RecordResUsageManager>& type) {
         .StaticField("isOpenDebug", &isOpenDebug)
         .Static("GetVersion", &GetVersion)
         .Method("Init", &RecordResUsageManager::Init)
+        .Method("LoadData", &RecordResUsageManager::LoadData)
+        .Method("LoadLastRecord", &RecordResUsageManager::LoadLastRecord)
+        .Method("SendRecordEvent", &RecordResUsageManager::SendRecordEvent)
         .Method("RecordResourceUsage", &RecordResUsageManager::RecordResourceUsage);
 }
 

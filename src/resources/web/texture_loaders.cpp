@@ -2,6 +2,7 @@
 
 #include "platform/assets/background.h"
 #include "platform/base/bytes/digest.h"
+#include "platform/base/census.h"
 #include "platform/base/files.h"
 #include "platform/base/log.h"
 #include "platform/device/application.h"
@@ -39,6 +40,7 @@ kiln::Routine Deliver(std::string url, std::function<std::string()> read, std::s
         if (!cacheFile.empty()) kiln::Guarded([&] { kiln::RemoveFile(cacheFile); });
         co_return Fail(callback, url, error.what());
     }
+    kiln::Census::Enrol(texture);
     texture->wrapMode = kiln::TextureWrapMode::Clamp;
     texture->MakeUnreadable();
     callback(url, texture, nullptr);

@@ -7,19 +7,18 @@
 namespace zib {
 
 WebTextureLRU::WebTextureLRU()
-    : m_Cache(SIZE_TEXTURE, Bind(this, &WebTextureLRU::OnItemRemove)),
-      m_Guid("WebTextureLRU_" + Utilities::GetNewGUID()) {}
+    : _cache(SIZE_TEXTURE, Bind(this, &WebTextureLRU::OnItemRemove)), _guid(CacheString + Utilities::GetNewGUID()) {}
 
 void WebTextureLRU::AddWebTexture(const std::string& guid, const std::string& url) {
-    m_Cache.Add(url, guid);
-    if (!m_Held.insert(url).second) return;
-    WebTextureManager::Instance().GetWWWTexture(url, m_Guid).Catch([](const std::exception_ptr& error) {
+    _cache.Add(url, guid);
+    if (!_sets.insert(url).second) return;
+    WebTextureManager::Instance().GetWWWTexture(url, _guid).Catch([](const std::exception_ptr& error) {
         kiln::Log::Exception(error);
     });
 }
 
 void WebTextureLRU::OnItemRemove(const std::string& url, const std::string& /*guid*/) {
-    if (m_Held.erase(url) > 0) kiln::Guarded([&] { WebTextureManager::Instance().DestroyWWWTexture(url, m_Guid); });
+    if (_sets.erase(url) > 0) kiln::Guarded([&] { WebTextureManager::Instance().DestroyWWWTexture(url, _guid); });
 }
 
 void WebTextureLRU::Describe(kiln::Class<WebTextureLRU>& type) {

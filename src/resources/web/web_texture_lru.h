@@ -13,6 +13,7 @@ namespace zib {
 class WebTextureLRU final : public Singleton<WebTextureLRU> {
 public:
     static constexpr int SIZE_TEXTURE = 20;
+    static constexpr char CacheString[] = "WebTextureLRU_";
 
     static void Describe(kiln::Class<WebTextureLRU>& type);
 
@@ -20,14 +21,14 @@ public:
 
     /// To be called while `guid` still holds the texture.
     void AddWebTexture(const std::string& guid, const std::string& url);
-    void ClearCache() { m_Cache.Clear(); }
+    void ClearCache() { _cache.Clear(); }
 
 private:
     void OnItemRemove(const std::string& url, const std::string& guid);
 
-    LRUCache2<std::string, std::string> m_Cache;
-    std::unordered_set<std::string> m_Held;
-    const std::string m_Guid;
+    LRUCache2<std::string, std::string> _cache;
+    std::unordered_set<std::string> _sets;  ///< The URLs on which it holds a reference.
+    const std::string _guid;
 };
 
 }  // namespace zib

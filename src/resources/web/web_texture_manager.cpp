@@ -20,14 +20,14 @@ void WebTextureManager::DestroyWWWTexture(const std::string& url, const std::str
 
 void WebTextureManager::PreLoadWWWTexture(const std::string& url, const std::string& guid) {
     if (!url.starts_with("http")) return;
-    std::vector<std::string>& urls = m_Preloaded[guid];
+    std::vector<std::string>& urls = _preLoadDic[guid];
     if (std::ranges::find(urls, url) != urls.end()) return;
     urls.push_back(url);
     GetWWWTexture(url, guid, true);
 }
 
 void WebTextureManager::ClearPreLoadWWWTextureRes(const std::string& guid) {
-    const auto preloaded = m_Preloaded.extract(guid);
+    const auto preloaded = _preLoadDic.extract(guid);
     if (!preloaded) return;
     for (const std::string& url : preloaded.mapped()) DestroyWWWTexture(url, guid);
 }

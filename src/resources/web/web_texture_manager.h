@@ -26,7 +26,7 @@ public:
     void ClearPreLoadWWWTextureRes(const std::string& guid);
 
 private:
-    kiln::TextMap<std::vector<std::string>> m_Preloaded;
+    kiln::TextMap<std::vector<std::string>> _preLoadDic;
 };
 
 }  // namespace zib

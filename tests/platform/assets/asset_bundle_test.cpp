@@ -148,15 +148,15 @@ TEST_F(AssetBundleTest, TheManifestListsIndirectDependenciesOnceEvenInACircle) {
 TEST_F(AssetBundleTest, ScenesComeAndGoBesideEachOther) {
     const auto bundle = Open("b", {{"Assets/Hall.kiln", R"({"children": [{"name": "Door"}]})"},
                                    {"Assets/Yard.kiln", R"({"children": [{"name": "Tree"}]})"}});
-    Finish(LoadSceneAsync("Hall"));
-    Finish(LoadSceneAsync("Yard"));
+    Finish(LoadSceneAsync("Hall", "Assets/Hall.kiln"));
+    Finish(LoadSceneAsync("Yard", "assets/yard.kiln"));
     EXPECT_TRUE(World::SetActiveScene("Yard"));
     const auto bird = GameObject::Create("Bird");
 
     Finish(UnloadSceneAsync("Yard"));
     EXPECT_TRUE(World::Find("Door"));
     EXPECT_FALSE(World::Find("Tree") || bird);
-    EXPECT_FALSE(UnloadSceneAsync("Yard") || LoadSceneAsync("Cellar"));
+    EXPECT_FALSE(UnloadSceneAsync("Yard") || LoadSceneAsync("Cellar", "Assets/Cellar.kiln"));
 }
 
 TEST_F(AssetBundleTest, BundlesOfADeliveredPackAreReadInPlace) {
