@@ -47,13 +47,13 @@ struct TextAttempt {
     enum class Outcome { Running, Succeeded, Failed, Stalled };
 
     Outcome outcome = Outcome::Running;
-    std::string text;
+    std::optional<std::string> text;
 };
 
 Routine TryText(std::shared_ptr<TextAttempt> attempt, std::string url, float timeOut) {
     using enum TextAttempt::Outcome;
     const auto onEnd = [attempt](const std::optional<std::string>& text, bool ok, int64_t, const std::string&) {
-        *attempt = {ok ? Succeeded : Failed, text.value_or("")};
+        *attempt = {ok ? Succeeded : Failed, text};
     };
     *attempt = {};
     DownloadFileUtil::DownloadTextFromURL(url, onEnd, Zidare::Inst, timeOut, [attempt] { attempt->outcome = Stalled; });
@@ -197,7 +197,8 @@ Routine Zidare::DownloadTextFileCoroutineInner(std::string url, std::string back
         isTimeOut = attempt->outcome == Stalled;
     }
     if (isTimeOut) {
-        LogStep(needsBackup ? "Download_timeout_backup" : "Download_timeout", needsBackup ? backupUrl : url);
+        if (!needsBackup) LogStep("Download_timeout", url);
+        if (needsBackup && onTimeout) LogStep("Download_timeout_backup", backupUrl);
         if (onTimeout) onTimeout();
     } else {
         LogStep(needsBackup ? "Download_end_backup" : "Download_end", needsBackup ? backupUrl : url);
@@ -340,6 +341,7 @@ void Zidare::Describe(kiln::Class<Zidare>& type) {
 }
 KILN_CLASS(Zidare, kiln::Behaviour);
 KILN_ENUM(Zidare::AppStatus, APP_ONLINE, APP_SANDBOX, APP_OFFLINE);
+KILN_ENUM(BIZidareType, DL_GAMEVER_FILE, DL_UPDATEVER_FILE, DL_DOWNLOAD_PATCH, APPLY_PATCH, CLAC_PATCH_MD5);
 KILN_ENUM(ZidareUpdateStatus, OFFLINE, FORCE_UPDATE_APP, CUR_ONLINE_APP, SANDBOX_APP, NEED_HOT_UPDATE, CUR_NEWEST_RES,
           TIMEOUT);
 

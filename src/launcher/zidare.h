@@ -16,8 +16,8 @@ namespace zib {
 class Zidare final : public kiln::Behaviour {
 public:
     enum class AppStatus { APP_ONLINE, APP_SANDBOX, APP_OFFLINE };
-    /// The text is empty after a failure.
-    using TextCallback = kiln::Callback<void(bool ok, const std::string& text)>;
+    /// There is no text after a failure.
+    using TextCallback = kiln::Callback<void(bool ok, const std::optional<std::string>& text)>;
 
     static void Describe(kiln::Class<Zidare>& type);
 
@@ -85,7 +85,7 @@ public:
     /// The build number of the packaged data, or what the last patch made of it.
     std::string resSvnVersion();
     void SetResSvnVersion(const std::string& version);
-    /// True from the start of applying a patch until it has succeeded, also in the next run.
+    /// True from the start of applying a patch until it has succeeded or the data is copied anew; outlasts the run.
     bool hasUnfinishPatchGameOp() const;
     void SetHasUnfinishPatchGameOp(bool isUnfinished);
     void SetAppStatus(ZidareUpdateStatus status);

@@ -52,9 +52,9 @@ ZidareUpdateStatus CompareAppWith(const RemoteGameConfig& config) {
 }
 
 ZidareUpdateStatus JudgeApp(const std::string& text) {
-    const auto config = text.empty() ? nullptr : Zidare::Inst->ParserRemoteConfig(text);
-    if (!config) return Noting(Step::eOfflineOnForceUpdate, OFFLINE);
-    const ZidareUpdateStatus status = CompareAppWith(*config);
+    if (text.empty()) return Noting(Step::eOfflineOnForceUpdate, OFFLINE);
+    const auto config = Zidare::Inst->ParserRemoteConfig(text);
+    const ZidareUpdateStatus status = config ? CompareAppWith(*config) : OFFLINE;
     Debugger::LogFormat("当前服务器地址为:{0}", GameChannelConfig::DefaultServerList);
     return status == OFFLINE ? Noting(Step::eOfflineOnForceUpdate, OFFLINE) : status;
 }
@@ -78,8 +78,8 @@ ZidareUpdateStatus JudgePatches(const std::string& text) {
 
 void ZidareUtil::CheckAppUpdate(StatusCallback cb, float timeout) {
     constexpr const char* kFile = "game_config.json";
-    const auto onText = [cb](bool, const std::string& text) {
-        const ZidareUpdateStatus status = JudgeApp(text);
+    const auto onText = [cb](bool, const std::optional<std::string>& text) {
+        const ZidareUpdateStatus status = JudgeApp(text.value_or(""));
         Zidare::Inst->SetAppStatus(status);
         cb(status);
     };
@@ -91,7 +91,7 @@ void ZidareUtil::CheckAppUpdate(StatusCallback cb, float timeout) {
 void ZidareUtil::CheckHotUpdate(StatusCallback cb, float timeout) {
     constexpr const char* kFile = "patch.json";
     DeviceCustom::Instance().SetDeviceState(Step::eBeginCheckHotUpdate);
-    const auto onText = [cb](bool, const std::string& text) { cb(JudgePatches(text)); };
+    const auto onText = [cb](bool, const std::optional<std::string>& text) { cb(JudgePatches(text.value_or(""))); };
     Zidare& zidare = *Zidare::Inst;
     zidare.DownloadTextFileCoroutine(zidare.GetPatchPlatformUrl(kFile), zidare.GetBackupPatchPlatformUrl(kFile), onText,
                                      timeout, [cb] { cb(Noting(Step::eCheckHotUpdateTimeout, TIMEOUT)); });

@@ -218,11 +218,12 @@ using WholePackage = LauncherTest;
 
 TEST_F(WholePackage, EveryPackIsValidAndNothingIsFetched) {
     WriteFile(Packaged("dlc_ver.json"), "WholePackage");
+    WriteFile(Installed("patch/assetbundles/dlc/forest/bundle"), "an earlier build's");
     Start();
     Lua(R"(assert(not DLCMgr.IsDLCPackage() and DLCMgr.CheckValid('any') == DLC_CheckValid_Result.Valid)
            DLCMgr.Download('any', error, error, error))");
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("[DLCMgr.Download]")));
-    EXPECT_FALSE(FileExists(Installed("patch/local_dlc_ver.txt")));
+    EXPECT_THAT(ListFiles(Installed("patch")), ElementsAre("package/scripts.fpk", "patch_ver.txt"));
 }
 
 }  // namespace

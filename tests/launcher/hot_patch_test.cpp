@@ -1,4 +1,8 @@
+#include <filesystem>
+
+#include "core/config/build_config.h"
 #include "launcher/content_packs/dlc_core.h"
+#include "launcher/download_size.h"
 #include "platform/base/files.h"
 #include "platform/device/settings.h"
 #include "support/launcher/launcher.h"
@@ -93,6 +97,30 @@ TEST_F(HotPatch, AStalledDownloadMayBeLeftForLater) {
     EXPECT_EQ(Script(), "1");
 }
 
+TEST_F(HotPatch, WithoutABackupServerAStallIsStillAStall) {
+    WriteFile(Packaged("remote.json"), Format(R"({{"publish": {{"remote_url": "{0}"}}}})", server.Url()));
+    Publish(1, 2, m_Second);
+    server.ServeInTurn(m_SecondUrl, {{.hangs = true}, {.status = 500}});
+    Begin();
+    Stall(server, m_SecondUrl, 1);
+    Proceed();
+    EXPECT_EQ(Box(), "ZIDARE_NETWORK_BAD");
+}
+
+TEST_F(HotPatch, ABodyWithoutEndIsCutOffAndDeleted) {
+    Start();
+    Publish(1, 2, m_Second);
+    // Most of it has come already, as a hole that takes no room.
+    WriteFile(Installed("Temp/patch/1-2.zip"), "");
+    std::filesystem::resize_file(Installed("Temp/patch/1-2.zip"), 100 * kMegabyte);
+    server.Serve(m_SecondUrl, {.body = m_Second, .ignoresRange = true, .stallsAfter = 10});
+    backup.Serve(m_SecondUrl, {.body = m_Second});
+    zidare->DownloadFileTimeout = 1e6f;
+    Start();
+    ExpectVersion(2);
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("far longer")));
+}
+
 TEST_F(HotPatch, AFileNameFromTheServerCannotLeaveTheDownloadDirectory) {
     Publish(1, 2, m_Second).Set("file", "../../ver.txt");
     ServePatchList();
@@ -137,6 +165,14 @@ TEST_F(HotPatch, WhatAKillLeftUnrecordedIsRecordedAtTheNextStart) {
     ExpectVersion(2);
 }
 
+TEST_F(HotPatch, ANewBuildIsNotKeptShutByTheLastOnesUnfinishedPatch) {
+    Start();
+    zidare->SetHasUnfinishPatchGameOp(true);
+    CClientVersion::g_BuildVersion = "45506";
+    Start();
+    EXPECT_TRUE(HasEntered());
+}
+
 TEST_F(HotPatch, OnAMobileNetworkNothingIsFetchedBeforeTheUserAgrees) {
     Settings::Set("device.reachability", "ViaCarrierDataNetwork");
     Publish(1, 2, m_Second);
@@ -148,7 +184,6 @@ TEST_F(HotPatch, OnAMobileNetworkNothingIsFetchedBeforeTheUserAgrees) {
 }
 
 TEST_F(HotPatch, TheScreenShowsHowMuchHasArrived) {
-    constexpr size_t kMegabyte = 1 << 20;
     WriteFile(Packaged("Languages.txt"), R"({"EN": {"LAUNCH_PATCH_DOWNLOADING_PATCH": "{0:F1} of {1:F1}"}})");
     const std::string patch = Patch({{"pack/main", "2"}, {"files/large", std::string(4 * kMegabyte, 'x')}});
     Publish(1, 2, patch);

@@ -1,5 +1,6 @@
 #include "core/config/build_config.h"
 #include "core/device/native_utility.h"
+#include "launcher/states/prepare_game_state.h"
 #include "platform/base/files.h"
 #include "platform/device/application.h"
 #include "platform/device/settings.h"
@@ -78,6 +79,15 @@ TEST_F(Prepare, AScriptPackThatDoesNotOpenIsRepaired) {
         Press("OK");
         EXPECT_EQ(Script(), script);
     }
+}
+
+TEST_F(Prepare, ItsWorkEndsWhenTheStateIsLeft) {
+    Begin();
+    ASSERT_TRUE(StepUntil([&] { return !FunnelSteps().empty(); }));
+    zidare->ChangeState<PrepareGameState>();
+    Step(20);
+    EXPECT_THAT(FunnelSteps(), ElementsAre("CheckExtractAAB"));
+    EXPECT_FALSE(HasEntered());
 }
 
 TEST_F(Prepare, WaitsForFreeSpace) {

@@ -104,6 +104,10 @@ TEST_F(RemoteCheck, WithoutABackupAStallOutweighsALaterFailure) {
     Stall(server, "/text", 1);
     ASSERT_TRUE(StepUntil([&] { return !Lua("return heard").IsNil(); }));
     EXPECT_EQ(Lua("return heard"), Value("stall"));
+
+    Lua("Zidare.Inst:DownloadTextFileCoroutine(url, nil, function(ok, text) heard = {ok, text} end, 8)");
+    ASSERT_TRUE(StepUntil([&] { return Lua("return heard").IsTable(); }));
+    Lua("assert(heard[1] == false and heard[2] == nil)");
 }
 
 }  // namespace

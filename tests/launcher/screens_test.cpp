@@ -35,5 +35,14 @@ TEST_F(BootScreens, TheBoxShowsOnlyTheButtonsThatItIsGiven) {
     Lua("assert(pressed)");
 }
 
+TEST_F(BootScreens, ABoxThatIsFirstAskedForBehindHiddenScreensComesBackWithThem) {
+    Lua(R"(Zidare.Inst:SetZidareLoadingPrgs(1, 0)
+           Zidare.DoFadeZidareUI()
+           Zidare.Inst:PopupQuickMsgBox('', 'late', 'OK', 'CANCEL', function() pressed = true end))");
+    bootUI->SetActive(true);
+    Click("OK");
+    Lua("assert(pressed)");
+}
+
 }  // namespace
 }  // namespace zib::test

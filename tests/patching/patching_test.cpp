@@ -51,7 +51,6 @@ protected:
             {{"lua/Loader.lua", kLoader},
              {"lua/version.lua", Format("return {0}", number)},
              {"Assets/Res/Note.txt", ToText(number)},
-             {"streaming/settings.json", R"({"device.freeDiskMegabytes": 1000})"},
              {"streaming/remote.json", Format(R"({{"publish": {{"remote_url": "{0}", "backup_remote_url": "{1}"}}}})",
                                               m_Server.Url(), m_Backup.Url())}});
         if (number % 2 == 1) files["lua/extra.lua"] = "";
@@ -157,7 +156,7 @@ TEST_F(Patching, AContentPackIsFetchedAndLaterPatchesKeepItCurrent) {
     };
     const std::string installed = app.Data() + "/patch/assetbundles/dlc/forest";
     pack::PublishAndRequireContentPacks(app.Package(), m_Folder);
-    EXPECT_EQ(Play(app), "<script 1, extra true, bundle 1, offline, forest 1>");
+    EXPECT_EQ(Play(app), "<script 1, extra true, bundle 1, forest 1>");
 
     publish(2, "moss");
     EXPECT_EQ(Play(app), "<script 2, extra false, bundle 2, forest 2>");

@@ -24,10 +24,6 @@ Routine GetDownloadSizeInternal(std::string assetPackName, IDLCWrap::SizeCallbac
     }
 }
 
-[[noreturn]] void ThrowNotImplemented() {
-    throw kiln::Error("asset packs are not implemented on this platform");
-}
-
 }  // namespace
 
 void GooglePlayDLCWrap::Download(const std::string& assetPackName, kiln::Action downloadBegin,
@@ -91,6 +87,10 @@ std::optional<std::string> GooglePlayDLCWrap::GetDownloadFilePath(const std::str
     }
     offset = location->offset;
     return location->path;
+}
+
+void NotSupportDLCWrap::ThrowNotImplemented() {
+    throw kiln::Error("asset packs are not implemented on this platform");
 }
 
 void NotSupportDLCWrap::Download(const std::string&, kiln::Action, ProgressCallback, EndCallback) {

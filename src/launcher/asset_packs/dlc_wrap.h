@@ -50,6 +50,8 @@ private:
 /// For a platform without asset packs: everything throws.
 class NotSupportDLCWrap : public IDLCWrap {
 public:
+    [[noreturn]] static void ThrowNotImplemented();
+
     void Download(const std::string&, kiln::Action, ProgressCallback, EndCallback) override;
     void IsDownloaded(const std::string&, AnswerCallback) override;
     void GetDownloadSize(const std::string&, SizeCallback) override;

@@ -2,6 +2,7 @@
 
 #include "core/config/game_util.h"
 #include "core/web/stall_watch.h"
+#include "launcher/download_size.h"
 #include "launcher/zidare.h"
 #include "platform/base/files.h"
 #include "platform/base/log.h"
@@ -75,6 +76,11 @@ Routine DLCFileTransfer::Follow(Ref<WebRequest> request, std::string_view logNam
             m_State.result = Result::Timeout;
             request->Abort();
             co_return;
+        }
+        if (HasOverrun(m_Already + request->DownloadedBytes(), m_State.fileSize)) {
+            request->Abort();
+            kiln::RemoveFile(m_State.filePath);
+            break;
         }
         co_await kiln::NextFrame();
         // An error page is no progress.

@@ -5,6 +5,7 @@
 #include "launcher/content_packs/dlc_files.h"
 #include "launcher/content_packs/dlc_settings.h"
 #include "launcher/content_packs/dlc_versions.h"
+#include "launcher/download_size.h"
 #include "launcher/patch_job.h"
 #include "platform/base/files.h"
 
@@ -16,8 +17,6 @@ using kiln::Log;
 using kiln::LogType;
 using kiln::Routine;
 using Result = OneFile_Download_Result;
-
-constexpr float kMegabyte = 1 << 20;
 
 bool Project_CheckDiskFreeEnough(float requiredDownloadMB) {
     // Room for the files and for what comes out of them.

@@ -100,11 +100,10 @@ bool CheckDLCJsonValid(const Pack& pack) {
 
 /// Leaves `text` empty after a failure.
 Routine Project_DownloadCfgFile(std::string url, std::string backUpUrl, std::string* text) {
-    const auto onText = [&](bool ok, const std::string& received) {
-        if (!ok || received.empty())
-            return Log::Info("dlc===Project_DownloadCfgFile fail!!! \n {0} \n {1}", url, backUpUrl);
-        Log::Info("dlc===Project_DownloadCfgFile succeed. {0} \n {1} \n {2}", received, url, backUpUrl);
-        *text = received;
+    const auto onText = [&](bool, const std::optional<std::string>& received) {
+        *text = received.value_or("");
+        if (text->empty()) return Log::Info("dlc===Project_DownloadCfgFile fail!!! \n {0} \n {1}", url, backUpUrl);
+        Log::Info("dlc===Project_DownloadCfgFile succeed. {0} \n {1} \n {2}", *text, url, backUpUrl);
     };
     const auto onTimeout = [&] { Log::Info("dlc===Project_DownloadCfgFile Timeout!!! \n {0} \n {1}", url, backUpUrl); };
     Zidare& zidare = *Zidare::Inst;

@@ -10,7 +10,13 @@ namespace zib {
 namespace {
 
 using kiln::Action;
+using kiln::Bind;
+using kiln::Button;
 using kiln::GameObject;
+
+constexpr std::string_view kConfirm = "Animation/Group_Btn/Btn_Confirm";
+constexpr std::string_view kCancel = "Animation/Group_Btn/Btn_Cancel";
+constexpr std::string_view kClose = "Animation/Group_Bg/Pivot/CloseBtn";
 
 void SetText(const GameObject& parent, std::string_view path, const std::string& text) {
     UIManagerHelper::UISetText(UIManagerHelper::FindDirect(&parent, path)->GetComponent<kiln::Text>().Get(), text);
@@ -25,20 +31,14 @@ void Label(GameObject& button, std::string_view path, const std::string& text) {
 
 void SurfaceZidareMsgBox::OnWake() {
     Inst = this;
-    Attach(&SurfaceZidareMsgBox::m_Confirm, "Animation/Group_Btn/Btn_Confirm");
-    Attach(&SurfaceZidareMsgBox::m_Cancel, "Animation/Group_Btn/Btn_Cancel");
-    Attach(&SurfaceZidareMsgBox::m_Close, "Animation/Group_Bg/Pivot/CloseBtn");
+    GetChildComponent<Button>(kConfirm)->onClick.AddListener(Bind(this, &SurfaceZidareMsgBox::OnClickConfirm));
+    GetChildComponent<Button>(kCancel)->onClick.AddListener(Bind(this, &SurfaceZidareMsgBox::OnClickCancel));
+    GetChildComponent<Button>(kClose)->onClick.AddListener(Bind(this, &SurfaceZidareMsgBox::OnClickClose));
 }
 
-void SurfaceZidareMsgBox::Attach(Choice SurfaceZidareMsgBox::*choice, std::string_view path) {
-    (this->*choice).button = FindObj(path);
-    GetChildComponent<kiln::Button>(path)->onClick.AddListener(
-        kiln::Bind(this, [choice](SurfaceZidareMsgBox& self) { self.OnClick(self.*choice); }));
-}
-
-void SurfaceZidareMsgBox::OnClick(const Choice& choice) {
+void SurfaceZidareMsgBox::Choose(Action callback) {
     Show(false);
-    if (choice.callback) choice.callback();
+    if (callback) callback();
 }
 
 void SurfaceZidareMsgBox::PopQuickMsgBox(const std::string& title, const std::string& content,
@@ -52,23 +52,23 @@ void SurfaceZidareMsgBox::PopQuickMsgBox(const std::string& title, const std::st
 void SurfaceZidareMsgBox::PopMsgBox(const std::string& title, const std::string& content, const std::string& confirmTxt,
                                     const std::string& cancelTxt, Action confirm, Action cancel, Action close) {
     Show(true);
-    m_Confirm.callback = std::move(confirm);
-    m_Cancel.callback = std::move(cancel);
-    m_Close.callback = std::move(close);
+    m_ConfirmCB = std::move(confirm);
+    m_CancelCB = std::move(cancel);
+    m_CloseCB = std::move(close);
     SetText(GetGameObject(), "Animation/Group_Bg/Pivot/TitlePanel/TitleText01/Text", title);
     SetText(GetGameObject(), "Animation/Group_Content/Txt_Content", content);
-    Label(*m_Confirm.button, "Txt_Confirm", confirmTxt);
-    Label(*m_Cancel.button, "Txt_Cancel", cancelTxt);
-    m_Close.button->SetActive(!m_Close.callback.IsEmpty());
+    Label(FindObj(kConfirm), "Txt_Confirm", confirmTxt);
+    Label(FindObj(kCancel), "Txt_Cancel", cancelTxt);
+    FindObj(kClose).SetActive(!m_CloseCB.IsEmpty());
 }
 
 void SurfaceZidareMsgBox::Describe(kiln::Class<SurfaceZidareMsgBox>& type) {
     type.StaticProperty("Inst", [] { return Inst; })
         .Static("PopQuickMsgBox", &PopQuickMsgBox, {nullptr, nullptr, nullptr})
         .Method("PopMsgBox", &SurfaceZidareMsgBox::PopMsgBox, {nullptr, nullptr, nullptr})
-        .Method("OnClickConfirm", [](SurfaceZidareMsgBox& self) { self.OnClick(self.m_Confirm); })
-        .Method("OnClickCancel", [](SurfaceZidareMsgBox& self) { self.OnClick(self.m_Cancel); })
-        .Method("OnClickClose", [](SurfaceZidareMsgBox& self) { self.OnClick(self.m_Close); });
+        .Method("OnClickConfirm", &SurfaceZidareMsgBox::OnClickConfirm)
+        .Method("OnClickCancel", &SurfaceZidareMsgBox::OnClickCancel)
+        .Method("OnClickClose", &SurfaceZidareMsgBox::OnClickClose);
 }
 KILN_CLASS(SurfaceZidareMsgBox, Surface);
 

@@ -22,18 +22,15 @@ public:
                    const std::string& cancelTxt, kiln::Action confirm, kiln::Action cancel, kiln::Action close);
 
 private:
-    struct Choice {
-        kiln::Handle<kiln::GameObject> button;
-        kiln::Action callback;
-    };
-
     void OnWake() override;
-    void Attach(Choice SurfaceZidareMsgBox::*choice, std::string_view path);
-    void OnClick(const Choice& choice);
+    void OnClickConfirm() { Choose(m_ConfirmCB); }
+    void OnClickCancel() { Choose(m_CancelCB); }
+    void OnClickClose() { Choose(m_CloseCB); }
+    void Choose(kiln::Action callback);
 
-    Choice m_Confirm;
-    Choice m_Cancel;
-    Choice m_Close;
+    kiln::Action m_ConfirmCB;
+    kiln::Action m_CancelCB;
+    kiln::Action m_CloseCB;
 };
 
 }  // namespace zib

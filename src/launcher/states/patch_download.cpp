@@ -7,6 +7,7 @@
 #include "core/web/download_file_util.h"
 #include "core/web/stall_watch.h"
 #include "launcher/download_handler_file_range.h"
+#include "launcher/download_size.h"
 #include "launcher/states/step_log.h"
 #include "launcher/zidare.h"
 #include "launcher/zidare_util.h"
@@ -23,7 +24,6 @@ using kiln::Ref;
 using kiln::Routine;
 using kiln::WebRequest;
 
-constexpr float kMegabyte = 1 << 20;
 /// The range starts at the end of the server's file, so ours is complete.
 constexpr int64_t kRangeNotSatisfiable = 416;
 
@@ -44,7 +44,7 @@ Routine PatchDownload::RunPass() {
     const StepLog log(BIZidareType::DL_DOWNLOAD_PATCH);
     co_await Fetch(m_Zidare.GetPatchPlatformUrl(path));
     log.Commit(HasSucceeded(), m_FailedMsg);
-    if (m_Outcome == Outcome::DifferentMD5) {
+    if (m_IsDifferentMD5) {
         DeviceCustom::Instance().SetDeviceState(DeviceLoadType::eHotUpdateDownloadMd5Diff, DeviceLoadState::eFail);
         if (std::exchange(USING_BREAK_POINT_TRANSFER, false)) {
             Log::Warning("Close break point trandfer!");
@@ -54,7 +54,8 @@ Routine PatchDownload::RunPass() {
     }
     if (!HasSucceeded()) {
         DeviceCustom::Instance().SetDeviceState(DeviceLoadType::eHotUpdateDownloadTimeout, DeviceLoadState::eFail);
-        co_await Fetch(m_Zidare.GetBackupPatchPlatformUrl(path));
+        const std::string backupUrl = m_Zidare.GetBackupPatchPlatformUrl(path);
+        if (!backupUrl.empty()) co_await Fetch(backupUrl);
     }
     log.Commit(HasSucceeded(), m_FailedMsg);
     Log::Info("isDownloadTimeout:{0}", HasStalled());
@@ -94,7 +95,10 @@ Routine PatchDownload::DownloadFileHandlerScript(std::string url) {
     Log::Info("[Download] SendWebRequest start");
     StallWatch stall(m_Zidare.DownloadFileTimeout, handler->GetCurFileSize());
     request->Send();
-    co_await kiln::Until([&] { return request->IsDone() || stall.HasStalled(handler->GetCurFileSize()); });
+    while (!request->IsDone() && !stall.HasStalled(handler->GetCurFileSize())) {
+        RefuseOverrun(handler->GetCurFileSize());
+        co_await kiln::NextFrame();
+    }
     if (!request->IsDone()) GiveUpStalled(*request);
     handler->ManualDispose();
     if (!m_FailedMsg.empty() || !CheckResumedRequest(*request)) co_return;
@@ -124,6 +128,7 @@ Routine PatchDownload::DownloadFile(std::string url) {
             GiveUpStalled(*request);
             co_return;
         }
+        RefuseOverrun(request->DownloadedBytes());
         ShowProgress(request->DownloadedBytes(), request->Progress(), 0.2f);
         co_await kiln::NextFrame();
     }
@@ -143,6 +148,12 @@ void PatchDownload::GiveUpStalled(WebRequest& request) {
     request.Abort();
 }
 
+void PatchDownload::RefuseOverrun(uint64_t bytes) const {
+    if (!HasOverrun(bytes, std::max(m_Item.size, 0))) return;
+    kiln::RemoveFile(m_FilePath);
+    throw kiln::IoError("\"{0}\" is far longer than the {1} bytes that are listed", m_Item.file, m_Item.size);
+}
+
 void PatchDownload::ShowProgress(uint64_t bytes, float bar, float stepTime) const {
     DownloadFileUtil::DebugDownloadByteSize = bytes;
     const std::string text = Format(CSLocalize::localize("LAUNCH_PATCH_DOWNLOADING_PATCH"),
@@ -153,8 +164,9 @@ void PatchDownload::ShowProgress(uint64_t bytes, float bar, float stepTime) cons
 void PatchDownload::CheckDigest() {
     const StepLog log(BIZidareType::CLAC_PATCH_MD5);
     const std::string digest = FileUtil::GetFileMD5(m_FilePath);
-    m_Outcome = digest == m_Item.md5 ? Outcome::Succeeded : Outcome::DifferentMD5;
-    const std::string verdict = Format("different MD5:({0}) {1} -> MD5: {2}", !HasSucceeded(), m_FilePath, digest);
+    m_IsDifferentMD5 = digest != m_Item.md5;
+    m_Outcome = m_IsDifferentMD5 ? Outcome::Failed : Outcome::Succeeded;
+    const std::string verdict = Format("different MD5:({0}) {1} -> MD5: {2}", m_IsDifferentMD5, m_FilePath, digest);
     Log::Warning(verdict);
     log.Commit(HasSucceeded(), verdict);
     if (HasSucceeded()) return;

@@ -25,7 +25,7 @@ public:
 
     PatchDownload(Zidare& zidare, PatchListItem item);
 
-    /// Tries the main server, then if need be the backup server.
+    /// Tries the main server, then if need be the backup server, if there is one.
     kiln::Routine RunPass();
 
     // Of the last try.
@@ -34,13 +34,14 @@ public:
     const std::string& FilePath() const { return m_FilePath; }
 
 private:
-    enum class Outcome { Failed, Stalled, DifferentMD5, Succeeded };
+    enum class Outcome { Failed, Stalled, Succeeded };
 
     kiln::Routine Fetch(std::string url);
     kiln::Routine DownloadFileHandlerScript(std::string url);
     kiln::Routine DownloadFile(std::string url);
     bool CheckResumedRequest(const kiln::WebRequest& request);
     void GiveUpStalled(kiln::WebRequest& request);
+    void RefuseOverrun(uint64_t bytes) const;
     void ShowProgress(uint64_t bytes, float bar, float stepTime) const;
     void CheckDigest();
 
@@ -50,6 +51,8 @@ private:
     const std::string m_FilePath;
     Outcome m_Outcome = Outcome::Failed;
     std::string m_FailedMsg;
+    /// Of the last digest taken, so that a pass also deals with what the backup server left in the one before.
+    bool m_IsDifferentMD5 = false;
 };
 
 }  // namespace zib

@@ -205,13 +205,17 @@ bool PrepareFirstGameState::IsResourceVersionCurrent() const {
 }
 
 Routine PrepareFirstGameState::CopyFirstAsset(bool* isCopied) {
-    const bool isBackedUp = MovePacks(&DLCCore::BackUpDLC, "CopyFirstAsset: 备份DLC失败，后续需要重新下载DLC. ");
+    // A package that holds all content keeps none: what lay here would hide its own bundles for good.
+    const bool isBackedUp =
+        DLCCore::dlcSwitch() && MovePacks(&DLCCore::BackUpDLC, "CopyFirstAsset: 备份DLC失败，后续需要重新下载DLC. ");
     kiln::RemoveTree(ZidareUtil::ZidarePatchFullDir());
     kiln::RemoveTree(ZidareUtil::ZidareTmpFullDir());
     co_await m_Zidare.WaitDiskFreeEnough(PREPARE_MIN_FREEDISK);
     kiln::CreateDirectories(ZidareUtil::PatchPackageFullDir());
     if (isBackedUp) MovePacks(&DLCCore::RecoverBackUpDLC, "CopyFirstAsset: 还原DLC失败，后续需要重新下载DLC.  ");
     m_Zidare.SetResSvnVersion(CClientVersion::g_BuildVersion);
+    // The patch that was cut short is gone, and this build may have no list of patches to clear the note.
+    m_Zidare.SetHasUnfinishPatchGameOp(false);
     // Before the copy: once its last file is there, no later start comes this way.
     kiln::Guarded(&DLCCore::UpdateLocalDLCVerByApk);
 

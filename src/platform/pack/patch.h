@@ -26,7 +26,6 @@ public:
     void RemoveEntry(const std::string& name);
     void RemoveFile(const std::string& path);
 
-    bool IsEmpty() const { return m_Archive.IsEmpty() && m_Removed.empty(); }
     void Write(const std::string& path);
 
 private:

@@ -12,6 +12,7 @@
 #include "pack/library/package.h"
 #include "platform/base/files.h"
 #include "platform/base/strings.h"
+#include "platform/reflect/json.h"
 
 namespace zib::test {
 
@@ -88,6 +89,12 @@ Installation::Installation(const Files& content) {
     const std::string folder = m_Directory / "content";
     CreateDirectories(folder);
     for (const auto& [path, bytes] : content) WriteFile(folder + '/' + path, bytes);
+
+    // The launcher wants far more free space than it uses, and more than a small machine may have.
+    const std::string settingsPath = folder + "/streaming/settings.json";
+    const auto settings = ParseJson(TryReadFile(settingsPath).value_or("{}")).As<Table>();
+    if (settings["device.freeDiskMegabytes"].IsNil()) settings.Set("device.freeDiskMegabytes", 1000);
+    WriteFile(settingsPath, ToJson(settings));
     pack::BuildPackage(folder, Package());
 }
 

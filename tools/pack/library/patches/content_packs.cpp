@@ -75,6 +75,7 @@ Table PublishAndRequireContentPacks(const std::string& directory, const std::str
     const PublishedPackage package(directory);
     const Table versions = PublishContentPacks(package, serverDir);
     if (versions.Length() > 0) WriteJsonObject(package.streaming + "/dlc_ver.json", versions);
+    package.ProvideGameConfig(serverDir);
     return versions;
 }
 

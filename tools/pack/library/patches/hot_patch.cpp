@@ -14,8 +14,6 @@ using kiln::Format;
 using kiln::Table;
 using kiln::Value;
 
-constexpr const char* kGameConfig = "/game_config.json";
-
 Holdings HoldingsOf(const PublishedPackage& package, const kiln::ZipReader& scriptPack) {
     Holdings holdings;
     holdings.AddEntries(scriptPack);
@@ -23,21 +21,12 @@ Holdings HoldingsOf(const PublishedPackage& package, const kiln::ZipReader& scri
     return holdings;
 }
 
-/// Only an app that is at least of the released version looks for patches.
-void ProvideGameConfig(const PublishedPackage& released, const std::string& platformDir) {
-    if (kiln::FileExists(platformDir + kGameConfig)) return;
-    const Table config = ReadJsonObject(released.streaming + kGameConfig, Table::NewMap());
-    config.Set("game_version", kiln::ParseNumber<int32_t>(released.version).value_or(-1));
-    WriteJsonObject(platformDir + kGameConfig, config);
-}
-
 }  // namespace
 
 std::string AddHotPatch(const std::string& oldPackage, const std::string& newPackage, const std::string& serverDir) {
     const PublishedPackage released(oldPackage);
     const PublishedPackage wanted(newPackage);
-    const std::string platformDir = serverDir + '/' + released.platform;
-    const std::string directory = Format("{0}/{1}/pub_patch", platformDir, released.version);
+    const std::string directory = Format("{0}/{1}/{2}/pub_patch", serverDir, released.platform, released.version);
     const Table list = ReadJsonObject(directory + "/patch.json", Table::NewMap({{"ver", 0}}));
     if (list["patch_list"].IsNil()) list.Set("patch_list", Table::NewList());
     const auto items = list["patch_list"].As<Table>();
@@ -66,7 +55,7 @@ std::string AddHotPatch(const std::string& oldPackage, const std::string& newPac
                                 {"dlc_ver", PublishContentPacks(wanted, serverDir)}}));
     list.Set("ver", from + 1);
     WriteJsonObject(directory + "/patch.json", list);
-    ProvideGameConfig(released, platformDir);
+    released.ProvideGameConfig(serverDir);
     return path;
 }
 

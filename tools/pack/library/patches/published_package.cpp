@@ -30,6 +30,14 @@ Table PublishedPackage::RequiredPackVersions() const {
     return json.IsTable() ? json.As<Table>() : Table::NewMap();
 }
 
+void PublishedPackage::ProvideGameConfig(const std::string& serverDir) const {
+    const std::string served = kiln::Format("{0}/{1}/game_config.json", serverDir, platform);
+    if (kiln::FileExists(served)) return;
+    const Table config = ReadJsonObject(streaming + "/game_config.json", Table::NewMap());
+    config.Set("game_version", kiln::ParseNumber<int32_t>(version).value_or(-1));
+    WriteJsonObject(served, config);
+}
+
 Table ReadJsonObject(const std::string& path, const Table& fallback) {
     if (!kiln::FileExists(path)) return fallback;
     const Value json = kiln::TryParseJson(kiln::ReadFile(path));

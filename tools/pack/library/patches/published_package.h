@@ -14,6 +14,8 @@ struct PublishedPackage {
 
     /// "dlc_ver.json" as a map; an empty one when the package lists no content packs.
     kiln::Table RequiredPackVersions() const;
+    /// Writes a "game_config.json" that names this version as the released one, unless the server has that file.
+    void ProvideGameConfig(const std::string& serverDir) const;
 
     /// `part` is one of the constants of package.h.
     std::string PathOf(std::string_view part) const { return kiln::Format("{0}/{1}", directory, part); }
