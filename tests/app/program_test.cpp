@@ -85,6 +85,17 @@ TEST(Program, RefusesABadCommandLineInOneLine) {
     }
 }
 
+TEST(Program, WithoutADisplayItSaysSoAndRunsOffScreen) {
+    setenv("SDL_VIDEODRIVER", "x11,offscreen", true);
+    unsetenv("DISPLAY");
+    const Installation app(Game(""));
+    const std::string screenshot = app.Directory() / "shot.png";
+    Process process({"--package", app.Package(), "--data", app.Data(), "--frames", "60", "--screenshot", screenshot});
+    EXPECT_EQ(process.Wait(), 0);
+    EXPECT_THAT(process.Output(), HasSubstr("There is no display"));
+    EXPECT_THAT(ReadFile(screenshot), StartsWith("\x89PNG"));
+}
+
 TEST(Program, ASignalQuitsInOrderAndNothingQueuedIsLost) {
     const Installation app(Game(R"(
         TickMgr.RegisterUpdateTick(function()
