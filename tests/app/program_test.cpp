@@ -119,6 +119,23 @@ TEST(Program, ASignalQuitsInOrderAndNothingQueuedIsLost) {
     }
 }
 
+TEST(Program, EveryTransactionQueuedAtQuitIsCommitted) {
+    const Installation app(Game(R"(
+        local db = LocalDB.Inst
+        assert(db:CreateDB(1) and db:EnsureTable("Cards", "key") and db:OpenDB())
+        db:QueryCount("from Cards", function(count)
+            print(count .. " records")
+            Application.Quit()
+        end)
+        app.m_LuaOnApplicationQuit = function()
+            -- An insert that ran twice would fail, and hold up the ones behind it.
+            for key = 1, 3 do db:DoTransaction(function(t) t:Insert("Cards", DBKDItem(key, "data")) end) end
+        end
+    )"));
+    EXPECT_THAT(app.Run().output, HasSubstr("0 records"));
+    EXPECT_THAT(app.Run().output, HasSubstr("3 records"));
+}
+
 TEST(Program, AStepOfTheQuitThatFailsSparesTheOthers) {
     const Installation app(Game(R"(
         local preferences = Application.persistentDataPath .. "/preferences"

@@ -37,6 +37,10 @@ std::optional<CommitResult> Commit(Database* database, const std::vector<RecordC
     }
 }
 
+bool IsSuccess(const std::optional<CommitResult>& result) {
+    return result && result->status == Status::Success;
+}
+
 /// The scripts know a duplicate key as a conflict.
 DBErrorCode CodeOf(Status status) {
     switch (status) {
@@ -175,6 +179,20 @@ std::string Quav::Root() {
     return s_Root.value_or(kiln::Application::PersistentDataPath() + "/");
 }
 
+void Quav::OnDestroy() {
+    Guarded([this] { CommitTheRest(); });
+    CloseDB();
+}
+
+// The queue moves on by one commit a frame, and no more frames are coming.
+void Quav::CommitTheRest() {
+    WaitForWorker();
+    if (!db || !db->IsOpen() || m_FoundClosed || m_ErrorOccurCnt >= maxRetryTransactionCnt) return;
+    for (const TransactionItem& item : m_ListTransaction) {
+        if (!*item.isWritten && !IsSuccess(Commit(db.get(), item.boxTransaction->Snapshot()))) return;
+    }
+}
+
 void Quav::RunOnWorker(kiln::Action work) {
     // The promise is broken, which ends a wait, when the worker lets go of the action: run or not.
     const auto held = std::make_shared<std::promise<void>>();
@@ -200,8 +218,11 @@ void Quav::StartConsumeTransaction() {
         MainThreadTask::RunOnMainThread([finish, result = std::move(result)] { finish(result); });
     };
     try {
-        RunOnWorker([database = db, changes = m_ListTransaction.front().boxTransaction->Snapshot(), post] {
-            post(Commit(database.get(), changes));
+        const TransactionItem& head = m_ListTransaction.front();
+        RunOnWorker([database = db, changes = head.boxTransaction->Snapshot(), isWritten = head.isWritten, post] {
+            const auto result = Commit(database.get(), changes);
+            *isWritten = IsSuccess(result);
+            post(result);
         });
     } catch (const kiln::Error& error) {
         post(Failure(error));
@@ -211,7 +232,7 @@ void Quav::StartConsumeTransaction() {
 void Quav::FinishCommit(const std::optional<CommitResult>& result) {
     const int32_t handle = m_ListTransaction.front().boxTransaction->TransactionID();
     bool goesOn = result.has_value();
-    if (result && result->status == Status::Success) {
+    if (IsSuccess(result)) {
         const CommitCallback commitCB = std::move(m_ListTransaction.front().commitCB);
         m_ListTransaction.pop_front();
         Report(QuavDBTranscationCB, handle, *result);

@@ -15,7 +15,8 @@ namespace zib {
 /// Transactions are committed one at a time, and leave the queue only by succeeding. The head is tried again after a
 /// failure, until `maxRetryTransactionCnt` commits have failed in all; that, or a closed database, stops the queue
 /// until `RestartConsumeTransaction`. Creating, declaring, opening, closing and deleting first wait for the work that
-/// the worker has been handed.
+/// the worker has been handed. When the component is destroyed, as at quit, what is still queued is committed on the
+/// spot, without callbacks.
 class Quav final : public LocalDB {
 public:
     static void Describe(kiln::Class<Quav>& type);
@@ -52,11 +53,14 @@ private:
     struct TransactionItem {
         kiln::Ref<QuavTransaction> boxTransaction;
         CommitCallback commitCB;
+        /// Set by the worker, before the main thread hears of the success.
+        std::shared_ptr<bool> isWritten = std::make_shared<bool>(false);
     };
 
     static std::string Root();
 
-    void OnDestroy() override { CloseDB(); }
+    void OnDestroy() override;
+    void CommitTheRest();
     void RunOnWorker(kiln::Action work);
     void WaitForWorker() const;
     template <class Result>
