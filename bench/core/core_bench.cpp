@@ -38,12 +38,14 @@ BENCHMARK(LogBelowTheLevel);
 void LogBelowTheLevelFromLua(benchmark::State& state) {
     constexpr int kCalls = 500;
     Debugger::SetLogLevel(Debugger::ERROR);
-    const auto logMany = BenchEngine().Lua(R"(
+    const auto logMany = BenchEngine()
+                             .Lua(R"(
         local text = ("a long message {0} "):rep(10)
         return function(count)
             for i = 1, count do Debugger.Log(text) Debugger.LogFormat(text, text) end
         end
-    )").As<Function>();
+    )")
+                             .As<Function>();
     logMany.Call(1);
     const AllocationCounter allocations(state);
     while (state.KeepRunningBatch(kCalls * 2)) logMany.Call(kCalls);

@@ -15,8 +15,8 @@ void ResourceManagerAsset::DestroyAsset(const std::string& path, const Owner& ow
     TryDestroyWrapper(path);
 }
 
-AssetPromise ResourceManagerAsset::Request(IResourceLoader& loader, const std::string& path,
-                                                                 const Owner& owner, const kiln::Value& param) {
+AssetPromise ResourceManagerAsset::Request(IResourceLoader& loader, const std::string& path, const Owner& owner,
+                                           const kiln::Value& param) {
     if (!_assetWrappers.contains(path)) {
         loader.BrandNewLoadAsset(path, param, Bind(this, &ResourceManagerAsset::OnBrandNewLoadAsset));
         _assetWrappers[path].loader = &loader;

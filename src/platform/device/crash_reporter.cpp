@@ -34,7 +34,8 @@ public:
         const std::scoped_lock lock(m_Mutex);
         if (m_Count == kMaxReports) return;
         if (m_Count++ == 0) m_File.open(Application::InternalPath() + "/crash_reports.jsonl");
-        m_File << ToJson(Table::NewMap({{"time", Time::UtcMilliseconds()}, {"version", m_Version}, {"message", message}}))
+        m_File << ToJson(
+                      Table::NewMap({{"time", Time::UtcMilliseconds()}, {"version", m_Version}, {"message", message}}))
                << std::endl;
     }
 

@@ -27,10 +27,7 @@ constexpr size_t kReferencesPerFrame = 8;
 constexpr const char* kOptions[] = {
     "-Xrs",    // The program keeps its own signals.
     "-Xss8m",  // The VM fences the main thread's stack at this size too.
-    "-Xms8m",
-    "-XX:+UseSerialGC",
-    "-XX:TieredStopAtLevel=1",
-    "-XX:-UsePerfData",
+    "-Xms8m", "-XX:+UseSerialGC", "-XX:TieredStopAtLevel=1", "-XX:-UsePerfData",
 };
 
 thread_local JNIEnv* threadEnv = nullptr;
@@ -70,7 +67,9 @@ JavaVM* StartVm() {
     const std::string classPath = "-Djava.class.path=" + jar;
 
     std::vector<JavaVMOption> options;
-    const auto add = [&](const char* text, void* hook = nullptr) { options.push_back({const_cast<char*>(text), hook}); };
+    const auto add = [&](const char* text, void* hook = nullptr) {
+        options.push_back({const_cast<char*>(text), hook});
+    };
     add(classPath.c_str());
     for (const char* option : kOptions) add(option);
     if (Settings::Get("java.checkJni", false)) {

@@ -35,8 +35,8 @@ void DrawSource::SetDrawing(bool drawing) {
 void DrawList::Begin(const SortKey& key) {
     const float distance = m_Camera ? MultiplyPoint(m_WorldToView, key.position).z : 0;
     const float nearness = std::isnan(distance) ? 0 : -distance;
-    m_Runs.push_back(
-        {SortingLayer::FromId(key.sortingLayerId).value, key.sortingOrder, key.renderQueue, nearness, m_Submitted.size(), 0});
+    m_Runs.push_back({SortingLayer::FromId(key.sortingLayerId).value, key.sortingOrder, key.renderQueue, nearness,
+                      m_Submitted.size(), 0});
 }
 
 void DrawList::Add(const Draw& draw) {
@@ -54,8 +54,9 @@ void DrawList::Collect(const Camera* camera) {
     for (DrawSource* source : Immortal<Sources>().slots) {
         if (source) source->Submit(*this);
     }
-    std::ranges::sort(m_Runs, {},
-                      [](const Run& run) { return std::tuple(run.layerValue, run.order, run.queue, run.nearness, run.first); });
+    std::ranges::sort(m_Runs, {}, [](const Run& run) {
+        return std::tuple(run.layerValue, run.order, run.queue, run.nearness, run.first);
+    });
     for (const Run& run : m_Runs) {
         std::ranges::move(std::span(m_Submitted).subspan(run.first, run.count), std::back_inserter(m_Sorted));
     }

@@ -38,7 +38,8 @@ TEST_F(JavaTest, OverloadsAreChosenByTheArgumentsEachTime) {
     EXPECT_EQ(JavaClass("java.lang.Integer").GetStatic<int64_t>("MAX_VALUE"), INT32_MAX);
 
     // toString(int[]) among nine overloads: a null must keep its kind.
-    EXPECT_EQ(JavaClass("java.util.Arrays").CallStatic<Text>("toString", std::optional<std::vector<int32_t>>()), "null");
+    EXPECT_EQ(JavaClass("java.util.Arrays").CallStatic<Text>("toString", std::optional<std::vector<int32_t>>()),
+              "null");
     EXPECT_THROW(JavaClass("java.util.Arrays").CallStatic("toString", Text()), JavaError);
 }
 
@@ -87,7 +88,8 @@ TEST_F(JavaTest, AProxyTakesArgumentsReturnsResultsAndContainsExceptions) {
     list.Call("sort", JavaProxy("java.util.Comparator").On("compare", [] {}).On("compare", byLength).Make());
     EXPECT_EQ(list.Call<std::string>("toString"), "[a, bb, ccc]");
 
-    const JavaObject failing = JavaProxy("java.util.function.IntSupplier").On("getAsInt", [] { throw Error("no"); }).Make();
+    const JavaObject failing =
+        JavaProxy("java.util.function.IntSupplier").On("getAsInt", [] { throw Error("no"); }).Make();
     EXPECT_EQ(failing.Call<int32_t>("getAsInt"), 0);
     EXPECT_TRUE(failing.Call<bool>("equals", failing));
     JavaProxy("java.lang.Runnable").Make().Call("run");
@@ -97,8 +99,10 @@ TEST_F(JavaTest, AProxyTakesArgumentsReturnsResultsAndContainsExceptions) {
 TEST_F(JavaTest, AProxyLivesWhileJavaHoldsItAndIsInertAfterTheQuit) {
     auto names = std::make_shared<std::vector<std::string>>();
     const std::weak_ptr watched = names;
-    JavaObject thread = JavaClass("java.lang.Thread").New(
-        JavaProxy("java.lang.Runnable").On("run", [names] { names->push_back(CurrentThreadName()); }).Make(), "theirs");
+    JavaObject thread =
+        JavaClass("java.lang.Thread")
+            .New(JavaProxy("java.lang.Runnable").On("run", [names] { names->push_back(CurrentThreadName()); }).Make(),
+                 "theirs");
     JavaClass("java.lang.System").CallStatic("gc");
     thread.Call("start");
     thread.Call("join");
