@@ -78,7 +78,7 @@ protected:
     void SetUp() override {
         // Some of the texts end up as paths, and some calls as requests.
         std::filesystem::current_path(Directory().Path());
-        setenv("all_proxy", "http://127.0.0.1:1", true);
+        for (const char* proxy : {"http_proxy", "https_proxy"}) setenv(proxy, "http://127.0.0.1:1", true);
         Log::SetPrinting(false);
         content.Boot();
     }
