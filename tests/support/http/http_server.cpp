@@ -103,14 +103,14 @@ private:
         HttpRequest request{.method = in.method, .path = in.path, .target = in.target, .body = in.body};
         for (const auto& [name, value] : in.headers) request.headers[ToLower(name)] = value;
         HttpReply reply = ReplyTo(request);
-
-        // Taken away, or the library would cut error pages too.
-        const httplib::Ranges ranges = std::exchange(const_cast<httplib::Request&>(in).ranges, {});
-        if (!ranges.empty() && reply.status == 200 && !reply.ignoresRange) ApplyRange(ranges.front(), reply);
         if (reply.hangs) {
             std::unique_lock lock(mutex);
             m_Changed.wait(lock, [this] { return isResumed || m_IsStopping; });
         }
+
+        // Taken away, or the library would cut error pages too.
+        const httplib::Ranges ranges = std::exchange(const_cast<httplib::Request&>(in).ranges, {});
+        if (!ranges.empty() && reply.status == 200 && !reply.ignoresRange) ApplyRange(ranges.front(), reply);
 
         out.status = reply.status;
         for (const auto& [name, value] : reply.headers) out.set_header(name, value);
