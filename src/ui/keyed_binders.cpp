@@ -28,6 +28,10 @@ struct Waiters {
 template <class Widget, class Content>
 struct Binder {
     void Load(Widget& widget, const std::string& path, const Owner& owner, const Callback<void(bool)>& done) const {
+        if (path.empty()) {
+            if (done) Guarded([&] { done(false); });
+            return;
+        }
         Extensions::SetKeyInfo(widget.GetGameObject(), path, slot);
         const auto arrive = [*this, target = Handle<Widget>(widget), path, done](const Ref<Content>& asset) {
             const bool applies =

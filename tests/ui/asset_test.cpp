@@ -72,6 +72,7 @@ TEST_F(UiAssetTest, ABinderThatCannotApplySaysSo) {
         Request("text:UGUIImageLoadSprite('A.png', 'w', Note) window:UGUIRawImageLoadTexture('B.png', 'w', Note)"), "");
     EXPECT_THAT(TakeErrors(), ElementsAre("Can't find Image: A.png", "Can't find Texture: B.png"));
     EXPECT_EQ(Request("raw:UGUIImageLoadTexture('A.png', 'w', Note) Object.DestroyImmediate(raw.gameObject)"), "false");
+    EXPECT_EQ(Request("image:UGUIImageLoadSprite('', 'w', Note)"), "false");
     EXPECT_THAT(TakeErrors(), IsEmpty());
     EXPECT_EQ(Request("image:UGUIImageLoadSprite('Missing.png', 'w', Note)"), "false");
     EXPECT_THAT(TakeErrors(), testing::Not(IsEmpty()));

@@ -1,4 +1,5 @@
 #include "platform/device/settings.h"
+#include "support/pointer/pointer.h"
 #include "support/ui/ui.h"
 
 namespace zib {
@@ -91,6 +92,23 @@ TEST_F(SortingTest, LiftsAreCountedAndTheLastReleasePutsTheObjectBack) {
     )");
     Step();
     Lua("Expect('Own', nil)");
+}
+
+TEST_F(SortingTest, AnObjectMayBeLiftedAgainInTheClickThatReleasesIt) {
+    const auto card = Show(R"({"rect": {}, "components": [{"type": "Image"}, {"type": "Button"}]})");
+    Lua(R"(
+        lifts = RenderLayerUtil.Instance
+        lifts:ModifyRenderLayer(window, 'UI', 1)
+        UIEvent.ButtonOnClick(window:GetUGUIButton(), function()
+            lifts:RemoveRenderLayer(window)
+            lifts:ModifyRenderLayer(window, 'Top', 2)
+        end)
+    )");
+    Step();
+    kiln::test::Pointer(*this).Click(*card);
+    Lua("Expect('', 'Top 2') lifts:RemoveRenderLayer(window)");
+    Step();
+    Lua("Expect('', nil)");
 }
 
 TEST_F(SortingTest, NestedCanvasesFollowTheirTemplateOrTheirParent) {

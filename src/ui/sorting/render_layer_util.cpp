@@ -27,8 +27,9 @@ void RenderLayerUtil::RemoveRenderLayer(GameObject& uiObj, bool force) {
     int32_t* const count = FindIn(LayerChangeMap, id);
     if (!count || force || --*count < 1) {
         LayerChangeMap.erase(id);
-        Destroy(uiObj.GetComponent<GraphicRaycaster>());
-        Destroy(uiObj.GetComponent<Canvas>());
+        // At once, or a new lift in this frame would take the doomed canvas for the object's own, and end with it.
+        DestroyImmediate(uiObj.GetComponent<GraphicRaycaster>());
+        DestroyImmediate(uiObj.GetComponent<Canvas>());
         return;
     }
     if (*count > 1) return;
