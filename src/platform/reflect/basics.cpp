@@ -8,14 +8,26 @@
 namespace kiln {
 namespace {
 
+/// Scripts destroy scene objects, components and assets. Any other object, such as a manager, ends with its last
+/// reference, and its routines and threads count on that.
+const Handle<Object>& Destructible(const Handle<Object>& object) {
+    if (!object || object.As<Asset>()) return object;
+    // By name, because the scene lies above this library.
+    for (const char* name : {"GameObject", "Component"}) {
+        const TypeInfo* const type = TypeInfo::Find(name);
+        if (type && type->IsInstance(*object)) return object;
+    }
+    throw ArgumentError("a {0} cannot be destroyed", Value(object).KindName());
+}
+
 void DescribeObject(Class<Object>& type) {
     // Extensions, because these also work on a destroyed object.
     type.Extension("GetInstanceID", [](const Handle<Object>& object) { return object.InstanceId(); })
         .Extension("GetType", [](const Handle<Object>& object) -> const TypeInfo& { return TypeInfo::Of(object); })
         .Extension("ToString", [](const Handle<Object>& object) { return object.ToString(); })
         .Extension("IsNull", [](const Handle<Object>& object) { return !object; })
-        .Static("Destroy", &Destroy)
-        .Static("DestroyImmediate", [](const Handle<Object>& object) { DestroyImmediate(object); });
+        .Static("Destroy", [](const Handle<Object>& object) { Destroy(Destructible(object)); })
+        .Static("DestroyImmediate", [](const Handle<Object>& object) { DestroyImmediate(Destructible(object)); });
 }
 
 void DescribeAsset(Class<Asset>& type) {

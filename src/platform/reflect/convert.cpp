@@ -1,6 +1,7 @@
 // Between values and C++ types, for scripts and for content alike.
 
 #include <bit>
+#include <cmath>
 #include <cstring>
 
 #include "platform/base/scope.h"
@@ -49,6 +50,13 @@ std::optional<int64_t> IntegerFor(const Shape& shape, const Value& number) {
     if (!number.IsInteger() && !(number.Number() >= -kLimit && number.Number() < kLimit)) return std::nullopt;
     const int64_t integer = number.IsInteger() ? number.Integer() : static_cast<int64_t>(number.Number());
     return LoadInteger(shape, &integer) == integer ? std::optional(integer) : std::nullopt;
+}
+
+/// What `IntegerFor` accepts.
+std::string RangeOf(const Shape& shape) {
+    const bool isSigned = shape.isSigned || shape.size == sizeof(int64_t);
+    const auto highest = static_cast<int64_t>(UINT64_MAX >> (64 - 8 * shape.size + isSigned));
+    return Format("{0}..{1}", isSigned ? -highest - 1 : 0, highest);
 }
 
 bool IsVector(const TypeInfo* type) {
@@ -203,6 +211,10 @@ void ConvertFitting(const Value& from, const Shape& shape, void* to, Reading* re
 }  // namespace
 
 void ThrowMismatch(const Value& value, const Shape& shape) {
+    if (shape.form == Form::Optional) ThrowMismatch(value, *shape.element);
+    if (shape.form == Form::Integer && value.IsNumber() && !std::isnan(value.Number())) {
+        throw ArgumentError("{0} is outside {1}", value, RangeOf(shape));
+    }
     const bool showsItself = value.IsNumber() || (value.IsText() && shape.form == Form::Custom);
     throw ArgumentError("expected {0}, got {1}", NameOf(shape), showsItself ? value.ToString() : value.KindName());
 }

@@ -269,8 +269,14 @@ void GameObject::TearDown() {
         BehaviourList behaviours;
         CollectBehaviours(behaviours, true);
         for (Behaviour* behaviour : behaviours) {
+            if (IsDestroyed()) return;
             const bool rescued = behaviour->IsDestroyed() || !behaviour->GetTransform().IsChildOf(GetTransform());
-            if (!rescued) retiredAny |= behaviour->Retire();
+            if (rescued) continue;
+            // Too late to be moved out of the tree: the object would live on with a behaviour that has ended.
+            for (GameObject* doomed = behaviour->m_Owner; !doomed->m_Dying; doomed = doomed->m_Parent) {
+                doomed->m_Dying = true;
+            }
+            retiredAny |= behaviour->Retire();
         }
     }
     if (IsDestroyed()) return;

@@ -211,7 +211,10 @@ void Transform::SetSiblingIndex(int index) {
 }
 
 void Transform::TearDown() {
-    DestroyImmediate(GetGameObject());
+    GameObject& owner = GetGameObject();
+    DestroyImmediate(owner);
+    // Asked from a callback of the owner's own destruction, which cannot go on without its transform: finish it now.
+    if (!owner.IsDestroyed()) owner.TearDown();
 }
 
 Rect RectTransform::TreeBounds(const Transform& space) const {

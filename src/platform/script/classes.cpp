@@ -17,6 +17,7 @@ constexpr int kNamesType = lua_upvalueindex(2);
 const Value& Self(lua_State* L) {
     const Value* const self = TestBoxed(L, 1);
     if (!self) throw ArgumentError("called on {0}; a method is called with a colon", luaL_typename(L, 1));
+    if (self->IsNil()) throw NullReferenceError("the object was collected before the finaliser that uses it ran");
     return *self;
 }
 
@@ -143,31 +144,40 @@ int NewIndex(lua_State* L) {
 }
 
 /// A metamethod that gives `kResult(self)`.
-template <Value (*kResult)(lua_State*, const Value&)>
+template <Value (*kResult)(const Value&)>
 int Unary(lua_State* L) {
     return Border(
         L, [] { return "operator"; },
         [L] {
-            Push(L, kResult(L, Self(L)));
+            Push(L, kResult(Self(L)));
             return 1;
         });
 }
 
-Value TextOf(lua_State*, const Value& self) {
+Value TextOf(const Value& self) {
     return self.ToString();
 }
 
-Value LengthOf(lua_State*, const Value& self) {
+Value LengthOf(const Value& self) {
     return self.As<Table>().Length();
 }
 
-Value EqualsOther(lua_State* L, const Value& self) {
-    const Value other = ToValue(L, 2);
+Value AreEqual(const Value& self, const Value& other) {
     const Overloads* const described = self.Type() ? FindIn(self.Type()->Static().methods, "__eq") : nullptr;
     if (!described || other.Type() != self.Type()) return self == other;
     Values results;
     described->Invoke(&self, {&other, 1}, results);
     return std::move(results[0]);
+}
+
+/// Lua also asks when only the second operand is ours.
+int Equals(lua_State* L) {
+    return Border(
+        L, [] { return "operator"; },
+        [L] {
+            Push(L, AreEqual(ToValue(L, 1), ToValue(L, 2)));
+            return 1;
+        });
 }
 
 /// Walks a snapshot, in the container's own order.
@@ -186,7 +196,7 @@ private:
     size_t m_Next = 0;
 };
 
-Value WalkerOf(lua_State*, const Value& self) {
+Value WalkerOf(const Value& self) {
     return Make<EntryWalker>(self.As<Table>());
 }
 
@@ -230,7 +240,7 @@ void PushNames(lua_State* L, const TypeInfo& type, bool forClass) {
 
 void AddInstanceOperators(lua_State* L, const TypeInfo& type) {
     static constexpr luaL_Reg kCommon[] = {
-        {"__eq", Unary<EqualsOther>}, {"__len", Unary<LengthOf>}, {"__pairs", Unary<WalkerOf>}, {nullptr, nullptr}};
+        {"__eq", Equals}, {"__len", Unary<LengthOf>}, {"__pairs", Unary<WalkerOf>}, {nullptr, nullptr}};
     luaL_setfuncs(L, kCommon, 0);
     for (const char* name : kOperators) {
         const Overloads* const overloads = FindIn(type.Static().methods, name);

@@ -99,7 +99,8 @@ TEST(PromiseTest, AFailureHandlerAlsoCatchesTheSuccessHandlerBeforeIt) {
     const auto note = [&](const std::exception_ptr& error) { isRangeError.push_back(IsErrorOf<RangeError>(error)); };
     Promise<>::Resolved().Then([](Nothing) { throw RangeError("thrown"); }).Catch(note);
     Promise<int>::Rejected(IoError("rejected")).Then([](int) { FAIL(); }).Catch(note);
-    EXPECT_THAT(isRangeError, ElementsAre(true, false));
+    Promise<int>::Rejected(std::exception_ptr()).Then([](int) { FAIL(); }).Catch(note);
+    EXPECT_THAT(isRangeError, ElementsAre(true, false, false));
 }
 
 }  // namespace

@@ -80,7 +80,7 @@ TEST_F(ContentTest, EveryKindOfFieldIsReadAndCopied) {
 
 TEST_F(ContentTest, AnErrorNamesTheFileTheNodeAndTheField) {
     const std::pair<const char*, const char*> cases[] = {
-        {R"("count": 256)", "count: expected integer, got 256"},
+        {R"("count": 256)", "count: 256 is outside 0..255"},
         {R"("mood": "Sad")", "mood: Mood has no member \"Sad\""},
         {R"("paths": {"Calm": [[1, "2"]]})", "paths: Calm: item 1: y: expected number, got text"},
         {R"("rules": [{"owner": "#Lost"}])", "rules: item 1: owner: there is no node \"Lost\""},

@@ -45,13 +45,18 @@ public:
     std::string label;
     Handle<Probe> other;
     Event<> onPing;
+    Action onDestroy;
 
 private:
     void OnWake() override { Note("wake"); }
     void OnEnable() override { Note("enable"); }
     void OnStart() override { Note("start"); }
     void OnDisable() override { Note("disable"); }
-    void OnDestroy() override { Note("destroy"); }
+
+    void OnDestroy() override {
+        Note("destroy");
+        if (onDestroy) onDestroy();
+    }
 };
 
 KILN_CLASS(Probe, Behaviour);
@@ -76,6 +81,28 @@ TEST_F(LifeCycleTest, CallbacksComeInOrderAndDestroyingWaitsForTheEndOfTheFrame)
     EXPECT_FALSE(child);
     EXPECT_FALSE(child.IsNull());
     EXPECT_THROW(child->Name(), NullReferenceError);
+}
+
+TEST_F(LifeCycleTest, ACallbackMayDestroyTheTransformOfItsDyingObject) {
+    const auto root = Spawn(kPair);
+    const auto child = root->FindChild("B");
+    root->GetComponent<Probe>()->onDestroy = [&] { DestroyImmediate(root->GetTransform()); };
+    TakeCalls();
+    DestroyImmediate(root);
+    EXPECT_THAT(TakeCalls(), ElementsAre("a disable", "b disable", "a destroy", "b destroy"));
+    EXPECT_FALSE(child);
+    EXPECT_TRUE(World::Roots().empty());
+}
+
+TEST_F(LifeCycleTest, AChildCanLeaveADyingTreeOnlyBeforeItsOwnEnd) {
+    for (const bool inTime : {true, false}) {
+        const auto root = Spawn(kPair);
+        const auto child = root->FindChild("B");
+        (inTime ? root : child)->GetComponent<Probe>()->onDestroy = [child] { child->GetTransform().SetParent({}); };
+        DestroyImmediate(root);
+        ASSERT_EQ(static_cast<bool>(child), inTime);
+        if (inTime) EXPECT_TRUE(child->GetComponent<Probe>()->IsActiveAndEnabled());
+    }
 }
 
 TEST_F(LifeCycleTest, ACopyRefersToItsOwnParts) {

@@ -98,6 +98,7 @@ TEST_F(BindingTest, AnObjectShowsItsClassAndKeepsOneIdentity) {
     Lua(R"(
         local seen = {[p] = true}
         assert(seen[go:GetComponent('Player')] and p:GetType() == Champion and go:GetComponent('Nothing') == nil)
+        assert(io.stdout ~= go and go ~= io.stdout)
         local transform = go.transform
         assert(go:AddComponent(RectTransform) == transform)
         transform.sizeDelta = {4, 6}
@@ -153,7 +154,7 @@ TEST_F(BindingTest, FunctionsAreStoredComparedAndCalledFromCoroutines) {
 TEST_F(BindingTest, ErrorsNameClassMethodAndArgument) {
     const std::pair<const char*, const char*> cases[] = {
         {"Player.Add('1')", "test:1: Player.Add: argument 1: expected integer, got text"},
-        {"Player.Add(1, 1 << 40)", "argument 2: expected integer, got 1099511627776"},
+        {"Player.Add(1, 1 << 40)", "argument 2: 1099511627776 is outside -2147483648..2147483647"},
         {"Player.Add(0/0)", "argument 1: expected integer, got NaN"},
         {"Player.Sum({1, {}})", "argument 1: item 2: expected integer, got table"},
         {"Player.Pick({})", "Player.Pick: no form takes (table)"},
@@ -161,6 +162,8 @@ TEST_F(BindingTest, ErrorsNameClassMethodAndArgument) {
         {"p.Count(go)", "called on GameObject, not on a Player"},
         {"p.Count(io.stdout)", "a method is called with a colon"},
         {"p.unknown = 1", "Champion.unknown: there is no such field"},
+        {"Object.Destroy(Player.Later())", "Object.Destroy: a ScriptPromise cannot be destroyed"},
+        {"coroutine.wrap(Player.Apply)(coroutine.yield)", "Player.Apply: attempt to yield across"},
         {"Player.Apply(function() error('inner') end)", "inner\nstack traceback:"},
         {"local function f() return Player.Apply(f) end f()", "overflow"},
     };

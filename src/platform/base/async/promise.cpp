@@ -19,6 +19,10 @@ void detail::PromiseCore::Settle(std::exception_ptr failure) {
     for (const Action& continuation : std::exchange(m_Continuations, {})) continuation();
 }
 
+void detail::PromiseCore::Fail(std::exception_ptr failure) {
+    Settle(failure ? std::move(failure) : std::make_exception_ptr(Error("a promise was rejected without a reason")));
+}
+
 void detail::PromiseCore::WhenSettled(Action continuation) {
     if (m_Settled) return continuation();
     m_Continuations.push_back(std::move(continuation));

@@ -35,6 +35,8 @@ public:
     const std::exception_ptr& Failure() const { return m_Failure; }
     /// Runs the continuations. Throws when the promise has been settled before.
     void Settle(std::exception_ptr failure);
+    /// Settles with a failure, also when given none: there is no value for the continuations.
+    void Fail(std::exception_ptr failure);
     void WhenSettled(Action continuation);
 
 private:
@@ -76,7 +78,7 @@ public:
         state->Settle(nullptr);
     }
 
-    void Reject(std::exception_ptr failure) const { std::shared_ptr(m_State)->Settle(std::move(failure)); }
+    void Reject(std::exception_ptr failure) const { std::shared_ptr(m_State)->Fail(std::move(failure)); }
 
     template <std::derived_from<std::exception> Failure>
     void Reject(Failure failure) const {
