@@ -54,7 +54,7 @@ void IdleFrame(benchmark::State& state) {
     if (!engine.StepUntil([] { return static_cast<bool>(kiln::World::Find("Welcome(Clone)")); })) {
         return state.SkipWithError("the window never opened");
     }
-    engine.StepSeconds(15);
+    engine.StepSeconds(120);  // Until every digit has been seen, and the timers' lists have grown.
     const kiln::test::AllocationCounter allocations(state);
     for (auto _ : state) engine.Step();
 }

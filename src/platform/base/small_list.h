@@ -22,10 +22,14 @@ public:
         return *added;
     }
 
+    void RemoveLast() { std::destroy_at(m_Data + --m_Size); }
+    void Clear() { std::destroy_n(m_Data, std::exchange(m_Size, 0)); }
+
     size_t size() const { return m_Size; }
     bool empty() const { return m_Size == 0; }
     T* begin() const { return m_Data; }
     T* end() const { return m_Data + m_Size; }
+    T& back() const { return m_Data[m_Size - 1]; }
     T& operator[](size_t index) const { return m_Data[index]; }
 
 private:

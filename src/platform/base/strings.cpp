@@ -104,10 +104,15 @@ std::u16string ToUtf16(std::string_view text) {
 }
 
 std::u32string ToUtf32(std::string_view text) {
-    const std::string valid = RepairUtf8(text);
     std::u32string result;
-    utf8::unchecked::utf8to32(valid.begin(), valid.end(), std::back_inserter(result));
+    ToUtf32(text, result);
     return result;
+}
+
+void ToUtf32(std::string_view text, std::u32string& result) {
+    if (!utf8::is_valid(text.begin(), text.end())) return ToUtf32(RepairUtf8(text), result);
+    result.clear();
+    utf8::unchecked::utf8to32(text.begin(), text.end(), std::back_inserter(result));
 }
 
 std::string ToUtf8(std::u16string_view text) {

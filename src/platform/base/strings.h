@@ -44,6 +44,8 @@ inline std::string_view WithoutByteOrderMark(std::string_view text) {
 // Malformed input becomes U+FFFD.
 std::u16string ToUtf16(std::string_view text);
 std::u32string ToUtf32(std::string_view text);
+/// Uses the memory that `result` has already.
+void ToUtf32(std::string_view text, std::u32string& result);
 std::string ToUtf8(std::u16string_view text);
 std::string ToUtf8(std::u32string_view text);
 std::string RepairUtf8(std::string_view text);

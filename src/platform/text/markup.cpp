@@ -1,5 +1,7 @@
 #include "platform/text/markup.h"
 
+#include <vector>
+
 #include "platform/base/strings.h"
 
 namespace kiln {
@@ -58,20 +60,18 @@ private:
 
 }  // namespace
 
-std::vector<StyledCharacter> ReadMarkup(std::string_view text, bool obeyTags) {
-    const std::u32string codes = ToUtf32(text);
-    std::vector<StyledCharacter> characters;
-    characters.reserve(codes.size());
+void ReadMarkup(std::string_view text, bool obeyTags, StyledText& characters) {
+    thread_local std::u32string codes;
+    ToUtf32(text, codes);
     OpenTags tags;
     for (std::u32string_view rest = codes; !rest.empty(); rest = std::u32string_view(codes).substr(characters.size())) {
         const size_t end = obeyTags && rest.front() == '<' ? rest.substr(0, kLongestTag).find('>') : rest.npos;
         if (end != rest.npos && tags.Read(ToUtf8(rest.substr(1, end - 1)))) {
-            for (const char32_t code : rest.substr(0, end + 1)) characters.push_back({code, true});
+            for (const char32_t code : rest.substr(0, end + 1)) characters.Add(StyledCharacter{code, true});
         } else {
-            characters.push_back(tags.Style(rest.front()));
+            characters.Add(tags.Style(rest.front()));
         }
     }
-    return characters;
 }
 
 }  // namespace kiln

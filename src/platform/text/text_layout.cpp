@@ -43,10 +43,8 @@ bool MayBreakBetween(char32_t before, char32_t after) {
 }  // namespace
 
 TextLayout::TextLayout(std::string_view text, Font& font, const TextGenerationSettings& settings)
-    : m_Font(font),
-      m_Settings(settings),
-      m_Room(settings.generationExtents * settings.scaleFactor + kSlack),
-      m_Text(ReadMarkup(text, settings.richText)) {
+    : m_Font(font), m_Settings(settings), m_Room(settings.generationExtents * settings.scaleFactor + kSlack) {
+    ReadMarkup(text, settings.richText, m_Text);
     Arrange(settings.fontSize);
 }
 
@@ -64,7 +62,7 @@ void TextLayout::ChooseBestFit() {
 }
 
 void TextLayout::Truncate() {
-    while (!m_Lines.empty() && Height() > m_Room.y) m_Lines.pop_back();
+    while (!m_Lines.empty() && Height() > m_Room.y) m_Lines.RemoveLast();
 }
 
 float TextLayout::Width() const {
@@ -73,11 +71,10 @@ float TextLayout::Width() const {
 
 void TextLayout::Arrange(int fontSize) {
     m_FontSize = fontSize;
-    m_Cells.clear();
-    m_Cells.reserve(m_Text.size());
-    for (const StyledCharacter& character : m_Text) m_Cells.push_back(Measure(character));
+    m_Cells.Clear();
+    for (const StyledCharacter& character : m_Text) m_Cells.Add(Measure(character));
 
-    m_Lines.clear();
+    m_Lines.Clear();
     for (size_t next = 0; next < m_Cells.size();) next = BreakLine(next);
     if (m_Cells.empty() || m_Cells.back().code == '\n') AddLine(m_Cells.size(), m_Cells.size(), 0);
 }
@@ -146,7 +143,7 @@ void TextLayout::AddLine(size_t first, size_t end, float width) {
     }
     const float top =
         m_Lines.empty() ? 0 : m_Lines.back().top + std::round(m_Lines.back().metrics.height * m_Settings.lineSpacing);
-    m_Lines.push_back({first, end, width, m_Font.Metrics(largest > 0 ? largest : PixelSize(m_FontSize)), top});
+    m_Lines.Add(Line{first, end, width, m_Font.Metrics(largest > 0 ? largest : PixelSize(m_FontSize)), top});
 }
 
 }  // namespace kiln

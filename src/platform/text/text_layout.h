@@ -2,7 +2,6 @@
 
 #include <span>
 #include <string_view>
-#include <vector>
 
 #include "platform/text/markup.h"
 #include "platform/text/text_generator.h"
@@ -58,9 +57,9 @@ private:
     const TextGenerationSettings& m_Settings;
     Vector2 m_Room;
     int m_FontSize = 0;
-    std::vector<StyledCharacter> m_Text;
-    std::vector<Cell> m_Cells;
-    std::vector<Line> m_Lines;
+    StyledText m_Text;
+    SmallList<Cell, kShortText> m_Cells;
+    SmallList<Line, 4> m_Lines;
 };
 
 }  // namespace kiln

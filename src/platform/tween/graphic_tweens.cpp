@@ -60,9 +60,11 @@ Tween TweenMaterialFloat(Material& material, std::string property, float end, fl
 }
 
 Tween TweenTyping(Text& text, std::string end, float duration) {
-    const std::vector<StyledCharacter> characters = ReadMarkup(end, text.SupportRichText());
+    StyledText characters;
+    ReadMarkup(end, text.SupportRichText(), characters);
     const auto total = static_cast<float>(std::ranges::count(characters, false, &StyledCharacter::isTag));
-    const auto step = [end, characters, total](Text& self, float progress) {
+    const auto step = [end, characters = std::vector(characters.begin(), characters.end()), total](Text& self,
+                                                                                                   float progress) {
         self.SetText(progress >= 1 ? end : TypeOut(characters, RoundToInt(total * progress)));
     };
     return Tween::Progress(duration, Bind(&text, step), text);
