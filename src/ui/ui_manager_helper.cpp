@@ -109,9 +109,9 @@ void UIManagerHelper::UISetHexColor(const GameObject* go, std::string_view path,
     UIGraphic(go, path)->SetColor(UIGraphicLibrary::ParseHtmlString(hexColor));
 }
 
-void UIManagerHelper::UISetText(Text* text, std::string str) {
+void UIManagerHelper::UISetText(Text* text, const std::string& str) {
     if (!text) return Debugger::LogError("UISetText text obj is null!");
-    text->SetText(std::move(str));
+    text->SetText(str);
 }
 
 void UIManagerHelper::UISetInteractable(Selectable* selectableObj, bool b) {

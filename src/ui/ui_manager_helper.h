@@ -62,7 +62,7 @@ public:
 
     /// `hexColor` comes without its '#'.
     static void UISetHexColor(const kiln::GameObject* go, std::string_view path, std::string_view hexColor);
-    static void UISetText(kiln::Text* text, std::string str);
+    static void UISetText(kiln::Text* text, const std::string& str);
     static void UISetInteractable(kiln::Selectable* selectableObj, bool b);
     static void UISetColor(kiln::Graphic* graphicObj, float r, float g, float b, float a);
     static void UISetDropdownOptions(kiln::Dropdown& drowpDown, std::string_view path,
