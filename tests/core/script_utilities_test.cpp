@@ -61,6 +61,26 @@ TEST_F(ScriptUtilities, TheTwoDecompressorsTakeDifferentFormats) {
     EXPECT_THAT(TakeErrors(), ElementsAre(StartsWith("Zip Uncompress Fail: ")));
 }
 
+TEST_F(ScriptUtilities, DamagedInputFailsAndNeverCrashes) {
+    SetGlobal("deep", std::string(100'000, '[') + std::string(100'000, ']'));
+    Lua("zipped = Utilities.CompressGZip(('x'):rep(1000))");
+    ExpectResults({
+        {"Utilities.ZipUnCompressStringToString('not base64 at all!')", kRaises},
+        {"Utilities.ZipUnCompressStringToString(zipped:sub(1, 16))", kRaises},
+        {"Utilities.ZipUnCompressStringToString(zipped:sub(1, -6) .. 'AAAA')", kRaises},
+        {R"(Utilities.ZipUnCompressStringToString(Utilities.CompressGZip('a\xff\xc3')))", "a\uFFFD\uFFFD"},
+        {R"(Utilities.ZipUnCompressBytesToString('\x78\x9c\x2b\x4a'))", ""},
+        {R"(Utilities.ZipUnCompressBytesToString('\x78\x9c\x2b\x4a\x2d\xc8\x49\xac\x04\x00\x08\xea\x02\x8f'))", ""},
+        {"EncryptUtil.DecryptXXTEA('@@@@', 'key')", kRaises},
+        {"EncryptUtil.DecryptXXTEA(EncryptUtil.EncryptXXTEA('abcdefgh', 'key'):sub(1, 8), 'key')", kRaises},
+        {"next(LuaJsonUtil.ParserJson(deep)) == nil", true},
+        {"next(LuaJsonUtil.ParserJson('{\"a\":' .. deep .. '}')) == nil", true},
+        {R"(next(LuaJsonUtil.ParserJson('{"a": "\xff\xfe"}')) == nil)", true},
+        {R"(next(LuaJsonUtil.ParserJson('{"a": "\\ud800"}')) == nil)", true},
+    });
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("incomplete"), HasSubstr("check")));
+}
+
 TEST_F(ScriptUtilities, Disguises) {
     Lua("secret = 'QncB1C0rHQoZ1eRiPM4dsZtRi9pNrp7sqvX76cFXvrrIHXL6' publishedId = "
         "EncryptUtil.EncryptRoleId('10AZ-x')");

@@ -126,6 +126,22 @@ TEST_F(SocketTest, SendRefusesWhatItCannotCarry) {
     EXPECT_EQ(peer.Read(1), "");
 }
 
+TEST_F(SocketTest, ACloseDropsTheFramesNotWrittenYet) {
+    // Driven by hand, so that the frame is surely still queued at the close.
+    Lua("Listen(TCPLayer()) assert(layer:Connect('127.0.0.1', port))");
+    const ServerConnection peer = server.Accept();
+    Lua(R"(
+        assert(Send(1, 'never'))
+        layer:Close()
+        layer:Update()
+        assert(not layer:CanSend())
+        layer:OnSend()
+        layer:OnDispatch()
+        layer:Destory())");
+    EXPECT_EQ(peer.Read(1), "");
+    EXPECT_THAT(HeardToTheEnd(), ElementsAre("notice 0"));
+}
+
 TEST_F(SocketTest, TheLargestFramesAndBurstsOfSmallOnesKeepFlowing) {
     constexpr int kSmallFrames = 50'000;
     std::string stream = WireFrame(-1, 0, std::string(kLargestPayload, 'L'));
