@@ -10,6 +10,7 @@
 #include "core/slots.h"
 #include "platform/base/files.h"
 #include "platform/base/strings.h"
+#include "platform/base/thread.h"
 #include "platform/device/application.h"
 #include "platform/reflect/json.h"
 #include "support/core/core.h"
@@ -83,6 +84,14 @@ TEST_F(Logger, OnlyTheMainThreadsLinesCarryTheSeconds) {
 
 class LogMirror : public test::CoreTest {
 protected:
+    LogMirror() {
+        // The worker's reports reach the analytics on the main thread.
+        Slots::LogGameBI.Fill([](const std::string& name, const Table& fields) {
+            EXPECT_TRUE(IsMainThread()) << name;
+            Slots::CustomEventForBI(name, ToJson(fields));
+        });
+    }
+
     void Start() {
         Slots::IsEntryObjectAwake = true;
         m_Object = Spawn(R"({"components": [{"type": "CrashSdkReporter"}, {"type": "LogHandler"}]})");
