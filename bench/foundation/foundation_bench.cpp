@@ -1,6 +1,7 @@
 #include <lauxlib.h>
 #include <lua.h>
 
+#include "core/tasks/tick_mgr.h"
 #include "platform/reflect/class.h"
 #include "platform/reflect/json.h"
 #include "platform/scene/template.h"
@@ -91,17 +92,38 @@ void CopyTemplate(benchmark::State& state) {
 }
 BENCHMARK(CopyTemplate)->Unit(benchmark::kMicrosecond);
 
+/// Advances the timers in its update, as the entry object does.
+struct TimerDriver final : Behaviour {
+    static constexpr uint32_t kFrameMilliseconds = 16;
+
+    void OnUpdate() override { zib::TickMgr::OnTick(kFrameMilliseconds); }
+};
+
+/// A frame of the scene with `range(0)` components that have no update, and `range(1)` timers that are far from due.
 void FrameOfIdleComponents(benchmark::State& state) {
+    constexpr uint32_t kFarOff = 4'000'000'000;
     const Handle<GameObject> root = GameObject::Create();
     for (int i = 0; i < state.range(0); ++i) GameObject::Create("", root->GetTransform())->AddComponent<Mover>();
-    test::BenchEngine().Step();
+    zib::TickMgr::Init(33);
+    std::vector<int> timers;
+    for (int i = 0; i < state.range(1); ++i)
+        timers.push_back(zib::TickMgr::RegisterTick([](int) {}, kFarOff + i * 7, zib::EnumTickType::Loop));
+    root->AddComponent<TimerDriver>();
+    // A turn of the wheel, in which each slot's list and the spare list find their sizes.
+    const int framesPerTurn = 3960 / TimerDriver::kFrameMilliseconds + 1;
+    test::BenchEngine().Step(framesPerTurn);
     {
         const test::AllocationCounter allocations(state);
         for (auto _ : state) test::BenchEngine().Step();
     }
+    for (const int id : timers) zib::TickMgr::UnRegisterTick(id);
     DestroyImmediate(root);
 }
-BENCHMARK(FrameOfIdleComponents)->Arg(0)->Arg(10'000);
+BENCHMARK(FrameOfIdleComponents)
+    ->ArgNames({"components", "timers"})
+    ->Args({0, 0})
+    ->Args({10'000, 0})
+    ->Args({10'000, 10'000});
 
 }  // namespace
 }  // namespace kiln

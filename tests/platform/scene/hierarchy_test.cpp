@@ -1,3 +1,4 @@
+#include "platform/reflect/class.h"
 #include "platform/reflect/json.h"
 #include "platform/scene/template.h"
 #include "platform/scene/world.h"
@@ -26,6 +27,19 @@ struct Meddler final : Behaviour {
     Action onUpdate;
 };
 
+/// Notes what it hears of the hierarchy, and takes a message by name.
+struct Watcher final : Behaviour {
+    static void Describe(Class<Watcher>& type) { type.Method("Hear", &Watcher::Hear); }
+
+    void Hear(const std::string& what) { heard += what + " "; }
+    void OnParentChanged() override { Hear("parent"); }
+    void OnChildrenChanged() override { Hear("children"); }
+
+    std::string heard;
+};
+
+KILN_CLASS(Watcher, Behaviour);
+
 using HierarchyTest = test::EngineTest;
 
 TEST_F(HierarchyTest, ReparentingKeepsTheWorldPlacementEvenUnderAFlatParent) {
@@ -45,6 +59,20 @@ TEST_F(HierarchyTest, ReparentingKeepsTheWorldPlacementEvenUnderAFlatParent) {
 
     flat->GetTransform().SetParent(rect);
     EXPECT_EQ(TakeErrors().size(), 1u);
+}
+
+TEST_F(HierarchyTest, PointsAndScaleConvertBetweenSpaces) {
+    Transform& parent =
+        Spawn(R"({"transform": {"localPosition": [1, 2, 3], "localScale": [2, 4, 1]}})")->GetTransform();
+    Transform& child = GameObject::Create("Child", parent)->GetTransform();
+    child.SetLocalEulerAngles({0, 0, 90});
+    child.SetLocalScale({3, 1, 1});
+    EXPECT_THAT(child.LossyScale(), IsNear(Vector3(12, 2, 1)));
+    EXPECT_THAT(child.TransformPoint({1, 0, 0}), IsNear(Vector3(1, 14, 3)));
+    EXPECT_THAT(child.InverseTransformPoint({1, 14, 3}), IsNear(Vector3(1, 0, 0)));
+    EXPECT_TRUE(Approximately(Vector3(1, 2, 3), Vector3(1, 2, 3.000009f)));
+    EXPECT_FALSE(Approximately(Vector3(1, 2, 3), Vector3(1, 2, 3.00002f)));
+    Lua("assert(Vector3(1, 2, 3) == Vector3(1, 2, 3.000009) and Vector2(1, 2) ~= Vector2(1, 2.00002))");
 }
 
 TEST_F(HierarchyTest, ARectFollowsItsParentAndItsTwoPositionsStayCoupled) {
@@ -101,6 +129,41 @@ TEST_F(HierarchyTest, CallbacksMayChangeTheSceneAndFailAlone) {
     DestroyImmediate(second->GetGameObject());
     Step();
     EXPECT_TRUE(World::Roots().empty());
+}
+
+TEST_F(HierarchyTest, MovesAreHeardAboveAndBelow) {
+    const auto a = GameObject::Create("A")->AddComponent<Watcher>();
+    const auto b = GameObject::Create("B", a->GetTransform())->AddComponent<Watcher>();
+    const auto c = GameObject::Create("C")->AddComponent<Watcher>();
+    GameObject::Create("Sibling", a->GetTransform());
+    a->SetEnabled(false);
+    a->heard = b->heard = c->heard = "";
+
+    b->GetTransform().SetParent(c->GetTransform());
+    c->GetTransform().SetParent(a->GetTransform());
+    c->GetTransform().SetSiblingIndex(0);
+    EXPECT_EQ(b->heard, "parent parent ");
+    DestroyImmediate(b->GetGameObject());
+    EXPECT_EQ(a->heard, "children children children ");
+    EXPECT_EQ(c->heard, "children parent children ");
+}
+
+TEST_F(HierarchyTest, ScriptsFindByTagAndLayerAndCallByName) {
+    Lua(R"(
+        local go = GameObject('Tagged')
+        assert(go.tag == 'Untagged' and GameObject.FindWithTag('Player') == nil)
+        go.tag = 'Player'
+        go.layer = Layers.NameToLayer('UI')
+        assert(GameObject.FindWithTag('Player') == go and go.layer == 5 and Layers.LayerToName(go.layer) == 'UI')
+        assert(Layers.NameToLayer('Absent') == -1 and Layers.NameToLayer('') == -1 and Layers.LayerToName(99) == '')
+        watcher = go:AddComponent(Watcher)
+        assert(go:SendMessage('Hear', 'hello') and not go:SendMessage('Absent'))
+        assert(go:GetInstanceID() ~= watcher:GetInstanceID())
+        go.layer = 32
+    )");
+    EXPECT_EQ(Lua("return watcher").As<Handle<Watcher>>()->heard, "hello ");
+    EXPECT_EQ(Lua("return GameObject.FindWithTag('Player').layer"), 5);
+    EXPECT_THAT(TakeErrors(), ElementsAre("Tagged (GameObject) cannot be put on layer 32"));
 }
 
 TEST_F(HierarchyTest, UnloadingASceneSparesWhatIsKept) {
