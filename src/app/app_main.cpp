@@ -124,6 +124,7 @@ void AppMain::OnWake() {
     DeviceCustom::Instance().SetDeviceState(DeviceLoadType::eStart);
     SetInstance(*this);
     Preferences::SetInt("multipleRewardAdsSwitch", 0);
+    GameUtil::SetDefaultCulture();
     Debugger::Init();
     GameUtil::LoadEngineConfig();
     GameUtil::SetScreenNeverSleep();

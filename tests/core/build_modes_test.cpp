@@ -85,6 +85,19 @@ TEST_F(BuildConfig, AVersionThatIsNoNumberIsAnError) {
     CClientVersion::g_VersionInfo = "12";
 }
 
+TEST_F(BuildConfig, TheInvariantCultureReplacesAnother) {
+    struct Comma final : std::numpunct<char> {
+        char do_decimal_point() const override { return ','; }
+    };
+    std::locale::global(std::locale(std::locale::classic(), new Comma));
+    GameUtil::SetDefaultCulture();
+    std::ostringstream text;
+    text << 1.5;
+    EXPECT_EQ(text.str(), "1.5");
+    EXPECT_STREQ(std::setlocale(LC_ALL, nullptr), "C");
+    EXPECT_EQ(Lua("return tostring(1.5)"), "1.5");
+}
+
 TEST_F(BuildConfig, ABrokenEngineConfigLeavesTheLoadedOne) {
     const std::string path = Application::DataPath() + "/resources/EngineConfig.asset";
     WriteFile(path, R"({"performanceSetting": {"DefaultFPS": 45}})");

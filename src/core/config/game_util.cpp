@@ -1,5 +1,7 @@
 #include "core/config/game_util.h"
 
+#include <locale>
+
 #include "core/config/engine_config.h"
 #include "core/device/android_version.h"
 #include "core/log/debugger.h"
@@ -104,6 +106,11 @@ std::string GameUtil::GetUTC0Time(std::string_view format) {
     return DateTime::Utc().ToString(format);
 }
 
+void GameUtil::SetDefaultCulture() {
+    // The classic locale has a name, so this sets the C library's locale as well.
+    std::locale::global(std::locale::classic());
+}
+
 void GameUtil::SetScreenNeverSleep() {
     Screen::SetSleepTimeout(Screen::kNeverSleep);
 }
@@ -165,6 +172,7 @@ void GameUtil::Describe(Class<GameUtil>& type) {
         .Static("GetMD5", &GetMD5)
         .Static("GetBytesMD5", &GetMD5)
         .Static("GetUTC0Time", &GetUTC0Time)
+        .Static("SetDefaultCulture", &SetDefaultCulture)
         .Static("SetScreenNeverSleep", &SetScreenNeverSleep)
         .Static("LoadEngineConfig", &LoadEngineConfig)
         .Static("RecordResourceUsage", &RecordResourceUsage)

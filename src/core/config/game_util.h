@@ -56,6 +56,9 @@ public:
     static std::string GetMD5(std::string_view bytes);
     static std::string GetUTC0Time(std::string_view format);
 
+    /// Makes numbers and dates read and print with "." and the invariant names, for C and C++ and on every thread, so
+    /// that no library's choice of locale reaches Lua's numbers or the texts that the client writes.
+    static void SetDefaultCulture();
     static void SetScreenNeverSleep();
     /// Publishes the package's built-in resource, or the defaults when it has none, as `EngineConfig::Instance`. One
     /// that cannot be loaded is logged and changes nothing.
