@@ -59,10 +59,6 @@ std::optional<Value> CallOverride(std::string_view method, const Args&... args) 
     return Function(*replacement).Call(args...);
 }
 
-void LogLoadingStep(std::string_view step) {
-    Debugger::LogWarning(Format("[AppLoading]Log DetailLoadType={0}", step));
-}
-
 Routine RunLauncher() {
     co_await ServerSetting::Inst().LoadServerSetting();
     IPCountryServiceMgr::Instance().StartLoadIPInfo();
@@ -161,9 +157,9 @@ Routine AppMain::RunStartUp() {
     TickMgr::Init(kDefaultTickInterval);
     co_await StartZidare();
 
-    LogLoadingStep("RecordResUsageManager.Init");
+    Debugger::LogWarning("[AppLoading]Log DetailLoadType=RecordResUsageManager.Init");
     RecordResUsageManager::Instance()->Init();
-    LogLoadingStep("ResourceManager.Initialize");
+    Debugger::LogWarning("[AppLoading]Log DetailLoadType=ResourceManager.Initialize");
     ResourceManager::Instance().Initialize(Utilities::IsUseAssetBundleEditor());
     co_await AppResourceLoader::Instanse().LoadCoroutine();
 

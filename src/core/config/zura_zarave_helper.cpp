@@ -21,7 +21,7 @@ const ZuraZaraveHelper::Switches& ZuraZaraveHelper::CheckHaveConfigFiles() {
 ZuraZaraveHelper::Switches ZuraZaraveHelper::Read() {
     const std::string base = DataPaths::BasePersistentDataPath();
     if (base.empty()) return {};
-    const std::string directory = base + "/Zib2Config";
+    const std::string directory = Format("{0}/{1}", base, _configFileDir);
     std::error_code ignored;
     std::filesystem::create_directories(directory, ignored);
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "platform/reflect/fwd.h"
 
 namespace zib {
@@ -18,6 +20,9 @@ public:
     static bool CheckForceProfileMode() { return CheckHaveConfigFiles()._isForceProfileMode; }
 
 private:
+    /// Below the persistent base.
+    static constexpr std::string_view _configFileDir = "Zib2Config";
+
     struct Switches {
         bool _isDebug = false;
         bool _pbWriteAfterFrameToggle = true;

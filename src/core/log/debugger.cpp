@@ -24,7 +24,7 @@ public:
     std::string AttachDateTime(FormatArgument message) {
         const bool withSeconds = GameUtil::IsProfileMode() && IsMainThread();
         const bool withDate = GameUtil::IsDevelopMode();
-        const std::scoped_lock lock(m_Mutex);
+        const std::scoped_lock lock(s_LockAttachDateTime);
         std::string& text = GetFreeLogBuilder();
         if (withSeconds) text.append(ToText(static_cast<float>(Time::Real()))).append(" | ");
         if (withDate) text += DateTime::Local().ToString("yyyy-MM-dd HH:mm:ss.fff ");
@@ -33,14 +33,14 @@ public:
     }
 
     std::string Joined() {
-        const std::scoped_lock lock(m_Mutex);
+        const std::scoped_lock lock(s_LockAttachDateTime);
         std::string all;
-        for (size_t at = m_Head; at != m_Tail; at = After(at)) all.append(m_Texts[at]).append("\n");
+        for (size_t at = m_Head; at != m_Tail; at = After(at)) all.append(logs[at]).append("\n");
         return all;
     }
 
     void Clear() {
-        const std::scoped_lock lock(m_Mutex);
+        const std::scoped_lock lock(s_LockAttachDateTime);
         m_Head = m_Tail = 0;
     }
 
@@ -50,15 +50,15 @@ private:
     static size_t After(size_t slot) { return (slot + 1) % kSlots; }
 
     std::string& GetFreeLogBuilder() {
-        std::string& text = m_Texts[std::exchange(m_Tail, After(m_Tail))];
+        std::string& text = logs[std::exchange(m_Tail, After(m_Tail))];
         if (m_Tail == m_Head) m_Head = After(m_Head);
         text.clear();
         return text;
     }
 
     /// Recursive, because a message's text form may itself log.
-    std::recursive_mutex m_Mutex;
-    std::array<std::string, kSlots> m_Texts;
+    std::recursive_mutex s_LockAttachDateTime;
+    std::array<std::string, kSlots> logs;
     size_t m_Head = 0;
     size_t m_Tail = 0;
 };

@@ -20,7 +20,8 @@ Ref<LuaEnv> LuaHostManager::CreateLuaEnv() {
 
 void LuaHostManager::InitSearchPath() {
     Debugger::Log("============ LuaHostManager:LuaEnv InitSearchPath ============");
-    SetSearchPath((GameUtil::UseBundle ? "Assets" : Application::DataPath()) + "/Scripts/Project/Lua/?.lua;");
+    SetSearchPath(GameUtil::UseBundle ? "Assets/Scripts/Project/Lua/?.lua;"
+                                      : Application::DataPath() + "/Scripts/Project/Lua/?.lua;");
 }
 
 void LuaHostManager::SetSearchPath(std::string_view path) {

@@ -56,18 +56,18 @@ template <class Item>
 using ItemList = std::vector<std::shared_ptr<Item>>;
 
 struct State {
-    bool inited = false;
-    bool paused = false;
-    uint64_t now = 0;
-    /// Where the advance in progress ends; otherwise `now`.
-    uint64_t frameEnd = 0;
-    uint32_t defaultInterval = 0;
-    int lastId = 1;
-    std::unordered_map<int, std::shared_ptr<TickItemBase>> byId;
-    std::array<ItemList<TickItem>, TICK_ITEM_GROUP_NUM> wheel;
-    ItemList<TickItem> spareTimers;
-    ItemList<UpdateTickItem> updates;
-    ItemList<UpdateTickItem> spareUpdates;
+    bool s_Inited = false;
+    bool pause = false;
+    uint64_t s_Now = 0;
+    /// Where the advance in progress ends; otherwise `s_Now`.
+    uint64_t s_FrameEnd = 0;
+    uint32_t s_DefaultInterval = 0;
+    int s_TickIndex = 1;
+    std::unordered_map<int, std::shared_ptr<TickItemBase>> s_TickMap;
+    std::array<ItemList<TickItem>, TICK_ITEM_GROUP_NUM> s_TickItemGroup;
+    ItemList<TickItem> s_TickItemBack;
+    ItemList<UpdateTickItem> s_UpdateTickList;
+    ItemList<UpdateTickItem> s_UpdateTickList2;
 };
 
 State& TheState() {
@@ -75,24 +75,24 @@ State& TheState() {
 }
 
 ItemList<TickItem>& SlotAt(uint64_t time) {
-    return TheState().wheel[time / TICK_STEP % TICK_ITEM_GROUP_NUM];
+    return TheState().s_TickItemGroup[time / TICK_STEP % TICK_ITEM_GROUP_NUM];
 }
 
 template <class Item, class Handler>
 std::shared_ptr<Item> NewItem(Handler handler, EnumTickType type) {
     State& state = TheState();
-    if (++state.lastId == INT32_MAX) state.lastId = 1;
+    if (++state.s_TickIndex == INT32_MAX) state.s_TickIndex = 1;
     const auto item = std::make_shared<Item>();
-    item->Id = state.lastId;
+    item->Id = state.s_TickIndex;
     item->Type = type;
     item->TickAction = std::move(handler);
-    state.byId[item->Id] = item;
+    state.s_TickMap[item->Id] = item;
     return item;
 }
 
 template <class Item>
 bool Remove(int id) {
-    auto& byId = TheState().byId;
+    auto& byId = TheState().s_TickMap;
     const auto found = byId.find(id);
     if (found == byId.end() || !dynamic_cast<Item*>(found->second.get())) return false;
     byId.extract(found).mapped()->Invalidate();
@@ -115,15 +115,15 @@ void Drain(ItemList<Item>& list, ItemList<Item>& spare, Visit visit) {
 
 void RunUpdates(uint32_t deltaTime) {
     State& state = TheState();
-    Drain(state.updates, state.spareUpdates, [&](std::shared_ptr<UpdateTickItem> item) {
+    Drain(state.s_UpdateTickList, state.s_UpdateTickList2, [&](std::shared_ptr<UpdateTickItem> item) {
         item->Fire(deltaTime);
-        if (item->Valid) state.updates.push_back(std::move(item));
+        if (item->Valid) state.s_UpdateTickList.push_back(std::move(item));
     });
 }
 
 void RunSlot(ItemList<TickItem>& slot, uint64_t frameEnd) {
     if (slot.empty()) return;
-    Drain(slot, TheState().spareTimers, [frameEnd](std::shared_ptr<TickItem> item) {
+    Drain(slot, TheState().s_TickItemBack, [frameEnd](std::shared_ptr<TickItem> item) {
         if (item->NextTickTime <= frameEnd) {
             item->Fire();
             const uint64_t next = item->NextTickTime + item->Interval;
@@ -144,30 +144,30 @@ int RegisterScriptTick(TickHandler tickFun, int64_t interval, EnumTickType nType
 
 void TickMgr::Init(uint32_t interval) {
     State& state = TheState();
-    if (std::exchange(state.inited, true)) return;
-    state.paused = false;
-    state.now = state.frameEnd = 0;
-    state.defaultInterval = interval;
+    if (std::exchange(state.s_Inited, true)) return;
+    state.pause = false;
+    state.s_Now = state.s_FrameEnd = 0;
+    state.s_DefaultInterval = interval;
 }
 
 void TickMgr::OnTick(uint32_t deltaTime) {
     State& state = TheState();
-    if (state.paused) return;
-    const uint64_t start = state.now;
-    const uint64_t end = state.frameEnd = start + deltaTime;
+    if (state.pause) return;
+    const uint64_t start = state.s_Now;
+    const uint64_t end = state.s_FrameEnd = start + deltaTime;
     RunUpdates(deltaTime);
     // The walk begins in the slot where the last one ended: a timer may have become due on its last millisecond.
     for (uint64_t step = start / TICK_STEP; deltaTime > 0 && step <= end / TICK_STEP; ++step)
         RunSlot(SlotAt(step * TICK_STEP), end);
-    state.now = state.frameEnd = end;
+    state.s_Now = state.s_FrameEnd = end;
 }
 
 int TickMgr::RegisterTick(TickHandler tickFun, uint32_t interval, EnumTickType nType) {
     const State& state = TheState();
-    if (!state.inited) throw Error("a timer was registered before TickMgr.Init");
+    if (!state.s_Inited) throw Error("a timer was registered before TickMgr.Init");
     // Inside an advance, the frame's start counts only where that does not lead into a slot which may be behind us.
-    const uint64_t fromStart = state.now + interval;
-    const uint64_t fromEnd = state.frameEnd + interval;
+    const uint64_t fromStart = state.s_Now + interval;
+    const uint64_t fromEnd = state.s_FrameEnd + interval;
     const auto item = NewItem<TickItem>(std::move(tickFun), nType);
     item->Interval = interval;
     item->NextTickTime = &SlotAt(fromStart) == &SlotAt(fromEnd) ? fromStart : fromEnd;
@@ -176,7 +176,7 @@ int TickMgr::RegisterTick(TickHandler tickFun, uint32_t interval, EnumTickType n
 }
 
 int TickMgr::RegisterTick(TickHandler tickFun, EnumTickType nType) {
-    return RegisterTick(std::move(tickFun), TheState().defaultInterval, nType);
+    return RegisterTick(std::move(tickFun), TheState().s_DefaultInterval, nType);
 }
 
 bool TickMgr::UnRegisterTick(int tickId) {
@@ -186,7 +186,7 @@ bool TickMgr::UnRegisterTick(int tickId) {
 }
 
 int TickMgr::RegisterUpdateTick(UpdateTickHandler tickAction, EnumTickType nType) {
-    return TheState().updates.emplace_back(NewItem<UpdateTickItem>(std::move(tickAction), nType))->Id;
+    return TheState().s_UpdateTickList.emplace_back(NewItem<UpdateTickItem>(std::move(tickAction), nType))->Id;
 }
 
 void TickMgr::UnRegisterUpdateTick(int tickId) {
@@ -195,19 +195,19 @@ void TickMgr::UnRegisterUpdateTick(int tickId) {
 }
 
 bool TickMgr::ContainsTick(int tickId) {
-    return TheState().byId.contains(tickId);
+    return TheState().s_TickMap.contains(tickId);
 }
 
 uint64_t TickMgr::GetFrameTime() {
-    return TheState().now;
+    return TheState().s_Now;
 }
 
 void TickMgr::PauseTick() {
-    TheState().paused = true;
+    TheState().pause = true;
 }
 
 void TickMgr::ContinueTick() {
-    TheState().paused = false;
+    TheState().pause = false;
 }
 
 void TickMgr::SetTimeScale(float value) {
