@@ -45,10 +45,13 @@ protected:
         notes.push_back(Format("end of {0}", Time::FrameCount()));
         co_await Seconds(1);
         notes.push_back(Format("frame {0}", Time::FrameCount()));
+        co_await Until([this] { return isReleased; });
+        notes.push_back(Format("released in {0}", Time::FrameCount()));
     }
 
     std::vector<std::string> notes;
     RoutineHandle running;
+    bool isReleased = false;
 };
 
 TEST_F(RoutineTest, TheStepRunnerStartsOnItsNextPassAndWaitsOnGameTime) {
@@ -57,6 +60,9 @@ TEST_F(RoutineTest, TheStepRunnerStartsOnItsNextPassAndWaitsOnGameTime) {
     Time::SetScale(0.5f);
     Step(10, 0.5f);
     EXPECT_THAT(notes, ElementsAre("end of 1", "frame 5"));
+    isReleased = true;
+    Step();
+    EXPECT_THAT(notes, ElementsAre("end of 1", "frame 5", "released in 11"));
 }
 
 TEST_F(RoutineTest, StoppingTakesNestedRoutinesAndTheirOperationsAlong) {
