@@ -38,6 +38,20 @@ Value SharedInstance(const TypeInfo& type) {
     return {};
 }
 
+/// Whether what `shape` gives can be a `type`. Of the shapes that convert for themselves, only those that may be
+/// empty can hold an object; they are tried only when nothing more particular gives one.
+bool MayGive(const Shape* shape, const TypeInfo& type, bool anyKind) {
+    while (shape && shape->form == Shape::Form::Optional) shape = shape->element;
+    if (!shape) return false;
+    if (shape->form == Shape::Form::Custom) return anyKind && shape->custom->fits(Value()) != Fit::None;
+    const bool typed = shape->form == Shape::Form::Reference || shape->form == Shape::Form::Record;
+    return typed && shape->type().DerivesFrom(type);
+}
+
+bool IsA(const Value& value, const TypeInfo& type) {
+    return value.Type() && value.Type()->DerivesFrom(type);
+}
+
 }  // namespace
 
 ArgumentMaker::ArgumentMaker(kiln::test::Engine& engine) : m_Engine(engine), m_Stage(GameObject::Create("Stage")) {
@@ -84,7 +98,61 @@ Value ArgumentMaker::NewInstance(const TypeInfo& type) {
         if (derived->Base() != &type || !SharedInstance(*derived).IsNil()) continue;
         if (Value made = NewInstance(*derived); !made.IsNil()) return made;
     }
+    return FromElsewhere(type);
+}
+
+Value ArgumentMaker::FromElsewhere(const TypeInfo& type) {
+    const ScopedValue depth(m_Depth, m_Depth + 1);
+    if (m_Depth > kMaxConstructorDepth) return {};
+    // Remembered, because a class that comes from elsewhere is asked for again and again.
+    static std::map<const TypeInfo*, Source> sources;
+    if (const auto known = sources.find(&type); known != sources.end()) return Take(known->second);
+
+    for (const bool anyKind : {false, true}) {
+        for (const TypeInfo* holder : TypeInfo::All()) {
+            for (const TypeInfo::Scope* scope : {&holder->Static(), &holder->Instance()}) {
+                // What gives a value of any kind is tried only on a class, where it needs no instance.
+                if (holder == &type || (anyKind && scope == &holder->Instance())) continue;
+                std::vector<Source> candidates;
+                for (const auto& [name, member] : scope->members) {
+                    if (MayGive(member->shape, type, anyKind)) candidates.push_back({holder, member, nullptr});
+                }
+                for (const auto& [name, overloads] : scope->methods) {
+                    for (const Method* method : overloads.methods) {
+                        if (MayGive(method->result, type, anyKind)) candidates.push_back({holder, nullptr, method});
+                    }
+                }
+                for (const Source& source : candidates) {
+                    if (Value got = Take(source); IsA(got, type)) {
+                        sources[&type] = source;
+                        return got;
+                    }
+                }
+            }
+        }
+    }
+    // A search cut short by the depth may find one another time.
+    if (m_Depth == 1) sources[&type] = {};
     return {};
+}
+
+Value ArgumentMaker::Take(const Source& source) {
+    if (!source.holder) return {};
+    Value self;
+    const bool onInstance = source.member ? source.member->selfType : source.method->selfType;
+    if (onInstance && (self = Instance(*source.holder)).IsNil()) return {};
+    Value got;
+    if (source.member) {
+        Guarded([&] { got = source.member->Get(self); });
+        return got;
+    }
+    std::vector<Value> arguments;
+    for (const Parameter& parameter : source.method->parameters) {
+        if (parameter.passing != Parameter::Passing::Out) arguments.push_back(Plausible(parameter.shape));
+    }
+    Values results;
+    Guarded([&] { source.method->Invoke(onInstance ? &self : nullptr, arguments, results); });
+    return results.empty() ? Value() : results[0];
 }
 
 Value ArgumentMaker::Instance(const TypeInfo& type) {

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "platform/reflect/type.h"
 #include "support/engine/engine.h"
 
 namespace zib {
@@ -28,6 +29,16 @@ private:
     kiln::Value Plausible(const kiln::Shape* shape);
     kiln::Value NewInstance(const kiln::TypeInfo& type);
     kiln::Value Construct(const kiln::TypeInfo& type);
+
+    /// A described function or member that gives one.
+    struct Source {
+        const kiln::TypeInfo* holder = nullptr;  ///< Null when nothing does.
+        const kiln::Member* member = nullptr;
+        const kiln::Method* method = nullptr;
+    };
+    /// For a class that scripts get only from functions of other classes.
+    kiln::Value FromElsewhere(const kiln::TypeInfo& type);
+    kiln::Value Take(const Source& source);
     kiln::GameObject& NewSceneObject();
     std::vector<kiln::Value> BadFunctions();
     std::vector<kiln::Value> BadTables();

@@ -152,6 +152,8 @@ TEST_F(UiTweenTest, AMissingTargetIsLoggedAndLeavesNoTween) {
         {"Kiln_TwynFade(nil, 0, 1, 1, nil, 1, 1, 0)", "Kiln_TwynColor: obj == null"},
         {"Kiln_DoFillAmountTween(go, 0, 1, 1, 0, nil, 1, 1)", "Kiln_DoFillAmountTween: Can't find Image"},
         {"Kiln_TwynText(image, 'a', 1)", "Kiln_TwynColor: Can't find Text"},
+        {"Kiln_TwynFade_CanvasGroup(image, 0, 1, 0, true)", "Kiln_TwynFade_CanvasGroup: Can't find CanvasGroup"},
+        {"Kiln_TwynPath(nil, {V(1)}, 1, 0, 1, 1, true)", "Kiln_TwynPath: Can't find GameObject"},
     };
     for (const auto& [call, message] : rows) {
         EXPECT_TRUE(Lua(Format("return UI.{0}", call)).IsNil());

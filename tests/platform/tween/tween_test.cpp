@@ -43,6 +43,16 @@ TEST_F(TweenTest, ReadsItsStartAfterTheDelayAndEndsExactly) {
     EXPECT_EQ(Tween::ActiveCount(), 0);
 }
 
+TEST_F(TweenTest, TweensOfOneValueRunInTheOrderOfTheirMakingAndTheLastWriterWins) {
+    MoveTo(10, 1);
+    MoveTo(-10, 1);
+    Advance(0.5f);
+    // The second began where the first had just put it.
+    EXPECT_FLOAT_EQ(X(), -2.5f);
+    Advance(1);
+    EXPECT_EQ(X(), -10);
+}
+
 TEST_F(TweenTest, LoopsOfEachKind) {
     for (const auto& [type, expected] :
          {std::pair{LoopType::Restart, 2.5f}, {LoopType::Yoyo, 7.5f}, {LoopType::Incremental, 12.5f}}) {
