@@ -191,6 +191,11 @@ TEST_F(WidgetTest, PressFeedbackTakesTurnsAndGoesOnToItsLoop) {
     }
     StepSeconds(1.5f);
     EXPECT_FLOAT_EQ(scale(), 5);
+    Lua("group = window:AddComponent(CanvasGroup) group.interactable = false");
+    mouse.Press(CenterOf("Button"));
+    EXPECT_FLOAT_EQ(scale(), 5) << "the canvas group has the button disabled";
+    mouse.Release();
+    Lua("Object.DestroyImmediate(group)");
 
     Lua("local button = Find('Button', Button) button.interactable = false window:SetActive(false) "
         "window:SetActive(true)");

@@ -99,6 +99,7 @@ TEST_F(ImageTest, FitsLoadedSpritesIntoItsBox) {
         LuaAndLoad(kiln::Format("sprite:SetValue({0})", name));
         EXPECT_THAT(window->FindChild("Image")->GetRectTransform().SizeDelta(), IsNear(size));
     }
+    Lua("Near(Find('Image', UIImageFit).tmpSize, Vector2(50, 100))");
 }
 
 TEST_F(ImageTest, CircleProgressFillsClockwiseAndWrapsOnce) {

@@ -61,6 +61,7 @@ TEST_F(ProgressTest, TheNeedleEndsInOnePlaceHoweverItGetsThere) {
         "'RefreshProgress'):SetValue(1, 4, 1)");
     StepSeconds(1.1f);
     Lua("Near(knob.localEulerAngles.z, 270) Near(image.fillAmount, 0.25)");
+    Lua("Bind(0, 'Progress'):SetValue(1, 0, 0) Near(image.fillAmount, 0) Near(knob.localEulerAngles.z, 0)");
 }
 
 TEST_F(ProgressTest, AutoProgressArrivesExactlyAndStops) {

@@ -8,6 +8,7 @@ namespace zib {
 void UGUIScaleEffectUnit::OnWake() {
     _scalePivot = GetTransform().Find(RootScale ? "" : "ScalePivot");
     _button = GetComponent<kiln::Button>();
+    _selectable = GetComponent<kiln::Selectable>();
     _animation = GetGameObject().GetOrAddComponent<kiln::Animation>();
     _animation->SetPlayAutomatically(false);
     _animation->SetDefaultClip(nullptr);

@@ -32,7 +32,10 @@ private:
     void OnEnable() override;
     void OnDisable() override;
 
-    bool IsPressable() const { return _button && _button->Interactable(); }
+    /// The button's own flag, and whatever else its object's selectable listens to, such as a canvas group.
+    bool IsPressable() const {
+        return _button && _button->Interactable() && _selectable && _selectable->IsInteractable();
+    }
     /// A missing clip is noted in the log, and spoils no press.
     void Play(std::string_view name);
     kiln::Routine LoopAfter(float seconds);
@@ -55,6 +58,7 @@ private:
 
     kiln::Handle<kiln::Animation> _animation;
     kiln::Handle<kiln::Button> _button;
+    kiln::Handle<kiln::Selectable> _selectable;
     kiln::Handle<kiln::Transform> _scalePivot;
 };
 

@@ -194,8 +194,9 @@ void UIImageFit::AdaptImgSize() {
     if (!img || !img->GetSprite()) return;
     const Vector2 size = img->GetSprite()->GetRect().Size();
     if (size.x < defSize.x && size.y < defSize.y) return img->SetNativeSize();
-    GetRectTransform().SetSizeDelta(size.x > size.y ? Vector2(defSize.x, defSize.x / size.x * size.y)
-                                                    : Vector2(defSize.y / size.y * size.x, defSize.y));
+    tmpSize = size.x > size.y ? Vector2(defSize.x, defSize.x / size.x * size.y)
+                              : Vector2(defSize.y / size.y * size.x, defSize.y);
+    GetRectTransform().SetSizeDelta(tmpSize);
 }
 
 void UIImage::Describe(kiln::Class<UIImage>& type) {
@@ -206,7 +207,9 @@ void UIImage::Describe(kiln::Class<UIImage>& type) {
 }
 
 void UIImageFit::Describe(kiln::Class<UIImageFit>& type) {
-    type.StoredField("defSize", &UIImageFit::defSize).Method("AdaptImgSize", &UIImageFit::AdaptImgSize);
+    type.StoredField("defSize", &UIImageFit::defSize)
+        .Field("tmpSize", &UIImageFit::tmpSize)
+        .Method("AdaptImgSize", &UIImageFit::AdaptImgSize);
 }
 
 KILN_CLASS(UIImage, kiln::Image);

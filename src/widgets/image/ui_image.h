@@ -86,6 +86,7 @@ public:
     void AdaptImgSize();
 
     kiln::Vector2 defSize;
+    kiln::Vector2 tmpSize;  ///< The size that it last gave a sprite too large for the box.
 };
 
 }  // namespace zib
