@@ -109,6 +109,27 @@ TEST_F(FxTest, AnEffectUnloadsItselfOnceByTheWallClockOrWhenSwitchedOff) {
     EXPECT_THAT(Logged(), Not(Contains(HasSubstr("not record"))));
 }
 
+TEST_F(FxTest, AnArmedEffectUnloadedByItsIdSparesTheNextEffectOfThatId) {
+    Lua(R"(function arm(id, object) object:GetComponent(EffectAutoDestroy):InitData(id) end
+           effects:LoadFX(1, 'Fx/Timed.prefab', go, zero, zero, one, 0, arm))");
+    content.FinishLoads();
+    Lua("effects:UnloadFX(1) effects:LoadFX(1, 'Fx/Timed.prefab', go, zero, zero, one, 0, arm)");
+    content.FinishLoads();
+    Step();
+    EXPECT_EQ(Lua("return go.transform.childCount"), 1);
+    EXPECT_THAT(Logged(), Not(Contains(HasSubstr("not record"))));
+
+    Lua("effects:UnloadFX(1)");
+    Step();
+    EXPECT_THAT(Logged(), Contains(HasSubstr("fx[1] is not record")));
+    Lua("effects:LoadFX(2, 'Fx/Timed.prefab', go, zero, zero, one, 0, arm)");
+    content.FinishLoads();
+    Lua("Object.Destroy(go)");
+    ExpectNothingHeld();
+    Lua("assert(effects:GetFXInstance(2) == nil)");
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("fx[2] is not record")));
+}
+
 TEST_F(FxTest, ParticlesFollowTheSortingOfTheirCanvas) {
     const auto window = SpawnGo(R"({"rect": {}, "components": [{"type": "Canvas", "sortingOrder": 100}],
         "children": [{"components": [{"type": "ParticleSystem"}, {"type": "ParticleSystemRenderer"},

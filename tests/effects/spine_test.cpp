@@ -18,7 +18,10 @@ constexpr std::string_view kShark = R"({"type": "SkeletonDataAsset",
 class SpineTest : public EffectsTest {
 protected:
     void SetUp() override {
-        Boot({{"Assets/Res/Spine/Shark.asset", std::string(kShark)}, {"Assets/Res/Sound/Swim.wav", WaveFile(0.1f)}});
+        Boot({{"Assets/Res/Spine/Shark.asset", std::string(kShark)},
+              {"Assets/Res/Spine/Broken.asset",
+               R"({"type": "SkeletonDataAsset", "slots": [{"name": "s", "bone": "lost"}]})"},
+              {"Assets/Res/Sound/Swim.wav", WaveFile(0.1f)}});
     }
 
     Handle<GameObject> SpawnShark(std::string_view type, std::string_view others = "") {
@@ -80,6 +83,22 @@ TEST_F(SpineTest, DataIsLoadedForItsOwnerAndMayBeTakenAway) {
     ResourceManager::Instance().DestroyOrCancelAllAsset("error");
     ExpectNothingHeld();
     EXPECT_EQ(NotesAfter(2), "");
+}
+
+TEST_F(SpineTest, MissingOrBrokenDataIsLoggedAndLeavesTheSkeletonAsItWas) {
+    const auto shark = SpawnShark("SkeletonGraphic");
+    for (const auto& [path, complaint] :
+         {std::pair("Spine/Missing.asset", "spine/missing.asset"), {"Spine/Broken.asset", "bone \"lost\""}}) {
+        SetGlobal("path", path);
+        Lua("go:Spine_SG_DoRealodSpineData(path, 'owner')");
+        content.FinishLoads();
+        EXPECT_THAT(TakeErrors(), Contains(HasSubstr(complaint)));
+        Lua("go:Spine_SG_PlayAnimation('Swim', 0, false, 0, noter('done'))");
+        EXPECT_THAT(FinOf(*shark), IsNear(Vector2(10, 0)));
+        EXPECT_EQ(NotesAfter(2), "done");
+        ResourceManager::Instance().DestroyOrCancelAllAsset("owner");
+        ExpectNothingHeld();
+    }
 }
 
 TEST_F(SpineTest, TheFirstBadArgumentIsLogged) {

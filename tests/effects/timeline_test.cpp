@@ -60,7 +60,9 @@ protected:
                Timeline("None", R"("m_ObjLst": [["Steps", ""]], "m_ExpLst": [["Card", "Hand/Ace"]],)")},
               {"Assets/Res/Astray/Play.asset",
                Timeline("None", R"("m_ObjLst": [["Steps", "Lost"]], "m_ExpLst": [["Card", "-"]],)")},
-              {"Assets/Res/Broken/Play.asset", Timeline("None", R"("m_ObjLst": [["No such track", ""]],)")}});
+              {"Assets/Res/Broken/Play.asset", Timeline("None", R"("m_ObjLst": [["No such track", ""]],)")},
+              {"Assets/Res/Garbled/Play.asset",
+               R"({"type": "TimelineScriptObject", "m_Playable": {"tracks": [{"clips": [[0, -1]]}]}})"}});
         SpawnGo("{}");
         Lua(R"(function ScriptStep.onPlay(step) note(step) end
                function play(name, done) go:PlayTimeline('owner', name .. '/Play.asset', done or noter(name)) end)");
@@ -126,6 +128,18 @@ TEST_F(TimelineManagerTest, TheEndCallbackOrAStepMayStartTheNextPlay) {
     }
 }
 
+TEST_F(TimelineManagerTest, ATimelineThatIsLoadedAlreadyArrivesWithinTheCall) {
+    Begin("None");
+    SetGlobal("first", Lua("return go"));
+    SpawnGo("{}");
+    Lua("play('None', noter('second')) assert(go:GetComponent(PlayableDirector).playableAsset)");
+    EXPECT_THAT(Split(NotesAfter(3), " "), testing::UnorderedElementsAre("first", "last", "last", "None", "second"));
+    Lua("first:ClearTimeline()");
+    EXPECT_EQ(Content::LoadedBundles().size(), 1u);
+    Lua("go:ClearTimeline()");
+    ExpectNothingHeld();
+}
+
 TEST_F(TimelineManagerTest, OverlappingLoadsBothPlay) {
     Lua("play('Hold', function() note('Hold') error('and fail') end) play('None')");
     EXPECT_THAT(NotesOnceLoaded(), HasSubstr("Hold"));
@@ -154,8 +168,10 @@ TEST_F(TimelineManagerTest, PathsAreBoundBelowTheRootAndMissingOnesKeepTheirBind
 }
 
 TEST_F(TimelineManagerTest, WhatCannotBePlayedIsLoggedAndNeverEnds) {
-    for (const auto& [name, message] :
-         {std::pair("Broken", "No such track"), {"Bound", "no BindRoot"}, {"Missing", "issing"}}) {
+    for (const auto& [name, message] : {std::pair("Broken", "No such track"),
+                                        {"Bound", "no BindRoot"},
+                                        {"Missing", "issing"},
+                                        {"Garbled", "negative"}}) {
         EXPECT_EQ(Begin(name) + NotesAfter(3), "");
         EXPECT_THAT(TakeErrors(), Contains(HasSubstr(message)));
     }

@@ -22,7 +22,8 @@ void EffectAutoDestroy::OnUpdate() {
 
 void EffectAutoDestroy::Unload() {
     isRuning = false;
-    if (!std::exchange(isDetroyed, true)) FXEffectManager::Instance().UnloadFX(effId);
+    // The object goes at the end of the frame, and by then its id may be another effect's.
+    if (!std::exchange(isDetroyed, true)) FXEffectManager::Instance().UnloadFXOf(effId, GetGameObject());
 }
 
 void EffectAutoDestroy::Describe(kiln::Class<EffectAutoDestroy>& type) {

@@ -132,6 +132,12 @@ void FXEffectManager::UnloadFX(int fxId) {
     Remove(record);
 }
 
+void FXEffectManager::UnloadFXOf(int fxId, const GameObject& part) {
+    const Ref<FXInstance> record = _fxInstanceMap->GetFX(fxId);
+    if (record && !(record->FXObject && part.GetTransform().IsChildOf(record->FXObject->GetTransform()))) return;
+    UnloadFX(fxId);
+}
+
 void FXEffectManager::UnloadFXByOwner(const Owner& owner) {
     // The last unload takes the owner's entry with it.
     if (const auto* owned = FindIn(_fxInstanceByOwnerMap, owner)) Ref<FXInstanceMap>(*owned)->UnloadAllFX();

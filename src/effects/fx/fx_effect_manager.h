@@ -42,6 +42,8 @@ public:
     kiln::Ref<FXInstance> GetFXInstance(int fxId) const;
     /// The object goes at the end of the frame. A load that is under way is cancelled.
     void UnloadFX(int fxId);
+    /// The same, unless the id has been freed and taken again by an effect that `part` is not in.
+    void UnloadFXOf(int fxId, const kiln::GameObject& part);
     void UnloadFXByOwner(const Owner& owner);
 
 private:
