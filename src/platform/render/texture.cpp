@@ -86,6 +86,14 @@ const Ref<Texture2D>& Texture2D::White() {
     return white;
 }
 
+size_t Texture2D::BytesPerTexel() const {
+    switch (m_Format) {
+        case TextureFormat::Alpha8: return 1;
+        case TextureFormat::RGBA4444: return sizeof(uint16_t);
+        default: return sizeof(Color32);
+    }
+}
+
 size_t Texture2D::OffsetOf(int x, int y) const {
     return (static_cast<size_t>(y) * Width() + x) * BytesPerTexel();
 }
@@ -98,6 +106,12 @@ Color32 Texture2D::GetPixel32(int x, int y) const {
     RequireReadable();
     const uint8_t* const texel = &m_Texels[OffsetOf(Clamp(x, 0, Width() - 1), Clamp(y, 0, Height() - 1))];
     if (m_Format == TextureFormat::Alpha8) return {255, 255, 255, *texel};
+    if (m_Format == TextureFormat::RGBA4444) {
+        uint16_t packed = 0;
+        std::memcpy(&packed, texel, sizeof packed);
+        const auto channel = [packed](int shift) { return static_cast<uint8_t>((packed >> shift & 0xF) * 0x11); };
+        return {channel(12), channel(8), channel(4), channel(0)};
+    }
     return {texel[0], texel[1], texel[2], texel[3]};
 }
 
@@ -107,6 +121,12 @@ void Texture2D::SetPixel32(int x, int y, Color32 color) {
     uint8_t* const texel = &m_Texels[OffsetOf(x, y)];
     if (m_Format == TextureFormat::Alpha8) {
         *texel = color.a;
+    } else if (m_Format == TextureFormat::RGBA4444) {
+        // To the nearest of the sixteen levels, each of which is a multiple of 17.
+        const auto level = [](uint8_t value) { return (value + 8) / 17; };
+        const auto packed =
+            static_cast<uint16_t>(level(color.r) << 12 | level(color.g) << 8 | level(color.b) << 4 | level(color.a));
+        std::memcpy(texel, &packed, sizeof packed);
     } else {
         std::memcpy(texel, &color, sizeof color);
     }

@@ -16,7 +16,7 @@ namespace kiln {
 
 enum class FilterMode { Point, Bilinear };
 enum class TextureWrapMode { Repeat, Clamp, Mirror };
-/// `Alpha8` is white with that alpha.
+/// `RGBA4444` keeps four bits of each channel in 16 bits. `Alpha8` is white with that alpha.
 enum class TextureFormat { RGBA32, RGBA4444, Alpha8 };
 
 /// A picture that shaders can sample.
@@ -71,7 +71,8 @@ public:
     /// Does nothing outside the texture.
     void SetPixel32(int x, int y, Color32 color);
     void SetPixel(int x, int y, Color color) { SetPixel32(x, y, Color32::From(color)); }
-    /// Row after row: one byte a texel for `Alpha8`, and otherwise red, green, blue and alpha.
+    /// Row after row: one byte a texel for `Alpha8`; for `RGBA4444` one 16-bit number, red in its highest bits and
+    /// alpha in its lowest; and otherwise red, green, blue and alpha.
     std::span<uint8_t> Texels();
     /// Takes another size; the texels that fit stay where they are.
     void Resize(int width, int height);
@@ -88,7 +89,7 @@ public:
 private:
     friend class GlTexture;
 
-    size_t BytesPerTexel() const { return m_Format == TextureFormat::Alpha8 ? 1 : 4; }
+    size_t BytesPerTexel() const;
     size_t OffsetOf(int x, int y) const;
     void RequireReadable() const;
 

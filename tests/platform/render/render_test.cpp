@@ -50,6 +50,20 @@ TEST_F(RenderTest, APictureSurvivesPngAndShowsTheRightWayUp) {
     EXPECT_THROW(texture->GetPixel(0, 0), Error);
 }
 
+TEST_F(RenderTest, ASixteenBitPictureKeepsFourBitsOfEachChannelEverywhere) {
+    const Ref<Texture2D> texture = Make<Texture2D>(3, 2, TextureFormat::RGBA4444);
+    EXPECT_EQ(texture->Texels().size(), 3 * 2 * sizeof(uint16_t));
+    const Color32 rounded{204, 102, 51, 255};
+    for (int x = 0; x < 3; ++x) {
+        for (int y = 0; y < 2; ++y) texture->SetPixel32(x, y, {200, 100, 50, 250});
+    }
+    EXPECT_EQ(texture->GetPixel32(2, 1), rounded);
+    EXPECT_EQ(Texture2D::Decode(texture->EncodeToPng(), "shot")->GetPixel32(0, 0), rounded);
+
+    Show(texture, 30);
+    EXPECT_EQ(Pixels::OfScreen().Count(rounded), 30 * 20);
+}
+
 TEST_F(RenderTest, BrokenPicturesAreRefusedByName) {
     const std::string png = SolidTexture(kRed, 64, 64)->EncodeToPng();
     for (const std::string& bytes : {std::string(), std::string("GIF89a"), png.substr(0, png.size() / 2)}) {

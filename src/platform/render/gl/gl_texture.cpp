@@ -42,10 +42,11 @@ void GlTexture::Upload(const Texture2D& texture) {
     const bool isStale = std::exchange(m_Version, texture.m_Version) != texture.m_Version;
     if (isStale && !texture.m_Texels.empty()) {
         const bool isAlpha = texture.Format() == TextureFormat::Alpha8;
-        const GLint stored = isAlpha ? GL_R8 : texture.Format() == TextureFormat::RGBA4444 ? GL_RGBA4 : GL_RGBA8;
-        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        const bool isPacked = texture.Format() == TextureFormat::RGBA4444;
+        const GLint stored = isAlpha ? GL_R8 : isPacked ? GL_RGBA4 : GL_RGBA8;
+        glPixelStorei(GL_UNPACK_ALIGNMENT, isPacked ? 2 : 1);
         glTexImage2D(GL_TEXTURE_2D, 0, stored, texture.Width(), texture.Height(), 0, isAlpha ? GL_RED : GL_RGBA,
-                     GL_UNSIGNED_BYTE, texture.m_Texels.data());
+                     isPacked ? GL_UNSIGNED_SHORT_4_4_4_4 : GL_UNSIGNED_BYTE, texture.m_Texels.data());
         if (isAlpha) {
             for (const GLenum channel : {GL_TEXTURE_SWIZZLE_R, GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B}) {
                 glTexParameteri(GL_TEXTURE_2D, channel, GL_ONE);
