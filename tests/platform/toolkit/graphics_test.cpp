@@ -152,6 +152,18 @@ TEST_F(GraphicsTest, DrawingFromWithinAMeshRebuildLeavesTheUnfinishedMeshOut) {
     EXPECT_EQ(Pixels::OfScreen().BoundsOf(kRed), (Rect{100, 100, 10, 10}));
 }
 
+TEST_F(GraphicsTest, ATextHasTwoTrianglesForEachVisibleCharacterFromItsTopLeft) {
+    const auto text = Node({0, 0, 200, 100})->AddComponent<Text>();
+    text->SetText("a <b>b</b>");
+    Step();
+    const VertexHelper& mesh = text->BuiltMesh();
+    ASSERT_EQ(mesh.VertexCount(), 2 * 4);
+    EXPECT_THAT(mesh.Indices(), ElementsAre(0, 1, 2, 2, 3, 0, 4, 5, 6, 6, 7, 4));
+    const std::span<const Vertex> v = mesh.Vertices();
+    EXPECT_TRUE(v[4].position.y == v[5].position.y && v[5].position.x == v[6].position.x);
+    EXPECT_TRUE(v[4].position.x < v[5].position.x && v[5].position.y > v[6].position.y);
+}
+
 TEST_F(GraphicsTest, ATextGoesBlankWithItsFont) {
     const auto font = Make<Font>(ReadFile("/usr/share/fonts/truetype/dejavu/DejaVuSerif.ttf"), "Serif");
     const auto text = Add(R"({"components": [{"type": "Text", "text": "H", "fontSize": 60, "color": "#FF0000"}]})");
