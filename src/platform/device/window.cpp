@@ -1,5 +1,6 @@
 #include "platform/device/window.h"
 
+#include <cstdlib>
 #include <memory>
 #include <optional>
 
@@ -146,6 +147,8 @@ bool Window::Show(const std::string& title, bool evenUnseen) {
 
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    // With no compositor named, asking for one only makes a system library print an error of its own.
+    if (!std::getenv("WAYLAND_DISPLAY")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,kmsdrm");
     state.isShown = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0 && (evenUnseen || DriverHasDisplay()) &&
                     Open(title.c_str(), Screen::NativeWidth(), Screen::NativeHeight(), SDL_WINDOW_RESIZABLE);
     if (!state.isShown) {
