@@ -244,6 +244,8 @@ ResourceManager::Requests::iterator ResourceManager::NextToRelease(Requests& req
 
 void ResourceManager::InitializeAssetBundleManager() {
     using namespace bundle_names;
+    // A failure leaves no manifest and no route, not those of an earlier start.
+    Bundles().Initialize(nullptr, nullptr);
     _manifestBundle = OpenBootstrapBundle(kManifestBundle);
     if (!_manifestBundle) return;
     const auto manifest = _manifestBundle->LoadAsset<kiln::AssetBundleManifest>(kManifestAsset);

@@ -40,7 +40,7 @@ public:
     static void LogException(const std::exception_ptr& error);
     static std::string UniformPath(std::string_view path);
 
-    /// Reads the manifest and the route table. When that fails, every request is rejected.
+    /// Reads the manifest and the route table, before any request. When that fails, every request is rejected.
     void Initialize(bool useBundle = true);
     bool IsUseBundle() const { return _useBundle; }
 

@@ -7,10 +7,13 @@
 #include "platform/assets/asset_bundle.h"
 #include "platform/assets/text_asset.h"
 #include "platform/base/files.h"
+#include "platform/pack/zip_reader.h"
 #include "platform/pack/zip_writer.h"
 #include "platform/reflect/class.h"
 #include "platform/render/sprite.h"
 #include "platform/scene/world.h"
+#include "resources/bundles/asset_bundle_route.h"
+#include "resources/bundles/bundle_names.h"
 #include "support/content/content.h"
 
 namespace zib::test {
@@ -314,7 +317,7 @@ TEST_F(ResourceManagerTest, ASceneWhoseLoadIsStoppedInAnyFrameCanStillBeGivenBac
     }
 }
 
-TEST_F(ResourceManagerTest, DamagedBundlesAndTemplatesFailWithoutHarm) {
+TEST_F(ResourceManagerTest, DamagedBundlesTablesAndTemplatesFailWithoutHarm) {
     std::mt19937 random(1);
     const auto mutated = [&](std::string bytes) {
         if (random() % 4 == 0) return bytes.substr(0, random() % bytes.size());
@@ -329,17 +332,34 @@ TEST_F(ResourceManagerTest, DamagedBundlesAndTemplatesFailWithoutHarm) {
     const std::string bundle = ReadFile(file);
     const std::string card = R"({"name": "Card", "rect": {"pivot": [0, 1]}, "children": [)" +
                              ReadFile(content.Folder() + "/Assets/Res/Card.prefab") + "]}";
+    // The manifest and the route table, each a bundle of one file; a patched copy is read first.
+    const std::string tables[] = {"assetbundles", bundle_names::OwnBundleOf(bundle_names::kRouteAsset)};
     constexpr int kRounds = 400;
     for (int round = 0; round < kRounds; ++round) {
         ZipWriter rewritten;
-        rewritten.Add("Assets/Res/Card.prefab", mutated(card));
-        round % 2 ? rewritten.Write(file) : WriteFile(file, mutated(bundle));
+        const std::string& table = tables[round / 4 % 2];
+        if (round % 4 == 0) {
+            WriteFile(file, bundle);
+            const ZipReader intact(AssetBundleRoute::PackagedPath(table));
+            const std::string& entry = intact.Entries().front().name;
+            rewritten.Add(entry, mutated(intact.Read(entry)));
+            rewritten.Write(AssetBundleRoute::PatchedPath(table));
+            manager.Initialize();
+        } else if (round % 2 == 0) {
+            WriteFile(file, mutated(bundle));
+        } else {
+            rewritten.Add("Assets/Res/Card.prefab", mutated(card));
+            rewritten.Write(file);
+        }
         Ask("Card.prefab", "table", "card");
         content.FinishLoads();
         manager.DestroyOrCancelAllAsset("table");
+        ASSERT_THAT(Content::LoadedBundles(), IsEmpty()) << round;
+        if (round % 4 != 0) continue;
+        RemoveFile(AssetBundleRoute::PatchedPath(table));
+        manager.Initialize();
     }
     EXPECT_THAT(heard, AllOf(SizeIs(kRounds), Contains("card"), Contains("card failed")));
-    EXPECT_THAT(Content::LoadedBundles(), IsEmpty());
     TakeErrors();
 }
 

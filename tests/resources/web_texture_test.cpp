@@ -91,6 +91,9 @@ TEST_F(WebTextureTest, TheDiskCacheKeepsOnlyWhatDecodes) {
     EXPECT_THAT(FailureOf(url), HasSubstr("404"));
     EXPECT_NE(FailureOf(url), "");
     EXPECT_FALSE(FileExists(file));
+    WriteFile(file, picture.substr(0, picture.size() / 2));
+    EXPECT_NE(FailureOf(url), "") << "a file cut short";
+    EXPECT_FALSE(FileExists(file));
 
     EXPECT_EQ(FailureOf(url), "");
     EXPECT_EQ(FailureOf(url), "");
