@@ -48,6 +48,10 @@ Core::Core() {
 Core::~Core() {
     Quit();
     LuaHostManager::DisposeLuaEnv();
+    // The slots outlive this fixture, and nothing may reach its lists once they are gone.
+    Slots::CustomEventForBI.Fill(nullptr);
+    Slots::OpenSchemeUrl.Fill(nullptr);
+    Slots::UploadFile.Fill(nullptr);
 }
 
 LuaEnv& Core::Env() {
