@@ -177,6 +177,22 @@ TEST_F(ContentPacks, RequestsForOnePackJoinAndEachHearsItsOwnAnswer) {
                                       "forest true Succeed", "forest true Succeed"));
     EXPECT_THAT(server.Requests(Url("forest", "dlc_patch.json")), SizeIs(1));
     EXPECT_THAT(server.Requests(Url("forest", "patches/2.zip")), SizeIs(1));
+
+    Lua("Size(DLCCore, 'sea') Get(DLCCore, 'sea')");
+    EXPECT_THAT(Heard(2), ElementsAre(Format("sea {0} Succeed", 2 * FileOf("sea", 2).size()), "sea true Succeed"));
+}
+
+TEST_F(ContentPacks, AFileShortOfItsListedSizeByLessThan100BytesIsJudgedByItsDigest) {
+    for (const auto& [pack, missing, outcome] :
+         {std::tuple{"desert", 99, "true Succeed"}, {"sea", 100, "false DownloadFail"}}) {
+        const std::string bytes = FileOf(pack, 2);
+        server.Serve(Url(pack, "patches/2.zip"), {.body = bytes});
+        server.Serve(
+            Url(pack, "dlc_patch.json"),
+            {.body = Format(R"({{"ver": 2, "patch_list": [{{"v": 2, "ls": ["2.zip"], "size": [{0}], "md5": "{1}"}}]}})",
+                            bytes.size() + missing, Md5Hex(bytes))});
+        EXPECT_EQ(Get(pack), Format("{0} {1}", pack, outcome));
+    }
 }
 
 TEST_F(ContentPacks, AnAbandonedTaskMakesRoomAndStopsOnlyItsOwnDownload) {

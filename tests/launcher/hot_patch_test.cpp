@@ -11,11 +11,13 @@ namespace zib::test {
 namespace {
 
 using namespace kiln;
+using testing::AllOf;
 using testing::Contains;
 using testing::Each;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 using testing::SizeIs;
 using testing::StartsWith;
 
@@ -127,7 +129,7 @@ TEST_F(HotPatch, AFileNameFromTheServerCannotLeaveTheDownloadDirectory) {
     Start();
     EXPECT_EQ(Box(), "LAUNCH_PATCH_DOWNLOADING_PATCH_FAILED");
     EXPECT_EQ(ReadFile(Installed("ver.txt")), "44674");
-    EXPECT_THAT(TakeErrors(), Each(HasSubstr("cannot be the name of a patch")));
+    EXPECT_THAT(TakeErrors(), AllOf(Not(IsEmpty()), Each(HasSubstr("cannot be the name of a patch"))));
 }
 
 TEST_F(HotPatch, AFailedApplyKeepsTheGameShutUntilAPatchSucceeds) {

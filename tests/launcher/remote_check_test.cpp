@@ -86,6 +86,7 @@ TEST_F(RemoteCheck, AStalledCheckAsksWhetherToTryAgainOrGoOffline) {
     Stall(backup, kGameConfig, 1);
     Proceed();
     EXPECT_EQ(Box(), "ZIDARE_NETWORK_BAD");
+    EXPECT_EQ(Label("Confirm"), "CANCEL") << "in this box alone, the two change places";
     EXPECT_THAT(server.Requests(kGameConfig), SizeIs(2));
 
     Click("OK");

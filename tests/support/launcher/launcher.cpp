@@ -128,6 +128,10 @@ void Launcher::Press(std::string_view label) {
     Proceed();
 }
 
+std::string Launcher::Label(std::string_view button) const {
+    return KeyShownBy(*bootUI->FindChild(Format("SurfaceZidareMsgBox/Animation/Group_Btn/Btn_{0}", button)));
+}
+
 float Launcher::Bar() const {
     return bootUI->GetComponentInChildren<Slider>()->GetValue();
 }

@@ -46,6 +46,8 @@ public:
     /// Clicks the button with that key as its label. `Press` then proceeds.
     void Click(std::string_view label);
     void Press(std::string_view label);
+    /// The key that the box's button "Confirm" or "Cancel" shows.
+    std::string Label(std::string_view button) const;
     float Bar() const;
 
     kiln::test::HttpServer server;
