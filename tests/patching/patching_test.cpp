@@ -1,5 +1,7 @@
 // The real program, on packages and patches from the real packer, against web servers on loopback.
 
+#include <algorithm>
+#include <random>
 #include <thread>
 
 #include "pack/library/package.h"
@@ -40,6 +42,7 @@ constexpr const char* kLoader = R"(
 constexpr const char* kOld = "<script 1, extra true, bundle 1>";
 constexpr const char* kSecond = "<script 2, extra false, bundle 2>";
 constexpr const char* kPatch = "/android/44674/pub_patch/patches/1-2.zip";
+constexpr size_t kFillerBytes = 8 << 20;
 
 class Patching : public testing::Test {
 protected:
@@ -174,6 +177,11 @@ TEST_F(Patching, AfterAKillAtAnyMomentTheNextStartHasAWholeVersion) {
     // Many files, so that the steps take long enough to be hit.
     Installation::Files ballast;
     for (int i = 0; i < 40; ++i) ballast[Format("Assets/Res/Ballast{0}.txt", i)] = ToText(i);
+    // And a script pack that takes a while to copy: a kill in the midst must not leave it looking whole.
+    std::string filler(kFillerBytes, 0);
+    std::ranges::generate(filler,
+                          [random = std::minstd_rand()]() mutable { return static_cast<char>('a' + random() % 26); });
+    ballast["lua/filler.lua"] = "-- " + filler;
     const Installation app(Version(1, ballast));
     for (auto& [path, bytes] : ballast) bytes += "!";
     pack::AddHotPatch(app.Package(), Installation(Version(2, ballast)).Package(), m_Folder);
