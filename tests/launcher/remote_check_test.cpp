@@ -80,6 +80,21 @@ TEST_F(RemoteCheck, AForcedUpdateHoldsUnlessTheSwitchFileAllows) {
     EXPECT_TRUE(Application::IsQuitRequested());
 }
 
+TEST_F(RemoteCheck, TheScriptsMayReportThatEnteringFailedAndQuitAtTheEndOfTheFrame) {
+    Start();
+    Lua("Zidare.Inst:LuaException('no table')");
+    const Value sent = Sent("entergame").back();
+    EXPECT_EQ(sent["reason"], Value("enter game found exception:no table"));
+    EXPECT_TRUE(sent["type"].IsNil());
+
+    server.Serve(kGameConfig, {.body = R"({"game_version": 44675})"});
+    Start();
+    Lua("Zidare.Inst:LuaSafeQuit()");
+    EXPECT_FALSE(Application::IsQuitRequested());
+    Step(1);
+    EXPECT_TRUE(Application::IsQuitRequested());
+}
+
 TEST_F(RemoteCheck, AStalledCheckAsksWhetherToTryAgainOrGoOffline) {
     backup.Serve(kGameConfig, {.hangs = true});
     Begin();
