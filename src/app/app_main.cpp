@@ -77,15 +77,6 @@ Routine SpareWeakDevices() {
                           FullScreenMode::ExclusiveFullScreen);
 }
 
-/// One step of the quit, whose failure must not keep the others from running.
-void Protected(const Action& step) {
-    try {
-        if (step) step();
-    } catch (const std::exception& error) {
-        Log::Warning(error.what());
-    }
-}
-
 }  // namespace
 
 void AppMain::Override(std::string_view method, Function replacement) {
@@ -193,13 +184,14 @@ void AppMain::OnPause(bool paused) {
 
 void AppMain::OnQuit() {
     if (CallOverride("OnQuit", this)) return;
-    Protected([] { DeviceCustom::Instance().OnAppQuit(); });
-    Protected([] { SocketMgr::Inst().Destory(); });
-    Protected(&Preferences::Save);
-    Protected(m_LuaOnApplicationQuit);
+    // Each step runs whatever the others do, and its failure is logged as a warning.
+    Guarded([] { DeviceCustom::Instance().OnAppQuit(); }, LogType::Warning);
+    Guarded([] { SocketMgr::Inst().Destory(); }, LogType::Warning);
+    Guarded(&Preferences::Save, LogType::Warning);
+    if (m_LuaOnApplicationQuit) Guarded(m_LuaOnApplicationQuit, LogType::Warning);
     // Only now, so that the log lines and commits of the scripts' callback are written too.
-    Protected([this] { m_AsyncThreadTask->WaitThreadStop(); });
-    Protected(&LuaApp::DestroyLuaApp);
+    Guarded([this] { m_AsyncThreadTask->WaitThreadStop(); }, LogType::Warning);
+    Guarded(&LuaApp::DestroyLuaApp, LogType::Warning);
     CoreLib::core_Destroy();
 }
 

@@ -60,14 +60,19 @@ public:
     static void SetPrinting(bool enabled);
 };
 
-/// Runs `work`. An exception is logged and goes no further; the result says whether there was none.
+/// Runs `work`. An exception is logged and goes no further; the result says whether there was none. Under any `type`
+/// but `Exception`, only the exception's message is logged, at that level.
 template <class Work>
-bool Guarded(Work&& work) {
+bool Guarded(Work&& work, LogType type = LogType::Exception) {
     try {
         work();
         return true;
     } catch (const std::exception& exception) {
-        Log::Exception(exception);
+        if (type == LogType::Exception) {
+            Log::Exception(exception);
+        } else {
+            Log::Write(type, exception.what());
+        }
         return false;
     }
 }

@@ -15,16 +15,6 @@ namespace {
 
 using kiln::Preferences;
 
-/// Recording never disturbs what it observes.
-template <class Work>
-void Protected(const Work& work) {
-    try {
-        work();
-    } catch (const std::exception& error) {
-        Debugger::LogException(error);
-    }
-}
-
 template <class Map, class Key>
 void AddIndex(Map& indices, const Key& key, size_t index) {
     if (!indices.emplace(key, index).second) throw kiln::ContentError("the usage index lists {0} twice", key);
@@ -41,13 +31,14 @@ int RecordResUsageManager::GetVersion() {
 }
 
 void RecordResUsageManager::Init() {
-    Protected([this] { LoadData(); });
+    // Recording never disturbs what it observes.
+    kiln::Guarded([this] { LoadData(); });
     m_Record = OneHotEncoding(static_cast<int>(m_Hash2IndexDic.size() + m_Path2IndexDic.size()));
 
     int ver = 0;
     std::string base64Str;
     if (!LoadLastRecord(ver, base64Str)) return;
-    Protected([&] { SendRecordEvent(ver, base64Str); });
+    kiln::Guarded([&] { SendRecordEvent(ver, base64Str); });
     if (ver == GetVersion()) return m_Record.Or(OneHotEncoding(base64Str));
     Preferences::DeleteKey(RecordResUsagePrefsKey);
     Preferences::DeleteKey(RecordResUsageVerPrefsKey);
