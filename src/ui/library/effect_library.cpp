@@ -6,6 +6,7 @@
 #include "platform/reflect/class.h"
 #include "platform/toolkit/canvas/canvas.h"
 #include "platform/toolkit/graphics/graphic.h"
+#include "ui/library/null_check.h"
 #include "ui/sorting/canvas_sorting.h"
 #include "ui/ui_manager.h"
 
@@ -18,11 +19,7 @@ namespace {
 constexpr std::string_view kSetOffset = "Kiln_SetParticleLayerOffset";
 constexpr float kEndless = -1;
 
-/// Notes it when it is not.
-bool IsThere(const GameObject* go, std::string_view caller) {
-    if (!go) TweenLog::Info("go is null in {0}", caller);
-    return go != nullptr;
-}
+constexpr NullCheck IsThere(&TweenLog::Info<std::string_view>, "go is null in {0}");
 
 /// The renderer of each particle system on `go` and below it; null for a system that has none.
 std::vector<Handle<Renderer>> ParticleRenderers(const GameObject& go, bool includeInactive = false) {

@@ -13,6 +13,7 @@
 #include "platform/toolkit/graphics/shadow.h"
 #include "platform/toolkit/graphics/text.h"
 #include "platform/tween/tween_log.h"
+#include "ui/library/null_check.h"
 #include "ui/ui_manager.h"
 
 namespace zib {
@@ -30,11 +31,7 @@ void SetParsedColor(AnyObject obj, std::string_view colStr, std::string_view not
     graphic->SetColor(*color);
 }
 
-/// Logs when it is not.
-bool IsThere(const GameObject* go, std::string_view caller) {
-    if (!go) TweenLog::Error("GameObject in {0} is null, please check!", caller);
-    return go != nullptr;
-}
+constexpr NullCheck IsThere(&TweenLog::Error<std::string_view>, "GameObject in {0} is null, please check!");
 
 std::string RenderToPng(Camera& camera, int width, int height) {
     const auto target = Make<RenderTexture>(width, height);

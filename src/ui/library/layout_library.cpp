@@ -5,6 +5,7 @@
 #include "platform/render/camera.h"
 #include "platform/toolkit/controls/scroll_rect.h"
 #include "platform/toolkit/layout/layout.h"
+#include "ui/library/null_check.h"
 #include "ui/ui_manager.h"
 
 namespace zib {
@@ -13,11 +14,7 @@ using namespace kiln;
 
 namespace {
 
-/// Logs when it is not.
-bool IsThere(const Object* obj) {
-    if (!obj) Log::Error("obj is null");
-    return obj != nullptr;
-}
+constexpr NullCheck IsThere(&Log::Error<std::string_view>, "obj is null");
 
 void ResetScaleAndRotation(Transform& transform) {
     transform.SetLocalScale(Vector3(1));
