@@ -9,6 +9,7 @@ using testing::Contains;
 using testing::ElementsAre;
 using testing::ElementsAreArray;
 using testing::HasSubstr;
+using testing::UnorderedElementsAre;
 
 using Timers = test::CoreTest;
 
@@ -73,6 +74,29 @@ TEST_F(Timers, AScriptsDelayThatHasPassedIsDueAtOnce) {
         for _ = 1, 10 do TickMgr.OnTick(10) end
         assert(fired == "0 ", fired)
     )");
+}
+
+TEST_F(Timers, ABoundLoopGoesWithItsObject) {
+    const kiln::Handle<kiln::GameObject> owner = kiln::GameObject::Create("Owner");
+    std::vector<std::string> calls;
+    const auto note = [&calls, &owner](std::string name) {
+        return kiln::Bind(owner, [&calls, name](kiln::GameObject&, auto...) { calls.push_back(name); });
+    };
+    const int loop = TickMgr::RegisterTick(note("loop"), 10, EnumTickType::Loop);
+    const int once = TickMgr::RegisterTick(note("once"), 30, EnumTickType::Once);
+    const int update = TickMgr::RegisterUpdateTick(note("update"), EnumTickType::Loop);
+    const int unbound = TickMgr::RegisterTick([&](int) { calls.emplace_back("unbound"); }, 10, EnumTickType::Loop);
+    TickMgr::OnTick(10);
+    EXPECT_THAT(calls, UnorderedElementsAre("loop", "update", "unbound"));
+
+    kiln::DestroyImmediate(owner);
+    calls.clear();
+    for (int i = 0; i < 3; ++i) TickMgr::OnTick(10);
+    EXPECT_THAT(calls, ElementsAre("unbound", "unbound", "unbound"));
+    EXPECT_FALSE(TickMgr::ContainsTick(loop));
+    EXPECT_FALSE(TickMgr::ContainsTick(update));
+    EXPECT_TRUE(TickMgr::ContainsTick(once)) << "a one-shot stays until it is unregistered";
+    EXPECT_TRUE(TickMgr::UnRegisterTick(unbound));
 }
 
 TEST_F(Timers, PauseStopsTheClockAndIdsKeepTheirKind) {

@@ -19,6 +19,8 @@ using namespace kiln;
 constexpr uint64_t TICK_ITEM_GROUP_NUM = 60;
 constexpr uint64_t TICK_STEP = 66;
 
+void Forget(int id);
+
 struct TickItemBase {
     virtual ~TickItemBase() = default;
     /// The entry stays in its list, which drops it at the next visit.
@@ -38,6 +40,11 @@ struct HandlerItem : TickItemBase {
 
     template <class... Args>
     void Fire(Args... args) {
+        // A loop whose object is gone would go on doing nothing for ever.
+        if (Type == EnumTickType::Loop && TickAction.HasExpired()) {
+            Forget(Id);
+            return Invalidate();
+        }
         Guarded([&] { TickAction(args..., Id); });
         if (Type == EnumTickType::Once) Invalidate();
     }
@@ -72,6 +79,10 @@ struct State {
 
 State& TheState() {
     return Immortal<State>();
+}
+
+void Forget(int id) {
+    TheState().s_TickMap.erase(id);
 }
 
 ItemList<TickItem>& SlotAt(uint64_t time) {

@@ -13,7 +13,8 @@ using TickHandler = kiln::Callback<void(int tickId)>;
 using UpdateTickHandler = kiln::Callback<void(uint32_t deltaTime, int tickId)>;
 
 /// Millisecond timers in a timing wheel, and callbacks that run every frame. It has no clock: the entry object advances
-/// it. Handlers may register and unregister freely, and their exceptions are logged. Main thread only.
+/// it. Handlers may register and unregister freely, and their exceptions are logged. A loop made with `Bind` is
+/// unregistered when it falls due after its object has gone. Main thread only.
 class TickMgr {
 public:
     static void Describe(kiln::Class<TickMgr>& type);

@@ -43,6 +43,8 @@ public:
 
     bool IsEmpty() const { return m_Body == nullptr; }
     explicit operator bool() const { return !IsEmpty(); }
+    /// True once the object that `Bind` tied the function to is gone, so that calls do nothing any more.
+    bool HasExpired() const { return m_Body && m_Body->HasExpired(); }
 
     R operator()(Args... args) const {
         const std::shared_ptr<Body> body = m_Body;
@@ -64,6 +66,7 @@ private:
         virtual R Invoke(Args... args) = 0;
         virtual const void* Target(const void* tag) const = 0;
         virtual bool Equals(const Callback& other) const = 0;
+        virtual bool HasExpired() const = 0;
     };
 
     template <class F>
@@ -78,6 +81,11 @@ private:
                 const F* const theirs = other.template Target<F>();
                 return theirs && function == *theirs;
             }
+            return false;
+        }
+
+        bool HasExpired() const override {
+            if constexpr (requires { function.HasExpired(); }) return function.HasExpired();
             return false;
         }
 
@@ -103,6 +111,8 @@ struct Bound {
         if (!held) return Result();
         return static_cast<Result>(std::invoke(function, *held, std::forward<Args>(args)...));
     }
+
+    bool HasExpired() const { return !self; }
 
     bool operator==(const Bound& other) const
         requires std::is_member_function_pointer_v<F>

@@ -34,11 +34,8 @@ void UICountDownComponent::StartCountDown(int32_t second, kiln::Action callback)
     if (second <= 0) return;
     Refresh();
     _callback = std::move(callback);
-    const auto onTick = [self = kiln::Handle<UICountDownComponent>(this)](int32_t tickId) {
-        if (self) return self->Refresh();
-        // Destroyed in a window that was never shown, and so without `OnDestroy`.
-        TickMgr::UnRegisterTick(tickId);
-    };
+    // Bound, so that the timer goes with a component that is destroyed without `OnDestroy`, in a window never shown.
+    const auto onTick = kiln::Bind(this, [](UICountDownComponent& self, int32_t) { self.Refresh(); });
     _tick = TickMgr::RegisterTick(onTick, kRefreshMilliseconds, EnumTickType::Loop);
 }
 
