@@ -2,26 +2,22 @@
 
 #include "core/config/data_paths.h"
 #include "platform/base/files.h"
-#include "platform/pack/zip_writer.h"
 #include "support/core/core.h"
+#include "support/pack/archive.h"
 
 namespace zib::test {
 namespace {
 
 using namespace kiln;
+using kiln::test::WriteArchive;
 using testing::SizeIs;
 
 class CoreLibTest : public CoreTest {
 protected:
     CoreLibTest() {
-        WriteArchive(m_PackDir + "/scripts.fpk", {{"a.lua", "old"}});
-        WriteArchive(m_Patch, {{"pack/a.lua", "new"}, {"files/assetbundles/b", "loose"}, {"removed.txt", ""}});
-    }
-
-    static void WriteArchive(const std::string& path, const std::map<std::string, std::string>& entries) {
-        ZipWriter writer;
-        for (const auto& [name, bytes] : entries) writer.Add(name, bytes);
-        writer.Write(path);
+        WriteArchive(m_PackDir + "/scripts.fpk", {{"a.lua", "old"}}, Compression::Deflate);
+        WriteArchive(m_Patch, {{"pack/a.lua", "new"}, {"files/assetbundles/b", "loose"}, {"removed.txt", ""}},
+                     Compression::Deflate);
     }
 
     const std::string m_PackDir = DataPaths::PatchPackageFullDir();

@@ -9,10 +9,10 @@
 #include "platform/assets/text_asset.h"
 #include "platform/base/files.h"
 #include "platform/base/thread.h"
-#include "platform/pack/zip_writer.h"
 #include "platform/reflect/class.h"
 #include "platform/scene/world.h"
 #include "support/engine/engine.h"
+#include "support/pack/archive.h"
 
 namespace kiln::test {
 namespace {
@@ -60,9 +60,7 @@ protected:
     using Files = std::map<std::string, std::string>;
 
     std::string Write(const std::string& name, const Files& files, Compression compression = Compression::Deflate) {
-        ZipWriter writer;
-        for (const auto& [path, bytes] : files) writer.Add(path, bytes, compression);
-        writer.Write(Directory() / name);
+        WriteArchive(Directory() / name, {files.begin(), files.end()}, compression);
         return Directory() / name;
     }
 

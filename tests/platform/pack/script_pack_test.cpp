@@ -2,6 +2,7 @@
 
 #include "platform/base/files.h"
 #include "support/engine/engine.h"
+#include "support/pack/archive.h"
 
 namespace kiln::test {
 namespace {
@@ -24,12 +25,6 @@ protected:
                                {"files/d", "d2"},
                                {"files/y/z", "z2"},
                                {"removed.txt", "pack/b\nfiles/d/x\nfiles/y\n"}});
-    }
-
-    static void WriteArchive(const std::string& path, const Entries& entries) {
-        ZipWriter writer;
-        for (const auto& [name, bytes] : entries) writer.Add(name, bytes, Compression::Store);
-        writer.Write(path);
     }
 
     ScriptPack Open() const { return {m_Root, "package/s.fpk"}; }
@@ -82,7 +77,7 @@ TEST_F(ScriptPackTest, ABadPatchChangesNothingEvenWhenSaved) {
     for (const auto& [name, bytes] : flaws) {
         Entries entries = {{"pack/a", "a2"}, {"files/d/x", "x2"}, {"removed.txt", ""}};
         entries[name] = bytes;
-        WriteArchive(m_Patch, entries);
+        WriteArchive(m_Patch, {entries.begin(), entries.end()});
         WriteFile(m_Patch, ReplaceAll(ReadFile(m_Patch), "precious", "specious"));
         ScriptPack pack = Open();
         EXPECT_THROW(pack.Apply(m_Patch), IoError) << name;

@@ -5,6 +5,7 @@
 #include "platform/pack/script_encoding.h"
 #include "platform/pack/zip_writer.h"
 #include "support/engine/engine.h"
+#include "support/pack/archive.h"
 
 namespace kiln::test {
 namespace {
@@ -13,10 +14,8 @@ using testing::ElementsAre;
 
 class ZipTest : public testing::Test {
 protected:
-    std::string MakeArchive(const std::vector<std::pair<std::string, std::string>>& entries) {
-        ZipWriter writer;
-        for (const auto& [name, bytes] : entries) writer.Add(name, bytes, Compression::Store);
-        writer.Write(m_Path);
+    std::string MakeArchive(const ArchiveEntries& entries) {
+        WriteArchive(m_Path, entries);
         return ReadFile(m_Path);
     }
 

@@ -1,7 +1,7 @@
 #include "platform/assets/asset_bundle.h"
 #include "platform/base/files.h"
-#include "platform/pack/zip_writer.h"
 #include "platform/text/font.h"
+#include "support/pack/archive.h"
 #include "support/pixels/pixels.h"
 
 namespace kiln::test {
@@ -12,9 +12,7 @@ using testing::HasSubstr;
 class AssetFilesTest : public EngineTest {
 protected:
     Ref<AssetBundle> Open(const std::map<std::string, std::string>& files) {
-        ZipWriter writer;
-        for (const auto& [name, bytes] : files) writer.Add("Assets/" + name, bytes, Compression::Deflate);
-        writer.Write(Directory() / "bundle");
+        WriteArchive(Directory() / "bundle", {files.begin(), files.end()}, Compression::Deflate, "Assets/");
         return AssetBundle::LoadFromFile(Directory() / "bundle");
     }
 };

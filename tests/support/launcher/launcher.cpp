@@ -8,16 +8,17 @@
 #include "platform/base/files.h"
 #include "platform/device/application.h"
 #include "platform/device/settings.h"
-#include "platform/pack/zip_writer.h"
 #include "platform/reflect/json.h"
 #include "platform/toolkit/controls/button.h"
 #include "platform/toolkit/controls/slider.h"
 #include "platform/toolkit/graphics/text.h"
+#include "support/pack/archive.h"
 
 namespace zib::test {
 namespace {
 
 using namespace kiln;
+using kiln::test::WriteArchive;
 
 Routine Launch(Handle<Zidare> zidare) {
     co_await ServerSetting::Inst().LoadServerSetting();
@@ -52,9 +53,7 @@ std::string Launcher::Installed(std::string_view path) {
 }
 
 std::string Launcher::Archive(const Entries& entries) const {
-    ZipWriter writer;
-    for (const auto& [name, bytes] : entries) writer.Add(name, bytes, Compression::Store);
-    writer.Write(Directory() / "scratch.zip");
+    WriteArchive(Directory() / "scratch.zip", {entries.begin(), entries.end()});
     return ReadFile(Directory() / "scratch.zip");
 }
 
