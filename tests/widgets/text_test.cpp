@@ -57,6 +57,9 @@ TEST_F(WidgetTest, OutlineCommandsRestyleATextThatIsAlreadyDrawn) {
     EXPECT_GT(pixelsAfter("Command(0, CMD.ThickOutlineShadow, true, 0, 0, 1, 20, -20, '00FF00')").Count(kGreen), 100);
     const Pixels plain = pixelsAfter("Command(0, CMD.EnableThickOutline, 0) Command(0, CMD.EnableThickOutlineShadow)");
     EXPECT_EQ(plain.Count(kRed) + plain.Count(kGreen), 0);
+    // Switched off, it still takes the width, and shows it when it is switched on again.
+    EXPECT_EQ(pixelsAfter("Command(0, CMD.ThickOutline, false, 0, 1, 0, 1)").Count(kRed), 0);
+    EXPECT_LT(pixelsAfter("Command(0, CMD.EnableThickOutline, true)").Count(kRed), thin);
 }
 
 class CountDownTest : public WidgetTest {

@@ -79,9 +79,9 @@ void UIText::StyleOutline(const CommandArguments& arguments) {
     const auto outline = GetComponent<ThickOutlineOpt>();
     if (!outline) return;
     outline->SetEnabled(arguments.Flag(1));
-    if (!arguments.Flag(1)) return;
-    outline->OutlineColor = EffectColor(arguments, 6).value_or(outline->OutlineColor);
+    // The width is taken even by an outline switched off, for when it is switched on again.
     outline->OutlineWidth = arguments.Integer(5);
+    if (arguments.Flag(1)) outline->OutlineColor = EffectColor(arguments, 6).value_or(outline->OutlineColor);
     SetVerticesDirty();
 }
 
