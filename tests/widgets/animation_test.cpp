@@ -54,6 +54,17 @@ TEST_F(ClipWidgetTest, TimedCallsFireOnceUntilTheWidgetIsShownAgain) {
     Lua("window:SetActive(false) window:SetActive(true) Command(0, CMD.Play, 'Slide', 'true')");
     StepSeconds(3);
     EXPECT_EQ(Heard(), "repeating 0:Open");
+
+    // The one behind a call that fires and leaves is looked at again in the next frame.
+    Lua("At(0.2, 'first', true) At(0.2, 'second', true) Command(0, CMD.Play, 'Slide', 'true')");
+    std::string heard;
+    for (int frame = 0; frame < 60 && heard.empty(); ++frame) {
+        Step();
+        heard = Heard();
+    }
+    EXPECT_EQ(heard, "first");
+    Step();
+    EXPECT_EQ(Heard(), "second");
 }
 
 TEST_F(ClipWidgetTest, DisablingFiresEveryPendingCallThatAskedForIt) {
