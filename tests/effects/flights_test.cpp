@@ -183,12 +183,12 @@ TEST_F(FlightTest, WhatIsMissingIsLoggedAndTheCallbacksStillRun) {
     EXPECT_EQ(NotesOnceLoaded(), "loaded");
     EXPECT_THAT(TakeErrors(), Each(HasSubstr("issing")));
 
-    Lua("go:SetActive(false) go:SetActive(true) entity:SetObjFlyConfig(9, zero, target, 0, 0, 1) "
-        "entity:StartPlay(true)");
+    Lua("go:SetActive(false) go:SetActive(true) entity:SetObjFlyConfig(1, zero, target, 0, 0, 1) "
+        "entity:SetObjFlyConfig(9, zero, target, 0, 0, 1) entity:StartPlay(true)");
     EXPECT_EQ(NotesAfter(3.1f), "gone");
     Lua("effects:UnsetGetInstanceIdFunc(nextId) assert(not entity:LoadFlightEffect('Fx/Coin.prefab'))");
     EXPECT_THAT(TakeErrors(),
-                ElementsAre(HasSubstr("not find! id=9"), HasSubstr("MaxLifeTime=3000! groupIdx=0, childIdx=1"),
+                ElementsAre(HasSubstr("not find! id=9"), HasSubstr("MaxLifeTime=3000! groupIdx=0, childIdx=0"),
                             HasSubstr("GetNewInstanceId Fail!")));
     EXPECT_THAT(Logged(), Not(Contains(HasSubstr("not record"))));
 }

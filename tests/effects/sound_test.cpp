@@ -69,6 +69,13 @@ TEST_F(SoundTest, ASoundWithoutAClipStopsLikeAnyOtherAndSparesTheOtherLoads) {
     EXPECT_EQ(NotesAfter(2), "end:1");
     EXPECT_EQ(NotesOf("note(free:IsPlaying(3)) free:StopSound(3) note(free:IsPlaying(3))"), "true end:3 false");
     ExpectNothingHeld();
+
+    // A callback that fails is the script's fault, not the load's.
+    Lua("free:LoadAudioClipRes(ding, function() error('not wanted') end)");
+    content.FinishLoads();
+    EXPECT_THAT(TakeErrors(), ElementsAre(testing::AllOf(HasSubstr("not wanted"), testing::Not(HasSubstr("failed")))));
+    Lua("free:DestroyAudioClipRes(ding)");
+    ExpectNothingHeld();
 }
 
 TEST_F(SoundTest, TheLimitedGroupHoldsElevenAndEvictsByPriority) {

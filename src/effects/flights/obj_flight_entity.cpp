@@ -16,7 +16,12 @@ using Status = ObjFlightStatus;
 void ObjFlightEntity::SetObjFlyConfig(int id, Vector3 startPos, Vector3 endPos, int groupIdx, int childIdx,
                                       int childCount, bool isIgnoreBornOffset, float groupsBornInterval) {
     FlightConfig = ObjFlightConfigData::GetFlightConfig(id);
-    if (!FlightConfig || !BezierMove) return;
+    if (!FlightConfig || !BezierMove) {
+        // The steps that an earlier configuration timed would run without settings. Unconfigured, the entity takes
+        // no step until its life runs out.
+        _bornDelay = _startFlyDelay = _destroyDelay = kNever;
+        return;
+    }
     _startPos = isIgnoreBornOffset ? startPos : startPos + FlightConfig->BornOffset;
     m_EndPos = endPos;
     _groupIdx = groupIdx;

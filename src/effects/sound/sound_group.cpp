@@ -125,7 +125,8 @@ void SoundGroup::LoadAudioClipRes(const std::string& clipResPath, const SoundEve
     ResourceManager::Instance()
         .GetAsset<AudioClip>(clipResPath, SoundManager::SOUND_MANAGER_OWNER_NAME, &ticket)
         .Then([onLoadSuccess](const Ref<AudioClip>& clip) {
-            if (onLoadSuccess) onLoadSuccess(clip);
+            // Guarded, or its failure would be logged as the load's.
+            if (onLoadSuccess) Guarded([&] { onLoadSuccess(clip); });
         })
         .Catch([clipResPath](const std::exception_ptr& error) {
             Debugger::LogErrorFormat(
