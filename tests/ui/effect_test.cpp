@@ -46,10 +46,13 @@ TEST_F(EffectLibraryTest, TheMaskTextureSpansTheRect) {
 TEST_F(EffectLibraryTest, AnimatorsAreDrivenAndAsked) {
     Show(R"({"components": [{"type": "Animator", "controller": {"parameters": [["Go", "Trigger"], ["Seat", "Int"]],
         "layers": [{"states": [{"name": "Idle"}, {"name": "Fly", "clip": {"name": "Flight", "length": 2}}],
-                    "anyState": [{"to": "Fly", "conditions": [["Go"], ["Seat", "Equals", 3]]}]}]}}]})");
+                    "anyState": [{"to": "Fly", "conditions": [["Go"], ["Seat", "Equals", 3]]}]}]}}],
+        "children": [{"name": "Wave", "active": false, "children": [
+            {"components": [{"type": "Animation", "clip": {"name": "Waving", "length": 1.5}}]}]}]})");
     Lua(R"(
         UI, ani = UIManager, window:GetAnimator()
         assert(UI.Kiln_GetAnimatorFirstClipLenth(window) == 0 and UI.Kiln_GetAnimatorFirstClipName(UI.GetEventObj()) == '')
+        assert(UI.Kiln_GetAnimationClipLenth(window) == 1.5 and UI.Kiln_GetAnimationClipLenth(UI.GetEventObj()) == 0)
         UI.Kiln_SetAnimatorInteger(ani, 'Seat', 3)
         UI.Kiln_SetAnimatorTrigger(ani, 'Go', true)
         UI.Kiln_SetAnimatorSpeed(ani, 2)
@@ -61,6 +64,8 @@ TEST_F(EffectLibraryTest, AnimatorsAreDrivenAndAsked) {
     )");
     StepSeconds(0.4f);
     Lua("assert(not UI.Kiln_CheckAnimatorPlaying(ani, 0))");
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr(
+                                  "sub transform in _Kiln_GetUGUIElementInChildren is null, please check,Animation")));
 }
 
 }  // namespace

@@ -51,6 +51,9 @@ TEST_F(WindowTest, AWindowArrivesAwakeStretchedAndHiddenAndTakesItsAssetsWithIt)
         assert(not window.activeSelf and window:GetUIFoundation():GetOneMeta() and window.transform.parent == uiRoot.transform)
         assert(UIManager.Kiln_GetUIWorldCorner(window) == Vector4(0, 0, 1080, 1920))
         assert(UIManager.GetUIRootWidth() == 1080 and UIManager.GetUIRootHight() == 1920 and UIManager.GetUIRootSclae() == 1)
+        UIDefine.GenerateUIData(-2147483648, 'Shop.prefab')
+        assert(UIDefine.GetUIData(-2147483648) == nil and UIDefine.GetHWndInfo(-2147483648).m_sPath == 'Shop.prefab')
+        assert(UIDefine.GetUIData(10).m_wndtype == 10 and UIDefine.GetHWndPath(11) == nil)
 
         first = window
         window:SetActive(true)
