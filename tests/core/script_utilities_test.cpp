@@ -45,6 +45,7 @@ TEST_F(ScriptUtilities, Texts) {
         {"Utilities.TotalSeconds(DateTime.UtcNow)", kStartUtc / 1000},
         {"GameUtil.GetMD5('abc')", "900150983CD24FB0D6963F7D28E17F72"},
         {"Utilities.GetStringMD5('a牌') == GameUtil.GetMD5('a?'):lower()", true},
+        {"Utilities.GetStringMD5('😀牌') == GameUtil.GetMD5(('?'):rep(3)):lower()", true},
     });
     EXPECT_THAT(TakeErrors(), ElementsAre("!!! SafeParseFloat str == null"));
 }

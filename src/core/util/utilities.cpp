@@ -48,8 +48,15 @@ std::string Utilities::ZipUnCompressBytesToString(std::string_view inputBytes) {
 }
 
 std::string Utilities::GetStringMD5(std::string_view input) {
+    // Each UTF-16 unit that is no ASCII becomes one "?", so a character beyond the first 65536 becomes two.
     std::string ascii;
-    for (const char32_t character : ToUtf32(input)) ascii += character < 0x80 ? static_cast<char>(character) : '?';
+    for (const char32_t character : ToUtf32(input)) {
+        if (character < 0x80) {
+            ascii += static_cast<char>(character);
+        } else {
+            ascii.append(character < 0x10000 ? 1 : 2, '?');
+        }
+    }
     return Md5Hex(ascii);
 }
 
