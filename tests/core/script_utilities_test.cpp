@@ -36,6 +36,8 @@ TEST_F(ScriptUtilities, Texts) {
         {"Utilities.TryParseInt('12a') + Utilities.TryParseInt('3000000000')", 0},
         {"Utilities.SafeParseFloat(' 1,234.5 ')", 1234.5},
         {"Utilities.SafeParseFloat('.5-')", -0.5},
+        {"Utilities.SafeParseFloat('2.5 - ')", -2.5},
+        {"Utilities.SafeParseFloat('- 2.5')", kRaises},
         {"Utilities.SafeParseFloat('-1-')", kRaises},
         {"Utilities.SafeParseFloat('1e3')", kRaises},
         {"Utilities.SafeParseFloat(nil)", 0},

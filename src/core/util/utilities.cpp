@@ -89,7 +89,8 @@ float Utilities::SafeParseFloat(std::string_view str) {
     if (!text.empty() && isSign(text.front())) {
         text.remove_prefix(1);
     } else if (!text.empty() && isSign(text.back())) {
-        text.remove_suffix(1);
+        // White space may stand before a trailing sign, but not after a leading one.
+        text = Trim(text.substr(0, text.size() - 1));
     }
 
     // Separators stand only between the digits before the point.
