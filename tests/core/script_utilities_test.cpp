@@ -36,6 +36,8 @@ TEST_F(ScriptUtilities, Texts) {
         {"Utilities.TryParseInt('12a') + Utilities.TryParseInt('3000000000')", 0},
         {"Utilities.SafeParseFloat(' 1,234.5 ')", 1234.5},
         {"Utilities.SafeParseFloat('.5-')", -0.5},
+        {"Utilities.SafeParseFloat('2.5 - ')", -2.5},
+        {"Utilities.SafeParseFloat('- 2.5')", kRaises},
         {"Utilities.SafeParseFloat('-1-')", kRaises},
         {"Utilities.SafeParseFloat('1e3')", kRaises},
         {"Utilities.SafeParseFloat(nil)", 0},
@@ -45,6 +47,7 @@ TEST_F(ScriptUtilities, Texts) {
         {"Utilities.TotalSeconds(DateTime.UtcNow)", kStartUtc / 1000},
         {"GameUtil.GetMD5('abc')", "900150983CD24FB0D6963F7D28E17F72"},
         {"Utilities.GetStringMD5('a牌') == GameUtil.GetMD5('a?'):lower()", true},
+        {"Utilities.GetStringMD5('😀牌') == GameUtil.GetMD5(('?'):rep(3)):lower()", true},
     });
     EXPECT_THAT(TakeErrors(), ElementsAre("!!! SafeParseFloat str == null"));
 }

@@ -48,8 +48,15 @@ std::string Utilities::ZipUnCompressBytesToString(std::string_view inputBytes) {
 }
 
 std::string Utilities::GetStringMD5(std::string_view input) {
+    // Each UTF-16 unit that is no ASCII becomes one "?", so a character beyond the first 65536 becomes two.
     std::string ascii;
-    for (const char32_t character : ToUtf32(input)) ascii += character < 0x80 ? static_cast<char>(character) : '?';
+    for (const char32_t character : ToUtf32(input)) {
+        if (character < 0x80) {
+            ascii += static_cast<char>(character);
+        } else {
+            ascii.append(character < 0x10000 ? 1 : 2, '?');
+        }
+    }
     return Md5Hex(ascii);
 }
 
@@ -82,7 +89,8 @@ float Utilities::SafeParseFloat(std::string_view str) {
     if (!text.empty() && isSign(text.front())) {
         text.remove_prefix(1);
     } else if (!text.empty() && isSign(text.back())) {
-        text.remove_suffix(1);
+        // White space may stand before a trailing sign, but not after a leading one.
+        text = Trim(text.substr(0, text.size() - 1));
     }
 
     // Separators stand only between the digits before the point.
