@@ -31,6 +31,12 @@ struct Label final : Component {
 };
 KILN_CLASS(Label, Component);
 
+/// Runs the routines that a script starts.
+struct RoutineHost final : Behaviour {
+    static void Describe(Class<RoutineHost>&) {}
+};
+KILN_CLASS(RoutineHost, Behaviour);
+
 std::string LabelOf(std::string_view references) {
     return Format(R"({{"components": [{{"type": "Label", "texts": [{0}]}}]}})", references);
 }
@@ -268,7 +274,7 @@ TEST_F(ResourceManagerTest, OnlyTheFirstTenTimedOwnersCanExpire) {
     StepSeconds(2);
     EXPECT_EQ(ReferencesOn(kRankBundle), 12);
 
-    manager.AddTimeOutOwner("3", 1);
+    Lua(R"(ResourceManager.Instance:AddTimeOutOwner("3", 1))");
     StepSeconds(1.1f);
     EXPECT_EQ(ReferencesOn(kRankBundle), 9);
 
@@ -287,7 +293,11 @@ TEST_F(ResourceManagerTest, ASceneHoldsItsBundleWhileItIsLoaded) {
     World::LoadScene("Boot", *GameObject::Create());
 
     Run(manager.LoadScene("Castle/Hall", nullptr));
-    Run(manager.LoadScene("Hall", progress));
+    SetGlobal("progress", progress);
+    Lua(R"(
+        local host = GameObject("Host"):AddComponent(RoutineHost)
+        loading = host:StartRoutine(ResourceManager.Instance:LoadScene("Hall", progress)))");
+    ASSERT_TRUE(StepUntil([&] { return Lua("return loading.isDone").As<bool>(); }));
     EXPECT_TRUE(World::Find("Door"));
     EXPECT_EQ(World::SceneOf(*GameObject::Create()), "Hall");
     EXPECT_THAT(reported, AllOf(Contains(0.4f), Each(AllOf(Ge(0.4f), Le(0.6f)))));
@@ -298,6 +308,8 @@ TEST_F(ResourceManagerTest, ASceneHoldsItsBundleWhileItIsLoaded) {
     Run(manager.UnLoadScene("Castle/Hall"));
     EXPECT_FALSE(World::Find("Door"));
     EXPECT_THAT(TakeErrors(), IsEmpty());
+    Lua(R"(ResourceManager.Instance:SetActiveScene("Hall"))");
+    EXPECT_THAT(TakeErrors(), ElementsAre(EndsWith("SetActiveScene failed !!! Hall")));
 
     Run(manager.LoadScene("Cellar", progress));
     EXPECT_THAT(TakeErrors(), Contains(HasSubstr("Failed to load AssetBundle")));
