@@ -1,4 +1,5 @@
 #include "launcher/content_packs/dlc_core.h"
+#include "launcher/download_size.h"
 #include "platform/base/bytes/digest.h"
 #include "platform/base/files.h"
 #include "platform/device/settings.h"
@@ -193,6 +194,18 @@ TEST_F(ContentPacks, AFileShortOfItsListedSizeByLessThan100BytesIsJudgedByItsDig
                             bytes.size() + missing, Md5Hex(bytes))});
         EXPECT_EQ(Get(pack), Format("{0} {1}", pack, outcome));
     }
+}
+
+TEST_F(ContentPacks, TheScriptsFloorOfFreeDiskAlsoBoundsHowFarAFileMayGrow) {
+    Lua("DLCMgr.PATCH_MIN_FREEDISK = 1");
+    Settings::Set("device.freeDiskMegabytes", 1);
+    // It hangs past the room, where only the overrun can end it.
+    zidare->DownloadFileTimeout = 1e6f;
+    server.Serve(Url("desert", "patches/2.zip"),
+                 {.body = std::string(3 * kMegabyte, '?'), .stallsAfter = 2 * kMegabyte});
+    EXPECT_EQ(Get("desert"), "desert false DownloadFail");
+    EXPECT_EQ(DLCCore::GetCurVer("desert"), 1);
+    EXPECT_FALSE(FileExists(Installed("DLCTemp/desert/2.zip")));
 }
 
 TEST_F(ContentPacks, AnAbandonedTaskMakesRoomAndStopsOnlyItsOwnDownload) {

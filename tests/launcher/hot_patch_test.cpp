@@ -123,6 +123,20 @@ TEST_F(HotPatch, ABodyWithoutEndIsCutOffAndDeleted) {
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("far longer")));
 }
 
+TEST_F(HotPatch, WaitsForTwiceTheListedSizeOfTheChainInWholeMegabytes) {
+    // The lists misstate sizes; this one asks for 2 x 250.005, cut to 500.
+    Publish(1, 2, m_Second).Set("size", 250 * kMegabyte);
+    ServePatchList();
+    Settings::Set("device.freeDiskMegabytes", 499);
+    Start();
+    EXPECT_EQ(Box(), "LAUNCH_NOT_ENOUGH_SPACE");
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("require=500MB, free=499MB")));
+
+    Settings::Set("device.freeDiskMegabytes", 500);
+    Press("OK");
+    ExpectVersion(2);
+}
+
 TEST_F(HotPatch, AFileNameFromTheServerCannotLeaveTheDownloadDirectory) {
     Publish(1, 2, m_Second).Set("file", "../../ver.txt");
     ServePatchList();

@@ -2,6 +2,7 @@
 
 #include "core/config/game_util.h"
 #include "core/web/stall_watch.h"
+#include "launcher/content_packs/dlc_settings.h"
 #include "launcher/download_size.h"
 #include "launcher/zidare.h"
 #include "platform/base/files.h"
@@ -77,7 +78,8 @@ Routine DLCFileTransfer::Follow(Ref<WebRequest> request, std::string_view logNam
             request->Abort();
             co_return;
         }
-        if (HasOverrun(m_Already + request->DownloadedBytes(), m_State.fileSize)) {
+        if (HasOverrun(m_Already + request->DownloadedBytes(), m_State.fileSize,
+                       static_cast<float>(DLCSettings::PATCH_MIN_FREEDISK))) {
             request->Abort();
             kiln::RemoveFile(m_State.filePath);
             break;

@@ -19,9 +19,8 @@ using kiln::Routine;
 using Result = OneFile_Download_Result;
 
 bool Project_CheckDiskFreeEnough(float requiredDownloadMB) {
-    // Room for the files and for what comes out of them.
-    const float need = std::max(static_cast<float>(DLCSettings::PATCH_MIN_FREEDISK), 2 * requiredDownloadMB);
-    return NativeUtility::GetFreeDiskSpace() >= static_cast<int64_t>(need);
+    return NativeUtility::GetFreeDiskSpace() >=
+           RoomForDownload(requiredDownloadMB, static_cast<float>(DLCSettings::PATCH_MIN_FREEDISK));
 }
 
 bool IsWorthRetrying(Result result) {

@@ -149,7 +149,7 @@ void PatchDownload::GiveUpStalled(WebRequest& request) {
 }
 
 void PatchDownload::RefuseOverrun(uint64_t bytes) const {
-    if (!HasOverrun(bytes, std::max(m_Item.size, 0))) return;
+    if (!HasOverrun(bytes, std::max(m_Item.size, 0), PATCH_MIN_FREEDISK)) return;
     kiln::RemoveFile(m_FilePath);
     throw kiln::IoError("\"{0}\" is far longer than the {1} bytes that are listed", m_Item.file, m_Item.size);
 }

@@ -5,6 +5,7 @@
 #include "core/locale/cs_localize.h"
 #include "core/scripts/core_lib.h"
 #include "launcher/content_packs/dlc_core.h"
+#include "launcher/download_size.h"
 #include "launcher/go_ahead.h"
 #include "launcher/patch_job.h"
 #include "launcher/screens/surface_zidare_msg_box.h"
@@ -25,8 +26,6 @@ using kiln::Guarded;
 using kiln::Log;
 using kiln::Routine;
 
-/// Megabytes.
-constexpr int32_t PATCH_MIN_FREEDISK = 100;
 constexpr int kPassesBeforeAsking = 3;
 
 void DeleteDownloads() {
@@ -126,8 +125,8 @@ Routine PatchGameState::PatchGameRoutine() {
 
 Routine PatchGameState::AskToDownload(int64_t totalDownloadSize) {
     const float megabytes = PatchDownload::ShownMegabytes(totalDownloadSize);
-    // Room for the files and for what comes out of them.
-    co_await m_Zidare.WaitDiskFreeEnough(std::max(PATCH_MIN_FREEDISK, static_cast<int32_t>(2 * megabytes)));
+    co_await m_Zidare.WaitDiskFreeEnough(
+        static_cast<int32_t>(RoomForDownload(megabytes, PatchDownload::PATCH_MIN_FREEDISK)));
     if (IsTrafficFree()) co_return;
     const GoAhead agreed;
     ShowDownloadSizeMsg(megabytes, agreed, kiln::Bind(&m_Zidare, &Zidare::Quit));
