@@ -87,6 +87,8 @@ TEST_F(SocketTest, TheBytesOnTheWireAreExact) {
         p:GetMsg(0x01020304, payload)
         assert(layer:Send(p) and payload:byte() == 97 and p.MsgDataLen == 4))");
     EXPECT_EQ(peer.Read(16), "\0\0\0\4\1\2\3\4\xFF\xFF\xFF\xFE\x91\x33\xB3\x4C"s);
+    // The key itself stays out of the log.
+    EXPECT_THAT(Logged(), Contains("[TCPLayer]SetCipher"));
 
     // Neither reading a message nor filling it again may leave it the wrong way round.
     Lua(R"(
@@ -122,6 +124,7 @@ TEST_F(SocketTest, SendRefusesWhatItCannotCarry) {
     }
 
     Lua("layer:Close() assert(not Send(6, ''))");
+    EXPECT_THAT(Logged(), Contains("network disconnect!"));
     EXPECT_THAT(HeardToTheEnd(), ElementsAre("notice 0"));
     EXPECT_EQ(peer.Read(1), "");
 }
