@@ -115,6 +115,13 @@ TEST_F(BindingModelTest, OtherKindsCommandsAndOwnersReachTheWidget) {
     )");
 }
 
+TEST_F(BindingModelTest, ACommandWithoutItsArgumentListSaysWhatIsMissing) {
+    Lua("LuaCommandStack = {} CommandStack.Instance:Init()");
+    EXPECT_THAT(LuaError("meta:AddCMD(1, Kind.CMD):Execute(9)"), HasSubstr("there is no LuaCommandStack.Stack"));
+    Lua("LuaCommandStack = {Stack = {'x'}} CommandStack.Instance:Init()");
+    EXPECT_THAT(LuaError("meta:AddCMD(1, Kind.CMD):Execute(9)"), HasSubstr("there is no LuaCommandStack.SyncStack"));
+}
+
 TEST_F(BindingModelTest, TextAndAlphaAreReadFromTheWidgetsObject) {
     Lua(R"(
         local text, alpha = meta:AddString(0, Kind.Text), meta:AddFloat(0, Kind.Alpha)

@@ -16,7 +16,13 @@ void CommandStack::Init() {
 }
 
 Value CommandStack::GetTop(int32_t index, bool HasSync) const {
-    return (HasSync ? LuaSyncStack : LuaCommandStack)[index];
+    const Table& stack = HasSync ? LuaSyncStack : LuaCommandStack;
+    if (!stack) {
+        throw NullReferenceError(
+            "there is no LuaCommandStack.{0}: a script makes it, then calls CommandStack.Instance:Init()",
+            HasSync ? "SyncStack" : "Stack");
+    }
+    return stack[index];
 }
 
 void CommandStack::ClearLuaSyncStack() const {
