@@ -36,5 +36,52 @@ TEST(Sample, CountsItsClicksAcrossRunsAndShowsThem) {
     EXPECT_NEAR(pixels.BoundsOf(kBarFill).width, 560 * 0.6, 12);
 }
 
+// A window of the sample's kind. One button lists a press, a click and an event that the view has no method for; the
+// other a press and a release, which bring alike. A part loaded below the stage's canvas has to be seen without help
+// from `LoadCompOkCallback`.
+TEST(Sample, ConnectsEveryEventOfAWidgetAndShowsLoadedParts) {
+    Installation::Files files = Installation::Sample();
+    files["Assets/Res/UI/Probe.prefab"] = R"({"name": "Probe", "rect": {},
+        "components": [{"type": "UIFoundation", "MetaArray": ["#:UIMeta"]},
+                       {"type": "UIMeta", "BindElements": ["#Button:UIButton", "#Pair:UIButton"]}],
+        "children": [
+          {"name": "Button", "rect": {"anchoredPosition": [0, -205], "sizeDelta": [400, 100]},
+           "components": [{"type": "Image"}, {"type": "UIButton", "clickCd": 0, "BindMeta": "#", "m_UIBindInfo":
+             [["OnPress", 0, "OnPointerDown"], ["OnClick", 0, "Click"], ["OnToggle", 0, "OnValueChange"]]}]},
+          {"name": "Pair", "rect": {"anchoredPosition": [0, 205], "sizeDelta": [400, 100]},
+           "components": [{"type": "Image"}, {"type": "UIButton", "BindMeta": "#", "m_UIBindInfo":
+             [["OnPress", 1, "OnPointerDown"], ["OnRelease", 1, "OnPointerUp"]]}]}]})";
+    files["Assets/Res/UI/Square.prefab"] = R"({"name": "Square", "rect": {"sizeDelta": [100, 100]},
+        "components": [{"type": "Image", "color": "#FF0000", "raycastTarget": false}]})";
+    files["lua/Loader.lua"] = R"(
+        local Windows = require "Windows"
+        function GetAndroidQualityLevel() return QualityLevel.High end
+        local Probe = {path = "Assets/Res/UI/Probe.prefab"}
+        function Probe:OnOpen()
+            UIManager.LoadComponent(1, 1, UIManager.Instance.CommonUIRoot.gameObject, "Assets/Res/UI/Square.prefab",
+                "probe", function(ok) print("square", ok) end)
+        end
+        function Probe:OnPress() print("press") end
+        function Probe:OnRelease() print("release") end
+        function Probe:OnClick(button) print("click " .. button.name) end
+        local isOpen = false
+        Windows.Init(function()
+            Windows.Open(Probe, function()
+                Zidare.DoFadeZidareUI()
+                isOpen = true
+            end)
+        end)
+        return function() return isOpen end)";
+    const Installation app(files);
+    const std::string screenshot = app.Directory() / "screenshot.png";
+    const auto [status, output] = app.Run({"--fixed-delta", "0.016", "--frames", "185", "--screenshot", screenshot,
+                                           "--input", Installation::SampleFolder() + "/clicks.json"});
+    EXPECT_EQ(status, 0) << output;
+    EXPECT_THAT(output, HasSubstr("Probe.prefab: Button: \"OnToggle\" is not connected: the view has no method"));
+    EXPECT_THAT(output, HasSubstr("Probe.prefab: Pair: \"OnPress\" and \"OnRelease\" are not connected"));
+    EXPECT_THAT(output, HasSubstr("square\ttrue\npress\nclick Button\npress\nclick Button\npress\nclick Button\n"));
+    EXPECT_THAT(Pixels::OfFile(screenshot).At(640, 360), IsColor(kiln::Color32{255, 0, 0}));
+}
+
 }  // namespace
 }  // namespace zib::test
