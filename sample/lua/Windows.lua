@@ -7,62 +7,37 @@ local Windows = {}
 local opening = {}
 local lastId = 0
 
--- How many values each event brings. All the events of a widget arrive with its one key, so this is what tells them
--- apart; those that are not listed bring nothing.
-local VALUES = {
-    [DynamicPropertyType.Click] = 1,
-    [DynamicPropertyType.OnValueChange] = 2,
-    [DynamicPropertyType.OnDrag] = 1,
-    [DynamicPropertyType.OnInputValueChanged] = 1,
-    [DynamicPropertyType.OnDropdownChanged] = 1,
-    [DynamicPropertyType.AnimCustomEvent] = 1,
-}
-
-local function Brings(widget, kind)
-    if kind == DynamicPropertyType.Click and widget:GetType() == UITabButton then return 0 end
-    return VALUES[kind] or 0
-end
-
 local function Skip(view, widget, what)
     Debugger.LogError(string.format("%s: %s: %s", view.path, widget.name, what))
 end
 
 local function Connect(view, meta)
-    -- For each widget's key, its handlers by the number of values that their events bring.
+    -- All the events of a widget arrive with its one key, so one method of the view hears them all, and tells them
+    -- apart by their values.
     local handlers = {}
     for _, widget in ipairs(meta.BindElements) do
         for _, entry in ipairs(widget.m_UIBindInfo.m_Properties) do
-            if UIFoundationDynamic.CheckLuaFunc(entry) then
-                local count = Brings(widget, entry.PropType)
-                local byCount = handlers[entry.PropertyKey] or {}
-                handlers[entry.PropertyKey] = byCount
-                local handler = view[entry.Key]
-                if type(handler) ~= "function" then
-                    handler = nil
-                    Skip(view, widget, '"' .. entry.Key .. '" is not connected: the view has no method of that name')
-                end
-                -- An event without a handler keeps its place, so that it reaches no other.
-                local taken = byCount[count]
-                if taken then
-                    Skip(view, widget, string.format('"%s" and "%s" are not connected: their events bring alike',
-                        taken.name, entry.Key))
-                    taken.handler = nil
-                else
-                    byCount[count] = {name = entry.Key, handler = handler}
-                end
-            else
+            local key = entry.PropertyKey
+            if not UIFoundationDynamic.CheckLuaFunc(entry) then
                 local adder = UIFoundationDynamic.luaProp[entry.PropType]
                 if adder then
-                    view[entry.Key] = meta[adder](meta, entry.PropertyKey, entry.PropType)
+                    view[entry.Key] = meta[adder](meta, key, entry.PropType)
                 else
                     Skip(view, widget, '"' .. entry.Key .. '" is not connected: scripts do not set this kind')
                 end
+            elseif type(view[entry.Key]) ~= "function" then
+                Skip(view, widget, '"' .. entry.Key .. '" is not connected: the view has no method of that name')
+            elseif handlers[key] and handlers[key].name ~= entry.Key then
+                Skip(view, widget, string.format('"%s" is not connected: "%s" hears all the events of this widget',
+                    entry.Key, handlers[key].name))
+            else
+                handlers[key] = {name = entry.Key, handler = view[entry.Key]}
             end
         end
     end
     meta:AttachLuaFunction(function(key, _, ...)
-        local connected = (handlers[key] or {})[select("#", ...)]
-        if connected and connected.handler then connected.handler(view, ...) end
+        local connected = handlers[key]
+        if connected then connected.handler(view, ...) end
     end)
 end
 

@@ -36,9 +36,9 @@ TEST(Sample, CountsItsClicksAcrossRunsAndShowsThem) {
     EXPECT_NEAR(pixels.BoundsOf(kBarFill).width, 560 * 0.6, 12);
 }
 
-// A window of the sample's kind. One button lists a press, a click and an event that the view has no method for; the
-// other a press and a release, which bring alike. A part loaded below the stage's canvas has to be seen without help
-// from `LoadCompOkCallback`.
+// A window of the sample's kind. One button lists a click and an event that the view has no method for; the other a
+// press and a release, which arrive under one key, so the first method hears both. A part loaded below the stage's
+// canvas has to be seen without help from `LoadCompOkCallback`.
 TEST(Sample, ConnectsEveryEventOfAWidgetAndShowsLoadedParts) {
     Installation::Files files = Installation::Sample();
     files["Assets/Res/UI/Probe.prefab"] = R"({"name": "Probe", "rect": {},
@@ -47,7 +47,7 @@ TEST(Sample, ConnectsEveryEventOfAWidgetAndShowsLoadedParts) {
         "children": [
           {"name": "Button", "rect": {"anchoredPosition": [0, -205], "sizeDelta": [400, 100]},
            "components": [{"type": "Image"}, {"type": "UIButton", "clickCd": 0, "BindMeta": "#", "m_UIBindInfo":
-             [["OnPress", 0, "OnPointerDown"], ["OnClick", 0, "Click"], ["OnToggle", 0, "OnValueChange"]]}]},
+             [["OnClick", 0, "Click"], ["OnToggle", 0, "OnValueChange"]]}]},
           {"name": "Pair", "rect": {"anchoredPosition": [0, 205], "sizeDelta": [400, 100]},
            "components": [{"type": "Image"}, {"type": "UIButton", "BindMeta": "#", "m_UIBindInfo":
              [["OnPress", 1, "OnPointerDown"], ["OnRelease", 1, "OnPointerUp"]]}]}]})";
@@ -78,8 +78,8 @@ TEST(Sample, ConnectsEveryEventOfAWidgetAndShowsLoadedParts) {
                                            "--input", Installation::SampleFolder() + "/clicks.json"});
     EXPECT_EQ(status, 0) << output;
     EXPECT_THAT(output, HasSubstr("Probe.prefab: Button: \"OnToggle\" is not connected: the view has no method"));
-    EXPECT_THAT(output, HasSubstr("Probe.prefab: Pair: \"OnPress\" and \"OnRelease\" are not connected"));
-    EXPECT_THAT(output, HasSubstr("square\ttrue\npress\nclick Button\npress\nclick Button\npress\nclick Button\n"));
+    EXPECT_THAT(output, HasSubstr("Probe.prefab: Pair: \"OnRelease\" is not connected: \"OnPress\" hears all"));
+    EXPECT_THAT(output, HasSubstr("square\ttrue\nclick Button\nclick Button\nclick Button\n"));
     EXPECT_THAT(Pixels::OfFile(screenshot).At(640, 360), IsColor(kiln::Color32{255, 0, 0}));
 }
 
