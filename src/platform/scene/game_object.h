@@ -25,6 +25,10 @@ public:
     /// A new, active object in the scene.
     static Handle<GameObject> Create(std::string name = "GameObject", const Handle<Transform>& parent = {});
 
+    /// Taken from `ScenePool`.
+    static void* operator new(size_t size) { return ScenePool::Allocate(size); }
+    static void operator delete(void* memory, size_t size) noexcept { ScenePool::Free(memory, size); }
+
     ~GameObject() override;
 
     const std::string& Name() const { return m_Name; }

@@ -5,6 +5,7 @@
 
 #include "platform/base/math/math.h"
 #include "platform/scene/component.h"
+#include "platform/scene/pool.h"
 
 namespace kiln {
 
@@ -32,6 +33,10 @@ struct Placement {
 class Transform : public Component {
 public:
     static void Describe(Class<Transform>& type);
+
+    /// Taken from `ScenePool`.
+    static void* operator new(size_t size) { return ScenePool::Allocate(size); }
+    static void operator delete(void* memory, size_t size) noexcept { ScenePool::Free(memory, size); }
 
     Vector3 LocalPosition() const { return Data().position; }
     void SetLocalPosition(Vector3 position);
