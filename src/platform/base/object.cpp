@@ -34,6 +34,7 @@ void detail::Cell::Release(bool owning) {
 
 void detail::Cell::FreeStorage() {
     live.store(nullptr, std::memory_order_relaxed);
+    if (storage) storage->m_Destroyed.store(true, std::memory_order_relaxed);
     delete std::exchange(storage, nullptr);
 }
 
@@ -46,6 +47,7 @@ Object::~Object() {
     if (m_Cell->storage == this) {
         // A constructor threw, so the `Ref` that `Make` would have returned never came to be.
         m_Cell->live = nullptr;
+        m_Destroyed = true;
         m_Cell->storage = nullptr;
         m_Cell->Release(true);
     }
@@ -68,6 +70,7 @@ void Object::Bury(Object& object) {
     if (object.IsDestroyed()) return;
     Immortal<Graveyard>().buried.emplace_back(object);
     object.m_Cell->live = nullptr;
+    object.m_Destroyed = true;
 }
 
 void Object::Replace(Object& old, Object& fresh) {

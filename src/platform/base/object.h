@@ -49,7 +49,7 @@ public:
 
     /// Unique in the process, above zero.
     int32_t InstanceId() const { return m_Cell->instanceId; }
-    bool IsDestroyed() const { return m_Cell->live.load(std::memory_order_relaxed) == nullptr; }
+    bool IsDestroyed() const { return m_Destroyed.load(std::memory_order_relaxed); }
     /// The name of the object's C++ class, without namespaces.
     std::string ClassName() const;
     virtual std::string ToString() const { return ClassName(); }
@@ -69,9 +69,12 @@ protected:
 
 private:
     friend class Reference;
+    friend struct detail::Cell;
     friend void DestroyImmediate(const Reference& object);
 
     detail::Cell* m_Cell;
+    /// What the cell's `live` says of this object, kept here too so that asking reads no other memory.
+    std::atomic<bool> m_Destroyed{false};
 };
 
 /// What `Ref` and `Handle` share. A reference is null, live or destroyed, and tests true only when live. References are

@@ -26,8 +26,11 @@ TEST(ObjectTest, AHandleKeepsItsIdentityButNotTheObject) {
 TEST(ObjectTest, DestroyingFreesTheMemoryWhoeverStillOwnsIt) {
     const int64_t before = Object::Count();
     const Ref<Counter> owner = Make<Counter>();
+    const Counter& object = *owner;
+    EXPECT_FALSE(object.IsDestroyed());
     DestroyImmediate(owner);
     EXPECT_FALSE(owner);
+    EXPECT_TRUE(object.IsDestroyed());
     EXPECT_EQ(Object::Count(), before + 1);
     FinishDestruction();
     EXPECT_EQ(Object::Count(), before);

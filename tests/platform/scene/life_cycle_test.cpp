@@ -83,6 +83,19 @@ TEST_F(LifeCycleTest, CallbacksComeInOrderAndDestroyingWaitsForTheEndOfTheFrame)
     EXPECT_THROW(child->Name(), NullReferenceError);
 }
 
+TEST_F(LifeCycleTest, APartOfADestroyedObjectNoLongerReachesIt) {
+    const auto root = Spawn(kPair);
+    const Transform& transform = root->FindChild("B")->GetTransform();
+    const Probe& probe = *root->GetComponent<Probe>();
+    DestroyImmediate(root->FindChild("B")->GetComponent<Probe>());
+    EXPECT_NO_THROW(transform.GetGameObject());
+    DestroyImmediate(root);
+    // Their memory stays until the end of the frame.
+    EXPECT_TRUE(transform.IsDestroyed());
+    EXPECT_THROW(transform.GetGameObject(), NullReferenceError);
+    EXPECT_THROW(probe.Name(), NullReferenceError);
+}
+
 TEST_F(LifeCycleTest, ACallbackMayDestroyTheTransformOfItsDyingObject) {
     const auto root = Spawn(kPair);
     const auto child = root->FindChild("B");
