@@ -1,21 +1,13 @@
 #include "platform/scene/pool.h"
 
+#include <algorithm>
 #include <array>
+#include <functional>
 #include <mutex>
 #include <new>
+#include <vector>
 
 #include "platform/base/immortal.h"
-
-#if defined(__SANITIZE_ADDRESS__)
-#define KILN_SCENE_POOL 0
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define KILN_SCENE_POOL 0
-#endif
-#endif
-#ifndef KILN_SCENE_POOL
-#define KILN_SCENE_POOL 1
-#endif
 
 namespace kiln {
 namespace {
@@ -24,15 +16,15 @@ constexpr size_t kAlignment = alignof(std::max_align_t);
 constexpr size_t kLargest = 1024;  ///< Anything larger comes from the general heap.
 constexpr size_t kBlockSize = 64 * 1024;
 
-/// A freed piece, linked through its own memory.
-struct FreedPiece {
-    FreedPiece* next;
-};
+/// On top of each heap of freed pieces lies the lowest address.
+constexpr std::greater<> kLowestFirst;
 
-/// Pieces are sized in units of `kAlignment`, and each size has a list of freed ones.
+/// Pieces are sized in units of `kAlignment`. Freed ones are handed out again lowest address first, so that a tree
+/// of objects made where another was freed lies in the order in which it is made, each object beside its transform,
+/// as it would in fresh memory.
 struct Pool {
     std::mutex mutex;
-    std::array<FreedPiece*, kLargest / kAlignment + 1> freed{};
+    std::array<std::vector<void*>, kLargest / kAlignment + 1> freed;
     std::byte* next = nullptr;
     std::byte* end = nullptr;
 };
@@ -44,12 +36,15 @@ size_t UnitsFor(size_t size) {
 }  // namespace
 
 void* ScenePool::Allocate(size_t size) {
-    if (!KILN_SCENE_POOL || size > kLargest) return ::operator new(size);
+    if (!kPooled || size > kLargest) return ::operator new(size);
     const size_t units = UnitsFor(size);
     Pool& pool = Immortal<Pool>();
     const std::lock_guard lock(pool.mutex);
-    if (FreedPiece* const piece = pool.freed[units]) {
-        pool.freed[units] = piece->next;
+    std::vector<void*>& freed = pool.freed[units];
+    if (!freed.empty()) {
+        std::ranges::pop_heap(freed, kLowestFirst);
+        void* const piece = freed.back();
+        freed.pop_back();
         return piece;
     }
     const size_t bytes = units * kAlignment;
@@ -65,11 +60,16 @@ void* ScenePool::Allocate(size_t size) {
 
 void ScenePool::Free(void* memory, size_t size) noexcept {
     if (!memory) return;
-    if (!KILN_SCENE_POOL || size > kLargest) return ::operator delete(memory);
-    const size_t units = UnitsFor(size);
+    if (!kPooled || size > kLargest) return ::operator delete(memory);
     Pool& pool = Immortal<Pool>();
     const std::lock_guard lock(pool.mutex);
-    pool.freed[units] = new (memory) FreedPiece{pool.freed[units]};
+    std::vector<void*>& freed = pool.freed[UnitsFor(size)];
+    try {
+        freed.push_back(memory);
+        std::ranges::push_heap(freed, kLowestFirst);
+    } catch (const std::bad_alloc&) {
+        // With no memory to list it in, the piece stays unused.
+    }
 }
 
 }  // namespace kiln
