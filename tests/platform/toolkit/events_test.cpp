@@ -37,6 +37,18 @@ class Hovers final : public Listener, public IPointerEnterHandler, public IPoint
     void OnPointerExit(PointerEventData& event) override { hear("exit", event); }
 };
 
+/// Raycasts elsewhere while its own object's hit is being weighed.
+class RaycastsAgain final : public Behaviour, public IRaycastFilter {
+public:
+    bool IsRaycastLocationValid(Vector2, const Camera*) override {
+        for (const RaycastResult& hit : EventSystem::RaycastAll(elsewhere)) seen.push_back(hit.gameObject);
+        return true;
+    }
+
+    Vector2 elsewhere;
+    std::vector<Handle<GameObject>> seen;
+};
+
 class EventsTest : public ToolkitTest {
 protected:
     template <class T>
@@ -158,6 +170,23 @@ TEST_F(EventsTest, HitsComeTopmostFirstAndNestedCanvasesNeedARaycaster) {
     overlay->GetComponentInParent<Canvas>()->SetSortingOrder(-9);
     UseCamera();
     EXPECT_THAT(HitsAt({50, 50}), ElementsAre(overlay, cover, panel, button));
+}
+
+TEST_F(EventsTest, ARaycastFromWithinARaycastLeavesTheOuterOneWhole) {
+    const auto cover = Box({0, 0, 100, 100}, kWhite, button);
+    const auto filter = button->AddComponent<RaycastsAgain>();
+    filter->elsewhere = {150, 50};
+    EXPECT_THAT(HitsAt({50, 50}), ElementsAre(cover, button, panel));
+    // Asked for the cover and for the button.
+    EXPECT_THAT(filter->seen, ElementsAre(panel, panel));
+
+    // The pointer's own raycast, and a handler that raycasts too.
+    filter->seen.clear();
+    Listen<Presses>(button, "button")->hear = [&](const char*, PointerEventData&) { HitsAt({150, 50}); };
+    Listen<Presses>(button, "after");
+    mouse.Click({50, 50});
+    EXPECT_THAT(Heard(), ElementsAre("after down", "after up", "after click"));
+    EXPECT_THAT(filter->seen, testing::AllOf(testing::Not(IsEmpty()), testing::Each(panel)));
 }
 
 TEST_F(EventsTest, MasksGroupsAndFlagsKeepThePointerOut) {

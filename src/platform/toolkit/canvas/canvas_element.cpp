@@ -17,11 +17,16 @@ CanvasParts CanvasParts::Of(const GameObject& object) {
 
 std::vector<int> HierarchyPosition(const GameObject& object) {
     std::vector<int> position;
-    for (const GameObject* step = &object; step; step = step->Parent()) {
-        position.push_back(step->GetTransform().SiblingIndex());
-    }
-    std::reverse(position.begin(), position.end());
+    AppendHierarchyPosition(object, position);
     return position;
+}
+
+void AppendHierarchyPosition(const GameObject& object, std::vector<int>& positions) {
+    const size_t start = positions.size();
+    for (const GameObject* step = &object; step; step = step->Parent()) {
+        positions.push_back(step->GetTransform().SiblingIndex());
+    }
+    std::reverse(positions.begin() + static_cast<ptrdiff_t>(start), positions.end());
 }
 
 void CanvasElement::OnEnable() {

@@ -25,6 +25,8 @@ struct CanvasParts {
 
 /// The sibling indices from the top down to the object. They compare as the objects are drawn.
 std::vector<int> HierarchyPosition(const GameObject& object);
+/// The same, added at the end of a list.
+void AppendHierarchyPosition(const GameObject& object, std::vector<int>& positions);
 
 /// The base of those components.
 ///

@@ -1,7 +1,6 @@
 #include "platform/toolkit/events/event_system.h"
 
 #include <algorithm>
-#include <map>
 
 #include "platform/base/immortal.h"
 #include "platform/base/log.h"
@@ -13,6 +12,7 @@
 #include "platform/toolkit/events/execute_events.h"
 #include "platform/toolkit/events/graphic_raycaster.h"
 #include "platform/toolkit/events/pointer_tracker.h"
+#include "platform/toolkit/events/reused_list.h"
 
 namespace kiln {
 namespace {
@@ -24,19 +24,79 @@ std::vector<Handle<EventSystem>>& EnabledSystems() {
     return Immortal<std::vector<Handle<EventSystem>>>();
 }
 
-/// Compares as the hits are drawn.
-auto DrawingRank(const RaycastResult& hit) {
-    const GameObject& object = *hit.gameObject;
-    const Canvas* const canvas = Canvas::Above(&object);
-    return std::tuple(hit.eventCamera ? hit.eventCamera->depth : std::numeric_limits<float>::infinity(),
-                      SortingLayer::FromId(hit.sortingLayer).value, hit.sortingOrder, -hit.distance,
-                      HierarchyPosition(canvas ? canvas->SortingCanvas().GetGameObject() : object),
-                      HierarchyPosition(object));
+/// A hit's place in the drawing order. The hierarchy positions of its sorting canvas and of its object are ranges of
+/// a list that all the hits of a raycast share.
+struct DrawingRank {
+    std::tuple<float, int, int, float> sorting;
+    size_t canvasBegin, canvasEnd, objectBegin, objectEnd;
+    size_t index;  ///< Among the hits as the raycasters added them, which decides between equals.
+};
+
+/// Puts the hits topmost first.
+void SortTopmostFirst(std::vector<RaycastResult>& hits) {
+    ReusedList<DrawingRank> ranks;
+    ReusedList<int> positions;
+    const GameObject* lastSorter = nullptr;
+    size_t sorterBegin = 0, sorterEnd = 0;
+    for (size_t index = 0; index < hits.size(); ++index) {
+        const RaycastResult& hit = hits[index];
+        if (!hit.gameObject) continue;
+        const GameObject& object = *hit.gameObject;
+        const Canvas* const canvas = Canvas::Above(&object);
+        const GameObject& sorter = canvas ? canvas->SortingCanvas().GetGameObject() : object;
+        // The hits of one raycaster share their sorting canvas.
+        if (&sorter != lastSorter) {
+            lastSorter = &sorter;
+            sorterBegin = positions->size();
+            AppendHierarchyPosition(sorter, *positions);
+            sorterEnd = positions->size();
+        }
+        const size_t objectBegin = positions->size();
+        AppendHierarchyPosition(object, *positions);
+        ranks->push_back({
+            .sorting = {hit.eventCamera ? hit.eventCamera->depth : std::numeric_limits<float>::infinity(),
+                        SortingLayer::FromId(hit.sortingLayer).value, hit.sortingOrder, -hit.distance},
+            .canvasBegin = sorterBegin,
+            .canvasEnd = sorterEnd,
+            .objectBegin = objectBegin,
+            .objectEnd = positions->size(),
+            .index = index,
+        });
+    }
+    const std::vector<int>& path = *positions;
+    const auto drawnLater = [&](size_t aBegin, size_t aEnd, size_t bBegin, size_t bEnd) {
+        return std::lexicographical_compare(path.begin() + bBegin, path.begin() + bEnd, path.begin() + aBegin,
+                                            path.begin() + aEnd);
+    };
+    std::sort(ranks->begin(), ranks->end(), [&](const DrawingRank& a, const DrawingRank& b) {
+        if (a.sorting != b.sorting) return a.sorting > b.sorting;
+        if (drawnLater(a.canvasBegin, a.canvasEnd, b.canvasBegin, b.canvasEnd)) return true;
+        if (drawnLater(b.canvasBegin, b.canvasEnd, a.canvasBegin, a.canvasEnd)) return false;
+        if (drawnLater(a.objectBegin, a.objectEnd, b.objectBegin, b.objectEnd)) return true;
+        if (drawnLater(b.objectBegin, b.objectEnd, a.objectBegin, a.objectEnd)) return false;
+        return a.index < b.index;
+    });
+    ReusedList<RaycastResult> sorted;
+    for (const DrawingRank& rank : *ranks) sorted->push_back(hits[rank.index]);
+    hits.assign(sorted->begin(), sorted->end());
+}
+
+/// Fills `hits` with everything under the point, topmost first.
+void RaycastInto(Vector2 screenPoint, std::vector<RaycastResult>& hits) {
+    hits.clear();
+    // Copied, because a raycast filter may enable or disable raycasters.
+    ReusedList<Handle<GraphicRaycaster>> raycasters;
+    raycasters->assign(GraphicRaycaster::All().begin(), GraphicRaycaster::All().end());
+    for (const Handle<GraphicRaycaster>& raycaster : *raycasters) {
+        if (raycaster) Guarded([&] { raycaster->Raycast(screenPoint, hits); });
+    }
+    SortTopmostFirst(hits);
 }
 
 RaycastResult TopmostAt(Vector2 screenPoint) {
-    const std::vector<RaycastResult> hits = EventSystem::RaycastAll(screenPoint);
-    return hits.empty() ? RaycastResult() : hits.front();
+    ReusedList<RaycastResult> hits;
+    RaycastInto(screenPoint, *hits);
+    return hits->empty() ? RaycastResult() : hits->front();
 }
 
 /// Whether the event is a move, and that pointer moves on before anything else happens.
@@ -71,15 +131,7 @@ Handle<EventSystem> EventSystem::Current() {
 
 std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 screenPoint) {
     std::vector<RaycastResult> hits;
-    for (const Handle<GraphicRaycaster>& raycaster : std::vector(GraphicRaycaster::All())) {
-        if (raycaster) Guarded([&] { raycaster->Raycast(screenPoint, hits); });
-    }
-    std::multimap<decltype(DrawingRank({})), RaycastResult, std::greater<>> topmostFirst;
-    for (const RaycastResult& hit : hits) {
-        if (hit.gameObject) topmostFirst.emplace(DrawingRank(hit), hit);
-    }
-    hits.clear();
-    for (const auto& [rank, hit] : topmostFirst) hits.push_back(hit);
+    RaycastInto(screenPoint, hits);
     return hits;
 }
 
@@ -120,7 +172,10 @@ void EventSystem::Press(PointerTracker& pointer) {
 void EventSystem::ProcessMouse(const InputEvent& input) {
     const RaycastResult hit = TopmostAt(input.position);
     const Ref<PointerTracker> mouse = MovePointer(kMouseId, input.position, hit);
-    for (const Ref<PointerTracker>& pointer : std::vector(m_Pointers)) {
+    // Copied, because a handler may end the pointers.
+    ReusedList<Ref<PointerTracker>> pointers;
+    pointers->assign(m_Pointers.begin(), m_Pointers.end());
+    for (const Ref<PointerTracker>& pointer : *pointers) {
         if (pointer->Data().pointerId < kMouseId) MovePointer(pointer->Data().pointerId, input.position, hit);
     }
 

@@ -7,6 +7,7 @@
 #include "platform/toolkit/canvas/canvas_group.h"
 #include "platform/toolkit/enabled_components.h"
 #include "platform/toolkit/events/handlers.h"
+#include "platform/toolkit/events/reused_list.h"
 #include "platform/toolkit/graphics/graphic.h"
 
 namespace kiln {
@@ -23,9 +24,8 @@ bool IsWithinReach(const Canvas& canvas, Vector2 screenPoint) {
            camera->PixelRect().Contains(screenPoint);
 }
 
-/// The canvas's own targets whose rectangles hold the point, in drawing order.
-std::vector<Handle<Graphic>> GraphicsAt(Canvas& canvas, Vector2 screenPoint, const Camera* camera) {
-    std::vector<Handle<Graphic>> graphics;
+/// Adds the canvas's own targets whose rectangles hold the point, in drawing order.
+void GraphicsAt(Canvas& canvas, Vector2 screenPoint, const Camera* camera, std::vector<Handle<Graphic>>& graphics) {
     for (const CanvasBatch::Item& item : canvas.SortingCanvas().Batch().Items()) {
         if (item.canvas != &canvas || item.role == CanvasBatch::Role::Unmask || !item.graphic->RaycastTarget())
             continue;
@@ -33,7 +33,6 @@ std::vector<Handle<Graphic>> GraphicsAt(Canvas& canvas, Vector2 screenPoint, con
             graphics.push_back(item.graphic);
         }
     }
-    return graphics;
 }
 
 bool ShowsBack(const Graphic& graphic, const Camera* camera) {
@@ -78,8 +77,9 @@ void GraphicRaycaster::Raycast(Vector2 screenPoint, std::vector<RaycastResult>& 
     };
 
     // Gathered first, because a filter may run scripts.
-    const std::vector<Handle<Graphic>> graphics = GraphicsAt(*canvas, screenPoint, camera);
-    for (auto next = graphics.rbegin(); next != graphics.rend(); ++next) {
+    ReusedList<Handle<Graphic>> graphics;
+    GraphicsAt(*canvas, screenPoint, camera, *graphics);
+    for (auto next = graphics->rbegin(); next != graphics->rend(); ++next) {
         Graphic* const graphic = next->Get();
         if (!graphic || (ignoreReversedGraphics && ShowsBack(*graphic, camera))) continue;
         GameObject& object = graphic->GetGameObject();

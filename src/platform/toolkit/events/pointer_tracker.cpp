@@ -25,6 +25,10 @@ void PointerTracker::MoveTo(Vector2 position, const RaycastResult& hit) {
 }
 
 void PointerTracker::Hover(const Handle<GameObject>& target) {
+    if (IsHovering(target)) {
+        m_Data->pointerEnter = target;
+        return;
+    }
     std::vector<Handle<GameObject>> now;
     for (GameObject* object = target.Get(); object; object = object->Parent()) now.push_back(object);
     const std::vector<Handle<GameObject>> before = std::exchange(m_Hovered, now);
@@ -35,6 +39,14 @@ void PointerTracker::Hover(const Handle<GameObject>& target) {
     for (const Handle<GameObject>& object : now) {
         if (!Lists(before, object)) ExecuteEvents::Execute(object, *m_Data, EventKind::PointerEnter);
     }
+}
+
+bool PointerTracker::IsHovering(const Handle<GameObject>& target) const {
+    auto hovered = m_Hovered.begin();
+    for (GameObject* object = target.Get(); object; object = object->Parent()) {
+        if (hovered == m_Hovered.end() || *hovered++ != object) return false;
+    }
+    return hovered == m_Hovered.end();
 }
 
 void PointerTracker::Press() {

@@ -24,6 +24,8 @@ public:
 
 private:
     void BeginDrag();
+    /// Whether the objects from `target` upward are the ones hovered already.
+    bool IsHovering(const Handle<GameObject>& target) const;
 
     Ref<PointerEventData> m_Data;
     std::vector<Handle<GameObject>> m_Hovered;  ///< From the object that was hit upward.
