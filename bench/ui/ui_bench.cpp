@@ -72,7 +72,9 @@ void SetUnchangedPropertyV2(benchmark::State& state) {
 BENCHMARK(SetUnchangedPropertyV2);
 
 /// From its bundle each time, with a bound sprite and a tween. The counters are growth: the counts should be 0, and the
-/// heap level from the second repetition on.
+/// heap level from the second repetition on. Each cycle leaves a few script boxes for the collector, and the weak table
+/// that maps host objects to their boxes keeps the size it grew to between two collections: the first repetition sees
+/// it reach its working size (about 150 KB here), then it stays there.
 void OpenAndCloseWindow(benchmark::State& state) {
     zib::test::Ui& client = Client();
     const auto use = client
