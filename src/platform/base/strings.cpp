@@ -97,9 +97,18 @@ std::string RepairUtf8(std::string_view text) {
 }
 
 std::u16string ToUtf16(std::string_view text) {
-    const std::string valid = RepairUtf8(text);
-    std::u16string result;
-    utf8::unchecked::utf8to16(valid.begin(), valid.end(), std::back_inserter(result));
+    // Most texts start with ASCII, or are all ASCII, and most are valid: those need no repaired copy.
+    const auto ascii = std::ranges::find_if(text, [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
+    std::u16string result(text.begin(), ascii);
+    const std::string_view rest(ascii, text.end());
+    const auto append = [&](std::string_view valid) {
+        utf8::unchecked::utf8to16(valid.begin(), valid.end(), std::back_inserter(result));
+    };
+    if (utf8::is_valid(rest.begin(), rest.end())) {
+        append(rest);
+    } else {
+        append(RepairUtf8(rest));
+    }
     return result;
 }
 

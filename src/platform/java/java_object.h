@@ -162,7 +162,8 @@ private:
     void Read(std::vector<std::string>& out) const;
     void Read(std::vector<JavaObject>& out) const;
 
-    std::variant<JavaObject, TypedNull, bool, int32_t, int64_t, float, double> m_Value;
+    // A text stays in C++ until a call needs it: a Java string is made for that call alone.
+    std::variant<JavaObject, TypedNull, std::u16string, bool, int32_t, int64_t, float, double> m_Value;
 };
 
 template <class Result, class... Args>

@@ -55,7 +55,10 @@ JavaObject NewObjectArray(const std::vector<Element>& elements, const Type& elem
     const LocalFrame frame;
     const auto array = Checked(frame->NewObjectArray(std::ssize(elements), elementType.Class(), nullptr));
     for (jsize i = 0; i < std::ssize(elements); ++i) {
-        frame->SetObjectArrayElement(array, i, Access::AsReference(elements[i]));
+        const jobject element = Access::AsReference(elements[i]);
+        frame->SetObjectArrayElement(array, i, element);
+        // A text's string is a local reference, and a long array would overflow the frame.
+        if constexpr (std::is_same_v<Element, std::string>) frame->DeleteLocalRef(element);
     }
     return Access::Wrap(array);
 }
@@ -68,6 +71,7 @@ jobject Access::AsReference(const JavaValue& value) {
     const auto convert = []<class T>(const T& held) -> jobject {
         if constexpr (std::is_arithmetic_v<T>) return Box(held);
         if constexpr (std::is_same_v<T, JavaObject>) return Raw(held);
+        if constexpr (std::is_same_v<T, std::u16string>) return NewText(held);
         return nullptr;
     };
     return std::visit(convert, value.m_Value);
@@ -95,6 +99,8 @@ Type* Access::TypeOf(const JavaValue& value) {
             return PrimitiveType<T>();
         } else if constexpr (std::is_same_v<T, JavaObject>) {
             return held ? &held.m_Ref->GetType() : nullptr;
+        } else if constexpr (std::is_same_v<T, std::u16string>) {
+            return &StringType();
         } else {
             return held.type;
         }
@@ -104,11 +110,7 @@ Type* Access::TypeOf(const JavaValue& value) {
 
 }  // namespace jni
 
-JavaValue::JavaValue(std::string_view text) {
-    const jstring local = jni::NewText(text);
-    m_Value = Access::Wrap(local, &StringType());
-    jni::Env().DeleteLocalRef(local);
-}
+JavaValue::JavaValue(std::string_view text) : m_Value(ToUtf16(text)) {}
 
 JavaValue::JavaValue(const JavaBytes& bytes) {
     const LocalFrame frame;
@@ -131,7 +133,8 @@ JavaValue::JavaValue(const std::vector<JavaObject>& objects)
 
 JavaValue JavaValue::NullOfSameClass() const {
     JavaValue null;
-    null.m_Value = TypedNull{Access::TypeOf(As<JavaObject>())};
+    const bool isText = std::holds_alternative<std::u16string>(m_Value);
+    null.m_Value = TypedNull{isText ? &StringType() : Access::TypeOf(As<JavaObject>())};
     return null;
 }
 

@@ -65,7 +65,7 @@ class Access {
 public:
     static JavaObject Wrap(jobject local, Type* knownType = nullptr);
     static jobject Raw(const JavaObject& object) { return object ? object.m_Ref->object : nullptr; }
-    /// Boxes a primitive, into a local reference.
+    /// Boxes a primitive, or makes a text's string, into a local reference.
     static jobject AsReference(const JavaValue& value);
     /// For a parameter with that descriptor letter.
     static jvalue AsParameter(const JavaValue& value, char letter);

@@ -158,7 +158,10 @@ void ThrowPending() {
 }
 
 jstring NewText(std::string_view text) {
-    const std::u16string units = ToUtf16(text);
+    return NewText(ToUtf16(text));
+}
+
+jstring NewText(std::u16string_view units) {
     const jstring made = Env().NewString(reinterpret_cast<const jchar*>(units.data()), std::ssize(units));
     return made ? made : Checked(made);
 }

@@ -40,6 +40,7 @@ T Checked(T result) {
 
 // By way of UTF-16: JNI's own UTF-8 is a dialect that spoils what lies beyond the basic plane.
 jstring NewText(std::string_view text);
+jstring NewText(std::u16string_view units);
 std::string ReadText(jobject text);
 
 /// A static method with a known descriptor, and its class. Both are kept for good.

@@ -31,6 +31,7 @@ TEST(FormatTest, ABadFormatIsAnOrdinaryError) {
 
 TEST(StringsTest, EncodingsRoundTripAndRepair) {
     EXPECT_EQ(ToUtf16("a中😀"), u"a中😀");
+    EXPECT_EQ(ToUtf16("ab\xFF中\xE4\xB8"), u"ab\uFFFD中\uFFFD");
     EXPECT_EQ(ToUtf8(u"a中😀"), "a中😀");
     EXPECT_EQ(ToUtf8(std::u16string(1, char16_t(0xD83D))), "\uFFFD");
     EXPECT_EQ(ToUtf32("a\xE4\xB8"), U"a\uFFFD");
