@@ -19,8 +19,14 @@ namespace zib::test {
 using namespace kiln;
 using namespace std::chrono_literals;
 
-Process::Process(std::vector<std::string> arguments) {
-    arguments.insert(arguments.begin(), ZIB_PROGRAM);
+Process::Process(std::vector<std::string> arguments) : Process(ZIB_PROGRAM, std::move(arguments)) {}
+
+Process Process::OfPacker(std::vector<std::string> arguments) {
+    return Process(ZIB_PACK_PROGRAM, std::move(arguments));
+}
+
+Process::Process(const char* program, std::vector<std::string> arguments) {
+    arguments.insert(arguments.begin(), program);
     std::vector<char*> pointers;
     for (std::string& argument : arguments) pointers.push_back(argument.data());
     pointers.push_back(nullptr);
@@ -30,9 +36,9 @@ Process::Process(std::vector<std::string> arguments) {
     const std::string output = m_Directory / "output";
     posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, output.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0600);
     posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
-    const int error = posix_spawn(&m_Id, ZIB_PROGRAM, &actions, nullptr, pointers.data(), environ);
+    const int error = posix_spawn(&m_Id, program, &actions, nullptr, pointers.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
-    if (error != 0) throw IoError("cannot start {0}", ZIB_PROGRAM);
+    if (error != 0) throw IoError("cannot start {0}", program);
 }
 
 Process::~Process() {

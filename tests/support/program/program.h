@@ -10,10 +10,11 @@
 
 namespace zib::test {
 
-/// One run of the real `zib` program. It is killed if it outlives this object.
+/// One run of the real `zib` program, or of `zib-pack`. It is killed if it outlives this object.
 class Process {
 public:
     explicit Process(std::vector<std::string> arguments);
+    static Process OfPacker(std::vector<std::string> arguments);
     Process(const Process&) = delete;
     ~Process();
 
@@ -29,6 +30,8 @@ public:
     int Wait();
 
 private:
+    Process(const char* program, std::vector<std::string> arguments);
+
     kiln::test::TempDirectory m_Directory;
     pid_t m_Id = 0;
     std::optional<int> m_Status;

@@ -5,6 +5,7 @@
 #include "platform/pack/zip_reader.h"
 #include "platform/reflect/json.h"
 #include "support/content/content.h"
+#include "support/program/program.h"
 
 namespace zib::test {
 namespace {
@@ -82,6 +83,24 @@ TEST_F(PackageTest, ADirectoryThatIsNoPackageIsNotOverwritten) {
     content.Add({{"streaming/precious.txt", "mine"}});
     EXPECT_THROW(Build("content"), IoError);
     EXPECT_THAT(ListFiles(content.Folder()), ElementsAre("streaming/precious.txt"));
+}
+
+TEST_F(PackageTest, TheProgramRefusesABadCommandLineInOneLine) {
+    const std::string out = Directory() / "out";
+    const std::string here = Directory() / ".";
+    const std::pair<std::vector<std::string>, const char*> cases[] = {
+        {{}, "command"},
+        {{"lint"}, "lint"},
+        {{"package", Directory() / "absent", out}, "absent"},
+        {{"package", here, out, "--loud"}, "--loud"},
+        {{"patch", here}, "required"},
+    };
+    for (const auto& [arguments, message] : cases) {
+        Process process = Process::OfPacker(arguments);
+        EXPECT_EQ(process.Wait(), 2) << message;
+        EXPECT_THAT(process.Output(), AllOf(MatchesRegex("zib-pack: [^\n]*\n"), HasSubstr(message)));
+    }
+    EXPECT_FALSE(std::filesystem::exists(out));
 }
 
 }  // namespace

@@ -8,6 +8,8 @@
 
 namespace {
 
+constexpr int kUsageStatus = 2;
+
 void AddPackageCommand(CLI::App& app) {
     static std::string content;
     static std::string out;
@@ -49,14 +51,19 @@ void AddContentPacksCommand(CLI::App& app) {
 
 int main(int argc, char** argv) {
     CLI::App app("Makes packages and patches for zib.");
-    app.require_subcommand(1);
+    app.require_subcommand(0, 1);
     AddPackageCommand(app);
     AddPatchCommand(app);
     AddContentPacksCommand(app);
     try {
         app.parse(argc, argv);
+        // Asked here rather than by the parser, which would say so before it names an unknown word.
+        if (app.get_subcommands().empty()) throw CLI::RequiredError("A command (package, patch or content-packs)");
+    } catch (const CLI::Success& help) {
+        return app.exit(help);
     } catch (const CLI::ParseError& error) {
-        return app.exit(error);
+        std::cerr << "zib-pack: " << error.what() << '\n';
+        return kUsageStatus;
     } catch (const std::exception& error) {
         std::cerr << "zib-pack: " << error.what() << '\n';
         return EXIT_FAILURE;
