@@ -72,6 +72,7 @@ TEST(Program, RefusesABadCommandLineInOneLine) {
     const std::pair<std::vector<std::string>, const char*> cases[] = {
         {{"--package", app.Directory() / "absent"}, "absent\" is not a package"},
         {{}, "--package"},
+        {{"--loud"}, "--loud"},
         {{"--package", app.Package(), "--loud"}, "--loud"},
         {{"--package", app.Package(), "--frames", "-3"}, "--frames"},
         {{"--package", app.Package(), "--fixed-delta", "nan"}, "--fixed-delta"},

@@ -23,8 +23,9 @@ std::string CheckAboveZero(const std::string& text) {
 }
 
 void DeclareOptions(CLI::App& parser, zib::ClientOptions& options) {
-    parser.add_option("--package", options.package, "The package, as zib-pack makes it")->type_name("DIR")->required();
-    parser.add_option("--data", options.data, "Where the client keeps what it writes")->type_name("DIR")->required();
+    // Required, but asked after parsing: the parser would say so before it names an unknown option.
+    parser.add_option("--package", options.package, "The package, as zib-pack makes it (required)")->type_name("DIR");
+    parser.add_option("--data", options.data, "Where the client keeps what it writes (required)")->type_name("DIR");
     parser.add_flag("--headless", options.headless, "Run without a window");
     parser.add_option("--frames", options.frames, "Quit after that many frames")->check(CheckAboveZero);
     parser.add_option("--fixed-delta", options.fixedDelta, "Let every frame count as that long, however fast it runs")
@@ -54,6 +55,9 @@ int main(int argc, char** argv) {
     DeclareOptions(parser, options);
     try {
         parser.parse(argc, argv);
+        for (const char* name : {"--package", "--data"}) {
+            if (parser.get_option(name)->empty()) throw CLI::RequiredError(name);
+        }
     } catch (const CLI::Success& help) {
         return parser.exit(help);
     } catch (const CLI::Error& error) {
