@@ -30,7 +30,10 @@ void LuaHostManager::SetSearchPath(std::string_view path) {
 }
 
 void LuaHostManager::DisposeLuaEnv() {
-    if (const Ref<LuaEnv> env = std::exchange(m_LuaEnv, nullptr)) env->Close();
+    const Ref<LuaEnv> env = std::exchange(m_LuaEnv, nullptr);
+    if (!env) return;
+    env->Close();
+    disposed.Invoke();
 }
 
 void LuaHostManager::Tick() {
