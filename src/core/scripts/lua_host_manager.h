@@ -1,6 +1,5 @@
 #pragma once
 
-#include "platform/base/signal.h"
 #include <string>
 #include <string_view>
 
