@@ -149,7 +149,8 @@ TEST_F(LifeCycleTest, ACopyOfAComponentIsTheCopysComponentAndMayWakeWhileInactiv
     copy->GetTransform().SetParent({});
     EXPECT_THAT(TakeCalls(), ElementsAre("b enable"));
     SetGlobal("probe", original);
-    Lua("local copy = GameObject.Instantiate(probe, nil, false) assert(copy ~= probe and copy.gameObject.name == 'B(Clone)')");
+    Lua("local copy = GameObject.Instantiate(probe, nil, false) assert(copy ~= probe and copy.gameObject.name == "
+        "'B(Clone)')");
 }
 
 TEST_F(LifeCycleTest, RoutinesNestPassErrorsUpAndDieWithDeactivation) {
