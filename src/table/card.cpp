@@ -7,6 +7,7 @@
 #include "platform/animation/animation.h"
 #include "platform/animation/animator.h"
 #include "platform/render/camera.h"
+#include "platform/render/material.h"
 #include "platform/scene/game_object.h"
 #include "platform/toolkit/controls/button.h"
 #include "platform/toolkit/events/pointer_event_data.h"
@@ -266,7 +267,12 @@ void Card::ReadyHightRes(bool forceTop) {
     if (!ImgHighlight) return;
     const CardTableMgr& table = CardTableMgr::Current();
     const std::string& path = IsSelfCard() || forceTop ? table.CardHightPath : table.CardHightOtherPath;
-    KeyedBinders::LoadMaterial(*ImgHighlight, path, Value(Handle<Card>(this)));
+    // The material alone: the highlight shows only while the card is highlighted.
+    ResourceManager::Instance().GetAsset<Material>(path, Value(Handle<Card>(this)),
+                                                   ForThisUse([](Card& self, const Ref<Material>& material) {
+                                                       if (material && self.ImgHighlight)
+                                                           self.ImgHighlight->SetMaterial(material);
+                                                   }));
 }
 
 void Card::SetTopLayer(bool reset, const std::string& sortLayer, int orderLayer) {

@@ -33,6 +33,8 @@ constexpr std::string_view kCard = R"(
         "BuffFxPathMap": {"Mirror": "Assets/Res/Fx/Card/Mirror.prefab", "Devour": "Assets/Res/Fx/Card/Devour.prefab",
                           "Chain": "Assets/Res/Fx/Card/Chain.prefab"}}],
      "children": [
+       {"name": "Highlight", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [16, 16]},
+        "components": [{"type": "Image", "enabled": false, "raycastTarget": false, "color": "#FFE45C"}]},
        {"name": "Back", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
         "components": [{"type": "Image", "raycastTarget": false}]},
        {"name": "Front", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
@@ -43,8 +45,6 @@ constexpr std::string_view kCard = R"(
                                       "sizeDelta": [32, 40]},
            "components": [{"type": "Image", "raycastTarget": false}]}]},
        {"name": "Buffs", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}},
-       {"name": "Highlight", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [16, 16]},
-        "components": [{"type": "Image", "enabled": false, "raycastTarget": false, "color": "#FFE45C"}]},
        {"name": "Mask", "active": false, "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
         "components": [{"type": "Image", "raycastTarget": false, "color": "#00000080"}]},
        {"name": "Count", "active": false, "rect": {"anchoredPosition": [0, -80], "sizeDelta": [100, 40]},
@@ -77,7 +77,7 @@ std::string Seat(int seat, std::string_view place, float turn, bool faceUp) {
 }
 
 std::string TableTemplate() {
-    std::string seats = Seat(1, "[0, -720]", 0, true) + "," + Seat(2, "[420, 80]", 90, false) + "," +
+    std::string seats = Seat(1, "[0, -620]", 0, true) + "," + Seat(2, "[420, 80]", 90, false) + "," +
                         Seat(3, "[0, 760]", 180, false) + "," + Seat(4, "[-420, 80]", -90, false);
     return kiln::Format(
         R"({{"name": "Table", "rect": {{"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}},
@@ -105,7 +105,8 @@ std::string TableTemplate() {
                             {{"name": "Right", "rect": {{"anchoredPosition": [300, 0]}}}}]}},
               {0},
               {1}]}})",
-        kiln::ReplaceAll(kiln::ReplaceAll(kCard, R"("name": "Card",)", R"("name": "CardTemplate",)"), "#~", "#CardTemplate"),
+        kiln::ReplaceAll(kiln::ReplaceAll(kCard, R"("name": "Card",)", R"("name": "CardTemplate",)"), "#~",
+                         "#CardTemplate"),
         seats);
 }
 
@@ -220,6 +221,7 @@ void Table::Deal(int seat, const std::vector<int>& types, int firstUid) {
     PlayerTable::GetPlayerTabBySiteId(seat)->InitArrangeCards(0);
     content.FinishLoads();
     Step();
+    Lua("Asked()");
 }
 
 }  // namespace zib::test
