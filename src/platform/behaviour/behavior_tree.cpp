@@ -22,7 +22,8 @@ void BehaviorTree::SetExternalBehavior(Ref<BehaviorTreeAsset> asset) {
 void BehaviorTree::EnableBehavior() {
     if (m_Enabled) return;
     if (!m_Paused || !m_Layout) {
-        if (!m_Asset) return;
+        // An asset that was made empty, not read from a file, has nothing to run.
+        if (!m_Asset || m_Asset->TaskCount() == 0) return;
         m_Layout = m_Asset->Layout();
         m_States.assign(m_Layout->tasks.size(), TaskState());
     }

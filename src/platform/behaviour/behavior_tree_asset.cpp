@@ -187,7 +187,7 @@ void BehaviorTreeAsset::Init() {
     auto layout = std::make_shared<TreeLayout>();
     layout->name = Name();
     layout->tasks.reserve(m_Tasks.size());
-    Place(*layout, m_Root);
+    if (!m_Tasks.empty()) Place(*layout, m_Root);
     m_Layout = std::move(layout);
 }
 
