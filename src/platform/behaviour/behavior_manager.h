@@ -7,7 +7,8 @@
 
 namespace kiln {
 
-/// Ticks the enabled trees: every frame, or only when asked. Trees join the first manager that woke, or a new one.
+/// Ticks the enabled trees: every frame, or only when asked. A tree joins the manager on its object or the nearest
+/// ancestor that has one; else the first manager that woke, or a new one.
 class BehaviorManager final : public Behaviour {
 public:
     enum class UpdateIntervalType : uint8_t { EveryFrame, Manual };

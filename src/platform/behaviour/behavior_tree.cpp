@@ -4,6 +4,7 @@
 #include "platform/base/scope.h"
 #include "platform/behaviour/behavior_manager.h"
 #include "platform/reflect/class.h"
+#include "platform/scene/game_object.h"
 
 namespace kiln {
 namespace {
@@ -31,7 +32,8 @@ void BehaviorTree::EnableBehavior() {
     m_Paused = false;
     m_Enabled = true;
     m_Status = Running;
-    m_Manager = BehaviorManager::Current();
+    m_Manager = GetComponentInParent<BehaviorManager>(true);
+    if (!m_Manager) m_Manager = BehaviorManager::Current();
     m_Manager->Add(*this);
 }
 
