@@ -14,9 +14,9 @@ class Fingerprint {
 public:
     /// Plain values, whose bytes are all they are. Vectors and matrices count, though their constructors are their own.
     template <class T>
-    static constexpr bool kIsPlain = std::is_standard_layout_v<T> && std::is_trivially_destructible_v<T> &&
-                                     !std::is_pointer_v<T> && !std::is_convertible_v<T, std::string_view> &&
-                                     !requires(T list) { list.data(); };
+    static constexpr bool kIsPlain =
+        std::is_standard_layout_v<T> && std::is_trivially_destructible_v<T> && !std::is_pointer_v<T> &&
+        !std::is_convertible_v<T, std::string_view> && !requires(T list) { list.data(); };
 
     template <class T>
         requires kIsPlain<T>

@@ -132,8 +132,8 @@ void GlTarget::CopyToWindow(glm::ivec2 windowSize) const {
     const bool isStretched = Vector2(windowSize) != texture.Size();
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
     SetColorWrites(true);
-    glBlitFramebuffer(0, 0, texture.Width(), texture.Height(), 0, 0, windowSize.x, windowSize.y,
-                      GL_COLOR_BUFFER_BIT, isStretched ? GL_LINEAR : GL_NEAREST);
+    glBlitFramebuffer(0, 0, texture.Width(), texture.Height(), 0, 0, windowSize.x, windowSize.y, GL_COLOR_BUFFER_BIT,
+                      isStretched ? GL_LINEAR : GL_NEAREST);
 }
 
 int64_t GlTarget::DrawCallCount() {

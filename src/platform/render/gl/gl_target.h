@@ -15,7 +15,8 @@ public:
     explicit GlTarget(const RenderTexture& texture, std::optional<Rect> viewport = {});
     /// The window's buffer of `size`, which shows at the next swap.
     static GlTarget Window(Vector2 size, std::optional<Rect> viewport = {});
-    /// Whether the window's buffer has the stencil that masks need, so that it can be drawn into as a render texture is.
+    /// Whether the window's buffer has the stencil that masks need, so that it can be drawn into as a render texture
+    /// is.
     static bool WindowHasStencil();
 
     void Clear(Color color) const;
