@@ -2,6 +2,7 @@
 
 #include "core/config/game_util.h"
 #include "core/log/debugger.h"
+#include "core/slots.h"
 #include "core/util/utilities.h"
 #include "platform/device/application.h"
 #include "platform/reflect/class.h"
@@ -33,7 +34,11 @@ void LuaHostManager::DisposeLuaEnv() {
     const Ref<LuaEnv> env = std::exchange(m_LuaEnv, nullptr);
     if (!env) return;
     env->Close();
+<<<<<<< HEAD
     disposed.Invoke();
+=======
+    Slots::LuaEnvClosed();
+>>>>>>> main
 }
 
 void LuaHostManager::Tick() {
