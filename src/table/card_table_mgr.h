@@ -119,6 +119,8 @@ public:
 
     // The query channel. A script error in the registered function reaches the caller.
     static void RegistLuaGameplayInterface(const kiln::Function& func);
+    /// The scripts have closed: the channel and the piles let go of what they held of them.
+    static void ForgetScripts();
     static bool CallLuaGameplayInterface(const std::string& funcName);
     static bool CallLuaGameplayInterface(const std::string& funcName, int playerIdx);
     static bool CallLuaGameplayInterface(const std::string& funcName, int playerIdx, int cardUid);
@@ -227,14 +229,11 @@ private:
     static std::optional<kiln::Value> Ask(const std::string& funcName, kiln::Arguments arguments);
     static bool AskYesNo(const std::string& funcName, kiln::Arguments arguments);
     static std::string AskText(const std::string& funcName, kiln::Arguments arguments);
-    /// Drops what the query channel holds of a closed script environment.
-    static void ForgetScripts();
 
     static inline std::vector<kiln::Handle<Card>> _discardSet;
     static inline std::vector<kiln::Handle<Card>> _tmpDiscardSet;
     static inline int _randomCardTick = 0;
     static inline kiln::Function _luaGameplayMgrInterface;
-    static inline bool s_ListensForScriptsClosing = false;
 
     kiln::Vector3 PassColorSpineGoPos;
     kiln::Handle<kiln::RectTransform> _rect;

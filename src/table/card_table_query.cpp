@@ -1,4 +1,3 @@
-#include "core/scripts/lua_host_manager.h"
 #include "table/card_table_mgr.h"
 
 // The channel through which the table asks the scripts for rule decisions: one script function, called with the query
@@ -10,11 +9,12 @@ using namespace kiln;
 
 void CardTableMgr::RegistLuaGameplayInterface(const Function& func) {
     _luaGameplayMgrInterface = func;
-    if (!std::exchange(s_ListensForScriptsClosing, true)) LuaHostManager::disposed.AddListener(&ForgetScripts);
 }
 
 void CardTableMgr::ForgetScripts() {
     _luaGameplayMgrInterface = nullptr;
+    _discardSet.clear();
+    _tmpDiscardSet.clear();
 }
 
 std::optional<Value> CardTableMgr::Ask(const std::string& funcName, Arguments arguments) {

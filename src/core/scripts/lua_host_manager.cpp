@@ -34,11 +34,7 @@ void LuaHostManager::DisposeLuaEnv() {
     const Ref<LuaEnv> env = std::exchange(m_LuaEnv, nullptr);
     if (!env) return;
     env->Close();
-<<<<<<< HEAD
-    disposed.Invoke();
-=======
     Slots::LuaEnvClosed();
->>>>>>> main
 }
 
 void LuaHostManager::Tick() {

@@ -3,7 +3,6 @@
 #include <string>
 #include <string_view>
 
-#include "platform/base/signal.h"
 #include "platform/scene/component.h"
 #include "platform/script/lua_env.h"
 
@@ -31,8 +30,6 @@ public:
     static std::string CaptureLuaStack();
     static std::string PrintLuaStack(bool bPrintLog);
 
-    /// Raised once the environment has been disposed, for statics that hold what came from it.
-    static inline kiln::Signal<> disposed;
     /// Null until it is created, and again once it is disposed.
     static inline kiln::Ref<kiln::LuaEnv> m_LuaEnv;
     static inline kiln::Handle<LuaHostManager> Inst;
