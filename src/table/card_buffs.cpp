@@ -327,6 +327,9 @@ void Card::AddJellyFishCardEffect() {
 void Card::DrawJellyFishStateFront() {
     const zib::CardInfo& info = Info();
     if (info.CardJellyColor <= 0) return;
+    if (info.CardJellyColor > static_cast<int>(JellyCardMat.size())) {
+        throw ArgumentError("jellyfish colour {0} is not one of 1 to {1}", info.CardJellyColor, JellyCardMat.size());
+    }
     std::string function, background;
     CardResHelper::GetCardFrontRes(info.CardType % 100 + info.CardJellyColor * 100, function, background);
     LoadFace(ImgFront, background);

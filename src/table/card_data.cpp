@@ -77,7 +77,8 @@ CardInfo::CardInfo(int cardType, std::vector<EnumBuff> buffList, int cardUid, in
 
 void CardInfo::SetType(int cardType) {
     CardType = cardType;
-    CardSort = cardType > 100 && IsActionFace(cardType % 100) ? cardType + kActionSortShift : cardType;
+    const bool isAction = cardType > 100 && IsActionFace(cardType % 100);
+    CardSort = isAction && cardType <= INT32_MAX - kActionSortShift ? cardType + kActionSortShift : cardType;
 }
 
 bool CardResHelper::GetCardFrontRes(int cardType, std::string& funcRes, std::string& frontRes) {

@@ -12,7 +12,8 @@ Vector3 CardBezierFlyCtrlData::operator[](int index) const {
 }
 
 void CardBezierFlyCtrlData::Describe(Class<CardBezierFlyCtrlData>& type) {
-    type.StoredField("ctrls", &CardBezierFlyCtrlData::ctrls)
+    type.Constructor()
+        .StoredField("ctrls", &CardBezierFlyCtrlData::ctrls)
         .Method("Get", [](const CardBezierFlyCtrlData& self, int index) { return self[index]; });
 }
 

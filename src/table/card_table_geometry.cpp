@@ -70,16 +70,18 @@ Vector3 CardTableMgr::CalcCardTransform(int cardIdx, int cardCt, float cardSpace
         n = std::min(n, maxShowNum);
         i = std::min(i, maxShowNum - 1);
     }
+    // In floats: the counts come from scripts, and may be as large as they like.
+    const float gaps = static_cast<float>(n) - 1;
     // With no space between cards U / s is not a number, and every test below then fails as it should.
-    const float B = static_cast<float>(n - 1) - U / s;
+    const float B = gaps - U / s;
     float f = 1;
     if (step * B > R) {
-        step = n > 1 ? R / static_cast<float>(n - 1) : s;
+        step = n > 1 ? R / gaps : s;
         f = U != 0 ? (R - B * step) / U : 0;
     } else if (step * B + U > R) {
         f = U != 0 ? (R - step * B) / U : 0;
-    } else if (static_cast<float>(n - 1) * s <= R) {
-        R = static_cast<float>(n - 1) * s;
+    } else if (gaps * s <= R) {
+        R = gaps * s;
         step = s;
     } else {
         step = n < 2 ? s : (R - U) / B;

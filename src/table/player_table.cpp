@@ -262,11 +262,12 @@ void PlayerTable::ArrangeMidCards(int ct, float duration) {
     const int n = GetHandCardCt();
     if (ct <= 1) return;
     m_Walk.assign(_handCards.begin(), _handCards.end());
-    for (int k = 1; k <= ct; ++k) {
-        const int index = n - ct + k - 1;
-        if (index < 0 || !m_Walk[static_cast<size_t>(index)]) continue;
+    // Only the last `ct` cards move, and a row longer than the hand keeps its places.
+    for (int64_t k = std::max<int64_t>(1, int64_t{ct} - n + 1); k <= ct; ++k) {
+        const int64_t index = n - ct + k - 1;
+        if (!m_Walk[static_cast<size_t>(index)]) continue;
         Card& card = *m_Walk[static_cast<size_t>(index)];
-        const Vector3 place = CardTableMgr::CalcMidCardTransform(card.NormalSize.x, k, ct);
+        const Vector3 place = CardTableMgr::CalcMidCardTransform(card.NormalSize.x, static_cast<int>(k), ct);
         card.ArrangeSelf(Vector3(), place, duration, true);
     }
 }

@@ -26,7 +26,9 @@ constexpr std::string_view kCard = R"(
         "ImgBack": "#~/Back:Image", "ImgHighlight": "#~/Highlight:Image", "blackTopMask": "#~/Mask",
         "BuffParent": "#~/Buffs", "TxtCardsNum": "#~/Count:Text", "LuckyFlag": "#~/Lucky",
         "LuckyEff": "Assets/Res/Fx/Card/Lucky.prefab", "HungrySeagullFlag": "#~/Seagull", "BingoFlag": "#~/Bingo",
-        "IceCreamBuffFx": "Assets/Res/Fx/Card/IceCream.prefab",
+        "IceCreamBuffFx": "Assets/Res/Fx/Card/IceCream.prefab", "JellyFxPath": "Assets/Res/Fx/Card/Jellyfish.prefab",
+        "JellyCardMat": ["Assets/Res/Fx/Card/Jelly{0}.mat", "Assets/Res/Fx/Card/Jelly{0}.mat",
+                         "Assets/Res/Fx/Card/Jelly{0}.mat", "Assets/Res/Fx/Card/Jelly{0}.mat"],
         "CardContractLeftFxPath": "Assets/Res/Fx/Card/Marker.prefab",
         "CardContractRightFxPath": "Assets/Res/Fx/Card/Marker.prefab",
         "CardContractLeftFxTrans": "#~/LeftMark", "CardContractRightFxTrans": "#~/RightMark",
@@ -142,12 +144,19 @@ ContentFiles Table::Files() {
         {"Assets/Res/Fx/Card/Lucky.prefab", Effect("#FFD700")},
         {"Assets/Res/Fx/Card/IceCream.prefab", Effect("#FFC0CB80", R"(, {"type": "SizeFit"})")},
         {"Assets/Res/Fx/Card/Marker.prefab", Effect("#FFFFFF")},
+        {"Assets/Res/Fx/Card/Jellyfish.prefab",
+         R"({"rect": {}, "components": [{"type": "Animation", "clips": [{"name": "JellyFish_Fx", "length": 0.1}]}],
+             "children": [{"name": "Body", "rect": {}, "children": [{"name": "Image", "rect": {},
+                                                    "components": [{"type": "Image", "raycastTarget": false}]}]}]})"},
         {"Assets/Res/Fx/Seat/CountDown.prefab", Effect("#FFFFFF")},
         {"Assets/Res/Fx/Seat/Zib.prefab", Effect("#FF8800")},
         {"Assets/Res/Fx/Seat/Challenged.prefab",
          R"({"children": [{"name": "Pivot", "components": [{"type": "Animator", "controller":
              {"parameters": [["Win", "Trigger"]], "layers": [{"states": [{"name": "Idle"}]}]}}]}]})"},
     };
+    for (int variant = 1; variant <= 4; ++variant) {
+        files[kiln::Format("Assets/Res/Fx/Card/Jelly{0}.mat", variant)] = R"({"shaderName": "UI/Default"})";
+    }
     const std::string folder = CardResConfigData::CARD_RES_DEFAULT_PATH.data();
     const auto add = [&](const std::string& name, kiln::Color32 colour, int width, int height) {
         if (!name.empty()) files.try_emplace(folder + kiln::ToLower(name), Content::Picture(colour, width, height));
