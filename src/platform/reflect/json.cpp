@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/base/strings.h"
+#include "platform/reflect/type.h"
 
 namespace kiln {
 namespace {
@@ -67,7 +68,7 @@ private:
     std::vector<Table> m_Open;
 };
 
-nlohmann::ordered_json ToDocument(const Value& value, size_t depth) {
+nlohmann::ordered_json ToDocument(const Value& value, size_t depth, bool byFields) {
     if (depth > kMaxDepth) throw FormatError("a table is nested too deeply for JSON");
     if (value.IsNil()) return nullptr;
     if (value.IsBool()) return value.IsTruthy();
@@ -75,16 +76,23 @@ nlohmann::ordered_json ToDocument(const Value& value, size_t depth) {
     // Through its text, so that a float shows no more digits than it has.
     if (value.IsNumber())
         return value.IsSingle() ? ParseNumber<double>(value.ToString()).value_or(NAN) : value.Number();
+    if (byFields && !value.IsTable() && value.Type()) {
+        auto object = nlohmann::ordered_json::object();
+        for (const Member* field : value.Type()->StoredFields()) {
+            object[field->name] = ToDocument(field->Get(value), depth + 1, byFields);
+        }
+        return object;
+    }
     if (!value.IsTable()) return value.ToString();
 
     const auto table = value.As<Table>();
     if (table.IsList()) {
         auto array = nlohmann::ordered_json::array();
-        for (const Value& item : table.Items()) array.push_back(ToDocument(item, depth + 1));
+        for (const Value& item : table.Items()) array.push_back(ToDocument(item, depth + 1, byFields));
         return array;
     }
     auto object = nlohmann::ordered_json::object();
-    for (const auto& [key, member] : table.Entries()) object[key.ToString()] = ToDocument(member, depth + 1);
+    for (const auto& [key, member] : table.Entries()) object[key.ToString()] = ToDocument(member, depth + 1, byFields);
     return object;
 }
 
@@ -105,7 +113,11 @@ Value TryParseJson(std::string_view text) {
 }
 
 std::string ToJson(const Value& value, bool indented) {
-    return ToDocument(value, 0).dump(indented ? 2 : -1, ' ', false, nlohmann::json::error_handler_t::replace);
+    return ToDocument(value, 0, false).dump(indented ? 2 : -1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+std::string RecordToJson(const Value& value) {
+    return ToDocument(value, 0, true).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
 }  // namespace kiln

@@ -18,5 +18,8 @@ Value TryParseJson(std::string_view text);
 /// Compact, or one member a line with `indented`. Malformed UTF-8 is repaired, a number that is not finite becomes
 /// null, and an object becomes its text. Throws `FormatError` for a table that contains itself.
 std::string ToJson(const Value& value, bool indented = false);
+/// Compact, as `ToJson`, except that a record or an object, also inside a table, becomes an object of its stored fields
+/// in their order. Integers keep all 64 bits.
+std::string RecordToJson(const Value& value);
 
 }  // namespace kiln
