@@ -6,7 +6,7 @@ StatusDictionary NewStatus(bool success, int32_t code, const std::optional<std::
     StatusDictionary status = NewDictionary();
     status.Set("success", success);
     status.Set("code", code);
-    status.Set("msg", msg ? kiln::Value(*msg) : kiln::Value());
+    status.Set("msg", ToValue(msg));
     return status;
 }
 

@@ -29,6 +29,11 @@ using JsonAction = kiln::Callback<void(const std::string&)>;
 using IntAction = kiln::Callback<void(int32_t)>;
 using BoolAction = kiln::Callback<void(bool)>;
 
+/// Nil for null.
+inline kiln::Value ToValue(const std::optional<std::string>& text) {
+    return text ? kiln::Value(*text) : kiln::Value();
+}
+
 /// A new status dictionary with "success", "code" and "msg", in that order.
 StatusDictionary NewStatus(bool success, int32_t code, const std::optional<std::string>& msg);
 /// A new empty one.

@@ -4,7 +4,9 @@
 #include "platform/base/thread.h"
 #include "sdk/common/zeph_debug.h"
 
-namespace zib::sdk::utils {
+namespace zib::ZEPH::Scripts::Android::Utils {
+
+using sdk::ZephDebug;
 
 AsyncThreadTask::AsyncThreadTask() : _mTaskThread([this] { WorkProc(); }) {}
 
@@ -104,4 +106,4 @@ void AsyncThreadTask::WorkProc() {
     ZephDebug::Log("AsyncThreadTask End");
 }
 
-}  // namespace zib::sdk::utils
+}  // namespace zib::ZEPH::Scripts::Android::Utils

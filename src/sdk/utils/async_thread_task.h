@@ -13,7 +13,7 @@
 #include "platform/reflect/value.h"
 #include "sdk/utils/simple_object_pool.h"
 
-namespace zib::sdk::utils {
+namespace zib::ZEPH::Scripts::Android::Utils {
 
 /// The parameters that travel with a queued task.
 using Dictionary = kiln::OrderedMap<std::string, kiln::Value>;
@@ -72,4 +72,8 @@ private:
     std::thread _mTaskThread;
 };
 
-}  // namespace zib::sdk::utils
+}  // namespace zib::ZEPH::Scripts::Android::Utils
+
+namespace zib::sdk {
+namespace utils = ZEPH::Scripts::Android::Utils;
+}  // namespace zib::sdk

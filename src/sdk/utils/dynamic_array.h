@@ -5,7 +5,7 @@
 
 #include "platform/base/error.h"
 
-namespace zib::sdk::utils {
+namespace zib::ZEPH::Scripts::Android::Utils {
 
 /// A growable array kept small for the word filter's trie: 16-bit counts, and growth by two entries at a time, because
 /// most nodes have one or two children.
@@ -50,4 +50,8 @@ private:
     int16_t capacity;
 };
 
-}  // namespace zib::sdk::utils
+}  // namespace zib::ZEPH::Scripts::Android::Utils
+
+namespace zib::sdk {
+namespace utils = ZEPH::Scripts::Android::Utils;
+}  // namespace zib::sdk

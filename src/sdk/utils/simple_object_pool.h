@@ -7,7 +7,7 @@
 #include "core/log/debugger.h"
 #include "platform/base/callback.h"
 
-namespace zib::sdk::utils {
+namespace zib::ZEPH::Scripts::Android::Utils {
 
 /// A bounded stack of objects to use again, safe for any thread. Distinct from the client's own `SimpleObjectPool`,
 /// which takes no lock and can make its objects with a callback.
@@ -63,4 +63,8 @@ private:
     int _poolSize;
 };
 
-}  // namespace zib::sdk::utils
+}  // namespace zib::ZEPH::Scripts::Android::Utils
+
+namespace zib::sdk {
+namespace utils = ZEPH::Scripts::Android::Utils;
+}  // namespace zib::sdk

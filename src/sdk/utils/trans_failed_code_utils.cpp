@@ -6,12 +6,12 @@
 #include "platform/reflect/class.h"
 #include "sdk/common/error_codes.h"
 
-namespace zib::sdk::utils {
+namespace zib::ZEPH::Scripts::Android::Utils {
 namespace {
 
 using Pair = std::pair<int32_t, int32_t>;
 
-constexpr int32_t kFailed = kFailedCode;
+constexpr int32_t kFailed = sdk::kFailedCode;
 constexpr int32_t kNotInit = 10001;
 constexpr int32_t kNotLogin = 10005;
 constexpr int32_t kNetworkDisable = 10011;
@@ -146,4 +146,4 @@ void TransFailedCodeUtils::Describe(kiln::Class<TransFailedCodeUtils>& type) {
 }
 KILN_CLASS(TransFailedCodeUtils);
 
-}  // namespace zib::sdk::utils
+}  // namespace zib::ZEPH::Scripts::Android::Utils

@@ -4,7 +4,7 @@
 
 #include "platform/reflect/fwd.h"
 
-namespace zib::sdk::utils {
+namespace zib::ZEPH::Scripts::Android::Utils {
 
 /// Turns the SDK's own failure codes, which differ by feature, into the unified codes of error_codes.h. Each feature
 /// has a fixed fallback for the codes it does not list.
@@ -32,4 +32,8 @@ public:
     static int32_t TransGetAuthTokenFailedCode(int32_t code);
 };
 
-}  // namespace zib::sdk::utils
+}  // namespace zib::ZEPH::Scripts::Android::Utils
+
+namespace zib::sdk {
+namespace utils = ZEPH::Scripts::Android::Utils;
+}  // namespace zib::sdk
