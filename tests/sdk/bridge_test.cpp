@@ -32,39 +32,91 @@ TEST_F(Bridge, ErrorCodesTranslateByFeatureFromCppAndLua) {
         std::vector<std::pair<int32_t, int32_t>> codes;
     };
     const Row rows[] = {
-        {&C::TransLoginFailedCode, "TransLoginFailedCode",
-         {{10001, 10001}, {10004, 10004}, {10006, 10011}, {10025, 10016}, {10026, 10021}, {200005, 10015},
-          {200018, 10017}, {200020, 10018}, {200021, 10019}, {200023, 10020}, {10002, 10000}}},
-        {&C::TransGetUserInfoFailedCode, "TransGetUserInfoFailedCode",
+        {&C::TransLoginFailedCode,
+         "TransLoginFailedCode",
+         {{10001, 10001},
+          {10004, 10004},
+          {10006, 10011},
+          {10025, 10016},
+          {10026, 10021},
+          {200005, 10015},
+          {200018, 10017},
+          {200020, 10018},
+          {200021, 10019},
+          {200023, 10020},
+          {10002, 10000}}},
+        {&C::TransGetUserInfoFailedCode,
+         "TransGetUserInfoFailedCode",
          {{10001, 10001}, {10011, 10005}, {150001, 150001}, {10006, 10000}}},
-        {&C::TransPaymentFailedCode, "TransPaymentFailedCode",
-         {{10001, 10001}, {10008, 10008}, {10009, 10006}, {10011, 10005}, {10012, 10007}, {10027, 10022},
-          {10029, 10024}, {10030, 10025}, {10031, 10026}, {10032, 10027}, {10033, 10028}, {10034, 10029},
-          {10035, 10030}, {10036, 10031}, {150001, 150001}, {10006, 10000}, {10028, 10000}, {10010, 10000}}},
-        {&C::TransChatConnectFailedCode, "TransChatConnectFailedCode",
+        {&C::TransPaymentFailedCode,
+         "TransPaymentFailedCode",
+         {{10001, 10001},
+          {10008, 10008},
+          {10009, 10006},
+          {10011, 10005},
+          {10012, 10007},
+          {10027, 10022},
+          {10029, 10024},
+          {10030, 10025},
+          {10031, 10026},
+          {10032, 10027},
+          {10033, 10028},
+          {10034, 10029},
+          {10035, 10030},
+          {10036, 10031},
+          {150001, 150001},
+          {10006, 10000},
+          {10028, 10000},
+          {10010, 10000}}},
+        {&C::TransChatConnectFailedCode,
+         "TransChatConnectFailedCode",
          {{50001, 10005}, {50008, 30002}, {50009, 10011}, {50011, 30003}, {0, 30001}, {10000, 30001}}},
         {&C::TransChatDisconnectCode, "TransChatDisconnectCode", {{50012, 40002}, {50013, 40001}, {1, 10000}}},
         {&C::TransChatQueryFailedCode, "TransChatQueryFailedCode", {{50001, 10005}, {50004, 10012}, {1, 10000}}},
-        {&C::TransSendFailedCode, "TransSendFailedCode",
-         {{50004, 10012}, {50005, 30001}, {50006, 10013}, {50007, 50002}, {50008, 50003}, {50009, 50003},
-          {50010, 50001}, {50011, 50003}, {50013, 50003}, {50014, 50004}, {50015, 50005}, {50016, 50003},
-          {50017, 80002}, {50018, 80003}, {50019, 80004}, {50003, 50003}, {50020, 50003}, {10000, 50003}}},
-        {&C::TransJoinWorldFailedCode, "TransJoinWorldFailedCode",
+        {&C::TransSendFailedCode,
+         "TransSendFailedCode",
+         {{50004, 10012},
+          {50005, 30001},
+          {50006, 10013},
+          {50007, 50002},
+          {50008, 50003},
+          {50009, 50003},
+          {50010, 50001},
+          {50011, 50003},
+          {50013, 50003},
+          {50014, 50004},
+          {50015, 50005},
+          {50016, 50003},
+          {50017, 80002},
+          {50018, 80003},
+          {50019, 80004},
+          {50003, 50003},
+          {50020, 50003},
+          {10000, 50003}}},
+        {&C::TransJoinWorldFailedCode,
+         "TransJoinWorldFailedCode",
          {{50005, 30001}, {50016, 80001}, {50017, 80002}, {50018, 80003}, {50019, 80004}, {50004, 10000}}},
-        {&C::TransQueryWorldRoomListFailedCode, "TransQueryWorldRoomListFailedCode",
+        {&C::TransQueryWorldRoomListFailedCode,
+         "TransQueryWorldRoomListFailedCode",
          {{50005, 30001}, {50018, 80003}, {50016, 10000}}},
-        {&C::TransUploadLoganFailedCode, "TransUploadLoganFailedCode",
+        {&C::TransUploadLoganFailedCode,
+         "TransUploadLoganFailedCode",
          {{-1, 60001}, {-2, 60002}, {-3, 60003}, {-4, 60004}, {-5, 60005}, {0, 10000}, {-6, 10000}}},
-        {&C::TransSendContactUsEmailFailedCode, "TransSendContactUsEmailFailedCode",
+        {&C::TransSendContactUsEmailFailedCode,
+         "TransSendContactUsEmailFailedCode",
          {{10001, 10001}, {10006, 10011}, {30001, 70001}, {30002, 70002}, {10011, 10000}}},
-        {&C::TransCreateTransferCodeFailedCode, "TransCreateTransferCodeFailedCode",
+        {&C::TransCreateTransferCodeFailedCode,
+         "TransCreateTransferCodeFailedCode",
          {{10003, 10000}, {10006, 10011}, {10011, 10005}, {150001, 150001}, {12345, 12345}}},
         {&C::TransGoogleGamesFailedCode, "TransGoogleGamesFailedCode", {{10011, 10005}, {10006, 10000}}},
-        {&C::TransUploadFileFailedCode, "TransUploadFileFailedCode",
+        {&C::TransUploadFileFailedCode,
+         "TransUploadFileFailedCode",
          {{10006, 10011}, {10011, 10005}, {150001, 150001}, {10001, 10000}}},
-        {&C::TransGetAuthTokenFailedCode, "TransGetAuthTokenFailedCode",
+        {&C::TransGetAuthTokenFailedCode,
+         "TransGetAuthTokenFailedCode",
          {{10006, 10011}, {10011, 10005}, {150001, 150001}, {10001, 10000}}},
-        {&C::TransAllowSellStateFailedCode, "TransAllowSellStateFailedCode",
+        {&C::TransAllowSellStateFailedCode,
+         "TransAllowSellStateFailedCode",
          {{10000, 10012}, {10006, 10011}, {10011, 10005}, {150001, 150001}, {10001, 10000}}},
     };
     for (const Row& row : rows) {
@@ -81,15 +133,15 @@ TEST_F(Bridge, RecordsWriteTheirFieldsInOrderWithNullApartFromEmpty) {
     EXPECT_EQ(RecordToJson(Value(web)),
               R"({"showRefresh":true,"showShare":true,"showBack":true,"appendPlatform":true,"enableWebCache":false,)"
               R"("backgroundColorHexString":"#ffffff","openSafeMargin":true,"interceptConfig":""})");
-    EXPECT_EQ(RecordToJson(Value(DeepLinkPageParam())), R"({"Title":null,"Desc":null,"TemplateID":0,"ShareImage":null})");
+    EXPECT_EQ(RecordToJson(Value(DeepLinkPageParam())),
+              R"({"Title":null,"Desc":null,"TemplateID":0,"ShareImage":null})");
     const StatusDictionary status = NewStatus(false, 10000, std::nullopt);
     status.Set("big", int64_t{1} << 62);
     status.Set("user", Value(ChannelUserInfo{"x", 1}));
     status.Set("empty", NewDictionary());
     status.Set("none", Table::NewList());
-    EXPECT_EQ(RecordToJson(status),
-              R"({"success":false,"code":10000,"msg":null,"big":4611686018427387904,)"
-              R"("user":{"ChannelUID":"x","ChannelID":1},"empty":{},"none":[]})");
+    EXPECT_EQ(RecordToJson(status), R"({"success":false,"code":10000,"msg":null,"big":4611686018427387904,)"
+                                    R"("user":{"ChannelUID":"x","ChannelID":1},"empty":{},"none":[]})");
     // Scripts make and fill the option records.
     EXPECT_EQ(Lua("local p = OpenWebParam() p.showToolBar = false return p.showToolBar, p.enableGoback").ToString(),
               "False");
@@ -140,11 +192,17 @@ TEST_F(Bridge, ParameterObjectsGetTheirSettersInOrder) {
     AndroidClassUtils::GetRequestSocialChannelTokenParam({7, "fb", 3'000'000'000u, 2});
     AndroidClassUtils::GetAndroidDeepLinkPageParam(nullptr);
     AndroidClassUtils::GetZephUrl("https://x", false, true);
-    const std::vector<std::string> webCalls{
-        "<init>()",          "setHideBottomBar(false)",      "setEnableForwardButton(true)",
-        "setEnableBackButton(true)", "setEnableRefreshButton(true)", "setDisableBackKeyEvent(false)"};
-    const std::vector<std::string> zephCalls{"<init>()", "setEnableWebBack(true)", "setShowShareMenuItem(true)",
-                                             "setShowRefreshMenuItem(true)", "setBackgroundColor(#ffffff)",
+    const std::vector<std::string> webCalls{"<init>()",
+                                            "setHideBottomBar(false)",
+                                            "setEnableForwardButton(true)",
+                                            "setEnableBackButton(true)",
+                                            "setEnableRefreshButton(true)",
+                                            "setDisableBackKeyEvent(false)"};
+    const std::vector<std::string> zephCalls{"<init>()",
+                                             "setEnableWebBack(true)",
+                                             "setShowShareMenuItem(true)",
+                                             "setShowRefreshMenuItem(true)",
+                                             "setBackgroundColor(#ffffff)",
                                              "setOpenSafeMargin(true)"};
     std::vector<std::string> expected = webCalls;
     for (const char* call : {"<init>()", "setParam(ext)"}) expected.push_back(call);
@@ -224,13 +282,15 @@ TEST_F(Bridge, TheStandInAnswersAsADevelopmentSdkOnItsOwnThread) {
 TEST_F(Bridge, AJavaExceptionNamesItsClassAndMethod) {
     StandIn().CallStatic("answerWith", "getLawRegion",
                          JavaProxy("kiln.sdk.StandIn$Answer")
-                             .On("answer", [](const JavaValue&) -> JavaValue {
-                                 return JavaClass("java.lang.Integer").CallStatic<JavaObject>("valueOf", 1);
-                             })
+                             .On("answer",
+                                 [](const JavaValue&) -> JavaValue {
+                                     return JavaClass("java.lang.Integer").CallStatic<JavaObject>("valueOf", 1);
+                                 })
                              .Make());
     EXPECT_EQ(ZephAndroidSDK::GetInstance().GetLawRegion(), 1);
-    EXPECT_THAT([] { JavaClass("java.lang.Integer").CallStatic("parseInt", "x"); },
-                testing::ThrowsMessage<JavaError>(HasSubstr("java.lang.Integer.parseInt: java.lang.NumberFormatException")));
+    EXPECT_THAT(
+        [] { JavaClass("java.lang.Integer").CallStatic("parseInt", "x"); },
+        testing::ThrowsMessage<JavaError>(HasSubstr("java.lang.Integer.parseInt: java.lang.NumberFormatException")));
     EXPECT_THAT(LuaError(R"(AndroidUtility.CallStatic("java.lang.Integer", "parseInt", "x"))"),
                 HasSubstr("java.lang.Integer.parseInt"));
 }
@@ -243,7 +303,8 @@ TEST_F(Bridge, MainThreadResultsArriveAtOnceThereAndNextFrameFromJava) {
     Fire(upload, "onFailed", {10006, "net"});
     EXPECT_EQ(uploads.size(), 1u);
     Step();
-    EXPECT_THAT(uploads, ElementsAre(HasSubstr("https://u"), R"({"success":false,"code":10011,"msg":"net","downloadURL":""})"));
+    EXPECT_THAT(uploads,
+                ElementsAre(HasSubstr("https://u"), R"({"success":false,"code":10011,"msg":"net","downloadURL":""})"));
 
     // Without a dispatcher the result is dropped, with a line that says so.
     Destroy(Handle<Object>(&World::FindFirst<ZephSdkDispatcher>()->GetGameObject()));

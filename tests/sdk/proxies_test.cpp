@@ -1,10 +1,11 @@
 // Every callback of the SDK, answered from a Java thread, for a script's function and for C++'s alike.
 
+#include "sdk/android/proxies.h"
+
 #include <functional>
 
 #include "platform/base/strings.h"
 #include "platform/reflect/json.h"
-#include "sdk/android/proxies.h"
 #include "sdk/android/sdk_callback_proxy.h"
 #include "sdk/sdk_fixture.h"
 
@@ -36,8 +37,9 @@ public:
     void Invoke(Arguments arguments, Values&) override {
         std::vector<std::string> parts;
         for (const Value& argument : arguments) {
-            parts.push_back(argument.IsNil() ? "nil" : argument.IsBool() ? (argument.IsTruthy() ? "true" : "false")
-                                                                        : argument.ToString());
+            parts.push_back(argument.IsNil()    ? "nil"
+                            : argument.IsBool() ? (argument.IsTruthy() ? "true" : "false")
+                                                : argument.ToString());
         }
         m_Seen.push_back(parts.empty() ? "called" : kiln::Join(parts, " | "));
     }
@@ -79,17 +81,18 @@ struct Case {
 // Accounts as the SDK would hand them over, and as they reach the scripts.
 JavaObject TheUser() {
     return Bean("com.hovarin.kvsdk.bean.ZephUser", {{"getAccountId", "a1"},
-                                                             {"getToken", "t1"},
-                                                             {"getUserAgeType", 2},
-                                                             {"getLoginChannel", 1},
-                                                             {"getChannelUserId", "cu"},
-                                                             {"getPrivacyInfo", "p"}});
+                                                    {"getToken", "t1"},
+                                                    {"getUserAgeType", 2},
+                                                    {"getLoginChannel", 1},
+                                                    {"getChannelUserId", "cu"},
+                                                    {"getPrivacyInfo", "p"}});
 }
 
 constexpr std::string_view kUserExtra =
     R"("extra":{"channelUserName":null,"channelUserIconUrl":null,"channelUserFirstName":null,)"
     R"("channelUserLastName":null,"channelUserId":"cu")";
-constexpr std::string_view kUserStart = R"({"aid":"a1","gid":null,"token":"t1","uname":null,"adultState":2,"channel":1,)";
+constexpr std::string_view kUserStart =
+    R"({"aid":"a1","gid":null,"token":"t1","uname":null,"adultState":2,"channel":1,)";
 const std::string kUser = std::string(kUserStart) + std::string(kUserExtra) + "}}";
 const std::string kUserWithPrivacy = std::string(kUserStart) + std::string(kUserExtra) + R"(,"privacyInfo":"p"}})";
 constexpr std::string_view kEmptyExtra =
@@ -165,14 +168,20 @@ std::vector<Case> Cases() {
          {0},
          {Failure("onFailure", 1, "x"), {"onSuccess", [] { return Args{JavaValue()}; }}},
          {With(EmptyUser(0, true), R"("success":false,"code":10000,"msg":"x")"),
-          With(R"({"aid":null,"gid":null,"token":null,"uname":null,"adultState":0,"channel":0,"extra":{"channelUserName":null,"channelUserIconUrl":null,"channelUserFirstName":null,"channelUserLastName":null,"channelUserId":null,"privacyInfo":""}})",
-               R"("success":true,"code":20000,"msg":"login success")")}},
+          With(
+              R"({"aid":null,"gid":null,"token":null,"uname":null,"adultState":0,"channel":0,"extra":{"channelUserName":null,"channelUserIconUrl":null,"channelUserFirstName":null,"channelUserLastName":null,"channelUserId":null,"privacyInfo":""}})",
+              R"("success":true,"code":20000,"msg":"login success")")}},
         {"SdkLogoutCallback", {}, {None("onLogout")}, {R"({"success":true})"}},
         {"OnGetUserInfoCallback",
          {},
-         {{"onSuccess", [] { return Args{TheUser(), Links()}; }}, Failure("onFailed", 10011, "out")},
-         {With(kUser,
-               R"("success":true,"code":20000,"linkChannels":[3],"linkChannelUserInfo":{"3":{"ChannelUID":"fb3","ChannelID":3}},"msg":"success")"),
+         {{"onSuccess",
+           [] {
+               return Args{TheUser(), Links()};
+           }},
+          Failure("onFailed", 10011, "out")},
+         {With(
+              kUser,
+              R"("success":true,"code":20000,"linkChannels":[3],"linkChannelUserInfo":{"3":{"ChannelUID":"fb3","ChannelID":3}},"msg":"success")"),
           With(EmptyUser(-2, false),
                R"("success":false,"code":10005,"linkChannels":null,"msg":"out","linkChannelUserInfo":{})")}},
         {"OnSwitchAccountListener", {}, {{"onSwitchAccount", [] { return Args{5}; }}}, {"5"}},
@@ -180,27 +189,40 @@ std::vector<Case> Cases() {
          {},
          {{"onSuccess",
            [] {
-               return Args{1, JavaValue(),
-                           Bean(BeanClass("ChannelLoginData"),
-                                         {{"getChannelUserName", "n"}, {"getChannelUserId", "id"}})};
+               return Args{
+                   1, JavaValue(),
+                   Bean(BeanClass("ChannelLoginData"), {{"getChannelUserName", "n"}, {"getChannelUserId", "id"}})};
            }},
-          {"onFailure", [] { return Args{2, 1, "cancel"}; }},
-          {"onFailure", [] { return Args{2, 150001, "token"}; }},
-          {"onFailure", [] { return Args{2, 7, "seven"}; }}},
-         {With(kNoUser,
-               R"("success":true,"msg":"success","linkStatus":1,"currentLinkChannel":1,"linkChannels":[],"linkChannelUserInfo":{},"currentLinkChannelInfo":{"channelUserName":"n","channelUserIconUrl":null,"channelUserFirstName":null,"channelUserLastName":null,"channelUserId":"id"})"),
-          With(kNoUser,
-               R"("currentLinkChannel":2,"success":false,"linkStatus":2,"msg":"cancel","linkChannels":[],"linkChannelUserInfo":{},"currentLinkChannelInfo":{"channelUserName":"","channelUserIconUrl":"","channelUserFirstName":"","channelUserLastName":"","channelUserId":""})"),
-          With(kNoUser,
-               R"("currentLinkChannel":2,"success":false,"linkStatus":150001,"msg":"token","linkChannels":[],"linkChannelUserInfo":{},"currentLinkChannelInfo":{"channelUserName":"","channelUserIconUrl":"","channelUserFirstName":"","channelUserLastName":"","channelUserId":""})"),
-          With(kNoUser,
-               R"("currentLinkChannel":2,"success":false,"linkStatus":-1,"msg":"seven","linkChannels":[],"linkChannelUserInfo":{},"currentLinkChannelInfo":{"channelUserName":"","channelUserIconUrl":"","channelUserFirstName":"","channelUserLastName":"","channelUserId":""})")}},
+          {"onFailure",
+           [] {
+               return Args{2, 1, "cancel"};
+           }},
+          {"onFailure",
+           [] {
+               return Args{2, 150001, "token"};
+           }},
+          {"onFailure",
+           [] {
+               return Args{2, 7, "seven"};
+           }}},
+         {With(
+              kNoUser,
+              R"("success":true,"msg":"success","linkStatus":1,"currentLinkChannel":1,"linkChannels":[],"linkChannelUserInfo":{},"currentLinkChannelInfo":{"channelUserName":"n","channelUserIconUrl":null,"channelUserFirstName":null,"channelUserLastName":null,"channelUserId":"id"})"),
+          With(
+              kNoUser,
+              R"("currentLinkChannel":2,"success":false,"linkStatus":2,"msg":"cancel","linkChannels":[],"linkChannelUserInfo":{},"currentLinkChannelInfo":{"channelUserName":"","channelUserIconUrl":"","channelUserFirstName":"","channelUserLastName":"","channelUserId":""})"),
+          With(
+              kNoUser,
+              R"("currentLinkChannel":2,"success":false,"linkStatus":150001,"msg":"token","linkChannels":[],"linkChannelUserInfo":{},"currentLinkChannelInfo":{"channelUserName":"","channelUserIconUrl":"","channelUserFirstName":"","channelUserLastName":"","channelUserId":""})"),
+          With(
+              kNoUser,
+              R"("currentLinkChannel":2,"success":false,"linkStatus":-1,"msg":"seven","linkChannels":[],"linkChannelUserInfo":{},"currentLinkChannelInfo":{"channelUserName":"","channelUserIconUrl":"","channelUserFirstName":"","channelUserLastName":"","channelUserId":""})")}},
         {"OnLoginChannelCallback",
          {},
          {{"onSuccess",
            [] {
                return Args{Bean(BeanClass("ChannelLoginData"),
-                                         {{"getChannelId", 5}, {"getChannelUserId", "u5"}, {"getChannelLoginToken", "tok"}})};
+                                {{"getChannelId", 5}, {"getChannelUserId", "u5"}, {"getChannelLoginToken", "tok"}})};
            }},
           Failure("onFailed", 200005, "none")},
          {R"({"success":true,"code":20000,"msg":"success","channelID":5,"gameID":20000123,"platform":"ANDROID","data":"","sdkUid":"u5","sessionID":"tok","channelUserName":null,"channelUserIconUrl":null,"channelUserFirstName":null,"channelUserLastName":null})",
@@ -209,8 +231,8 @@ std::vector<Case> Cases() {
          {},
          {{"onAuthCancel",
            [] {
-               return Args{JavaClass("com.hovarin.kvsdk.channel.ChannelType").CallStatic<JavaObject>("getChannel", 9), 7,
-                           "gone"};
+               return Args{JavaClass("com.hovarin.kvsdk.channel.ChannelType").CallStatic<JavaObject>("getChannel", 9),
+                           7, "gone"};
            }}},
          {R"({"channel":9,"msg":"gone"})"}},
         {"OnGetChannelTokenStatusCallback", {}, {{"onCallback", [] { return Args{1}; }}}, {"1"}},
@@ -231,20 +253,33 @@ std::vector<Case> Cases() {
         {"SdkPaymentCallback",
          {false, "ext"},
          {{"onPaymentSuccess", [] { return Args{PaymentBundle(false)}; }},
-          {"onPaymentFailure", [] { return Args{JavaValue(), 10012, "wait"}; }},
-          {"onPaymentFailure", [] { return Args{PaymentBundle(false), 10028, "no"}; }}},
+          {"onPaymentFailure",
+           [] {
+               return Args{JavaValue(), 10012, "wait"};
+           }},
+          {"onPaymentFailure",
+           [] {
+               return Args{PaymentBundle(false), 10028, "no"};
+           }}},
          {paid + R"("price":199,"currency":"USD","productID":"p","extInfo":"g"})",
           R"({"success":false,"restore":false,"pending":true,"msg":"wait","extInfo":"ext","code":10007,"aid":"","orderNum":"","price":0,"currency":"","productID":""})",
           R"({"success":false,"restore":false,"pending":false,"msg":"no","extInfo":"ext","code":10000,"aid":"a","orderNum":"o","price":199,"currency":"USD","productID":"p"})"}},
         {"SdkPaymentCallback",
          {true},
-         {{"onPaymentSuccess", [] { return Args{PaymentBundle(false)}; }}, {"onPaymentFailure", [] { return Args{JavaValue(), 10027, "x"}; }}},
+         {{"onPaymentSuccess", [] { return Args{PaymentBundle(false)}; }},
+          {"onPaymentFailure",
+           [] {
+               return Args{JavaValue(), 10027, "x"};
+           }}},
          {R"({"success":true,"code":20000,"msg":"success","restore":true,"pending":false,"aid":"a","orderNum":"o","price":199,"currency":"USD","productID":"p","extInfo":"g"})",
           R"({"success":false,"restore":true,"pending":false,"msg":"x","extInfo":"","code":10022,"aid":"","orderNum":"","price":0,"currency":"","productID":""})"}},
         {"SdkSubPaymentCallback",
          {"sx"},
          {{"onPaymentSuccess", [] { return Args{PaymentBundle(true)}; }},
-          {"onPaymentFailure", [] { return Args{JavaValue(), 10030, "owned"}; }}},
+          {"onPaymentFailure",
+           [] {
+               return Args{JavaValue(), 10030, "owned"};
+           }}},
          {paid + R"("price":"1.99","currency":"USD","productID":"p","extInfo":"g"})",
           R"({"success":false,"restore":false,"pending":false,"msg":"owned","extInfo":"sx","code":10025,"aid":"","orderNum":"","price":"0","currency":"","productID":""})"}},
         {"OnQueryLastOrderCallback",
@@ -252,11 +287,10 @@ std::vector<Case> Cases() {
          {{"onSuccess",
            [] {
                return Args{Bean(BeanClass("OrderInfo"),
-                                         {{"getChannelProductId", "p"},
-                                          {"getGoodsId", 7},
-                                          {"getSdkOrderStatus",
-                                           Bean(BeanClass("OrderStatus"), {{"getOrderStatusCode", 105}})},
-                                          {"getSdkOrderId", "o"}})};
+                                {{"getChannelProductId", "p"},
+                                 {"getGoodsId", 7},
+                                 {"getSdkOrderStatus", Bean(BeanClass("OrderStatus"), {{"getOrderStatusCode", 105}})},
+                                 {"getSdkOrderId", "o"}})};
            }},
           {"onSuccess", [] { return Args{JavaValue()}; }},
           Failure("onFailed", 1, "f")},
@@ -266,7 +300,9 @@ std::vector<Case> Cases() {
         {"OnQueryProductInfoCallback",
          {},
          {{"onSuccess",
-           [] { return Args{List({Bean(BeanClass("ProductInfo"), {{"id", "gem"}, {"price", 5}})})}; }},
+           [] {
+               return Args{List({Bean(BeanClass("ProductInfo"), {{"id", "gem"}, {"price", 5}})})};
+           }},
           Failure("onFailure", 1, "f")},
          {R"([{"id":"gem","price":5}])", ""}},
         {"OnQuerySubProductInfoCallback",
@@ -275,18 +311,41 @@ std::vector<Case> Cases() {
          {"[]", "nil"}},
         {"OnFacebookShareListener",
          {"@handler", "@handler", "@handler"},
-         {{"onSuccess", [] { return Args{0, JavaValue()}; }},
+         {{"onSuccess",
+           [] {
+               return Args{0, JavaValue()};
+           }},
           {"onCancel", [] { return Args{2}; }},
-          {"onError", [] { return Args{4, "e"}; }},
-          {"onSuccess", [] { return Args{5, JavaValue()}; }},
-          {"onError", [] { return Args{5, "e"}; }},
-          {"onCancel", [] { return Args{5}; }},
-          {"onSuccess", [] { return Args{1, JavaValue()}; }},
+          {"onError",
+           [] {
+               return Args{4, "e"};
+           }},
           {"onSuccess",
-           [] { return Args{3, Map({{"request_id", "r"}, {"request_recipients", List({"x", "y"})}})}; }},
-          {"onSuccess", [] { return Args{3, Map({{"request_id", "r"}})}; }},
+           [] {
+               return Args{5, JavaValue()};
+           }},
+          {"onError",
+           [] {
+               return Args{5, "e"};
+           }},
+          {"onCancel", [] { return Args{5}; }},
+          {"onSuccess",
+           [] {
+               return Args{1, JavaValue()};
+           }},
+          {"onSuccess",
+           [] {
+               return Args{3, Map({{"request_id", "r"}, {"request_recipients", List({"x", "y"})}})};
+           }},
+          {"onSuccess",
+           [] {
+               return Args{3, Map({{"request_id", "r"}})};
+           }},
           {"onCancel", [] { return Args{3}; }},
-          {"onError", [] { return Args{3, "bad"}; }}},
+          {"onError",
+           [] {
+               return Args{3, "bad"};
+           }}},
          {"20000", "10009", "10000", "20000", "10000",
           R"({"success":true,"code":20000,"msg":"success","requestId":"r","requestRecipients":["x","y"]})",
           R"({"success":true,"code":20000,"msg":"success","requestId":"r","requestRecipients":[]})",
@@ -297,10 +356,13 @@ std::vector<Case> Cases() {
          {{"onResult",
            [] {
                return Args{List({Bean(BeanClass("FacebookFriend"),
-                                               {{"getId", "1"}, {"getName", "Bo"}, {"getPictureUrl", "u"}})}),
+                                      {{"getId", "1"}, {"getName", "Bo"}, {"getPictureUrl", "u"}})}),
                            "next", true};
            }},
-          {"onResult", [] { return Args{JavaValue(), JavaValue(), false}; }},
+          {"onResult",
+           [] {
+               return Args{JavaValue(), JavaValue(), false};
+           }},
           Failure("onFailure", 1, "f")},
          {R"({"success":true,"msg":"success","friends":[{"FBid":"1","FBName":"Bo","FBFirstName":null,"FBLastName":null,"FBUrl":"u"}],"after":"next"})",
           R"({"success":true,"msg":"success","friends":[],"after":null})",
@@ -322,7 +384,7 @@ std::vector<Case> Cases() {
          {{"onCatchDeepLinkData",
            [] {
                return Args{Bean(BeanClass("DeepLinkData"),
-                                         {{"getExtInfo", "e"}, {"isFirstInstallData", true}, {"getLinkID", "l"}})};
+                                {{"getExtInfo", "e"}, {"isFirstInstallData", true}, {"getLinkID", "l"}})};
            }},
           {"onCatchDeepLinkData", [] { return Args{JavaValue()}; }}},
          {R"({"extInfo":"e","isFirstInstall":true,"linkID":"l","actionID":null,"shareImage":null})",
@@ -331,10 +393,11 @@ std::vector<Case> Cases() {
          {},
          {{"onSuccess",
            [] {
-               return Args{Bean(BeanClass("DeepLinkUrl"),
-                                         {{"getDeeplinkUrl", "https://x"}, {"getLinkID", "l"}})};
+               return Args{Bean(BeanClass("DeepLinkUrl"), {{"getDeeplinkUrl", "https://x"}, {"getLinkID", "l"}})};
            }},
-          Failure("onFailed", 10024, "f"), Failure("onFailed", 10023, "f"), Failure("onFailed", 400001, "f"),
+          Failure("onFailed", 10024, "f"),
+          Failure("onFailed", 10023, "f"),
+          Failure("onFailed", 400001, "f"),
           Failure("onFailed", 400007, "f")},
          {R"({"success":true,"msg":"success","url":"https://x","linkID":"l","code":20000})",
           R"({"success":false,"msg":"f","url":"","linkID":"","code":400004})",
@@ -345,7 +408,8 @@ std::vector<Case> Cases() {
          {},
          {{"onBitmojiSelected",
            [] {
-               return Args{"u", JavaClass("android.graphics.drawable.Drawable").New(JavaBytes{std::string("\x01\xff", 2)})};
+               return Args{"u",
+                           JavaClass("android.graphics.drawable.Drawable").New(JavaBytes{std::string("\x01\xff", 2)})};
            }}},
          {R"({"iconUrl":"u","iconBytes":[1,255]})"}},
         {"OnContactsFriendsClickListener", {}, {{"onClick", [] { return Args{"c"}; }}}, {"c"}},
@@ -358,14 +422,14 @@ std::vector<Case> Cases() {
                return Args{JavaClass("android.net.Uri").CallStatic<JavaObject>("parse", "https://secret/page"),
                            Map({{"k", "v"}})};
            }},
-          {"onJsBridgeCall", [] { return Args{JavaValue(), JavaValue()}; }},
+          {"onJsBridgeCall",
+           [] {
+               return Args{JavaValue(), JavaValue()};
+           }},
           None("onWebClose")},
          {R"({"k":"v"})", "", "called"}},
         {"OnWebCloseCallback", {}, {{"onCallback", [] { return Args{JavaValue()}; }}}, {"called"}},
-        {"OnCallJsCallback",
-         {},
-         {{"onSuccess", [] { return Args{"r"}; }}, Failure("onFailed", 1, "f")},
-         {"r"}},
+        {"OnCallJsCallback", {}, {{"onSuccess", [] { return Args{"r"}; }}, Failure("onFailed", 1, "f")}, {"r"}},
         {"OnZephWebJsBridgeCallListener", {}, {{"onJsCall", [] { return Args{"{}"}; }}}, {"{}"}},
         {"OnPreloadWebCallback",
          {},
@@ -378,7 +442,9 @@ std::vector<Case> Cases() {
         {"OnReceiveAIHelpPushListener",
          {},
          {{"onReceiveMessage",
-           [] { return Args{Bean(BeanClass("AIHelpMessage"), {{"toJson", R"({"m":1})"}})}; }},
+           [] {
+               return Args{Bean(BeanClass("AIHelpMessage"), {{"toJson", R"({"m":1})"}})};
+           }},
           {"onReceiveMessage", [] { return Args{JavaValue()}; }}},
          {R"({"m":1})", ""}},
         {"OnGetAnnouncementListCallback", {}, {{"onCallback", [] { return Args{"[1]"}; }}}, {"[1]"}},
@@ -394,14 +460,20 @@ std::vector<Case> Cases() {
           R"({"success":false,"code":150001,"msg":"t","downloadURL":""})"}},
         {"OnUploadLogListener",
          {"@handler"},
-         {{"onUpdateProgress", [] { return Args{int64_t{5}, int64_t{1} << 40}; }},
+         {{"onUpdateProgress",
+           [] {
+               return Args{int64_t{5}, int64_t{1} << 40};
+           }},
           Failure("onUploadFailed", -3, "d"),
           None("onUploadSuccess")},
          {"5 | 1099511627776", R"({"code":60003,"msg":"d","success":false})",
           R"({"code":20000,"msg":"success","success":true})"}},
         {"OnOpenAppListener",
          {},
-         {{"onOpenAppData", [] { return Args{Bean(BeanClass("OpenAppData"), {{"toJson", "{}"}})}; }}},
+         {{"onOpenAppData",
+           [] {
+               return Args{Bean(BeanClass("OpenAppData"), {{"toJson", "{}"}})};
+           }}},
          {"{}"}},
         {"OnOpenGamesViewCallback",
          {},
@@ -425,10 +497,8 @@ std::vector<Case> Cases() {
          {},
          {{"onCheckResult",
            [] {
-               const JavaObject item =
-                   Bean(BeanClass("AgeGateItem"), {{"getType", 1}, {"getAgeRating", "T"}});
-               return Args{Bean(BeanClass("AgeGateResult"),
-                                         {{"getAgeGateItem", item}, {"getLawRegion", 2}})};
+               const JavaObject item = Bean(BeanClass("AgeGateItem"), {{"getType", 1}, {"getAgeRating", "T"}});
+               return Args{Bean(BeanClass("AgeGateResult"), {{"getAgeGateItem", item}, {"getLawRegion", 2}})};
            }},
           {"onCheckResult", [] { return Args{JavaValue()}; }}},
          {R"({"ageState":1,"ageRating":"T","admobLawRegion":1})",
@@ -451,17 +521,25 @@ std::vector<Case> Cases() {
         {"OnRequestPermissionCallback",
          {},
          {{"onRequestPermissionsResult",
-           [] { return Args{20004, std::vector<std::string>{"p"}, std::vector<int32_t>{0}}; }},
+           [] {
+               return Args{20004, std::vector<std::string>{"p"}, std::vector<int32_t>{0}};
+           }},
           {"onRequestPermissionsResult",
-           [] { return Args{20004, std::vector<std::string>{"p"}, std::vector<int32_t>{-1}}; }},
+           [] {
+               return Args{20004, std::vector<std::string>{"p"}, std::vector<int32_t>{-1}};
+           }},
           {"onRequestPermissionsResult",
-           [] { return Args{20004, std::vector<std::string>(), std::vector<int32_t>()}; }}},
+           [] {
+               return Args{20004, std::vector<std::string>(), std::vector<int32_t>()};
+           }}},
          {"true", "false"}},
         {"OnScreenCaptureCallback", {}, {{"callback", [] { return Args{"/shot.png"}; }}}, {"/shot.png"}},
         {"OnGetDeviceInfoCallback",
          {},
          {{"onSuccess",
-           [] { return Args{Bean(BeanClass("DeviceInfo"), {{"getUdid", "u"}, {"getAndroidID", "a"}})}; }},
+           [] {
+               return Args{Bean(BeanClass("DeviceInfo"), {{"getUdid", "u"}, {"getAndroidID", "a"}})};
+           }},
           Failure("onFailed", 1, "f")},
          {R"({"udid":"u","androidid":"a","adid":null,"locationInfo":null,"idfa":"","idfv":""})",
           R"({"udid":"","androidid":"","adid":"","locationInfo":"","idfa":"","idfv":""})"}},
@@ -473,7 +551,11 @@ std::vector<Case> Cases() {
         {"OnRemoteConfigUpdateCallback", {}, {{"onCallback", [] { return Args{"u"}; }}}, {"u"}},
         {"OnWordFilterCallback",
          {},
-         {{"onInitCompleted", [] { return Args{"w"}; }}, {"onDataChanged", [] { return Args{1, 2, "x"}; }}},
+         {{"onInitCompleted", [] { return Args{"w"}; }},
+          {"onDataChanged",
+           [] {
+               return Args{1, 2, "x"};
+           }}},
          {"0 | 0 | w", "1 | 2 | x"}},
     };
 }

@@ -42,9 +42,8 @@ TEST_F(SdkThreads, TheDispatcherRunsAtOnceOnTheMainThreadAndNextFrameFromOthersI
     std::thread([&] {
         for (int i = 0; i < 3; ++i) ZephSdkDispatcher::InvokeAsync([&order, i] { order.push_back(ToText(i)); });
         // An action that posts again is not run inside the same drain.
-        ZephSdkDispatcher::InvokeAsync([&] {
-            std::thread([&] { ZephSdkDispatcher::InvokeAsync([&] { order.push_back("later"); }); }).join();
-        });
+        ZephSdkDispatcher::InvokeAsync(
+            [&] { std::thread([&] { ZephSdkDispatcher::InvokeAsync([&] { order.push_back("later"); }); }).join(); });
     }).join();
     EXPECT_THAT(order, ElementsAre("main"));
     Step();
@@ -71,10 +70,11 @@ TEST_F(SdkThreads, AFailingActionLeavesTheRestForTheNextFrame) {
 TEST_F(SdkThreads, AResultPostedFromAnyThreadReachesItsTargetOnTheMainThreadWithItsOwnCopy) {
     ZephSdkDispatcher::InitDispatcher();
     std::vector<std::string> seen;
-    const auto deliver = OnMainThread(Callback<void(const std::string&, int32_t)>([&](const std::string& text, int32_t n) {
-        EXPECT_TRUE(IsMainThread());
-        seen.push_back(text + ToText(n));
-    }));
+    const auto deliver =
+        OnMainThread(Callback<void(const std::string&, int32_t)>([&](const std::string& text, int32_t n) {
+            EXPECT_TRUE(IsMainThread());
+            seen.push_back(text + ToText(n));
+        }));
     std::thread([&] {
         std::string text = "from java ";
         deliver(text, 1);

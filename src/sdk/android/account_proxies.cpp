@@ -21,7 +21,8 @@ void PutLinkedChannels(const StatusDictionary& result, const JavaObject& links) 
     const Table ids = Table::NewList();
     const StatusDictionary infos = NewDictionary();
     if (links) {
-        for (const int32_t id : utils::AndroidClassUtils::GetIntArrayByJavaIntSetObject(links.Call<JavaObject>("keySet"))) {
+        for (const int32_t id :
+             utils::AndroidClassUtils::GetIntArrayByJavaIntSetObject(links.Call<JavaObject>("keySet"))) {
             ids.Append(id);
             const JavaObject key = JavaClass(Names::Integer).CallStatic<JavaObject>("valueOf", id);
             const JavaObject user = links.Call<JavaObject>("get", key);
@@ -36,8 +37,8 @@ void PutEmptyTexts(const StatusDictionary& result, std::initializer_list<const c
     for (const char* key : keys) result.Set(key, std::string());
 }
 
-constexpr std::initializer_list<const char*> kChannelUserKeys = {
-    "channelUserName", "channelUserIconUrl", "channelUserFirstName", "channelUserLastName"};
+constexpr std::initializer_list<const char*> kChannelUserKeys = {"channelUserName", "channelUserIconUrl",
+                                                                 "channelUserFirstName", "channelUserLastName"};
 
 StatusDictionary ChannelInfoOf(const ChannelLoginData& data) {
     const StatusDictionary info = NewDictionary();
@@ -285,7 +286,8 @@ JavaObject OnCreateTransferCodeCallback(JsonAction action) {
         .On("onFailed",
             [action](int32_t code, const Text& msg) {
                 LogFailure("OnCreateTransferCode failed, code = ", code, msg);
-                Give(action, ToJson(TransferCodeResult{false, Codes::TransCreateTransferCodeFailedCode(code), msg, ""}));
+                Give(action,
+                     ToJson(TransferCodeResult{false, Codes::TransCreateTransferCodeFailedCode(code), msg, ""}));
             })
         .Make();
 }

@@ -30,7 +30,8 @@ inline constexpr char OnSdkSingleCallback[] = "com.hovarin.kvsdk.callback.OnSdkS
 inline constexpr char OnCreateGuestIdListener[] = "com.hovarin.kvsdk.callback.OnCreateGuestIdListener";
 inline constexpr char OnDeepLinkListener[] = "com.hovarin.kvsdk.callback.OnDeepLinkListener";
 inline constexpr char OnBitmojiSelectedListener[] = "com.hovarin.kvsdk.callback.OnBitmojiSelectedListener";
-inline constexpr char OnLoginChannelAuthCancelListener[] = "com.hovarin.kvsdk.callback.OnLoginChannelAuthCancelListener";
+inline constexpr char OnLoginChannelAuthCancelListener[] =
+    "com.hovarin.kvsdk.callback.OnLoginChannelAuthCancelListener";
 inline constexpr char OnUploadLogListener[] = "com.hovarin.kvsdk.callback.OnUploadLogListener";
 inline constexpr char OnReceiveAIHelpPushListener[] = "com.hovarin.kvsdk.callback.OnReceiveAIHelpPushListener";
 inline constexpr char OnOpenAppListener[] = "com.hovarin.kvsdk.callback.OnOpenAppListener";
@@ -69,12 +70,15 @@ inline constexpr char ZephScreenCapture[] = "com.hovarin.kvsdk.callback.OnScreen
 inline constexpr char OnWordFilterPath[] = "com.hovarin.kvsdk.callback.OnWordFilterListener";
 inline constexpr char ChannelType[] = "com.hovarin.kvsdk.channel.ChannelType";
 inline constexpr char OnContactsNetworkCallback[] = "com.hovarin.kvsdk.contacts.listener.OnNetworkCallback";
-inline constexpr char OnContactsChangedListener[] = "com.hovarin.kvsdk.contacts.listener.OnContactsFriendsCloseListener";
-inline constexpr char OnContactsFriendsClickListener[] = "com.hovarin.kvsdk.contacts.listener.OnContactsFriendsClickListener";
+inline constexpr char OnContactsChangedListener[] =
+    "com.hovarin.kvsdk.contacts.listener.OnContactsFriendsCloseListener";
+inline constexpr char OnContactsFriendsClickListener[] =
+    "com.hovarin.kvsdk.contacts.listener.OnContactsFriendsClickListener";
 inline constexpr char BitmapUtils[] = "com.hovarin.common.utils.BitmapUtils";
 inline constexpr char AppUtils[] = "com.hovarin.common.utils.AppUtils";
 inline constexpr char RequestPermissionManager[] = "com.hovarin.common.tool.RequestPermissionManager";
-inline constexpr char OnRequestPermissionCallback[] = "com.hovarin.common.tool.RequestPermissionManager$OnRequestPermissionCallback";
+inline constexpr char OnRequestPermissionCallback[] =
+    "com.hovarin.common.tool.RequestPermissionManager$OnRequestPermissionCallback";
 inline constexpr char SystemSettingTools[] = "com.hovarin.common.tool.SystemSettingTools";
 inline constexpr char Integer[] = "java.lang.Integer";
 inline constexpr char JSONObject[] = "org.json.JSONObject";

@@ -122,19 +122,19 @@ JavaObject AndroidClassUtils::GetAndroidDeepLinkPageParam(const DeepLinkPagePara
 JavaObject AndroidClassUtils::GetAiHelpUserInfo(const AiHelpUserInfo& info) {
     const JavaObject tags = TransJavaArrayList(info.Tags ? &*info.Tags : nullptr);
     const JavaObject customData = TransJavaHashMap(info.CustomData ? &*info.CustomData : nullptr);
-    return Build(Names::AiHelpUserInfo, {{"setUserId", Optional(info.UserId)},
-                                         {"setUserName", Optional(info.UserName)},
-                                         {"setServerId", Optional(info.ServerId)},
-                                         {"setTags", tags ? JavaValue(tags) : JavaValue::Null(kArrayList)},
-                                         {"setCustomData", customData ? JavaValue(customData) : JavaValue::Null(kHashMap)}});
+    return Build(Names::AiHelpUserInfo,
+                 {{"setUserId", Optional(info.UserId)},
+                  {"setUserName", Optional(info.UserName)},
+                  {"setServerId", Optional(info.ServerId)},
+                  {"setTags", tags ? JavaValue(tags) : JavaValue::Null(kArrayList)},
+                  {"setCustomData", customData ? JavaValue(customData) : JavaValue::Null(kHashMap)}});
 }
 
 JavaObject AndroidClassUtils::GetAiHelpConversationParam(const AiHelpConversationParam& param) {
-    return Build(Names::AiHelpConversationParam,
-                 {{"setStoryNode", Optional(param.StoryNode)},
-                  {"setWelcomeText", Optional(param.WelcomeText)},
-                  {"setBotSupport", param.IsBotSupport},
-                  {"setShowConversationInBotPage", param.ShowConversationInBotPage}});
+    return Build(Names::AiHelpConversationParam, {{"setStoryNode", Optional(param.StoryNode)},
+                                                  {"setWelcomeText", Optional(param.WelcomeText)},
+                                                  {"setBotSupport", param.IsBotSupport},
+                                                  {"setShowConversationInBotPage", param.ShowConversationInBotPage}});
 }
 
 JavaObject AndroidClassUtils::GetGameContactUsParam(const Text& mail, const Text& content, const Text& extInfo) {
@@ -196,8 +196,9 @@ JavaObject AndroidClassUtils::GetZephWebOptions(const OpenZephWebParam& param) {
 JavaObject AndroidClassUtils::GetZephWebOptions(const OpenZephWebParam& param, int32_t webType) {
     constexpr int32_t kPayPage = 1;
     const JavaObject options = GetZephWebOptions(param);
-    options.Call("setType", JavaClass(Names::ZephWebType)
-                                .CallStatic<JavaObject>("valueOf", webType == kPayPage ? "PAY" : "DEFAULT"));
+    options.Call(
+        "setType",
+        JavaClass(Names::ZephWebType).CallStatic<JavaObject>("valueOf", webType == kPayPage ? "PAY" : "DEFAULT"));
     return options;
 }
 

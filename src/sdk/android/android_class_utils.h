@@ -36,7 +36,8 @@ public:
     static kiln::JavaObject GetAndroidDeepLinkPageParam(const sdk::DeepLinkPageParam* param);
     static kiln::JavaObject GetAiHelpUserInfo(const sdk::AiHelpUserInfo& aiHelpUserInfo);
     static kiln::JavaObject GetAiHelpConversationParam(const sdk::AiHelpConversationParam& param);
-    static kiln::JavaObject GetGameContactUsParam(const sdk::Text& mail, const sdk::Text& content, const sdk::Text& extInfo);
+    static kiln::JavaObject GetGameContactUsParam(const sdk::Text& mail, const sdk::Text& content,
+                                                  const sdk::Text& extInfo);
     static kiln::JavaObject GetAndroidWebOptions(const sdk::OpenWebParam& param);
     static kiln::JavaObject GetChatLoginParam(int32_t worldAllot);
     static kiln::JavaObject GetJoinWorldRoomParam(const sdk::Text& worldRoomId, const sdk::Text& lang);

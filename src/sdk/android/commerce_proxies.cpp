@@ -12,7 +12,9 @@ constexpr int32_t kPending = 10012;
 
 /// "aid", "orderNum", "price", "currency" and "productID" from the bundle, or empty values without one.
 void PutOrder(const StatusDictionary& result, const JavaObject& bundle, bool isSubscription) {
-    const auto text = [&](const char* key) { return bundle ? ToValue(bundle.Call<Text>("getString", key)) : Value(""); };
+    const auto text = [&](const char* key) {
+        return bundle ? ToValue(bundle.Call<Text>("getString", key)) : Value("");
+    };
     result.Set("aid", text("aid"));
     result.Set("orderNum", text("sdk_order_id"));
     if (isSubscription) {

@@ -133,7 +133,8 @@ private:
 };
 
 /// Data and operation types 0 for the first delivery.
-kiln::JavaObject OnWordFilterCallback(kiln::Callback<void(int32_t dataType, int32_t operationType, const Text&)> action);
+kiln::JavaObject OnWordFilterCallback(
+    kiln::Callback<void(int32_t dataType, int32_t operationType, const Text&)> action);
 
 }  // namespace zib::sdk::proxy
 

@@ -25,7 +25,7 @@ inline void LogFailure(std::string_view prefix, int32_t code, const Text& msg) {
 /// A record as the scripts get it.
 template <class Record>
 std::string ToJson(const Record& record) {
-    return kiln::RecordToJson(kiln::Value(record));
+    return kiln::StoredToJson(record);
 }
 
 /// Calls the action when there is one.

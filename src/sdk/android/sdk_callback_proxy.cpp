@@ -55,8 +55,8 @@ const OrderedMap<std::string, Factory>& Factories() {
         {"SdkInitCallback", Simple<&SdkInitCallback, Status>()},
         {"SdkLoginCallback",
          [](const Function& handler, Arguments facts) {
-             const auto channel = facts.empty() || facts[0].IsNil() ? std::nullopt
-                                                                     : std::optional(facts[0].As<int32_t>());
+             const auto channel =
+                 facts.empty() || facts[0].IsNil() ? std::nullopt : std::optional(facts[0].As<int32_t>());
              return SdkLoginCallback(ToScript<Status>(handler), channel);
          }},
         {"SdkLogoutCallback", Simple<&SdkLogoutCallback, Status>()},

@@ -190,7 +190,8 @@ JavaObject OnUploadLogListener(Callback<void(int64_t, int64_t)> progressAction, 
         completeAction(result);
     };
     return JavaProxy(Names::OnUploadLogListener)
-        .On("onUpdateProgress", [progressAction](int64_t current, int64_t total) { Give(progressAction, current, total); })
+        .On("onUpdateProgress",
+            [progressAction](int64_t current, int64_t total) { Give(progressAction, current, total); })
         .On("onUploadFailed",
             [complete](int32_t code, const Text& msg) {
                 complete(Codes::TransUploadLoganFailedCode(code), msg, false);
@@ -365,10 +366,8 @@ OnRemoteConfigUpdateCallback::OnRemoteConfigUpdateCallback()
 JavaObject OnWordFilterCallback(Callback<void(int32_t, int32_t, const Text&)> action) {
     return JavaProxy(Names::OnWordFilterPath)
         .On("onInitCompleted", [action](const Text& result) { Give(action, kTypeNone, kTypeNone, result); })
-        .On("onDataChanged",
-            [action](int32_t dataType, int32_t operationType, const Text& data) {
-                Give(action, dataType, operationType, data);
-            })
+        .On("onDataChanged", [action](int32_t dataType, int32_t operationType,
+                                      const Text& data) { Give(action, dataType, operationType, data); })
         .Make();
 }
 

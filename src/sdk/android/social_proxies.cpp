@@ -73,7 +73,8 @@ JavaObject OnFacebookShareListener(std::shared_ptr<FacebookShareActions> actions
                 if (type != kMessengerV2) {
                     if (const auto* taker = CodeTakerOf(*actions, type)) (*taker)(kCancelCode);
                 }
-                if (type == kAppRequest) actions->AppRequestAction(AppRequestResult(false, kCancelCode, "cancel", "", {}));
+                if (type == kAppRequest)
+                    actions->AppRequestAction(AppRequestResult(false, kCancelCode, "cancel", "", {}));
             })
         .On("onError",
             [actions](int32_t type, const Text& error) {

@@ -40,7 +40,11 @@ enum class ErrorCode {
     ErrorInvalidToken = 150001,
 };
 
-enum class ChatConnectedFailedCode { ErrorDisconnected = 30001, ErrorForbiddenConnect = 30002, ErrorAuthFailed = 30003 };
+enum class ChatConnectedFailedCode {
+    ErrorDisconnected = 30001,
+    ErrorForbiddenConnect = 30002,
+    ErrorAuthFailed = 30003
+};
 
 enum class ChatDisconnectedCode { LogoutByServer = 40001, LogoutNormal = 40002 };
 

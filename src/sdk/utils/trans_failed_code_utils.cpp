@@ -28,8 +28,8 @@ int32_t Translate(int32_t code, std::span<const Pair> table, int32_t fallback) {
 }
 
 constexpr Pair kLogin[] = {
-    {10001, kNotInit}, {10004, 10004}, {10006, kNetworkDisable}, {10025, 10016}, {10026, 10021},
-    {200005, 10015},   {200018, 10017}, {200020, 10018},         {200021, 10019}, {200023, 10020},
+    {10001, kNotInit}, {10004, 10004},  {10006, kNetworkDisable}, {10025, 10016},  {10026, 10021},
+    {200005, 10015},   {200018, 10017}, {200020, 10018},          {200021, 10019}, {200023, 10020},
 };
 
 constexpr Pair kUserInfo[] = {{10001, kNotInit}, {10011, kNotLogin}, {150001, kInvalidToken}};
