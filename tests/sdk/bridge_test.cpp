@@ -279,7 +279,7 @@ TEST_F(Bridge, TheStandInAnswersAsADevelopmentSdkOnItsOwnThread) {
     EXPECT_THAT(Calls(), testing::Contains(HasSubstr("login(native com.hovarin.kvsdk.callback.SdkLoginCallback)")));
 }
 
-TEST_F(Bridge, AJavaExceptionNamesItsClassAndMethod) {
+TEST_F(Bridge, ATestScriptsAnAnswerWithAJavaObject) {
     StandIn().CallStatic("answerWith", "getLawRegion",
                          JavaProxy("kiln.sdk.StandIn$Answer")
                              .On("answer",
@@ -288,11 +288,6 @@ TEST_F(Bridge, AJavaExceptionNamesItsClassAndMethod) {
                                  })
                              .Make());
     EXPECT_EQ(ZephAndroidSDK::GetInstance().GetLawRegion(), 1);
-    EXPECT_THAT(
-        [] { JavaClass("java.lang.Integer").CallStatic("parseInt", "x"); },
-        testing::ThrowsMessage<JavaError>(HasSubstr("java.lang.Integer.parseInt: java.lang.NumberFormatException")));
-    EXPECT_THAT(LuaError(R"(AndroidUtility.CallStatic("java.lang.Integer", "parseInt", "x"))"),
-                HasSubstr("java.lang.Integer.parseInt"));
 }
 
 TEST_F(Bridge, MainThreadResultsArriveAtOnceThereAndNextFrameFromJava) {

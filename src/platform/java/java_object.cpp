@@ -43,12 +43,11 @@ struct PreparedCall {
     const jvalue* parameters;
 };
 
-std::string NameOf(const jni::Type& type) {
-    return Access::Wrap(type.Class()).Call<std::string>("getName");
-}
+JavaValue CallByName(jni::Type& owner, jobject object, std::string_view name, JavaArguments arguments) {
+    SmallList<jni::Type*, kUsualArguments> types;
+    for (const JavaValue& argument : arguments) types.Add(Access::TypeOf(argument));
+    const jni::Overload& overload = owner.Resolve(name, !object, types);
 
-JavaValue Run(jni::Type& owner, jobject object, std::string_view name, JavaArguments arguments,
-              const jni::Overload& overload) {
     std::optional<jni::LocalFrame> frame;
     if (!overload.isPrimitive) frame.emplace(arguments.size());
     SmallList<jvalue, kUsualArguments> parameters;
@@ -60,18 +59,6 @@ JavaValue Run(jni::Type& owner, jobject object, std::string_view name, JavaArgum
     JavaValue result = call.RunForResult(overload.shape.back());
     jni::ThrowPending();
     return result;
-}
-
-JavaValue CallByName(jni::Type& owner, jobject object, std::string_view name, JavaArguments arguments) {
-    SmallList<jni::Type*, kUsualArguments> types;
-    for (const JavaValue& argument : arguments) types.Add(Access::TypeOf(argument));
-    const jni::Overload& overload = owner.Resolve(name, !object, types);
-    try {
-        return Run(owner, object, name, arguments, overload);
-    } catch (const JavaError& failure) {
-        // What Java threw, with the method it came from.
-        throw JavaError("{0}.{1}: {2}", NameOf(owner), name, failure.what());
-    }
 }
 
 }  // namespace
