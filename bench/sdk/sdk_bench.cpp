@@ -34,7 +34,8 @@ BENCHMARK(JavaCallsANativeMethod);
 void JavaCallsAProxy(benchmark::State& state) {
     BenchEngine();
     int64_t sum = 0;
-    const JavaObject proxy = JavaProxy("java.util.function.IntConsumer").On("accept", [&](int32_t n) { sum += n; }).Make();
+    const JavaObject proxy =
+        JavaProxy("java.util.function.IntConsumer").On("accept", [&](int32_t n) { sum += n; }).Make();
     const JavaClass loops("kiln.bench.Loops");
     for (auto _ : state) loops.CallStatic("callInterface", proxy, kEventsPerFrame);
     benchmark::DoNotOptimize(sum);
