@@ -8,24 +8,12 @@ namespace {
 using namespace kiln::test;
 using kiln::Vector2;
 
-class MaskTest : public WidgetTest {
-protected:
-    void SetUp() override {
-        Lua(R"(
-            function Near(actual, expected)
-                local error = actual - expected
-                assert((tonumber(error) and math.abs(error) or error.magnitude) < 0.02,
-                       tostring(actual) .. ' is not ' .. tostring(expected))
-            end
-        )");
-    }
-};
+using MaskTest = WidgetTest;
 
 /// A button below a blocking mask of 400 by 400 with one hole of 100 by 100 in the middle.
 class HollowOutMaskTest : public MaskTest {
 protected:
     void SetUp() override {
-        MaskTest::SetUp();
         Lua(R"(
             reports = {}
             function OnHollowOutMaskRaycast(outsideAll, outsideEach)
@@ -35,7 +23,7 @@ protected:
             end
             function Reports() local text = table.concat(reports, ' ') reports = {} return text end
         )");
-        window = Show(R"({"rect": {}, "children": [
+        Show(R"({"rect": {}, "children": [
             {"name": "Below", "rect": {"sizeDelta": [400, 400]},
              "components": [{"type": "Image"}, {"type": "Button", "transition": "None"}]},
             {"name": "Mask", "rect": {"sizeDelta": [400, 400]},
@@ -92,8 +80,7 @@ TEST_F(HollowOutMaskTest, ATouchIsReportedWhereItEnds) {
 class FocusAnimationTest : public MaskTest {
 protected:
     void SetUp() override {
-        MaskTest::SetUp();
-        window = Show(R"({"rect": {}, "children": [
+        Show(R"({"rect": {}, "children": [
             {"name": "Field", "rect": {"sizeDelta": [1000, 1000]}, "components": [{"type": "Image", "color": "#FF0000"}]},
             {"name": "Target", "rect": {"sizeDelta": [300, 400], "anchoredPosition": [200, 0]}},
             {"name": "Mask", "rect": {"sizeDelta": [1000, 1000]},
@@ -148,7 +135,7 @@ TEST_F(FocusAnimationTest, TheColourFadesAndTheMaterialIsTheMasksOwn) {
 }
 
 TEST_F(MaskTest, ParticlesAreClippedToTheNearestRectMask) {
-    window = Show(R"({"rect": {}, "children": [{"name": "Clip", "rect": {"sizeDelta": [200, 100]},
+    Show(R"({"rect": {}, "children": [{"name": "Clip", "rect": {"sizeDelta": [200, 100]},
         "components": [{"type": "RectMask2D"}],
         "children": [{"name": "Sparks", "components": [{"type": "ParticleSystem"}, {"type": "ParticleSystemRenderer"},
                                                         {"type": "ParticleMask", "isDynamic": false}]}]}]})");
