@@ -11,6 +11,7 @@
 #include "platform/reflect/class.h"
 #include "platform/render/camera.h"
 #include "platform/render/gl/gl_target.h"
+#include "platform/render/gl/gl_texture.h"
 
 namespace kiln {
 namespace {
@@ -124,6 +125,14 @@ void Rendering::SaveScreenshot(const std::string& path) {
 
 int64_t Rendering::DrawCallCount() {
     return GlTarget::DrawCallCount();
+}
+
+int64_t Rendering::BytesReadBack() {
+    return GlTarget::BytesRead();
+}
+
+int64_t Rendering::BytesUploaded() {
+    return GlTexture::BytesUploaded();
 }
 
 std::string Rendering::DeviceName() {
