@@ -2,40 +2,16 @@
 
 #include "platform/base/log.h"
 #include "platform/reflect/class.h"
+#include "platform/reflect/json.h"
 
 namespace zib {
-namespace {
-
-PatchListItem ReadPatchListItem(const kiln::Value& json) {
-    const kiln::Value packs = json["dlc_ver"];
-    return {.file = json["file"].As<std::string>(),
-            .size = ReadInteger(json["size"]),
-            .v = ReadInteger(json["v"]),
-            .md5 = json["md5"].As<std::string>(),
-            .svn_ver = ReadInteger(json["svn_ver"]),
-            .to = ReadInteger(json["to"]),
-            .dlc_ver = packs.IsNil() ? std::nullopt : std::optional(ReadPackVersions(packs))};
-}
-
-}  // namespace
 
 kiln::Ref<RemoteGameConfig> RemoteGameConfig::Parse(std::string_view text) {
-    const kiln::Table json = ParseJsonObject(text);
-    auto config = kiln::Make<RemoteGameConfig>();
-    config->game_version = ReadInteger(json["game_version"], config->game_version);
-    config->checkStatus = ReadInteger(json["checkStatus"], config->checkStatus);
-    config->previewServerList = json["previewServerList"].As<std::optional<std::string>>();
-    config->test = ReadTextPairs(json["test"]);
-    config->official = ReadTextPairs(json["official"]);
-    return config;
+    return kiln::ReadLenient<kiln::Ref<RemoteGameConfig>>(ParseJsonObject(text));
 }
 
 kiln::Ref<PatchListConfig> PatchListConfig::Parse(std::string_view text) {
-    const kiln::Table json = ParseJsonObject(text);
-    auto config = kiln::Make<PatchListConfig>();
-    config->ver = ReadInteger(json["ver"]);
-    config->patch_list = ReadEach(json["patch_list"], ReadPatchListItem);
-    return config;
+    return kiln::ReadLenient<kiln::Ref<PatchListConfig>>(ParseJsonObject(text));
 }
 
 const PatchListItem* PatchListConfig::FindPatchListItem(int32_t version) const {
@@ -58,27 +34,27 @@ std::vector<PatchListItem> PatchListConfig::ChainFrom(int32_t installed) const {
 }
 
 void RemoteGameConfig::Describe(kiln::Class<RemoteGameConfig>& type) {
-    type.Field("game_version", &RemoteGameConfig::game_version)
-        .Field("checkStatus", &RemoteGameConfig::checkStatus)
-        .Field("previewServerList", &RemoteGameConfig::previewServerList)
-        .Field("test", &RemoteGameConfig::test)
-        .Field("official", &RemoteGameConfig::official);
+    type.StoredField("game_version", &RemoteGameConfig::game_version)
+        .StoredField("checkStatus", &RemoteGameConfig::checkStatus)
+        .StoredField("previewServerList", &RemoteGameConfig::previewServerList)
+        .StoredField("test", &RemoteGameConfig::test)
+        .StoredField("official", &RemoteGameConfig::official);
 }
 KILN_CLASS(RemoteGameConfig);
 
 void PatchListItem::Describe(kiln::Class<PatchListItem>& type) {
-    type.Field("file", &PatchListItem::file)
-        .Field("size", &PatchListItem::size)
-        .Field("v", &PatchListItem::v)
-        .Field("md5", &PatchListItem::md5)
-        .Field("svn_ver", &PatchListItem::svn_ver)
-        .Field("to", &PatchListItem::to)
-        .Field("dlc_ver", &PatchListItem::dlc_ver);
+    type.StoredField("file", &PatchListItem::file)
+        .StoredField("size", &PatchListItem::size)
+        .StoredField("v", &PatchListItem::v)
+        .StoredField("md5", &PatchListItem::md5)
+        .StoredField("svn_ver", &PatchListItem::svn_ver)
+        .StoredField("to", &PatchListItem::to)
+        .StoredField("dlc_ver", &PatchListItem::dlc_ver);
 }
 KILN_CLASS(PatchListItem);
 
 void PatchListConfig::Describe(kiln::Class<PatchListConfig>& type) {
-    type.Field("ver", &PatchListConfig::ver).Field("patch_list", &PatchListConfig::patch_list);
+    type.StoredField("ver", &PatchListConfig::ver).StoredField("patch_list", &PatchListConfig::patch_list);
 }
 KILN_CLASS(PatchListConfig);
 

@@ -4,6 +4,7 @@
 #include "launcher/packaged_text.h"
 #include "platform/base/log.h"
 #include "platform/reflect/class.h"
+#include "platform/reflect/json.h"
 
 namespace zib {
 
@@ -19,7 +20,7 @@ void ServerSetting::SelectChannel(const kiln::Table& dictRemote) {
         kiln::Log::Error("cannot found remote channel:{0}", CClientVersion::g_RemoteChannel);
         channel = dictRemote["dev"];
     }
-    if (!channel.IsNil()) m_DefaultRemote = ReadTextPairs(channel);
+    if (!channel.IsNil()) m_DefaultRemote = kiln::ReadLenient<TextPairs>(channel);
 }
 
 kiln::Table ServerSetting::CreateKVStrDictLuaTable(const std::optional<TextPairs>& dict) {

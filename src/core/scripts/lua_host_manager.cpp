@@ -2,6 +2,7 @@
 
 #include "core/config/game_util.h"
 #include "core/log/debugger.h"
+#include "core/slots.h"
 #include "core/util/utilities.h"
 #include "platform/device/application.h"
 #include "platform/reflect/class.h"
@@ -30,7 +31,10 @@ void LuaHostManager::SetSearchPath(std::string_view path) {
 }
 
 void LuaHostManager::DisposeLuaEnv() {
-    if (const Ref<LuaEnv> env = std::exchange(m_LuaEnv, nullptr)) env->Close();
+    const Ref<LuaEnv> env = std::exchange(m_LuaEnv, nullptr);
+    if (!env) return;
+    env->Close();
+    Slots::LuaEnvClosed();
 }
 
 void LuaHostManager::Tick() {

@@ -4,67 +4,26 @@
 #include "platform/reflect/json.h"
 
 namespace zib {
-namespace {
-
-using kiln::Table;
-using kiln::Value;
-
-kiln::Ref<DLCVerItem> ReadVerItem(const Value& json) {
-    if (json.IsNil()) return nullptr;
-    auto item = kiln::Make<DLCVerItem>();
-    item->require_v = ReadInteger(json["require_v"]);
-    item->v = ReadInteger(json["v"]);
-    item->min_svn_ver = ReadInteger(json["min_svn_ver"]);
-    return item;
-}
-
-Value WriteVerItem(const kiln::Ref<DLCVerItem>& item) {
-    if (!item) return {};
-    return Table::NewMap({{"require_v", item->require_v}, {"v", item->v}, {"min_svn_ver", item->min_svn_ver}});
-}
-
-DLCListItem ReadListItem(const Value& json) {
-    const Value file = json["ls"][1];
-    const int32_t size = ReadInteger(json["size"][1], -1);
-    if (file.IsNil() || size < 0) throw kiln::FormatError("a content pack's file lacks its name or its size");
-    return {.file = file.As<std::string>(),
-            .size = static_cast<uint64_t>(size),
-            .v = ReadInteger(json["v"]),
-            .md5 = json["md5"].As<std::string>(),
-            .min_svn_ver = ReadInteger(json["min_svn_ver"])};
-}
-
-}  // namespace
 
 kiln::Ref<DLCVerInfo> DLCVerInfo::Parse(std::string_view text) {
-    auto info = kiln::Make<DLCVerInfo>();
-    for (const auto& [key, packs] : ParseJsonObject(text).Entries()) {
-        if (key != Value("dlcMap")) continue;
-        if (packs.IsNil()) {
-            info->dlcMap.reset();
-            break;
-        }
-        for (const auto& [name, item] : packs.As<Table>().Entries())
-            (*info->dlcMap)[name.ToString()] = ReadVerItem(item);
-    }
-    return info;
+    return kiln::ReadLenient<kiln::Ref<DLCVerInfo>>(ParseJsonObject(text));
 }
 
 std::string DLCVerInfo::ToJson() const {
-    Table packs;
-    if (dlcMap) {
-        packs = Table::NewMap();
-        for (const auto& [name, item] : *dlcMap) packs.Set(name, WriteVerItem(item));
-    }
-    return kiln::ToJson(Table::NewMap({{"dlcMap", packs}}));
+    return kiln::StoredToJson(*this);
 }
 
 DLCListConfig DLCListConfig::Parse(std::string_view text) {
-    const Table json = ParseJsonObject(text);
+    const kiln::Table json = ParseJsonObject(text);
     if (json["patch_list"].IsNil()) throw kiln::FormatError("a content pack's list lacks \"patch_list\"");
-    return {.ver = ReadInteger(json["ver"]),
-            .patch_list = ReadEach(json["patch_list"], ReadListItem),
-            .full_patch_list = ReadEach(json["full_patch_list"], ReadListItem)};
+    return kiln::ReadLenient<DLCListConfig>(json);
+}
+
+void DLCListItem::TakeFirsts() {
+    if (ls.empty() || sizes.empty() || sizes.front() < 0)
+        throw kiln::FormatError("a content pack's file lacks its name or its size");
+    file = ls.front();
+    size = static_cast<uint64_t>(sizes.front());
 }
 
 void DLC_Downloading_Info::GetAllDownloadSize(double& totalSize, double& succeedSize, double& oneTotalSize,
@@ -77,16 +36,39 @@ void DLC_Downloading_Info::GetAllDownloadSize(double& totalSize, double& succeed
 
 void DLCVerItem::Describe(kiln::Class<DLCVerItem>& type) {
     type.Constructor<>()
-        .Field("require_v", &DLCVerItem::require_v)
-        .Field("v", &DLCVerItem::v)
-        .Field("min_svn_ver", &DLCVerItem::min_svn_ver);
+        .StoredField("require_v", &DLCVerItem::require_v)
+        .StoredField("v", &DLCVerItem::v)
+        .StoredField("min_svn_ver", &DLCVerItem::min_svn_ver);
 }
 KILN_CLASS(DLCVerItem);
 
 void DLCVerInfo::Describe(kiln::Class<DLCVerInfo>& type) {
-    type.Constructor<>().Field("dlcMap", &DLCVerInfo::dlcMap);
+    type.Constructor<>().StoredField("dlcMap", &DLCVerInfo::dlcMap);
 }
 KILN_CLASS(DLCVerInfo);
+
+const kiln::TypeInfo& DLCListItem::DescribedType() {
+    return kiln::DescribeUnlisted<DLCListItem>("DLCListItem");
+}
+
+void DLCListItem::Describe(kiln::Class<DLCListItem>& type) {
+    type.Stored("ls", &DLCListItem::ls)
+        .Stored("size", &DLCListItem::sizes)
+        .Stored("v", &DLCListItem::v)
+        .Stored("md5", &DLCListItem::md5)
+        .Stored("min_svn_ver", &DLCListItem::min_svn_ver)
+        .AfterLoad(&DLCListItem::TakeFirsts);
+}
+
+const kiln::TypeInfo& DLCListConfig::DescribedType() {
+    return kiln::DescribeUnlisted<DLCListConfig>("DLCListConfig");
+}
+
+void DLCListConfig::Describe(kiln::Class<DLCListConfig>& type) {
+    type.Stored("ver", &DLCListConfig::ver)
+        .Stored("patch_list", &DLCListConfig::patch_list)
+        .Stored("full_patch_list", &DLCListConfig::full_patch_list);
+}
 
 void DLC_Downloading_Info::Describe(kiln::Class<DLC_Downloading_Info>& type) {
     type.Field("totalCount", &DLC_Downloading_Info::totalCount)

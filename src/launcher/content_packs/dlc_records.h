@@ -49,6 +49,9 @@ struct DLCVerInfo final : kiln::Object {
 
 /// A file that brings a pack to version `v`.
 struct DLCListItem {
+    static const kiln::TypeInfo& DescribedType();
+    static void Describe(kiln::Class<DLCListItem>& type);
+
     /// The first of the item's "ls".
     std::string file;
     /// The first of its "size".
@@ -57,10 +60,21 @@ struct DLCListItem {
     std::string md5;
     /// The lowest resource version that may take the file.
     int32_t min_svn_ver = 0;
+
+    /// As the list gives them: file names and their sizes, of which only the first are used.
+    std::vector<std::string> ls;
+    std::vector<int32_t> sizes;
+
+private:
+    /// Throws for an item without a name or a size.
+    void TakeFirsts();
 };
 
 /// "dlc_patch.json"
 struct DLCListConfig {
+    static const kiln::TypeInfo& DescribedType();
+    static void Describe(kiln::Class<DLCListConfig>& type);
+
     /// Throws also for a list without "patch_list", and for an item without a name or a size.
     static DLCListConfig Parse(std::string_view text);
 

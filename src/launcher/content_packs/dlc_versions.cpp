@@ -148,7 +148,7 @@ void DLCVersions::UpdateLocalDLCVerByApk() {
     const std::string text = ReadPackagedVersions();
     const kiln::Value json = kiln::TryParseJson(text);
     if (!json.IsTable()) return Log::Error("dlc===UpdateLocalDLCVerByApk=== dlc_ver error");
-    UpdateLocalDLCVer(ReadPackVersions(json));
+    UpdateLocalDLCVer(kiln::ReadLenient<PackVersions>(json));
     Log::Info("dlc===UpdateLocalDLCVerByApk=== {0}", text);
 }
 

@@ -16,6 +16,10 @@
 //   other object     {"type": "ClassName", "field": ...}, owned by the `Ref` field; "type" defaults to the field's
 //
 // An absent field keeps its default, and an unknown one is an error.
+//
+// Files that people edit by hand, such as the servers' lists, are read leniently: a number may also stand in quotes, a
+// text may be any scalar, null keeps a field's default unless the field may be null, unknown members are passed over,
+// and "type" names no class.
 
 namespace kiln {
 
@@ -24,15 +28,20 @@ class Reading {
 public:
     /// Null when the asset cannot be had; the field then stays null.
     using AssetSource = Callback<Ref<Object>(std::string_view path, const TypeInfo& type)>;
+    enum class Rules : uint8_t { Content, Lenient };
 
-    explicit Reading(AssetSource assets = {}) : m_Assets(std::move(assets)) {}
+    explicit Reading(AssetSource assets = {}, Rules rules = Rules::Content)
+        : m_Assets(std::move(assets)), m_Rules(rules) {}
     virtual ~Reading() = default;
+
+    bool IsLenient() const { return m_Rules == Rules::Lenient; }
 
     /// `reference` begins with '@' or '#'.
     virtual Ref<Object> Resolve(std::string_view reference, const TypeInfo& type);
 
 private:
     AssetSource m_Assets;
+    Rules m_Rules;
 };
 
 /// Sets the stored fields that `fields` names, apart from "type". Errors name the field.

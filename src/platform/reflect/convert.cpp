@@ -110,7 +110,7 @@ void ConvertFields(const Table& table, const TypeInfo& type, void* self, Reading
         const Member* field =
             isList ? stored[IndexOfPosition(entry.key.Integer(), stored.size())] : type.FindStored(name);
         if (!field && !reading) field = type.FindMember(name);
-        if (!field && name == kTypeKey) continue;
+        if (!field && (name == kTypeKey || (reading && reading->IsLenient()))) continue;
         if (!field || !field->locate) throw ArgumentError("{0} has no field \"{1}\"", type.Name(), name);
         Within(field->name, [&] { Convert(entry.value, *field->shape, field->AddressIn(self), reading); });
     }
@@ -154,7 +154,7 @@ void ConvertMap(const Value& from, const Shape& shape, void* to, Reading* readin
 }
 
 Ref<Object> ReadInlineObject(const Table& fields, const TypeInfo& expected, Reading& reading) {
-    const Value name = expected.FindStored(kTypeKey) ? Value() : fields[kTypeKey];
+    const Value name = expected.FindStored(kTypeKey) || reading.IsLenient() ? Value() : fields[kTypeKey];
     const TypeInfo* const type = name.IsNil() ? &expected : TypeInfo::Find(name.ToString());
     if (!type) throw ArgumentError("there is no class \"{0}\"", name);
     Ref<Object> object = type->Create();
@@ -163,8 +163,23 @@ Ref<Object> ReadInlineObject(const Table& fields, const TypeInfo& expected, Read
     return object;
 }
 
+/// A number in quotes, or any scalar for a text.
+Value InterpretLeniently(const Value& from, const Shape& shape) {
+    const bool isNumeric = shape.form == Form::Integer || shape.form == Form::Enum || shape.form == Form::Float ||
+                           shape.form == Form::Double;
+    if (isNumeric && from.IsText()) {
+        if (const auto integer = ParseNumber<int64_t>(from.Text())) return *integer;
+        if (const auto number = ParseNumber<double>(from.Text())) return *number;
+    }
+    if (shape.form == Form::Text && from.IsBool()) return from.ToString();
+    return from;
+}
+
 /// The value that a content file's notation stands for.
 Value Interpret(const Value& from, const Shape& shape, Reading& reading) {
+    if (reading.IsLenient() && (from.IsText() || from.IsBool())) {
+        if (Value plain = InterpretLeniently(from, shape); !(plain == from)) return plain;
+    }
     if (shape.form == Form::Reference && from.IsText()) return reading.Resolve(from.Text(), shape.type());
     if (shape.form == Form::Reference && from.IsTable() && shape.isOwning) {
         return ReadInlineObject(from.As<Table>(), shape.type(), reading);
@@ -243,10 +258,13 @@ Fit FitOf(const Value& value, const Shape& shape) {
 }
 
 void Convert(const Value& from, const Shape& shape, void* to, Reading* reading) {
+    const bool mayBeNull = shape.form == Form::Optional || shape.form == Form::Reference;
+    if (from.IsNil() && !mayBeNull && reading && reading->IsLenient()) return;
     if (shape.form == Form::Float && from.IsNumber()) {
         // By far the commonest argument.
         As<float>(to) = static_cast<float>(from.Number());
-    } else if (reading && (from.IsText() || shape.form == Form::Reference) && shape.form != Form::TextView) {
+    } else if (reading && (from.IsText() || from.IsBool() || shape.form == Form::Reference) &&
+               shape.form != Form::TextView) {
         ConvertFitting(Interpret(from, shape, *reading), shape, to, reading);
     } else {
         ConvertFitting(from, shape, to, reading);

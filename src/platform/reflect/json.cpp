@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/base/strings.h"
+#include "platform/reflect/content.h"
 
 namespace kiln {
 namespace {
@@ -88,6 +89,47 @@ nlohmann::ordered_json ToDocument(const Value& value, size_t depth) {
     return object;
 }
 
+Value Fold(const Shape& shape, const void* from);
+
+Table FoldFields(const TypeInfo& type, void* self) {
+    const Table fields = Table::NewMap();
+    type.BeforeStore(self);
+    for (const Member* field : type.StoredFields())
+        fields.Set(field->name, Fold(*field->shape, field->AddressIn(self)));
+    return fields;
+}
+
+/// The stored fields of a record, or of an object held by `Ref`, as a table; other values as they are.
+Value Fold(const Shape& shape, const void* from) {
+    using enum Shape::Form;
+    const auto at = [&](size_t index) { return shape.list->at(const_cast<void*>(from), index); };
+    switch (shape.form) {
+        case Optional: return shape.list->size(from) ? Fold(*shape.element, at(0)) : Value();
+        case List: {
+            const Table list = Table::NewList();
+            for (size_t i = 0; i < shape.list->size(from); ++i) list.Append(Fold(*shape.element, at(i)));
+            return list;
+        }
+        case Map: {
+            const Table map = Table::NewMap();
+            shape.map->ForEach(const_cast<void*>(from), [&](const void* key, void* value) {
+                map.Set(Box(*shape.key, key).ToString(), Fold(*shape.element, value));
+            });
+            return map;
+        }
+        case Record:
+            if (shape.isSmall) break;
+            return FoldFields(shape.type(), const_cast<void*>(from));
+        case Reference:
+            if (Object* const held = static_cast<const kiln::Reference*>(from)->GetObject(); held && shape.isOwning) {
+                return FoldFields(TypeInfo::Of(*held), held);
+            }
+            break;
+        default: break;
+    }
+    return Box(shape, from);
+}
+
 }  // namespace
 
 Value ParseJson(std::string_view text) {
@@ -106,6 +148,19 @@ Value TryParseJson(std::string_view text) {
 
 std::string ToJson(const Value& value, bool indented) {
     return ToDocument(value, 0).dump(indented ? 2 : -1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+void ReadLenient(const Value& json, const Shape& shape, void* to) {
+    Reading reading({}, Reading::Rules::Lenient);
+    Convert(json, shape, to, &reading);
+}
+
+std::string StoredToJson(const Shape& shape, const void* from) {
+    return ToJson(Fold(shape, from));
+}
+
+std::string StoredToJson(const Object& object) {
+    return ToJson(FoldFields(TypeInfo::Of(object), const_cast<Object*>(&object)));
 }
 
 }  // namespace kiln

@@ -19,4 +19,25 @@ Value TryParseJson(std::string_view text);
 /// null, and an object becomes its text. Throws `FormatError` for a table that contains itself.
 std::string ToJson(const Value& value, bool indented = false);
 
+/// Reads a file that people edit by hand into a described record, or an object held by `Ref`, through its stored
+/// fields and by the lenient rules of content.h. Throws `ArgumentError`, naming the field.
+void ReadLenient(const Value& json, const Shape& shape, void* to);
+/// The stored fields of a described record or object, and of the objects that it holds by `Ref`, as `ReadLenient`
+/// reads them back.
+std::string StoredToJson(const Shape& shape, const void* from);
+std::string StoredToJson(const Object& object);
+
+template <class T>
+T ReadLenient(const Value& json) {
+    T result{};
+    ReadLenient(json, shapeOf<T>, &result);
+    return result;
+}
+
+template <class T>
+    requires(!std::is_base_of_v<Object, T>)
+std::string StoredToJson(const T& from) {
+    return StoredToJson(shapeOf<T>, &from);
+}
+
 }  // namespace kiln

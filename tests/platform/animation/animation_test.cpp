@@ -44,6 +44,7 @@ constexpr std::string_view kLegacy = R"({"type": "Animation", "clips": [
      "events": [[0, "Say", "begin"], [1, "Whole"]]},
     {"name": "Spin", "wrapMode": "Loop", "length": 1, "events": [[0.5, "Say", "turn"]]},
     {"name": "Sway", "wrapMode": "PingPong", "events": [[0, "Say", "near"], [0.5, "Say", "-"], [1, "Say", "far"]]},
+    {"name": "Swing", "wrapMode": "PingPong", "tracks": [{"field": "localPosition.x", "keys": [[0, 0, 10, 10], [1, 10, 10, 10]]}]},
     {"name": "Wrong", "tracks": [{"field": "name", "keys": [[0, 1]]}, {"component": "Typo"}]}]})";
 
 TEST_F(AnimationTest, ALegacyClipPlaysOnceInEitherDirection) {
@@ -81,6 +82,17 @@ TEST_F(AnimationTest, ALoopSendsItsEventEachTurnAndBadNamesAreReported) {
     Step(2);
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("no clip \"Nothing\""), HasSubstr("no number \"name\""),
                                           HasSubstr("no class \"Typo\"")));
+}
+
+TEST_F(AnimationTest, APingPongClipPosesOnItsWayBack) {
+    Make(kLegacy);
+    Lua("go:GetComponent(Animation):Play('Swing')");
+    Advance(1.25f);
+    EXPECT_FLOAT_EQ(X(), 7.5f);
+    Advance(0.5f);
+    EXPECT_FLOAT_EQ(X(), 2.5f);
+    Advance(0.5f);
+    EXPECT_FLOAT_EQ(X(), 2.5f);
 }
 
 TEST_F(AnimationTest, AnAnimatorFollowsItsTransitionsAndStartsOverWhenReactivated) {

@@ -45,7 +45,30 @@ struct Everything final : Component {
     std::vector<Ref<Rule>> rules;
 };
 
+/// A record of a file that people edit by hand.
+struct Entry final : Object {
+    static void Describe(Class<Entry>& type) {
+        type.StoredField("size", &Entry::size).StoredField("name", &Entry::name).StoredField("note", &Entry::note);
+    }
+
+    int32_t size = -1;
+    std::string name = "none";
+    std::optional<std::string> note = "kept";
+};
+
+struct Listing {
+    static const TypeInfo& DescribedType() { return DescribeUnlisted<Listing>("Listing"); }
+    static void Describe(Class<Listing>& type) {
+        type.Stored("ver", &Listing::ver).Stored("ratio", &Listing::ratio).Stored("byName", &Listing::byName);
+    }
+
+    int32_t ver = 3;
+    float ratio = 0;
+    OrderedMap<std::string, Ref<Entry>> byName;
+};
+
 KILN_ENUM(Mood, Calm, Angry);
+KILN_CLASS(Entry);
 KILN_CLASS(Picture, Asset);
 KILN_CLASS(Rule);
 KILN_CLASS(StrictRule, Rule);
@@ -102,6 +125,31 @@ TEST_F(ContentTest, JsonKeepsOrderAndRefusesWhatWouldOverflowTheStack) {
     EXPECT_THROW(ParseJson(std::string(100'000, '[')), FormatError);
     EXPECT_THROW(ToJson(Lua("local t = {} t[1] = t return t")), FormatError);
     EXPECT_TRUE(TryParseJson("{\"a\":").IsNil());
+}
+
+TEST_F(ContentTest, AHandEditedFileIsReadLenientlyAndWrittenBackByItsDescription) {
+    auto listing = ReadLenient<Listing>(ParseJson(R"({"ver": "12", "ratio": " 0.5", "extra": [1], "byName":
+        {"a": {"size": "7", "name": true, "type": "Nothing", "note": null}, "b": {"size": null, "name": 4}, "c": null}})"));
+    EXPECT_EQ(listing.ver, 12);
+    EXPECT_EQ(listing.ratio, 0.5f);
+    const Entry& a = *listing.byName["a"];
+    EXPECT_EQ(std::tie(a.size, a.name, a.note), std::tuple(7, "True", std::nullopt));
+    const Entry& b = *listing.byName["b"];
+    EXPECT_EQ(std::tie(b.size, b.name, b.note), std::tuple(-1, "4", "kept"));
+    EXPECT_FALSE(listing.byName["c"]);
+
+    EXPECT_EQ(StoredToJson(listing), R"({"ver":12,"ratio":0.5,"byName":{"a":{"size":7,"name":"True","note":null},)"
+                                     R"("b":{"size":-1,"name":"4","note":"kept"},"c":null}})");
+    EXPECT_EQ(StoredToJson(*listing.byName["b"]), R"({"size":-1,"name":"4","note":"kept"})");
+
+    const std::pair<const char*, const char*> refused[] = {
+        {R"({"ver": "12a"})", "ver: expected integer, got text"},
+        {R"({"byName": {"a": {"size": [1]}}})", "byName: a: size: expected integer, got table"},
+        {R"({"byName": [1]})", "byName: item 1: expected Entry, got 1"},
+    };
+    for (const auto& [text, message] : refused) {
+        EXPECT_THAT([&] { ReadLenient<Listing>(ParseJson(text)); }, ThrowsMessage<ArgumentError>(HasSubstr(message)));
+    }
 }
 
 }  // namespace

@@ -104,6 +104,11 @@ TEST_F(ControlsTest, ASliderJumpsToAPressAndKeepsItsGripOnTheHandle) {
     mouse.Drag(At("Slider", {-2, 0}), At("Slider", {500, 0}), 1);
     EXPECT_EQ(Heard(), "Slider=7.0 Slider=5.0 Slider=0.0 ");
     EXPECT_THAT(At("Slider/Handle"), IsNear(At("Slider", {100, 0})));
+
+    for (const auto& [set, shown] : {std::pair(0.6f, 1.0f), {4.4f, 4.0f}, {9.5f, 10.0f}}) {
+        slider.SetValue(set);
+        EXPECT_EQ(slider.GetValue(), shown) << set;
+    }
 }
 
 TEST_F(ControlsTest, ADropdownOpensOverEverythingAndClosesOnAnyClick) {
