@@ -10,7 +10,8 @@ using kiln::Vector2;
 /// A red cover of 100 by 100 texels over a green field, under key 0 with its three events.
 class ScratchTest : public WidgetTest {
 protected:
-    void OpenScratch(std::string_view settings, std::string record = R"({"type": "EraseRecordPoint", "RecordPoint": []})") {
+    void OpenScratch(std::string_view settings,
+                     std::string record = R"({"type": "EraseRecordPoint", "RecordPoint": []})") {
         Open(kiln::ReplaceAll(R"({"name": "Field", "rect": {"sizeDelta": [300, 300]},
                                   "components": [{"type": "Image", "color": "#00FF00"}]},
                                  {"name": "Scratch", "rect": {"sizeDelta": [100, 100]},
@@ -78,8 +79,7 @@ TEST_F(ScratchTest, ThePictureIsDoneOnceEnoughIsGoneAndThenIgnoresTheFinger) {
 TEST_F(ScratchTest, ARecordedStrokeUncoversThePictureAndReportsTheFinishAfterItsLastWait) {
     std::string points;
     for (int i = 0; i < 39; ++i) points += kiln::Format("[{0}, 50], ", 5 + 2 * i);
-    OpenScratch(R"(, "brushRadius": 5)",
-                R"({"type": "EraseRecordPoint", "RecordPoint": [)" + points + "[500, 50]]}");
+    OpenScratch(R"(, "brushRadius": 5)", R"({"type": "EraseRecordPoint", "RecordPoint": [)" + points + "[500, 50]]}");
     Lua("Command(0, UIEraseCMDType.AutoErase)");
     StepSeconds(1.95f);
     EXPECT_EQ(Heard(), "");

@@ -20,9 +20,10 @@ protected:
     }
 
     /// The same for a tree that needs no bundles: it is spawned under the root, and its widgets bind nothing.
-    void Show(std::string_view tree) {
+    kiln::Handle<kiln::GameObject> Show(std::string_view tree) {
         window = UiTest::Show(tree);
         DefineHelpers();
+        return window;
     }
 
 private:

@@ -48,13 +48,14 @@ Vector2 FocusAnimation::ToLocal(Vector3 world) const {
 void FocusAnimation::RunMask() {
     if (!target || !_rect) return;
     const std::array<Vector3, 4> corners = target->WorldCorners();  // bottom left, top left, top right, bottom right
-    _targetDiameter = targetRadius != kNoRadius ? 2 * targetRadius
-                                                : glm::distance(ToLocal(corners[0]), ToLocal(corners[2]));
+    _targetDiameter =
+        targetRadius != kNoRadius ? 2 * targetRadius : glm::distance(ToLocal(corners[0]), ToLocal(corners[2]));
     const Vector3 middle((corners[1].x + corners[2].x) / 2, (corners[1].y + corners[0].y) / 2, corners[0].z);
     _center = ToLocal(middle) + vecOffset;
 
     float farthest = 0;
-    for (const Vector3& corner : _rect->WorldCorners()) farthest = std::max(farthest, glm::distance(_center, ToLocal(corner)));
+    for (const Vector3& corner : _rect->WorldCorners())
+        farthest = std::max(farthest, glm::distance(_center, ToLocal(corner)));
     _minDiameter = _colseDiameter = 2 * farthest;
 
     Material* const material = TheMaterial();
@@ -104,9 +105,12 @@ void FocusAnimation::SetMaskColor(Color color) {
 }
 
 void FocusAnimation::DoMaskFade(float startValue, float endValue, float duration) {
-    Tween::Between<float>(startValue, endValue, duration, Bind(this, [](FocusAnimation& self, float alpha) {
-        if (self._image) self.SetMaskColor(self._image->GetColor().WithAlpha(alpha));
-    })).SetSubject(this);
+    Tween::Between<float>(startValue, endValue, duration,
+                          Bind(this,
+                               [](FocusAnimation& self, float alpha) {
+                                   if (self._image) self.SetMaskColor(self._image->GetColor().WithAlpha(alpha));
+                               }))
+        .SetSubject(this);
 }
 
 void FocusAnimation::Describe(Class<FocusAnimation>& type) {

@@ -40,7 +40,8 @@ void HollowOutMask::InitHollow(std::vector<Vector4> target, bool blockHollowRayc
 bool HollowOutMask::IsRaycastLocationValid(Vector2 screenPoint, const Camera* camera) {
     if (!_cacheTrans) return true;
     _curScreenPos = screenPoint;
-    const std::optional<Vector2> local = RectTransformUtility::ScreenPointToLocalPoint(*_cacheTrans, screenPoint, camera);
+    const std::optional<Vector2> local =
+        RectTransformUtility::ScreenPointToLocalPoint(*_cacheTrans, screenPoint, camera);
     // A point that cannot reach the element's plane lies in no hole.
     _curIsOutHollow = true;
     _curIsOutHollowArray.resize(_targetBound.size());
