@@ -3,6 +3,7 @@
 #include "core/config/game_util.h"
 #include "core/log/debugger.h"
 #include "core/util/utilities.h"
+#include "platform/base/immortal.h"
 #include "platform/device/application.h"
 #include "platform/reflect/class.h"
 
@@ -13,6 +14,8 @@ using namespace kiln;
 Ref<LuaEnv> LuaHostManager::CreateLuaEnv() {
     Debugger::Log("============ LuaHostManager:LuaEnv Create ============");
     if (m_LuaEnv) return m_LuaEnv;
+    // A second environment starts as the first did.
+    if (std::exchange(s_HasClosedOne, false)) ResetProcessState();
     m_LuaEnv = Make<LuaEnv>();
     InitSearchPath();
     return m_LuaEnv;
@@ -30,7 +33,10 @@ void LuaHostManager::SetSearchPath(std::string_view path) {
 }
 
 void LuaHostManager::DisposeLuaEnv() {
-    if (const Ref<LuaEnv> env = std::exchange(m_LuaEnv, nullptr)) env->Close();
+    if (const Ref<LuaEnv> env = std::exchange(m_LuaEnv, nullptr)) {
+        env->Close();
+        s_HasClosedOne = true;
+    }
 }
 
 void LuaHostManager::Tick() {

@@ -43,7 +43,7 @@ void DLCMgr::Download(const std::string& dlcName, kiln::Action downloadBegin, DL
                       DLCEndCallback downloadEnd) {
     if (!DLCCore::dlcSwitch()) return kiln::Log::Error("dlc===[DLCMgr.Download] 未开启DLC！！！");
     kiln::Immortal<Queues>().downloadTask->Enqueue(dlcName, std::move(downloadEnd), std::move(downloadBegin),
-                                                  std::move(downloading));
+                                                   std::move(downloading));
 }
 
 void DLCMgr::Describe(kiln::Class<DLCMgr>& type) {

@@ -65,7 +65,8 @@ template <class T1, class T2>
 void DLCTask<T1, T2>::Excute(Record task) {
     const uint64_t id = task->taskId;
     task->startTime = kiln::Time::Real();
-    task->tickId = DLCCore::RegisterTick(DLCSettings::MAX_WAIT_TASK_TIME, Bind(this, [id](DLCTask& self) { self.Abandon(id); }));
+    task->tickId =
+        DLCCore::RegisterTick(DLCSettings::MAX_WAIT_TASK_TIME, Bind(this, [id](DLCTask& self) { self.Abandon(id); }));
     // The request may report before it returns, and the record then serves another task.
     const Data request = *task;
     m_DoingTaskList.push_back(std::move(task));
