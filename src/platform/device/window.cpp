@@ -31,6 +31,7 @@ struct State {
     SDL_GLContext context = nullptr;
     bool isShown = false;
     bool hasClosed = false;
+    bool isDamaged = true;
     std::optional<int> swapInterval;
     std::string clipboard;
 };
@@ -58,6 +59,8 @@ bool Open(const char* title, int width, int height, Uint32 flags) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    // Masks draw into the stencil, in render textures and, when the screen takes the window's size, in the window.
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
     for (const auto channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
     state.window = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                     flags | SDL_WINDOW_OPENGL);
@@ -87,6 +90,16 @@ Vector2 FromWindowPoint(int x, int y) {
     SDL_GetWindowSize(TheState().window, &size.x, &size.y);
     const Vector2 middleOfPixel = Vector2(x, y) + 0.5f;
     return FromFraction(middleOfPixel / Vector2(size));
+}
+
+void NoteWindowEvent(const SDL_WindowEvent& event) {
+    switch (event.event) {
+        case SDL_WINDOWEVENT_SIZE_CHANGED: ReportSize(); [[fallthrough]];
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_RESTORED: TheState().isDamaged = true; break;
+        default: break;
+    }
 }
 
 KeyCode KeyOf(SDL_Keycode code) {
@@ -191,10 +204,14 @@ void Window::SwapBuffers() {
     SDL_GL_SwapWindow(state.window);
 }
 
+bool Window::TakeDamage() {
+    return std::exchange(TheState().isDamaged, false);
+}
+
 void Window::PumpEvents() {
     if (!IsShown()) return;
     for (SDL_Event event; SDL_PollEvent(&event);) {
-        if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) ReportSize();
+        if (event.type == SDL_WINDOWEVENT) NoteWindowEvent(event.window);
         if (auto translated = Translate(event)) Input::Inject(std::move(*translated));
     }
 }

@@ -19,6 +19,9 @@ public:
     static void RequireContext();
     static bool HasContext();
     static void SwapBuffers();
+    /// True once after what the window showed may have been lost (shown again, uncovered, resized), and at first: the
+    /// next picture must be drawn whole, even when nothing in it changed.
+    static bool TakeDamage();
 
     /// Hands the window's waiting events to `Input`.
     static void PumpEvents();

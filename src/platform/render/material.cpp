@@ -72,6 +72,12 @@ Vector2 Material::GetTextureOffset(PropertyId id) const {
     return slot ? slot->offset : Vector2();
 }
 
+void Material::AddTo(Fingerprint& fingerprint) const {
+    fingerprint.Add(m_Shader.InstanceId()).Add(m_RenderQueue);
+    for (const std::string& keyword : m_Keywords) fingerprint.Add(keyword);
+    PropertyBlock::AddTo(fingerprint);
+}
+
 void Material::SetKeyword(std::string_view keyword, bool enabled) {
     if (!enabled) {
         std::erase(m_Keywords, keyword);

@@ -52,6 +52,9 @@ public:
     void DisableKeyword(std::string_view keyword) { SetKeyword(keyword, false); }
     bool IsKeywordEnabled(std::string_view keyword) const;
 
+    /// Adds the shader, the queue, the keywords and every value.
+    void AddTo(Fingerprint& fingerprint) const;
+
 private:
     /// Takes over the values that a content file gave.
     void AdoptAuthored();

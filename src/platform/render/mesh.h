@@ -37,6 +37,10 @@ public:
     /// Three for each triangle. A mesh with an index outside its vertices is not drawn.
     const std::vector<Index>& Indices() const { return m_Indices; }
 
+    /// Go up with each round of changes.
+    uint64_t VertexVersion() const { return m_VertexVersion; }
+    uint64_t IndexVersion() const { return m_IndexVersion; }
+
     // Ask again for each round of changes: asking is what marks the mesh as changed.
     std::vector<Vertex>& EditVertices() {
         ++m_VertexVersion;

@@ -71,6 +71,14 @@ PropertyBlock::TextureSlot& PropertyBlock::EditSlot(PropertyId id) {
     return EditValue(m_Textures, id);
 }
 
+void PropertyBlock::AddTo(Fingerprint& fingerprint) const {
+    fingerprint.AddAll(std::span<const std::pair<PropertyId, Vector4>>(m_Vectors));
+    for (const auto& [id, slot] : m_Textures) {
+        fingerprint.Add(id).Add(slot.scale).Add(slot.offset).Add(slot.texture.InstanceId());
+        if (slot.texture) fingerprint.Add(slot.texture->Version());
+    }
+}
+
 const Vector4* PropertyBlock::FindVector(PropertyId id) const {
     return FindValue(m_Vectors, id);
 }

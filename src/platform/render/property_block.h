@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/base/bytes/fingerprint.h"
 #include "platform/reflect/shape.h"
 #include "platform/render/texture.h"
 
@@ -63,6 +64,8 @@ public:
     const TextureSlot* FindTexture(PropertyId id) const;
 
     bool IsEmpty() const { return m_Vectors.empty() && m_Textures.empty(); }
+    /// Adds every value that a draw reads, with the versions of the textures.
+    void AddTo(Fingerprint& fingerprint) const;
 
 private:
     TextureSlot& EditSlot(PropertyId id);

@@ -4,12 +4,15 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "platform/base/bytes/fingerprint.h"
+#include "platform/base/clock.h"
 #include "platform/base/files.h"
 #include "platform/base/immortal.h"
 #include "platform/device/screen.h"
 #include "platform/device/window.h"
 #include "platform/reflect/class.h"
 #include "platform/render/camera.h"
+#include "platform/render/gl/gl_program.h"
 #include "platform/render/gl/gl_target.h"
 
 namespace kiln {
@@ -18,12 +21,27 @@ namespace {
 /// How far in front of the overlay's plane, and behind it, things still show.
 constexpr float kOverlayDepth = 100'000;
 
+/// What one camera draws onto the screen, or what the overlay draws.
+struct View {
+    const Camera* camera = nullptr;  ///< Null for the overlay.
+    Matrix4 viewProjection;
+    DrawList list;
+};
+
 struct State {
     Signal<> beforeImmediateRender;
     Ref<RenderTexture> screen;
     Ref<Mesh> fullQuad;
     DrawList list;
     std::vector<const Camera*> cameras;
+    /// The screen's, in drawing order; only the first `viewCount` are this frame's.
+    std::vector<View> views;
+    size_t viewCount = 0;
+    /// Of what the window shows, to leave it as it is while nothing changes.
+    std::optional<uint64_t> shown;
+    std::optional<bool> windowHasStencil;
+    bool drawsToWindow = false;
+    bool isPresentDue = false;
 };
 
 State& TheState() {
@@ -37,11 +55,10 @@ RenderTexture& ScreenTexture() {
     return *screen;
 }
 
-void DrawView(const GlTarget& target, const Camera* camera, const Matrix4& viewProjection) {
-    DrawList& list = TheState().list;
-    list.Collect(camera);
-    if (list.Draws().empty()) return;
-    target.ClearStencil();
+void DrawView(const GlTarget& target, const DrawList& list, const Matrix4& viewProjection) {
+    // Clearing costs as much as drawing a whole screen, so only a list with masks in it pays for it.
+    const auto usesStencil = [](const Draw& draw) { return draw.stencil != StencilState(); };
+    if (std::ranges::any_of(list.Draws(), usesStencil)) target.ClearStencil();
     for (const Draw& draw : list.Draws()) target.Execute(draw, viewProjection);
 }
 
@@ -49,36 +66,126 @@ void DrawCamera(const Camera& camera) {
     if (!camera.targetTexture && !camera.targetTexture.IsNull()) return;
     const GlTarget target(camera.targetTexture ? *camera.targetTexture : ScreenTexture(), camera.PixelRect());
     if (camera.clearFlags == CameraClearFlags::SolidColor) target.Clear(camera.backgroundColor);
-    DrawView(target, &camera, camera.Projection() * camera.WorldToView());
+    DrawList& list = TheState().list;
+    list.Collect(&camera);
+    DrawView(target, list, camera.Projection() * camera.WorldToView());
 }
 
-/// Those that draw onto the screen, or else those that draw into textures.
-void DrawCameras(bool ontoScreen) {
+/// Those that draw onto the screen, or else those that draw into textures, in order of depth.
+const std::vector<const Camera*>& CamerasOnto(bool screen) {
     std::vector<const Camera*>& cameras = TheState().cameras;
     cameras.clear();
     for (const Handle<Camera>& camera : Camera::All()) {
-        if (camera->targetTexture.IsNull() != ontoScreen) continue;
+        if (camera->targetTexture.IsNull() != screen) continue;
         cameras.insert(std::ranges::upper_bound(cameras, camera->depth, {}, &Camera::depth), camera.Get());
     }
-    for (const Camera* camera : cameras) DrawCamera(*camera);
+    return cameras;
 }
 
-void DrawScreen() {
-    GlTarget(ScreenTexture()).Clear(Color::Black());
-    DrawCameras(true);
+void DrawIntoTextures() {
+    for (const Camera* camera : CamerasOnto(false)) DrawCamera(*camera);
+}
+
+View& NextView(const Camera* camera, const Matrix4& viewProjection) {
+    State& state = TheState();
+    if (state.viewCount == state.views.size()) state.views.emplace_back();
+    View& view = state.views[state.viewCount++];
+    view.camera = camera;
+    view.viewProjection = viewProjection;
+    view.list.Collect(camera);
+    return view;
+}
+
+/// Asks every source for what it shows on the screen, without drawing it yet.
+std::span<const View> CollectScreen() {
+    TheState().viewCount = 0;
+    for (const Camera* camera : CamerasOnto(true)) NextView(camera, camera->Projection() * camera->WorldToView());
     const Vector2 size = Screen::Size();
-    const Matrix4 pixels = glm::orthoLH_NO(0.0f, size.x, 0.0f, size.y, -kOverlayDepth, kOverlayDepth);
-    DrawView(GlTarget(ScreenTexture()), nullptr, pixels);
+    NextView(nullptr, glm::orthoLH_NO(0.0f, size.x, 0.0f, size.y, -kOverlayDepth, kOverlayDepth));
+    return std::span(TheState().views).first(TheState().viewCount);
 }
 
+bool ChangesWithTime(const Draw& draw) {
+    for (size_t pass = 0; pass < draw.material->GetShader()->Passes().size(); ++pass) {
+        if (GlProgram::Of(draw, pass).ReadsTime()) return true;
+    }
+    return false;
+}
+
+void AddTo(Fingerprint& fingerprint, const Draw& draw) {
+    if (!draw.mesh || !draw.material || !draw.material->GetShader()) return;
+    fingerprint.Add(draw.mesh.InstanceId()).Add(draw.mesh->VertexVersion()).Add(draw.mesh->IndexVersion());
+    fingerprint.Add(draw.firstIndex).Add(draw.indexCount).Add(draw.model).Add(draw.stencil);
+    fingerprint.Add(draw.writesColor).Add(draw.discardsTransparent).Add(draw.clip.has_value());
+    if (draw.clip) fingerprint.Add(*draw.clip);
+    fingerprint.Add(draw.material.InstanceId());
+    draw.material->AddTo(fingerprint);
+    fingerprint.Add(draw.texture.InstanceId());
+    if (draw.texture) fingerprint.Add(draw.texture->Version());
+    if (draw.properties) draw.properties->AddTo(fingerprint);
+    if (ChangesWithTime(draw)) fingerprint.Add(Time::Now());
+}
+
+/// Everything that the screen's pixels depend on.
+uint64_t FingerprintOf(std::span<const View> views) {
+    Fingerprint fingerprint;
+    fingerprint.Add(Screen::Size());
+    for (const View& view : views) {
+        fingerprint.Add(view.viewProjection);
+        if (view.camera) {
+            fingerprint.Add(view.camera->PixelRect()).Add(view.camera->clearFlags).Add(view.camera->backgroundColor);
+        }
+        for (const Draw& draw : view.list.Draws()) AddTo(fingerprint, draw);
+    }
+    return fingerprint.Value();
+}
+
+bool CoversScreen(const Camera& camera) {
+    const Rect rect = camera.PixelRect();
+    return camera.clearFlags == CameraClearFlags::SolidColor && rect.Min().x <= 0 && rect.Min().y <= 0 &&
+           rect.Max().x >= Screen::Width() && rect.Max().y >= Screen::Height();
+}
+
+/// Into the window's own buffer, which saves a copy, or else into the screen's texture.
+void DrawScreen(std::span<const View> views, bool intoWindow) {
+    const auto targetOf = [intoWindow](std::optional<Rect> viewport) {
+        return intoWindow ? GlTarget::Window(Screen::Size(), viewport) : GlTarget(ScreenTexture(), viewport);
+    };
+    // Black shows where no camera draws, unless the first one clears all of it anyway.
+    if (!views.front().camera || !CoversScreen(*views.front().camera)) targetOf({}).Clear(Color::Black());
+    for (const View& view : views) {
+        const GlTarget target = targetOf(view.camera ? std::optional(view.camera->PixelRect()) : std::nullopt);
+        if (view.camera && view.camera->clearFlags == CameraClearFlags::SolidColor)
+            target.Clear(view.camera->backgroundColor);
+        DrawView(target, view.list, view.viewProjection);
+    }
+}
+
+bool CanDrawIntoWindow() {
+    State& state = TheState();
+    if (!state.windowHasStencil) state.windowHasStencil = GlTarget::WindowHasStencil();
+    return *state.windowHasStencil && Screen::Size() == Vector2(Screen::NativeWidth(), Screen::NativeHeight());
+}
+
+// A window whose picture would not change is left as it is: nothing is drawn, copied or swapped.
 const FrameTask kDraw(Stage::Draw, [] {
-    DrawCameras(false);
-    if (Window::IsShown()) DrawScreen();
+    DrawIntoTextures();
+    if (!Window::IsShown()) return;
+    State& state = TheState();
+    const std::span<const View> views = CollectScreen();
+    const uint64_t fingerprint = FingerprintOf(views);
+    const bool isDamaged = Window::TakeDamage();
+    state.isPresentDue = isDamaged || state.shown != fingerprint;
+    if (!state.isPresentDue) return;
+    state.shown = fingerprint;
+    state.drawsToWindow = CanDrawIntoWindow();
+    DrawScreen(views, state.drawsToWindow);
 });
 
 const FrameTask kPresent(Stage::Present, [] {
-    if (!Window::IsShown()) return;
-    GlTarget(ScreenTexture()).CopyToWindow({Screen::NativeWidth(), Screen::NativeHeight()});
+    State& state = TheState();
+    if (!Window::IsShown() || !std::exchange(state.isPresentDue, false)) return;
+    if (!state.drawsToWindow) GlTarget(ScreenTexture()).CopyToWindow({Screen::NativeWidth(), Screen::NativeHeight()});
     Window::SwapBuffers();
 });
 
@@ -110,7 +217,7 @@ Ref<Texture2D> Rendering::ReadBack(const RenderTexture& texture) {
 
 Ref<Texture2D> Rendering::CaptureScreen() {
     BeforeImmediateRender().Invoke();
-    DrawScreen();
+    DrawScreen(CollectScreen(), false);
     Ref<Texture2D> picture = ReadBack(ScreenTexture());
     // A display has nothing behind it, whatever alpha was drawn.
     const std::span<uint8_t> texels = picture->Texels();

@@ -30,6 +30,8 @@ public:
     int Height() const { return m_Height; }
     Vector2 Size() const { return {m_Width, m_Height}; }
     Vector2 TexelSize() const { return 1.0f / Size(); }
+    /// Goes up with each change of what it shows: new texels applied, or a draw into a render texture.
+    uint64_t Version() const { return m_Version; }
 
     FilterMode filterMode = FilterMode::Bilinear;
     TextureWrapMode wrapMode = TextureWrapMode::Clamp;
@@ -42,9 +44,11 @@ protected:
     void TearDown() override { m_Gpu.reset(); }
 
     mutable GpuCache m_Gpu;
+    mutable uint64_t m_Version = 1;
 
 private:
     friend class GlTexture;
+    friend class GlTarget;
 
     int m_Width = 0;
     int m_Height = 0;
@@ -95,7 +99,6 @@ private:
 
     mutable std::vector<uint8_t> m_Texels;
     TextureFormat m_Format;
-    uint64_t m_Version = 1;
     bool m_Readable = true;
 };
 

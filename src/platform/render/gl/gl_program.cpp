@@ -19,7 +19,7 @@ constexpr float kFaintestAlpha = 0.001f;
 constexpr GLsizei kLongestText = 2048;
 
 struct Variants final : GpuObject {
-    std::map<std::pair<size_t, uint32_t>, GlProgram> byPassAndKeywords;
+    std::map<std::tuple<size_t, uint32_t, bool>, GlProgram> byPassKeywordsAndCutting;
     bool hasComplained = false;
 };
 
@@ -64,10 +64,12 @@ Vector4 ValueFor(const Draw& draw, PropertyId id) {
     return own ? *own : draw.material->GetVector(id);
 }
 
-GlProgram::GlProgram(const Shader& shader, size_t pass, uint32_t keywords)
+GlProgram::GlProgram(const Shader& shader, size_t pass, uint32_t keywords, bool cuts)
     : m_Program([](GLsizei, GLuint* name) { *name = glCreateProgram(); },
                 [](GLsizei, const GLuint* name) { glDeleteProgram(*name); }) {
     std::string source(*BuiltinFile::Find("glsl/fragment.glsl"));
+    // Right after the version, which must come first.
+    if (cuts) source.insert(source.find('\n') + 1, "#define KILN_CUTS 1\n");
     for (size_t bit = 0; bit < shader.Keywords().size(); ++bit) {
         if (keywords >> bit & 1) source += Format("#define {0} 1\n", shader.Keywords()[bit]);
     }
@@ -79,15 +81,15 @@ GlProgram::GlProgram(const Shader& shader, size_t pass, uint32_t keywords)
     }
 }
 
-const GlProgram& GlProgram::Of(const Material& material, size_t pass) {
+const GlProgram& GlProgram::Of(const Material& material, size_t pass, bool cuts) {
     const Shader& shader = *material.GetShader();
     uint32_t keywords = 0;
     for (size_t bit = 0; bit < shader.Keywords().size(); ++bit) {
         keywords |= uint32_t{material.IsKeywordEnabled(shader.Keywords()[bit])} << bit;
     }
     if (!shader.m_Gpu) shader.m_Gpu = std::make_unique<Variants>();
-    auto& programs = static_cast<Variants&>(*shader.m_Gpu).byPassAndKeywords;
-    return programs.try_emplace({pass, keywords}, shader, pass, keywords).first->second;
+    auto& programs = static_cast<Variants&>(*shader.m_Gpu).byPassKeywordsAndCutting;
+    return programs.try_emplace({pass, keywords, cuts}, shader, pass, keywords, cuts).first->second;
 }
 
 std::string GlProgram::Build(const std::string& fragmentSource) {
@@ -123,7 +125,7 @@ void GlProgram::FindInputs(const Shader& shader) {
     }
 }
 
-bool GlProgram::Use(const Draw& draw, const Matrix4& viewProjection, const Texture& target) const {
+bool GlProgram::Use(const Draw& draw, const Matrix4& viewProjection, const Texture* target) const {
     if (!m_IsUsable) return false;
     glUseProgram(m_Program);
     glUniformMatrix4fv(m_Model, 1, GL_FALSE, glm::value_ptr(draw.model));
@@ -136,14 +138,14 @@ bool GlProgram::Use(const Draw& draw, const Matrix4& viewProjection, const Textu
     return BindTextures(draw, target);
 }
 
-bool GlProgram::BindTextures(const Draw& draw, const Texture& target) const {
+bool GlProgram::BindTextures(const Draw& draw, const Texture* target) const {
     for (GLint unit = 0; const Sampler& sampler : m_Samplers) {
         const PropertyBlock::TextureSlot* slot = draw.properties ? draw.properties->FindTexture(sampler.id) : nullptr;
         if (!slot) slot = draw.material->FindTexture(sampler.id);
         Handle<Texture> texture = slot ? slot->texture : nullptr;
         if (sampler.id == PropertyId::MainTexture() && !draw.texture.IsNull()) texture = draw.texture;
         // Sampling what is being drawn into has no defined result.
-        if (texture.IsNull() || texture == &target) texture = Texture2D::White();
+        if (texture.IsNull() || texture == target) texture = Texture2D::White();
         if (!texture) return false;
 
         glActiveTexture(GL_TEXTURE0 + unit);

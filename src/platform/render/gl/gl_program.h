@@ -11,13 +11,21 @@ namespace kiln {
 /// One pass of a shader, compiled for one set of keywords.
 class GlProgram {
 public:
-    GlProgram(const Shader& shader, size_t pass, uint32_t keywords);
+    GlProgram(const Shader& shader, size_t pass, uint32_t keywords, bool cuts);
 
-    /// For the keywords that are on in the material, which has a shader.
-    static const GlProgram& Of(const Material& material, size_t pass);
+    /// For the keywords that are on in the material, which has a shader. Only a program that `cuts` clips to a
+    /// rectangle and discards what is nearly transparent.
+    static const GlProgram& Of(const Material& material, size_t pass, bool cuts);
+    /// For what `draw` asks of it.
+    static const GlProgram& Of(const Draw& draw, size_t pass) {
+        return Of(*draw.material, pass, draw.clip || draw.discardsTransparent);
+    }
 
-    /// Makes it current, with the draw's values and textures. False when it did not compile or a texture is gone.
-    [[nodiscard]] bool Use(const Draw& draw, const Matrix4& viewProjection, const Texture& target) const;
+    /// Makes it current, with the draw's values and textures. False when it did not compile or a texture is gone. The
+    /// target is what is drawn into, null for the window.
+    [[nodiscard]] bool Use(const Draw& draw, const Matrix4& viewProjection, const Texture* target) const;
+    /// Whether what it draws changes with the time alone.
+    bool ReadsTime() const { return m_Time >= 0; }
 
 private:
     struct Uniform {
@@ -38,7 +46,7 @@ private:
     std::string Build(const std::string& fragmentSource);
     void FindInputs(const Shader& shader);
     GLint LocationOf(const std::string& name) const { return glGetUniformLocation(m_Program, name.c_str()); }
-    bool BindTextures(const Draw& draw, const Texture& target) const;
+    bool BindTextures(const Draw& draw, const Texture* target) const;
 
     GlName m_Program;
     bool m_IsUsable = false;

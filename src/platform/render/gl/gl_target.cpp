@@ -24,6 +24,9 @@ constexpr GLenum kBlendFactors[] = {GL_ZERO,
 constexpr GLenum kStencilTests[] = {GL_ALWAYS, GL_EQUAL, GL_NOTEQUAL};
 constexpr GLenum kStencilOperations[] = {GL_KEEP, GL_REPLACE, GL_ZERO, GL_INCR, GL_DECR};
 
+/// As many as a render texture's.
+constexpr GLint kStencilBits = 8;
+
 int64_t s_DrawCalls = 0;
 
 GLenum FactorOf(const Shader::BlendFactor& factor, const Draw& draw) {
@@ -55,12 +58,30 @@ void SetColorWrites(bool on) {
 }  // namespace
 
 GlTarget::GlTarget(const RenderTexture& texture, std::optional<Rect> viewport)
-    : m_Texture(texture),
-      m_Corner(viewport ? viewport->Min() : Vector2()),
-      m_Size(viewport ? viewport->Size() : texture.Size()) {
+    : GlTarget(&texture, texture.Size(), viewport) {}
+
+GlTarget::GlTarget(const RenderTexture* texture, Vector2 size, std::optional<Rect> viewport)
+    : m_Texture(texture), m_Corner(viewport ? viewport->Min() : Vector2()), m_Size(viewport ? viewport->Size() : size) {
     Window::RequireContext();
-    GlTexture::BindAsTarget(texture);
+    texture ? GlTexture::BindAsTarget(*texture) : glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(m_Corner.x, m_Corner.y, m_Size.x, m_Size.y);
+}
+
+GlTarget GlTarget::Window(Vector2 size, std::optional<Rect> viewport) {
+    return GlTarget(nullptr, size, viewport);
+}
+
+bool GlTarget::WindowHasStencil() {
+    if (!Window::IsShown()) return false;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    GLint bits = 0;
+    glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_STENCIL, GL_FRAMEBUFFER_ATTACHMENT_STENCIL_SIZE, &bits);
+    return bits >= kStencilBits;
+}
+
+const RenderTexture& GlTarget::Texture() const {
+    if (!m_Texture) throw Error("the window's buffer cannot be read or copied");
+    return *m_Texture;
 }
 
 void GlTarget::Clear(Color color) const {
@@ -70,6 +91,7 @@ void GlTarget::Clear(Color color) const {
     glClearColor(color.r, color.g, color.b, color.a);
     glClear(GL_COLOR_BUFFER_BIT);
     glDisable(GL_SCISSOR_TEST);
+    if (m_Texture) ++m_Texture->m_Version;
 }
 
 void GlTarget::ClearStencil() const {
@@ -89,7 +111,8 @@ void GlTarget::Execute(const Draw& draw, const Matrix4& viewProjection, std::opt
         throw RangeError("there is no pass {0}", *onlyPass);
     for (size_t index = 0; index < passes.size(); ++index) {
         if (onlyPass && std::cmp_not_equal(index, *onlyPass)) continue;
-        if (!GlProgram::Of(*draw.material, index).Use(draw, viewProjection, m_Texture)) continue;
+        if (!GlProgram::Of(draw, index).Use(draw, viewProjection, m_Texture)) continue;
+        if (m_Texture) ++m_Texture->m_Version;
         SetBlending(passes[index], draw);
         SetStencil(draw.stencil);
         SetColorWrites(draw.writesColor);
@@ -99,17 +122,18 @@ void GlTarget::Execute(const Draw& draw, const Matrix4& viewProjection, std::opt
 }
 
 Ref<Texture2D> GlTarget::Read() const {
-    Ref<Texture2D> picture = Make<Texture2D>(m_Texture.Width(), m_Texture.Height());
+    Ref<Texture2D> picture = Make<Texture2D>(Texture().Width(), Texture().Height());
     glReadPixels(0, 0, picture->Width(), picture->Height(), GL_RGBA, GL_UNSIGNED_BYTE, picture->Texels().data());
     return picture;
 }
 
 void GlTarget::CopyToWindow(glm::ivec2 windowSize) const {
-    const bool isStretched = Vector2(windowSize) != m_Texture.Size();
+    const RenderTexture& texture = Texture();
+    const bool isStretched = Vector2(windowSize) != texture.Size();
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
     SetColorWrites(true);
-    glBlitFramebuffer(0, 0, m_Texture.Width(), m_Texture.Height(), 0, 0, windowSize.x, windowSize.y,
-                      GL_COLOR_BUFFER_BIT, isStretched ? GL_LINEAR : GL_NEAREST);
+    glBlitFramebuffer(0, 0, texture.Width(), texture.Height(), 0, 0, windowSize.x, windowSize.y, GL_COLOR_BUFFER_BIT,
+                      isStretched ? GL_LINEAR : GL_NEAREST);
 }
 
 int64_t GlTarget::DrawCallCount() {

@@ -7,19 +7,24 @@
 
 namespace kiln {
 
-/// A rectangle of a render texture, while it is being drawn into: making the next one ends this one's turn. It is all
-/// that the rest of the library sees of OpenGL.
+/// A rectangle of a render texture or of the window, while it is being drawn into: making the next one ends this one's
+/// turn. It is all that the rest of the library sees of OpenGL.
 class GlTarget {
 public:
     /// Opens the graphics device when it is not open. Without a viewport it is the whole texture.
     explicit GlTarget(const RenderTexture& texture, std::optional<Rect> viewport = {});
+    /// The window's buffer of `size`, which shows at the next swap.
+    static GlTarget Window(Vector2 size, std::optional<Rect> viewport = {});
+    /// Whether the window's buffer has the stencil that masks need, so that it can be drawn into as a render texture
+    /// is.
+    static bool WindowHasStencil();
 
     void Clear(Color color) const;
     void ClearStencil() const;
     /// Draws one pass of the material's shader, or all of them in turn.
     void Execute(const Draw& draw, const Matrix4& viewProjection, std::optional<int> onlyPass = {}) const;
 
-    // These take the whole texture.
+    // These take the whole texture, and not the window.
     Ref<Texture2D> Read() const;
     void CopyToWindow(glm::ivec2 windowSize) const;
 
@@ -27,7 +32,11 @@ public:
     static std::string DeviceName();
 
 private:
-    const RenderTexture& m_Texture;
+    GlTarget(const RenderTexture* texture, Vector2 size, std::optional<Rect> viewport);
+
+    const RenderTexture& Texture() const;
+
+    const RenderTexture* m_Texture;  ///< Null for the window.
     glm::ivec2 m_Corner;
     glm::ivec2 m_Size;
 };

@@ -18,6 +18,9 @@ vec4 Fragment();
 
 void main() {
     o_color = Fragment();
+#ifdef KILN_CUTS
+    // Only draws that clip or take the shape of their picture pay for the test: discarding is slow everywhere.
     bool isInside = all(greaterThanEqual(v_position.xy, u_clip.xy)) && all(lessThan(v_position.xy, u_clip.zw));
     if (!isInside || o_color.a < u_leastAlpha) discard;
+#endif
 }

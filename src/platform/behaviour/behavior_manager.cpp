@@ -1,0 +1,75 @@
+#include "platform/behaviour/behavior_manager.h"
+
+#include "platform/base/scope.h"
+#include "platform/reflect/class.h"
+#include "platform/scene/game_object.h"
+
+namespace kiln {
+
+Handle<BehaviorManager> BehaviorManager::Current() {
+    if (s_Current) return s_Current;
+    const Handle<BehaviorManager> manager = GameObject::Create("BehaviorManager")->AddComponent<BehaviorManager>();
+    s_Current = manager;
+    return manager;
+}
+
+void BehaviorManager::SetUpdateInterval(UpdateIntervalType interval) {
+    m_UpdateInterval = interval;
+    if (interval == UpdateIntervalType::EveryFrame) {
+        JoinStage(Stage::Update);
+    } else {
+        LeaveStage(Stage::Update);
+    }
+}
+
+void BehaviorManager::Tick() {
+    // A tree's task may tick again, and each depth walks a list of its own.
+    if (m_Snapshots.size() <= m_Depth) m_Snapshots.emplace_back();
+    std::vector<Handle<BehaviorTree>>& snapshot = m_Snapshots[m_Depth];
+    snapshot.assign(m_Trees.begin(), m_Trees.end());
+    {
+        const ScopedValue depth(m_Depth, m_Depth + 1);
+        for (const Handle<BehaviorTree>& tree : snapshot) {
+            if (tree && tree->m_Manager.Get() == this) tree->Tick();
+        }
+    }
+    snapshot.clear();
+}
+
+bool BehaviorManager::IsBehaviorEnabled(const BehaviorTree* tree) const {
+    return tree && std::ranges::any_of(m_Trees, [tree](const Handle<BehaviorTree>& held) { return held == tree; });
+}
+
+void BehaviorManager::Add(BehaviorTree& tree) {
+    m_Trees.emplace_back(&tree);
+}
+
+void BehaviorManager::Remove(const BehaviorTree& tree) {
+    std::erase_if(m_Trees, [&tree](const Handle<BehaviorTree>& held) { return held == &tree; });
+}
+
+void BehaviorManager::OnWake() {
+    if (!s_Current) s_Current = this;
+    SetUpdateInterval(m_UpdateInterval);
+}
+
+void BehaviorManager::OnDestroy() {
+    if (s_Current.Get() == this) s_Current = nullptr;
+    m_Trees.clear();
+}
+
+void BehaviorManager::OnUpdate() {
+    Tick();
+}
+
+void BehaviorManager::Describe(Class<BehaviorManager>& type) {
+    type.StoredProperty("updateInterval", &BehaviorManager::m_UpdateInterval, &BehaviorManager::SetUpdateInterval)
+        .Method("Tick", &BehaviorManager::Tick)
+        .Method("IsBehaviorEnabled", &BehaviorManager::IsBehaviorEnabled);
+}
+
+using UpdateIntervalType = BehaviorManager::UpdateIntervalType;
+KILN_ENUM(UpdateIntervalType, EveryFrame, Manual);
+KILN_CLASS(BehaviorManager, Behaviour);
+
+}  // namespace kiln

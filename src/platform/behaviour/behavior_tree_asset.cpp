@@ -1,0 +1,218 @@
+#include "platform/behaviour/behavior_tree_asset.h"
+
+#include <filesystem>
+
+#include "platform/assets/asset_kind.h"
+#include "platform/base/enum.h"
+#include "platform/base/ordered_map.h"
+#include "platform/reflect/class.h"
+
+namespace kiln {
+namespace {
+
+constexpr std::string_view kKindKey = "kind";
+constexpr std::string_view kChildrenKey = "children";
+
+/// Reads one file, and says where it went wrong.
+class TreeReader {
+public:
+    explicit TreeReader(std::string_view file) : m_File(file) {}
+
+    template <class... Args>
+    [[noreturn]] void Fail(std::string_view task, std::string_view field, std::string_view format,
+                           const Args&... args) const {
+        const std::string problem = Format(format, args...);
+        if (field.empty()) throw ContentError("{0}: task \"{1}\": {2}", m_File, task, problem);
+        throw ContentError("{0}: task \"{1}\", field \"{2}\": {3}", m_File, task, field, problem);
+    }
+
+    Value ReadArgument(const Value& json, const TaskField& field, std::string_view task) const {
+        switch (field.type) {
+            case TaskFieldType::Bool:
+                if (!json.IsBool()) Fail(task, field.name, "a boolean is wanted, not {0}", json.KindName());
+                return json;
+            case TaskFieldType::Integer: return ReadInteger(json, field, task);
+            case TaskFieldType::Number:
+                if (!json.IsNumber()) Fail(task, field.name, "a number is wanted, not {0}", json.KindName());
+                return json.Number();
+            case TaskFieldType::Text:
+                if (!json.IsText()) Fail(task, field.name, "a text is wanted, not {0}", json.KindName());
+                return json;
+            case TaskFieldType::IntegerList:
+            case TaskFieldType::TextList: return ReadList(json, field, task);
+        }
+        return {};
+    }
+
+private:
+    Value ReadInteger(const Value& json, const TaskField& field, std::string_view task) const {
+        const EnumInfo* const members = field.members ? *field.members : nullptr;
+        if (json.IsText() && members) {
+            if (const auto value = members->ValueOf(json.Text())) return *value;
+            Fail(task, field.name, "{0} has no member \"{1}\"", members->Name(), json.Text());
+        }
+        if (!json.IsInteger()) {
+            Fail(task, field.name, "{0} is wanted, not {1}", members ? "a member's name or an integer" : "an integer",
+                 json.KindName());
+        }
+        return json;
+    }
+
+    Value ReadList(const Value& json, const TaskField& field, std::string_view task) const {
+        if (!json.IsTable() || !json.As<Table>().IsList()) {
+            Fail(task, field.name, "a list is wanted, not {0}", json.KindName());
+        }
+        const TaskField item{
+            .name = field.name,
+            .type = field.type == TaskFieldType::TextList ? TaskFieldType::Text : TaskFieldType::Integer,
+            .members = field.members};
+        std::vector<Value> items;
+        for (const Value& entry : json.As<Table>().Items()) items.push_back(ReadArgument(entry, item, task));
+        return Table::NewList(items);
+    }
+
+    std::string_view m_File;
+};
+
+/// Gives every task its parent, and refuses cycles, shared tasks and tasks that the root does not reach.
+void CheckShape(const TreeReader& reader, const std::vector<TaskNode>& tasks, int32_t root) {
+    std::vector<int32_t> parents(tasks.size(), -1);
+    for (size_t index = 0; index < tasks.size(); ++index) {
+        for (const int32_t child : tasks[index].children) {
+            if (child == root || child == static_cast<int32_t>(index)) {
+                reader.Fail(tasks[index].name, kChildrenKey, "\"{0}\" leads back to itself", tasks[child].name);
+            }
+            if (parents[child] >= 0) {
+                reader.Fail(tasks[index].name, kChildrenKey, "\"{0}\" is a child of \"{1}\" already", tasks[child].name,
+                            tasks[parents[child]].name);
+            }
+            parents[child] = static_cast<int32_t>(index);
+        }
+    }
+    // With one parent each, a task that the root does not reach hangs from a cycle or from nothing.
+    for (size_t index = 0; index < tasks.size(); ++index) {
+        int32_t above = static_cast<int32_t>(index);
+        for (size_t steps = 0; above != root && above >= 0 && steps <= tasks.size(); ++steps) above = parents[above];
+        if (above == root) continue;
+        if (above < 0) reader.Fail(tasks[index].name, "", "the root \"{0}\" does not reach it", tasks[root].name);
+        reader.Fail(tasks[index].name, kChildrenKey, "its children lead back to it");
+    }
+}
+
+void CheckChildren(const TreeReader& reader, const TaskNode& task) {
+    const size_t count = task.children.size();
+    switch (task.kind->shape->GetRole()) {
+        case TaskShape::Role::Action:
+            if (count > 0) reader.Fail(task.name, kChildrenKey, "an action has no children");
+            break;
+        case TaskShape::Role::Decorator:
+            if (count != 1) reader.Fail(task.name, kChildrenKey, "a decorator has one child, not {0}", count);
+            break;
+        case TaskShape::Role::Composite: break;
+    }
+}
+
+Ref<Object> MakeTree(const AssetFile& file) {
+    return BehaviorTreeAsset::Read(file.content, file.path);
+}
+
+}  // namespace
+
+Ref<BehaviorTreeAsset> BehaviorTreeAsset::Read(const Value& json, std::string_view file) {
+    const TreeReader reader(file);
+    if (!json.IsTable()) throw ContentError("{0}: a tree is a JSON object", file);
+    const Value tasks = json["tasks"];
+    if (!tasks.IsTable() || tasks.As<Table>().IsList() || tasks.As<Table>().Length() == 0) {
+        throw ContentError("{0}: \"tasks\" is an object of named tasks, and has at least one", file);
+    }
+    for (const TableEntry& entry : json.As<Table>().Entries()) {
+        const std::string_view key = entry.key.Text();
+        if (key != "name" && key != "root" && key != "tasks") throw ContentError("{0}: unknown key \"{1}\"", file, key);
+    }
+
+    const auto tree = Make<BehaviorTreeAsset>();
+    tree->SetName(json["name"].Or(std::filesystem::path(file).stem().native()));
+    TextMap<int32_t> indices;
+    const std::vector<TableEntry> entries = tasks.As<Table>().Entries();
+    for (const TableEntry& entry : entries) indices.emplace(entry.key.ToString(), static_cast<int32_t>(indices.size()));
+
+    for (const TableEntry& entry : entries) {
+        TaskNode& task = tree->m_Tasks.emplace_back();
+        task.name = entry.key.ToString();
+        if (!entry.value.IsTable()) reader.Fail(task.name, "", "a task is a JSON object");
+        const Value kindName = entry.value[kKindKey];
+        if (!kindName.IsText()) reader.Fail(task.name, kKindKey, "the task's kind is missing");
+        task.kind = TaskKind::Find(kindName.Text());
+        if (!task.kind) reader.Fail(task.name, kKindKey, "there is no kind of task named \"{0}\"", kindName.Text());
+
+        for (const TaskField& field : task.kind->fields) {
+            const Value given = entry.value[field.name];
+            task.arguments.push_back(given.IsNil() ? field.fallback : reader.ReadArgument(given, field, task.name));
+        }
+        for (const TableEntry& member : entry.value.As<Table>().Entries()) {
+            const std::string key = member.key.ToString();
+            if (key == kKindKey || key == kChildrenKey) continue;
+            const auto known = [&](const TaskField& field) { return field.name == key; };
+            if (std::ranges::none_of(task.kind->fields, known)) {
+                reader.Fail(task.name, key, "a task of kind \"{0}\" has no such field", task.kind->name);
+            }
+        }
+
+        const Value children = entry.value[kChildrenKey];
+        if (!children.IsNil() && (!children.IsTable() || !children.As<Table>().IsList())) {
+            reader.Fail(task.name, kChildrenKey, "a list of task names is wanted, not {0}", children.KindName());
+        }
+        for (const Value& child : children.IsNil() ? std::vector<Value>() : children.As<Table>().Items()) {
+            const int32_t* const index = child.IsText() ? FindIn(indices, child.Text()) : nullptr;
+            if (!index) reader.Fail(task.name, kChildrenKey, "there is no task named \"{0}\"", child.ToString());
+            task.children.push_back(*index);
+        }
+        CheckChildren(reader, task);
+    }
+
+    const Value root = json["root"];
+    if (root.IsNil()) {
+        tree->m_Root = 0;
+    } else if (const int32_t* const index = root.IsText() ? FindIn(indices, root.Text()) : nullptr) {
+        tree->m_Root = *index;
+    } else {
+        throw ContentError("{0}: field \"root\": there is no task named \"{1}\"", file, root.ToString());
+    }
+    CheckShape(reader, tree->m_Tasks, tree->m_Root);
+    return tree;
+}
+
+void BehaviorTreeAsset::Init() {
+    if (m_Layout) return;
+    auto layout = std::make_shared<TreeLayout>();
+    layout->name = Name();
+    layout->tasks.reserve(m_Tasks.size());
+    if (!m_Tasks.empty()) Place(*layout, m_Root);
+    m_Layout = std::move(layout);
+}
+
+void BehaviorTreeAsset::Place(TreeLayout& layout, int32_t index) const {
+    const TaskNode& task = m_Tasks[index];
+    const size_t placed = layout.tasks.size();
+    layout.tasks.push_back({.kind = task.kind, .name = task.name, .arguments = task.arguments});
+    std::vector<int32_t> children;
+    for (const int32_t child : task.children) {
+        children.push_back(static_cast<int32_t>(layout.tasks.size()));
+        Place(layout, child);
+    }
+    layout.tasks[placed].children = std::move(children);
+}
+
+const std::shared_ptr<const TreeLayout>& BehaviorTreeAsset::Layout() {
+    Init();
+    return m_Layout;
+}
+
+void BehaviorTreeAsset::Describe(Class<BehaviorTreeAsset>& type) {
+    type.Property("isInitialized", &BehaviorTreeAsset::IsInitialized).Method("Init", &BehaviorTreeAsset::Init);
+}
+
+KILN_CLASS(BehaviorTreeAsset, Asset);
+KILN_REGISTRATION = AssetKind::Register({.extensions = {".tree"}, .decode = &AssetKind::DecodeJson, .make = &MakeTree});
+
+}  // namespace kiln

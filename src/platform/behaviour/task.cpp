@@ -1,0 +1,107 @@
+#include "platform/behaviour/task.h"
+
+#include "platform/base/clock.h"
+#include "platform/base/immortal.h"
+#include "platform/base/ordered_map.h"
+#include "platform/reflect/class.h"
+
+namespace kiln {
+namespace {
+
+using enum TaskStatus;
+
+struct Registry {
+    TextMap<TaskKind> byName;
+};
+
+/// Runs its children in turn until one fails.
+class SequenceShape final : public TaskShape {
+public:
+    Role GetRole() const override { return Role::Composite; }
+
+    bool CanExecute(const TaskNode& node, const TaskState& state) const override {
+        return state.child < static_cast<int32_t>(node.children.size()) && state.second != Failure;
+    }
+
+    void OnChildExecuted(const TaskNode&, TaskState& state, TaskStatus child) const override {
+        state.second = child;
+        ++state.child;
+    }
+
+    TaskStatus OverrideStatus(const TaskNode&, const TaskState& state) const override {
+        return state.second == Failure ? Failure : Success;
+    }
+};
+
+/// Runs its children in turn until one succeeds.
+class SelectorShape final : public TaskShape {
+public:
+    Role GetRole() const override { return Role::Composite; }
+
+    bool CanExecute(const TaskNode& node, const TaskState& state) const override {
+        return state.child < static_cast<int32_t>(node.children.size()) && state.second != Success;
+    }
+
+    void OnChildExecuted(const TaskNode&, TaskState& state, TaskStatus child) const override {
+        state.second = child;
+        ++state.child;
+    }
+
+    TaskStatus OverrideStatus(const TaskNode&, const TaskState& state) const override {
+        return state.second == Success ? Success : Failure;
+    }
+};
+
+/// Runs its child once, and turns success into failure and failure into success.
+class InverterShape final : public TaskShape {
+public:
+    Role GetRole() const override { return Role::Decorator; }
+
+    bool CanExecute(const TaskNode&, const TaskState& state) const override { return state.second == Inactive; }
+    void OnChildExecuted(const TaskNode&, TaskState& state, TaskStatus child) const override { state.second = child; }
+
+    TaskStatus OverrideStatus(const TaskNode&, const TaskState& state) const override {
+        return state.second == Success ? Failure : Success;
+    }
+};
+
+/// Succeeds once its seconds of game time have passed since it started.
+class WaitShape final : public TaskShape {
+public:
+    Role GetRole() const override { return Role::Action; }
+
+    void OnStart(const TaskNode&, TaskState& state, BehaviorTree&) const override { state.since = Time::PreciseNow(); }
+
+    TaskStatus OnUpdate(const TaskNode& node, TaskState& state, BehaviorTree&) const override {
+        return Time::PreciseNow() - state.since >= node.arguments[0].Number() ? Success : Running;
+    }
+};
+
+const SequenceShape kSequence;
+const SelectorShape kSelector;
+const InverterShape kInverter;
+const WaitShape kWait;
+
+}  // namespace
+
+bool TaskKind::Register(TaskKind kind) {
+    if (!kind.shape) throw ArgumentError("the task kind \"{0}\" has no shape", kind.name);
+    if (!Immortal<Registry>().byName.emplace(kind.name, kind).second) {
+        throw ArgumentError("two kinds of task are named \"{0}\"", kind.name);
+    }
+    return true;
+}
+
+const TaskKind* TaskKind::Find(std::string_view name) {
+    return FindIn(Immortal<Registry>().byName, name);
+}
+
+KILN_REGISTRATION = TaskKind::Register({.name = "Sequence", .shape = &kSequence});
+KILN_REGISTRATION = TaskKind::Register({.name = "Selector", .shape = &kSelector});
+KILN_REGISTRATION = TaskKind::Register({.name = "Inverter", .shape = &kInverter});
+KILN_REGISTRATION = TaskKind::Register(
+    {.name = "Wait", .shape = &kWait, .fields = {{.name = "seconds", .type = TaskFieldType::Number, .fallback = 1.0}}});
+
+KILN_ENUM(TaskStatus, Inactive, Failure, Success, Running);
+
+}  // namespace kiln

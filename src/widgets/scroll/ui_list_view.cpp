@@ -1,0 +1,268 @@
+#include "widgets/scroll/ui_list_view.h"
+
+#include "core/log/debugger.h"
+#include "platform/reflect/class.h"
+#include "widgets/scroll/scroll_rect_ext.h"
+#include "widgets/scroll/ui_center_on_child.h"
+#include "widgets/tween/twyn_ext.h"
+
+namespace zib {
+namespace {
+
+using kiln::Vector2;
+
+/// Below this speed a fling counts as stopped.
+constexpr float kNearlyStopped = 350;
+/// The content moves this far on an axis before the script hears of it again.
+constexpr float kReportedMove = 10;
+
+float WidthOf(const kiln::Handle<kiln::GameObject>& item) {
+    const kiln::RectTransform* rect = item ? item->FindRectTransform() : nullptr;
+    return rect ? rect->GetRect().width : 0;
+}
+
+}  // namespace
+
+// Items
+
+kiln::Handle<UIMeta> UIListView::AddItemFromTemplate(int32_t& idx) {
+    idx = -1;
+    if (!m_ItemTemplate) return {};
+    const kiln::Handle<kiln::GameObject> item = kiln::Instantiate(*m_ItemTemplate);
+    idx = AddItem(item);
+    item->SetName(m_ItemTemplate->Name() + std::to_string(idx));
+    return item->GetComponent<UIMeta>();
+}
+
+int32_t UIListView::AddItem(const kiln::Handle<kiln::GameObject>& item) {
+    if (!item || !item->FindRectTransform()) return -1;
+    kiln::Transform& transform = item->GetTransform();
+    transform.SetParent(GetTransform(), false);
+    transform.SetLocalScale(kiln::Vector3(1));
+    transform.SetLocalPosition({});
+    item->SetActive(true);
+    m_ItemList.push_back(item);
+    return GetItemCount() - 1;
+}
+
+void UIListView::DeleteItem(int32_t idx) {
+    if (idx >= 0 && idx < GetItemCount() && m_ItemList[static_cast<size_t>(idx)]) {
+        RemoveItem(m_ItemList[static_cast<size_t>(idx)]);
+    }
+}
+
+void UIListView::RemoveItem(const kiln::Handle<kiln::GameObject>& item) {
+    if (item && item->FindRectTransform()) kiln::Destroy(item);
+    std::erase(m_ItemList, item);
+}
+
+void UIListView::ClearList() {
+    // Walks a copy: deactivating runs the items' scripts, which may touch the list.
+    for (const auto& item : std::exchange(m_ItemList, {})) {
+        if (!item) continue;
+        item->SetActive(false);
+        kiln::Destroy(item);
+    }
+}
+
+kiln::Handle<kiln::GameObject> UIListView::GetItemByIdx(int32_t idx) const {
+    if (idx < 0 || idx >= GetItemCount()) return {};
+    return m_ItemList[static_cast<size_t>(idx)];
+}
+
+float UIListView::GetItemMoveSizeX(int32_t idx) const {
+    float sum = 0;
+    for (int32_t i = 0; i < std::min(idx, GetItemCount()); ++i) sum += WidthOf(m_ItemList[static_cast<size_t>(i)]);
+    return sum;
+}
+
+float UIListView::GetAllItemPosX() const {
+    float sum = 0;
+    for (int32_t i = 0; i <= GetItemCount() - 2; ++i) sum += GetItemMoveSizeX(i);
+    return sum;
+}
+
+// Going to items
+
+float UIListView::OffsetOf(int32_t idx) const {
+    if (idx <= 0) return 0;
+    const float spacing = hovLayout->Spacing() * static_cast<float>(idx - 1);
+    if (IsHorizontal())
+        return GetItemMoveSizeX(idx) + spacing + hovLayout->Padding().Before(kiln::LayoutAxis::Horizontal) - offestV;
+    const float height = itemRect ? itemRect->GetRect().height : 0;
+    return height * static_cast<float>(idx) + spacing + hovLayout->Padding().Before(kiln::LayoutAxis::Vertical) -
+           offestV;
+}
+
+bool UIListView::HoldReports() {
+    if (!m_ScrollRectaExt) return false;
+    if (m_ScrollRectaExt->IsDraging) return true;
+    haveJump = true;
+    return false;
+}
+
+void UIListView::MoveContent(Vector2 target, float duration) {
+    kiln::RectTransform& content = *m_ScrollRect->content;
+    kiln::Tween::KillAllOf(content);
+    if (duration > 0) {
+        TwynExt::DOAnchorMove(content, target, duration);
+    } else {
+        content.SetAnchoredPosition(target);
+    }
+}
+
+void UIListView::GotoItemPos(int32_t idx, float duration) {
+    if (!m_ScrollRect || !m_ScrollRect->content || !hovLayout || HoldReports()) return;
+    if (m_ScrollRectaExt) {
+        if (const auto pager = m_ScrollRectaExt->GetComponent<UICenterOnChild>())
+            return pager->SetCurrentPageIndex(idx);
+    }
+    const kiln::RectTransform& content = *m_ScrollRect->content;
+    Vector2 target = content.AnchoredPosition();
+    if (IsHorizontal()) {
+        target.x = -OffsetOf(idx);
+    } else {
+        // Content shorter than the view stays at its start.
+        const float room = std::max(content.GetRect().height - m_ScrollRect->ViewRect().GetRect().height, 0.0f);
+        target.y = std::clamp(OffsetOf(idx), 0.0f, room);
+    }
+    MoveContent(target, duration);
+}
+
+void UIListView::GotoMidPos(int32_t idx, float duration) {
+    const kiln::Handle<kiln::GameObject> item = GetItemByIdx(idx);
+    if (!m_ScrollRect || !m_ScrollRect->content || !hovLayout || !item) return;
+    // Items may just have been added.
+    kiln::Layout::RebuildPending();
+    const kiln::RectTransform& content = *m_ScrollRect->content;
+    const float viewWidth = m_ScrollRect->ViewRect().GetRect().width;
+    if (content.GetRect().width <= viewWidth) return;
+    const float a = m_ScrollRect->ViewRect().InverseTransformPoint(item->GetTransform().Position()).x;
+    const float x = std::clamp(content.AnchoredPosition().x - a, viewWidth - content.GetRect().width, 0.0f);
+    m_ScrollRect->StopMovement();
+    MoveContent({x, content.AnchoredPosition().y}, duration);
+}
+
+void UIListView::HorMutipleListGotoPos(int32_t sectionIdx, int32_t itemIdx, float duration) {
+    if (!m_ScrollRect || !m_ScrollRect->content || !hovLayout || HoldReports()) return;
+    Vector2 target = m_ScrollRect->content->AnchoredPosition();
+    if (IsHorizontal()) target.x = sectionIdx == 0 && itemIdx == 0 ? 0 : -GetFrontSectionItemWidth(sectionIdx, itemIdx);
+    MoveContent(target, duration);
+}
+
+float UIListView::GetFrontSectionItemWidth(int32_t sectionIdx, int32_t itemIdx) const {
+    const float spacing = hovLayout ? hovLayout->Spacing() : 0;
+    float width = hovLayout ? hovLayout->Padding().Before(kiln::LayoutAxis::Horizontal) : 0;
+    for (int32_t i = 0; i < std::min(sectionIdx, GetItemCount()); ++i) {
+        width += WidthOf(m_ItemList[static_cast<size_t>(i)]) + spacing;
+    }
+    const kiln::Handle<kiln::GameObject> sectionObject = GetItemByIdx(sectionIdx);
+    const kiln::Handle<UIListView> section = sectionObject ? sectionObject->GetComponent<UIListView>() : nullptr;
+    if (section && section->hovLayout) {
+        width += section->hovLayout->Padding().Before(kiln::LayoutAxis::Horizontal) +
+                 section->GetItemMoveSizeX(itemIdx) + section->hovLayout->Spacing() * static_cast<float>(itemIdx - 1);
+    }
+    return width - offestV;
+}
+
+kiln::Tween UIListView::DoContentMoveX(float xDistance, float duration) {
+    if (!m_ScrollRect || !m_ScrollRect->content) return {};
+    kiln::RectTransform& content = *m_ScrollRect->content;
+    return TwynExt::DOAnchorMoveX(content, content.AnchoredPosition().x + xDistance, duration)
+        .SetEase(kiln::Ease::OutBack);
+}
+
+void UIListView::ForceRebuildLayout() {
+    kiln::Layout::RebuildImmediately(GetRectTransform());
+}
+
+// Scrolling
+
+void UIListView::OnScrollChanged(Vector2 /*position*/) {
+    if (!m_ScrollRectaExt || m_ScrollRectaExt->IsDraging) {
+        haveJump = false;
+    } else if (!haveJump) {
+        const Vector2 speed = m_ScrollRectaExt->Velocity();
+        if (std::abs(speed.x) + std::abs(speed.y) < kNearlyStopped) ReportNearestItem();
+    }
+    const Vector2 position = m_ScrollRect->content ? m_ScrollRect->content->AnchoredPosition() : Vector2();
+    if (std::abs(position.x - lastV2.x) >= kReportedMove || std::abs(position.y - lastV2.y) >= kReportedMove) {
+        lastV2 = position;
+        Raise(DynamicPropertyType::OnScrollChange, position);
+    }
+}
+
+void UIListView::ReportNearestItem() {
+    if (!hovLayout || !m_ScrollRect->content) return;
+    haveJump = true;
+    m_ScrollRectaExt->StopMovement();
+    const Vector2 position = m_ScrollRect->content->AnchoredPosition();
+    float best = std::numeric_limits<float>::infinity();
+    int32_t nearest = 0;
+    for (int32_t i = 0; i < GetItemCount(); ++i) {
+        const float distance =
+            IsHorizontal() ? std::abs(-OffsetOf(i) - position.x) : std::abs(OffsetOf(i) - position.y);
+        if (distance < best) {
+            best = distance;
+            nearest = i;
+        }
+    }
+    Raise(DynamicPropertyType::OnAutoJum, nearest);
+}
+
+// Life
+
+void UIListView::OnWake() {
+    m_RectTransform = GetRectTransform();
+    hovLayout = GetComponent<kiln::HorizontalOrVerticalLayoutGroup>();
+    if (m_ItemTemplate) itemRect = m_ItemTemplate->FindRectTransform();
+    if (!m_ScrollRect) return;
+    m_ScrollRect->onValueChanged.AddListener(kiln::Bind(this, &UIListView::OnScrollChanged));
+    if (!autoJump) return;
+    m_ScrollRectaExt = m_ScrollRect->GetComponent<ScrollRectExt>();
+    if (!m_ScrollRectaExt) Debugger::LogError("Auto Jump need use ScrollRectExt Component");
+}
+
+void UIListView::OnCommand(UIUIListCMDType command, const CommandArguments& /*arguments*/) {
+    switch (command) {
+        case UIUIListCMDType::StopScrollRect:
+            if (m_ScrollRect) m_ScrollRect->StopMovement();
+            return;
+    }
+}
+
+void UIListView::Describe(kiln::Class<UIListView>& type) {
+    DescribeBinding(type)
+        .Field("m_RectTransform", &UIListView::m_RectTransform)
+        .StoredField("m_ScrollRect", &UIListView::m_ScrollRect)
+        .Field("m_ScrollRectaExt", &UIListView::m_ScrollRectaExt)
+        .Field("offestV", &UIListView::offestV)
+        .StoredField("autoJump", &UIListView::autoJump)
+        .Field("haveJump", &UIListView::haveJump)
+        .Field("hovLayout", &UIListView::hovLayout)
+        .StoredField("m_ItemTemplate", &UIListView::m_ItemTemplate)
+        .Field("itemRect", &UIListView::itemRect)
+        .Field("m_ItemList", &UIListView::m_ItemList)
+        .Field("lastV2", &UIListView::lastV2)
+        .Method("AddItemFromTemplate", &UIListView::AddItemFromTemplate)
+        .Method("AddItem", &UIListView::AddItem)
+        .Method("DeleteItem", &UIListView::DeleteItem)
+        .Method("RemoveItem", &UIListView::RemoveItem)
+        .Method("ClearList", &UIListView::ClearList)
+        .Method("GetItemByIdx", &UIListView::GetItemByIdx)
+        .Method("GetItemCount", &UIListView::GetItemCount)
+        .Method("SetOffset", &UIListView::SetOffset)
+        .Method("GetItemMoveSizeX", &UIListView::GetItemMoveSizeX)
+        .Method("GetAllItemPosX", &UIListView::GetAllItemPosX)
+        .Method("GotoItemPos", &UIListView::GotoItemPos)
+        .Method("GotoMidPos", &UIListView::GotoMidPos)
+        .Method("HorMutipleListGotoPos", &UIListView::HorMutipleListGotoPos)
+        .Method("GetFrontSectionItemWidth", &UIListView::GetFrontSectionItemWidth)
+        .Method("DoContentMoveX", &UIListView::DoContentMoveX)
+        .Method("ForceRebuildLayout", &UIListView::ForceRebuildLayout);
+}
+
+KILN_CLASS(UIListView, kiln::Behaviour);
+KILN_ENUM(UIUIListCMDType, StopScrollRect);
+
+}  // namespace zib
