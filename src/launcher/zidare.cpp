@@ -20,6 +20,7 @@
 #include "platform/base/log.h"
 #include "platform/device/application.h"
 #include "platform/device/preferences.h"
+#include "platform/device/settings.h"
 #include "platform/reflect/async.h"
 #include "platform/reflect/class.h"
 #include "platform/scene/world.h"
@@ -42,6 +43,14 @@ void LogStep(std::string_view step, std::string_view detail) {
     Debugger::LogWarningFormat("[AppLoading]Log DetailLoadType={0}:{1}", step, detail);
 }
 
+/// The launcher's texts are its small lists, so that a body that never ends fails early, as a broken list does. The
+/// setting "launcher.listLimitKilobytes", 1024 unless it is set.
+uint64_t ListLimit() {
+    constexpr int64_t kDefaultKilobytes = 1024;
+    return static_cast<uint64_t>(std::max<int64_t>(kiln::Settings::Get("launcher.listLimitKilobytes", kDefaultKilobytes), 1))
+           << 10;
+}
+
 /// One try at a text. It is shared with the download, which goes on when its waiter is stopped.
 struct TextAttempt {
     enum class Outcome { Running, Succeeded, Failed, Stalled };
@@ -56,7 +65,8 @@ Routine TryText(std::shared_ptr<TextAttempt> attempt, std::string url, float tim
         *attempt = {ok ? Succeeded : Failed, text};
     };
     *attempt = {};
-    DownloadFileUtil::DownloadTextFromURL(url, onEnd, Zidare::Inst, timeOut, [attempt] { attempt->outcome = Stalled; });
+    DownloadFileUtil::DownloadTextFromURL(url, onEnd, Zidare::Inst, timeOut, [attempt] { attempt->outcome = Stalled; },
+                                          ListLimit());
     co_await kiln::Until([&] { return attempt->outcome != Running; });
 }
 
