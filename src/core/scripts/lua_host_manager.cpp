@@ -2,6 +2,7 @@
 
 #include "core/config/game_util.h"
 #include "core/log/debugger.h"
+#include "core/slots.h"
 #include "core/util/utilities.h"
 #include "platform/base/immortal.h"
 #include "platform/device/application.h"
@@ -33,10 +34,11 @@ void LuaHostManager::SetSearchPath(std::string_view path) {
 }
 
 void LuaHostManager::DisposeLuaEnv() {
-    if (const Ref<LuaEnv> env = std::exchange(m_LuaEnv, nullptr)) {
-        env->Close();
-        s_HasClosedOne = true;
-    }
+    const Ref<LuaEnv> env = std::exchange(m_LuaEnv, nullptr);
+    if (!env) return;
+    env->Close();
+    s_HasClosedOne = true;
+    Slots::LuaEnvClosed();
 }
 
 void LuaHostManager::Tick() {

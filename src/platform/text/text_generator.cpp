@@ -1,6 +1,7 @@
 #include "platform/text/text_generator.h"
 
 #include "platform/base/enum.h"
+#include "platform/reflect/class.h"
 #include "platform/text/glyph_atlas.h"
 #include "platform/text/text_layout.h"
 
@@ -49,7 +50,8 @@ void TextGenerator::Populate(std::string_view text, const TextGenerationSettings
 }
 
 void TextGenerator::Generate(Font& font) {
-    TextLayout layout(m_Text, font, m_Settings);
+    m_Runs.clear();
+    TextLayout layout(m_Text, font, m_Settings, &m_Runs);
     if (m_Settings.resizeTextForBestFit) layout.ChooseBestFit();
     if (m_Settings.verticalOverflow == VerticalWrapMode::Truncate) layout.Truncate();
     m_FontSizeUsed = layout.FontSize();
@@ -66,6 +68,7 @@ bool TextGenerator::Place(const TextLayout& layout, Font& font) {
     m_Vertices.clear();
     m_Lines.clear();
     m_Characters.clear();
+    for (TextRun& run : m_Runs) run.firstVertex = run.endVertex = -1;
     const Vector2 room = m_Settings.generationExtents * m_Settings.scaleFactor;
     const Vector2 alignment = AlignmentOf(m_Settings.textAnchor);
     const float top = std::round(room.y * (1 - m_Settings.pivot.y) - (room.y - layout.Height()) * alignment.y);
@@ -76,16 +79,22 @@ bool TextGenerator::Place(const TextLayout& layout, Font& font) {
         cursor = {std::round((room.x - line.width) * alignment.x - room.x * m_Settings.pivot.x), top - line.top};
         m_Lines.push_back({static_cast<int>(line.first), cursor.y, line.metrics.height});
         for (const TextLayout::Cell& cell : layout.Cells().subspan(line.first, line.end - line.first)) {
-            m_Characters.push_back({cursor, cell.advance});
+            m_Characters.push_back({cursor, cell.advance, cell.run});
+            TextRun* const run = cell.run > 0 ? &m_Runs[cell.run - 1] : nullptr;
+            if (run && run->firstVertex < 0) run->firstVertex = run->endVertex = static_cast<int>(m_Vertices.size());
             if (cell.isVisible) {
                 const std::optional<Glyph> glyph = font.Request(cell.code, cell.size, cell.style, m_Settings.glyphMode);
                 isComplete &= glyph.has_value();
                 AddQuad(m_Vertices, glyph.value_or(Glyph()), cursor - Vector2(0, line.metrics.ascent), cell.color);
+                if (run) run->endVertex = static_cast<int>(m_Vertices.size());
             }
             cursor.x += cell.advance;
         }
     }
     if (!m_Lines.empty() && m_Characters.size() == layout.Cells().size()) m_Characters.push_back({cursor, 0});
+    for (TextRun& run : m_Runs) {
+        if (run.firstVertex < 0) run.firstVertex = run.endVertex = static_cast<int>(m_Vertices.size());
+    }
     return isComplete;
 }
 
@@ -101,6 +110,39 @@ float TextGenerator::GetPreferredHeight(std::string_view text, const TextGenerat
     return font ? TextLayout(text, *font, settings).Height() : 0;
 }
 
+void TextGenerationSettings::Describe(Class<TextGenerationSettings>& type) {
+    using Self = TextGenerationSettings;
+    type.Field("font", &Self::font)
+        .Field("color", &Self::color)
+        .Field("fontSize", &Self::fontSize)
+        .Field("fontStyle", &Self::fontStyle)
+        .Field("lineSpacing", &Self::lineSpacing)
+        .Field("richText", &Self::richText)
+        .Field("scaleFactor", &Self::scaleFactor)
+        .Field("textAnchor", &Self::textAnchor)
+        .Field("resizeTextForBestFit", &Self::resizeTextForBestFit)
+        .Field("resizeTextMinSize", &Self::resizeTextMinSize)
+        .Field("resizeTextMaxSize", &Self::resizeTextMaxSize)
+        .Field("horizontalOverflow", &Self::horizontalOverflow)
+        .Field("verticalOverflow", &Self::verticalOverflow)
+        .Field("generationExtents", &Self::generationExtents)
+        .Field("pivot", &Self::pivot)
+        .Constructor<>();
+}
+
+void TextGenerator::Describe(Class<TextGenerator>& type) {
+    type.Method("Populate", &TextGenerator::Populate)
+        .Property("vertexCount", [](const TextGenerator& self) { return static_cast<int>(self.Vertices().size()); })
+        .Property("lineCount", [](const TextGenerator& self) { return static_cast<int>(self.Lines().size()); })
+        .Property("characterCount", &TextGenerator::CharacterCount)
+        .Property("fontSizeUsed", &TextGenerator::FontSizeUsed)
+        .Static("GetPreferredWidth", &TextGenerator::GetPreferredWidth)
+        .Static("GetPreferredHeight", &TextGenerator::GetPreferredHeight)
+        .Constructor<>();
+}
+
+KILN_CLASS(TextGenerationSettings);
+KILN_CLASS(TextGenerator);
 KILN_ENUM(TextAnchor, UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter,
           LowerRight);
 KILN_ENUM(HorizontalWrapMode, Wrap, Overflow);

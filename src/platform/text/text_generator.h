@@ -5,8 +5,10 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/reflect/fwd.h"
 #include "platform/render/mesh.h"
 #include "platform/text/font.h"
+#include "platform/text/markup.h"
 
 namespace kiln {
 
@@ -29,12 +31,15 @@ enum class VerticalWrapMode { Truncate, Overflow };
 
 /// Sizes and extents are in the units of the text's rectangle; `scaleFactor` turns them into pixels.
 struct TextGenerationSettings {
+    static void Describe(Class<TextGenerationSettings>& type);
+
     Handle<Font> font;  ///< Null for the default font. A destroyed one generates nothing.
     Color color = Color::White();
     int fontSize = 14;
     FontStyle fontStyle = FontStyle::Normal;
     float lineSpacing = 1;
     bool richText = true;  ///< Obeys the tags b, i, size=N and color=C.
+    bool links = false;    ///< Obeys a href=NAME, whose characters become a run; see `MarkupRules`.
     float scaleFactor = 1;
     TextAnchor textAnchor = TextAnchor::UpperLeft;
     bool resizeTextForBestFit = false;
@@ -58,12 +63,15 @@ struct TextLineInfo {
 struct TextCharInfo {
     Vector2 cursorPos;  ///< The character's left edge, at the top of its line.
     float charWidth = 0;
+    uint32_t run = 0;  ///< The link that it lies in, counting from 1; 0 for none.
 };
 
 /// Lays a text out in a rectangle. Its results are in pixels, with the rectangle's pivot as the origin: divide them by
 /// the scale factor. Characters are counted in code points of the text as given, tags included.
 class TextGenerator {
 public:
+    static void Describe(Class<TextGenerator>& type);
+
     /// Does nothing when the text, the settings and the atlas are as they were the last time.
     void Populate(std::string_view text, const TextGenerationSettings& settings);
 
@@ -74,6 +82,9 @@ public:
     /// One for each character that was placed; when all were, one more for the position behind the last.
     std::span<const TextCharInfo> Characters() const { return m_Characters; }
     int CharacterCount() const { return static_cast<int>(m_Characters.size()); }
+    /// The links, in text order, with the vertices of their visible characters. A link that was not placed begins
+    /// and ends behind the last vertex.
+    std::span<const TextRun> Runs() const { return m_Runs; }
     /// The font size that was used, which best fit chooses; not scaled.
     int FontSizeUsed() const { return m_FontSizeUsed; }
 
@@ -95,6 +106,7 @@ private:
     std::vector<Vertex> m_Vertices;
     std::vector<TextLineInfo> m_Lines;
     std::vector<TextCharInfo> m_Characters;
+    TextRuns m_Runs;
     int m_FontSizeUsed = 0;
 };
 

@@ -42,9 +42,9 @@ bool MayBreakBetween(char32_t before, char32_t after) {
 
 }  // namespace
 
-TextLayout::TextLayout(std::string_view text, Font& font, const TextGenerationSettings& settings)
+TextLayout::TextLayout(std::string_view text, Font& font, const TextGenerationSettings& settings, TextRuns* runs)
     : m_Font(font), m_Settings(settings), m_Room(settings.generationExtents * settings.scaleFactor + kSlack) {
-    ReadMarkup(text, settings.richText, m_Text);
+    ReadMarkup(text, {.styles = settings.richText, .links = settings.links}, m_Text, runs);
     Arrange(settings.fontSize);
 }
 
@@ -93,7 +93,8 @@ TextLayout::Cell TextLayout::Measure(const StyledCharacter& character) const {
               .style = m_Settings.fontStyle | character.style,
               .size = PixelSize(character.size.value_or(m_FontSize)),
               .advance = 0,
-              .color = Color32::From(color)};
+              .color = Color32::From(color),
+              .run = character.run};
     if (character.isTag) return cell;
     const auto advanceOf = [&](char32_t c) { return m_Font.Advance(c, cell.size, cell.style, m_Settings.glyphMode); };
     if (code == '\t') cell.advance = kSpacesPerTab * advanceOf(' ');

@@ -18,6 +18,7 @@ public:
         int size;
         float advance;
         Color32 color;
+        uint32_t run;
     };
 
     struct Line {
@@ -30,8 +31,9 @@ public:
         float Bottom() const { return top + metrics.height; }
     };
 
-    /// Arranges the text at the settings' font size. The font and the settings must outlive the layout.
-    TextLayout(std::string_view text, Font& font, const TextGenerationSettings& settings);
+    /// Arranges the text at the settings' font size. The font and the settings must outlive the layout. The links are
+    /// appended to `runs` when it is given.
+    TextLayout(std::string_view text, Font& font, const TextGenerationSettings& settings, TextRuns* runs = nullptr);
 
     /// Arranges it again, at the largest size of the settings' range at which all of it fits, or else at the least.
     void ChooseBestFit();

@@ -61,7 +61,7 @@ Tween TweenMaterialFloat(Material& material, std::string property, float end, fl
 
 Tween TweenTyping(Text& text, std::string end, float duration) {
     StyledText characters;
-    ReadMarkup(end, text.SupportRichText(), characters);
+    ReadMarkup(end, {.styles = text.SupportRichText()}, characters);
     const auto total = static_cast<float>(std::ranges::count(characters, false, &StyledCharacter::isTag));
     const auto step = [end, characters = std::vector(characters.begin(), characters.end()), total](Text& self,
                                                                                                    float progress) {

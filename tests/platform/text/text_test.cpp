@@ -58,6 +58,30 @@ TEST_F(TextTest, EachVisibleCharacterIsOneClockwiseQuadFromItsTopLeft) {
     EXPECT_EQ(Generate("<b>").size(), 3 * 4);
 }
 
+TEST_F(TextTest, LinksAreRunsOfCharactersWithTheirVertices) {
+    settings.links = true;
+    settings.generationExtents.y = HeightOf("a");
+    const std::string_view text = "a <a href=one><b>bc</b></a> <a href=two>d</a>\n<a href=three>e</a>";
+    EXPECT_EQ(Generate(text).size(), 4 * 4);
+    ASSERT_EQ(generator.Runs().size(), 3u);
+    const auto runOf = [&](size_t character) { return generator.Characters()[character].run; };
+    EXPECT_EQ(runOf(0), 0u);
+    EXPECT_EQ(runOf(17), 1u) << "b";
+    EXPECT_EQ(runOf(text.find("d")), 2u);
+    const TextRun& one = generator.Runs()[0];
+    EXPECT_EQ(one.name, "one");
+    EXPECT_EQ(text.substr(one.contentStart, one.contentEnd - one.contentStart), "<b>bc</b>");
+    EXPECT_EQ(std::pair(one.firstVertex, one.endVertex), std::pair(4, 12));
+    EXPECT_EQ(std::pair(generator.Runs()[1].firstVertex, generator.Runs()[1].endVertex), std::pair(12, 16));
+    EXPECT_EQ(std::pair(generator.Runs()[2].firstVertex, generator.Runs()[2].endVertex), std::pair(16, 16))
+        << "truncated away";
+    EXPECT_EQ(WidthOf("<a href=x>Hello</a>"), WidthOf("Hello"));
+
+    settings.links = false;
+    EXPECT_EQ(Generate("<a href=x>y</a>").size(), 14 * 4);
+    EXPECT_TRUE(generator.Runs().empty());
+}
+
 TEST_F(TextTest, TagsChangeTheMeasures) {
     EXPECT_GT(WidthOf("<b>Hello</b>"), WidthOf("Hello"));
     EXPECT_EQ(WidthOf("<b><size=40></size></b>Hello"), WidthOf("Hello"));

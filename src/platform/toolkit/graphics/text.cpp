@@ -45,6 +45,7 @@ TextGenerationSettings Text::GetGenerationSettings(Vector2 extents) const {
         .fontStyle = m_FontStyle,
         .lineSpacing = m_LineSpacing,
         .richText = m_RichText,
+        .links = ReadsLinks(),
         .scaleFactor = PixelsPerUnit(),
         .textAnchor = m_Alignment,
         .resizeTextForBestFit = m_BestFit,

@@ -57,6 +57,8 @@ public:
 
 protected:
     virtual GlyphMode GetGlyphMode() const { return GlyphMode::Coverage; }
+    /// Whether links are tags, which the generator lists as runs.
+    virtual bool ReadsLinks() const { return false; }
 
     // For a subclass that shows something other than `GetText`.
     void PopulateMeshWith(VertexHelper& mesh, std::string_view text);
