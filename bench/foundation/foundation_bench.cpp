@@ -15,12 +15,14 @@ constexpr int kCallsPerIteration = 1000;
 struct Mover final : Behaviour {
     static void Describe(Class<Mover>& type) {
         type.Method("Move", &Mover::Move).Stored("position", &Mover::position).Stored("label", &Mover::label);
+        type.Field("place", &Mover::place);
         type.Stored("leader", &Mover::leader);
     }
 
     void Move(float x, float y) { position = {x, y}; }
 
     Vector2 position;
+    Vector2 place;
     std::string label;
     Handle<Mover> leader;
 };
@@ -62,6 +64,56 @@ void CallDescribed(benchmark::State& state) {
     MeasureCalls(state);
 }
 BENCHMARK(CallDescribed);
+
+/// Runs a Lua loop body `kCallsPerIteration` times an iteration, with `mover` a described object, and reports the
+/// bytes that Lua allocates for each run of the body as "lua_bytes". The collector runs as it would in a game.
+void MeasureLua(benchmark::State& state, std::string_view body) {
+    test::BenchEngine().SetGlobal("mover", Make<Mover>());
+    const auto loop = test::BenchEngine()
+                          .Lua(Format(R"(local function run(n)
+                                                    local m = mover
+                                                    for i = 1, n do {0} end
+                                                  end
+                                                  function MeasuredBytes(n)
+                                                    collectgarbage("stop")
+                                                    local before = collectgarbage("count")
+                                                    run(n)
+                                                    local after = collectgarbage("count")
+                                                    collectgarbage("restart")
+                                                    return (after - before) * 1024 / n
+                                                  end
+                                                  return run)",
+                                      body))
+                          .As<Function>();
+    state.counters["lua_bytes"] = test::BenchEngine().Lua("return MeasuredBytes(1000)").As<double>();
+    while (state.KeepRunningBatch(kCallsPerIteration)) loop.Call(kCallsPerIteration);
+}
+
+// What a vector costs a script, beside what a table of its numbers and a plain call cost.
+void MakeTableOfTwoNumbers(benchmark::State& state) {
+    MeasureLua(state, "local t = {i, 2.5}");
+}
+BENCHMARK(MakeTableOfTwoNumbers);
+
+void MakeVector(benchmark::State& state) {
+    MeasureLua(state, "local v = Vector2(i, 2.5)");
+}
+BENCHMARK(MakeVector);
+
+void ReadVectorField(benchmark::State& state) {
+    MeasureLua(state, "local p = m.place");
+}
+BENCHMARK(ReadVectorField);
+
+void SetVectorFieldFromNewVector(benchmark::State& state) {
+    MeasureLua(state, "m.place = Vector2(i, 2.5)");
+}
+BENCHMARK(SetVectorFieldFromNewVector);
+
+void ReadVectorComponent(benchmark::State& state) {
+    MeasureLua(state, "local x = m.place.x");
+}
+BENCHMARK(ReadVectorComponent);
 
 std::string TemplateOf200Objects() {
     std::vector<std::string> children;
@@ -125,5 +177,27 @@ BENCHMARK(FrameOfIdleComponents)
     ->Args({10'000, 0})
     ->Args({10'000, 10'000});
 
+}  // namespace
+}  // namespace kiln
+namespace kiln {
+namespace {
+int RawVector(lua_State* L) {
+    const float x = static_cast<float>(lua_tonumber(L, 1));
+    const float y = static_cast<float>(lua_tonumber(L, 2));
+    auto* v = static_cast<float*>(lua_newuserdatauv(L, 40, 0));
+    v[0] = x;
+    v[1] = y;
+    lua_pushvalue(L, lua_upvalueindex(1));
+    lua_setmetatable(L, -2);
+    return 1;
+}
+void MakeRawUserdata(benchmark::State& state) {
+    lua_State* const L = test::BenchEngine().Env().State();
+    lua_newtable(L);
+    lua_pushcclosure(L, RawVector, 1);
+    lua_setglobal(L, "RawVector");
+    MeasureLua(state, "local v = RawVector(i, 2.5)");
+}
+BENCHMARK(MakeRawUserdata);
 }  // namespace
 }  // namespace kiln

@@ -78,6 +78,45 @@ void MovingImages(benchmark::State& state) {
 }
 BENCHMARK(MovingImages)->Arg(1'000)->Arg(10'000);
 
+/// The same moves as `MovingImages`, each made by a script with a new vector.
+void MovingImagesFromLua(benchmark::State& state) {
+    Page page(state.range(0), 0);
+    std::vector<Handle<RectTransform>> images(page.images.begin(), page.images.end());
+    test::BenchEngine().SetGlobal("images", images);
+    const auto move = test::BenchEngine()
+                          .Lua(R"(local list = {}
+                                  for i, image in ipairs(images) do list[i] = image end
+                                  return function(frame)
+                                    local x = frame % 100
+                                    for i = 1, #list do list[i].anchoredPosition = Vector2(x, 0) end
+                                  end)")
+                          .As<Function>();
+    page.Run(state, [&](int frame) { move.Call(frame); });
+}
+BENCHMARK(MovingImagesFromLua)->Arg(1'000);
+
+/// A change to one graphic among many costs what it changes, and not what the canvas holds.
+void OneImageRecoloured(benchmark::State& state) {
+    Page page(state.range(0), 0);
+    Image& image = page.images[page.images.size() / 2]->GetGameObject().GetComponent<Image>().operator*();
+    page.Run(state, [&](int frame) { image.SetColor(frame % 2 == 0 ? Color::White() : Color(1, 0, 0, 1)); });
+}
+BENCHMARK(OneImageRecoloured)->Arg(100)->Arg(1'000)->Arg(10'000);
+
+void OneImageMoved(benchmark::State& state) {
+    Page page(state.range(0), 0);
+    RectTransform& image = *page.images[page.images.size() / 2];
+    page.Run(state, [&](int frame) { image.SetAnchoredPosition({frame % 100, 0}); });
+}
+BENCHMARK(OneImageMoved)->Arg(100)->Arg(1'000)->Arg(10'000);
+
+void OneImageOfManySwitchedOnAndOff(benchmark::State& state) {
+    Page page(state.range(0), 0);
+    GameObject& image = page.images[page.images.size() / 2]->GetGameObject();
+    page.Run(state, [&](int frame) { image.SetActive(frame % 2 == 0); });
+}
+BENCHMARK(OneImageOfManySwitchedOnAndOff)->Arg(100)->Arg(1'000)->Arg(10'000);
+
 void OneChangingText(benchmark::State& state) {
     Page page(1'500, 500);
     page.Run(state, [&](int frame) { page.texts[250]->SetText(std::to_string(frame)); });

@@ -209,8 +209,20 @@ Value Member::Get(const Value& self) const {
     return MakeView(*shape, [this, self] { return AddressIn(AddressOfSelf(self, selfType)); });
 }
 
+/// A vector or a colour for a setter of exactly its kind: the commonest write of all, which needs no conversion.
+bool SetsRecordDirectly(const Method& setter, const Value& value) {
+    if (value.GetKind() != Value::Kind::SmallRecord || setter.parameters.size() != 1) return false;
+    const Parameter& parameter = setter.parameters.front();
+    return parameter.passing == Passing::In && parameter.shape->form == Shape::Form::Record &&
+           &parameter.shape->type() == value.Type();
+}
+
 void Member::Set(const Value& self, const Value& value) const {
     if (!IsWritable()) throw ArgumentError("it can only be read");
+    if (setter && SetsRecordDirectly(*setter, value)) {
+        void* const record = value.Address();
+        return setter->thunk(setter->target, AddressOfSelf(self, setter->selfType), &record, nullptr);
+    }
     if (setter) {
         Values ignored;
         return setter->Invoke(selfType ? &self : nullptr, {&value, 1}, ignored);

@@ -80,6 +80,41 @@ int CallConstructor(lua_State* L) {
     return Call(L, BoundOverloads(L), false, 2);
 }
 
+/// A vector or a colour straight from the numbers on the stack, when all of them are given; `CallConstructor` handles,
+/// and explains, everything else. Scripts make such records by the thousand in every frame.
+int CallFloatConstructor(lua_State* L) {
+    const Overloads& overloads = BoundOverloads(L);
+    const Method& method = *overloads.methods.front();
+    const int count = std::ssize(method.parameters);
+    if (lua_gettop(L) - 1 != count) return CallConstructor(L);
+    float numbers[kMaxDirectFloats];
+    void* addresses[kMaxDirectFloats];
+    for (int i = 0; i < count; ++i) {
+        if (lua_type(L, i + 2) != LUA_TNUMBER) return CallConstructor(L);
+        numbers[i] = static_cast<float>(lua_tonumber(L, i + 2));
+        addresses[i] = &numbers[i];
+    }
+    return Border(
+        L, [&] { return overloads.name; },
+        [&] {
+            const Temporary made(*method.result);
+            method.thunk(method.target, nullptr, addresses, made.Address());
+            Push(L, Box(*method.result, made.Address()));
+            return 1;
+        });
+}
+
+lua_CFunction ConstructorCaller(const Overloads& overloads) {
+    if (overloads.methods.size() != 1) return CallConstructor;
+    const Method& only = *overloads.methods.front();
+    const bool takesFloats = std::ranges::all_of(only.parameters, [](const Parameter& parameter) {
+        return parameter.shape == &shapeOf<float> && parameter.passing == Parameter::Passing::In;
+    });
+    const bool isDirect =
+        takesFloats && only.result && only.result->isSmall && only.parameters.size() <= kMaxDirectFloats;
+    return isDirect ? CallFloatConstructor : CallConstructor;
+}
+
 void PushBound(lua_State* L, const Overloads& overloads, lua_CFunction call) {
     lua_pushlightuserdata(L, const_cast<Overloads*>(&overloads));
     lua_pushcclosure(L, call, 1);
@@ -267,7 +302,7 @@ void PushNewMetatable(lua_State* L, const TypeInfo& type, bool forClass) {
         lua_setfield(L, -2, key);
     }
     if (!forClass) return AddInstanceOperators(L, type);
-    PushBound(L, type.Constructors(), CallConstructor);
+    PushBound(L, type.Constructors(), ConstructorCaller(type.Constructors()));
     lua_setfield(L, -2, "__call");
 }
 

@@ -135,6 +135,13 @@ std::string_view TextAt(lua_State* L, int index) {
 }
 
 void PushNewBox(lua_State* L, const Value& value) {
+    // A vector or colour owns nothing and has no finaliser, and scripts make thousands of them in every frame.
+    if (value.GetKind() == Value::Kind::SmallRecord) {
+        new (lua_newuserdatauv(L, sizeof(Boxed), 0)) Boxed{.value = value};
+        PushMetatable(L, *value.Type(), false);
+        lua_setmetatable(L, -2);
+        return;
+    }
     const bool isClass = value.GetKind() == Value::Kind::Type;
     // The metatable first, so that no error can leave a value in a userdata that has no finaliser.
     PushMetatable(L, isClass ? value.AsType() : *value.Type(), isClass);

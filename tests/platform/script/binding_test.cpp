@@ -111,6 +111,21 @@ TEST_F(BindingTest, AnObjectShowsItsClassAndKeepsOneIdentity) {
     EXPECT_THAT(LuaError("return p.suit"), HasSubstr("destroyed"));
 }
 
+TEST_F(BindingTest, VectorsAreMadeAndSetFromAnyArguments) {
+    Lua(R"(
+        local v = Vector2(1, 2.5)
+        assert(v.x == 1 and v.y == 2.5 and Vector2(3).y == 0 and Vector2() == Vector2.zero)
+        assert(Color(1, 0.5, 0, 1).g == 0.5 and Vector3(1, 2) == Vector3(1, 2, 0))
+        local rect = go:AddComponent(RectTransform)
+        rect.sizeDelta = Vector2(4, 6)
+        rect.anchoredPosition = Vector3(7, 8, 9)
+        rect.pivot = {0, 1}
+        assert(rect.sizeDelta == Vector2(4, 6) and rect.anchoredPosition == Vector2(7, 8) and rect.pivot.y == 1)
+    )");
+    EXPECT_THAT(LuaError("return Vector2(1, 'x')"), HasSubstr("Vector2: argument 2: expected number, got text"));
+    EXPECT_THAT(LuaError("go.transform.localPosition = Color(1, 1, 1, 1)"), HasSubstr("expected Vector3, got Color"));
+}
+
 TEST_F(BindingTest, ListsMapsAndRecordsAreLiveViews) {
     Lua(R"(
         scores = p.scores
