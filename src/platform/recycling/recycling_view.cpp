@@ -89,6 +89,10 @@ double RecyclingView::LapLength() const {
     return m_Items->StartOf(GetItemsCount());
 }
 
+double RecyclingView::GetNormalizedPosition() const {
+    return NormalizedPositionOn(IsHorizontal() ? LayoutAxis::Horizontal : LayoutAxis::Vertical);
+}
+
 double RecyclingView::ScrollOffset() const {
     if (!content) return 0;
     return IsHorizontal() ? -content->AnchoredPosition().x : content->AnchoredPosition().y;
@@ -629,7 +633,8 @@ void RecyclingView::Describe(Class<RecyclingView>& type) {
         .Method("ScheduleComputeVisibilityTwinPass", &RecyclingView::ScheduleComputeVisibilityTwinPass, {false})
         .Method("SetElasticMovement", &RecyclingView::SetElasticMovement)
         .Method("SetDragEnabled", &RecyclingView::SetDragEnabled)
-        .Property("ScrollOffset", &RecyclingView::ScrollOffset);
+        .Property("ScrollOffset", &RecyclingView::ScrollOffset)
+        .Property("Items", &RecyclingView::GetItemsDescriptor);
 }
 
 KILN_CLASS(RecyclingView, ScrollRect);
