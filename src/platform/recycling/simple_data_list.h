@@ -30,8 +30,8 @@ public:
         if (m_View) m_View->InsertItems(index, count, contentPanelEndEdgeStationary, true);
     }
     void RemoveItems(int32_t index, int32_t count, bool contentPanelEndEdgeStationary = false) {
-        if (index < 0 || count < 0 || index + count > Count()) {
-            throw RangeError("rows {0} to {1} are outside a list of {2}", index, index + count - 1, Count());
+        if (index < 0 || count < 0 || int64_t{index} + count > Count()) {
+            throw RangeError("rows {0} to {1} are outside a list of {2}", index, int64_t{index} + count - 1, Count());
         }
         m_Items.erase(m_Items.begin() + index, m_Items.begin() + index + count);
         if (m_View) m_View->RemoveItems(index, count, contentPanelEndEdgeStationary, true);
