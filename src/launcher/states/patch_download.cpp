@@ -64,6 +64,7 @@ Routine PatchDownload::RunPass() {
 Routine PatchDownload::Fetch(std::string url) {
     m_Outcome = Outcome::Failed;
     m_FailedMsg.clear();
+    m_Url = url;
     try {
         if (m_FilePath.empty()) throw kiln::FormatError("\"{0}\" cannot be the name of a patch", m_Item.file);
         co_await (USING_BREAK_POINT_TRANSFER ? DownloadFileHandlerScript(url) : DownloadFile(url));
