@@ -30,8 +30,12 @@ public:
     void OnEnterGame();
 
     bool IsStartFinished() const { return m_StartFinish; }
+    /// The start-up routine has begun, and not finished.
+    bool IsStarting() const { return m_Starting.State() && !m_StartFinish; }
     /// The start-up routine has ended without finishing.
     bool HasStartFailed() const { return m_Starting.State() && !m_Starting.IsRunning() && !m_StartFinish; }
+    /// Ends the start-up routine where it stands; start-up then counts as failed.
+    void AbandonStartUp() const { m_Starting.Stop(); }
 
     std::string m_EditorGameVer;
     bool m_EditorZidare = true;

@@ -1,6 +1,7 @@
 #include "app/client.h"
 
 #include "app/app_main.h"
+#include "app/error_watch.h"
 #include "app/frame_pacer.h"
 #include "app/wiring.h"
 #include "core/config/game_util.h"
@@ -25,23 +26,60 @@ using namespace kiln;
 
 constexpr char kBootScene[] = "boot.scene";
 
-/// Returns whether start-up finished.
-bool RunFrames(const ClientOptions& options) {
-    const Handle<AppMain> entry = World::FindFirst<AppMain>();
+/// Watches start-up from frame to frame, and stops it at the first content that cannot be read.
+class StartUp {
+public:
+    StartUp(Handle<AppMain> entry, const ErrorWatch& watch) : m_Entry(std::move(entry)), m_Watch(watch) {}
+
+    bool HasFinished() const { return m_HasFinished; }
+    /// Finished, or never will.
+    bool IsOver() const { return m_HasFinished || !m_Entry || m_IsStopped; }
+
+    void Update() {
+        m_HasFinished = m_HasFinished || (m_Entry && m_Entry->IsStartFinished());
+        if (IsOver() || (m_Watch.BadContent().empty() && !m_Entry->HasStartFailed())) return;
+        // A template that cannot be read leaves the loader waiting for ever; a script error ends it anyway.
+        m_IsStopped = true;
+        m_Entry->AbandonStartUp();
+        ShowStartUpError(Reason());
+    }
+
+    /// What kept start-up from finishing.
+    std::string Failure() const {
+        const std::string reason = Reason();
+        const std::string failure = Format("start-up did not finish in {0} frames", Time::FrameCount());
+        return reason.empty() ? failure : Format("{0}: {1}", failure, reason);
+    }
+
+private:
+    /// Empty when start-up only ran out of frames.
+    std::string Reason() const {
+        if (!m_Watch.BadContent().empty()) return m_Watch.BadContent();
+        if (m_IsStopped && !m_Watch.LatestError().empty()) return m_Watch.LatestError();
+        if (!m_Entry) return "the entry object is gone";
+        if (Application::IsQuitRequested()) return "the application was asked to quit first";
+        return "";
+    }
+
+    const Handle<AppMain> m_Entry;
+    const ErrorWatch& m_Watch;
+    bool m_HasFinished = false;
+    bool m_IsStopped = false;
+};
+
+void RunFrames(const ClientOptions& options, StartUp& startUp) {
     // Frames that are counted or replayed must not depend on how fast this machine loads.
     const bool isScripted = options.frames || options.fixedDelta || !options.input.empty();
     BackgroundLoading::SetLockstep(isScripted);
     FramePacer pacer(
         {.awaitsBackgroundWork = isScripted, .followsFrameRate = !options.fixedDelta || Window::IsShown()});
 
-    bool hasStarted = false;
     for (int64_t frame = 1;; ++frame) {
         Frame::Step(options.fixedDelta);
-        hasStarted = hasStarted || (entry && entry->IsStartFinished());
-        const bool cannotStart = !hasStarted && (!entry || entry->HasStartFailed());
+        startUp.Update();
         // Nobody is there to close a window, and nothing else would end the run.
-        const bool isStuck = cannotStart && !Window::IsShown() && !options.frames;
-        if (Application::IsQuitRequested() || frame == options.frames || isStuck) return hasStarted;
+        const bool isStuck = !startUp.HasFinished() && startUp.IsOver() && !Window::IsShown() && !options.frames;
+        if (Application::IsQuitRequested() || frame == options.frames || isStuck) return;
         pacer.WaitForNextFrame();
     }
 }
@@ -60,17 +98,31 @@ void Boot() {
 void RunClient(const ClientOptions& options) {
     Application::Open(options.package, options.data);
     if (!options.input.empty()) InputReplay::Play(options.input);
-    const ScopeExit quit([] {
-        Frame::Quit();
-        // The entry object has done this, unless a script has replaced its quit.
-        LuaApp::DestroyLuaApp();
-    });
-    if (!options.headless && !Window::Show("Zib")) Log::Warning("There is no display; running off screen.");
+    ErrorWatch& watch = ErrorWatch::Install();
+    std::string failure;
+    {
+        const ScopeExit quit([] {
+            Frame::Quit();
+            // Start-up may have ended before the log knew its level.
+            Log::ReleasePrinting([](LogType) { return true; });
+            // The entry object has done this, unless a script has replaced its quit.
+            LuaApp::DestroyLuaApp();
+        });
+        if (!options.headless && !Window::Show("Zib")) Log::Warning("There is no display; running off screen.");
+        Log::HoldPrinting();
 
-    Boot();
-    const bool hasStarted = RunFrames(options);
-    if (!options.screenshot.empty()) Rendering::SaveScreenshot(options.screenshot);
-    if (!hasStarted) throw Error("start-up did not finish in {0} frames", Time::FrameCount());
+        Boot();
+        const Handle<AppMain> entry = World::FindFirst<AppMain>();
+        watch.Follow(entry);
+        StartUp startUp(entry, watch);
+        RunFrames(options, startUp);
+        if (!startUp.HasFinished()) failure = startUp.Failure();
+        if (!options.screenshot.empty()) Rendering::SaveScreenshot(options.screenshot);
+    }
+    if (!failure.empty()) throw Error("{0}", failure);
+    if (options.strict && watch.Count() > 0) {
+        throw Error("{0} errors or exceptions were logged, and --strict fails the run", watch.Count());
+    }
 }
 
 }  // namespace zib

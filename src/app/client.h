@@ -15,6 +15,8 @@ struct ClientOptions {
     /// Empty for none, as is `screenshot`.
     std::string input;
     std::string screenshot;
+    /// Fails a run in which an error or an exception was logged, however it ended.
+    bool strict = false;
 };
 
 /// Fills the slots and loads the boot scene, whose entry object takes over with the next frame. The application must
@@ -22,7 +24,8 @@ struct ClientOptions {
 void Boot();
 
 /// The client's whole life: boots, runs frames until something asks for the end, and quits. Throws when it cannot
-/// begin, and after the quit when start-up had not finished.
+/// begin, and after the quit when start-up had not finished or, with `strict`, when an error was logged; the message
+/// says what happened.
 void RunClient(const ClientOptions& options);
 
 }  // namespace zib

@@ -67,6 +67,55 @@ TEST(Program, FailsWhenTheLoaderDoesNotFinish) {
     }
 }
 
+TEST(Program, AnErrorThatStopsStartUpEndsTheRunAndSaysWhatHappened) {
+    Installation::Files misspelt = Installation::Sample();
+    std::string& welcome = misspelt["Assets/Res/UI/Welcome.prefab"];
+    welcome = ReplaceAll(welcome, "\"fontSize\"", "\"fontSzie\"");
+    const std::pair<Installation::Files, const char*> cases[] = {
+        {{{"lua/Loader.lua", "local x = 1\nerror('at the top')"}}, "Loader:2: at the top"},
+        {misspelt, R"(Assets/Res/UI/Welcome.prefab: node "Welcome/Title": UIText: UIText has no field "fontSzie")"},
+    };
+    for (const auto& [files, message] : cases) {
+        // Without --frames: the run ends by itself.
+        const auto [status, output] = Installation(files).Run({});
+        EXPECT_EQ(status, 1) << output;
+        EXPECT_THAT(output, ContainsRegex(Format("\nzib: start-up did not finish in [0-9]+ frames: {0}\n$", message)));
+    }
+}
+
+TEST(Program, StrictRunsFailOnAnyLoggedError) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"TickMgr.RegisterTick(function() error('in a handler') end, 10, EnumTickType.Once)", "in a handler"},
+        {"Debugger.LogError('noted')", "noted"},
+    };
+    for (const auto& [setUp, message] : cases) {
+        const Installation app(Game(setUp));
+        const auto lenient = app.Run();
+        EXPECT_EQ(lenient.status, 0) << lenient.output;
+        const auto strict = app.Run({"--frames", "60", "--strict"});
+        EXPECT_EQ(strict.status, 1);
+        EXPECT_THAT(strict.output,
+                    AllOf(HasSubstr(message), testing::EndsWith("\nzib: 1 errors or exceptions were "
+                                                                "logged, and --strict fails the run\n")));
+    }
+}
+
+TEST(Program, SaysWhenItRunsWhatAnEarlierStartUnpacked) {
+    const Installation app(Game("print('ran') Application.Quit()"));
+    EXPECT_EQ(app.Run().output, "ran\n");
+    EXPECT_THAT(app.Run().output, MatchesRegex("\\[Notice\\] Runs what an earlier start of build 45505 put into "
+                                               "[^\n]*/patch and [^\n]*/internal/assets; [^\n]*\nran\n"));
+}
+
+TEST(Program, BothProgramsKnowTheirVersion) {
+    Process client({"--version"});
+    Process packer = Process::OfPacker({"--version"});
+    EXPECT_EQ(client.Wait(), 0);
+    EXPECT_EQ(packer.Wait(), 0);
+    EXPECT_THAT(client.Output(), MatchesRegex("zib [0-9.]+\n"));
+    EXPECT_THAT(packer.Output(), MatchesRegex("zib-pack [0-9.]+\n"));
+}
+
 TEST(Program, RefusesABadCommandLineInOneLine) {
     const Installation app(Game(""));
     const std::pair<std::vector<std::string>, const char*> cases[] = {
@@ -77,6 +126,7 @@ TEST(Program, RefusesABadCommandLineInOneLine) {
         {{"--package", app.Package(), "--frames", "-3"}, "--frames"},
         {{"--package", app.Package(), "--fixed-delta", "nan"}, "--fixed-delta"},
         {{"--package", app.Package(), "--input", "absent.json"}, "absent.json"},
+        {{"--package", app.Package(), "--screenshot", "shot.jpg"}, "shot.jpg does not end in .png"},
     };
     for (auto [arguments, message] : cases) {
         arguments.insert(arguments.end(), {"--data", app.Data(), "--headless"});

@@ -102,6 +102,12 @@ TEST_F(Patching, AChainOfPatchesIsAppliedOnceAndLasts) {
     EXPECT_THAT(m_Server.Requests(kPatch), SizeIs(1));
 }
 
+TEST_F(Patching, SaysWhichPatchItAppliedAndWhence) {
+    Publish(Version(2));
+    EXPECT_THAT(m_App.Run({}).output, HasSubstr(Format("[Notice] Applied the hot patch from version 1 to 2, from {0}\n",
+                                                       m_Server.Url(kPatch))));
+}
+
 TEST_F(Patching, ADownloadCutShortByAKillIsResumed) {
     const std::string patch = Publish(Version(2));
     m_Server.ServeInTurn(kPatch, {{.body = patch, .stallsAfter = 100}, {.body = patch}});

@@ -32,7 +32,11 @@ void DeclareOptions(CLI::App& parser, zib::ClientOptions& options) {
         ->type_name("SECONDS")
         ->check(CheckAboveZero);
     parser.add_option("--input", options.input, "Replay pointer and key events")->type_name("FILE");
-    parser.add_option("--screenshot", options.screenshot, "Save the last frame")->type_name("FILE.png");
+    parser.add_option("--screenshot", options.screenshot, "Save the last frame")
+        ->type_name("FILE.png")
+        ->check([](const std::string& path) { return path.ends_with(".png") ? "" : path + " does not end in .png"; });
+    parser.add_flag("--strict", options.strict, "End with status 1 when any error was logged");
+    parser.set_version_flag("--version", "zib " ZIB_VERSION);
 }
 
 void QuitOnSignals() {

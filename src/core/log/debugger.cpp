@@ -74,6 +74,8 @@ void Debugger::Init() {
     AutoRefreshLogLevel();
     MessageLogHandler::Instance().Init();
     isInit = true;
+    // Standard error shows what the level lets through, also of what came before it was known.
+    kiln::Log::ReleasePrinting(&MessageLogHandler::IsLogTypePass);
 }
 
 void Debugger::AutoRefreshLogLevel() {

@@ -1,6 +1,8 @@
 #include "launcher/screens/boot_ui.h"
 
+#include "launcher/screens/surface_zidare_msg_box.h"
 #include "platform/base/builtin.h"
+#include "platform/device/application.h"
 #include "platform/reflect/json.h"
 #include "platform/render/sprite.h"
 #include "platform/scene/template.h"
@@ -39,6 +41,14 @@ Handle<GameObject> CreateBootUI() {
     const Handle<GameObject> root = Instantiate(*original);
     root->SetName(original->Name());
     return root;
+}
+
+void ShowStartUpError(const std::string& message) {
+    const Handle<SurfaceZidareMsgBox> box = Surface::FindSurface<SurfaceZidareMsgBox>("SurfaceZidareMsgBox");
+    if (!box) return;
+    // The scripts may have faded the boot screens out already.
+    if (GameObject* const root = box->GetGameObject().Parent()) root->SetActive(true);
+    box->PopMsgBox("Start-up stopped", message, "Quit", "", &Application::Quit, {}, {});
 }
 
 }  // namespace zib

@@ -34,6 +34,7 @@ public:
     bool HasSucceeded() const { return m_Outcome == Outcome::Succeeded; }
     bool HasStalled() const { return m_Outcome == Outcome::Stalled; }
     const std::string& FilePath() const { return m_FilePath; }
+    const std::string& Url() const { return m_Url; }
 
 private:
     enum class Outcome { Failed, Stalled, Succeeded };
@@ -51,6 +52,7 @@ private:
     const PatchListItem m_Item;
     /// Empty when the list gives no plain name.
     const std::string m_FilePath;
+    std::string m_Url;
     Outcome m_Outcome = Outcome::Failed;
     std::string m_FailedMsg;
     /// Of the last digest taken, so that a pass also deals with what the backup server left in the one before.

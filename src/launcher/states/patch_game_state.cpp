@@ -117,6 +117,8 @@ Routine PatchGameState::PatchGameRoutine() {
             co_return;
         }
         Log::Info("apply patch success!{0}", chain[index].to);
+        Log::Notice("Applied the hot patch from version {0} to {1}, from {2}", chain[index].v, chain[index].to,
+                    download.Url());
     }
     DeleteDownloads();
     DeviceCustom::Instance().SetDeviceState(DeviceLoadType::eHotUpdateDownloadEnd);

@@ -78,6 +78,16 @@ bool NeedExtractAABResources() {
     return isNeeded;
 }
 
+/// Someone who has just packed an edit would otherwise wonder why it does not show.
+void NoteWhatIsKept(const std::string& scripts, const std::string& assets) {
+    if (scripts.empty() && assets.empty()) return;
+    const std::string kept = scripts.empty() || assets.empty() ? scripts + assets : scripts + " and " + assets;
+    Log::Notice(
+        "Runs what an earlier start of build {0} put into {1}; a package of the same build number made since is "
+        "not read until that is removed",
+        CClientVersion::g_BuildVersion, kept);
+}
+
 DeviceLoadState StateOf(bool isTrue) {
     return isTrue ? DeviceLoadState::eTrue : DeviceLoadState::eFalse;
 }
@@ -130,6 +140,7 @@ Routine PrepareFirstGameState::Prepare() {
     m_Zidare.SetZidareLoadingInfo("LAUNCH_EXTRACT_AAB_RES", 0, 0);
     const bool needsExtraction = NeedExtractAABResources();
     DeviceCustom::Instance().SetDeviceState(DeviceLoadType::eCheckExtractAAB, StateOf(needsExtraction));
+    m_HasExtracted = needsExtraction;
     if (needsExtraction) co_await ExtractAABResources();
     co_await CheckCopyFirstAsset();
 }
@@ -183,6 +194,8 @@ Routine PrepareFirstGameState::CheckCopyFirstAsset() {
         co_await ReadPackagedText(ZidareUtil::patchVerFileName, &packaged);
         isReady = CheckPatchVerMatch(packaged);
     }
+    NoteWhatIsKept(isReady ? ZidareUtil::ZidarePatchFullDir() : "",
+                   m_HasExtracted ? "" : NativeUtility::GetInternalPath() + "/assets");
     try {
         if (!isReady) co_await CopyFirstAsset(&isReady);
     } catch (const std::exception& error) {

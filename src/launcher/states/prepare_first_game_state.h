@@ -19,6 +19,8 @@ private:
     kiln::Routine CheckCopyFirstAsset();
     bool IsResourceVersionCurrent() const;
     kiln::Routine CopyFirstAsset(bool* isCopied);
+
+    bool m_HasExtracted = false;
 };
 
 }  // namespace zib

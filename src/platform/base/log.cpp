@@ -52,6 +52,12 @@ constinit DefaultHandler s_DefaultHandler;
 constinit std::atomic<LogHandler*> s_Handler{&s_DefaultHandler};
 constinit std::atomic<bool> s_Printing{true};
 
+struct HeldLines {
+    std::mutex mutex;
+    std::atomic<bool> isHolding = false;
+    std::vector<std::pair<LogType, std::string>> lines;
+};
+
 }  // namespace
 
 void Log::Write(LogType type, std::string_view format, FormatArguments arguments, const Object* context) {
@@ -90,14 +96,41 @@ void Log::RemoveListener(const Listener& listener) {
     listeners.signal.RemoveListener(listener);
 }
 
-void Log::Print(LogType type, std::string_view message) {
+void Log::Print(LogType type, std::string_view message, std::string_view label) {
     if (!s_Printing) return;
-    const std::string line = Format("[{0}] {1}\n", type, message);
+    const std::string line =
+        label.empty() ? Format("[{0}] {1}\n", type, message) : Format("[{0}] {1}\n", label, message);
+    if (auto& held = Immortal<HeldLines>(); held.isHolding) {
+        const std::scoped_lock lock(held.mutex);
+        if (held.isHolding) {
+            held.lines.emplace_back(type, line);
+            return;
+        }
+    }
     std::fwrite(line.data(), 1, line.size(), stderr);
 }
 
 void Log::SetPrinting(bool enabled) {
     s_Printing = enabled;
+}
+
+void Log::HoldPrinting() {
+    auto& held = Immortal<HeldLines>();
+    const std::scoped_lock lock(held.mutex);
+    held.isHolding = true;
+}
+
+void Log::ReleasePrinting(bool (*isShown)(LogType type)) {
+    auto& held = Immortal<HeldLines>();
+    std::vector<std::pair<LogType, std::string>> lines;
+    {
+        const std::scoped_lock lock(held.mutex);
+        held.isHolding = false;
+        lines.swap(held.lines);
+    }
+    for (const auto& [type, line] : lines) {
+        if (isShown(type)) std::fwrite(line.data(), 1, line.size(), stderr);
+    }
 }
 
 KILN_ENUM(LogType, Error, Assert, Warning, LogType::Log, Exception);

@@ -41,6 +41,12 @@ public:
         Write(LogType::Error, format, PackArguments(args...));
     }
 
+    /// A line for whoever runs the program, whatever the level of the log: printed, and heard by no listener.
+    template <class... Args>
+    static void Notice(std::string_view format, const Args&... args) {
+        Print(LogType::Log, FormatList(format, PackArguments(args...)), "Notice");
+    }
+
     static void Write(LogType type, std::string_view format, FormatArguments arguments = {},
                       const Object* context = nullptr);
     static void Exception(const std::exception& exception, const Object* context = nullptr);
@@ -55,9 +61,14 @@ public:
     static void AddListener(Listener listener);
     static void RemoveListener(const Listener& listener);
 
-    /// Writes to standard error, past the handler and the listeners.
-    static void Print(LogType type, std::string_view message);
+    /// Writes to standard error, past the handler and the listeners, labelled with the type unless `label` is given.
+    static void Print(LogType type, std::string_view message, std::string_view label = {});
     static void SetPrinting(bool enabled);
+    /// Keeps back what would be printed, for the time before the level of the log is known; the listeners still hear
+    /// everything at once.
+    static void HoldPrinting();
+    /// Prints what was kept back and `isShown` lets through, and ends the holding.
+    static void ReleasePrinting(bool (*isShown)(LogType type));
 };
 
 /// Runs `work`. An exception is logged and goes no further; the result says whether there was none. Under any `type`

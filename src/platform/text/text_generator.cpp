@@ -1,6 +1,7 @@
 #include "platform/text/text_generator.h"
 
 #include "platform/base/enum.h"
+#include "platform/reflect/class.h"
 #include "platform/text/glyph_atlas.h"
 #include "platform/text/text_layout.h"
 
@@ -109,6 +110,39 @@ float TextGenerator::GetPreferredHeight(std::string_view text, const TextGenerat
     return font ? TextLayout(text, *font, settings).Height() : 0;
 }
 
+void TextGenerationSettings::Describe(Class<TextGenerationSettings>& type) {
+    using Self = TextGenerationSettings;
+    type.Field("font", &Self::font)
+        .Field("color", &Self::color)
+        .Field("fontSize", &Self::fontSize)
+        .Field("fontStyle", &Self::fontStyle)
+        .Field("lineSpacing", &Self::lineSpacing)
+        .Field("richText", &Self::richText)
+        .Field("scaleFactor", &Self::scaleFactor)
+        .Field("textAnchor", &Self::textAnchor)
+        .Field("resizeTextForBestFit", &Self::resizeTextForBestFit)
+        .Field("resizeTextMinSize", &Self::resizeTextMinSize)
+        .Field("resizeTextMaxSize", &Self::resizeTextMaxSize)
+        .Field("horizontalOverflow", &Self::horizontalOverflow)
+        .Field("verticalOverflow", &Self::verticalOverflow)
+        .Field("generationExtents", &Self::generationExtents)
+        .Field("pivot", &Self::pivot)
+        .Constructor<>();
+}
+
+void TextGenerator::Describe(Class<TextGenerator>& type) {
+    type.Method("Populate", &TextGenerator::Populate)
+        .Property("vertexCount", [](const TextGenerator& self) { return static_cast<int>(self.Vertices().size()); })
+        .Property("lineCount", [](const TextGenerator& self) { return static_cast<int>(self.Lines().size()); })
+        .Property("characterCount", &TextGenerator::CharacterCount)
+        .Property("fontSizeUsed", &TextGenerator::FontSizeUsed)
+        .Static("GetPreferredWidth", &TextGenerator::GetPreferredWidth)
+        .Static("GetPreferredHeight", &TextGenerator::GetPreferredHeight)
+        .Constructor<>();
+}
+
+KILN_CLASS(TextGenerationSettings);
+KILN_CLASS(TextGenerator);
 KILN_ENUM(TextAnchor, UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter,
           LowerRight);
 KILN_ENUM(HorizontalWrapMode, Wrap, Overflow);

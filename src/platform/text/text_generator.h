@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/reflect/fwd.h"
 #include "platform/render/mesh.h"
 #include "platform/text/font.h"
 #include "platform/text/markup.h"
@@ -30,6 +31,8 @@ enum class VerticalWrapMode { Truncate, Overflow };
 
 /// Sizes and extents are in the units of the text's rectangle; `scaleFactor` turns them into pixels.
 struct TextGenerationSettings {
+    static void Describe(Class<TextGenerationSettings>& type);
+
     Handle<Font> font;  ///< Null for the default font. A destroyed one generates nothing.
     Color color = Color::White();
     int fontSize = 14;
@@ -67,6 +70,8 @@ struct TextCharInfo {
 /// the scale factor. Characters are counted in code points of the text as given, tags included.
 class TextGenerator {
 public:
+    static void Describe(Class<TextGenerator>& type);
+
     /// Does nothing when the text, the settings and the atlas are as they were the last time.
     void Populate(std::string_view text, const TextGenerationSettings& settings);
 

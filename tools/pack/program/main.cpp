@@ -52,6 +52,7 @@ void AddContentPacksCommand(CLI::App& app) {
 int main(int argc, char** argv) {
     CLI::App app("Makes packages and patches for zib.");
     app.require_subcommand(0, 1);
+    app.set_version_flag("--version", "zib-pack " ZIB_VERSION);
     AddPackageCommand(app);
     AddPatchCommand(app);
     AddContentPacksCommand(app);
