@@ -129,6 +129,11 @@ bool World::SetActiveScene(std::string_view name) {
     return true;
 }
 
+std::string World::ActiveScene() {
+    const auto& scenes = Immortal<State>().scenes;
+    return scenes.empty() ? std::string() : scenes.front();
+}
+
 void World::KeepAcrossScenes(GameObject& object) {
     if (object.m_Parent) return KeepAcrossScenes(*object.m_Parent);
     object.m_Scene.clear();

@@ -45,6 +45,8 @@ public:
     static bool IsSceneLoaded(std::string_view name);
     /// False when it is not loaded.
     static bool SetActiveScene(std::string_view name);
+    /// Empty while no scene is loaded.
+    static std::string ActiveScene();
     /// Takes the tree that holds `object` out of its scene.
     static void KeepAcrossScenes(GameObject& object);
     /// Empty for an object that outlives scenes.
