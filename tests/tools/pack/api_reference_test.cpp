@@ -1,4 +1,4 @@
-#include "pack/library/api_reference.h"
+#include "pack/checks/api_reference.h"
 
 #include "platform/base/files.h"
 #include "support/program/program.h"

@@ -1,5 +1,6 @@
 #include "pack/library/package.h"
 
+#include "pack/checks/content_check.h"
 #include "platform/base/files.h"
 #include "platform/pack/script_encoding.h"
 #include "platform/pack/zip_reader.h"

@@ -4,7 +4,6 @@
 
 #include "core/config/build_config.h"
 #include "pack/library/bundle_plan.h"
-#include "pack/library/content_check.h"
 #include "platform/assets/asset_kind.h"
 #include "platform/assets/asset_packs.h"
 #include "platform/base/builtin.h"
@@ -178,23 +177,6 @@ private:
 void BuildPackage(const std::string& content, const std::string& out) {
     if (!kiln::DirectoryExists(content)) throw kiln::IoError("there is no content folder \"{0}\"", content);
     Packager(content, out).Write();
-}
-
-void BuildCheckedPackage(const std::string& content, const std::string& out) {
-    if (!kiln::DirectoryExists(content)) throw kiln::IoError("there is no content folder \"{0}\"", content);
-    std::vector<std::string> problems;
-    std::optional<Packager> packager;
-    try {
-        packager.emplace(content, out);
-    } catch (const ContentError& error) {
-        problems.emplace_back(error.what());
-    }
-    // A dangling reference is found by both.
-    for (std::string& problem : CheckContent(content)) {
-        if (std::ranges::count(problems, problem) == 0) problems.push_back(std::move(problem));
-    }
-    if (!problems.empty()) throw ContentError("{0}", kiln::Join(problems, "\n"));
-    packager->Write();
 }
 
 }  // namespace zib::pack

@@ -24,8 +24,4 @@ inline constexpr std::string_view kBuiltinResources = "resources";
 /// before it has changed anything; and `IoError`.
 void BuildPackage(const std::string& content, const std::string& out);
 
-/// The same, once `CheckContent` has found nothing wrong either. Otherwise the `ContentError` has a line for each
-/// problem. A test of how the client meets bad content packs it with `BuildPackage`.
-void BuildCheckedPackage(const std::string& content, const std::string& out);
-
 }  // namespace zib::pack

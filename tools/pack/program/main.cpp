@@ -2,7 +2,8 @@
 
 #include <CLI/CLI.hpp>
 
-#include "pack/library/api_reference.h"
+#include "pack/checks/api_reference.h"
+#include "pack/checks/content_check.h"
 #include "pack/library/package.h"
 #include "pack/library/patches/content_packs.h"
 #include "pack/library/patches/hot_patch.h"

@@ -1,4 +1,4 @@
-#include "pack/library/api_reference.h"
+#include "pack/checks/api_reference.h"
 
 #include <algorithm>
 

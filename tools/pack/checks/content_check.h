@@ -11,4 +11,8 @@ namespace zib::pack {
 /// names the file, and where it applies the node and the field; nothing when all is well.
 std::vector<std::string> CheckContent(const std::string& content);
 
+/// `BuildPackage`, once `CheckContent` has found nothing wrong either. Otherwise the `ContentError` has a line for each
+/// problem, and nothing is written. A test of how the client meets bad content packs it with `BuildPackage`.
+void BuildCheckedPackage(const std::string& content, const std::string& out);
+
 }  // namespace zib::pack

@@ -1,9 +1,10 @@
-#include "pack/library/content_check.h"
+#include "pack/checks/content_check.h"
 
 #include <algorithm>
 #include <set>
 
 #include "pack/library/bundle_plan.h"
+#include "pack/library/package.h"
 #include "platform/assets/asset_kind.h"
 #include "platform/base/files.h"
 #include "platform/device/settings.h"
@@ -234,6 +235,23 @@ private:
 
 std::vector<std::string> CheckContent(const std::string& content) {
     return Checker(content).Run();
+}
+
+void BuildCheckedPackage(const std::string& content, const std::string& out) {
+    if (!DirectoryExists(content)) throw IoError("there is no content folder \"{0}\"", content);
+    std::vector<std::string> problems;
+    try {
+        // Reads and checks everything, and writes nothing.
+        const BundlePlan plan(content);
+    } catch (const ContentError& error) {
+        problems.emplace_back(error.what());
+    }
+    // A dangling reference is found by both.
+    for (std::string& problem : CheckContent(content)) {
+        if (std::ranges::count(problems, problem) == 0) problems.push_back(std::move(problem));
+    }
+    if (!problems.empty()) throw ContentError("{0}", Join(problems, "\n"));
+    BuildPackage(content, out);
 }
 
 }  // namespace zib::pack
