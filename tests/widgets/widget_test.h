@@ -16,6 +16,18 @@ protected:
         constexpr std::string_view kWindow = R"({"rect": {}, "children": [CHILDREN],
             "components": [{"type": "UIFoundation", "MetaArray": ["#:UIMeta"]}, {"type": "UIMeta"}]})";
         window = OpenWindow(kiln::ReplaceAll(kWindow, "CHILDREN", children), std::move(files));
+        DefineHelpers();
+    }
+
+    /// The same for a tree that needs no bundles: it is spawned under the root, and its widgets bind nothing.
+    kiln::Handle<kiln::GameObject> Show(std::string_view tree) {
+        window = UiTest::Show(tree);
+        DefineHelpers();
+        return window;
+    }
+
+private:
+    void DefineHelpers() {
         Lua(R"(
             function Find(path, class) return assert(window.transform:Find(path):GetComponent(class), class) end
 
@@ -38,6 +50,7 @@ protected:
         )");
     }
 
+protected:
     /// Runs the script, and lets what it began to load arrive.
     void LuaAndLoad(std::string_view source) {
         Lua(source);

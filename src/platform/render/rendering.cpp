@@ -14,6 +14,7 @@
 #include "platform/render/camera.h"
 #include "platform/render/gl/gl_program.h"
 #include "platform/render/gl/gl_target.h"
+#include "platform/render/gl/gl_texture.h"
 
 namespace kiln {
 namespace {
@@ -231,6 +232,14 @@ void Rendering::SaveScreenshot(const std::string& path) {
 
 int64_t Rendering::DrawCallCount() {
     return GlTarget::DrawCallCount();
+}
+
+int64_t Rendering::BytesReadBack() {
+    return GlTarget::BytesRead();
+}
+
+int64_t Rendering::BytesUploaded() {
+    return GlTexture::BytesUploaded();
 }
 
 std::string Rendering::DeviceName() {

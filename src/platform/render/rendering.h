@@ -31,8 +31,12 @@ public:
     static Ref<Texture2D> CaptureScreen();
     static void SaveScreenshot(const std::string& path);
 
-    /// The draw calls since the start.
+    // Since the start.
     static int64_t DrawCallCount();
+    /// Pixels read from the graphics device.
+    static int64_t BytesReadBack();
+    /// Texels of pictures sent to it.
+    static int64_t BytesUploaded();
     static std::string DeviceName();
 };
 

@@ -28,6 +28,7 @@ constexpr GLenum kStencilOperations[] = {GL_KEEP, GL_REPLACE, GL_ZERO, GL_INCR, 
 constexpr GLint kStencilBits = 8;
 
 int64_t s_DrawCalls = 0;
+int64_t s_BytesRead = 0;
 
 GLenum FactorOf(const Shader::BlendFactor& factor, const Draw& draw) {
     const bool isFixed = factor.property == PropertyId();
@@ -124,6 +125,7 @@ void GlTarget::Execute(const Draw& draw, const Matrix4& viewProjection, std::opt
 Ref<Texture2D> GlTarget::Read() const {
     Ref<Texture2D> picture = Make<Texture2D>(Texture().Width(), Texture().Height());
     glReadPixels(0, 0, picture->Width(), picture->Height(), GL_RGBA, GL_UNSIGNED_BYTE, picture->Texels().data());
+    s_BytesRead += static_cast<int64_t>(picture->Texels().size());
     return picture;
 }
 
@@ -138,6 +140,10 @@ void GlTarget::CopyToWindow(glm::ivec2 windowSize) const {
 
 int64_t GlTarget::DrawCallCount() {
     return s_DrawCalls;
+}
+
+int64_t GlTarget::BytesRead() {
+    return s_BytesRead;
 }
 
 std::string GlTarget::DeviceName() {

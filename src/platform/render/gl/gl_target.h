@@ -29,6 +29,7 @@ public:
     void CopyToWindow(glm::ivec2 windowSize) const;
 
     static int64_t DrawCallCount();
+    static int64_t BytesRead();
     static std::string DeviceName();
 
 private:

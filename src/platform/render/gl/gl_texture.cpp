@@ -47,6 +47,7 @@ void GlTexture::Upload(const Texture2D& texture) {
         glPixelStorei(GL_UNPACK_ALIGNMENT, isPacked ? 2 : 1);
         glTexImage2D(GL_TEXTURE_2D, 0, stored, texture.Width(), texture.Height(), 0, isAlpha ? GL_RED : GL_RGBA,
                      isPacked ? GL_UNSIGNED_SHORT_4_4_4_4 : GL_UNSIGNED_BYTE, texture.m_Texels.data());
+        s_BytesUploaded += static_cast<int64_t>(texture.m_Texels.size());
         if (isAlpha) {
             for (const GLenum channel : {GL_TEXTURE_SWIZZLE_R, GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B}) {
                 glTexParameteri(GL_TEXTURE_2D, channel, GL_ONE);

@@ -14,6 +14,8 @@ public:
     static void Bind(const Texture& texture);
     /// Makes it what is drawn into and read from.
     static void BindAsTarget(const RenderTexture& texture);
+    /// The texels sent to the graphics device since the start.
+    static int64_t BytesUploaded() { return s_BytesUploaded; }
 
 private:
     static GlTexture& Of(const Texture& texture);
@@ -27,6 +29,8 @@ private:
     std::optional<GlName> m_Stencil;
     std::optional<std::pair<FilterMode, TextureWrapMode>> m_Sampling;
     uint64_t m_Version = 0;
+
+    static inline int64_t s_BytesUploaded = 0;
 };
 
 }  // namespace kiln

@@ -1,0 +1,151 @@
+#include "widgets/jigsaw/part_picture_show_util.h"
+
+#include <memory>
+
+#include "platform/base/immortal.h"
+#include "platform/reflect/class.h"
+#include "platform/scene/game_object.h"
+#include "resources/resource_manager.h"
+
+namespace zib {
+
+using namespace kiln;
+
+namespace {
+
+/// For the whole process.
+struct Caches {
+    OrderedMap<std::string, Ref<Material>> colour;
+    OrderedMap<std::string, Ref<Material>> grey;
+    OrderedMap<std::string, Ref<Texture>> pictures;
+};
+
+}  // namespace
+
+PartPictureShowUtil::Cache& PartPictureShowUtil::MaterialCatch() {
+    return Immortal<Caches>().colour;
+}
+
+PartPictureShowUtil::Cache& PartPictureShowUtil::GrayMaterialCatch() {
+    return Immortal<Caches>().grey;
+}
+
+OrderedMap<std::string, Ref<Texture>>& PartPictureShowUtil::TextureCatch() {
+    return Immortal<Caches>().pictures;
+}
+
+Vector2 PartPictureShowUtil::GetPuzzleImgSize() const {
+    if (_IsFrameInPicture) return _ParentRT ? _ParentRT->GetRect().Size() : Vector2();
+    return FixSourceSize != Vector2() ? FixSourceSize : PartPictureUtil::SourcesSizeData;
+}
+
+Vector2 PartPictureShowUtil::GetPuzzleStandardSize() const {
+    return FixStandardFrameSize != Vector2() ? FixStandardFrameSize : PartPictureUtil::StandardFrameSizeData;
+}
+
+void PartPictureShowUtil::SetDetailData(const Handle<GameObject>& imageData, float w, float h, float x, float y,
+                                        float r, int buildid) {
+    if (!_SelfRT) _SelfRT = GetGameObject().FindRectTransform();
+    if (!_ParentRT && GetTransform().Parent()) _ParentRT = GetTransform().Parent()->GetGameObject().FindRectTransform();
+    _SourceImageGo = imageData;
+    _SourceImage = imageData ? imageData->GetComponent<RawImage>() : nullptr;
+
+    const std::string path = Format(SpriteRootPath, buildid);
+    m_RequestedPath = path;
+    if (const auto cached = MaterialsOfLook().find(path); cached != MaterialsOfLook().end()) {
+        ShowMaterial(cached->second);
+    } else if (const auto picture = TextureCatch().find(path); picture != TextureCatch().end()) {
+        ShowMaterial(GenMaterial(path, picture->second));
+    } else {
+        const auto ticket = std::make_shared<AssetTicket>();
+        ResourceManager::Instance().GetAsset<Texture>(
+            path, std::string(kOwner),
+            [piece = Handle<PartPictureShowUtil>(this), path, ticket](const Ref<Texture>& texture) {
+                // A reference that the caches will not give back is given back now.
+                const bool isCached = MaterialCatch().contains(path) || GrayMaterialCatch().contains(path) ||
+                                      TextureCatch().contains(path);
+                if (!texture || isCached) ResourceManager::Instance().DestroyOrCancelAsset(*ticket);
+                if (texture && !TextureCatch().contains(path)) TextureCatch().try_emplace(path, texture);
+                if (texture) OnPictureArrived(piece, path, texture);
+            },
+            ticket.get());
+    }
+
+    _Width = w;
+    _Heigth = h;
+    _PuzzlePos = {x, y};
+    _PuzzleRotate = r;
+    SetSourceTransform();
+}
+
+void PartPictureShowUtil::OnPictureArrived(Handle<PartPictureShowUtil> piece, const std::string& path,
+                                           const Ref<Texture>& texture) {
+    // Late, and for a piece that is gone or shows another picture by now.
+    if (!piece || piece->m_RequestedPath != path) return;
+    const auto cached = piece->MaterialsOfLook().find(path);
+    piece->ShowMaterial(cached != piece->MaterialsOfLook().end() ? cached->second : piece->GenMaterial(path, texture));
+}
+
+Ref<Material> PartPictureShowUtil::GenMaterial(const std::string& path, const Ref<Texture>& tex) {
+    const Ref<Material>& model = IsGray ? GrayPuzzleMatTemp : PuzzleMatTemp;
+    if (!model) return nullptr;
+    Ref<Material> copy = model->Copy();
+    copy->SetMainTexture(tex);
+    MaterialsOfLook()[path] = copy;
+    return copy;
+}
+
+void PartPictureShowUtil::ShowMaterial(const Ref<Material>& material) {
+    if (_SourceImage && material) _SourceImage->SetMaterial(material);
+}
+
+void PartPictureShowUtil::SetFrameShowStyle(bool isFrameKeepUp, bool isFrameKeepStandardSize, bool isFrameInPicture) {
+    _IsFrameKeepUp = isFrameKeepUp;
+    _IsFrameKeepStandardSize = isFrameKeepStandardSize;
+    _IsFrameInPicture = isFrameInPicture;
+    SetSourceTransform();
+}
+
+void PartPictureShowUtil::SetSourceTransform() {
+    if (!_SelfRT || !_SourceImage) return;
+    const Vector3 style(_IsFrameKeepUp, _IsFrameKeepStandardSize, _IsFrameInPicture);
+    PartPictureUtil::LayOut(*_SelfRT, *_SourceImage, {_Width, _Heigth, _PuzzlePos}, _PuzzleRotate, GetPuzzleImgSize(),
+                            GetPuzzleStandardSize(), style);
+}
+
+void PartPictureShowUtil::ClearCatch() {
+    for (Cache* cache : {&MaterialCatch(), &GrayMaterialCatch()}) {
+        for (const auto& [path, material] : *cache) Destroy(material);
+        cache->clear();
+    }
+    auto& pictures = TextureCatch();
+    for (const auto& [path, texture] : pictures)
+        ResourceManager::Instance().DestroyOrCancelAsset(path, std::string(kOwner));
+    pictures.clear();
+}
+
+void PartPictureShowUtil::Describe(Class<PartPictureShowUtil>& type) {
+    type.StoredField("PuzzleMatTemp", &PartPictureShowUtil::PuzzleMatTemp)
+        .StoredField("GrayPuzzleMatTemp", &PartPictureShowUtil::GrayPuzzleMatTemp)
+        .StoredField("IsGray", &PartPictureShowUtil::IsGray)
+        .StoredField("FixSourceSize", &PartPictureShowUtil::FixSourceSize)
+        .StoredField("FixStandardFrameSize", &PartPictureShowUtil::FixStandardFrameSize)
+        .Field("_Width", &PartPictureShowUtil::_Width)
+        .Field("_Heigth", &PartPictureShowUtil::_Heigth)
+        .Field("_PuzzlePos", &PartPictureShowUtil::_PuzzlePos)
+        .Field("_PuzzleRotate", &PartPictureShowUtil::_PuzzleRotate)
+        .StoredField("_IsFrameKeepUp", &PartPictureShowUtil::_IsFrameKeepUp)
+        .StoredField("_IsFrameKeepStandardSize", &PartPictureShowUtil::_IsFrameKeepStandardSize)
+        .StoredField("_IsFrameInPicture", &PartPictureShowUtil::_IsFrameInPicture)
+        .Constant("SpriteRootPath", SpriteRootPath)
+        .Static("ClearCatch", &ClearCatch)
+        .Method("SetDetailData", &PartPictureShowUtil::SetDetailData)
+        .Method("SetFrameShowStyle", &PartPictureShowUtil::SetFrameShowStyle)
+        .Method("GenMaterial", &PartPictureShowUtil::GenMaterial)
+        .Method("GetPuzzleImgSize", &PartPictureShowUtil::GetPuzzleImgSize)
+        .Method("GetPuzzleStandardSize", &PartPictureShowUtil::GetPuzzleStandardSize);
+}
+
+KILN_CLASS(PartPictureShowUtil, Behaviour);
+
+}  // namespace zib

@@ -1,0 +1,118 @@
+#include "widgets/jigsaw/part_picture_util.h"
+
+#include "platform/base/log.h"
+#include "platform/reflect/class.h"
+#include "platform/scene/game_object.h"
+
+namespace zib {
+
+using namespace kiln;
+
+Vector2 PartPictureUtil::GetPuzzleSizeDelta(float widthRate, float heightRate, Vector2 puzzleImgSize,
+                                            Vector2& sourceSize) {
+    const Vector2 core = Vector2(2 * widthRate, 2 * heightRate) * SourcesSizeData;
+    const Vector2 perReference = puzzleImgSize / SourcesSizeData;
+    sourceSize = perReference * (core + SourceSizeExtData);
+    return perReference * core;
+}
+
+void PartPictureUtil::LayOut(RectTransform& self, RawImage& source, Vector4 piece, float rotate, Vector2 pictureSize,
+                             Vector2 standardSize, Vector3 style) {
+    if (!(piece.x > 0 && piece.y > 0 && pictureSize.x > 0 && pictureSize.y > 0)) {
+        return Log::Error("{0}: a jigsaw piece of {1} by {2} of a picture of {3} cannot be shown", self.Name(),
+                          2 * piece.x, 2 * piece.y, pictureSize);
+    }
+    const auto [keepUp, keepStandardSize, inPicture] = glm::bvec3(style);
+    const Vector2 center(piece.z, piece.w);
+    Vector2 sourceSize;
+    const Vector2 frameSize = GetPuzzleSizeDelta(piece.x, piece.y, pictureSize, sourceSize);
+    RectTransform& sourceRect = source.GetRectTransform();
+    self.SetSizeDelta(frameSize);
+    sourceRect.SetSizeDelta(sourceSize);
+    self.SetLocalEulerAngles({0, 0, keepUp ? 0 : -rotate});
+    sourceRect.SetLocalEulerAngles({0, 0, rotate});
+    const Vector2 scale = keepStandardSize ? standardSize / frameSize : Vector2(1);
+    self.SetLocalScale({scale, 1});
+    self.SetAnchoredPosition(inPicture ? pictureSize * center : Vector2());
+
+    // The same window of the picture whatever its size.
+    const Vector2 share = sourceSize / pictureSize;
+    const Vector2 corner = center - share / 2.0f;
+    source.SetUvRect({corner.x, corner.y, share.x, share.y});
+}
+
+void PartPictureUtil::Refresh() {
+    _SelfRT = GetGameObject().FindRectTransform();
+    _SourceImage = _SourceImageObj ? _SourceImageObj->GetComponent<RawImage>() : nullptr;
+    if (!_SelfRT || !_SourceImage) return;
+    _SourceRT = &_SourceImage->GetRectTransform();
+    const Vector3 style(_IsFrameKeepUp, _IsFrameKeepStandardSize, _IsFrameInPicture);
+    LayOut(*_SelfRT, *_SourceImage, {_Width, _Heigth, _PuzzlePos}, _PuzzleRotate, SourcesSizeData,
+           StandardFrameSizeData, style);
+}
+
+void PartPictureUtil::SetWidthPixel(float value) {
+    _WidthPixel = value;
+    _Width = _WidthPixel * 0.5f / SourcesSizeData.x;
+    _Heigth = _HeigthPixel * 0.5f / SourcesSizeData.y;
+    Refresh();
+}
+
+void PartPictureUtil::SetHeigthPixel(float value) {
+    _HeigthPixel = value;
+    SetWidthPixel(_WidthPixel);
+}
+
+void PartPictureUtil::SetPuzzlePosX(float value) {
+    _PuzzlePosPixel.x = value;
+    _PuzzlePos = _PuzzlePosPixel / SourcesSizeData;
+    Refresh();
+}
+
+void PartPictureUtil::SetPuzzlePosY(float value) {
+    _PuzzlePosPixel.y = value;
+    SetPuzzlePosX(_PuzzlePosPixel.x);
+}
+
+void PartPictureUtil::SetPuzzleRotate(float value) {
+    _PuzzleRotate = value;
+    Refresh();
+}
+
+Ref<Material> PartPictureUtil::GenMaterial(const std::string& /*path*/, const Ref<Texture>& tex) const {
+    const Ref<Material>& model = IsGray ? GrayPuzzleMatTemp : PuzzleMatTemp;
+    if (!model) return nullptr;
+    Ref<Material> copy = model->Copy();
+    copy->SetMainTexture(tex);
+    return copy;
+}
+
+void PartPictureUtil::Describe(Class<PartPictureUtil>& type) {
+    type.StoredField("_SourceImageObj", &PartPictureUtil::_SourceImageObj)
+        .StoredField("IsGray", &PartPictureUtil::IsGray)
+        .StoredField("PuzzleMatTemp", &PartPictureUtil::PuzzleMatTemp)
+        .StoredField("GrayPuzzleMatTemp", &PartPictureUtil::GrayPuzzleMatTemp)
+        .StoredField("_Width", &PartPictureUtil::_Width)
+        .StoredField("_Heigth", &PartPictureUtil::_Heigth)
+        .StoredField("_PuzzlePos", &PartPictureUtil::_PuzzlePos)
+        .StoredField("_PuzzleRotate", &PartPictureUtil::_PuzzleRotate)
+        .StoredField("_WidthPixel", &PartPictureUtil::_WidthPixel)
+        .StoredField("_HeigthPixel", &PartPictureUtil::_HeigthPixel)
+        .StoredField("_PuzzlePosPixel", &PartPictureUtil::_PuzzlePosPixel)
+        .StoredField("_IsFrameKeepUp", &PartPictureUtil::_IsFrameKeepUp)
+        .StoredField("_IsFrameKeepStandardSize", &PartPictureUtil::_IsFrameKeepStandardSize)
+        .StoredField("_IsFrameInPicture", &PartPictureUtil::_IsFrameInPicture)
+        .Constant("SpriteRootPath", SpriteRootPath)
+        .Static("GetPuzzleSizeDelta", &GetPuzzleSizeDelta)
+        .Property("WidthPixel", &PartPictureUtil::WidthPixel, &PartPictureUtil::SetWidthPixel)
+        .Property("HeigthPixel", &PartPictureUtil::HeigthPixel, &PartPictureUtil::SetHeigthPixel)
+        .Property("PuzzlePosX", &PartPictureUtil::PuzzlePosX, &PartPictureUtil::SetPuzzlePosX)
+        .Property("PuzzlePosY", &PartPictureUtil::PuzzlePosY, &PartPictureUtil::SetPuzzlePosY)
+        .Property("PuzzleRotate", &PartPictureUtil::PuzzleRotate, &PartPictureUtil::SetPuzzleRotate)
+        .Method("SetRotateData", &PartPictureUtil::SetRotateData)
+        .Method("GenMaterial", &PartPictureUtil::GenMaterial);
+}
+
+KILN_CLASS(PartPictureUtil, Behaviour);
+
+}  // namespace zib

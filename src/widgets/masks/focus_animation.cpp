@@ -1,0 +1,134 @@
+#include "widgets/masks/focus_animation.h"
+
+#include "platform/base/clock.h"
+#include "platform/reflect/class.h"
+#include "platform/scene/game_object.h"
+#include "platform/tween/tween.h"
+
+namespace zib {
+
+using namespace kiln;
+
+namespace {
+
+const PropertyId kCenter("_Center");
+const PropertyId kRadius("_Radius");
+const PropertyId kEdgeSoftness("_EdgeSoftness");
+const PropertyId kColor("_Color");
+/// The mask's rectangle (x, y, width, height) in its own space, so that the shader can place the hole.
+const PropertyId kLocalRect("_LocalRect");
+
+}  // namespace
+
+void FocusAnimation::OnWake() {
+    _rect = GetGameObject().FindRectTransform();
+    if (imgTransForm) _image = imgTransForm->GetComponent<Graphic>();
+    TheMaterial();
+    RunMask();
+}
+
+void FocusAnimation::OnDestroy() {
+    if (_image && _image->GetMaterial() == _material) _image->SetMaterial(nullptr);
+    if (_material) Destroy(_material);
+}
+
+Material* FocusAnimation::TheMaterial() {
+    if (_material) return _material.Get();
+    if (!_image) return nullptr;
+    // Its own, because the hole is this mask's alone.
+    _material = _image->GetMaterial()->Copy();
+    _image->SetMaterial(_material);
+    return _material.Get();
+}
+
+Vector2 FocusAnimation::ToLocal(Vector3 world) const {
+    return RectTransformUtility::ScreenPointToLocalPoint(*_rect, Vector2(world), nullptr).value_or(Vector2());
+}
+
+void FocusAnimation::RunMask() {
+    if (!target || !_rect) return;
+    const std::array<Vector3, 4> corners = target->WorldCorners();  // bottom left, top left, top right, bottom right
+    _targetDiameter =
+        targetRadius != kNoRadius ? 2 * targetRadius : glm::distance(ToLocal(corners[0]), ToLocal(corners[2]));
+    const Vector3 middle((corners[1].x + corners[2].x) / 2, (corners[1].y + corners[0].y) / 2, corners[0].z);
+    _center = ToLocal(middle) + vecOffset;
+
+    float farthest = 0;
+    for (const Vector3& corner : _rect->WorldCorners())
+        farthest = std::max(farthest, glm::distance(_center, ToLocal(corner)));
+    _minDiameter = _colseDiameter = 2 * farthest;
+
+    Material* const material = TheMaterial();
+    if (!material) return;
+    const Rect own = _rect->GetRect();
+    material->SetVector(kLocalRect, {own.x, own.y, own.width, own.height});
+    material->SetVector(kCenter, {_center.x, _center.y, 0, 0});
+    material->SetFloat(kRadius, _minDiameter / 2);
+}
+
+void FocusAnimation::OnUpdate() {
+    if (!target) return;
+    // Closing in, the hole's diameter goes from the covering one to the target's; opening, back out again.
+    float& moving = isRunMask ? _minDiameter : _targetDiameter;
+    const float goal = isRunMask ? _targetDiameter : _colseDiameter;
+    const float diameter = SmoothDamp(moving, goal, _currentVelocity, smoothTime, Time::Delta());
+    if (Approximately(diameter, _targetDiameter)) return;
+    moving = diameter;
+    if (Material* const material = TheMaterial()) material->SetFloat(kRadius, diameter / 2);
+}
+
+void FocusAnimation::SetTarget(const Handle<GameObject>& obj, float offsetX, float offsetY, float radius) {
+    target = obj ? obj->FindRectTransform() : nullptr;
+    isRunMask = true;
+    targetRadius = radius;
+    vecOffset = {offsetX, offsetY};
+    RunMask();
+}
+
+void FocusAnimation::ReSetTarget() {
+    target = nullptr;
+    isRunMask = false;
+    SetRadius(0);
+    SetSoftness(0);
+}
+
+void FocusAnimation::SetRadius(float value) {
+    if (Material* const material = TheMaterial()) material->SetFloat(kRadius, value);
+}
+
+void FocusAnimation::SetSoftness(float value) {
+    if (Material* const material = TheMaterial()) material->SetFloat(kEdgeSoftness, value);
+}
+
+void FocusAnimation::SetMaskColor(Color color) {
+    if (Material* const material = TheMaterial()) material->SetColor(kColor, color);
+}
+
+void FocusAnimation::DoMaskFade(float startValue, float endValue, float duration) {
+    Tween::Between<float>(startValue, endValue, duration,
+                          Bind(this,
+                               [](FocusAnimation& self, float alpha) {
+                                   if (self._image) self.SetMaskColor(self._image->GetColor().WithAlpha(alpha));
+                               }))
+        .SetSubject(this);
+}
+
+void FocusAnimation::Describe(Class<FocusAnimation>& type) {
+    type.StoredField("isRunMask", &FocusAnimation::isRunMask)
+        .StoredField("target", &FocusAnimation::target)
+        .StoredField("imgTransForm", &FocusAnimation::imgTransForm)
+        .StoredField("targetRadius", &FocusAnimation::targetRadius)
+        .StoredField("vecOffset", &FocusAnimation::vecOffset)
+        .StoredField("smoothTime", &FocusAnimation::smoothTime)
+        .Method("SetTarget", &FocusAnimation::SetTarget)
+        .Method("ReSetTarget", &FocusAnimation::ReSetTarget)
+        .Method("SetRadius", &FocusAnimation::SetRadius)
+        .Method("SetSoftness", &FocusAnimation::SetSoftness)
+        .Method("SetMaskColor", &FocusAnimation::SetMaskColor)
+        .Method("DoMaskFade", &FocusAnimation::DoMaskFade)
+        .Method("RunMask", &FocusAnimation::RunMask);
+}
+
+KILN_CLASS(FocusAnimation, Behaviour);
+
+}  // namespace zib

@@ -1,0 +1,30 @@
+#include "widgets/scratch/erase_record_point.h"
+
+#include "platform/base/immortal.h"
+#include "platform/reflect/class.h"
+#include "resources/resource_manager.h"
+
+namespace zib {
+
+using namespace kiln;
+
+Ref<EraseRecordPoint> EraseRecordPoint::GetInstance() {
+    Ref<EraseRecordPoint>& s_Instance = Immortal<Ref<EraseRecordPoint>>();
+    if (!s_Instance) {
+        s_Instance = ResourceManager::Instance().GetAssetSync<EraseRecordPoint>(ERASE_RECORD_CONFIG_DATA_PATH,
+                                                                                "EraseRecordPoint");
+    }
+    return s_Instance;
+}
+
+void EraseRecordPoint::Describe(Class<EraseRecordPoint>& type) {
+    type.StoredField("RecordPoint", &EraseRecordPoint::RecordPoint)
+        .Constant("ERASE_RECORD_CONFIG_DATA_PATH", ERASE_RECORD_CONFIG_DATA_PATH)
+        .Static("GetInstance", &GetInstance)
+        .Method("GetRecordPoint", &EraseRecordPoint::GetRecordPoint)
+        .Method("SaveRecordPoint", &EraseRecordPoint::SaveRecordPoint);
+}
+
+KILN_CLASS(EraseRecordPoint, Asset);
+
+}  // namespace zib
