@@ -24,6 +24,43 @@ function AbstractLoopListView:Refresh(arg1) end
 ---@param arg2 number
 function AbstractLoopListView:ResizeViewsHolderIfVisible(arg1, arg2) end
 
+---@class AchievementQueryResult
+---@field code integer
+---@field data string?
+---@field msg string?
+---@field success boolean
+AchievementQueryResult = {}
+
+---@class AiHelpConversationParam
+---@field IsBotSupport boolean
+---@field ShowConversationInBotPage boolean
+---@field StoryNode string?
+---@field WelcomeText string?
+---@overload fun(): AiHelpConversationParam
+AiHelpConversationParam = {}
+
+---@class AiHelpUserInfo
+---@field CustomData table<string, value>?
+---@field ServerId string?
+---@field Tags string[]?
+---@field UserId string?
+---@field UserName string?
+---@overload fun(): AiHelpUserInfo
+AiHelpUserInfo = {}
+
+---@class AllowSellSetResult
+---@field code integer
+---@field msg string?
+---@field success boolean
+AllowSellSetResult = {}
+
+---@class AllowSellStateResult
+---@field allowSell integer
+---@field code integer
+---@field msg string?
+---@field success boolean
+AllowSellStateResult = {}
+
 ---@class AndroidUtility
 ---@field SDK_PACKAGE nil
 AndroidUtility = {}
@@ -722,6 +759,26 @@ CanvasScaler = {}
 ---@field cells ItemViewsHolder[]
 CellGroupViewsHolder = {}
 
+---@class ChannelParams
+---@field Channel string?
+---@field UId integer
+---@overload fun(): ChannelParams
+ChannelParams = {}
+
+---@class ChannelUserInfo
+---@field ChannelID integer
+---@field ChannelUID string?
+---@overload fun(): ChannelUserInfo
+ChannelUserInfo = {}
+
+---@class ChatMessage
+---@field Content string?
+---@field MessageExtra string?
+---@field SendTo string?
+---@field SeqId string?
+---@overload fun(): ChatMessage
+ChatMessage = {}
+
 ---@class CheckSumData
 ---@field checksum1 integer
 ---@field checksum2 integer
@@ -860,6 +917,16 @@ function ComponentExt.FindDirect(arg1, arg2) end
 ---@param arg1 Component
 ---@param arg2 boolean
 function ComponentExt.SetActive(arg1, arg2) end
+
+---@class ContactsButtonConfig
+---@field defaultType boolean
+---@field enableClick boolean
+---@field hidden boolean
+---@field priorityLevel integer
+---@field text string?
+---@field textSize integer
+---@overload fun(): ContactsButtonConfig
+ContactsButtonConfig = {}
 
 ---@class ContentSizeFitter : LayoutController
 ---@field horizontalFit FitMode
@@ -1171,6 +1238,14 @@ function Debugger.LogWarningFormat(arg1, ...) end
 ---@param arg1 LOG_LEVEL
 function Debugger.SetLogLevel(arg1) end
 
+---@class DeepLinkPageParam
+---@field Desc string?
+---@field ShareImage string?
+---@field TemplateID integer
+---@field Title string?
+---@overload fun(): DeepLinkPageParam
+DeepLinkPageParam = {}
+
 ---@class DeviceCustom : Object
 ---@field Instance value
 DeviceCustom = {}
@@ -1185,6 +1260,17 @@ function DeviceCustom:OnAppQuit() end
 function DeviceCustom:SetDeviceState(arg1, arg2, arg3, arg4, arg5) end
 
 function DeviceCustom:UpdateDeviceQuality() end
+
+---@class DeviceInfo
+---@field ADID string?
+---@field AndroidID string?
+---@field LocationInfo string?
+---@field UDID string?
+---@overload fun(): DeviceInfo
+DeviceInfo = {}
+
+---@return table
+function DeviceInfo:ToDic() end
 
 ---@class DownLoadHelper : Behaviour
 DownLoadHelper = {}
@@ -1574,6 +1660,25 @@ function FXEffectManager:UnsetGetInstanceIdFunc(arg1) end
 ---@field Scale Vector3
 FXInstance = {}
 
+---@class FacebookMessengerShareContent
+---@field ActionButtonText string?
+---@field ActionUrl string?
+---@field ImageUrl string?
+---@field PageId string?
+---@field SubTitle string?
+---@field Title string?
+---@overload fun(): FacebookMessengerShareContent
+FacebookMessengerShareContent = {}
+
+---@class FacebookUser
+---@field FBFirstName string?
+---@field FBLastName string?
+---@field FBName string?
+---@field FBUrl string?
+---@field FBid string?
+---@overload fun(): FacebookUser
+FacebookUser = {}
+
 ---@class FileCopyTask : Object
 ---@field prgs number
 ---@overload fun(): FileCopyTask
@@ -1645,6 +1750,18 @@ function FileUtil.LoadStreamingAssetsString(arg1, arg2) end
 
 ---@param arg1 string
 function FileUtil.SetFileNoBackup(arg1) end
+
+---@class FlowGraphAsset : Asset
+FlowGraphAsset = {}
+
+---@class FlowMachine : Behaviour
+---@field graph FlowGraphAsset
+FlowMachine = {}
+
+---@param arg1 GameObject
+---@param arg2 string
+---@param ... any
+function FlowMachine.TriggerCustomEvent(arg1, arg2, ...) end
 
 ---@class FocusAnimation : Behaviour
 ---@field imgTransForm Transform
@@ -2556,6 +2673,12 @@ function GameplayBehaviorTreeMgr:RunBehaviorTree(arg1, arg2, arg3) end
 
 ---@param arg1 function
 function GameplayBehaviorTreeMgr:SetBehaviorTreeDoneCallback(arg1) end
+
+---@class GamesResult
+---@field code integer
+---@field msg string?
+---@field success boolean
+GamesResult = {}
 
 ---@class GlobalSwitchManager
 ---@field TURN_ON_LUA_PROFILER_SWITCHER boolean
@@ -3499,6 +3622,13 @@ function LuaRemoteFix.IsWWWSucc(arg1) end
 ---@return routine
 function LuaRemoteFix.StartRemoteFix() end
 
+---@class MailStateResult
+---@field allowMail integer
+---@field code integer
+---@field msg string?
+---@field success boolean
+MailStateResult = {}
+
 ---@class MainGameConfigSetting : Behaviour
 ---@field ShowChoseServer boolean
 ---@field ShowDialog boolean
@@ -4003,6 +4133,33 @@ function Object.IsNull(arg1) end
 ---@return string
 function Object.ToString(arg1) end
 
+---@class OnCreateGuestIdCallback : Object
+OnCreateGuestIdCallback = {}
+
+---@param arg1? string
+function OnCreateGuestIdCallback:NotifyAndroidNativeSdkGuestId(arg1) end
+
+---@class OpenWebParam
+---@field disableAndroidBackKeyEvent boolean
+---@field enableForward boolean
+---@field enableGoback boolean
+---@field enableRefresh boolean
+---@field showToolBar boolean
+---@overload fun(): OpenWebParam
+OpenWebParam = {}
+
+---@class OpenZephWebParam
+---@field appendPlatform boolean
+---@field backgroundColorHexString string?
+---@field enableWebCache boolean
+---@field interceptConfig string?
+---@field openSafeMargin boolean
+---@field showBack boolean
+---@field showRefresh boolean
+---@field showShare boolean
+---@overload fun(): OpenZephWebParam
+OpenZephWebParam = {}
+
 ---@class Operation : Object
 ---@field isDone boolean
 ---@field progress number
@@ -4015,6 +4172,22 @@ OriginSortingInfo = {}
 
 ---@class Outline : Shadow
 Outline = {}
+
+---@class OutlineOpt : MeshEffect
+---@field ComponentIndex integer
+---@field OutlineColor Color
+---@field OutlineWidth integer
+---@field Priority integer
+---@field effectColor Color
+OutlineOpt = {}
+
+---@param arg1 integer
+---@param arg2 integer
+---@return number
+function OutlineOpt.RetriveCacheRatio(arg1, arg2) end
+
+---@class OutlineOptShadow : Shadow
+OutlineOptShadow = {}
 
 ---@class OwnerReference
 ---@field id integer
@@ -4988,6 +5161,14 @@ function RentedBuffer:Write(arg1, arg2) end
 ---@return integer
 function RentedBuffer.__len(arg1) end
 
+---@class RequestSocialChannelTokenParam
+---@field ChannelName string?
+---@field Platfrom integer
+---@field Role integer
+---@field UID integer
+---@overload fun(): RequestSocialChannelTokenParam
+RequestSocialChannelTokenParam = {}
+
 ---@class ResourceManager : Object
 ---@field LogException function
 ---@field Instance value
@@ -5482,6 +5663,18 @@ function Scrollbar:SetValueWithoutNotify(arg1) end
 
 ---@class SdfText : Text
 SdfText = {}
+
+---@class SdkCallbackProxy : Object
+SdkCallbackProxy = {}
+
+---@return string[]
+function SdkCallbackProxy.Kinds() end
+
+---@param arg1 string
+---@param arg2 function
+---@param ... any
+---@return SdkCallbackProxy
+function SdkCallbackProxy.Make(arg1, arg2, ...) end
 
 ---@class Selectable : Behaviour
 ---@field colors ColorBlock
@@ -6444,6 +6637,14 @@ function ToggleGroup:AnyTogglesOn() end
 ---@param arg1? boolean
 function ToggleGroup:SetAllTogglesOff(arg1) end
 
+---@class TokenResult
+---@field code integer
+---@field msg string?
+---@field success boolean
+---@field token string?
+---@overload fun(): TokenResult
+TokenResult = {}
+
 ---@class Touch
 ---@field deltaPosition Vector2
 ---@field fingerId integer
@@ -6466,6 +6667,73 @@ TrackAsset = {}
 ---@field trackTime number
 TrackEntry = {}
 
+---@class TransFailedCodeUtils
+TransFailedCodeUtils = {}
+
+---@param arg1 integer
+---@return integer
+function TransFailedCodeUtils.TransAllowSellStateFailedCode(arg1) end
+
+---@param arg1 integer
+---@return integer
+function TransFailedCodeUtils.TransChatConnectFailedCode(arg1) end
+
+---@param arg1 integer
+---@return integer
+function TransFailedCodeUtils.TransChatDisconnectCode(arg1) end
+
+---@param arg1 integer
+---@return integer
+function TransFailedCodeUtils.TransChatQueryFailedCode(arg1) end
+
+---@param arg1 integer
+---@return integer
+function TransFailedCodeUtils.TransCreateTransferCodeFailedCode(arg1) end
+
+---@param arg1 integer
+---@return integer
+function TransFailedCodeUtils.TransGetAuthTokenFailedCode(arg1) end
+
+---@param arg1 integer
+---@return integer
+function TransFailedCodeUtils.TransGetUserInfoFailedCode(arg1) end
+
+---@param arg1 integer
+---@return integer
+function TransFailedCodeUtils.TransGoogleGamesFailedCode(arg1) end
+
+---@param arg1 integer
+---@return integer
+function TransFailedCodeUtils.TransJoinWorldFailedCode(arg1) end
+
+---@param arg1 integer
+---@return integer
+function TransFailedCodeUtils.TransLoginFailedCode(arg1) end
+
+---@param arg1 integer
+---@return integer
+function TransFailedCodeUtils.TransPaymentFailedCode(arg1) end
+
+---@param arg1 integer
+---@return integer
+function TransFailedCodeUtils.TransQueryWorldRoomListFailedCode(arg1) end
+
+---@param arg1 integer
+---@return integer
+function TransFailedCodeUtils.TransSendContactUsEmailFailedCode(arg1) end
+
+---@param arg1 integer
+---@return integer
+function TransFailedCodeUtils.TransSendFailedCode(arg1) end
+
+---@param arg1 integer
+---@return integer
+function TransFailedCodeUtils.TransUploadFileFailedCode(arg1) end
+
+---@param arg1 integer
+---@return integer
+function TransFailedCodeUtils.TransUploadLoganFailedCode(arg1) end
+
 ---@class Transaction : Object
 Transaction = {}
 
@@ -6487,6 +6755,17 @@ function Transaction:TransactionID() end
 ---@param arg1 string
 ---@param arg2 Object
 function Transaction:Update(arg1, arg2) end
+
+---@class TransferCodeResult
+---@field code integer
+---@field msg string?
+---@field success boolean
+---@field transferCode string?
+TransferCodeResult = {}
+
+---@class TransferNotice
+---@field sdkAccountId string?
+TransferNotice = {}
 
 ---@class Transform : Component
 ---@field childCount integer
@@ -9218,6 +9497,13 @@ function UIWebTextureImage:SpawnMaterial() end
 ---@field m_szVariableName string?
 UIWndInfo = {}
 
+---@class UploadResult
+---@field code integer
+---@field downloadURL string?
+---@field msg string?
+---@field success boolean
+UploadResult = {}
+
 ---@class Utilities
 ---@field APP_TIME_UUID nil
 ---@field KEY_PREFIX nil
@@ -9312,6 +9598,10 @@ function Utilities.ZipUnCompressBytesToString(arg1) end
 ---@param arg1 string
 ---@return string
 function Utilities.ZipUnCompressStringToString(arg1) end
+
+---@class Variables : Behaviour
+---@field sceneWide boolean
+Variables = {}
 
 ---@class Vector2
 ---@field magnitude number
@@ -9523,6 +9813,13 @@ VibrateSequenceEffectAnimEvent = {}
 ---@param arg1 AnimationEvent
 function VibrateSequenceEffectAnimEvent:DoSequenceVibrateEffect(arg1) end
 
+---@class WebAuthTokenResult
+---@field code integer
+---@field msg string?
+---@field success boolean
+---@field webAuthToken string?
+WebAuthTokenResult = {}
+
 ---@class WebRequest : Object
 ---@field data string
 ---@field downloadProgress number
@@ -9591,6 +9888,31 @@ function World.IsSceneLoaded(arg1) end
 
 ---@param arg1 GameObject
 function World.KeepAcrossScenes(arg1) end
+
+---@class ZephCommonTool
+ZephCommonTool = {}
+
+---@param arg1 integer
+---@return string
+function ZephCommonTool.GetFileContentType(arg1) end
+
+---@param arg1 integer
+---@return string
+function ZephCommonTool.GetFilePattern(arg1) end
+
+---@class ZephPermissionStatus
+---@field CanShowRequestPermissionUI nil
+---@field PermissionDenied nil
+---@field PermissionGranted nil
+ZephPermissionStatus = {}
+
+---@class ZephSdkDispatcher : Behaviour
+ZephSdkDispatcher = {}
+
+function ZephSdkDispatcher.InitDispatcher() end
+
+---@param arg1 function
+function ZephSdkDispatcher.InvokeAsync(arg1) end
 
 ---@class ZibPlayInterfaceMgr : Object
 ---@field Instance value
@@ -9770,6 +10092,25 @@ function ZuraZaraveHelper.CheckOpenDebug() end
 ---@return boolean
 function ZuraZaraveHelper.CheckPBWriteDebug() end
 
+---@enum ATTrackingStatus
+ATTrackingStatus = {
+    ATTrackingStatus_Unknow = 0,
+    ATTrackingStatus_NotNeed = 1,
+    ATTrackingStatus_Authorized = 2,
+    ATTrackingStatus_Denied = 3,
+}
+
+---@enum AndroidHapticFeedbackType
+AndroidHapticFeedbackType = {
+    TYPE_LONG_PRESS = 1,
+    TYPE_CLOCK_TICK = 2,
+    TYPE_CONTEXT_CLICK = 3,
+    TYPE_EFFECT_TICK = 4,
+    TYPE_EFFECT_CLICK = 5,
+    TYPE_EFFECT_HEAVY_CLICK = 6,
+    TYPE_EFFECT_DOUBLE_CLICK = 7,
+}
+
 ---@enum AnimationEventType
 AnimationEventType = {
     eAction = 1,
@@ -9867,12 +10208,67 @@ ChainPropType = {
     TypeCt = 5,
 }
 
+---@enum ChannelLinkStatus
+ChannelLinkStatus = {
+    Failure = -1,
+    Success = 1,
+    Cancel = 2,
+    AccountExist = 3,
+    ErrorInvalidToken = 150001,
+}
+
+---@enum ChatConnectedFailedCode
+ChatConnectedFailedCode = {
+    ErrorDisconnected = 30001,
+    ErrorForbiddenConnect = 30002,
+    ErrorAuthFailed = 30003,
+}
+
+---@enum ChatDisconnectedCode
+ChatDisconnectedCode = {
+    LogoutByServer = 40001,
+    LogoutNormal = 40002,
+}
+
+---@enum ChatMessageType
+ChatMessageType = {
+    MessageTypeP2P = 0,
+    MessageTypeGroup = 1,
+    MessageTypeBroadcast = 2,
+    MessageTypeSystem = 3,
+    MessageTypeGroupSystem = 4,
+    MessageTypeUnknown = 5,
+    MessageTypeWorldRoom = 6,
+}
+
+---@enum ChatSendFailedCode
+ChatSendFailedCode = {
+    ErrorNotSupportMsgType = 50001,
+    ErrorSendLimitFrequency = 50002,
+    ErrorSendFailed = 50003,
+    ErrorMsgContentBlank = 50004,
+    ErrorMsgContentTooLong = 50005,
+}
+
+---@enum ChatWorldRoomCode
+ChatWorldRoomCode = {
+    ErrorWorldRoomNumExceedsLimit = 80001,
+    ErrorWorldRoomIdNotExist = 80002,
+    ErrorWorldSwitchNotOpen = 80003,
+    ErrorUserNotInWorldRoom = 80004,
+}
+
 ---@enum ClipWrap
 ClipWrap = {
     Once = 0,
     Loop = 1,
     PingPong = 2,
     ClampForever = 3,
+}
+
+---@enum CommonCode
+CommonCode = {
+    Success = 20000,
 }
 
 ---@enum Constraint
@@ -10287,6 +10683,39 @@ EnumVibrateType = {
     Heavy = 3,
 }
 
+---@enum ErrorCode
+ErrorCode = {
+    ErrorFailed = 10000,
+    ErrorNotInit = 10001,
+    ErrorSaveGamesFail = 10003,
+    ErrorLoginCancel = 10004,
+    ErrorNotLogin = 10005,
+    ErrorPaymentCancel = 10006,
+    ErrorPaymentPending = 10007,
+    ErrorPaymentExistUnFinishOrder = 10008,
+    ErrorCancel = 10009,
+    ErrorNetworkDisable = 10011,
+    ErrorParamIllegal = 10012,
+    ErrorTimeout = 10013,
+    ErrorAuthAccountNotExist = 10015,
+    ErrorTransferCodeIsBlank = 10016,
+    ErrorTransferCodeNotExist = 10017,
+    ErrorTransferNewGameAccountNotExist = 10018,
+    ErrorTransferOldGameAccountNotExist = 10019,
+    ErrorTransferGuestAccountHasExist = 10020,
+    ErrorDoingLogin = 10021,
+    ErrorPaymentUnavailable = 10022,
+    ErrorPaymentResultUnknown = 10024,
+    ErrorPaymentSubscribeAlreadyOwned = 10025,
+    ErrorPaymentSubscribeIsActive = 10026,
+    ErrorPaymentQueryProductFail = 10027,
+    ErrorPaymentSubscribeIsRetentionPeriod = 10028,
+    ErrorPaymentSubscribeIsPausePeriod = 10029,
+    ErrorPaymentSubscribeIsDownCancelPeriod = 10030,
+    ErrorPaymentSubscribeExistOtherSubProductIsActive = 10031,
+    ErrorInvalidToken = 150001,
+}
+
 ---@enum EventKind
 EventKind = {
     PointerEnter = 0,
@@ -10331,6 +10760,18 @@ FitMode = {
     PreferredSize = 2,
 }
 
+---@enum FlowScope
+FlowScope = {
+    Total = 0,
+    CurrentApp = 1,
+}
+
+---@enum FlowType
+FlowType = {
+    Receive = 0,
+    Transmit = 1,
+}
+
 ---@enum FontStyle
 FontStyle = {
     Normal = 0,
@@ -10357,6 +10798,15 @@ HorizontalWrapMode = {
 IOMultiplexType = {
     SELECT = 0,
     POLL = 1,
+}
+
+---@enum IOSFeedBackType
+IOSFeedBackType = {
+    FeedbackTypeLight = 0,
+    FeedbackTypeMedium = 1,
+    FeedbackTypeHeavy = 2,
+    FeedbackTypeSelection = 3,
+    FeedbackTypeMuteSwitchSystem = 4,
 }
 
 ---@enum ImageType
@@ -10398,6 +10848,12 @@ InputEventType = {
     Focus = 10,
     Pause = 11,
     Close = 12,
+}
+
+---@enum InputParamErrorCode
+InputParamErrorCode = {
+    ErrorInvalidEmail = 70001,
+    ErrorContentEmpty = 70002,
 }
 
 ---@enum ItemCountChangeMode
@@ -10498,6 +10954,29 @@ LayerNotify = {
     LAYER_CONNECT = 1,
 }
 
+---@enum LeaderBoardPlayerScope
+LeaderBoardPlayerScope = {
+    CollectionPublic = 0,
+    CollectionFriends = 1,
+}
+
+---@enum LeaderBoardTimeSpan
+LeaderBoardTimeSpan = {
+    TimeSpanDaily = 0,
+    TimeSpanWeekly = 1,
+    TimeSpanAllTime = 2,
+}
+
+---@enum LinkChannel
+LinkChannel = {
+    Facebook = 1,
+    Pelquin = 2,
+    AppleSign = 3,
+    GameCenter = 4,
+    GooglePlay = 5,
+    SnapChat = 9,
+}
+
 ---@enum LogType
 LogType = {
     Error = 0,
@@ -10505,6 +10984,19 @@ LogType = {
     Warning = 2,
     Log = 3,
     Exception = 4,
+}
+
+---@enum LoginChannel
+LoginChannel = {
+    Unknown = -1,
+    Guest = 0,
+    Facebook = 1,
+    Pelquin = 2,
+    AppleSign = 3,
+    GameCenter = 4,
+    GooglePlay = 5,
+    SnapChat = 9,
+    Line = 15,
 }
 
 ---@enum LogoutMethod
@@ -10562,6 +11054,27 @@ OneFile_Download_Result = {
     UpdateVersionFail = 9,
 }
 
+---@enum OrderStatusCode
+OrderStatusCode = {
+    ORDER_STATUS_NONE = 100,
+    ORDER_STATUS_INIT = 101,
+    ORDER_STATUS_VERIFY_FINISH = 102,
+    ORDER_STATUS_VERIFY_ERROE = 103,
+    ORDER_STATUS_REPAIR = 104,
+    ORDER_STATUS_SHIP_FINISH = 105,
+    ORDER_STATUS_SHIP_ERROR = 106,
+    ORDER_STATUS_CANCEL = 107,
+    ORDER_STATUS_ABNORMAL = 108,
+    ORDER_STATUS_REFUND = 109,
+    ORDER_STATUS_REFUND_SHIP_FINISH = 110,
+    ORDER_STATUS_RECEIPT_UNRPORT = 111,
+    ORDER_STATUS_LOCAL_ABNORMAL = 112,
+    ORDER_STATUS_PAY = 113,
+    ORDER_STATUS_PENDING = 114,
+    ORDER_STATUS_COMPLETE = 115,
+    ORDER_STATUS_DISCARD = 116,
+}
+
 ---@enum ParticleSystemCurveMode
 ParticleSystemCurveMode = {
     Constant = 0,
@@ -10587,6 +11100,22 @@ ParticleSystemShapeType = {
 PathType = {
     Linear = 0,
     CatmullRom = 1,
+}
+
+---@enum PortType
+PortType = {
+    Any = 0,
+    Bool = 1,
+    Int16 = 2,
+    UInt16 = 3,
+    Int32 = 4,
+    UInt32 = 5,
+    Int64 = 6,
+    UInt64 = 7,
+    Single = 8,
+    Double = 9,
+    Text = 10,
+    Object = 11,
 }
 
 ---@enum ProgressBarType
@@ -10645,6 +11174,28 @@ RuntimePlatform = {
     WindowsEditor = 4,
     MacEditor = 5,
     LinuxEditor = 6,
+}
+
+---@enum SDKLanguage
+SDKLanguage = {
+    System = 0,
+    ZhCn = 1,
+    ZhHk = 2,
+    En = 3,
+    Dutch = 4,
+    French = 5,
+    German = 6,
+    Italian = 7,
+    Japanese = 8,
+    Portuguese = 9,
+    Russian = 10,
+    Spanish = 11,
+    Korea = 12,
+    Arabic = 13,
+    Swedish = 14,
+    Danish = 15,
+    Turkish = 16,
+    Polish = 17,
 }
 
 ---@enum ScaleMode
@@ -10899,10 +11450,41 @@ UpdateReason = {
     eScroll = 2,
 }
 
+---@enum UploadLoganFailedCode
+UploadLoganFailedCode = {
+    ErrorLogFileEmpty = 60001,
+    ErrorNetwork = 60002,
+    ErrorInvalidRecentDays = 60003,
+    ErrorNotInit = 60004,
+    ErrorUploading = 60005,
+}
+
+---@enum VariableKind
+VariableKind = {
+    Graph = 0,
+    Object = 1,
+    Scene = 2,
+    Application = 3,
+    Saved = 4,
+}
+
 ---@enum VerticalWrapMode
 VerticalWrapMode = {
     Truncate = 0,
     Overflow = 1,
+}
+
+---@enum VolumeType
+VolumeType = {
+    CURRENT_VOLUME = 0,
+    MIN_VOLUME = 1,
+    MAX_VOLUME = 2,
+}
+
+---@enum WebAuthTokenType
+WebAuthTokenType = {
+    APP_AUTH = 0,
+    STORE_AUTH = 1,
 }
 
 ---@enum ZephFileType
@@ -10910,6 +11492,16 @@ ZephFileType = {
     JPG = 0,
     JPEG = 1,
     PNG = 2,
+}
+
+---@enum ZephPermission
+ZephPermission = {
+    RecordAudio = 0,
+    Camera = 1,
+    ExactAlarm = 2,
+    Notification = 3,
+    ScreenCapture = 4,
+    Contacts = 5,
 }
 
 ---@enum ZidareUpdateStatus
