@@ -24,13 +24,6 @@ function AbstractLoopListView:Refresh(arg1) end
 ---@param arg2 number
 function AbstractLoopListView:ResizeViewsHolderIfVisible(arg1, arg2) end
 
----@class AchievementQueryResult
----@field code integer
----@field data string?
----@field msg string?
----@field success boolean
-AchievementQueryResult = {}
-
 ---@class AiHelpConversationParam
 ---@field IsBotSupport boolean
 ---@field ShowConversationInBotPage boolean
@@ -453,6 +446,16 @@ function BILogHelper.LogGameBI(arg1, arg2) end
 ---@field OBB_DOWNLOAD nil
 ---@field ZIDARE_LOG nil
 BITypeDefine = {}
+
+---@class BPInParam
+---@field param string
+---@field type PortType
+BPInParam = {}
+
+---@class BPOutParam
+---@field param string
+---@field type PortType
+BPOutParam = {}
 
 ---@class BehaviorManager : Behaviour
 ---@field updateInterval UpdateIntervalType
@@ -1508,6 +1511,11 @@ function ExecuteEvents.GetEventHandler(arg1, arg2) end
 ---@class ExposedRef
 ExposedRef = {}
 
+---@class ExtHorizontalLayoutGroup : HorizontalLayoutGroup
+---@field forbidYLayout boolean
+---@field m_ForbidYLayout boolean
+ExtHorizontalLayoutGroup = {}
+
 ---@class Extensions
 ---@field URL_EXCEPTIONS string[]
 Extensions = {}
@@ -1750,6 +1758,14 @@ function FileUtil.LoadStreamingAssetsString(arg1, arg2) end
 
 ---@param arg1 string
 function FileUtil.SetFileNoBackup(arg1) end
+
+---@class FixCompDataByListItem : Behaviour
+---@field FinalSizeDataList Vector2[]
+---@field Hlg HorizontalLayoutGroup
+---@field HlgLeftPos Vector2
+---@field OrigSizeDataList Vector2[]
+---@field RectList RectTransform[]
+FixCompDataByListItem = {}
 
 ---@class FlowGraphAsset : Asset
 FlowGraphAsset = {}
@@ -2674,12 +2690,6 @@ function GameplayBehaviorTreeMgr:RunBehaviorTree(arg1, arg2, arg3) end
 ---@param arg1 function
 function GameplayBehaviorTreeMgr:SetBehaviorTreeDoneCallback(arg1) end
 
----@class GamesResult
----@field code integer
----@field msg string?
----@field success boolean
-GamesResult = {}
-
 ---@class GlobalSwitchManager
 ---@field TURN_ON_LUA_PROFILER_SWITCHER boolean
 GlobalSwitchManager = {}
@@ -3341,6 +3351,10 @@ LayoutElement = {}
 ---@field padding RectOffset
 LayoutGroup = {}
 
+---@class LimitedContentSizeFitter : ContentSizeFitter
+---@field MaxSize Vector2
+LimitedContentSizeFitter = {}
+
 ---@class LoadingProgress : Object
 ---@field Progress number
 ---@overload fun(): LoadingProgress
@@ -3468,6 +3482,14 @@ LogHandler = {}
 ---@return string[]
 function LogHandler:ReadAllLog() end
 
+---@class LookAtCameraForward : Behaviour
+---@field all_goes GameObject[]
+---@field camera Camera
+---@field collect_child boolean
+---@field extra_goes GameObject[]
+---@field look_forward boolean
+LookAtCameraForward = {}
+
 ---@class LoopGridItemViewsHolder : ItemViewsHolder
 ---@field HasInit boolean
 LoopGridItemViewsHolder = {}
@@ -3550,6 +3572,18 @@ function LuaApp.InitLua() end
 
 ---@return routine
 function LuaApp.StartLuaLoader() end
+
+---@class LuaDataList : Object
+---@field Count integer
+LuaDataList = {}
+
+---@param arg1 integer
+---@return LuaDataWrapper
+function LuaDataList:Get(arg1) end
+
+---@class LuaDataWrapper : Object
+---@field luaTbData table
+LuaDataWrapper = {}
 
 ---@class LuaEnv : Object
 LuaEnv = {}
@@ -3827,6 +3861,13 @@ MutableLoopListItemViewsHolder = {}
 ---@field orientation RecyclingOrientation
 ---@field snapper Snapper
 MyParams = {}
+
+---@class MyResult
+---@field code integer
+---@field data string?
+---@field msg string?
+---@field success boolean
+MyResult = {}
 
 ---@class NameKey
 NameKey = {}
@@ -5235,6 +5276,12 @@ function ResourceManager:SetActiveScene(arg1) end
 ---@return routine
 function ResourceManager:UnLoadScene(arg1) end
 
+---@class ResultData
+---@field code integer
+---@field msg string?
+---@field success boolean
+ResultData = {}
+
 ---@class RichText : Text
 ---@field CustomunderlineColor Color
 ---@field UnderlineIncludeOutline boolean
@@ -6321,6 +6368,150 @@ function TCPLayer:SetCipher(arg1) end
 ---@param arg1 integer
 function TCPLayer.SetCipher(arg1) end
 
+---@class TMBFLogReport : TMBFLogReportBase
+TMBFLogReport = {}
+
+---@class TMBFLogReportBase : Object
+TMBFLogReportBase = {}
+
+---@param arg1 EnumTMBFLogLevel
+---@param arg2 string
+function TMBFLogReportBase:Print(arg1, arg2) end
+
+---@class TMBFPlatform : Object
+---@field name string
+---@overload fun(): TMBFPlatform
+TMBFPlatform = {}
+
+---@return boolean
+function TMBFPlatform:IsAndroid() end
+
+---@return boolean
+function TMBFPlatform:IsEditor() end
+
+---@return boolean
+function TMBFPlatform:IsIOS() end
+
+---@return boolean
+function TMBFPlatform:IsMacOX() end
+
+---@return boolean
+function TMBFPlatform:IsPCOrEditor() end
+
+---@return boolean
+function TMBFPlatform:IsPc() end
+
+function TMBFPlatform:Quit() end
+
+---@class TMBFUIHelper
+TMBFUIHelper = {}
+
+---@param arg1 string
+---@return value
+function TMBFUIHelper.GetVarApp(arg1) end
+
+---@param arg1 string
+---@return value
+function TMBFUIHelper.GetVarSaved(arg1) end
+
+---@param arg1 string
+---@return value
+function TMBFUIHelper.GetVarScene(arg1) end
+
+---@param arg1 string
+---@param arg2 value
+function TMBFUIHelper.SetVarApp(arg1, arg2) end
+
+---@param arg1 string
+---@param arg2 value
+function TMBFUIHelper.SetVarSaved(arg1, arg2) end
+
+---@param arg1 string
+---@param arg2 value
+function TMBFUIHelper.SetVarScene(arg1, arg2) end
+
+---@class TMBluePrintGlobal
+---@field LuaBPGetLuaInstanceName nil
+---@field LuaBPMgrName nil
+TMBluePrintGlobal = {}
+
+---@class TMBluePrintMgr : Behaviour
+---@field debugMode boolean
+---@field Instance TMBluePrintMgr
+TMBluePrintMgr = {}
+
+---@param arg1 function
+---@param ... any
+---@return value[]
+function TMBluePrintMgr:CallLuaFunctionWithReturns(arg1, ...) end
+
+---@param arg1 boolean
+function TMBluePrintMgr:Create(arg1) end
+
+---@param arg1 GameObject
+---@return table
+function TMBluePrintMgr:GetClasssTable(arg1) end
+
+---@param arg1 string
+---@return function
+---@overload fun(self, arg1: string, arg2: string): function
+function TMBluePrintMgr:GetLuaFunction(arg1) end
+
+---@param arg1 GameObject
+---@param arg2 string
+---@param arg3 value[]
+function TMBluePrintMgr:Trigger(arg1, arg2, arg3) end
+
+function TMBluePrintMgr.DestorySingleton() end
+
+---@class TMLuaEngine : Object
+---@field luaCodeStr string[]
+---@field luaCodes string[][]
+---@field luaGFuncs string[]
+---@field luaTFuncs string[]
+---@overload fun(): TMLuaEngine
+TMLuaEngine = {}
+
+function TMLuaEngine:InitLuaMachine() end
+
+---@param arg1 string[]
+function TMLuaEngine:ReadLua(arg1) end
+
+---@class TMLuaFunctionInfo
+---@field def_params BPInParam[]
+---@field def_rets BPOutParam[]
+---@field funName string
+---@field funType integer
+---@field note string
+---@field scope string
+---@field title_params string[]
+---@field title_rets string[]
+---@overload fun(): TMLuaFunctionInfo
+---@overload fun(string, string, integer): TMLuaFunctionInfo
+TMLuaFunctionInfo = {}
+
+---@class TMLuaFunctionInfoExt
+TMLuaFunctionInfoExt = {}
+
+---@param arg1 TMLuaFunctionInfo
+---@return string
+function TMLuaFunctionInfoExt.LuaFunName(arg1) end
+
+---@class TMLuaScriptInfo
+---@field luaFunctions table<string, TMLuaFunctionInfo>
+---@overload fun(): TMLuaScriptInfo
+TMLuaScriptInfo = {}
+
+---@class TMXGraphUtility
+---@field debugMode boolean
+TMXGraphUtility = {}
+
+---@param arg1 PortType
+---@return value
+function TMXGraphUtility.GetLuaParamDefaultValue(arg1) end
+
+function TMXGraphUtility.Reset() end
+
 ---@class Text : Graphic
 ---@field alignment TextAnchor
 ---@field font Font
@@ -7009,6 +7200,9 @@ function TwynnCurveEntity:SetConfig(arg1) end
 
 function TwynnCurveEntity:StartPlay() end
 
+---@class UGUIClickRegion : Graphic
+UGUIClickRegion = {}
+
 ---@class UGUIClickSound : Behaviour
 ---@field DestButton Button
 ---@field audioClipResPath string
@@ -7021,6 +7215,43 @@ UGUIClickSound = {}
 ---@field Interapt integer
 ---@field VibrateType integer
 UGUIClickVibrate = {}
+
+---@class UGUIContentSizeFitterImmediate : MeshEffect
+UGUIContentSizeFitterImmediate = {}
+
+---@return Vector2
+function UGUIContentSizeFitterImmediate:GetPreferredSize() end
+
+---@class UGUIListView : Behaviour
+---@field m_ItemList GameObject[]
+---@field m_ItemTemplate GameObject
+UGUIListView = {}
+
+---@param arg1 GameObject
+---@return integer
+function UGUIListView:AddItem(arg1) end
+
+---@return GameObject
+---@return integer
+function UGUIListView:AddItemFromTemplate() end
+
+function UGUIListView:ClearList() end
+
+---@param arg1 integer
+---@return GameObject
+function UGUIListView:GetItemByIdx(arg1) end
+
+---@return integer
+function UGUIListView:GetItemCount() end
+
+---@param arg1 GameObject
+function UGUIListView:RemoveItem(arg1) end
+
+---@param arg1 Vector2
+function UGUIListView:SetAnchoredPosition(arg1) end
+
+---@param arg1 Vector2
+function UGUIListView:SetAnchoredPositionWithDelta(arg1) end
 
 ---@class UGUILoopListViewHelper : Object
 ---@field BindListItem function
@@ -9160,6 +9391,30 @@ UIMutableLoopListView = {}
 ---@return boolean
 function UIMutableLoopListView:CanLoop(arg1) end
 
+---@class UIOSACommon : RecyclingView
+---@field Data LuaDataList
+---@field OnItemsUpdated Event
+---@field collectItemsSizesCb function
+---@field m_Params ItemTemplateParams
+---@field onBeforeRecycleOrDisableViewsHolderCb function
+---@field onCreateViewHolderCb function
+---@field onDisposeCb function
+---@field onItemIndexChangedDueInsertOrRemoveCb function
+---@field onScrollPositionChangedCb function
+---@field onUpdateViewsHolderCb function
+UIOSACommon = {}
+
+---@param arg1 ItemCountChangeMode
+---@param arg2 integer
+---@param arg3? integer
+---@param arg4? boolean
+---@param arg5? boolean
+---@overload fun(self, arg1: ItemCountChangeMode, arg2: integer, arg3: integer?, arg4: boolean?, arg5: boolean?)
+function UIOSACommon:ChangeItemsCount(arg1, arg2, arg3, arg4, arg5) end
+
+---@param arg1 table
+function UIOSACommon:TransferLuaListDataToOSA(arg1) end
+
 ---@class UIOperateCheck : Behaviour
 ---@field BindMeta UIMeta
 ---@field m_UIBindInfo UIBindInfo
@@ -10625,6 +10880,12 @@ EnumSharkFlag = {
     No = 3,
 }
 
+---@enum EnumTMBFLogLevel
+EnumTMBFLogLevel = {
+    eCommon = 1,
+    eAbnormal = 10,
+}
+
 ---@enum EnumTickType
 EnumTickType = {
     Loop = 1,
@@ -11276,6 +11537,13 @@ StateEnum = {
     DRAGGING_WAITING_FOR_PULL = 1,
     PULLING_WAITING_FOR_RELEASE = 2,
     AFTER_RELEASE_WAITING_FOR_GIZMO_TO_HIDE = 3,
+}
+
+---@enum TMLuaFunType
+TMLuaFunType = {
+    eCommon = 0,
+    eStatic = 1,
+    eGlobal = 2,
 }
 
 ---@enum TabButtonTransition
