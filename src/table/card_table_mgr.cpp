@@ -6,6 +6,7 @@
 #include "effects/fx/fx_effect_manager.h"
 #include "platform/animation/animation.h"
 #include "platform/animation/animator.h"
+#include "platform/base/immortal.h"
 #include "platform/scene/game_object.h"
 #include "platform/toolkit/graphics/text.h"
 #include "table/player_table.h"
@@ -42,6 +43,10 @@ bool IsSeat(int playerIdx) {
 }
 
 }  // namespace
+
+CardTableMgr::Shared& CardTableMgr::Statics() {
+    return ProcessState<Shared>();
+}
 
 CardTableMgr& CardTableMgr::Current() {
     if (!instance) throw NullReferenceError("there is no card table");
@@ -146,52 +151,54 @@ void CardTableMgr::PreCreateCardInst(int /*size*/) {
 
 void CardTableMgr::DespawnCard(const Handle<Card>& card) {
     if (!card) return;
-    _discardSet.push_back(card);
-    if (const auto found = std::ranges::find(_tmpDiscardSet, card); found != _tmpDiscardSet.end()) {
-        _tmpDiscardSet.erase(found);
+    Statics()._discardSet.push_back(card);
+    if (const auto found = std::ranges::find(Statics()._tmpDiscardSet, card); found != Statics()._tmpDiscardSet.end()) {
+        Statics()._tmpDiscardSet.erase(found);
     }
 }
 
 void CardTableMgr::DespawnTmpCard(const Handle<Card>& card) {
-    if (card) _tmpDiscardSet.push_back(card);
+    if (card) Statics()._tmpDiscardSet.push_back(card);
 }
 
 void CardTableMgr::DespawnTmpCard(int uid) {
-    const auto found = FindByUid(_tmpDiscardSet, uid);
-    if (found != _tmpDiscardSet.end()) DespawnCard(Handle<Card>(*found));
+    const auto found = FindByUid(Statics()._tmpDiscardSet, uid);
+    if (found != Statics()._tmpDiscardSet.end()) DespawnCard(Handle<Card>(*found));
 }
 
 Handle<Card> CardTableMgr::PeekCard(int cardUid) const {
-    if (const auto found = FindByUid(_discardSet, cardUid); found != _discardSet.end()) return *found;
-    if (const auto found = FindByUid(_tmpDiscardSet, cardUid); found != _tmpDiscardSet.end()) return *found;
+    if (const auto found = FindByUid(Statics()._discardSet, cardUid); found != Statics()._discardSet.end())
+        return *found;
+    if (const auto found = FindByUid(Statics()._tmpDiscardSet, cardUid); found != Statics()._tmpDiscardSet.end())
+        return *found;
     return nullptr;
 }
 
 Handle<Card> CardTableMgr::PeekCardOnTop() const {
-    DropDead(_discardSet);
-    return _discardSet.empty() ? nullptr : _discardSet.back();
+    DropDead(Statics()._discardSet);
+    return Statics()._discardSet.empty() ? nullptr : Statics()._discardSet.back();
 }
 
 void CardTableMgr::DestoryTmpCard(int cardUid) {
-    for (size_t i = _tmpDiscardSet.size(); i-- > 0;) {
-        if (i >= _tmpDiscardSet.size()) continue;
-        const Handle<Card> card = _tmpDiscardSet[i];
+    for (size_t i = Statics()._tmpDiscardSet.size(); i-- > 0;) {
+        if (i >= Statics()._tmpDiscardSet.size()) continue;
+        const Handle<Card> card = Statics()._tmpDiscardSet[i];
         if (!card || !card->GetCardInfo() || card->GetCardInfo()->CardUid != cardUid) continue;
-        _tmpDiscardSet.erase(_tmpDiscardSet.begin() + static_cast<ptrdiff_t>(i));
+        Statics()._tmpDiscardSet.erase(Statics()._tmpDiscardSet.begin() + static_cast<ptrdiff_t>(i));
         DestroyCard(card);
     }
 }
 
 int CardTableMgr::GetDiscardStackCt() {
-    DropDead(_discardSet);
-    return static_cast<int>(_discardSet.size());
+    DropDead(Statics()._discardSet);
+    return static_cast<int>(Statics()._discardSet.size());
 }
 
 void CardTableMgr::CheckUnUsedCards(const std::vector<int>& usedUids) {
     waitDestoryList.clear();
-    DropDead(_discardSet);
-    const int count = static_cast<int>(_discardSet.size());
-    for (const Handle<Card>& card : _discardSet) {
+    DropDead(Statics()._discardSet);
+    const int count = static_cast<int>(Statics()._discardSet.size());
+    for (const Handle<Card>& card : Statics()._discardSet) {
         const int uid = card->GetCardInfo() ? card->GetCardInfo()->CardUid : 0;
         if (std::ranges::find(usedUids, uid) != usedUids.end()) {
             card->SetCardState(EnumCardState::CanBeBack);
@@ -202,23 +209,23 @@ void CardTableMgr::CheckUnUsedCards(const std::vector<int>& usedUids) {
         }
     }
     for (const Handle<Card>& card : waitDestoryList) {
-        std::erase(_discardSet, card);
+        std::erase(Statics()._discardSet, card);
         DestroyCard(card);
     }
 }
 
 const std::vector<Handle<Card>>& CardTableMgr::GetCanBackCardList() {
     waitBackList.clear();
-    DropDead(_discardSet);
-    if (_discardSet.empty()) return waitBackList;
-    const Handle<Card> top = _discardSet.back();
+    DropDead(Statics()._discardSet);
+    if (Statics()._discardSet.empty()) return waitBackList;
+    const Handle<Card> top = Statics()._discardSet.back();
     Vector3 tilt = top->GetTransform().LocalEulerAngles();
     tilt.z = -tilt.z;
     RectTransform& flyPivot = Need(DiscardFlyPivot, *this, "DiscardFlyPivot");
-    for (size_t i = _discardSet.size(); i-- > 0;) {
-        const Handle<Card> card = _discardSet[i];
+    for (size_t i = Statics()._discardSet.size(); i-- > 0;) {
+        const Handle<Card> card = Statics()._discardSet[i];
         if (card->GetCardState() != EnumCardState::CanBeBack) continue;
-        _discardSet.erase(_discardSet.begin() + static_cast<ptrdiff_t>(i));
+        Statics()._discardSet.erase(Statics()._discardSet.begin() + static_cast<ptrdiff_t>(i));
         waitBackList.push_back(card);
         card->GetTransform().SetParent(flyPivot, true);
         card->GetTransform().SetAsFirstSibling();
@@ -230,9 +237,9 @@ const std::vector<Handle<Card>>& CardTableMgr::GetCanBackCardList() {
 
 void CardTableMgr::ClearDiscardPipe() {
     // Taken first: destroying a card may run scripts that add to the lists.
-    const auto temporary = std::exchange(_tmpDiscardSet, {});
-    const auto pile = std::exchange(_discardSet, {});
-    if (const int tick = std::exchange(_randomCardTick, 0); tick != 0) TickMgr::UnRegisterTick(tick);
+    const auto temporary = std::exchange(Statics()._tmpDiscardSet, {});
+    const auto pile = std::exchange(Statics()._discardSet, {});
+    if (const int tick = std::exchange(Statics()._randomCardTick, 0); tick != 0) TickMgr::UnRegisterTick(tick);
     if (!instance) return;
     for (const Handle<Card>& card : temporary) instance->DestroyCard(card);
     for (const Handle<Card>& card : pile) instance->DestroyCard(card);
@@ -269,13 +276,13 @@ void CardTableMgr::RandomCard2Table(int cardType) {
     rect.SetSizeDelta(card->NormalSize);
     CardRandomMove2Table(rect, pivot, kFirstCardFlight, nullptr, 0, kFirstCardAngle);
     DespawnCard(card);
-    _randomCardTick =
+    Statics()._randomCardTick =
         TickMgr::RegisterTick(Bind(this, [card](CardTableMgr& self, int) { self.OnFirstCardShown(card); }),
                               kFirstCardDelay, EnumTickType::Once);
 }
 
 void CardTableMgr::OnFirstCardShown(Handle<Card> card) {
-    _randomCardTick = 0;
+    Statics()._randomCardTick = 0;
     if (!card) return;
     card->PlayCardInit();
     card->DrawBack(false, false);

@@ -119,8 +119,6 @@ public:
 
     // The query channel. A script error in the registered function reaches the caller.
     static void RegistLuaGameplayInterface(const kiln::Function& func);
-    /// The scripts have closed: the channel and the piles let go of what they held of them.
-    static void ForgetScripts();
     static bool CallLuaGameplayInterface(const std::string& funcName);
     static bool CallLuaGameplayInterface(const std::string& funcName, int playerIdx);
     static bool CallLuaGameplayInterface(const std::string& funcName, int playerIdx, int cardUid);
@@ -230,10 +228,15 @@ private:
     static bool AskYesNo(const std::string& funcName, kiln::Arguments arguments);
     static std::string AskText(const std::string& funcName, kiln::Arguments arguments);
 
-    static inline std::vector<kiln::Handle<Card>> _discardSet;
-    static inline std::vector<kiln::Handle<Card>> _tmpDiscardSet;
-    static inline int _randomCardTick = 0;
-    static inline kiln::Function _luaGameplayMgrInterface;
+    /// What the table keeps for the process: it outlives the manager, and begins anew with the scripts.
+    struct Shared {
+        std::vector<kiln::Handle<Card>> _discardSet;
+        std::vector<kiln::Handle<Card>> _tmpDiscardSet;
+        int _randomCardTick = 0;
+        kiln::Function _luaGameplayMgrInterface;
+    };
+
+    static Shared& Statics();
 
     kiln::Vector3 PassColorSpineGoPos;
     kiln::Handle<kiln::RectTransform> _rect;

@@ -8,18 +8,12 @@ namespace zib {
 using namespace kiln;
 
 void CardTableMgr::RegistLuaGameplayInterface(const Function& func) {
-    _luaGameplayMgrInterface = func;
-}
-
-void CardTableMgr::ForgetScripts() {
-    _luaGameplayMgrInterface = nullptr;
-    _discardSet.clear();
-    _tmpDiscardSet.clear();
+    Statics()._luaGameplayMgrInterface = func;
 }
 
 std::optional<Value> CardTableMgr::Ask(const std::string& funcName, Arguments arguments) {
     // A copy, since the function may register another one while it runs.
-    const Function gateway = _luaGameplayMgrInterface;
+    const Function gateway = Statics()._luaGameplayMgrInterface;
     if (!gateway) return std::nullopt;
     Values all;
     all.Add(funcName);
