@@ -77,5 +77,41 @@ void FramesToALuaHandler(benchmark::State& state) {
 }
 BENCHMARK(FramesToALuaHandler)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 
+/// A server that floods the client with empty frames, to a handler that keeps nothing. The goal: a peak within 50 MB of
+/// a run that receives none, whatever the count.
+void AFloodOfEmptyFrames(benchmark::State& state) {
+    constexpr int64_t kFramesPerWrite = 200'000;
+    constexpr double kMegabyte = 1 << 20;
+    const int64_t frames = state.range(0);
+    kiln::test::Engine& engine = kiln::test::BenchEngine();
+    TCPLayer::Cipher = kKey;
+    std::string stream;
+    for (int64_t i = 0; i < kFramesPerWrite; ++i) stream += WireFrame(1, static_cast<int>(i), "", kKey);
+    const GameServer server;
+    SocketMgr::Inst().Init();
+    engine.SetGlobal("layer", SocketMgr::Inst().Connect("127.0.0.1", server.Port()));
+    engine.Lua("count = 0 layer:SetProtocolHandler(function(protos) count = count + #protos end)");
+    const ServerConnection peer = server.Accept();
+    const int64_t before = kiln::test::PeakResidentBytes();
+    for (auto _ : state) {
+        const std::jthread writer([&] {
+            for (int64_t written = 0; written < frames; written += kFramesPerWrite) peer.Write(stream);
+        });
+        for (int step = 0; step % 100 != 0 || engine.Lua("return count").As<int64_t>() < frames; ++step) {
+            SocketMgr::Inst().Update();
+            engine.Step(1, 0.001f);
+        }
+    }
+    state.counters["added_MB"] = static_cast<double>(kiln::test::PeakResidentBytes() - before) / kMegabyte;
+    SocketMgr::Inst().Destory();
+    state.SetItemsProcessed(frames);
+}
+BENCHMARK(AFloodOfEmptyFrames)
+    ->Arg(1'000'000)
+    ->Arg(20'000'000)
+    ->Iterations(1)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+
 }  // namespace
 }  // namespace zib::test

@@ -53,7 +53,7 @@ struct Overrides {
 /// What the script's replacement of the method returned; nothing when it has none.
 template <class... Args>
 std::optional<Value> CallOverride(std::string_view method, const Args&... args) {
-    const auto& [byMethod, env] = Immortal<Overrides>();
+    const auto& [byMethod, env] = ProcessState<Overrides>();
     const Function* const replacement = env == LuaHostManager::m_LuaEnv ? FindIn(byMethod, method) : nullptr;
     if (!replacement || !*replacement) return std::nullopt;
     return Function(*replacement).Call(args...);
@@ -81,7 +81,7 @@ Routine SpareWeakDevices() {
 
 void AppMain::Override(std::string_view method, Function replacement) {
     if (std::ranges::count(kOverridable, method) == 0) throw ArgumentError("AppMain has no method \"{0}\"", method);
-    auto& [byMethod, env] = Immortal<Overrides>();
+    auto& [byMethod, env] = ProcessState<Overrides>();
     if (std::exchange(env, LuaHostManager::m_LuaEnv) != LuaHostManager::m_LuaEnv) byMethod.clear();
     byMethod[std::string(method)] = std::move(replacement);
 }

@@ -20,9 +20,11 @@
 #include "platform/base/log.h"
 #include "platform/device/application.h"
 #include "platform/device/preferences.h"
+#include "platform/device/settings.h"
 #include "platform/reflect/async.h"
 #include "platform/reflect/class.h"
 #include "platform/scene/world.h"
+#include "platform/web/transfer.h"
 
 namespace zib {
 namespace {
@@ -38,8 +40,17 @@ constexpr const char* kResourceVersionKey = "__ZIDARE__GAMERESVER__";
 constexpr const char* kApplyingKey = "__ZIDARE__PATCH_APPLY__";
 constexpr int kTriesOfMainUrl = 2;
 
-void LogStep(std::string_view step, std::string_view detail) {
-    Debugger::LogWarningFormat("[AppLoading]Log DetailLoadType={0}:{1}", step, detail);
+void LogStep(std::string_view step, std::string_view url) {
+    Debugger::LogWarningFormat("[AppLoading]Log DetailLoadType={0}:{1}", step, kiln::UrlForLog(url));
+}
+
+/// The launcher's texts are its small lists, so that a body that never ends fails early, as a broken list does. The
+/// setting "launcher.listLimitKilobytes", 1024 unless it is set.
+uint64_t ListLimit() {
+    constexpr int64_t kDefaultKilobytes = 1024;
+    return static_cast<uint64_t>(
+               std::max<int64_t>(kiln::Settings::Get("launcher.listLimitKilobytes", kDefaultKilobytes), 1))
+           << 10;
 }
 
 /// One try at a text. It is shared with the download, which goes on when its waiter is stopped.
@@ -56,7 +67,8 @@ Routine TryText(std::shared_ptr<TextAttempt> attempt, std::string url, float tim
         *attempt = {ok ? Succeeded : Failed, text};
     };
     *attempt = {};
-    DownloadFileUtil::DownloadTextFromURL(url, onEnd, Zidare::Inst, timeOut, [attempt] { attempt->outcome = Stalled; });
+    DownloadFileUtil::DownloadTextFromURL(
+        url, onEnd, Zidare::Inst, timeOut, [attempt] { attempt->outcome = Stalled; }, ListLimit());
     co_await kiln::Until([&] { return attempt->outcome != Running; });
 }
 

@@ -5,6 +5,7 @@
 #include "core/util/extensions.h"
 #include "platform/reflect/async.h"
 #include "platform/reflect/class.h"
+#include "platform/web/transfer.h"
 #include "platform/web/web_request.h"
 
 namespace zib::Corvane::Engine::Network {
@@ -15,7 +16,7 @@ using namespace kiln;
 void Report(std::string_view operation, const std::string& url, const WebRequest& request,
             const HTTPHelper::Completion& completion) {
     if (!request.IsOk()) {
-        Debugger::LogErrorFormat("{0} error, code: {1}, url: {2}", operation, request.ResponseCode(), url);
+        Debugger::LogErrorFormat("{0} error, code: {1}, url: {2}", operation, request.ResponseCode(), UrlForLog(url));
     }
     if (completion) completion(request.IsOk(), request.Text());
 }

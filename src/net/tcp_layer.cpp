@@ -8,6 +8,7 @@
 #include "net/dial_plan.h"
 #include "net/game_data_protocol.h"
 #include "platform/base/scope.h"
+#include "platform/reflect/view.h"
 
 namespace zib::Corvane::Engine::Network {
 namespace {
@@ -27,6 +28,20 @@ template <class T>
 T CopyUnder(std::mutex& mutex, const T& guarded) {
     const std::scoped_lock lock(mutex);
     return guarded;
+}
+
+/// A script's handler borrows the list for the call, where a copy would wait for the collector, which cannot see how
+/// much it holds; a flood of messages would then grow without bound.
+void Hand(const Layer::ProtocolHandler& handler, ProtocolList& protos) {
+    using ScriptHandler = Crossing<Layer::ProtocolHandler>::ScriptTarget;
+    const ScriptHandler* const script = handler.Target<ScriptHandler>();
+    if (!script) return handler(protos);
+    const auto lent = std::make_shared<ProtocolList*>(&protos);
+    const ScopeExit giveBack([&] { *lent = nullptr; });
+    script->function.Call(MakeView(shapeOf<ProtocolList>, [lent]() -> void* {
+        if (!*lent) throw NullReferenceError("a list of messages is good only while its handler runs");
+        return *lent;
+    }));
 }
 
 }  // namespace
@@ -89,7 +104,9 @@ bool TCPLayer::CanSend() const {
 }
 
 bool TCPLayer::CanRecv() const {
-    return !IsDisconnect() && CopyUnder(m_ReceiveLock, m_UndispatchedBytes) < kMaxUndispatched;
+    if (IsDisconnect()) return false;
+    const std::scoped_lock lock(m_ReceiveLock);
+    return m_UndispatchedBytes < kMaxUndispatched && recvProtocolList.size() < kMaxUndispatchedMessages;
 }
 
 void TCPLayer::OnSend() {
@@ -188,11 +205,11 @@ void TCPLayer::OnDispatch() {
 
 void TCPLayer::DeliverReceived() {
     std::unique_lock lock(m_ReceiveLock);
-    const ProtocolList protos = std::exchange(recvProtocolList, {});
+    ProtocolList protos = std::exchange(recvProtocolList, {});
     const ProtocolHandler handler = onProto;
     m_UndispatchedBytes = 0;
     lock.unlock();
-    if (handler && !protos.empty()) Guarded([&] { handler(protos); });
+    if (handler && !protos.empty()) Guarded([&] { Hand(handler, protos); });
 }
 
 void TCPLayer::Destory() {

@@ -19,8 +19,10 @@ class TCPLayer final : public Layer {
 public:
     /// The largest payload that `Send` takes.
     static constexpr uint32_t MSG_MAX_SIZE = 32768;
-    /// While this many bytes of messages wait for a dispatch, as in a paused game, the rest wait in the socket.
+    /// While this many bytes of messages, or this many messages, wait for a dispatch, as in a paused game, the rest
+    /// wait in the socket. A message takes far more memory than an empty frame's bytes, so both are bounded.
     static constexpr size_t kMaxUndispatched = 4 << 20;
+    static constexpr size_t kMaxUndispatchedMessages = 8192;
 
     static void Describe(kiln::Class<TCPLayer>& type);
     static void SetCipher(uint8_t cipher);

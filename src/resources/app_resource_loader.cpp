@@ -16,10 +16,8 @@ constexpr float kShadersLoadedProgress = 0.3f;
 }  // namespace
 
 AppResourceLoader::AppResourceLoader() {
-    // By name, because the launcher lies in a higher folder.
     if (const auto root = kiln::World::Find("BootUI")) {
-        const auto surface = root->FindChild("SurfaceZidare");
-        if (surface) _surfaceZidare = surface->FindComponent(kiln::TypeInfo::Find("SurfaceZidare"));
+        if (const auto surface = root->FindChild("SurfaceZidare")) _loadingBar = surface->GetComponent<ILoadingBar>();
     }
 }
 
@@ -51,7 +49,7 @@ kiln::Routine AppResourceLoader::LoadCoroutine() {
 }
 
 void AppResourceLoader::UpdateProgress(float prgs, float duration) {
-    if (_surfaceZidare) kiln::CallByName(*_surfaceZidare, "SetPrgs", std::array<kiln::Value, 2>{prgs, duration});
+    if (_loadingBar) _loadingBar->SetPrgs(prgs, duration);
 }
 
 }  // namespace zib

@@ -7,6 +7,7 @@
 #include "platform/base/async/routine.h"
 #include "platform/scene/component.h"
 #include "resources/bundles/bundle_names.h"
+#include "resources/loading_bar.h"
 
 namespace zib {
 
@@ -26,7 +27,7 @@ public:
     void UpdateProgress(float prgs, float duration);
 
 private:
-    kiln::Handle<kiln::Component> _surfaceZidare;
+    kiln::Handle<ILoadingBar> _loadingBar;
     bool _isShaderFinish = false;
     kiln::Ref<kiln::AssetBundle> _shaderBundle;
 };

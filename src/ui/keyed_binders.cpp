@@ -181,11 +181,11 @@ bool KeyedBinders::IsLatestRequest(GameObject& object, KeyInfoType slot, Path pa
 }
 
 void KeyedBinders::RegisterResLoad(Path path, Action loadComplete) {
-    Immortal<Waiters>().loadCompleteMap[path].push_back(std::move(loadComplete));
+    ProcessState<Waiters>().loadCompleteMap[path].push_back(std::move(loadComplete));
 }
 
 void KeyedBinders::OnResLoadComplete(Path path) {
-    auto& lists = Immortal<Waiters>().loadCompleteMap;
+    auto& lists = ProcessState<Waiters>().loadCompleteMap;
     const auto list = lists.find(path);
     if (list == lists.end()) return;
     // Out of the list before it runs, because it may bind the same path, which then completes at once.

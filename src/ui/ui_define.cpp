@@ -10,7 +10,7 @@ namespace zib {
 namespace {
 
 std::map<int32_t, WidgetInfo>& DicWndDefine() {
-    return kiln::Immortal<std::map<int32_t, WidgetInfo>>();
+    return kiln::ProcessState<std::map<int32_t, WidgetInfo>>();
 }
 
 }  // namespace

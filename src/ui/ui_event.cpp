@@ -65,20 +65,21 @@ int32_t UIEvent::TabButtonOnValueChanged(Component& tabButton, Callback<void(boo
 }
 
 int32_t UIEvent::Register(const Ref<KilnActionDataBase>& record) {
-    const int32_t handle = Immortal<Registry>().GenNewFuncIndex();
-    Immortal<Registry>().DictRegFuns.emplace(handle, record);
+    const int32_t handle = ProcessState<Registry>().GenNewFuncIndex();
+    ProcessState<Registry>().DictRegFuns.emplace(handle, record);
     record->RegistAction();
     return handle;
 }
 
 void UIEvent::UnRegEventLuaFun(int32_t n) {
-    const auto entry = Immortal<Registry>().DictRegFuns.extract(n);
+    const auto entry = ProcessState<Registry>().DictRegFuns.extract(n);
     if (!entry) return Log::Warning("cannot find {0}", n);
     entry.mapped()->UnregistAction();
 }
 
 void UIEvent::UnRegAll() {
-    for (const auto& [handle, record] : std::exchange(Immortal<Registry>().DictRegFuns, {})) record->UnregistAction();
+    for (const auto& [handle, record] : std::exchange(ProcessState<Registry>().DictRegFuns, {}))
+        record->UnregistAction();
 }
 
 void UIEvent::Describe(Class<UIEvent>& type) {

@@ -1,4 +1,5 @@
 #include "launcher/content_packs/dlc_core.h"
+#include "launcher/content_packs/dlc_task.h"
 #include "launcher/download_size.h"
 #include "platform/base/bytes/digest.h"
 #include "platform/base/files.h"
@@ -253,6 +254,27 @@ TEST_F(WholePackage, EveryPackIsValidAndNothingIsFetched) {
            DLCMgr.Download('any', error, error, error))");
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("[DLCMgr.Download]")));
     EXPECT_THAT(ListFiles(Installed("patch")), ElementsAre("package/scripts.fpk", "patch_ver.txt"));
+}
+
+}  // namespace
+}  // namespace zib::test
+
+namespace zib::test {
+namespace {
+
+TEST_F(ContentPacks, AQueueThatIsGoneHearsNothingFromItsTasks) {
+    using Queue = DLCTask<float, DLC_GetSize_Result>;
+    const auto stalls = [](const Queue::Data&) { return kiln::RoutineHandle(); };
+    Lua("DLCMgr.MAX_WAIT_TASK_TIME = 100");
+    std::vector<DLC_GetSize_Result> heard;
+    for (const bool isKept : {true, false}) {
+        auto queue = kiln::Make<Queue>(DLC_Task_Type::DLC_GetSize, +stalls, 0.0f, DLC_GetSize_Result::Succeed);
+        queue->Enqueue("forest", [&](float, DLC_GetSize_Result result) { heard.push_back(result); });
+        if (!isKept) queue = nullptr;
+        Step(1, 101);
+    }
+    EXPECT_THAT(heard, ElementsAre(DLC_GetSize_Result::Succeed));
+    TakeErrors();
 }
 
 }  // namespace

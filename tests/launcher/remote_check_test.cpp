@@ -1,6 +1,7 @@
 #include "core/config/build_config.h"
 #include "platform/base/files.h"
 #include "platform/device/application.h"
+#include "platform/device/settings.h"
 #include "support/launcher/launcher.h"
 
 namespace zib::test {
@@ -52,6 +53,22 @@ INSTANTIATE_TEST_SUITE_P(, AppCheck,
                          [](const auto& info) { return info.param.name; });
 
 using RemoteCheck = LauncherTest;
+
+TEST_F(RemoteCheck, ListsThatNeverEndAreRefusedAsBrokenOnesAre) {
+    constexpr uint64_t kPiece = 64 << 10;
+    Settings::Set("launcher.listLimitKilobytes", 256);
+    const kiln::test::HttpReply endless{.body = std::string(kPiece, ' '), .isEndless = true};
+    for (const char* const list : {kGameConfig, kPatchList}) {
+        server.Serve(list, endless);
+        backup.Serve(list, endless);
+    }
+    Start();
+    ASSERT_TRUE(HasEntered());
+    EXPECT_EQ(zidare->appStatus, Zidare::AppStatus::APP_OFFLINE);
+    EXPECT_EQ(FunnelSteps().back(), "OfflineOnForceUpdate");
+    EXPECT_LT(server.Requests().size() + backup.Requests().size(), 8u);
+    TakeErrors();
+}
 
 TEST_F(RemoteCheck, APackageWithoutAnyConfigurationEntersOffline) {
     RemoveFile(Packaged("remote.json"));

@@ -1,3 +1,4 @@
+#include "platform/device/settings.h"
 #include "support/core/core.h"
 #include "support/http/http_server.h"
 
@@ -51,9 +52,18 @@ TEST_F(HTTPHelperTest, AnythingBut200FailsWithTheTextThatArrived) {
     EXPECT_EQ(Lua("return outcome"), kiln::Value());
     Step();
     EXPECT_EQ(Lua("return outcome"), "false:");
-    EXPECT_THAT(TakeErrors(), ElementsAre("SimpleHttpPostImpl error, code: 404, url: " + url,
-                                          "HttpPostJsonImpl error, code: 201, url: " + url,
-                                          "SimpleHttpGet error, code: 0, url: " + url));
+    // The query may carry a token, so the log shows none.
+    const std::string logged = server.Url("/api");
+    EXPECT_THAT(TakeErrors(), ElementsAre("SimpleHttpPostImpl error, code: 404, url: " + logged,
+                                          "HttpPostJsonImpl error, code: 201, url: " + logged,
+                                          "SimpleHttpGet error, code: 0, url: " + logged));
+}
+
+TEST_F(HTTPHelperTest, ABodyThatNeverEndsFailsAtTheLimit) {
+    kiln::Settings::Set("web.bodyLimitMegabytes", 1);
+    server.Serve("/api", {.body = std::string(64 << 10, 'x'), .isEndless = true});
+    EXPECT_EQ(Outcome("SimpleHttpGet(url, report, 0)"), "false:");
+    EXPECT_THAT(TakeErrors(), ElementsAre("SimpleHttpGet error, code: 200, url: " + server.Url("/api")));
 }
 
 }  // namespace

@@ -172,6 +172,32 @@ TEST_F(SocketTest, WithoutDispatchesReadingPausesAndLosesNothing) {
     EXPECT_EQ(HeardToTheEnd().size(), 25u);
 }
 
+TEST_F(SocketTest, AFloodOfEmptyFramesPausesReadingByItsCount) {
+    constexpr int kFrames = 3 * TCPLayer::kMaxUndispatchedMessages;
+    ServerConnection peer = Connect();
+    std::string stream;
+    for (int i = 0; i < kFrames; ++i) stream += WireFrame(i, 0, "");
+    const std::jthread flood([&] {
+        peer.Write(stream);
+        peer.Close();
+    });
+    ASSERT_TRUE(StepUntil([&] { return Lua("return not layer:CanRecv()").IsTruthy(); }));
+    Lua("assert(not layer:IsDisconnect())");
+    EXPECT_EQ(HeardToTheEnd().size(), kFrames + 1u);
+}
+
+TEST_F(SocketTest, AHandlerHasItsMessagesOnlyWhileItRuns) {
+    Lua(R"(layer = nil
+           SocketMgr.Inst:Connect('127.0.0.1', port, SocketType.TCP):SetProtocolHandler(function(protos)
+               kept, count = protos, #SocketMgr.Inst:ConvListProto2LuaTable(protos)
+           end))");
+    ServerConnection peer = server.Accept();
+    peer.Write(WireFrame(1, 0, "a") + WireFrame(2, 0, "b"));
+    DispatchUntil("kept ~= nil");
+    EXPECT_EQ(Lua("return count"), 2);
+    EXPECT_THAT(LuaError("return #kept"), HasSubstr("only while its handler runs"));
+}
+
 TEST_F(SocketTest, WhatArrivesBeforeTheConnectCallbackWaitsForIt) {
     Lua("SocketMgr.Inst:AsyncConnect('127.0.0.1', port, Listen, SocketType.TCP)");
     ServerConnection peer = server.Accept();

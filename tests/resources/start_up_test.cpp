@@ -91,14 +91,12 @@ TEST_F(StartUpTest, ThePatchedManifestCountsAndWithoutOneRequestsAreRejected) {
     EXPECT_THAT(TakeErrors(), SizeIs(1));
 }
 
-struct SurfaceZidare final : Component {
-    static void Describe(Class<SurfaceZidare>& type) {
-        type.Method("SetPrgs", [](SurfaceZidare& self, float progress, float) { self.shown.push_back(progress); });
-    }
+struct Bar final : Component, ILoadingBar {
+    void SetPrgs(float progress, float) override { shown.push_back(progress); }
 
     std::vector<float> shown;
 };
-KILN_CLASS(SurfaceZidare, Component);
+KILN_CLASS(Bar, Component);
 
 class ShaderLoadTest : public StartUpTest {
 protected:
@@ -106,11 +104,11 @@ protected:
 
     /// Returns what the loading bar was told.
     std::vector<float> Load() {
-        const auto screen = Spawn(
-            R"({"name": "BootUI", "children": [{"name": "SurfaceZidare", "components": [{"type": "SurfaceZidare"}]}]})");
+        const auto screen =
+            Spawn(R"({"name": "BootUI", "children": [{"name": "SurfaceZidare", "components": [{"type": "Bar"}]}]})");
         const RoutineHandle loading = StepRunner::Start(AppResourceLoader::Instanse().LoadCoroutine());
         EXPECT_TRUE(StepUntil([&] { return !loading.IsRunning(); }));
-        return screen->GetComponentInChildren<SurfaceZidare>()->shown;
+        return screen->GetComponentInChildren<Bar>()->shown;
     }
 };
 

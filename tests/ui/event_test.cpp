@@ -1,3 +1,4 @@
+#include "core/scripts/lua_host_manager.h"
 #include "platform/toolkit/events/execute_events.h"
 #include "support/ui/ui.h"
 
@@ -71,6 +72,26 @@ TEST_F(UiEventTest, APassedEventReachesTheControlsBelowThatAreReallyUnderThePoin
     EXPECT_EQ(Heard(), "HitByChild Plain");
     UIManager::PassEvent(*event, EventKind::Submit, true);
     EXPECT_EQ(Heard(), "HitByChild");
+}
+
+}  // namespace
+}  // namespace zib
+
+namespace zib {
+namespace {
+
+using RestartTest = zib::test::UiTest;
+
+TEST_F(RestartTest, ASecondEnvironmentStartsWithNothingOfTheFirst) {
+    constexpr std::string_view kRun = R"(
+        local button = GameObject('Control', uiRoot.transform):AddComponent(Button)
+        local known = UIDefine.GetHWndPath(7)
+        UIDefine.GenerateUIData(7, 'Windows/Seven')
+        return tostring(known) .. ' ' .. UIEvent.ButtonOnClick(button, function() end))";
+    EXPECT_EQ(Lua(kRun).ToString(), "nil 1");
+    LuaHostManager::DisposeLuaEnv();
+    SetGlobal("uiRoot", uiRoot);
+    EXPECT_EQ(Lua(kRun).ToString(), "nil 1");
 }
 
 }  // namespace

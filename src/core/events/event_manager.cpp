@@ -32,7 +32,7 @@ struct Registry {
 Registry& RegistryOf(EnumEventType type, std::string_view operation) {
     if (type < EnumEventType::OnExtractABBProcess || type > kLastBound)
         throw ArgumentError("CEventManager.{0} got unknown event type", operation);
-    return Immortal<std::array<Registry, static_cast<size_t>(kLastBound) + 1>>()[static_cast<size_t>(type)];
+    return ProcessState<std::array<Registry, static_cast<size_t>(kLastBound) + 1>>()[static_cast<size_t>(type)];
 }
 
 bool CarriesText(EnumEventType type) {

@@ -4,6 +4,7 @@
 #include "core/log/debugger.h"
 #include "core/slots.h"
 #include "core/util/utilities.h"
+#include "platform/base/immortal.h"
 #include "platform/device/application.h"
 #include "platform/reflect/class.h"
 
@@ -14,6 +15,8 @@ using namespace kiln;
 Ref<LuaEnv> LuaHostManager::CreateLuaEnv() {
     Debugger::Log("============ LuaHostManager:LuaEnv Create ============");
     if (m_LuaEnv) return m_LuaEnv;
+    // A second environment starts as the first did.
+    if (std::exchange(s_HasClosedOne, false)) ResetProcessState();
     m_LuaEnv = Make<LuaEnv>();
     InitSearchPath();
     return m_LuaEnv;
@@ -34,6 +37,7 @@ void LuaHostManager::DisposeLuaEnv() {
     const Ref<LuaEnv> env = std::exchange(m_LuaEnv, nullptr);
     if (!env) return;
     env->Close();
+    s_HasClosedOne = true;
     Slots::LuaEnvClosed();
 }
 

@@ -14,7 +14,7 @@ class LuaHostManager final : public kiln::Behaviour {
 public:
     static void Describe(kiln::Class<LuaHostManager>& type);
 
-    /// The environment that exists, or else a new one.
+    /// The environment that exists, or else a new one. A new one after a disposed one first resets the process's state.
     static kiln::Ref<kiln::LuaEnv> CreateLuaEnv();
     static void DisposeLuaEnv();
     static kiln::Ref<kiln::LuaEnv> GetLuaEnv() { return m_LuaEnv; }
@@ -36,6 +36,8 @@ public:
 
 private:
     static void InitSearchPath();
+
+    static inline bool s_HasClosedOne = false;
 
     void OnWake() override;
     void OnDestroy() override;

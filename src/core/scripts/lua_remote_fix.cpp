@@ -6,6 +6,7 @@
 #include "platform/device/application.h"
 #include "platform/device/settings.h"
 #include "platform/reflect/async.h"
+#include "platform/web/transfer.h"
 
 namespace zib {
 
@@ -31,7 +32,7 @@ Routine LuaRemoteFix::StartRemoteFix() {
 
 bool LuaRemoteFix::IsWWWSucc(const WebRequest& request) {
     if (request.IsOk()) return true;
-    Debugger::LogFormat("Web Request failed: {0} error:{1} code:{2}", request.Url(), request.ErrorText(),
+    Debugger::LogFormat("Web Request failed: {0} error:{1} code:{2}", UrlForLog(request.Url()), request.ErrorText(),
                         request.ResponseCode());
     return false;
 }

@@ -7,6 +7,7 @@
 #include "platform/base/log.h"
 #include "platform/reflect/async.h"
 #include "platform/reflect/class.h"
+#include "platform/web/transfer.h"
 #include "platform/web/web_request.h"
 
 namespace zib {
@@ -27,7 +28,7 @@ Routine DownLoadHelper::HttpDownload(std::string url, std::string filePath) {
     if (request->IsOk()) {
         Save2Local(request->Data(), filePath);
     } else {
-        Log::Error("{0}/t{1}", request->ErrorText(), url);
+        Log::Error("{0}/t{1}", request->ErrorText(), UrlForLog(url));
     }
 }
 

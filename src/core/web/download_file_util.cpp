@@ -7,6 +7,7 @@
 #include "platform/base/log.h"
 #include "platform/reflect/async.h"
 #include "platform/reflect/class.h"
+#include "platform/web/transfer.h"
 
 namespace zib {
 namespace {
@@ -20,9 +21,11 @@ void StartOn(const Handle<Behaviour>& host, const Routine& routine) {
 }  // namespace
 
 Routine DownloadFileUtil::DownloadFileFromURLImpl(std::string url, RequestCallback action, float timeOut,
-                                                  Action onTimeout) {
+                                                  Action onTimeout, uint64_t bodyLimit) {
     const auto item = Make<BILoadingItem>(BITypeDefine::DOWNLOAD_FILE);
-    const Ref<WebRequest> request = WebRequest::Get(Extensions::MakeTimestampURL(url))->Send();
+    const Ref<WebRequest> request = WebRequest::Get(Extensions::MakeTimestampURL(url));
+    if (bodyLimit != kDefaultBodyLimit) request->SetDownloadHandler(Make<DownloadHandlerBuffer>(bodyLimit));
+    request->Send();
     StallWatch stall(timeOut);
     co_await Until([&] {
         DebugDownloadByteSize = request->DownloadedBytes();
@@ -49,13 +52,14 @@ Routine DownloadFileUtil::DownloadFileFromURLImpl(std::string url, RequestCallba
 }
 
 void DownloadFileUtil::DownloadTextFromURL(const std::string& url, const BodyCallback& action,
-                                           const Handle<Behaviour>& host, float timeOut, const Action& onTimeout) {
-    Log::Info("Start Download Text from url:{0}", url);
+                                           const Handle<Behaviour>& host, float timeOut, const Action& onTimeout,
+                                           uint64_t bodyLimit) {
+    Log::Info("Start Download Text from url:{0}", UrlForLog(url));
     const auto onEnd = [url, action](const Ref<WebRequest>& request, bool ok, int64_t code, const std::string& error) {
-        Log::Info("Downloaded Text from url:{0} isSuccessful:{1}", url, ok);
+        Log::Info("Downloaded Text from url:{0} isSuccessful:{1}", UrlForLog(url), ok);
         if (action) action(ok ? std::optional(request->Text()) : std::nullopt, ok, code, error);
     };
-    StartOn(host, DownloadFileFromURLImpl(url, onEnd, timeOut, onTimeout));
+    StartOn(host, DownloadFileFromURLImpl(url, onEnd, timeOut, onTimeout, bodyLimit));
 }
 
 void DownloadFileUtil::DownloadBytesFromURL(const std::string& url, const BodyCallback& action,
@@ -67,8 +71,15 @@ void DownloadFileUtil::DownloadBytesFromURL(const std::string& url, const BodyCa
 }
 
 void DownloadFileUtil::Describe(Class<DownloadFileUtil>& type) {
-    type.Static("DownloadFileFromURLImpl", &DownloadFileFromURLImpl, {kNoTimeOut, nullptr})
-        .Static("DownloadTextFromURL", &DownloadTextFromURL, {nullptr, kNoTimeOut, nullptr})
+    type.Static("DownloadFileFromURLImpl",
+                [](std::string url, RequestCallback action, float timeOut, Action onTimeout) {
+                    return DownloadFileFromURLImpl(std::move(url), std::move(action), timeOut, std::move(onTimeout));
+                },
+                {kNoTimeOut, nullptr})
+        .Static("DownloadTextFromURL",
+                [](const std::string& url, const BodyCallback& action, const Handle<Behaviour>& host, float timeOut,
+                   const Action& onTimeout) { DownloadTextFromURL(url, action, host, timeOut, onTimeout); },
+                {nullptr, kNoTimeOut, nullptr})
         .Static("DownloadBytesFromURL", &DownloadBytesFromURL, {nullptr, kNoTimeOut, nullptr});
 }
 KILN_CLASS(DownloadFileUtil);

@@ -23,16 +23,19 @@ public:
     using BodyCallback = Completion<std::optional<std::string>>;
 
     static constexpr float kNoTimeOut = -1;
+    /// The limit of `kiln::DownloadHandlerBuffer`, past which a download fails.
+    static constexpr uint64_t kDefaultBodyLimit = 0;
 
     static void Describe(kiln::Class<DownloadFileUtil>& type);
 
+    /// A body longer than `bodyLimit` bytes fails the download.
     static kiln::Routine DownloadFileFromURLImpl(std::string url, RequestCallback action, float timeOut = kNoTimeOut,
-                                                 kiln::Action onTimeout = {});
+                                                 kiln::Action onTimeout = {}, uint64_t bodyLimit = kDefaultBodyLimit);
 
     // Without a host, these last as long as the client.
     static void DownloadTextFromURL(const std::string& url, const BodyCallback& action,
                                     const kiln::Handle<kiln::Behaviour>& host = {}, float timeOut = kNoTimeOut,
-                                    const kiln::Action& onTimeout = {});
+                                    const kiln::Action& onTimeout = {}, uint64_t bodyLimit = kDefaultBodyLimit);
     static void DownloadBytesFromURL(const std::string& url, const BodyCallback& action,
                                      const kiln::Handle<kiln::Behaviour>& host = {}, float timeOut = kNoTimeOut,
                                      const kiln::Action& onTimeout = {});

@@ -16,7 +16,7 @@ namespace {
 /// The scripts' own requests. They share an owner with the playing sounds, so a release must name its request.
 struct HeldClips {
     static std::deque<AssetTicket>& Of(std::string_view path) {
-        return Immortal<HeldClips>().byPath[ToLower(ResourceManager::UniformPath(path))];
+        return ProcessState<HeldClips>().byPath[ToLower(ResourceManager::UniformPath(path))];
     }
 
     TextMap<std::deque<AssetTicket>> byPath;

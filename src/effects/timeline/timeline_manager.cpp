@@ -26,7 +26,7 @@ struct TimelineHandler {
 };
 
 auto& TimelinePool() {
-    return Immortal<std::unordered_map<Handle<GameObject>, TimelineHandler>>();
+    return ProcessState<std::unordered_map<Handle<GameObject>, TimelineHandler>>();
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "platform/base/files.h"
 #include "platform/base/log.h"
 #include "platform/device/system_info.h"
+#include "platform/web/transfer.h"
 #include "platform/web/web_request.h"
 
 namespace zib {
@@ -36,8 +37,8 @@ Routine DLCFileTransfer::DownloadOneFile() {
     kiln::RemoveFile(m_State.filePath);
     if (!CheckNetwork(kLogName)) co_return;
     Log::Info("dlc===_DownloadOneFile start... \n 已下载大小：{0} 总下载大小：{1} \n {2}",
-              m_Info.oneSucceedDownloadSize, m_State.fileSize, m_State.url);
-    const Ref<WebRequest> request = WebRequest::Get(m_State.url);
+              m_Info.oneSucceedDownloadSize, m_State.fileSize, kiln::UrlForLog(m_State.url));
+    const Ref<WebRequest> request = WebRequest::Get(kiln::UrlForLog(m_State.url));
     request->SetDownloadHandler(kiln::Make<kiln::DownloadHandlerFile>(m_State.filePath));
     co_await Follow(request, kLogName);
 }
@@ -48,12 +49,12 @@ Routine DLCFileTransfer::DownloadOneFileBreakPointTransfer() {
     m_Already = kiln::FileExists(m_State.filePath) ? kiln::FileSize(m_State.filePath) : 0;
     Log::Info(
         "dlc===_DownloadOneFileBreakPointTransfer start... \n 已下载大小：{0}Byte 总下载大小：{1}Byte \n {2} \n {3}",
-        m_Already, m_State.fileSize, m_State.url, m_State.filePath);
+        m_Already, m_State.fileSize, kiln::UrlForLog(m_State.url), m_State.filePath);
     if (m_Already >= m_State.fileSize) {
         Accept();
         co_return;
     }
-    const Ref<WebRequest> request = WebRequest::Get(m_State.url);
+    const Ref<WebRequest> request = WebRequest::Get(kiln::UrlForLog(m_State.url));
     request->SetDownloadHandler(
         kiln::Make<kiln::DownloadHandlerFile>(m_State.filePath, kiln::FileWriter::Mode::Append));
     request->SetRequestHeader("Range", kiln::Format("bytes={0}-", m_Already));
@@ -63,7 +64,7 @@ Routine DLCFileTransfer::DownloadOneFileBreakPointTransfer() {
 bool DLCFileTransfer::CheckNetwork(std::string_view logName) {
     const bool isReachable = kiln::SystemInfo::Reachability() != kiln::NetworkReachability::NotReachable;
     m_State.result = isReachable ? Result::Error : Result::NetworkNotReachable;
-    if (!isReachable) Log::Warning("dlc==={0} 没网 \n {1}", logName, m_State.url);
+    if (!isReachable) Log::Warning("dlc==={0} 没网 \n {1}", logName, kiln::UrlForLog(m_State.url));
     return isReachable;
 }
 
@@ -73,7 +74,7 @@ Routine DLCFileTransfer::Follow(Ref<WebRequest> request, std::string_view logNam
     ShowProgress(m_Already);
     for (uint64_t shown = 0; !request->IsDone();) {
         if (stall.HasStalled(request->DownloadedBytes())) {
-            Log::Warning("dlc==={0} 超时 \n {1}", logName, m_State.url);
+            Log::Warning("dlc==={0} 超时 \n {1}", logName, kiln::UrlForLog(m_State.url));
             m_State.result = Result::Timeout;
             request->Abort();
             co_return;
@@ -96,23 +97,23 @@ Routine DLCFileTransfer::Follow(Ref<WebRequest> request, std::string_view logNam
 void DLCFileTransfer::Judge(const WebRequest& request) {
     m_State.result = Result::DownloadError;
     if (!request.ErrorText().empty()) {
-        Log::Warning("dlc==={0} 下载异常 \n {1}", Name(), m_State.url);
+        Log::Warning("dlc==={0} 下载异常 \n {1}", Name(), kiln::UrlForLog(m_State.url));
     } else if (m_Already + request.DownloadedBytes() + kSlackBytes > m_State.fileSize) {
         Accept();
     } else if (m_IsResuming) {
         Log::Warning("dlc==={0} 只下载了一部分 \n {1} + {2} < {3} {4}", Name(), request.DownloadedBytes(), m_Already,
-                     m_State.fileSize, m_State.url);
+                     m_State.fileSize, kiln::UrlForLog(m_State.url));
     } else {
-        Log::Warning("dlc==={0} 只下载了一部分 \n {1}", Name(), m_State.url);
+        Log::Warning("dlc==={0} 只下载了一部分 \n {1}", Name(), kiln::UrlForLog(m_State.url));
     }
 }
 
 void DLCFileTransfer::Accept() {
     if (kiln::FileExists(m_State.filePath)) {
-        Log::Info("dlc==={0} 下载成功 {1} -> {2}", Name(), m_State.url, m_State.filePath);
+        Log::Info("dlc==={0} 下载成功 {1} -> {2}", Name(), kiln::UrlForLog(m_State.url), m_State.filePath);
         m_State.result = Result::DownloadSucceed;
     } else {
-        Log::Error("dlc==={0} 找不到下载文件 \n {1} -> {2}", Name(), m_State.url, m_State.filePath);
+        Log::Error("dlc==={0} 找不到下载文件 \n {1} -> {2}", Name(), kiln::UrlForLog(m_State.url), m_State.filePath);
         m_State.result = Result::Error;
     }
 }
@@ -127,7 +128,7 @@ void DLCFileTransfer::ShowProgress(uint64_t bytes) {
     Log::Info("dlc==={0} 下载中... {1}KB \n dlc的单个pch进度：{2}KB/{3}KB\n dlc的总进度：{4}KB/{5}KB\n {6}", Name(),
               static_cast<float>(bytes) / kKilobyte, info.oneSucceedDownloadSize / kKilobyte,
               info.oneTotalDownloadSize / kKilobyte, info.succeedDownloadSize / kKilobyte,
-              info.totalDownloadSize / kKilobyte, m_State.url);
+              info.totalDownloadSize / kKilobyte, kiln::UrlForLog(m_State.url));
 }
 
 std::string_view DLCFileTransfer::Name() const {

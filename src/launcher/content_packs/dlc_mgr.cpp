@@ -22,8 +22,10 @@ kiln::RoutineHandle RunDownloadTask(const DownloadQueue::Data& task) {
 }
 
 struct Queues {
-    SizeQueue getsizeTask{DLC_Task_Type::DLC_GetSize, &RunSizeTask, 0, DLC_GetSize_Result::Error};
-    DownloadQueue downloadTask{DLC_Task_Type::DLC_Download, &RunDownloadTask, false, DLC_Download_Detail::Error};
+    kiln::Ref<SizeQueue> getsizeTask =
+        kiln::Make<SizeQueue>(DLC_Task_Type::DLC_GetSize, &RunSizeTask, 0, DLC_GetSize_Result::Error);
+    kiln::Ref<DownloadQueue> downloadTask =
+        kiln::Make<DownloadQueue>(DLC_Task_Type::DLC_Download, &RunDownloadTask, false, DLC_Download_Detail::Error);
 };
 
 }  // namespace
@@ -34,14 +36,14 @@ DLC_CheckValid_Result DLCMgr::CheckValid(const std::string& dlcName) {
 
 void DLCMgr::GetDownloadSize(const std::string& dlcName, DLCSizeCallback cb) {
     if (!DLCCore::dlcSwitch()) return kiln::Log::Error("dlc===[DLCMgr.GetDownloadSize] 未开启DLC！！！");
-    kiln::Immortal<Queues>().getsizeTask.Enqueue(dlcName, std::move(cb));
+    kiln::Immortal<Queues>().getsizeTask->Enqueue(dlcName, std::move(cb));
 }
 
 void DLCMgr::Download(const std::string& dlcName, kiln::Action downloadBegin, DLCProgressCallback downloading,
                       DLCEndCallback downloadEnd) {
     if (!DLCCore::dlcSwitch()) return kiln::Log::Error("dlc===[DLCMgr.Download] 未开启DLC！！！");
-    kiln::Immortal<Queues>().downloadTask.Enqueue(dlcName, std::move(downloadEnd), std::move(downloadBegin),
-                                                  std::move(downloading));
+    kiln::Immortal<Queues>().downloadTask->Enqueue(dlcName, std::move(downloadEnd), std::move(downloadBegin),
+                                                   std::move(downloading));
 }
 
 void DLCMgr::Describe(kiln::Class<DLCMgr>& type) {

@@ -10,6 +10,7 @@
 #include "platform/base/log.h"
 #include "platform/base/signal.h"
 #include "platform/device/system_info.h"
+#include "platform/web/transfer.h"
 
 namespace zib {
 namespace {
@@ -102,10 +103,16 @@ bool CheckDLCJsonValid(const Pack& pack) {
 Routine Project_DownloadCfgFile(std::string url, std::string backUpUrl, std::string* text) {
     const auto onText = [&](bool, const std::optional<std::string>& received) {
         *text = received.value_or("");
-        if (text->empty()) return Log::Info("dlc===Project_DownloadCfgFile fail!!! \n {0} \n {1}", url, backUpUrl);
-        Log::Info("dlc===Project_DownloadCfgFile succeed. {0} \n {1} \n {2}", *text, url, backUpUrl);
+        if (text->empty())
+            return Log::Info("dlc===Project_DownloadCfgFile fail!!! \n {0} \n {1}", kiln::UrlForLog(url),
+                             kiln::UrlForLog(backUpUrl));
+        Log::Info("dlc===Project_DownloadCfgFile succeed. {0} \n {1} \n {2}", *text, kiln::UrlForLog(url),
+                  kiln::UrlForLog(backUpUrl));
     };
-    const auto onTimeout = [&] { Log::Info("dlc===Project_DownloadCfgFile Timeout!!! \n {0} \n {1}", url, backUpUrl); };
+    const auto onTimeout = [&] {
+        Log::Info("dlc===Project_DownloadCfgFile Timeout!!! \n {0} \n {1}", kiln::UrlForLog(url),
+                  kiln::UrlForLog(backUpUrl));
+    };
     Zidare& zidare = *Zidare::Inst;
     co_await zidare.DownloadTextFileCoroutineInner(url, backUpUrl, onText, zidare.DownloadFileTimeout, onTimeout);
 }

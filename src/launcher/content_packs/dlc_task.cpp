@@ -20,12 +20,12 @@ template <class T1, class T2>
 void DLCTask<T1, T2>::Enqueue(const std::string& dlcName, kiln::Callback<void(T1, T2)> finishCallback,
                               kiln::Action downloadBegin, DLCProgressCallback downloading) {
     const uint64_t id = ++m_TaskId;
-    const auto finish = [this, id, dlcName, finishCallback](T1 t1, T2 t2) {
-        Log::Info("dlc===DLCTask {0} {1} 结束，移出队列.", GetTaskName(), dlcName);
-        RemoveTaskFromDoinglist(id);
+    const auto finish = Bind(this, [id, dlcName, finishCallback](DLCTask& self, T1 t1, T2 t2) {
+        Log::Info("dlc===DLCTask {0} {1} 结束，移出队列.", self.GetTaskName(), dlcName);
+        self.RemoveTaskFromDoinglist(id);
         if (finishCallback) kiln::Guarded([&] { finishCallback(t1, t2); });
-        Zidare::Inst->StartRoutine(DealwithNextTask());
-    };
+        Zidare::Inst->StartRoutine(DealwithNextTask(&self));
+    });
     Record task = GetFromPool();
     *task = {dlcName, id, finish, std::move(downloadBegin), std::move(downloading)};
     Log::Info("dlc===DLCTask {0} {1} 放入队列（当前：{2}/{3} 等待：{4}）... Id:{5}", GetTaskName(), dlcName,
@@ -65,7 +65,8 @@ template <class T1, class T2>
 void DLCTask<T1, T2>::Excute(Record task) {
     const uint64_t id = task->taskId;
     task->startTime = kiln::Time::Real();
-    task->tickId = DLCCore::RegisterTick(DLCSettings::MAX_WAIT_TASK_TIME, [this, id] { Abandon(id); });
+    task->tickId =
+        DLCCore::RegisterTick(DLCSettings::MAX_WAIT_TASK_TIME, Bind(this, [id](DLCTask& self) { self.Abandon(id); }));
     // The request may report before it returns, and the record then serves another task.
     const Data request = *task;
     m_DoingTaskList.push_back(std::move(task));
@@ -96,12 +97,12 @@ void DLCTask<T1, T2>::RemoveTaskFromDoinglist(uint64_t taskId) {
 }
 
 template <class T1, class T2>
-kiln::Routine DLCTask<T1, T2>::DealwithNextTask() {
+kiln::Routine DLCTask<T1, T2>::DealwithNextTask(kiln::Handle<DLCTask> self) {
     co_await kiln::NextFrame();
-    if (m_WaitingTaskList.empty() || !HasRoom()) co_return;
-    Record task = std::move(m_WaitingTaskList.front());
-    m_WaitingTaskList.pop_front();
-    Excute(std::move(task));
+    if (!self || self->m_WaitingTaskList.empty() || !self->HasRoom()) co_return;
+    Record task = std::move(self->m_WaitingTaskList.front());
+    self->m_WaitingTaskList.pop_front();
+    self->Excute(std::move(task));
 }
 
 template class DLCTask<float, DLC_GetSize_Result>;

@@ -29,9 +29,10 @@ struct DLC_Task_Data {
 };
 
 /// A queue of size queries or of downloads, whose outcome is a `T1` and a `T2`. At most `MAX_TASK_NUM` tasks run at
-/// once; one that has not reported after `MAX_WAIT_TASK_TIME` ends with the error values. A queue is never destroyed.
+/// once; one that has not reported after `MAX_WAIT_TASK_TIME` ends with the error values. Once the queue is gone, what
+/// its tasks report is dropped.
 template <class T1, class T2>
-class DLCTask {
+class DLCTask final : public kiln::Object {
 public:
     using Data = DLC_Task_Data<T1, T2>;
     /// Makes the task's request, and returns the routine that this started.
@@ -53,7 +54,7 @@ private:
     void Excute(Record task);
     void Abandon(uint64_t taskId);
     void RemoveTaskFromDoinglist(uint64_t taskId);
-    kiln::Routine DealwithNextTask();
+    static kiln::Routine DealwithNextTask(kiln::Handle<DLCTask> self);
 
     const DLC_Task_Type m_Type;
     const Runner m_Run;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "launcher/screens/surface.h"
+#include "resources/loading_bar.h"
 
 namespace kiln {
 class Text;
@@ -13,7 +14,7 @@ namespace zib {
 class AutoProgress;
 
 /// The loading screen: a splash that goes after a moment, a bar and a line of text.
-class SurfaceZidare final : public Surface {
+class SurfaceZidare final : public Surface, public ILoadingBar {
 public:
     static void Describe(kiln::Class<SurfaceZidare>& type);
 
@@ -21,7 +22,7 @@ public:
     static kiln::Handle<SurfaceZidare> Find() { return FindSurface<SurfaceZidare>("SurfaceZidare"); }
 
     /// Shows `prgs` at once when `druation` is next to nothing; else the bar steps there as `AutoProgress` does.
-    void SetPrgs(float prgs, float druation);
+    void SetPrgs(float prgs, float druation) override;
     void SetLoadingDesc(const std::string& txt);
 
 private:

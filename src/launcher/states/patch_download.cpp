@@ -13,6 +13,7 @@
 #include "launcher/zidare_util.h"
 #include "platform/base/files.h"
 #include "platform/base/log.h"
+#include "platform/web/transfer.h"
 #include "platform/web/web_request.h"
 
 namespace zib {
@@ -22,6 +23,7 @@ using kiln::Format;
 using kiln::Log;
 using kiln::Ref;
 using kiln::Routine;
+using kiln::UrlForLog;
 using kiln::WebRequest;
 
 /// The range starts at the end of the server's file, so ours is complete.
@@ -75,7 +77,7 @@ Routine PatchDownload::Fetch(std::string url) {
 }
 
 Routine PatchDownload::DownloadFileHandlerScript(std::string url) {
-    Log::Info("download file start! {0} -> {1}\ntotal size: {2}", url, m_FilePath, m_Item.size);
+    Log::Info("download file start! {0} -> {1}\ntotal size: {2}", UrlForLog(url), m_FilePath, m_Item.size);
     const Ref<WebRequest> request = WebRequest::Get(url);
     const auto handler = kiln::Make<DownloadHandlerFileRange>(m_FilePath, *request);
     request->SetDownloadHandler(handler);
@@ -103,7 +105,7 @@ Routine PatchDownload::DownloadFileHandlerScript(std::string url) {
     if (!request->IsDone()) GiveUpStalled(*request);
     handler->ManualDispose();
     if (!m_FailedMsg.empty() || !CheckResumedRequest(*request)) co_return;
-    Log::Info("download file finish!{0} -> {1}", url, m_FilePath);
+    Log::Info("download file finish!{0} -> {1}", UrlForLog(url), m_FilePath);
     CheckDigest();
 }
 
@@ -112,8 +114,8 @@ bool PatchDownload::CheckResumedRequest(const WebRequest& request) {
     if (request.IsHttpError()) Log::Info("[Download] isHttpError true: {0}", request.ResponseCode());
     if (request.IsNetworkError()) Log::Info("[Download] isNetworkError true: {0}", request.ErrorText());
     if (request.ErrorText().empty() || request.ResponseCode() == kRangeNotSatisfiable) return true;
-    m_FailedMsg = Format("download file failed!{0} : {1} -> {2} FreeDiskScape: {3}", request.ErrorText(), request.Url(),
-                         m_FilePath, NativeUtility::GetFreeDiskSpace());
+    m_FailedMsg = Format("download file failed!{0} : {1} -> {2} FreeDiskScape: {3}", request.ErrorText(),
+                         UrlForLog(request.Url()), m_FilePath, NativeUtility::GetFreeDiskSpace());
     Log::Warning(m_FailedMsg);
     return false;
 }
@@ -134,11 +136,11 @@ Routine PatchDownload::DownloadFile(std::string url) {
         co_await kiln::NextFrame();
     }
     if (!request->ErrorText().empty()) {
-        m_FailedMsg = Format("download file failed!{0} : {1} -> {2}", request->ErrorText(), url, m_FilePath);
+        m_FailedMsg = Format("download file failed!{0} : {1} -> {2}", request->ErrorText(), UrlForLog(url), m_FilePath);
         Log::Warning(m_FailedMsg);
         co_return;
     }
-    Log::Info("download file finished!{0} -> {1}", url, m_FilePath);
+    Log::Info("download file finished!{0} -> {1}", UrlForLog(url), m_FilePath);
     CheckDigest();
 }
 

@@ -42,6 +42,7 @@ void GridView::CheckCellIndex(int32_t cellIndex) const {
 void GridView::ResetCells(int32_t cellCount, bool keepVelocity) {
     // The first layout tells how many cells a row holds.
     if (!IsInitialized()) Init();
+    if (cellCount > ItemsDescriptor::kMaxCount) throw RangeError("{0} cells are more than a grid holds", cellCount);
     m_CellCount = std::max(cellCount, 0);
     ResetItems(GroupsFor(m_CellCount), false, keepVelocity);
 }
@@ -50,13 +51,15 @@ void GridView::InsertCells(int32_t index, int32_t count) {
     if (index < 0 || index > m_CellCount) {
         throw RangeError("{0} cannot insert cells at {1} among its {2}", GetGameObject().Path(), index, m_CellCount);
     }
-    ResetCells(m_CellCount + std::max(count, 0), true);
+    const int64_t total = int64_t{m_CellCount} + std::max(count, 0);
+    if (total > ItemsDescriptor::kMaxCount) throw RangeError("{0} cells are more than a grid holds", total);
+    ResetCells(static_cast<int32_t>(total), true);
 }
 
 void GridView::RemoveCells(int32_t index, int32_t count) {
-    if (index < 0 || count < 0 || index + count > m_CellCount) {
+    if (index < 0 || count < 0 || int64_t{index} + count > m_CellCount) {
         throw RangeError("{0} has no cells {1} to {2} to remove among its {3}", GetGameObject().Path(), index,
-                         index + count - 1, m_CellCount);
+                         int64_t{index} + count - 1, m_CellCount);
     }
     ResetCells(m_CellCount - count, true);
 }

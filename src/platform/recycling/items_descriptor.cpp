@@ -58,7 +58,12 @@ int32_t ItemsDescriptor::IndexAt(double offset) const {
     return static_cast<int32_t>(std::min(before, m_Sizes.size() - 1));
 }
 
+void ItemsDescriptor::CheckCount(int64_t count) {
+    if (count > kMaxCount) throw RangeError("{0} items are more than a list holds", count);
+}
+
 void ItemsDescriptor::Reset(int32_t count) {
+    CheckCount(count);
     m_Sizes.assign(static_cast<size_t>(std::max(count, 0)), m_DefaultSize);
     Rebuild();
 }
@@ -71,8 +76,8 @@ void ItemsDescriptor::Insert(int32_t index, int32_t count) {
 }
 
 void ItemsDescriptor::Remove(int32_t index, int32_t count) {
-    if (index < 0 || count < 0 || index + count > Count()) {
-        throw RangeError("items {0} to {1} are outside a list of {2}", index, index + count - 1, Count());
+    if (index < 0 || count < 0 || int64_t{index} + count > Count()) {
+        throw RangeError("items {0} to {1} are outside a list of {2}", index, int64_t{index} + count - 1, Count());
     }
     m_Sizes.erase(m_Sizes.begin() + index, m_Sizes.begin() + index + count);
     Rebuild();

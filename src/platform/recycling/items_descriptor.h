@@ -14,6 +14,9 @@ class ItemsDescriptor final : public Object {
 public:
     static void Describe(Class<ItemsDescriptor>& type);
 
+    /// More items than any view shows; a larger count is refused as a mistake.
+    static constexpr int32_t kMaxCount = 1 << 24;
+
     int32_t Count() const { return static_cast<int32_t>(m_Sizes.size()); }
     float DefaultSize() const { return m_DefaultSize; }
     float Spacing() const { return m_Spacing; }
@@ -30,13 +33,14 @@ public:
     /// The item that covers `offset`, or whose spacing after it does. Clamped to the items; -1 when there are none.
     int32_t IndexAt(double offset) const;
 
-    // All with the default size.
+    // All with the default size. Each throws `RangeError` before it changes anything.
     void Reset(int32_t count);
     void Insert(int32_t index, int32_t count);
     void Remove(int32_t index, int32_t count);
 
 private:
     void CheckIndex(int32_t index) const;
+    static void CheckCount(int64_t count);
     /// Builds the sums from the sizes, in one walk.
     void Rebuild();
 

@@ -89,6 +89,10 @@ double RecyclingView::LapLength() const {
     return m_Items->StartOf(GetItemsCount());
 }
 
+double RecyclingView::GetNormalizedPosition() const {
+    return NormalizedPositionOn(IsHorizontal() ? LayoutAxis::Horizontal : LayoutAxis::Vertical);
+}
+
 double RecyclingView::ScrollOffset() const {
     if (!content) return 0;
     return IsHorizontal() ? -content->AnchoredPosition().x : content->AnchoredPosition().y;
@@ -222,9 +226,9 @@ void RecyclingView::InsertItems(int32_t index, int32_t count, bool contentPanelE
 }
 
 void RecyclingView::RemoveItems(int32_t index, int32_t count, bool contentPanelEndEdgeStationary, bool keepVelocity) {
-    if (index < 0 || count < 0 || index + count > GetItemsCount()) {
+    if (index < 0 || count < 0 || int64_t{index} + count > GetItemsCount()) {
         throw RangeError("{0} has no items {1} to {2} to remove among its {3}", GetGameObject().Path(), index,
-                         index + count - 1, GetItemsCount());
+                         int64_t{index} + count - 1, GetItemsCount());
     }
     if (count == 0) return;
     ShiftItems(ItemCountChangeMode::REMOVE, index, count, contentPanelEndEdgeStationary, keepVelocity);
@@ -629,7 +633,8 @@ void RecyclingView::Describe(Class<RecyclingView>& type) {
         .Method("ScheduleComputeVisibilityTwinPass", &RecyclingView::ScheduleComputeVisibilityTwinPass, {false})
         .Method("SetElasticMovement", &RecyclingView::SetElasticMovement)
         .Method("SetDragEnabled", &RecyclingView::SetDragEnabled)
-        .Property("ScrollOffset", &RecyclingView::ScrollOffset);
+        .Property("ScrollOffset", &RecyclingView::ScrollOffset)
+        .Property("Items", &RecyclingView::GetItemsDescriptor);
 }
 
 KILN_CLASS(RecyclingView, ScrollRect);

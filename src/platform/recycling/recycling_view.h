@@ -5,6 +5,7 @@
 
 #include "platform/recycling/items_descriptor.h"
 #include "platform/recycling/params.h"
+#include "platform/recycling/scroll_rect_proxy.h"
 #include "platform/recycling/snapper.h"
 #include "platform/recycling/views_holder.h"
 #include "platform/toolkit/controls/scroll_rect.h"
@@ -21,7 +22,7 @@ enum class ItemCountChangeMode { REMOVE = -1, RESET = 0, INSERT = 1 };
 ///
 /// Every hook may call back into the view, reset it or destroy it: the view then abandons what it was doing, which the
 /// nested call has already done over. Item indices count from 0; an index outside the items throws `RangeError`.
-class RecyclingView : public ScrollRect {
+class RecyclingView : public ScrollRect, public IScrollRectProxy {
 public:
     static void Describe(Class<RecyclingView>& type);
 
@@ -30,7 +31,7 @@ public:
 
     /// Takes the settings and lays out nothing yet. Logs and stays uninitialised without a content or a viewport.
     void Init();
-    bool IsInitialized() const { return m_Initialized; }
+    bool IsInitialized() const override { return m_Initialized; }
 
     int32_t GetItemsCount() const { return m_Items->Count(); }
     /// The items now on show, in order.
@@ -38,6 +39,7 @@ public:
     Ref<ItemViewsHolder> GetItemViewsHolder(int32_t visibleIndex) const;
     Ref<ItemViewsHolder> GetItemViewsHolderIfVisible(int32_t itemIndex) const;
     const ItemsDescriptor& Items() const { return *m_Items; }
+    Ref<ItemsDescriptor> GetItemsDescriptor() const { return m_Items; }
     /// The views that were made, shown or kept aside.
     int32_t ViewsHolderCount() const { return static_cast<int32_t>(m_Visible.size() + m_Bin.size()); }
 
@@ -77,7 +79,9 @@ public:
     void SetDragEnabled(bool enabled) { Parameters().dragEnabled = enabled; }
     /// The distance from the content's start to the viewport's, along the scroll axis.
     double ScrollOffset() const;
-    bool IsHorizontal() const { return Parameters().orientation == RecyclingOrientation::Horizontal; }
+    bool IsHorizontal() const override { return Parameters().orientation == RecyclingOrientation::Horizontal; }
+    double GetContentSize() const override { return ContentLength(); }
+    double GetNormalizedPosition() const override;
     float ViewportSize() const;
 
     void OnBeginDrag(PointerEventData& event) override;

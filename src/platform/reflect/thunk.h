@@ -14,43 +14,43 @@ namespace kiln::detail {
 template <class A, class Plain = std::remove_cvref_t<A>>
 struct Passing {
     static constexpr bool kIsOut = std::is_lvalue_reference_v<A> && !std::is_const_v<std::remove_reference_t<A>>;
-    using Kept = Plain;
-    static constexpr Parameter kParameter{&shapeOf<Kept>, kIsOut ? Parameter::Passing::Out : Parameter::Passing::In};
-    static A&& Take(void* kept) { return static_cast<A&&>(As<Kept>(kept)); }
+    using Slot = Plain;
+    static constexpr Parameter kParameter{&shapeOf<Slot>, kIsOut ? Parameter::Passing::Out : Parameter::Passing::In};
+    static A&& Take(void* slot) { return static_cast<A&&>(As<Slot>(slot)); }
 };
 
 template <class A, class Plain>
     requires(std::is_base_of_v<Object, Plain> || std::is_abstract_v<Plain>)
 struct Passing<A, Plain> {
-    using Kept = Handle<Plain>;
-    static constexpr Parameter kParameter{&shapeOf<Kept>, Parameter::Passing::Required};
-    static A Take(void* kept) { return *As<Kept>(kept); }
+    using Slot = Handle<Plain>;
+    static constexpr Parameter kParameter{&shapeOf<Slot>, Parameter::Passing::Required};
+    static A Take(void* slot) { return *As<Slot>(slot); }
 };
 
 template <class A, class Pointee>
     requires(!HasCrossing<Pointee*>)
 struct Passing<A, Pointee*> {
-    using Kept = Handle<std::remove_const_t<Pointee>>;
-    static constexpr Parameter kParameter{&shapeOf<Kept>, Parameter::Passing::In};
-    static A Take(void* kept) { return As<Kept>(kept).Get(); }
+    using Slot = Handle<std::remove_const_t<Pointee>>;
+    static constexpr Parameter kParameter{&shapeOf<Slot>, Parameter::Passing::In};
+    static A Take(void* slot) { return As<Slot>(slot).Get(); }
 };
 
 template <class A>
 struct Passing<A, TypeInfo> {
-    using Kept = const TypeInfo*;
-    static constexpr Parameter kParameter{&shapeOf<Kept>, Parameter::Passing::Required};
-    static A Take(void* kept) { return *As<Kept>(kept); }
+    using Slot = const TypeInfo*;
+    static constexpr Parameter kParameter{&shapeOf<Slot>, Parameter::Passing::Required};
+    static A Take(void* slot) { return *As<Slot>(slot); }
 };
 
 template <class A>
 struct Passing<A, Arguments> {
     static constexpr Parameter kParameter{nullptr, Parameter::Passing::Rest};
-    static Arguments Take(void* kept) { return As<Arguments>(kept); }
+    static Arguments Take(void* slot) { return As<Arguments>(slot); }
 };
 
 /// Objects are returned by owning reference, and texts as copies.
 template <class R, class Plain = std::remove_cvref_t<R>>
-using KeptResult = std::conditional_t<
+using ResultSlot = std::conditional_t<
     std::is_convertible_v<R, std::string_view>, std::string,
     std::conditional_t<std::is_same_v<Plain, TypeInfo> || std::is_base_of_v<Object, std::remove_pointer_t<Plain>>,
                        Value, Plain>>;
@@ -92,7 +92,7 @@ struct Thunk<Self, Pointer, R, std::index_sequence<I...>, Args...> {
         if constexpr (std::is_void_v<R>) {
             Call(target.As<Pointer>(), self, arguments);
         } else {
-            As<KeptResult<R>>(result) = Call(target.As<Pointer>(), self, arguments);
+            As<ResultSlot<R>>(result) = Call(target.As<Pointer>(), self, arguments);
         }
     }
 
@@ -100,7 +100,7 @@ struct Thunk<Self, Pointer, R, std::index_sequence<I...>, Args...> {
         if constexpr (std::is_void_v<R>) {
             return nullptr;
         } else {
-            return &shapeOf<KeptResult<R>>;
+            return &shapeOf<ResultSlot<R>>;
         }
     }
 
@@ -133,7 +133,7 @@ constexpr const Signature& FreeSignature(R (*)(Args...)) {
 }
 
 template <class R, class First, class... Args>
-typename Passing<First>::Kept FirstParameter(R (*)(First, Args...));
+typename Passing<First>::Slot FirstParameter(R (*)(First, Args...));
 
 struct FieldAccess {
     const Shape* shape;

@@ -1,5 +1,8 @@
 #include "platform/web/download_handler.h"
 
+#include <algorithm>
+
+#include "platform/device/settings.h"
 #include "platform/web/web_request.h"
 
 namespace kiln {
@@ -17,9 +20,25 @@ bool DownloadHandler::IsErrorResponse() const {
     return Request().ResponseCode() >= kFirstErrorStatus;
 }
 
+uint64_t DownloadHandlerBuffer::DefaultLimit() {
+    constexpr int64_t kDefaultMegabytes = 32;
+    return static_cast<uint64_t>(std::max<int64_t>(Settings::Get("web.bodyLimitMegabytes", kDefaultMegabytes), 0))
+           << 20;
+}
+
+void DownloadHandlerBuffer::ReceiveContentLength(uint64_t length) {
+    if (length > m_Limit) Refuse();
+}
+
 bool DownloadHandlerBuffer::ReceiveData(std::string_view bytes) {
+    if (bytes.size() > m_Limit - m_Data.size()) Refuse();
     m_Data += bytes;
     return true;
+}
+
+void DownloadHandlerBuffer::Refuse() {
+    std::string().swap(m_Data);
+    throw IoError("the body is longer than the limit of {0} bytes", m_Limit);
 }
 
 void DownloadHandlerFile::ReceiveContentLength(uint64_t) {

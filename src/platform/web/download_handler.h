@@ -42,13 +42,22 @@ private:
     Handle<WebRequest> m_Request;
 };
 
-/// Keeps the body in memory.
+/// Keeps the body in memory, up to a limit: a longer body fails the request, and what it had is given back.
 class DownloadHandlerBuffer : public DownloadHandler {
 public:
+    /// The setting "web.bodyLimitMegabytes", 32 unless it is set.
+    static uint64_t DefaultLimit();
+
+    explicit DownloadHandlerBuffer(uint64_t limit = DefaultLimit()) : m_Limit(limit) {}
+
+    void ReceiveContentLength(uint64_t length) override;
     bool ReceiveData(std::string_view bytes) override;
     const std::string& GetData() const override { return m_Data; }
 
 private:
+    [[noreturn]] void Refuse();
+
+    uint64_t m_Limit;
     std::string m_Data;
 };
 

@@ -31,6 +31,10 @@ std::string EscapeUrlText(std::string_view text) {
     return escaped.get();
 }
 
+std::string UrlForLog(std::string_view url) {
+    return std::string(url.substr(0, url.find_first_of("?#")));
+}
+
 std::string UnescapeUrlText(std::string_view text) {
     if (text.empty()) return {};
     int size = 0;

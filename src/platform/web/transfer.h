@@ -65,5 +65,7 @@ void StopHttpTransfers();
 /// Percent-encodes everything but letters, digits and "-._~".
 std::string EscapeUrlText(std::string_view text);
 std::string UnescapeUrlText(std::string_view text);
+/// What a log shows of a URL: all but its query and fragment, which may carry tokens.
+std::string UrlForLog(std::string_view url);
 
 }  // namespace kiln

@@ -10,6 +10,7 @@
 #include "platform/base/strings.h"
 #include "platform/reflect/class.h"
 #include "platform/scene/frame.h"
+#include "platform/web/transfer.h"
 
 namespace kiln {
 namespace {
@@ -70,7 +71,7 @@ void WebRequest::SetDownloadHandler(Ref<DownloadHandler> handler) {
 }
 
 void WebRequest::RequireUnsent() const {
-    if (m_Transfer || m_IsDone) throw Error("the request for {0} has already been sent", Url());
+    if (m_Transfer || m_IsDone) throw Error("the request for {0} has already been sent", UrlForLog(Url()));
 }
 
 Ref<WebRequest> WebRequest::Send() {
@@ -87,7 +88,8 @@ void WebRequest::Abort() {
 }
 
 void WebRequest::WaitUntilDone() {
-    if (m_IsPumping || (!m_Transfer && !m_IsDone)) throw Error("the request for {0} cannot be waited for now", Url());
+    if (m_IsPumping || (!m_Transfer && !m_IsDone))
+        throw Error("the request for {0} cannot be waited for now", UrlForLog(Url()));
     for (Pump(); !m_IsDone; Pump()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
 }
 

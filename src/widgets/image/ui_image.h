@@ -49,7 +49,6 @@ protected:
     void OnDisable() override;
     void OnDestroy() override { m_Tweener.Kill(); }
 
-private:
     void ForgetPaths();
     /// Whether `path` is shown, with nothing else on its way.
     bool IsSettledOn(KeyInfoType slot, const std::string& shown, const std::string& path) const;
@@ -57,6 +56,11 @@ private:
     void ClearMaterial();
     void ClearSprite();
 
+    /// Of the material and the sprite shown, once they have arrived.
+    std::string matPath;
+    std::string imgPath;
+
+private:
     void ShowMaterial(const std::string& path);
     void ShowSprite(const std::string& path);
     void UpdatePolygon(KeyInfoType slot, const std::string& path);
@@ -68,8 +72,6 @@ private:
     void StartCircleMove(const CommandArguments& arguments);
     kiln::Routine MoveBackAndForth();
 
-    std::string matPath;
-    std::string imgPath;
     kiln::Tween m_Tweener;
 
     kiln::RoutineHandle m_CircleMoveRoutine;

@@ -1,6 +1,7 @@
 #include "platform/web/web_request.h"
 
 #include "platform/base/files.h"
+#include "platform/device/settings.h"
 #include "platform/render/texture.h"
 #include "support/engine/engine.h"
 #include "support/http/http_server.h"
@@ -161,6 +162,21 @@ TEST_F(WebRequestTest, AHandlerMayRefuseOrAbort) {
         EXPECT_THAT(Await(Start(server.Url("/"), handler, range))->ErrorText(), HasSubstr(error));
         EXPECT_EQ(handler->calls, "data cancel");
     }
+}
+
+TEST_F(WebRequestTest, ABodyInMemoryStopsAtItsLimitAndIsGivenBack) {
+    constexpr uint64_t kPiece = 64 << 10;
+    Settings::Set("web.bodyLimitMegabytes", 1);
+    server.Serve("/endless", {.body = std::string(kPiece, 'x'), .isEndless = true});
+    server.Serve("/long", {.body = std::string((1 << 20) + 1, 'x')});
+    server.Serve("/fits", {.body = std::string(1 << 20, 'x')});
+    for (const char* const path : {"/endless", "/long"}) {
+        const auto request = Await(Start(server.Url(path)));
+        EXPECT_THAT(request->ErrorText(), HasSubstr("longer than the limit of 1048576 bytes")) << path;
+        EXPECT_TRUE(request->Data().empty()) << path;
+    }
+    EXPECT_TRUE(Await(Start(server.Url("/fits")))->IsOk());
+    EXPECT_FALSE(Await(Start(server.Url("/long"), Make<DownloadHandlerBuffer>(1 << 10)))->IsOk());
 }
 
 TEST_F(WebRequestTest, ATextureIsDecodedAndJunkFailsTheRequest) {

@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "platform/base/files.h"
+#include "platform/base/immortal.h"
 #include "platform/device/application.h"
 #include "platform/reflect/json.h"
 #include "platform/scene/template.h"
@@ -68,6 +69,7 @@ void Engine::Quit() {
     if (std::exchange(m_HasQuit, true)) return;
     Frame::Quit();
     if (m_Env) m_Env->Close();
+    ResetProcessState();
 }
 
 LuaEnv& Engine::Env() {

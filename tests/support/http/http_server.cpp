@@ -114,6 +114,13 @@ private:
 
         out.status = reply.status;
         for (const auto& [name, value] : reply.headers) out.set_header(name, value);
+        if (reply.isEndless) {
+            out.set_chunked_content_provider("application/octet-stream",
+                                             [this, body = std::move(reply.body)](size_t, httplib::DataSink& sink) {
+                                                 return !IsStopping() && sink.write(body.data(), body.size());
+                                             });
+            return;
+        }
         const uint64_t length = reply.body.size() * reply.repeats;
         if (length == 0) return;
         out.set_content_provider(length, "application/octet-stream",
@@ -121,6 +128,11 @@ private:
                                      const std::string_view piece = NextPiece(reply, offset);
                                      return !piece.empty() && sink.write(piece.data(), piece.size());
                                  });
+    }
+
+    bool IsStopping() {
+        const std::scoped_lock lock(mutex);
+        return m_IsStopping;
     }
 
     /// Empty to break the connection.

@@ -37,6 +37,8 @@ struct HttpReply {
     std::optional<uint64_t> breaksAfter;
     /// The body is sent that many times over, for a large one that takes no memory.
     uint64_t repeats = 1;
+    /// The body is sent over and over in chunks, with no length, until the client goes.
+    bool isEndless = false;
 };
 
 /// A real web server on a free loopback port. What is not served answers 404. Any thread may use it.

@@ -1,0 +1,79 @@
+#include "widgets/animation/emoji_control.h"
+
+#include "platform/reflect/class.h"
+#include "resources/resource_manager.h"
+#include "ui/keyed_binders.h"
+
+namespace zib {
+namespace {
+
+constexpr kiln::AnimatorId _Param_Play = "play";
+constexpr kiln::AnimatorId _Param_Reset = "reset";
+
+}  // namespace
+
+std::string EmojiControl::Owner() const {
+    return kiln::Format("EmojiControl_{0}", InstanceId());
+}
+
+void EmojiControl::SetEmojiName(const std::string& EmojiName, const kiln::Callback<void(bool)>& loadBack) {
+    mEmojiUrl = EmojiName;
+    if (!GetGameObject().ActiveSelf()) GetGameObject().SetActive(true);
+    SetFrameEmoji(EmojiName, loadBack);
+}
+
+void EmojiControl::SetFrameEmoji(const std::string& EmojiName, const kiln::Callback<void(bool)>& loadBack) {
+    const std::string path = kiln::Format(FrameEmojiPath, EmojiName);
+    KeyedBinders::UGUIImageLoadUIMaterial(frameImage, path, Owner(), loadBack);
+}
+
+void EmojiControl::PlayAnim() {
+    if (mEnableAnimator && mAnimator) mAnimator->SetTrigger(_Param_Play);
+}
+
+void EmojiControl::ResetAnim() {
+    if (mEnableAnimator && mAnimator) mAnimator->SetTrigger(_Param_Reset);
+}
+
+void EmojiControl::ClearAll() {
+    if (frameImage) frameImage->SetMaterial(nullptr);
+    ResourceManager::Instance().DestroyOrCancelAllAsset(Owner());
+}
+
+kiln::Ref<kiln::Texture2D> EmojiControl::GetTexture2DFromPool(int width, int height) {
+    const auto found = std::ranges::find_if(texure2DPool, [&](const kiln::Ref<kiln::Texture2D>& texture) {
+        return texture && texture->Width() == width && texture->Height() == height;
+    });
+    if (found == texure2DPool.end()) return kiln::Make<kiln::Texture2D>(width, height, kiln::TextureFormat::RGBA32);
+    kiln::Ref<kiln::Texture2D> texture = *found;
+    texure2DPool.erase(found);
+    return texture;
+}
+
+void EmojiControl::ReleaseTexture2DToPool(const kiln::Ref<kiln::Texture2D>& tex) {
+    texure2DPool.push_back(tex);
+}
+
+void EmojiControl::DestroyTexPool() {
+    for (auto texture = texure2DPool.rbegin(); texture != texure2DPool.rend(); ++texture) kiln::Destroy(*texture);
+    texure2DPool.clear();
+}
+
+void EmojiControl::Describe(kiln::Class<EmojiControl>& type) {
+    using Self = EmojiControl;
+    type.StoredField("frameImage", &Self::frameImage)
+        .StoredField("mAnimator", &Self::mAnimator)
+        .StoredField("mEnableAnimator", &Self::mEnableAnimator)
+        .Field("mEmojiUrl", &Self::mEmojiUrl)
+        .Method("SetEmojiName", &Self::SetEmojiName)
+        .Method("SetFrameEmoji", &Self::SetFrameEmoji)
+        .Method("PlayAnim", &Self::PlayAnim)
+        .Method("ResetAnim", &Self::ResetAnim)
+        .Static("GetTexture2DFromPool", &Self::GetTexture2DFromPool)
+        .Static("ReleaseTexture2DToPool", &Self::ReleaseTexture2DToPool)
+        .Static("DestroyTexPool", &Self::DestroyTexPool);
+}
+
+KILN_CLASS(EmojiControl, kiln::Behaviour);
+
+}  // namespace zib

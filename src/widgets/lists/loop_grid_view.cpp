@@ -1,0 +1,94 @@
+#include "widgets/lists/loop_grid_view.h"
+
+#include "platform/reflect/class.h"
+
+namespace zib {
+
+void LoopGridView::InitialJump(int32_t itemIndex, int32_t totalCount) {
+    ResetCells(totalCount);
+    GridScrollTo(itemIndex, 0.5f, 0.5f);
+}
+
+void LoopGridView::GridScrollTo(int32_t itemIndex, float normalizedOffsetFromViewportStart,
+                                float normalizedPositionOfItemPivotToUse) {
+    ScrollToCell(itemIndex, normalizedOffsetFromViewportStart, normalizedPositionOfItemPivotToUse);
+}
+
+bool LoopGridView::GridSmoothScrollTo(int32_t itemIndex, float duration, float normalizedOffsetFromViewportStart,
+                                      float normalizedPositionOfItemPivotToUse, kiln::Callback<void(float)> onProgress,
+                                      kiln::Action onDone, bool overrideCurrentScrollingAnimation) {
+    return SmoothScrollToCell(itemIndex, duration * 2, normalizedOffsetFromViewportStart,
+                              normalizedPositionOfItemPivotToUse, std::move(onProgress), std::move(onDone),
+                              overrideCurrentScrollingAnimation);
+}
+
+void LoopGridView::Refresh(int32_t itemIndex) {
+    if (const kiln::Ref<LoopGridItemViewsHolder> holder = GetHolder(itemIndex)) Notify(*holder);
+}
+
+kiln::Handle<kiln::GameObject> LoopGridView::GetCellViewGo(int32_t idx) const {
+    const kiln::Ref<LoopGridItemViewsHolder> holder = GetHolder(idx);
+    return holder ? holder->Root() : nullptr;
+}
+
+kiln::Ref<LoopGridItemViewsHolder> LoopGridView::GetHolder(int32_t idx) const {
+    return kiln::Ref<LoopGridItemViewsHolder>(
+        static_cast<LoopGridItemViewsHolder*>(GetCellViewsHolderIfVisible(idx).Get()));
+}
+
+void LoopGridView::Notify(LoopGridItemViewsHolder& holder) {
+    const auto update = notifyCallback->UpdateGridItem;
+    if (update) update(kiln::Ref<LoopGridItemViewsHolder>(&holder));
+    holder.HasInit = true;
+}
+
+void LoopGridView::UpdateCellViewsHolder(kiln::ItemViewsHolder& viewsHolder) {
+    Notify(Views(viewsHolder));
+}
+
+void LoopGridView::OnBeforeRecycleOrDisableCellViewsHolder(kiln::ItemViewsHolder& viewsHolder, int32_t newItemIndex) {
+    const kiln::Ref<UGUILoopListViewHelper> callbacks = notifyCallback;
+    const auto recycle = callbacks->OnRecycleCallback;
+    if (recycle) recycle(viewsHolder.Root(), viewsHolder.ItemIndex);
+    const auto show = callbacks->OnNewItemShowCallback;
+    if (show && newItemIndex != -1) show(newItemIndex);
+}
+
+void LoopGridView::OnBeginDrag(kiln::PointerEventData& event) {
+    GridView::OnBeginDrag(event);
+    if (pullToRefreshComponent) pullToRefreshComponent->OnBeginDrag(event);
+}
+
+void LoopGridView::OnDrag(kiln::PointerEventData& event) {
+    GridView::OnDrag(event);
+    if (pullToRefreshComponent) pullToRefreshComponent->OnDrag(event);
+}
+
+void LoopGridView::OnEndDrag(kiln::PointerEventData& event) {
+    GridView::OnEndDrag(event);
+    if (pullToRefreshComponent) pullToRefreshComponent->OnEndDrag(event);
+}
+
+void LoopGridView::OnWake() {
+    pullToRefreshComponent = GetGameObject().AddComponent<LoopScrollViewRefreshComponent>();
+    pullToRefreshComponent->Attach(GetRectTransform(), notifyCallback);
+    Init();
+}
+
+void LoopGridView::Describe(kiln::Class<LoopGridView>& type) {
+    type.StoredField("m_Params", &LoopGridView::m_Params)
+        .Field("notifyCallback", &LoopGridView::notifyCallback)
+        .Field("pullToRefreshComponent", &LoopGridView::pullToRefreshComponent)
+        .Method("Fill", &LoopGridView::Fill)
+        .Method("InitialJump", &LoopGridView::InitialJump)
+        .Method("GridScrollTo", &LoopGridView::GridScrollTo, {0.0f, 0.0f})
+        .Method("GridSmoothScrollTo", &LoopGridView::GridSmoothScrollTo,
+                {0.0f, 0.0f, kiln::Value(), kiln::Value(), false})
+        .Method("Refresh", &LoopGridView::Refresh)
+        .Method("GetCellViewGo", &LoopGridView::GetCellViewGo)
+        .Method("GetHolder", &LoopGridView::GetHolder);
+}
+
+KILN_CLASS(LoopGridView, kiln::GridView);
+
+}  // namespace zib

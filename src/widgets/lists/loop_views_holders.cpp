@@ -1,0 +1,60 @@
+#include "widgets/lists/loop_views_holders.h"
+
+#include "platform/reflect/class.h"
+
+namespace zib {
+
+void LoopListItemViewsHolder::CollectViews() {
+    UIMeta = root->GetComponent<zib::UIMeta>();
+}
+
+kiln::Handle<kiln::RectTransform> LoopGridItemViewsHolder::GetViews() const {
+    if (!root) return {};
+    for (const std::string_view name : {"Views", "ScalePivot"}) {
+        const kiln::Handle<kiln::GameObject> child = root->GetGameObject().FindChild(name);
+        if (kiln::RectTransform* rect = child ? child->FindRectTransform() : nullptr) return *rect;
+    }
+    return {};
+}
+
+void MutableLoopListItemViewsHolder::CollectViews() {
+    LoopListItemViewsHolder::CollectViews();
+    ContentSizeFitter = root->GetComponent<kiln::ContentSizeFitter>();
+    if (ContentSizeFitter) ContentSizeFitter->SetEnabled(false);
+}
+
+void MutableLoopListItemViewsHolder::MarkForRebuild() {
+    LoopListItemViewsHolder::MarkForRebuild();
+    if (ContentSizeFitter) ContentSizeFitter->SetEnabled(true);
+}
+
+void MutableLoopListItemViewsHolder::UnmarkForRebuild() {
+    if (ContentSizeFitter) ContentSizeFitter->SetEnabled(false);
+    LoopListItemViewsHolder::UnmarkForRebuild();
+}
+
+void LoopListItemViewsHolder::Describe(kiln::Class<LoopListItemViewsHolder>& type) {
+    type.Field("HasInit", &LoopListItemViewsHolder::HasInit).Field("UIMeta", &LoopListItemViewsHolder::UIMeta);
+}
+
+void LoopGridItemViewsHolder::Describe(kiln::Class<LoopGridItemViewsHolder>& type) {
+    type.Field("HasInit", &LoopGridItemViewsHolder::HasInit).Method("GetViews", &LoopGridItemViewsHolder::GetViews);
+}
+
+void MultiplePrefabLoopListItemViewsHolder::Describe(kiln::Class<MultiplePrefabLoopListItemViewsHolder>& type) {
+    type.Field("myType", &MultiplePrefabLoopListItemViewsHolder::myType)
+        .Method("SetMyType", &MultiplePrefabLoopListItemViewsHolder::SetMyType);
+}
+
+void MutableLoopListItemViewsHolder::Describe(kiln::Class<MutableLoopListItemViewsHolder>& type) {
+    type.Field("HasPendingVisualSizeChange", &MutableLoopListItemViewsHolder::HasPendingVisualSizeChange)
+        .Field("ContentSizeFitter", &MutableLoopListItemViewsHolder::ContentSizeFitter);
+}
+
+KILN_CLASS(LoopListItemViewsHolder, kiln::ItemViewsHolder);
+KILN_CLASS(LoopGridItemViewsHolder, kiln::ItemViewsHolder);
+KILN_CLASS(MultiplePrefabLoopListItemViewsHolder, LoopListItemViewsHolder);
+KILN_CLASS(MutableLoopListItemViewsHolder, LoopListItemViewsHolder);
+KILN_ENUM(UpdateReason, eRefresh, eScroll);
+
+}  // namespace zib

@@ -1,0 +1,118 @@
+#include "widgets/lists/scroll_view_refresh.h"
+
+#include "platform/device/screen.h"
+#include "platform/reflect/class.h"
+
+namespace zib {
+
+void ScrollViewRefreshComponent::Attach(kiln::RectTransform& scrollTransform,
+                                        const kiln::Ref<UGUILoopListViewHelper>& _notifyHandler) {
+    notifyHandler = _notifyHandler;
+    _RT = scrollTransform;
+    _ResolvedAVGScreenSize = (kiln::Screen::Size().x + kiln::Screen::Size().y) / 2;
+    m_Proxy = nullptr;
+    for (const auto& component : scrollTransform.GetGameObject().Components()) {
+        if (dynamic_cast<kiln::IScrollRectProxy*>(component.Get())) {
+            m_Proxy = component;
+            break;
+        }
+    }
+}
+
+kiln::IScrollRectProxy* ScrollViewRefreshComponent::ScrollRectProxy() const {
+    return m_Proxy ? dynamic_cast<kiln::IScrollRectProxy*>(m_Proxy.Get()) : nullptr;
+}
+
+bool ScrollViewRefreshComponent::IsReady() const {
+    const kiln::IScrollRectProxy* proxy = ScrollRectProxy();
+    return proxy && proxy->IsInitialized();
+}
+
+double ScrollViewRefreshComponent::GetDragAmountNormalized(const kiln::PointerEventData& eventData) const {
+    const bool horizontal = ScrollRectProxy()->IsHorizontal();
+    const double total = horizontal ? static_cast<double>(eventData.position.x) - eventData.pressPosition.x
+                                    : -(static_cast<double>(eventData.position.y) - eventData.pressPosition.y);
+    return total / (static_cast<double>(_PullAmountNormalized) * _ResolvedAVGScreenSize);
+}
+
+bool ScrollViewRefreshComponent::IsContentBiggerThanViewport() const {
+    const kiln::IScrollRectProxy& proxy = *ScrollRectProxy();
+    const kiln::Vector2 size = _RT ? _RT->GetRect().Size() : kiln::Vector2();
+    return proxy.GetContentSize() > (proxy.IsHorizontal() ? size.x : size.y);
+}
+
+bool ScrollViewRefreshComponent::IsScrollRectAtTarget(int32_t targetDragSign) const {
+    const kiln::IScrollRectProxy& proxy = *ScrollRectProxy();
+    const double position = proxy.IsHorizontal() ? 1 - proxy.GetNormalizedPosition() : proxy.GetNormalizedPosition();
+    if (targetDragSign == -1) return position <= 0;
+    if (targetDragSign == 1) return position >= 1;
+    return false;
+}
+
+void ScrollViewRefreshComponent::OnBeginDrag(kiln::PointerEventData& eventData) {
+    Notify(&UGUILoopListViewHelper::OnBeginDragCallback);
+    if (_State != StateEnum::NONE || !IsReady()) return;
+    const double total = GetDragAmountNormalized(eventData);
+    if (!_AllowPullFromEnd && total < 0) return;
+    _CurrentDragSign = SignOf(total);
+    _State = StateEnum::DRAGGING_WAITING_FOR_PULL;
+    Notify(&UGUILoopListViewHelper::OnBeginPullDragCallback);
+}
+
+void ScrollViewRefreshComponent::OnDrag(kiln::PointerEventData& eventData) {
+    Notify(&UGUILoopListViewHelper::OnDragCallback);
+    if (!IsReady()) return;
+    if (_State == StateEnum::DRAGGING_WAITING_FOR_PULL) {
+        if (!MayPull()) return;
+        _State = StateEnum::PULLING_WAITING_FOR_RELEASE;
+    }
+    if (_State != StateEnum::PULLING_WAITING_FOR_RELEASE) return;
+    if (!MayPull()) {
+        _State = StateEnum::DRAGGING_WAITING_FOR_PULL;
+        return;
+    }
+    const double total = GetDragAmountNormalized(eventData);
+    if (SignOf(total) == _CurrentDragSign) Notify(&UGUILoopListViewHelper::OnPullDragCallback, total);
+}
+
+void ScrollViewRefreshComponent::OnEndDrag(kiln::PointerEventData& eventData) {
+    Notify(&UGUILoopListViewHelper::OnEndDragCallback);
+    if (!IsReady()) return;
+    switch (_State) {
+        case StateEnum::PULLING_WAITING_FOR_RELEASE:
+            if (IsActiveAndEnabled() && MayPull()) {
+                const double total = GetDragAmountNormalized(eventData);
+                if (SignOf(total) == _CurrentDragSign) {
+                    // The state stays: see the class's description.
+                    return Notify(&UGUILoopListViewHelper::OnEndPullDragCallback, total);
+                }
+            }
+            _State = StateEnum::NONE;
+            return;
+        case StateEnum::DRAGGING_WAITING_FOR_PULL: _State = StateEnum::NONE; return;
+        default: return;
+    }
+}
+
+void ScrollViewRefreshComponent::Describe(kiln::Class<ScrollViewRefreshComponent>& type) {
+    using Refresh = ScrollViewRefreshComponent;
+    type.Field("notifyHandler", &Refresh::notifyHandler)
+        .Field("_State", &Refresh::_State)
+        .StoredField("_PullAmountNormalized", &Refresh::_PullAmountNormalized)
+        .Field("_ResolvedAVGScreenSize", &Refresh::_ResolvedAVGScreenSize)
+        .Field("_RT", &Refresh::_RT)
+        .Field("_CurrentDragSign", &Refresh::_CurrentDragSign)
+        .StoredField("_AllowPullFromEnd", &Refresh::_AllowPullFromEnd)
+        .Method("Attach", &Refresh::Attach)
+        .Method("OnBeginDrag", &Refresh::OnBeginDrag)
+        .Method("OnDrag", &Refresh::OnDrag)
+        .Method("OnEndDrag", &Refresh::OnEndDrag);
+}
+
+KILN_CLASS(ScrollViewRefreshComponent, kiln::Behaviour);
+KILN_CLASS(LoopScrollViewRefreshComponent, ScrollViewRefreshComponent);
+KILN_CLASS(BetterScrollViewRefreshComponent, ScrollViewRefreshComponent);
+KILN_ENUM(StateEnum, NONE, DRAGGING_WAITING_FOR_PULL, PULLING_WAITING_FOR_RELEASE,
+          AFTER_RELEASE_WAITING_FOR_GIZMO_TO_HIDE);
+
+}  // namespace zib
