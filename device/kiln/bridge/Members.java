@@ -15,6 +15,7 @@ final class Members {
     // What it costs to pass an argument for a parameter.
     private static final int AS_IT_IS = 0;
     private static final int BOXED = 1;
+    private static final int UNBOXED = 1;
     private static final int WIDENED = 2;
     private static final int BOXED_AS_SUPERTYPE = 3;
     private static final int NARROWED = 4;
@@ -49,6 +50,15 @@ final class Members {
             }
         }
         if (best == null) throw new NoSuchMethodException(owner.getName() + "." + name + Arrays.toString(arguments));
+        // A null of no particular class fits many parameters alike; guessing among them would call the wrong one.
+        for (Executable rival : candidates) {
+            if (rival == best || (rival instanceof Method && !isCalled(rival, name, onClass))) continue;
+            if (cost(arguments, rival.getParameterTypes()) != bestCost) continue;
+            if (!isMoreSpecific(best, rival) || differsWhereNull(arguments, best, rival)) {
+                throw new NoSuchMethodException("ambiguous: " + owner.getName() + "." + name
+                        + Arrays.toString(arguments) + " fits " + best + " and " + rival);
+            }
+        }
         return best;
     }
 
@@ -77,7 +87,12 @@ final class Members {
     private static int cost(Class<?> argument, Class<?> parameter) {
         if (argument == null) return parameter.isPrimitive() ? IMPOSSIBLE : AS_IT_IS;
         if (parameter.isAssignableFrom(argument)) return AS_IT_IS;
-        if (!argument.isPrimitive()) return IMPOSSIBLE;
+        if (!argument.isPrimitive()) {
+            // A box stands for its primitive, where no parameter takes it as it is.
+            Class<?> unboxed = MethodType.methodType(argument).unwrap().returnType();
+            if (!unboxed.isPrimitive() || !parameter.isPrimitive()) return IMPOSSIBLE;
+            return parameter == unboxed ? UNBOXED : IMPOSSIBLE;
+        }
 
         Class<?> box = MethodType.methodType(argument).wrap().returnType();
         if (parameter == box) return BOXED;
@@ -89,6 +104,15 @@ final class Members {
 
     private static boolean widens(Class<?> from, Class<?> to) {
         return WIDENING.contains(from) && WIDENING.indexOf(from) < WIDENING.indexOf(to);
+    }
+
+    private static boolean differsWhereNull(Class<?>[] arguments, Executable one, Executable other) {
+        Class<?>[] own = one.getParameterTypes();
+        Class<?>[] theirs = other.getParameterTypes();
+        for (int i = 0; i < arguments.length; ++i) {
+            if (arguments[i] == null && own[i] != theirs[i]) return true;
+        }
+        return false;
     }
 
     private static boolean isMoreSpecific(Executable candidate, Executable rival) {

@@ -20,7 +20,9 @@
 //     const auto seat = map.Call<int32_t>("get", "seat");
 //
 // Public members are found by name and overloads by the arguments, once for each combination. A number matches its
-// primitive type, else its box, else a wider primitive. Without a result type the result is dropped.
+// primitive type, else its box, else a wider primitive; a box matches its primitive where no parameter takes the box
+// itself. A null of no particular class that fits several overloads alike is an error: name its class with
+// `JavaValue::Null`. Without a result type the result is dropped, whatever the method returns.
 
 namespace kiln {
 
@@ -111,6 +113,9 @@ public:
     template <class T>
     JavaValue(const std::optional<T>& value)
         : JavaValue(value ? JavaValue(*value) : JavaValue(T()).NullOfSameClass()) {}
+
+    /// A null that counts as an instance of the class when overloads are told apart.
+    static JavaValue Null(std::string_view className);
 
     /// Also true for the result of a method that has none.
     bool IsNull() const;

@@ -78,6 +78,16 @@ jobject Access::AsReference(const JavaValue& value) {
 }
 
 jvalue Access::AsParameter(const JavaValue& value, char letter) {
+    // A box that was chosen for a primitive parameter.
+    if (std::holds_alternative<JavaObject>(value.m_Value)) {
+        switch (letter) {
+            case 'Z': return {.z = static_cast<jboolean>(value.As<bool>())};
+            case 'I': return {.i = value.As<int32_t>()};
+            case 'J': return {.j = value.As<int64_t>()};
+            case 'F': return {.f = value.As<float>()};
+            case 'D': return {.d = value.As<double>()};
+        }
+    }
     const auto convert = [&]<class T>(const T& held) -> jvalue {
         if constexpr (std::is_arithmetic_v<T>) {
             switch (letter) {
@@ -130,6 +140,12 @@ JavaValue::JavaValue(const std::vector<std::string>& texts) : m_Value(NewObjectA
 
 JavaValue::JavaValue(const std::vector<JavaObject>& objects)
     : m_Value(NewObjectArray(objects, Type::Named("java.lang.Object"))) {}
+
+JavaValue JavaValue::Null(std::string_view className) {
+    JavaValue null;
+    null.m_Value = TypedNull{&Type::Named(className)};
+    return null;
+}
 
 JavaValue JavaValue::NullOfSameClass() const {
     JavaValue null;

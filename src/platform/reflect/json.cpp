@@ -4,6 +4,7 @@
 
 #include "platform/base/strings.h"
 #include "platform/reflect/content.h"
+#include "platform/reflect/type.h"
 
 namespace kiln {
 namespace {
@@ -68,27 +69,6 @@ private:
     std::vector<Table> m_Open;
 };
 
-nlohmann::ordered_json ToDocument(const Value& value, size_t depth) {
-    if (depth > kMaxDepth) throw FormatError("a table is nested too deeply for JSON");
-    if (value.IsNil()) return nullptr;
-    if (value.IsBool()) return value.IsTruthy();
-    if (value.IsInteger()) return value.Integer();
-    // Through its text, so that a float shows no more digits than it has.
-    if (value.IsNumber())
-        return value.IsSingle() ? ParseNumber<double>(value.ToString()).value_or(NAN) : value.Number();
-    if (!value.IsTable()) return value.ToString();
-
-    const auto table = value.As<Table>();
-    if (table.IsList()) {
-        auto array = nlohmann::ordered_json::array();
-        for (const Value& item : table.Items()) array.push_back(ToDocument(item, depth + 1));
-        return array;
-    }
-    auto object = nlohmann::ordered_json::object();
-    for (const auto& [key, member] : table.Entries()) object[key.ToString()] = ToDocument(member, depth + 1);
-    return object;
-}
-
 Value Fold(const Shape& shape, const void* from);
 
 Table FoldFields(const TypeInfo& type, void* self) {
@@ -130,6 +110,30 @@ Value Fold(const Shape& shape, const void* from) {
     return Box(shape, from);
 }
 
+nlohmann::ordered_json ToDocument(const Value& value, size_t depth, bool byFields) {
+    if (depth > kMaxDepth) throw FormatError("a table is nested too deeply for JSON");
+    if (value.IsNil()) return nullptr;
+    if (value.IsBool()) return value.IsTruthy();
+    if (value.IsInteger()) return value.Integer();
+    // Through its text, so that a float shows no more digits than it has.
+    if (value.IsNumber())
+        return value.IsSingle() ? ParseNumber<double>(value.ToString()).value_or(NAN) : value.Number();
+    if (byFields && !value.IsTable() && value.Type()) {
+        return ToDocument(FoldFields(*value.Type(), value.Address()), depth + 1, byFields);
+    }
+    if (!value.IsTable()) return value.ToString();
+
+    const auto table = value.As<Table>();
+    if (table.IsList()) {
+        auto array = nlohmann::ordered_json::array();
+        for (const Value& item : table.Items()) array.push_back(ToDocument(item, depth + 1, byFields));
+        return array;
+    }
+    auto object = nlohmann::ordered_json::object();
+    for (const auto& [key, member] : table.Entries()) object[key.ToString()] = ToDocument(member, depth + 1, byFields);
+    return object;
+}
+
 }  // namespace
 
 Value ParseJson(std::string_view text) {
@@ -147,7 +151,11 @@ Value TryParseJson(std::string_view text) {
 }
 
 std::string ToJson(const Value& value, bool indented) {
-    return ToDocument(value, 0).dump(indented ? 2 : -1, ' ', false, nlohmann::json::error_handler_t::replace);
+    return ToDocument(value, 0, false).dump(indented ? 2 : -1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+std::string RecordToJson(const Value& value) {
+    return ToDocument(value, 0, true).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
 void ReadLenient(const Value& json, const Shape& shape, void* to) {

@@ -18,6 +18,9 @@ Value TryParseJson(std::string_view text);
 /// Compact, or one member a line with `indented`. Malformed UTF-8 is repaired, a number that is not finite becomes
 /// null, and an object becomes its text. Throws `FormatError` for a table that contains itself.
 std::string ToJson(const Value& value, bool indented = false);
+/// Compact, as `ToJson`, except that a record or an object, also inside a table, becomes its stored fields in their
+/// order, as `StoredToJson` writes them. Integers keep all 64 bits.
+std::string RecordToJson(const Value& value);
 
 /// Reads a file that people edit by hand into a described record, or an object held by `Ref`, through its stored
 /// fields and by the lenient rules of content.h. Throws `ArgumentError`, naming the field.

@@ -44,7 +44,7 @@ void SetupOutlineParameter(std::span<Vertex, 3> triangle, const OutlineLook& loo
         const float dy = vertex.position.y > centre.y ? look.width : -look.width;
         vertex.position += Vector3(dx, dy, 0);
         vertex.color = {look.color.r, look.color.g, look.color.b,
-                        static_cast<uint8_t>(look.color.a * vertex.color.a / 255)};
+                        look.fadesWithGlyph ? static_cast<uint8_t>(look.color.a * vertex.color.a / 255) : look.color.a};
         vertex.uv0 += level.UvPerUnit(0) * dx + upright.UvPerUnit(1) * dy;
         vertex.uv1 = uvMin;
         vertex.uv2 = uvMax + Vector2(look.carriesWidth ? kWidthInUv * look.width : 0, 0);

@@ -43,6 +43,32 @@ TEST_F(JavaTest, OverloadsAreChosenByTheArgumentsEachTime) {
     EXPECT_THROW(JavaClass("java.util.Arrays").CallStatic("toString", Text()), JavaError);
 }
 
+TEST_F(JavaTest, ABoxStandsForItsPrimitiveAndANullNamesItsClass) {
+    const JavaObject box = JavaClass("java.lang.Integer").CallStatic<JavaObject>("valueOf", 7);
+    // Only max(int, int) and its wider kin exist; the box is unboxed.
+    EXPECT_EQ(JavaClass("java.lang.Math").CallStatic<int32_t>("max", box, 3), 7);
+    EXPECT_EQ(JavaClass("java.lang.Character").CallStatic<std::string>("getName", box), "BEL");
+
+    // remove(Object) takes the box as it is, where remove(int) would take it for an index.
+    const JavaObject list = JavaClass("java.util.ArrayList").New();
+    for (const int32_t number : {5, 7}) list.Call("add", number);
+    EXPECT_TRUE(list.Call<bool>("remove", box));
+    EXPECT_EQ(list.Call<std::string>("toString"), "[5]");
+
+    // String.valueOf has valueOf(Object) and valueOf(char[]): a bare null must not pick one, although Java would.
+    const JavaClass text("java.lang.String");
+    EXPECT_THAT([&] { text.CallStatic<std::string>("valueOf", JavaObject()); },
+                ThrowsMessage<JavaError>(HasSubstr("ambiguous")));
+    EXPECT_EQ(text.CallStatic<std::string>("valueOf", JavaValue::Null("java.lang.Object")), "null");
+    EXPECT_THROW(text.CallStatic<std::string>("valueOf", JavaValue::Null("[C")), JavaError);
+
+    // A result that is not asked for is dropped, whatever its type.
+    const JavaObject map = JavaClass("java.util.HashMap").New();
+    map.Call("put", "seat", box);
+    map.Call("remove", "seat");
+    EXPECT_TRUE(map.Call<bool>("isEmpty"));
+}
+
 TEST_F(JavaTest, TextsAndArraysCrossBothWays) {
     const JavaObject map = JavaClass("java.util.HashMap").New();
     const auto echo = [&]<class T>(const T& value) {

@@ -1,0 +1,74 @@
+#include "platform/flow/variables.h"
+
+#include "platform/base/immortal.h"
+#include "platform/device/preferences.h"
+#include "platform/reflect/class.h"
+#include "platform/reflect/json.h"
+#include "platform/scene/game_object.h"
+#include "platform/scene/world.h"
+
+namespace kiln {
+namespace {
+
+/// Where the saved variables are kept, as one JSON object.
+constexpr std::string_view kSavedKey = "kiln.flow.SavedVariables";
+
+struct Saved {
+    Saved() {
+        const Value json = TryParseJson(Preferences::GetString(std::string(kSavedKey)));
+        if (!json.IsTable()) return;
+        for (const TableEntry& entry : json.As<Table>().Entries()) declarations[entry.key.ToString()] = entry.value;
+    }
+
+    VariableDeclarations declarations;
+};
+
+}  // namespace
+
+Value GetVariable(const VariableDeclarations* declarations, const std::string& name) {
+    const Value* const found = declarations ? FindIn(*declarations, name) : nullptr;
+    return found ? *found : Value();
+}
+
+VariableDeclarations* Variables::OfObject(const GameObject* object) {
+    if (!object) return nullptr;
+    for (const Handle<Variables>& variables : object->GetComponents<Variables>()) {
+        if (!variables->sceneWide) return &variables->declarations;
+    }
+    return nullptr;
+}
+
+VariableDeclarations* Variables::OfActiveScene() {
+    const std::string scene = World::ActiveScene();
+    for (const Handle<Variables>& variables : World::FindAll<Variables>()) {
+        if (variables->sceneWide && World::SceneOf(variables->GetGameObject()) == scene)
+            return &variables->declarations;
+    }
+    return nullptr;
+}
+
+VariableDeclarations& Variables::OfApplication() {
+    return Immortal<VariableDeclarations>();
+}
+
+VariableDeclarations& Variables::OfSaved() {
+    return Immortal<Saved>().declarations;
+}
+
+void Variables::SetSaved(const std::string& name, const Value& value) {
+    VariableDeclarations& saved = OfSaved();
+    saved[name] = value;
+    const Table all = Table::NewMap();
+    for (const auto& [key, held] : saved) all.Set(key, held);
+    Preferences::SetString(std::string(kSavedKey), ToJson(all));
+    Preferences::Save();
+}
+
+void Variables::Describe(Class<Variables>& type) {
+    type.Stored("declarations", &Variables::declarations).StoredField("sceneWide", &Variables::sceneWide);
+}
+
+KILN_CLASS(Variables, Behaviour);
+KILN_ENUM(VariableKind, Graph, Object, Scene, Application, Saved);
+
+}  // namespace kiln

@@ -1,0 +1,105 @@
+#include "sdk/android/zeph_android_sdk.h"
+
+#include <atomic>
+
+#include "platform/scene/frame.h"
+#include "sdk/android/android_class_name.h"
+#include "sdk/android/beans.h"
+#include "sdk/android/proxies.h"
+#include "sdk/common/zeph_debug.h"
+
+namespace zib::sdk {
+namespace {
+
+using namespace kiln;
+namespace Names = AndroidClassName;
+
+constexpr char kManager[] = "com.hovarin.kvsdk.ZephSdkApiManager";
+
+std::mutex creating;
+std::atomic<ZephAndroidSDK*> instance = nullptr;
+
+// Nothing else tells the bridge of the quit; its worker must not outlive the program's orderly end.
+const FrameTask kQuit(Stage::Shutdown, [] {
+    if (ZephAndroidSDK* const bridge = ZephAndroidSDK::Existing()) bridge->OnKilnApplicationQuit();
+});
+
+}  // namespace
+
+ZephAndroidSDK& ZephAndroidSDK::GetInstance() {
+    if (ZephAndroidSDK* const made = instance.load(std::memory_order_acquire)) return *made;
+    const std::scoped_lock lock(creating);
+    if (ZephAndroidSDK* const made = instance.load(std::memory_order_acquire)) return *made;
+    // Kept for the process, since Java threads may reach it until the end.
+    auto* const made = new ZephAndroidSDK();
+    instance.store(made, std::memory_order_release);
+    return *made;
+}
+
+ZephAndroidSDK* ZephAndroidSDK::Existing() {
+    return instance.load(std::memory_order_acquire);
+}
+
+ZephAndroidSDK::ZephAndroidSDK()
+    : _gameMainActivity(JavaClass("kiln.device.Player").GetStatic<JavaObject>("currentActivity")),
+      _zephSdkApiManager(JavaClass(kManager).CallStatic<JavaObject>("getInstance")),
+      _shareActions(std::make_shared<FacebookShareActions>()),
+      _onFacebookShareListener(proxy::OnFacebookShareListener(_shareActions)),
+      _androidTrafficStats("com.hovarin.common.utils.NetworkFlowUtils") {}
+
+void ZephAndroidSDK::InitPermissionManager() {
+    const std::scoped_lock lock(_lazyLock);
+    if (!_permissionManager) {
+        _permissionManager = JavaClass(Names::RequestPermissionManager).CallStatic<JavaObject>("getInstance");
+    }
+}
+
+void ZephAndroidSDK::InitSystemSettingTools() {
+    const std::scoped_lock lock(_lazyLock);
+    if (!_systemSettingTools) _systemSettingTools.emplace(Names::SystemSettingTools);
+}
+
+const JavaClass& ZephAndroidSDK::GetContactApiManager() {
+    const std::scoped_lock lock(_lazyLock);
+    if (!_contactApiManager) _contactApiManager.emplace("com.hovarin.kvsdk.contacts.ContactsManager");
+    return *_contactApiManager;
+}
+
+utils::AsyncThreadTask& ZephAndroidSDK::GetAsyncThreadTask() {
+    const std::scoped_lock lock(_lazyLock);
+    if (!_asyncThreadTask) _asyncThreadTask = std::make_unique<utils::AsyncThreadTask>();
+    return *_asyncThreadTask;
+}
+
+void ZephAndroidSDK::InitGameMainHandler() {
+    ZephDebug::Log("InitGameMainHandler");
+    JavaClass("com.hovarin.common.utils.ThreadHelper").CallStatic("initGameMainHandler");
+}
+
+void ZephAndroidSDK::OnKilnApplicationQuit() {
+    ZephDebug::Log("Call android OnKilnApplicationQuit");
+    utils::AsyncThreadTask* worker;
+    {
+        const std::scoped_lock lock(_lazyLock);
+        worker = _asyncThreadTask.get();
+    }
+    if (worker) worker->Abort();
+}
+
+int64_t ZephAndroidSDK::GetGameId() const {
+    return _zephSdkApiManager.Call<int32_t>("getGameId");
+}
+
+int32_t ZephAndroidSDK::GetLawRegion() const {
+    return _zephSdkApiManager.Call<int32_t>("getLawRegion");
+}
+
+bool ZephAndroidSDK::IsCmpOpen() const {
+    return _zephSdkApiManager.Call<bool>("isCmpOpen");
+}
+
+StatusDictionary ZephAndroidSDK::GetUserInfo() const {
+    return User::FormatAndroidJavaObjUser(_zephSdkApiManager.Call<JavaObject>("getUserInfo")).ToDictionary(false);
+}
+
+}  // namespace zib::sdk

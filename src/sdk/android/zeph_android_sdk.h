@@ -1,0 +1,83 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+
+#include "platform/java/java_object.h"
+#include "sdk/common/results.h"
+#include "sdk/utils/async_thread_task.h"
+
+namespace zib::sdk {
+
+/// The four share outcomes' takers. The bridge's share operations set one before each share; the SDK's thread reads
+/// them when the outcome comes.
+struct FacebookShareActions {
+    SharedSlot<void(int32_t)> ShareImageAction;
+    SharedSlot<void(int32_t)> ShareLinkAction;
+    SharedSlot<void(const StatusDictionary&)> AppRequestAction;
+    SharedSlot<void(int32_t)> ShareLinkToMessengerAction;
+};
+
+/// The Android side of the platform SDK facade: each operation is one Java call, by name, on the SDK's manager, and
+/// what the SDK answers later comes through a proxy on a Java thread. One instance, made on first use by any thread.
+class ZephAndroidSDK {
+public:
+    static ZephAndroidSDK& GetInstance();
+    /// Null until the first `GetInstance`.
+    static ZephAndroidSDK* Existing();
+
+    ZephAndroidSDK(const ZephAndroidSDK&) = delete;
+
+    const kiln::JavaObject& Activity() const { return _gameMainActivity; }
+    /// The target of nearly every call.
+    const kiln::JavaObject& Manager() const { return _zephSdkApiManager; }
+    const kiln::JavaObject& ShareListener() const { return _onFacebookShareListener; }
+    FacebookShareActions& ShareActions() const { return *_shareActions; }
+
+    void InitPermissionManager();
+    const kiln::JavaObject& PermissionManager() const { return _permissionManager; }
+    void InitSystemSettingTools();
+    const std::optional<kiln::JavaClass>& SystemSettingTools() const { return _systemSettingTools; }
+    const kiln::JavaClass& GetContactApiManager();
+    const kiln::JavaClass& TrafficStats() const { return _androidTrafficStats; }
+    /// Made, and its thread started, on first use.
+    utils::AsyncThreadTask& GetAsyncThreadTask();
+    void InitGameMainHandler();
+    /// Stops the worker and waits for its thread. The client's quit calls it.
+    void OnKilnApplicationQuit();
+
+    // What the proxies read at once.
+    /// The SDK's game id, widened.
+    int64_t GetGameId() const;
+    int32_t GetLawRegion() const;
+    /// The consent-management switch.
+    bool IsCmpOpen() const;
+    /// The current user, without privacy info.
+    StatusDictionary GetUserInfo() const;
+
+    // The handlers that the payment and web operations hand on.
+    SharedSlot<void(const StatusDictionary&)> _payAction;
+    SharedSlot<void(const std::string&)> _paySubAction;
+    SharedSlot<void(const std::optional<std::string>&)> _jsBridgeCallAction;
+
+private:
+    ZephAndroidSDK();
+
+    kiln::JavaObject _gameMainActivity;
+    kiln::JavaObject _zephSdkApiManager;
+    std::shared_ptr<FacebookShareActions> _shareActions;
+    kiln::JavaObject _onFacebookShareListener;
+    kiln::JavaClass _androidTrafficStats;
+
+    // Made on first use.
+    mutable std::mutex _lazyLock;
+    kiln::JavaObject _permissionManager;
+    std::optional<kiln::JavaClass> _systemSettingTools;
+    std::optional<kiln::JavaClass> _contactApiManager;
+    std::unique_ptr<utils::AsyncThreadTask> _asyncThreadTask;
+};
+
+}  // namespace zib::sdk

@@ -1,0 +1,31 @@
+#include "sdk/common/error_codes.h"
+
+#include "platform/base/enum.h"
+
+namespace zib::sdk {
+
+KILN_ENUM(CommonCode, Success);
+KILN_ENUM(ErrorCode, ErrorFailed, ErrorNotInit, ErrorSaveGamesFail, ErrorLoginCancel, ErrorNotLogin, ErrorPaymentCancel,
+          ErrorPaymentPending, ErrorPaymentExistUnFinishOrder, ErrorCancel, ErrorNetworkDisable, ErrorParamIllegal,
+          ErrorTimeout, ErrorAuthAccountNotExist, ErrorTransferCodeIsBlank, ErrorTransferCodeNotExist,
+          ErrorTransferNewGameAccountNotExist, ErrorTransferOldGameAccountNotExist, ErrorTransferGuestAccountHasExist,
+          ErrorDoingLogin, ErrorPaymentUnavailable, ErrorPaymentResultUnknown, ErrorPaymentSubscribeAlreadyOwned,
+          ErrorPaymentSubscribeIsActive, ErrorPaymentQueryProductFail, ErrorPaymentSubscribeIsRetentionPeriod,
+          ErrorPaymentSubscribeIsPausePeriod, ErrorPaymentSubscribeIsDownCancelPeriod,
+          ErrorPaymentSubscribeExistOtherSubProductIsActive, ErrorInvalidToken);
+KILN_ENUM(ChatConnectedFailedCode, ErrorDisconnected, ErrorForbiddenConnect, ErrorAuthFailed);
+KILN_ENUM(ChatDisconnectedCode, LogoutByServer, LogoutNormal);
+KILN_ENUM(ChatSendFailedCode, ErrorNotSupportMsgType, ErrorSendLimitFrequency, ErrorSendFailed, ErrorMsgContentBlank,
+          ErrorMsgContentTooLong);
+KILN_ENUM(ChatWorldRoomCode, ErrorWorldRoomNumExceedsLimit, ErrorWorldRoomIdNotExist, ErrorWorldSwitchNotOpen,
+          ErrorUserNotInWorldRoom);
+KILN_ENUM(UploadLoganFailedCode, ErrorLogFileEmpty, ErrorNetwork, ErrorInvalidRecentDays, ErrorNotInit, ErrorUploading);
+KILN_ENUM(InputParamErrorCode, ErrorInvalidEmail, ErrorContentEmpty);
+KILN_ENUM(ChannelLinkStatus, Failure, Success, Cancel, AccountExist, ErrorInvalidToken);
+KILN_ENUM(OrderStatusCode, ORDER_STATUS_NONE, ORDER_STATUS_INIT, ORDER_STATUS_VERIFY_FINISH, ORDER_STATUS_VERIFY_ERROE,
+          ORDER_STATUS_REPAIR, ORDER_STATUS_SHIP_FINISH, ORDER_STATUS_SHIP_ERROR, ORDER_STATUS_CANCEL,
+          ORDER_STATUS_ABNORMAL, ORDER_STATUS_REFUND, ORDER_STATUS_REFUND_SHIP_FINISH, ORDER_STATUS_RECEIPT_UNRPORT,
+          ORDER_STATUS_LOCAL_ABNORMAL, ORDER_STATUS_PAY, ORDER_STATUS_PENDING, ORDER_STATUS_COMPLETE,
+          ORDER_STATUS_DISCARD);
+
+}  // namespace zib::sdk
