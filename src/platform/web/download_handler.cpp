@@ -28,10 +28,15 @@ uint64_t DownloadHandlerBuffer::DefaultLimit() {
 
 void DownloadHandlerBuffer::ReceiveContentLength(uint64_t length) {
     if (length > m_Limit) Refuse();
+    m_Data.reserve(length);
 }
 
 bool DownloadHandlerBuffer::ReceiveData(std::string_view bytes) {
+    // A long body gets at once all the room that it may take, which the system provides only as it is written: growing
+    // step by step would hold the old copy and the new one together.
+    constexpr size_t kGrownAtOnce = 1 << 20;
     if (bytes.size() > m_Limit - m_Data.size()) Refuse();
+    if (m_Data.size() + bytes.size() > m_Data.capacity() && m_Data.size() >= kGrownAtOnce) m_Data.reserve(m_Limit);
     m_Data += bytes;
     return true;
 }
