@@ -46,7 +46,8 @@ void FramePacer::WaitForNextFrame() {
 
 FramePacer::Clock::duration FramePacer::Period() const {
     const int rate = Application::TargetFrameRate();
-    return m_Options.followsFrameRate && rate > 0 ? Clock::duration(1s) / rate : kShortestPause;
+    // A replay or a count of frames off screen waits only for the work that it awaits, and then goes on at once.
+    return m_Options.followsFrameRate && rate > 0 ? Clock::duration(1s) / rate : Clock::duration::zero();
 }
 
 }  // namespace zib

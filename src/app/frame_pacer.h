@@ -11,7 +11,7 @@ public:
         /// Holds each frame back for the worker and, until the scripts begin, for downloads. Booting, or a database
         /// query, then takes the same few frames on any machine.
         bool awaitsBackgroundWork = false;
-        /// Keeps to the application's target frame rate. Otherwise frames only leave the other threads some air.
+        /// Keeps to the application's target frame rate. Otherwise the next frame follows at once.
         bool followsFrameRate = true;
     };
 

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "platform/base/asset.h"
@@ -38,13 +40,20 @@ public:
     const std::vector<Index>& Indices() const { return m_Indices; }
 
     /// Go up with each round of changes.
-    uint64_t VertexVersion() const { return m_VertexVersion; }
+    uint64_t VertexVersion() const { return m_VertexVersion + m_PatchVersion; }
     uint64_t IndexVersion() const { return m_IndexVersion; }
 
     // Ask again for each round of changes: asking is what marks the mesh as changed.
     std::vector<Vertex>& EditVertices() {
         ++m_VertexVersion;
         return m_Vertices;
+    }
+    /// Marks only these vertices as changed, so that the graphics device is sent only them.
+    std::span<Vertex> EditVertices(size_t first, size_t count) {
+        ++m_PatchVersion;
+        m_PatchFirst = std::min(m_PatchFirst, first);
+        m_PatchEnd = std::max(m_PatchEnd, first + count);
+        return std::span(m_Vertices).subspan(first, count);
     }
     std::vector<Index>& EditIndices() {
         ++m_IndexVersion;
@@ -65,6 +74,10 @@ private:
     std::vector<Index> m_Indices;
     uint64_t m_VertexVersion = 1;
     uint64_t m_IndexVersion = 1;
+    // The vertices changed since the graphics device last took them, unless all have changed.
+    uint64_t m_PatchVersion = 0;
+    mutable size_t m_PatchFirst = SIZE_MAX;
+    mutable size_t m_PatchEnd = 0;
     mutable GpuCache m_Gpu;
 };
 

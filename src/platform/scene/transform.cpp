@@ -46,7 +46,7 @@ Transform* Transform::ParentPointer() const {
 }
 
 void Transform::MarkMoved() {
-    World::NoteMovement();
+    World::NoteMovement(GetGameObject());
     GetGameObject().MarkWorldStale();
 }
 
@@ -285,7 +285,7 @@ void RectTransform::RefreshRect() {
     const Vector2 size = ParentRect().Size() * (data.anchorMax - data.anchorMin) + data.sizeDelta;
     const Rect rect{-data.pivot.x * size.x, -data.pivot.y * size.y, size.x, size.y};
     if (std::exchange(data.rect, rect) == rect) return;
-    World::NoteMovement();
+    World::NoteMovement(owner);
     // By index, because a child's callback may change the list.
     for (size_t i = 0; !owner.IsDestroyed() && i < owner.Children().size(); ++i) {
         if (RectTransform* const child = owner.Children()[i]->FindRectTransform()) child->Refresh();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -58,6 +59,19 @@ public:
     static uint64_t RestructuringCount() { return s_Restructurings; }
     static void NoteMovement() { ++s_Movements; }
     static void NoteRestructuring() { ++s_Restructurings; }
+
+    /// An object that moved, and everything below it with it.
+    struct Move {
+        const GameObject* object;  ///< For comparing only: it may have been destroyed since.
+        uint64_t count;            ///< `MovementCount` just after.
+    };
+    /// Counts a movement, and lists the object among this frame's moves.
+    static void NoteMovement(const GameObject& object);
+    /// The latest moves in order, so that a renderer can redo what moved and nothing else: those after `count`. One
+    /// that last looked before `MovesListedSince` must look at everything. No object is destroyed, and no address
+    /// taken again, without a restructuring, after which a renderer looks at everything anyway.
+    static std::span<const Move> ListedMovesAfter(uint64_t count);
+    static uint64_t MovesListedSince();
 
 private:
     friend class GameObject;

@@ -167,5 +167,38 @@ TEST_F(CanvasTest, NeighboursShareADrawAndOnlyWhatChangedIsRebuilt) {
     EXPECT_EQ(pixels.BoundsOf(kBlue), (Rect{100, 0, 50, 50}));
 }
 
+TEST_F(CanvasTest, ChangesToAFewGraphicsShowAndLeaveTheOthersAsTheyWere) {
+    std::vector<Handle<GameObject>> boxes;
+    for (int i = 0; i < 20; ++i) boxes.push_back(Box({10.0f * static_cast<float>(i), 0, 10, 10}));
+    const auto holder = Node({0, 100, 100, 100});
+    const auto inner = Node({0, 0, 100, 100}, holder);
+    SortOnItsOwn(inner, 1);
+    // Enough that a move of one object is not worth a walk over all of them.
+    for (int i = 0; i < 20; ++i) Box({5.0f * static_cast<float>(i), 0, 5, 5}, kBlue, inner);
+    EXPECT_EQ(Pixels::OfScreen().Count(kWhite), 20 * 100);
+
+    boxes[5]->GetComponent<Image>()->SetColor(kRed.ToColor());
+    boxes[7]->GetComponent<Image>()->SetColor(kGreen.ToColor());
+    boxes[7]->GetRectTransform().SetAnchoredPosition({75, 55});
+    Pixels pixels = Pixels::OfScreen();
+    EXPECT_EQ(pixels.BoundsOf(kRed), (Rect{50, 0, 10, 10}));
+    EXPECT_EQ(pixels.BoundsOf(kGreen), (Rect{70, 50, 10, 10}));
+    EXPECT_EQ(pixels.Count(kWhite), 18 * 100);
+
+    boxes[3]->GetComponent<Image>()->SetAlpha(0);
+    Step();
+    EXPECT_EQ(Pixels::OfScreen().Count(kWhite), 17 * 100) << "a graphic that fades out is left out";
+    boxes[3]->GetComponent<Image>()->SetAlpha(1);
+    EXPECT_EQ(Pixels::OfScreen().Count(kWhite), 18 * 100);
+
+    // The object between the root canvas and a canvas that sorts on its own carries that canvas's graphics along.
+    holder->GetRectTransform().SetAnchoredPosition(holder->GetRectTransform().AnchoredPosition() + Vector2(50, 0));
+    EXPECT_EQ(Pixels::OfScreen().BoundsOf(kBlue), (Rect{50, 100, 100, 5}));
+
+    // Changes to many at once take the long way, with the same result.
+    for (const Handle<GameObject>& box : boxes) box->GetComponent<Image>()->SetColor(kRed.ToColor());
+    EXPECT_EQ(Pixels::OfScreen().Count(kRed), 20 * 100);
+}
+
 }  // namespace
 }  // namespace kiln::test

@@ -42,9 +42,20 @@ bool GlMesh::Bind(const Mesh& mesh) {
     if (!mesh.m_Gpu) mesh.m_Gpu = std::make_unique<GlMesh>();
     GlMesh& self = static_cast<GlMesh&>(*mesh.m_Gpu);
     glBindVertexArray(self.m_Layout);
-    if (std::exchange(self.m_VertexVersion, mesh.m_VertexVersion) != mesh.m_VertexVersion) {
+    const bool isPatched = std::exchange(self.m_PatchVersion, mesh.m_PatchVersion) != mesh.m_PatchVersion;
+    if (std::exchange(self.m_VertexVersion, mesh.m_VertexVersion) != mesh.m_VertexVersion ||
+        self.m_VertexCount != mesh.Vertices().size()) {
         Fill(GL_ARRAY_BUFFER, self.m_Vertices, mesh.Vertices());
+        self.m_VertexCount = mesh.Vertices().size();
+    } else if (isPatched && mesh.m_PatchFirst < mesh.m_PatchEnd) {
+        const size_t end = std::min(mesh.m_PatchEnd, mesh.Vertices().size());
+        glBindBuffer(GL_ARRAY_BUFFER, self.m_Vertices);
+        glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(mesh.m_PatchFirst * sizeof(Vertex)),
+                        static_cast<GLsizeiptr>((end - mesh.m_PatchFirst) * sizeof(Vertex)),
+                        mesh.Vertices().data() + mesh.m_PatchFirst);
     }
+    mesh.m_PatchFirst = SIZE_MAX;
+    mesh.m_PatchEnd = 0;
     if (std::exchange(self.m_IndexVersion, mesh.m_IndexVersion) != mesh.m_IndexVersion) {
         Fill(GL_ELEMENT_ARRAY_BUFFER, self.m_Indices, mesh.Indices());
         self.m_LargestIndex = mesh.Indices().empty() ? 0 : std::ranges::max(mesh.Indices());

@@ -18,6 +18,8 @@ private:
     GlName m_Vertices{glGenBuffers, glDeleteBuffers};
     GlName m_Indices{glGenBuffers, glDeleteBuffers};
     uint64_t m_VertexVersion = 0;
+    uint64_t m_PatchVersion = 0;
+    size_t m_VertexCount = 0;
     uint64_t m_IndexVersion = 0;
     Mesh::Index m_LargestIndex = 0;
 };

@@ -1,5 +1,6 @@
 #include "platform/toolkit/canvas/canvas_batch.h"
 
+#include "platform/base/immortal.h"
 #include "platform/base/math/extent.h"
 #include "platform/scene/world.h"
 #include "platform/toolkit/canvas/canvas.h"
@@ -32,9 +33,83 @@ StencilState StencilFor(const CanvasBatch::Item& item) {
     return {StencilState::Test::Equal, pass, item.maskDepth, kMaskDepthBits, kMaskDepthBits};
 }
 
+/// When more than one item in this many has changed or moved, all of them are looked at in order.
+constexpr size_t kFewestItemsPerChange = 8;
+
+/// Beyond this, the oldest changes are forgotten, and batches that have not looked since look at every graphic.
+constexpr size_t kMostListedChanges = 1 << 16;
+
+/// A graphic whose mesh, material or tint has changed, and the count of changes just after.
+struct Change {
+    const Graphic* graphic;
+    const GameObject* object;  ///< Its object, which is only compared, as the graphic is.
+    uint64_t count;
+};
+
+/// The latest changes; the ones before `since` are no longer listed. As with `World::ListedMovesAfter`, a graphic is
+/// not destroyed, nor its address taken again, without a restructuring.
+struct Changes {
+    std::vector<Change> listed;
+    uint64_t since = 0;
+};
+
+Changes& TheChanges() {
+    return Immortal<Changes>();
+}
+
 }  // namespace
 
+void CanvasBatch::NoteChange() {
+    s_ChangesToAll = ++s_Changes;
+}
+
+void CanvasBatch::NoteChange(const Graphic& graphic) {
+    Changes& changes = TheChanges();
+    if (changes.listed.size() == kMostListedChanges) {
+        changes.listed.clear();
+        changes.since = s_Changes;
+    }
+    changes.listed.push_back({&graphic, &graphic.GetGameObject(), ++s_Changes});
+}
+
 CanvasBatch::CanvasBatch(Canvas& canvas) : m_Canvas(canvas), m_Mesh(Make<Mesh>()) {}
+
+// From objects to their items
+
+void CanvasBatch::Ranges::Clear() {
+    std::ranges::fill(m_Slots, Slot());
+    m_Count = 0;
+}
+
+size_t CanvasBatch::Ranges::SlotOf(const GameObject* object) const {
+    // Objects lie at least 16 bytes apart; the multiplier spreads the rest over the whole word.
+    constexpr uint64_t kSpread = 0x9E3779B97F4A7C15ull;
+    const uint64_t hash = (reinterpret_cast<uintptr_t>(object) >> 4) * kSpread;
+    const size_t mask = m_Slots.size() - 1;
+    for (size_t slot = hash >> 32 & mask;; slot = (slot + 1) & mask) {
+        if (!m_Slots[slot].object || m_Slots[slot].object == object) return slot;
+    }
+}
+
+void CanvasBatch::Ranges::Add(const GameObject& object, Range range) {
+    constexpr size_t kFewestSlots = 64;
+    // At most half full, so that a search ends soon.
+    if ((m_Count + 1) * 2 > m_Slots.size()) {
+        std::vector<Slot> old = std::exchange(m_Slots, std::vector<Slot>(std::max(kFewestSlots, m_Slots.size() * 2)));
+        for (const Slot& slot : old) {
+            if (slot.object) m_Slots[SlotOf(slot.object)] = slot;
+        }
+    }
+    Slot& slot = m_Slots[SlotOf(&object)];
+    m_Count += slot.object ? 0 : 1;
+    slot = {&object, range};
+}
+
+const CanvasBatch::Range* CanvasBatch::Ranges::Find(const GameObject* object) const {
+    if (m_Slots.empty()) return nullptr;
+    const Slot& slot = m_Slots[SlotOf(object)];
+    return slot.object ? &slot.range : nullptr;
+}
 
 // The list of items, which follows the hierarchy
 
@@ -44,12 +119,19 @@ std::span<const CanvasBatch::Item> CanvasBatch::Items() {
         m_Items.clear();
         m_Groups.clear();
         m_Clips.clear();
+        m_Ranges.Clear();
         Collect(m_Canvas.GetGameObject(), {});
+        m_Between.clear();
+        for (const GameObject* above = m_Canvas.GetGameObject().Parent(); above && above != &m_Root->GetGameObject();
+             above = above->Parent()) {
+            m_Between.push_back(above);
+        }
     }
     return m_Items;
 }
 
 void CanvasBatch::Collect(const GameObject& object, Scope scope) {
+    const auto first = static_cast<uint32_t>(m_Items.size());
     const CanvasParts parts = CanvasParts::Of(object);
     if (parts.canvas) {
         if (parts.canvas != &m_Canvas && (parts.canvas->OverrideSorting() || !parts.canvas->Enabled())) return;
@@ -77,6 +159,7 @@ void CanvasBatch::Collect(const GameObject& object, Scope scope) {
         if (child->ActiveSelf()) Collect(*child, inner);
     }
     if (masks) AddItem(*parts.graphic, scope, Role::Unmask);
+    m_Ranges.Add(object, {first, static_cast<uint32_t>(m_Items.size())});
 }
 
 void CanvasBatch::AddItem(Graphic& graphic, const Scope& scope, Role role) {
@@ -88,11 +171,8 @@ void CanvasBatch::AddItem(Graphic& graphic, const Scope& scope, Role role) {
 // The mesh and the draws, which follow the items
 
 void CanvasBatch::Submit(DrawList& list) {
-    // Both only grow, so the sum stands still only when both do.
-    const uint64_t changes = World::RestructuringCount() + s_Changes;
-    const bool restyled = std::exchange(m_StyledAt, changes) != changes;
-    const bool moved = std::exchange(m_PlacedAt, World::MovementCount()) != World::MovementCount();
-    if (restyled || moved) Refresh(restyled);
+    const bool restructured = m_RefreshedAt != World::RestructuringCount();
+    if (restructured || m_StyledAt != s_Changes || m_PlacedAt != World::MovementCount()) Refresh();
 
     const Camera* const camera = list.GetCamera();
     for (const LayerDraw& listed : m_Draws) {
@@ -100,19 +180,31 @@ void CanvasBatch::Submit(DrawList& list) {
     }
 }
 
-void CanvasBatch::Refresh(bool restyled) {
+void CanvasBatch::Refresh() {
+    const bool restructured = std::exchange(m_RefreshedAt, World::RestructuringCount()) != m_RefreshedAt;
+    const uint64_t styledAt = std::exchange(m_StyledAt, s_Changes);
+    const uint64_t placedAt = std::exchange(m_PlacedAt, World::MovementCount());
     Items();
     const Matrix4 worldToRoot = m_Root->WorldToLocal();
-    if (std::exchange(m_WorldToRoot, worldToRoot) != worldToRoot) {
+    const bool rootMoved = std::exchange(m_WorldToRoot, worldToRoot) != worldToRoot;
+    if (rootMoved) {
         for (Baked& baked : m_Baked) baked.worldVersion = 0;
     }
-    if (restyled) ResolveAlphas();
-    ResolveClips();
+    const bool isListComplete = styledAt >= std::max(s_ChangesToAll, TheChanges().since);
+    bool restyleAll = restructured || !isListComplete || m_Baked.size() != m_Items.size();
+    bool placeAll = restyleAll || rootMoved || placedAt < World::MovesListedSince();
+    placeAll |= ResolveClips();
 
-    bool reshaped = restyled && CopyMeshes();
-    reshaped |= PlaceMeshes();
-    if (reshaped) WriteIndices();
-    if (reshaped || restyled) ListDraws();
+    bool relist = restyleAll;
+    std::optional<bool> reshaped = restyleAll ? std::nullopt : CopyChangedMeshes(styledAt, relist);
+    if (!reshaped) {
+        ResolveAlphas();
+        reshaped = CopyMeshes();
+        relist = placeAll = true;
+    }
+    *reshaped |= placeAll ? PlaceMeshes() : PlaceMovedMeshes(placedAt);
+    if (*reshaped) WriteIndices();
+    if (*reshaped || relist) ListDraws();
     for (LayerDraw& listed : m_Draws) {
         listed.draw.model = m_Root->LocalToWorld();
         if (listed.clip != kNone) listed.draw.clip = m_Clips[listed.clip].rect;
@@ -127,12 +219,16 @@ void CanvasBatch::ResolveAlphas() {
     }
 }
 
-void CanvasBatch::ResolveClips() {
+bool CanvasBatch::ResolveClips() {
+    bool moved = false;
     for (Clip& clip : m_Clips) {
         Extent extent;
         for (const Vector3& corner : clip.transform->WorldCorners()) extent.Add(MultiplyPoint(m_WorldToRoot, corner));
-        clip.rect = clip.parent == kNone ? extent.ToRect() : Intersection(extent.ToRect(), m_Clips[clip.parent].rect);
+        const Rect rect =
+            clip.parent == kNone ? extent.ToRect() : Intersection(extent.ToRect(), m_Clips[clip.parent].rect);
+        moved |= std::exchange(clip.rect, rect) != rect;
     }
+    return moved;
 }
 
 Color CanvasBatch::ColorOf(const Item& item) const {
@@ -158,23 +254,73 @@ bool CanvasBatch::CopyMeshes() {
         const Color color = ColorOf(m_Items[i]);
         const bool replaced = baked.meshStamp != graphic.m_MeshStamp || baked.firstVertex != firstVertex;
         if (replaced || baked.color != color) {
-            const auto vertexCount = static_cast<uint32_t>(graphic.m_Mesh.VertexCount());
-            baked = {graphic.m_MeshStamp, 0, firstVertex, vertexCount, color, {}, baked.visible};
+            baked.meshStamp = graphic.m_MeshStamp;
+            baked.worldVersion = 0;
+            baked.firstVertex = firstVertex;
+            baked.vertexCount = static_cast<uint32_t>(graphic.m_Mesh.VertexCount());
+            baked.indexCount = static_cast<uint32_t>(graphic.m_Mesh.IndexCount());
+            baked.color = color;
             Copy(graphic.m_Mesh, baked);
         }
+        baked.material = graphic.m_DrawnMaterial.Get();
+        baked.texture = graphic.m_DrawnTexture.Get();
         reshaped |= replaced;
         firstVertex += baked.vertexCount;
     }
     return reshaped;
 }
 
+std::optional<bool> CanvasBatch::CopyChangedMeshes(uint64_t since, bool& relist) {
+    bool reshaped = false;
+    const std::vector<Change>& listed = TheChanges().listed;
+    const std::span changes(std::ranges::upper_bound(listed, since, {}, &Change::count), listed.end());
+    if (changes.size() > m_Items.size() / kFewestItemsPerChange) return std::nullopt;
+    for (const Change& change : changes) {
+        const Range* const range = m_Ranges.Find(change.object);
+        if (!range || range->first == range->end) continue;
+        // A graphic's item comes first in the range of its object; a mask's second item comes last.
+        for (const uint32_t index : {range->first, range->end - 1}) {
+            if (m_Items[index].graphic != change.graphic) continue;
+            const std::optional<bool> copied = CopyChanged(index, relist);
+            if (!copied) return std::nullopt;
+            reshaped |= *copied;
+            if (range->end - 1 == range->first) break;
+        }
+    }
+    return reshaped;
+}
+
+std::optional<bool> CanvasBatch::CopyChanged(size_t index, bool& relist) {
+    const Item& item = m_Items[index];
+    const Graphic& graphic = *item.graphic;
+    Baked& baked = m_Baked[index];
+    const Color color = ColorOf(item);
+    const bool replaced = baked.meshStamp != graphic.m_MeshStamp;
+    const Material* const material = graphic.m_DrawnMaterial.Get();
+    const Texture* const texture = graphic.m_DrawnTexture.Get();
+    relist |= std::exchange(baked.material, material) != material;
+    relist |= std::exchange(baked.texture, texture) != texture;
+    if (!replaced && baked.color == color) return false;
+    const bool fits = std::cmp_equal(graphic.m_Mesh.VertexCount(), baked.vertexCount) &&
+                      std::cmp_equal(graphic.m_Mesh.IndexCount(), baked.indexCount);
+    if (!fits) return std::nullopt;
+
+    baked.meshStamp = graphic.m_MeshStamp;
+    baked.color = color;
+    baked.worldVersion = 0;
+    Copy(graphic.m_Mesh, baked);
+    const bool reshaped = PlaceItem(index);
+    if (replaced && baked.visible && !reshaped) WriteIndices(index);
+    return reshaped;
+}
+
 void CanvasBatch::Copy(const VertexHelper& source, const Baked& baked) {
     const bool tinted = baked.color != Color::White();
     const Color32 tint = Color32::From(baked.color);
-    std::vector<Vertex>& vertices = m_Mesh->EditVertices();
-    size_t index = baked.firstVertex;
+    const std::span<Vertex> vertices = m_Mesh->EditVertices(baked.firstVertex, baked.vertexCount);
+    size_t index = 0;
     for (const Vertex& vertex : source.Vertices()) {
-        m_LocalPositions[index] = vertex.position;
+        m_LocalPositions[baked.firstVertex + index] = vertex.position;
         vertices[index] = vertex;
         if (tinted) vertices[index].color = Multiply(vertex.color, tint);
         ++index;
@@ -183,24 +329,45 @@ void CanvasBatch::Copy(const VertexHelper& source, const Baked& baked) {
 
 bool CanvasBatch::PlaceMeshes() {
     bool reshaped = false;
-    for (size_t i = 0; i < m_Items.size(); ++i) {
-        const Item& item = m_Items[i];
-        Baked& baked = m_Baked[i];
-        const uint32_t worldVersion = item.transform->WorldVersion();
-        if (std::exchange(baked.worldVersion, worldVersion) != worldVersion) Place(*item.transform, baked);
-        const bool inClip = item.clip == kNone || baked.bounds.Overlaps(m_Clips[item.clip].rect);
-        const bool visible = inClip && baked.color.a > 0 && baked.vertexCount > 0;
-        reshaped |= std::exchange(baked.visible, visible) != visible;
+    for (size_t i = 0; i < m_Items.size(); ++i) reshaped |= PlaceItem(i);
+    return reshaped;
+}
+
+bool CanvasBatch::PlaceMovedMeshes(uint64_t since) {
+    const std::span<const World::Move> moves = World::ListedMovesAfter(since);
+    // When much has moved, a walk in order is quicker than finding each object.
+    if (moves.size() > m_Items.size() / kFewestItemsPerChange) return PlaceMeshes();
+    bool reshaped = false;
+    for (const World::Move& move : moves) {
+        if (const Range* const range = m_Ranges.Find(move.object)) {
+            for (uint32_t i = range->first; i < range->end; ++i) reshaped |= PlaceItem(i);
+        } else if (IsBetweenRootAndCanvas(move.object)) {
+            return PlaceMeshes() || reshaped;
+        }
     }
     return reshaped;
 }
 
+bool CanvasBatch::PlaceItem(size_t index) {
+    const Item& item = m_Items[index];
+    Baked& baked = m_Baked[index];
+    const uint32_t worldVersion = item.transform->WorldVersion();
+    if (std::exchange(baked.worldVersion, worldVersion) != worldVersion) Place(*item.transform, baked);
+    const bool inClip = item.clip == kNone || baked.bounds.Overlaps(m_Clips[item.clip].rect);
+    const bool visible = inClip && baked.color.a > 0 && baked.vertexCount > 0;
+    return std::exchange(baked.visible, visible) != visible;
+}
+
+bool CanvasBatch::IsBetweenRootAndCanvas(const GameObject* object) const {
+    return std::ranges::find(m_Between, object) != m_Between.end();
+}
+
 void CanvasBatch::Place(const Transform& transform, Baked& baked) {
     const Matrix4 toRoot = m_WorldToRoot * transform.LocalToWorld();
-    std::vector<Vertex>& vertices = m_Mesh->EditVertices();
+    const std::span<Vertex> vertices = m_Mesh->EditVertices(baked.firstVertex, baked.vertexCount);
     Extent extent;
-    for (size_t index = baked.firstVertex; index < baked.firstVertex + baked.vertexCount; ++index) {
-        const Vector3 position = MultiplyPoint(toRoot, m_LocalPositions[index]);
+    for (size_t index = 0; index < vertices.size(); ++index) {
+        const Vector3 position = MultiplyPoint(toRoot, m_LocalPositions[baked.firstVertex + index]);
         vertices[index].position = position;
         extent.Add(position);
     }
@@ -211,11 +378,19 @@ void CanvasBatch::WriteIndices() {
     std::vector<Mesh::Index>& indices = m_Mesh->EditIndices();
     indices.clear();
     for (size_t i = 0; i < m_Items.size(); ++i) {
-        if (!m_Baked[i].visible) continue;
-        for (const Mesh::Index index : m_Items[i].graphic->m_Mesh.Indices()) {
-            indices.push_back(m_Baked[i].firstVertex + index);
-        }
+        Baked& baked = m_Baked[i];
+        if (!baked.visible) continue;
+        baked.firstIndex = static_cast<uint32_t>(indices.size());
+        for (const Mesh::Index index : m_Items[i].graphic->m_Mesh.Indices())
+            indices.push_back(baked.firstVertex + index);
     }
+}
+
+void CanvasBatch::WriteIndices(size_t item) {
+    const Baked& baked = m_Baked[item];
+    std::vector<Mesh::Index>& indices = m_Mesh->EditIndices();
+    uint32_t at = baked.firstIndex;
+    for (const Mesh::Index index : m_Items[item].graphic->m_Mesh.Indices()) indices[at++] = baked.firstVertex + index;
 }
 
 void CanvasBatch::ListDraws() {

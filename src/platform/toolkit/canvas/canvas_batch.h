@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -29,8 +30,10 @@ public:
         Role role;
     };
 
-    /// Tells every batch that a mesh, a material, a tint or an alpha has changed.
-    static void NoteChange() { ++s_Changes; }
+    /// Tells every batch that something that may concern any of its graphics has changed, as a group's alpha.
+    static void NoteChange();
+    /// Tells the batch of `graphic` that its mesh, its material or its tint has changed.
+    static void NoteChange(const Graphic& graphic);
 
     explicit CanvasBatch(Canvas& canvas);
 
@@ -65,9 +68,38 @@ private:
         uint32_t worldVersion = 0;  ///< 0 while its positions are still to be written.
         uint32_t firstVertex = 0;
         uint32_t vertexCount = 0;
+        uint32_t firstIndex = 0;  ///< In the mesh, while it is visible.
+        uint32_t indexCount = 0;
         Color color;
         Rect bounds;
+        const Material* material = nullptr;  ///< What it was drawn with, to compare with.
+        const Texture* texture = nullptr;
         bool visible = false;
+    };
+
+    /// The items of an object and of everything below it, which follow one another.
+    struct Range {
+        uint32_t first;
+        uint32_t end;
+    };
+
+    /// From each object that the batch collected to its range, without allocating once it has grown.
+    class Ranges {
+    public:
+        void Clear();
+        void Add(const GameObject& object, Range range);
+        const Range* Find(const GameObject* object) const;
+
+    private:
+        struct Slot {
+            const GameObject* object = nullptr;
+            Range range{};
+        };
+
+        size_t SlotOf(const GameObject* object) const;
+
+        std::vector<Slot> m_Slots;
+        size_t m_Count = 0;
     };
 
     struct LayerDraw {
@@ -79,22 +111,34 @@ private:
     void Collect(const GameObject& object, Scope scope);
     void AddItem(Graphic& graphic, const Scope& scope, Role role);
 
-    /// Unless `restyled`, things have only moved.
-    void Refresh(bool restyled);
+    void Refresh();
     void ResolveAlphas();
-    void ResolveClips();
+    /// True when a clip has moved.
+    bool ResolveClips();
     Color ColorOf(const Item& item) const;
-    // These are true when the indices no longer fit.
+    // These are true when the indices no longer fit. The ones for all items serve when the list of changes is
+    // incomplete; the others touch only what changed, so that one change costs the same in a canvas of any size.
     bool CopyMeshes();
+    /// Nothing when the list of changes does not tell enough.
+    std::optional<bool> CopyChangedMeshes(uint64_t since, bool& relist);
+    /// Nothing when the changed mesh no longer fits its place.
+    std::optional<bool> CopyChanged(size_t index, bool& relist);
     bool PlaceMeshes();
+    bool PlaceMovedMeshes(uint64_t since);
+    /// Of the item at `index`; false when its visibility has changed.
+    bool PlaceItem(size_t index);
+    bool IsBetweenRootAndCanvas(const GameObject* object) const;
     void Copy(const VertexHelper& source, const Baked& baked);
     void Place(const Transform& transform, Baked& baked);
     void WriteIndices();
+    void WriteIndices(size_t index);
     void ListDraws();
     bool Continues(const Item& previous, const Item& item) const;
     Draw DrawFor(const Item& item, uint32_t firstIndex) const;
 
     static inline uint64_t s_Changes = 0;
+    /// Changes to all graphics, which no list of changes covers.
+    static inline uint64_t s_ChangesToAll = 0;
 
     Canvas& m_Canvas;
     const Transform* m_Root = nullptr;
@@ -108,8 +152,12 @@ private:
     std::vector<LayerDraw> m_Draws;
     Ref<Mesh> m_Mesh;
     std::vector<Vector3> m_LocalPositions;  ///< Of the mesh's vertices, so that moving reads no graphic.
+    Ranges m_Ranges;
+    /// The objects below the root canvas and above this one, nearest first.
+    std::vector<const GameObject*> m_Between;
 
     uint64_t m_CollectedAt = 0;
+    uint64_t m_RefreshedAt = 0;  ///< The restructurings as of the last refresh, which may come after collecting.
     uint64_t m_StyledAt = 0;
     uint64_t m_PlacedAt = 0;
 };

@@ -42,7 +42,7 @@ private:
     static std::vector<Fade>& Running() { return Immortal<std::vector<Fade>>(); }
 
     static void Show(Graphic& graphic, Color tint) {
-        if (std::exchange(graphic.m_Tint, tint) != tint) CanvasBatch::NoteChange();
+        if (std::exchange(graphic.m_Tint, tint) != tint) CanvasBatch::NoteChange(graphic);
     }
 };
 
@@ -129,10 +129,12 @@ bool Graphic::RebuildPending() {
     if (queue.waiting.empty() || !queue.running.empty()) return false;
     queue.running.swap(queue.waiting);
     for (const Handle<Graphic>& graphic : queue.running) {
-        if (graphic) Guarded([&] { graphic->Rebuild(); });
+        if (!graphic) continue;
+        Guarded([&] { graphic->Rebuild(); });
+        // A graphic may destroy itself while it rebuilds, and that restructures its batch anyway.
+        if (graphic) CanvasBatch::NoteChange(*graphic);
     }
     queue.running.clear();
-    CanvasBatch::NoteChange();
     return true;
 }
 
