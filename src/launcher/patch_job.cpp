@@ -6,15 +6,16 @@
 
 namespace zib {
 
-kiln::Ref<PatchJob> PatchJob::Start(std::string patchFile, std::function<void()> afterSave) {
+kiln::Ref<PatchJob> PatchJob::Start(std::string patchFile, std::function<void()> afterSave, uint64_t room) {
     const auto job = kiln::Make<PatchJob>();
     AsyncThreadTask::Shared().AsyncRun(
-        [job, patchFile, afterSave] { job->m_Outcome = job->Work(patchFile, afterSave); });
+        [job, patchFile, afterSave, room] { job->m_Outcome = job->Work(patchFile, afterSave, room); });
     return job;
 }
 
-PatchJob::Outcome PatchJob::Work(const std::string& patchFile, const std::function<void()>& afterSave) {
-    if (!CoreLib::core_ApplyPatch(patchFile, [this](float done) { m_Progress = done; })) return Outcome::ApplyFailed;
+PatchJob::Outcome PatchJob::Work(const std::string& patchFile, const std::function<void()>& afterSave, uint64_t room) {
+    const auto progress = [this](float done) { m_Progress = done; };
+    if (!CoreLib::core_ApplyPatch(patchFile, progress, room)) return Outcome::ApplyFailed;
     const bool isSaved = CoreLib::core_SaveFilePackPatch() && (!afterSave || kiln::Guarded(afterSave));
     return isSaved ? Outcome::Saved : Outcome::SaveFailed;
 }

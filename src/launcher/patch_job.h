@@ -13,15 +13,17 @@ class PatchJob final : public kiln::Operation {
 public:
     enum class Outcome { Running, Saved, ApplyFailed, SaveFailed };
 
-    /// `afterSave` runs on the worker too, as the last part of saving; it may throw.
-    static kiln::Ref<PatchJob> Start(std::string patchFile, std::function<void()> afterSave = {});
+    /// `afterSave` runs on the worker too, as the last part of saving; it may throw. A patch that unpacks to more than
+    /// `room` bytes fails to apply.
+    static kiln::Ref<PatchJob> Start(std::string patchFile, std::function<void()> afterSave = {},
+                                     uint64_t room = UINT64_MAX);
 
     Outcome GetOutcome() const { return m_Outcome; }
     bool IsDone() const override { return m_Outcome != Outcome::Running; }
     float Progress() const override { return m_Progress; }
 
 private:
-    Outcome Work(const std::string& patchFile, const std::function<void()>& afterSave);
+    Outcome Work(const std::string& patchFile, const std::function<void()>& afterSave, uint64_t room);
 
     std::atomic<Outcome> m_Outcome = Outcome::Running;
     std::atomic<float> m_Progress = 0;

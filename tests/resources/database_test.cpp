@@ -27,6 +27,8 @@ using Kind = RecordChange::Kind;
 
 class QuavTest : public CoreTest {
 protected:
+    static constexpr size_t kPageSize = 4096;
+
     void SetUp() override {
         SetGlobal("root", root);
         Lua(R"(
@@ -168,6 +170,23 @@ TEST_F(QuavTest, ClosingWaitsForTheWorkerAndStopsTheQueue) {
 
     EXPECT_THAT(Run(R"(db:OpenDB(); put("Insert", "c", "3"))"), IsEmpty());
     EXPECT_THAT(Run("db:RestartConsumeTransaction()"), ElementsAre("committed 2 0", "committed 3 0"));
+}
+
+TEST_F(QuavTest, ADamagedFileFailsToOpenAndIsKeptAsideForRecovery) {
+    Run(R"(db:DoTransaction(function(t)
+               for i = 1, 200 do t:Replace("Cards", DBKDItem(("%03d"):format(i), ("x"):rep(200))) end
+           end)
+           db:WaitTransactionComplete(function() db:CloseDB() end))");
+    std::string bytes = ReadFile(root + "db1.db");
+    // The kind of the table's root page: the stream's bit flips in the stored byte flip in the page as well.
+    bytes[kPageSize] ^= 0x40;
+    WriteFile(root + "db1.db", bytes);
+
+    EXPECT_THAT(Run("note(tostring(db:OpenDB()))"), ElementsAre("false"));
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("the database \"db1.db\" is damaged")));
+    EXPECT_TRUE(ReadFile(root + "db1.damaged-db") == bytes);
+    EXPECT_THAT(Run(R"(assert(db:OpenDB()) db:QueryCount("from Cards", function(count) note(count) end))"),
+                ElementsAre("0"));
 }
 
 TEST_F(QuavTest, ACallbackMayDestroyTheComponent) {

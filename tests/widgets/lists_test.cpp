@@ -220,3 +220,98 @@ TEST_F(ListTest, APullPastAnEdgeReportsItsBeginningItsStrengthAndItsRelease) {
 
 }  // namespace
 }  // namespace zib::test
+
+namespace zib::test {
+namespace {
+
+TEST_F(ListTest, AScriptDrivenListHandsEveryStepToItsFunctions) {
+    Open(R"({"name": "View", "rect": {"sizeDelta": [400, 400]},
+             "components": [{"type": "Image", "color": "#202028"}, {"type": "RectMask2D"},
+                            {"type": "UIOSACommon", "content": "#View/Content", "m_Params": {"contentSpacing": 10}}],
+             "children": [{"name": "Content", "rect": {}}]},)" +
+         std::string(kTemplates));
+    Lua(R"(
+        list = Find('View', UIOSACommon)
+        assert(not list.IsInitialized, 'no template: nothing until the first rows')
+        list.m_Params.itemPrefab = window.transform:Find('Templates/A')
+        list.onCreateViewHolderCb = function(views, row, index) Note('create', row.name, index) end
+        list.onUpdateViewsHolderCb = function(views, row, index) Note('update', row and row.name, index) end
+        list.onBeforeRecycleOrDisableViewsHolderCb = function(views, index) Note('recycle', views.ItemIndex, index) end
+        list.onItemIndexChangedDueInsertOrRemoveCb = function(views, row, index) Note('shift', row and row.name, index) end
+        list.collectItemsSizesCb = function(mode, count, index, sizes)
+            Note('sizes', mode, count, index)
+            if mode == ItemCountChangeMode.RESET then sizes:SetItemSize(0, 50) end
+        end
+        list.onDisposeCb = function() print('disposed') end
+        assert(list.onDisposeCb ~= nil, 'a function set is read back')
+        list:TransferLuaListDataToOSA({{name = 'a'}, {name = 'b'}, {name = 'c'}})
+        assert(list.Data.Count == 3 and list.Data:Get(0).luaTbData.name == 'a')
+    )");
+    EXPECT_EQ(Heard(), "sizes:0:3:-1 create:a:0 update:a:0 create:b:1 update:b:1 create:c:2 update:c:2");
+    Lua("list:TransferLuaListDataToOSA({})");
+    EXPECT_EQ(Heard(), "recycle:0:-1 recycle:1:-1 recycle:2:-1");
+    Lua(R"(
+        local rows = {}
+        for i = 1, 20 do rows[i] = {name = 'r' .. i} end
+        list:TransferLuaListDataToOSA(rows)
+    )");
+    Heard();
+    // Two items fewer at the start, the short first one among them: the views of 2 to 4 now show 0 to 2, and of the
+    // two that lost their items one goes to 3. The rows stay as the script left them.
+    Lua("list:ChangeItemsCount(ItemCountChangeMode.REMOVE, 2, 0)");
+    EXPECT_EQ(Heard(), "sizes:-1:2:0 shift:r1:0 shift:r2:1 shift:r3:2 recycle:0:3 update:r4:3 recycle:1:-1");
+    EXPECT_THAT(LuaError("list:ChangeItemsCount(1, 1, 99)"), HasSubstr("View cannot insert items at 99 among its 18"));
+}
+
+TEST_F(ListTest, APlainListAndTheFittersAroundIt) {
+    Open(R"({"name": "List", "rect": {"sizeDelta": [600, 100]},
+             "components": [{"type": "ExtHorizontalLayoutGroup", "m_ForbidYLayout": true, "spacing": 10, "childControlHeight": true, "childForceExpandHeight": true},
+                            {"type": "UGUIListView", "m_ItemTemplate": "#Cell"}]},
+            {"name": "Cell", "active": false, "rect": {"sizeDelta": [100, 40], "anchoredPosition": [0, -7]}},
+            {"name": "Note", "rect": {},
+             "components": [{"type": "LayoutElement", "preferredWidth": 800, "preferredHeight": 300},
+                            {"type": "LimitedContentSizeFitter", "horizontalFit": "PreferredSize", "verticalFit": "PreferredSize"}]},
+            {"name": "Label", "rect": {},
+             "components": [{"type": "Image"}, {"type": "LayoutElement", "minWidth": 30, "preferredWidth": 70, "preferredHeight": 20},
+                            {"type": "ContentSizeFitter", "horizontalFit": "MinSize", "verticalFit": "PreferredSize"},
+                            {"type": "UGUIContentSizeFitterImmediate"}]},
+            {"name": "Row", "rect": {"sizeDelta": [300, 50]},
+             "components": [{"type": "HorizontalLayoutGroup", "padding": {"left": 3}}],
+             "children": [{"name": "Badge", "rect": {"sizeDelta": [10, 10]},
+                           "components": [{"type": "FixCompDataByListItem", "RectList": ["#Row/Badge"], "Hlg": "#Row:HorizontalLayoutGroup",
+                                           "OrigSizeDataList": [[10, 10]], "FinalSizeDataList": [[40, 40]], "HlgLeftPos": [12.7, 3]}]}]})");
+    Lua(R"(
+        local list = Find('List', UGUIListView)
+        local first, index = list:AddItemFromTemplate()
+        assert(first.name == 'Cell0' and index == 0)
+        local second = list:AddItemFromTemplate()
+        assert(list:AddItem(GameObject('plain')) == -1 and list:GetItemCount() == 2)
+        list:RemoveItem(first)
+        assert(list:GetItemByIdx(0) == second and list:GetItemByIdx(1) == nil)
+        list:SetAnchoredPositionWithDelta(Vector2(5, 5))
+        Near(list.transform.anchoredPosition, Vector2(5, 5))
+
+        local label = Find('Label', UGUIContentSizeFitterImmediate)
+        Near(label:GetPreferredSize(), Vector2(30, 20))
+        local badge = Find('Row/Badge', FixCompDataByListItem)
+        badge.enabled = false
+        assert(badge.transform.sizeDelta.x == 10 and Find('Row', HorizontalLayoutGroup).padding.left == 3)
+        badge.enabled = true
+        assert(badge.transform.sizeDelta.x == 40 and Find('Row', HorizontalLayoutGroup).padding.left == 12)
+        second.transform.anchoredPosition = Vector2(0, -7)
+    )");
+    Step();
+    Lua(R"(
+        Near(Find('Note', RectTransform).sizeDelta, Vector2(500, 300))
+        local cell = Find('List', UGUIListView):GetItemByIdx(0).transform
+        Near(cell.sizeDelta, Vector2(100, 40))
+        Near(cell.anchoredPosition.y, -7)
+        local group = Find('List', ExtHorizontalLayoutGroup)
+        group.forbidYLayout = false
+    )");
+    Step();
+    Lua("Near(Find('List', UGUIListView):GetItemByIdx(0).transform.sizeDelta.y, 100)");
+}
+
+}  // namespace
+}  // namespace zib::test

@@ -27,8 +27,10 @@ public:
     static bool core_OpenFilePack2Patch(const std::string& packDir) { return core_OpenFilePack2Game(packDir); }
     static void core_CloseFilePack();
 
-    /// `update` hears the progress, from 0 to 1, on the calling thread. Nothing takes effect before the save.
-    static bool core_ApplyPatch(const std::string& patchFile, const std::function<void(float)>& update = {});
+    /// `update` hears the progress, from 0 to 1, on the calling thread. Nothing takes effect before the save. A patch
+    /// that unpacks to more than `room` bytes fails.
+    static bool core_ApplyPatch(const std::string& patchFile, const std::function<void(float)>& update = {},
+                                uint64_t room = UINT64_MAX);
     /// True also when there is nothing to save.
     static bool core_SaveFilePackPatch();
 

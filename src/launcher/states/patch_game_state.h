@@ -29,7 +29,8 @@ private:
     kiln::Routine AskToDownload(int64_t totalDownloadSize);
     void ShowDownloadSizeMsg(float mb, kiln::Action ok, kiln::Action close);
     kiln::Routine Download(PatchDownload* download);
-    kiln::Routine Apply(PatchListItem item, std::string file, bool* isApplied);
+    /// `room` is what the disk check asked for: a patch that unpacks to more fails.
+    kiln::Routine Apply(PatchListItem item, std::string file, uint64_t room, bool* isApplied);
     void RecordVersions(const PatchListItem& item);
 
     StepLog m_BiCheckUpdateItem{BIZidareType::DL_UPDATEVER_FILE};

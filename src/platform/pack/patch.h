@@ -55,6 +55,8 @@ public:
     void WritePack(const std::string& oldPath, const std::string& newPath, const Progress& onProgress) const;
     /// The loose files' part of the patch's bytes, from 0 to 1.
     float ShareOfFiles() const;
+    /// What its entries and files declare, unpacked; reading them never yields more.
+    uint64_t ExpandedBytes() const { return m_EntryBytes + m_FileBytes; }
 
 private:
     void ReadRemovals();

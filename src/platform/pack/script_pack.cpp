@@ -33,10 +33,14 @@ std::optional<std::string> ScriptPack::Read(std::string_view name) const {
     return pack->Read(name);
 }
 
-void ScriptPack::Apply(const std::string& patchFile, const Patch::Progress& onProgress) {
+void ScriptPack::Apply(const std::string& patchFile, const Patch::Progress& onProgress, uint64_t room) {
     const std::scoped_lock lock(m_PatchMutex);
     Commit();
     const Patch patch(patchFile);
+    if (patch.ExpandedBytes() > room) {
+        throw IoError("the patch \"{0}\" unpacks to {1} bytes, more than the {2} that there is room for", patchFile,
+                      patch.ExpandedBytes(), room);
+    }
     RequireInstallable(patch);
     RemoveTree(Below(kStaged));
     try {

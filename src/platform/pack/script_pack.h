@@ -27,8 +27,9 @@ public:
     /// The bytes as they are stored; nothing when there is no such entry.
     std::optional<std::string> Read(std::string_view name) const;
 
-    /// Stages a patch; when it throws, nothing of that patch is left. One that is still staged is saved first.
-    void Apply(const std::string& patchFile, const Patch::Progress& onProgress = {});
+    /// Stages a patch; when it throws, nothing of that patch is left. One that is still staged is saved first. A patch
+    /// that unpacks to more than `room` bytes is refused.
+    void Apply(const std::string& patchFile, const Patch::Progress& onProgress = {}, uint64_t room = UINT64_MAX);
     /// Makes the staged patch, if there is one, take effect.
     void Save();
 

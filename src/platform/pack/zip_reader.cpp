@@ -85,9 +85,14 @@ void ZipReader::Stream(std::string_view name, const std::function<void(std::stri
     if (!file) throw failure(zip_strerror(m_Archive.get()));
     const ScopeExit closer([file] { zip_fclose(file); });
 
+    // A stream that yields more than its entry declares is a bomb, or damaged.
+    const uint64_t declared = m_Entries[IndexOf(name)].size;
+    uint64_t streamed = 0;
     std::array<char, kBlockSize> block;
     while (const int64_t count = zip_fread(file, block.data(), block.size())) {
         if (count < 0) throw failure(zip_file_strerror(file));
+        streamed += static_cast<uint64_t>(count);
+        if (streamed > declared) throw failure("it expands past its declared size");
         sink({block.data(), static_cast<size_t>(count)});
     }
 }

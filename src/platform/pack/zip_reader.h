@@ -43,7 +43,8 @@ public:
 
     /// An entry's bytes, with its checksum verified.
     std::string Read(std::string_view name) const;
-    /// The same in small blocks. A wrong checksum throws after the last block.
+    /// The same in small blocks. A wrong checksum throws after the last block, and more bytes than the entry declares
+    /// throw at once.
     void Stream(std::string_view name, const std::function<void(std::string_view block)>& sink) const;
 
 private:

@@ -46,10 +46,6 @@ void RecyclingView::Init() {
     const float defaultSize = params.defaultItemSize > 0 ? params.defaultItemSize : DefaultItemSizeFromTemplate();
     m_Items->SetLayout(defaultSize > 0 ? defaultSize : 1, params.contentSpacing);
     m_Initialized = true;
-    onValueChanged.AddListener(Bind(this, [](RecyclingView& self, Vector2) {
-        self.OnScrollPositionChanged(
-            self.NormalizedPositionOn(self.horizontal ? LayoutAxis::Horizontal : LayoutAxis::Vertical));
-    }));
     if (ViewportSize() <= 0) Log::Error("[{0}] a recycling view has a viewport of no size", GetGameObject().Path());
     ApplyParameters();
     LayOutContent(0);
@@ -404,6 +400,8 @@ bool RecyclingView::ComputeVisibility() {
         if (!current()) return false;
     }
 
+    // Put aside in order, taking each from the back.
+    std::reverse(m_Leaving.begin(), m_Leaving.end());
     while (!m_Leaving.empty()) {
         Ref<ItemViewsHolder> view = std::move(m_Leaving.back());
         m_Leaving.pop_back();
@@ -610,6 +608,12 @@ void RecyclingView::OnLateUpdate() {
     }
     if (IsLooping()) Recentre();
     if (!ComputeVisibility() || !self) return;
+    // Measured here rather than heard from the scroll rect, whose event copies its listeners at each call.
+    if (const double position = GetNormalizedPosition(); position != m_LastReportedPosition) {
+        m_LastReportedPosition = position;
+        OnScrollPositionChanged(position);
+        if (!self) return;
+    }
     if (m_TwinPassScheduled) RunTwinPass();
     if (self) SnapStep();
 }

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <initializer_list>
+#include <vector>
 
 #include "platform/base/error.h"
 #include "platform/base/files.h"
@@ -54,6 +55,26 @@ CommitResult::Status StatusOf(const SqliteError& error) {
     return error.code == SQLITE_BUSY || error.code == SQLITE_LOCKED ? Conflict : Other;
 }
 
+/// A file that is no database at all, as one written under another key, is left where it is.
+bool IsDamage(const SqliteError& error) {
+    constexpr int kPrimaryCode = 0xFF;
+    return (error.code & kPrimaryCode) == SQLITE_CORRUPT;
+}
+
+/// Through the storage, so that the copy reads back as the original did.
+void CopyStream(Storage& storage, const std::string& from, const std::string& to) {
+    constexpr size_t kBlockSize = 64 * 1024;
+    const auto source = storage.CreateStream(from, Storage::Access::Read);
+    const auto copy = storage.CreateStream(to, Storage::Access::ReadWrite);
+    copy->SetLength(0);
+    std::vector<char> block(kBlockSize);
+    for (uint64_t at = 0; const size_t count = source->Read(at, block);) {
+        copy->Write(at, {block.data(), count});
+        at += count;
+    }
+    copy->Flush();
+}
+
 std::string BytesAt(sqlite3_stmt* row, int column) {
     const auto* const bytes = static_cast<const char*>(sqlite3_column_blob(row, column));
     return bytes ? std::string(bytes, sqlite3_column_bytes(row, column)) : std::string();
@@ -73,6 +94,10 @@ public:
         sqlite3_db_config(handle, SQLITE_DBCONFIG_ENABLE_TRIGGER, 0, nullptr);
         sqlite3_db_config(handle, SQLITE_DBCONFIG_ENABLE_VIEW, 0, nullptr);
         Check(sqlite3_exec(handle, kSetUp, nullptr, nullptr, nullptr));
+        // Damage is looked for at once: a damaged tree would otherwise hide records from every scan, silently.
+        std::string verdict;
+        Run("PRAGMA quick_check(1)", {}, [&](sqlite3_stmt* row) { verdict = BytesAt(row, 0); });
+        if (verdict != "ok") throw SqliteError(SQLITE_CORRUPT, verdict);
     }
 
     /// Values for which the statement has no place are passed over.
@@ -121,7 +146,9 @@ void Database::DeleteFiles(Storage& storage, int32_t address) {
 }
 
 Database::Database(std::unique_ptr<Storage> storage, int32_t address, const std::string& name)
-    : m_Storage(std::move(storage)), m_FileName(PrefixOf(address) + (name.empty() ? "db" : name + ".db")) {
+    : m_Storage(std::move(storage)),
+      m_FileName(PrefixOf(address) + (name.empty() ? "db" : name + ".db")),
+      m_DamagedName(PrefixOf(address) + "damaged-" + (name.empty() ? "db" : name + ".db")) {
     if (!name.empty() && !IsPlainName(name)) throw ArgumentError("\"{0}\" cannot name a database", name);
 }
 
@@ -133,7 +160,16 @@ void Database::DeclareTable(const std::string& table, std::string keyName) {
 }
 
 void Database::Open() {
-    if (!m_Connection) m_Connection = std::make_unique<Connection>(*m_Storage, m_FileName);
+    if (m_Connection) return;
+    try {
+        m_Connection = std::make_unique<Connection>(*m_Storage, m_FileName);
+    } catch (const SqliteError& error) {
+        if (!IsDamage(error)) throw;
+        CopyStream(*m_Storage, m_FileName, m_DamagedName);
+        m_Storage->DeleteStreams(m_FileName);
+        throw IoError("the database \"{0}\" is damaged ({1}): it is kept as \"{2}\", and the next opening begins anew",
+                      m_FileName, error.what(), m_DamagedName);
+    }
 }
 
 void Database::Close() {

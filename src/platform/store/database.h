@@ -55,7 +55,8 @@ public:
 
     /// Queries may call the table's key `keyName`, as well as "key". Throws unless `RecordQuery::IsWord(table)`.
     void DeclareTable(const std::string& table, std::string keyName);
-    /// Undoes what a killed process left half done.
+    /// Undoes what a killed process left half done. A damaged file throws `IoError`, after it has been copied aside,
+    /// with "damaged-" after its address, and removed, so that the next opening makes a new database.
     void Open();
     void Close();
     bool IsOpen() const { return m_Connection != nullptr; }
@@ -75,6 +76,7 @@ private:
 
     std::unique_ptr<Storage> m_Storage;
     std::string m_FileName;
+    std::string m_DamagedName;
     TextMap<std::string> m_KeyNames;
     std::unique_ptr<Connection> m_Connection;
 };

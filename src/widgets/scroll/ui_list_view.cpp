@@ -2,6 +2,7 @@
 
 #include "core/log/debugger.h"
 #include "platform/reflect/class.h"
+#include "widgets/lists/list_items.h"
 #include "widgets/scroll/scroll_rect_ext.h"
 #include "widgets/scroll/ui_center_on_child.h"
 #include "widgets/tween/twyn_ext.h"
@@ -26,48 +27,29 @@ float WidthOf(const kiln::Handle<kiln::GameObject>& item) {
 // Items
 
 kiln::Handle<UIMeta> UIListView::AddItemFromTemplate(int32_t& idx) {
-    idx = -1;
-    if (!m_ItemTemplate) return {};
-    const kiln::Handle<kiln::GameObject> item = kiln::Instantiate(*m_ItemTemplate);
-    idx = AddItem(item);
-    item->SetName(m_ItemTemplate->Name() + std::to_string(idx));
-    return item->GetComponent<UIMeta>();
+    const kiln::Handle<kiln::GameObject> item =
+        AddListItemFromTemplate(m_ItemList, GetTransform(), m_ItemTemplate, idx);
+    return item ? item->GetComponent<UIMeta>() : nullptr;
 }
 
 int32_t UIListView::AddItem(const kiln::Handle<kiln::GameObject>& item) {
-    if (!item || !item->FindRectTransform()) return -1;
-    kiln::Transform& transform = item->GetTransform();
-    transform.SetParent(GetTransform(), false);
-    transform.SetLocalScale(kiln::Vector3(1));
-    transform.SetLocalPosition({});
-    item->SetActive(true);
-    m_ItemList.push_back(item);
-    return GetItemCount() - 1;
+    return AddListItem(m_ItemList, GetTransform(), item);
 }
 
 void UIListView::DeleteItem(int32_t idx) {
-    if (idx >= 0 && idx < GetItemCount() && m_ItemList[static_cast<size_t>(idx)]) {
-        RemoveItem(m_ItemList[static_cast<size_t>(idx)]);
-    }
+    if (const kiln::Handle<kiln::GameObject> item = GetItemByIdx(idx)) RemoveItem(item);
 }
 
 void UIListView::RemoveItem(const kiln::Handle<kiln::GameObject>& item) {
-    if (item && item->FindRectTransform()) kiln::Destroy(item);
-    std::erase(m_ItemList, item);
+    RemoveListItem(m_ItemList, item);
 }
 
 void UIListView::ClearList() {
-    // Walks a copy: deactivating runs the items' scripts, which may touch the list.
-    for (const auto& item : std::exchange(m_ItemList, {})) {
-        if (!item) continue;
-        item->SetActive(false);
-        kiln::Destroy(item);
-    }
+    ClearListItems(m_ItemList);
 }
 
 kiln::Handle<kiln::GameObject> UIListView::GetItemByIdx(int32_t idx) const {
-    if (idx < 0 || idx >= GetItemCount()) return {};
-    return m_ItemList[static_cast<size_t>(idx)];
+    return ListItemAt(m_ItemList, idx);
 }
 
 float UIListView::GetItemMoveSizeX(int32_t idx) const {

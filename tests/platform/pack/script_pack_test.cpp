@@ -86,6 +86,17 @@ TEST_F(ScriptPackTest, ABadPatchChangesNothingEvenWhenSaved) {
     }
 }
 
+TEST_F(ScriptPackTest, APatchThatUnpacksToMoreThanTheRoomChangesNothing) {
+    ScriptPack pack = Open();
+    EXPECT_THAT([&] { pack.Apply(m_Patch, {}, 7); },
+                testing::ThrowsMessage<IoError>(testing::HasSubstr("unpacks to 8 bytes, more than the 7")));
+    pack.Save();
+    EXPECT_EQ(Installed(), kOld);
+    pack.Apply(m_Patch, {}, 8);
+    pack.Save();
+    EXPECT_EQ(Installed(), kNew);
+}
+
 TEST_F(ScriptPackTest, ReadsGoOnWhileAnotherThreadPatches) {
     ScriptPack pack = Open();
     const std::jthread patcher([&] {

@@ -1,3 +1,4 @@
+#include <cstring>
 #include <fstream>
 
 #include "platform/base/files.h"
@@ -11,6 +12,8 @@ namespace kiln::test {
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
 
 class ZipTest : public testing::Test {
 protected:
@@ -77,6 +80,25 @@ TEST_F(ZipTest, DamageIsReported) {
         WriteFile(m_Path, archive.substr(0, kept));
         EXPECT_THROW(ZipReader{m_Path}, IoError) << kept;
     }
+}
+
+TEST_F(ZipTest, AnEntryThatUnpacksPastItsDeclaredSizeStopsAtOnce) {
+    constexpr uint32_t kDeclared = 1000;
+    std::string archive = MakeArchive({{"bomb", std::string(1 << 20, '\0')}, {"fine", "x"}});
+    // The unpacked size stands in the entry's local header and again in the central directory.
+    for (const auto& [signature, sizeAt, nameAt] : {std::tuple{"PK\3\4", 22, 30}, {"PK\1\2", 24, 46}}) {
+        for (size_t at = archive.find(signature); at != std::string::npos; at = archive.find(signature, at + 1)) {
+            if (archive.compare(at + nameAt, 4, "bomb") == 0) std::memcpy(&archive[at + sizeAt], &kDeclared, 4);
+        }
+    }
+    WriteFile(m_Path, archive);
+    const ZipReader reader(m_Path);
+    uint64_t streamed = 0;
+    EXPECT_THAT([&] { reader.Stream("bomb", [&](std::string_view block) { streamed += block.size(); }); },
+                ThrowsMessage<IoError>(HasSubstr("it expands past its declared size")));
+    EXPECT_LE(streamed, kDeclared);
+    EXPECT_THROW(Extract(reader, m_Directory / "out"), IoError);
+    EXPECT_LE(FileSize(m_Directory / "out/bomb"), kDeclared);
 }
 
 TEST_F(ZipTest, ExtractsAndCounts) {

@@ -1,6 +1,7 @@
 #include "platform/toolkit/canvas/canvas_list.h"
 
-#include <map>
+#include <algorithm>
+#include <span>
 
 #include "platform/base/immortal.h"
 #include "platform/base/log.h"
@@ -60,12 +61,21 @@ void CanvasList::Update() {
 
 const std::vector<CanvasList::Entry>& CanvasList::SortingCanvases() {
     if (std::exchange(m_ListedAt, World::RestructuringCount()) == World::RestructuringCount()) return m_Sorting;
-    std::map<std::vector<int>, Canvas*> byPosition;
+    // The positions keep their buffers from one sort to the next, so that switching objects on and off allocates
+    // nothing once the canvases have been sorted before.
+    size_t count = 0;
     for (Canvas* canvas : m_Enabled) {
-        if (canvas->SortsItself() && canvas->IsShown()) byPosition[HierarchyPosition(canvas->GetGameObject())] = canvas;
+        if (!canvas->SortsItself() || !canvas->IsShown()) continue;
+        if (count == m_Positions.size()) m_Positions.emplace_back();
+        Position& position = m_Positions[count++];
+        position.path.clear();
+        AppendHierarchyPosition(canvas->GetGameObject(), position.path);
+        position.canvas = canvas;
     }
+    const auto sorted = std::span(m_Positions).first(count);
+    std::ranges::sort(sorted, {}, &Position::path);
     m_Sorting.clear();
-    for (const auto& [position, canvas] : byPosition) m_Sorting.push_back({canvas, canvas->RootCanvas()});
+    for (const Position& position : sorted) m_Sorting.push_back({position.canvas, position.canvas->RootCanvas()});
     return m_Sorting;
 }
 

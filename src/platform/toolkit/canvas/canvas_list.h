@@ -31,7 +31,13 @@ private:
     /// The shown canvases that sort themselves.
     const std::vector<Entry>& SortingCanvases();
 
+    struct Position {
+        std::vector<int> path;
+        Canvas* canvas;
+    };
+
     std::vector<Canvas*> m_Enabled;
+    std::vector<Position> m_Positions;
     std::vector<Entry> m_Sorting;
     uint64_t m_ListedAt = 0;
     bool m_Updating = false;

@@ -1,0 +1,39 @@
+#include "sequencing/blueprint/look_at_camera_forward.h"
+
+#include <glm/gtc/quaternion.hpp>
+
+#include "platform/reflect/class.h"
+#include "platform/scene/game_object.h"
+
+namespace zib {
+
+using namespace kiln;
+
+void LookAtCameraForward::OnWake() {
+    if (collect_child) {
+        for (const Ref<GameObject>& child : GetGameObject().Children()) all_goes.emplace_back(child);
+    }
+    all_goes.insert(all_goes.end(), extra_goes.begin(), extra_goes.end());
+}
+
+void LookAtCameraForward::OnUpdate() {
+    if (!camera) return;
+    const Vector3 forward = camera->GetTransform().Rotation() * Vector3(0, 0, 1);
+    const Vector3 facing = look_forward ? forward : -forward;
+    const Quaternion rotation = glm::quatLookAtLH(glm::normalize(facing), camera->GetTransform().Up());
+    for (const Handle<GameObject>& object : all_goes) {
+        if (object) object->GetTransform().SetRotation(rotation);
+    }
+}
+
+void LookAtCameraForward::Describe(Class<LookAtCameraForward>& type) {
+    type.StoredField("camera", &LookAtCameraForward::camera)
+        .StoredField("look_forward", &LookAtCameraForward::look_forward)
+        .StoredField("collect_child", &LookAtCameraForward::collect_child)
+        .StoredField("extra_goes", &LookAtCameraForward::extra_goes)
+        .Field("all_goes", &LookAtCameraForward::all_goes);
+}
+
+KILN_CLASS(LookAtCameraForward, Behaviour);
+
+}  // namespace zib

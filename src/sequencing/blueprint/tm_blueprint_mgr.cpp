@@ -1,0 +1,115 @@
+#include "sequencing/blueprint/tm_blueprint_mgr.h"
+
+#include "core/scripts/lua_host_manager.h"
+#include "platform/base/log.h"
+#include "platform/flow/flow_machine.h"
+#include "platform/reflect/class.h"
+
+namespace zib {
+
+using namespace kiln;
+
+namespace {
+
+Table Globals() {
+    const Ref<LuaEnv> env = LuaHostManager::GetLuaEnv();
+    return env ? env->Globals() : Table();
+}
+
+}  // namespace
+
+template <class T>
+Function TMBluePrintBase<T>::GetLuaFunction(const std::string& fun) {
+    const Table globals = Globals();
+    const Value found = globals ? globals[fun] : Value();
+    if (found.IsFunction()) return found.As<Function>();
+    Log::Error("Lua函数" + fun + "不存在，请确认是否已经删除");
+    return {};
+}
+
+template <class T>
+Function TMBluePrintBase<T>::GetLuaFunction(const std::string& table, const std::string& fun) {
+    const Table globals = Globals();
+    const Value scope = globals ? globals[table] : Value();
+    const Value found = scope.IsTable() ? scope[fun] : Value();
+    if (found.IsFunction()) return found.As<Function>();
+    Log::Error("Lua函数" + table + " " + fun + "不存在，请确认是否已经删除");
+    return {};
+}
+
+template <class T>
+Table TMBluePrintBase<T>::GetClasssTable(const GameObject* go) {
+    const Table globals = Globals();
+    const Value manager = globals ? globals[TMBluePrintGlobal::LuaBPMgrName] : Value();
+    const Value lookUp = manager.IsTable() ? manager[TMBluePrintGlobal::LuaBPGetLuaInstanceName] : Value();
+    const Value bound = lookUp.IsFunction() && go ? lookUp.As<Function>().Call(manager, go->InstanceId()) : Value();
+    if (bound.IsTable()) return bound.As<Table>();
+    Log::Error((go ? go->Name() : std::string("null")) + "所对应的LuaClass不存在");
+    return {};
+}
+
+template <class T>
+std::vector<Value> TMBluePrintBase<T>::CallLuaFunctionWithReturns(const Function& func, Arguments args) {
+    if (!func) throw ArgumentError("a script function is wanted, not nil");
+    Values results;
+    func.Invoke(args, results);
+    return std::vector<Value>(results.begin(), results.end());
+}
+
+template <class T>
+void TMBluePrintBase<T>::Describe(Class<T>& type) {
+    TMBFSingleton<T>::Describe(type);
+    type.Method("GetLuaFunction", Overload<const std::string&>(&TMBluePrintBase::GetLuaFunction))
+        .Method("GetLuaFunction", Overload<const std::string&, const std::string&>(&TMBluePrintBase::GetLuaFunction))
+        .Method("GetClasssTable", &TMBluePrintBase::GetClasssTable)
+        .Method("CallLuaFunctionWithReturns", &TMBluePrintBase::CallLuaFunctionWithReturns);
+}
+
+template class TMBluePrintBase<TMBluePrintMgr>;
+
+void TMBluePrintMgr::Create(bool isDebugMode) {
+    setDebugMode(isDebugMode);
+    Log::Info("begin start bulePrint env with debugmode={0}", isDebugMode ? "True" : "False");
+}
+
+void TMBluePrintMgr::Trigger(GameObject& target, const std::string& name, const std::vector<Value>& args) {
+    Log::Info("Trigger BP Event:" + name);
+    FlowMachine::TriggerCustomEvent(target, name, args);
+}
+
+void TMBluePrintMgr::OnEnable() {
+    GetGameObject().SetName("TMBluePrintMgr");
+    TMXGraphUtility::RegisteLuaExternal(this);
+    TMXGraphUtility::RegisteLogReport(Make<TMBFLogReport>());
+}
+
+void TMBFLogReportBase::Print(EnumTMBFLogLevel, const std::string& info) {
+    Log::Info(info);
+}
+
+void TMBFLogReport::Print(EnumTMBFLogLevel abnormalLv, const std::string& info) {
+    if (abnormalLv == EnumTMBFLogLevel::eAbnormal) throw Error(info);
+    TMBFLogReportBase::Print(abnormalLv, info);
+}
+
+void TMBluePrintGlobal::Describe(Class<TMBluePrintGlobal>& type) {
+    type.Constant("LuaBPMgrName", LuaBPMgrName).Constant("LuaBPGetLuaInstanceName", LuaBPGetLuaInstanceName);
+}
+
+void TMBluePrintMgr::Describe(Class<TMBluePrintMgr>& type) {
+    TMBluePrintBase::Describe(type);
+    type.Property("debugMode", &TMBluePrintMgr::debugMode, &TMBluePrintMgr::setDebugMode)
+        .Method("Create", &TMBluePrintMgr::Create)
+        .Method("Trigger", &TMBluePrintMgr::Trigger);
+}
+
+void DescribeLogReport(Class<TMBFLogReportBase>& type) {
+    type.Method("Print", &TMBFLogReportBase::Print);
+}
+
+KILN_CLASS(TMBluePrintGlobal);
+KILN_CLASS(TMBluePrintMgr, Behaviour);
+KILN_CLASS_WITH(DescribeLogReport, TMBFLogReportBase);
+KILN_CLASS(TMBFLogReport, TMBFLogReportBase);
+
+}  // namespace zib

@@ -1,0 +1,52 @@
+#include "sequencing/blueprint/tm_lua_engine.h"
+
+#include <filesystem>
+#include <set>
+
+#include "platform/base/files.h"
+#include "platform/base/log.h"
+#include "platform/base/strings.h"
+#include "platform/reflect/class.h"
+
+namespace zib {
+
+using namespace kiln;
+
+void TMLuaEngine::InitLuaMachine() {
+    luaGFuncs.clear();
+    luaTFuncs.clear();
+    luaCodes.clear();
+    luaCodeStr.clear();
+}
+
+void TMLuaEngine::ReadLua(const std::vector<std::string>& luas) {
+    for (const std::string& path : std::set(luas.begin(), luas.end())) {
+        std::error_code error;
+        if (!std::filesystem::is_regular_file(path, error)) continue;
+        Log::Info("filePath: " + path);
+        std::string text = ReadFile(path);
+        std::vector<std::string> lines;
+        for (std::string_view line : Split(text, "\n")) {
+            if (line.ends_with('\r')) line.remove_suffix(1);
+            lines.emplace_back(line);
+        }
+        // A last line break ends the last line; it does not begin another.
+        if (!lines.empty() && lines.back().empty()) lines.pop_back();
+        luaCodes.push_back(std::move(lines));
+        luaCodeStr.push_back(std::move(text));
+    }
+}
+
+void TMLuaEngine::Describe(Class<TMLuaEngine>& type) {
+    type.Field("luaGFuncs", &TMLuaEngine::luaGFuncs)
+        .Field("luaTFuncs", &TMLuaEngine::luaTFuncs)
+        .Field("luaCodes", &TMLuaEngine::luaCodes)
+        .Field("luaCodeStr", &TMLuaEngine::luaCodeStr)
+        .Method("InitLuaMachine", &TMLuaEngine::InitLuaMachine)
+        .Method("ReadLua", &TMLuaEngine::ReadLua)
+        .Constructor<>();
+}
+
+KILN_CLASS(TMLuaEngine);
+
+}  // namespace zib

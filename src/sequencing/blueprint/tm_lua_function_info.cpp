@@ -1,0 +1,53 @@
+#include "sequencing/blueprint/tm_lua_function_info.h"
+
+#include "platform/reflect/class.h"
+
+namespace zib {
+
+using namespace kiln;
+
+std::string TMLuaFunctionInfoExt::LuaFunName(const TMLuaFunctionInfo& member) {
+    switch (static_cast<TMLuaFunType>(member.funType)) {
+        case TMLuaFunType::eCommon: return Format("{0}:{1}", member.scope, member.funName);
+        case TMLuaFunType::eStatic: return Format("{0}.{1}", member.scope, member.funName);
+        default: return member.funName;
+    }
+}
+
+void BPInParam::Describe(Class<BPInParam>& type) {
+    type.StoredField("param", &BPInParam::param).StoredField("type", &BPInParam::type);
+}
+
+void BPOutParam::Describe(Class<BPOutParam>& type) {
+    type.StoredField("param", &BPOutParam::param).StoredField("type", &BPOutParam::type);
+}
+
+void TMLuaFunctionInfo::Describe(Class<TMLuaFunctionInfo>& type) {
+    type.StoredField("scope", &TMLuaFunctionInfo::scope)
+        .StoredField("title_params", &TMLuaFunctionInfo::title_params)
+        .StoredField("title_rets", &TMLuaFunctionInfo::title_rets)
+        .StoredField("funName", &TMLuaFunctionInfo::funName)
+        .StoredField("funType", &TMLuaFunctionInfo::funType)
+        .StoredField("note", &TMLuaFunctionInfo::note)
+        .StoredField("def_params", &TMLuaFunctionInfo::def_params)
+        .StoredField("def_rets", &TMLuaFunctionInfo::def_rets)
+        .Constructor<>()
+        .Constructor<std::string, std::string, int32_t>();
+}
+
+void TMLuaScriptInfo::Describe(Class<TMLuaScriptInfo>& type) {
+    type.StoredField("luaFunctions", &TMLuaScriptInfo::luaFunctions).Constructor<>();
+}
+
+void DescribeFunctionInfoExt(Class<TMLuaFunctionInfoExt>& type) {
+    type.Static("LuaFunName", &TMLuaFunctionInfoExt::LuaFunName);
+}
+
+KILN_ENUM(TMLuaFunType, eCommon, eStatic, eGlobal);
+KILN_CLASS(BPInParam);
+KILN_CLASS(BPOutParam);
+KILN_CLASS(TMLuaFunctionInfo);
+KILN_CLASS(TMLuaScriptInfo);
+KILN_CLASS_WITH(DescribeFunctionInfoExt, TMLuaFunctionInfoExt);
+
+}  // namespace zib

@@ -1,0 +1,62 @@
+#include "sequencing/blueprint/tmx_graph_utility.h"
+
+#include "platform/reflect/class.h"
+
+namespace zib {
+
+using namespace kiln;
+
+namespace {
+
+template <class Contract>
+void Check(const Object* object, std::string_view contract) {
+    if (object && !dynamic_cast<const Contract*>(object)) {
+        throw ArgumentError("{0} is no {1}", object->ClassName(), contract);
+    }
+}
+
+}  // namespace
+
+void TMXGraphUtility::RegisteLuaExternal(Object* excuse) {
+    Check<ITMBFLuaExcuse>(excuse, "Lua executor");
+    s_LuaExcuse = excuse;
+}
+
+void TMXGraphUtility::RegisteLogReport(Ref<Object> reporter) {
+    Check<ITMBFLogReport>(reporter.Get(), "log reporter");
+    s_LogReport = std::move(reporter);
+}
+
+void TMXGraphUtility::RegisteParseAction(Ref<Object> action) {
+    Check<ITMBFLuaPrase>(action.Get(), "parse action");
+    s_LuaPraseAction = std::move(action);
+}
+
+void TMXGraphUtility::Reset() {
+    s_LuaExcuse = nullptr;
+    s_LogReport = nullptr;
+    s_LuaPraseAction = nullptr;
+}
+
+ITMBFLuaExcuse* TMXGraphUtility::luaExcuse() {
+    return dynamic_cast<ITMBFLuaExcuse*>(s_LuaExcuse.Get());
+}
+
+ITMBFLogReport* TMXGraphUtility::logReport() {
+    return dynamic_cast<ITMBFLogReport*>(s_LogReport.Get());
+}
+
+ITMBFLuaPrase* TMXGraphUtility::luaPraseAction() {
+    return dynamic_cast<ITMBFLuaPrase*>(s_LuaPraseAction.Get());
+}
+
+void TMXGraphUtility::Describe(Class<TMXGraphUtility>& type) {
+    type.StaticField("debugMode", &debugMode)
+        .Static("GetLuaParamDefaultValue", &GetLuaParamDefaultValue)
+        .Static("Reset", &Reset);
+}
+
+KILN_ENUM(EnumTMBFLogLevel, eCommon, eAbnormal);
+KILN_CLASS(TMXGraphUtility);
+
+}  // namespace zib

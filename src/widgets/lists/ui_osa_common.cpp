@@ -1,0 +1,122 @@
+#include "widgets/lists/ui_osa_common.h"
+
+#include "platform/reflect/class.h"
+
+namespace zib {
+
+void UIOSACommon::TransferLuaListDataToOSA(const kiln::Table& luaTbData) {
+    if (!IsInitialized()) Init();
+    std::vector<kiln::Ref<LuaDataWrapper>> rows;
+    if (luaTbData) {
+        for (const kiln::TableEntry& entry : luaTbData.Entries()) {
+            if (!entry.key.IsInteger()) continue;
+            const auto row = kiln::Make<LuaDataWrapper>();
+            row->luaTbData = entry.value.Or(kiln::Table());
+            rows.push_back(row);
+        }
+    }
+    Data->ResetItems(std::move(rows));
+}
+
+void UIOSACommon::ChangeItemsCount(kiln::ItemCountChangeMode changeMode, int32_t itemsCount,
+                                   int32_t indexIfInsertingOrRemoving, bool contentPanelEndEdgeStationary,
+                                   bool keepVelocity) {
+    const kiln::Handle<UIOSACommon> self(this);
+    RecyclingView::ChangeItemsCount(changeMode, itemsCount, indexIfInsertingOrRemoving, contentPanelEndEdgeStationary,
+                                    keepVelocity);
+    if (self) OnItemsUpdated.Invoke();
+}
+
+kiln::Table UIOSACommon::RowOf(int32_t index) const {
+    const kiln::Ref<LuaDataWrapper> row = Data ? Data->Get(index) : nullptr;
+    return row ? row->luaTbData : kiln::Table();
+}
+
+kiln::Ref<kiln::ItemViewsHolder> UIOSACommon::CreateViewsHolder(int32_t itemIndex) {
+    if (!m_Params.itemPrefab) throw kiln::Error("{0} has no item template", GetGameObject().Path());
+    const kiln::Ref<kiln::ItemViewsHolder> views = NewViewsHolder(itemIndex, m_Params.itemPrefab->GetGameObject());
+    const auto created = onCreateViewHolderCb;
+    if (created) created(views, RowOf(itemIndex), itemIndex);
+    return views;
+}
+
+void UIOSACommon::UpdateViewsHolder(kiln::ItemViewsHolder& newOrRecycled) {
+    const auto update = onUpdateViewsHolderCb;
+    const int32_t index = newOrRecycled.ItemIndex;
+    if (update) update(kiln::Ref<kiln::ItemViewsHolder>(&newOrRecycled), RowOf(index), index);
+}
+
+void UIOSACommon::OnBeforeRecycleOrDisableViewsHolder(kiln::ItemViewsHolder& inRecycleBinOrVisible,
+                                                      int32_t newItemIndex) {
+    const auto recycle = onBeforeRecycleOrDisableViewsHolderCb;
+    if (recycle) recycle(kiln::Ref<kiln::ItemViewsHolder>(&inRecycleBinOrVisible), newItemIndex);
+}
+
+void UIOSACommon::OnItemIndexChangedDueInsertOrRemove(kiln::ItemViewsHolder& shiftedViewsHolder, int32_t /*oldIndex*/,
+                                                      bool /*wasInsert*/, int32_t /*removeOrInsertIndex*/) {
+    const auto shifted = onItemIndexChangedDueInsertOrRemoveCb;
+    const int32_t index = shiftedViewsHolder.ItemIndex;
+    if (shifted) shifted(kiln::Ref<kiln::ItemViewsHolder>(&shiftedViewsHolder), RowOf(index), index);
+}
+
+void UIOSACommon::CollectItemsSizes(kiln::ItemCountChangeMode changeMode, int32_t count,
+                                    int32_t indexIfInsertingOrRemoving, kiln::ItemsDescriptor& itemsDesc) {
+    const auto collect = collectItemsSizesCb;
+    if (collect && count != 0) {
+        collect(static_cast<int32_t>(changeMode), count, indexIfInsertingOrRemoving,
+                kiln::Ref<kiln::ItemsDescriptor>(&itemsDesc));
+    }
+}
+
+void UIOSACommon::OnScrollPositionChanged(double normPos) {
+    const auto changed = onScrollPositionChangedCb;
+    if (changed) changed(normPos);
+}
+
+void UIOSACommon::Dispose() {
+    const auto dispose = onDisposeCb;
+    if (dispose) dispose();
+    RecyclingView::Dispose();
+}
+
+float UIOSACommon::DefaultItemSizeFromTemplate() const {
+    return m_Params.itemPrefab ? m_Params.itemPrefab->GetRect().Size()[IsHorizontal() ? 0 : 1] : 0;
+}
+
+void UIOSACommon::OnWake() {
+    Data = kiln::Make<LuaDataList>(*this);
+}
+
+void UIOSACommon::OnStart() {
+    // Without a template the list waits for its first rows.
+    if (m_Params.itemPrefab) Init();
+}
+
+void LuaDataWrapper::Describe(kiln::Class<LuaDataWrapper>& type) {
+    type.Field("luaTbData", &LuaDataWrapper::luaTbData);
+}
+
+void UIOSACommon::Describe(kiln::Class<UIOSACommon>& type) {
+    type.StoredField("m_Params", &UIOSACommon::m_Params)
+        .Field("Data", &UIOSACommon::Data)
+        .Field("OnItemsUpdated", &UIOSACommon::OnItemsUpdated)
+        .Field("onCreateViewHolderCb", &UIOSACommon::onCreateViewHolderCb)
+        .Field("onUpdateViewsHolderCb", &UIOSACommon::onUpdateViewsHolderCb)
+        .Field("onBeforeRecycleOrDisableViewsHolderCb", &UIOSACommon::onBeforeRecycleOrDisableViewsHolderCb)
+        .Field("onItemIndexChangedDueInsertOrRemoveCb", &UIOSACommon::onItemIndexChangedDueInsertOrRemoveCb)
+        .Field("collectItemsSizesCb", &UIOSACommon::collectItemsSizesCb)
+        .Field("onDisposeCb", &UIOSACommon::onDisposeCb)
+        .Field("onScrollPositionChangedCb", &UIOSACommon::onScrollPositionChangedCb)
+        .Method("TransferLuaListDataToOSA", &UIOSACommon::TransferLuaListDataToOSA)
+        .Method("ChangeItemsCount", &UIOSACommon::ChangeItemsCount, {-1, false, false});
+}
+
+void DescribeLuaDataList(kiln::Class<LuaDataList>& type) {
+    type.Property("Count", &LuaDataList::Count).Method("Get", &LuaDataList::Get);
+}
+
+KILN_CLASS(LuaDataWrapper);
+KILN_CLASS_WITH(DescribeLuaDataList, LuaDataList);
+KILN_CLASS(UIOSACommon, kiln::RecyclingView);
+
+}  // namespace zib
