@@ -74,7 +74,7 @@ void ResultsFromJavaReachTheScript(benchmark::State& state) {
     state.counters["heap_growth_bytes"] = static_cast<double>(HeapBytes() - heapBefore);
     state.SetItemsProcessed(state.iterations() * kEventsPerFrame);
 }
-BENCHMARK(ResultsFromJavaReachTheScript)->Unit(benchmark::kMillisecond);
+BENCHMARK(ResultsFromJavaReachTheScript)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 }  // namespace zib::sdk

@@ -30,5 +30,21 @@ void Download256MegabytesToAFile(benchmark::State& state) {
 }
 BENCHMARK(Download256MegabytesToAFile)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 
+/// A GET into memory against a body that never ends. The goal: at most the limit and 20 MB added, and a failure.
+void GetAnEndlessBodyIntoMemory(benchmark::State& state) {
+    BenchEngine();
+    HttpServer server;
+    server.Serve("/endless", {.body = std::string(kPiece, 'x'), .isEndless = true});
+    const int64_t before = PeakResidentBytes();
+    for (auto _ : state) {
+        const auto request = WebRequest::Get(server.Url("/endless"))->Send();
+        if (!BenchEngine().StepUntil([&] { return request->IsDone(); }) || request->IsOk())
+            state.SkipWithError("the download did not fail at its limit");
+    }
+    state.counters["added_MB"] = static_cast<double>(PeakResidentBytes() - before) / kMegabyte;
+    state.counters["limit_MB"] = static_cast<double>(DownloadHandlerBuffer::DefaultLimit()) / kMegabyte;
+}
+BENCHMARK(GetAnEndlessBodyIntoMemory)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
+
 }  // namespace
 }  // namespace kiln::test

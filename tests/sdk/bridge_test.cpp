@@ -277,6 +277,22 @@ TEST_F(Bridge, TheStandInAnswersAsADevelopmentSdkOnItsOwnThread) {
     EXPECT_EQ(bridge.GetGameId(), 20000123);
     EXPECT_EQ(RecordToJson(bridge.GetUserInfo()).substr(0, 30), R"({"aid":"guest-1","gid":null,"t)");
     EXPECT_THAT(Calls(), testing::Contains(HasSubstr("login(native com.hovarin.kvsdk.callback.SdkLoginCallback)")));
+
+    // There is no store: a purchase is refused as unavailable.
+    const JavaObject params = JavaClass("com.hovarin.kvsdk.bean.PaymentParams")
+                                  .CallStatic<JavaObject>("newBuilder")
+                                  .Call<JavaObject>("setGoodsId", "gem")
+                                  .Call<JavaObject>("build");
+    bridge.Manager().Call("pay", params, proxy::SdkPaymentCallback(OnMainThread(record), false, "ext"));
+    StandIn().CallStatic("settle");
+    Step();
+    ASSERT_EQ(results.size(), 3u);
+    EXPECT_THAT(results[2], HasSubstr(R"("msg":"payment is unavailable here","extInfo":"ext","code":10022)"));
+
+    // A null map must name its class among the two forms.
+    EXPECT_THROW(bridge.Manager().Call("logGameBI", "login", JavaObject(), false), JavaError);
+    bridge.Manager().Call("logGameBI", "login", JavaValue::Null("java.util.HashMap"), false);
+    EXPECT_EQ(Calls().back(), "logGameBI(login, null, false)");
 }
 
 TEST_F(Bridge, ATestScriptsAnAnswerWithAJavaObject) {

@@ -4,6 +4,7 @@ import com.hovarin.kvsdk.bean.ZephUser;
 import com.hovarin.kvsdk.callback.OnGetUserInfoCallback;
 import com.hovarin.kvsdk.callback.SdkInitCallback;
 import com.hovarin.kvsdk.callback.SdkLoginCallback;
+import com.hovarin.kvsdk.callback.SdkPaymentCallback;
 import java.util.HashMap;
 import java.util.Map;
 import kiln.device.Host;
@@ -15,6 +16,7 @@ import kiln.device.Host;
 final class Behaviours {
     private static final String MANAGER = "com.hovarin.kvsdk.ZephSdkApiManager.";
     private static final Map<String, StandIn.Answer> BY_METHOD = new HashMap<>();
+    private static final int PAYMENT_UNAVAILABLE = 10027;
 
     private static volatile String gameId = "0";
     private static volatile ZephUser user;
@@ -43,6 +45,12 @@ final class Behaviours {
                     callback.onFailed(10011, "not logged in");
                 }
             });
+            return null;
+        });
+        // There is no store here: a purchase is refused as unavailable, unless a test scripts it.
+        BY_METHOD.put(MANAGER + "pay", arguments -> {
+            SdkPaymentCallback callback = (SdkPaymentCallback) arguments[1];
+            StandIn.later(() -> callback.onPaymentFailure(null, PAYMENT_UNAVAILABLE, "payment is unavailable here"));
             return null;
         });
         BY_METHOD.put(MANAGER + "getLawRegion", arguments -> Integer.parseInt(Host.setting("sdk.lawRegion", "0")));

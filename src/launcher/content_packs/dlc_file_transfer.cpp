@@ -38,7 +38,7 @@ Routine DLCFileTransfer::DownloadOneFile() {
     if (!CheckNetwork(kLogName)) co_return;
     Log::Info("dlc===_DownloadOneFile start... \n 已下载大小：{0} 总下载大小：{1} \n {2}",
               m_Info.oneSucceedDownloadSize, m_State.fileSize, kiln::UrlForLog(m_State.url));
-    const Ref<WebRequest> request = WebRequest::Get(kiln::UrlForLog(m_State.url));
+    const Ref<WebRequest> request = WebRequest::Get(m_State.url);
     request->SetDownloadHandler(kiln::Make<kiln::DownloadHandlerFile>(m_State.filePath));
     co_await Follow(request, kLogName);
 }
@@ -54,7 +54,7 @@ Routine DLCFileTransfer::DownloadOneFileBreakPointTransfer() {
         Accept();
         co_return;
     }
-    const Ref<WebRequest> request = WebRequest::Get(kiln::UrlForLog(m_State.url));
+    const Ref<WebRequest> request = WebRequest::Get(m_State.url);
     request->SetDownloadHandler(
         kiln::Make<kiln::DownloadHandlerFile>(m_State.filePath, kiln::FileWriter::Mode::Append));
     request->SetRequestHeader("Range", kiln::Format("bytes={0}-", m_Already));

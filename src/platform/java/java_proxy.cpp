@@ -1,11 +1,13 @@
 #include "platform/java/java_proxy.h"
 
+#include <array>
+#include <atomic>
 #include <chrono>
-#include <condition_variable>
-#include <mutex>
+#include <thread>
 
 #include "platform/base/immortal.h"
 #include "platform/base/scope.h"
+#include "platform/base/small_list.h"
 #include "platform/java/type.h"
 #include "platform/scene/frame.h"
 
@@ -16,36 +18,30 @@ using jni::Access;
 
 constexpr const char* kNativeProxy = "kiln/bridge/NativeProxy";
 
-/// The VM's threads outlive the quit. This keeps them out of the program from then on.
+/// The VM's threads outlive the quit. This keeps them out of the program from then on. Every call passes it, so it
+/// takes no lock.
 class Gate {
 public:
     template <class Work>
     void Pass(Work work) {
-        std::unique_lock lock(m_Mutex);
-        if (m_IsClosed) return;
-        ++m_Inside;
-        lock.unlock();
-        const ScopeExit leave([&] {
-            lock.lock();
-            --m_Inside;
-            m_Left.notify_all();
-        });
-        work();
+        m_Inside.fetch_add(1);
+        const ScopeExit leave([this] { m_Inside.fetch_sub(1); });
+        if (!m_IsClosed) work();
     }
 
     void Close() {
         // Bounded, because a handler may be waiting for the main thread.
-        constexpr std::chrono::seconds kPatience(2);
-        std::unique_lock lock(m_Mutex);
+        constexpr auto kPatience = std::chrono::seconds(2);
+        constexpr auto kPoll = std::chrono::milliseconds(1);
         m_IsClosed = true;
-        m_Left.wait_for(lock, kPatience, [this] { return m_Inside == 0; });
+        for (auto waited = std::chrono::milliseconds(0); m_Inside.load() > 0 && waited < kPatience; waited += kPoll) {
+            std::this_thread::sleep_for(kPoll);
+        }
     }
 
 private:
-    std::mutex m_Mutex;
-    std::condition_variable m_Left;
-    int m_Inside = 0;
-    bool m_IsClosed = false;
+    std::atomic<int> m_Inside = 0;
+    std::atomic<bool> m_IsClosed = false;
 };
 
 const FrameTask kCloseGate(Stage::Shutdown, [] { Immortal<Gate>().Close(); });
@@ -54,9 +50,26 @@ jobject DispatchFromJava(JNIEnv* env, jclass, jlong handlers, jstring method, jo
     return jni::RunNative([&] {
         jobject result = nullptr;
         Immortal<Gate>().Pass([&] {
-            const auto objects = JavaValue(Access::Wrap(arguments)).As<std::vector<JavaObject>>();
-            const std::vector<JavaValue> values(objects.begin(), objects.end());
-            const JavaValue returned = reinterpret_cast<JavaProxy*>(handlers)->Dispatch(jni::ReadText(method), values);
+            constexpr size_t kUsualArguments = 4;
+            SmallList<JavaValue, kUsualArguments> values;
+            for (jsize i = 0, count = arguments ? env->GetArrayLength(arguments) : 0; i < count; ++i) {
+                const jobject argument = env->GetObjectArrayElement(arguments, i);
+                values.Add(Access::Wrap(argument));
+                env->DeleteLocalRef(argument);
+            }
+            // Read in place: names are short, and this runs for every call.
+            constexpr jsize kLongestName = 64;
+            std::array<char16_t, kLongestName> name;
+            const jsize length = env->GetStringLength(method);
+            const JavaArguments passed(values.begin(), values.end());
+            const auto* const proxy = reinterpret_cast<JavaProxy*>(handlers);
+            JavaValue returned;
+            if (length <= kLongestName) {
+                env->GetStringRegion(method, 0, length, reinterpret_cast<jchar*>(name.data()));
+                returned = proxy->Dispatch(std::u16string_view(name.data(), length), passed);
+            } else {
+                returned = proxy->Dispatch(jni::ReadText(method), passed);
+            }
             result = env->NewLocalRef(Access::AsReference(returned));
         });
         return result;
@@ -81,6 +94,13 @@ JavaObject JavaProxy::Make() const {
     const jobject proxy = create(jni::Type::Named(m_Interface).Class(), reinterpret_cast<jlong>(handlers.get()));
     std::ignore = handlers.release();
     return Access::Wrap(proxy);
+}
+
+JavaValue JavaProxy::Dispatch(std::u16string_view method, JavaArguments arguments) const {
+    for (const Entry& entry : m_Entries) {
+        if (entry.units == method && entry.argumentCount == arguments.size()) return entry.run(arguments);
+    }
+    return Dispatch(ToUtf8(method), arguments);
 }
 
 JavaValue JavaProxy::Dispatch(std::string_view method, JavaArguments arguments) const {

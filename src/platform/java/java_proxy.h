@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/base/strings.h"
 #include "platform/java/java_object.h"
 
 namespace kiln {
@@ -35,10 +36,13 @@ public:
 
     /// What Java's calls come to.
     JavaValue Dispatch(std::string_view method, JavaArguments arguments) const;
+    /// The same, for a name as Java keeps it.
+    JavaValue Dispatch(std::u16string_view method, JavaArguments arguments) const;
 
 private:
     struct Entry {
         std::string method;
+        std::u16string units;
         size_t argumentCount;
         std::function<JavaValue(JavaArguments)> run;
     };
@@ -55,7 +59,7 @@ private:
                 }
             }(std::index_sequence_for<Args...>());
         };
-        m_Entries.push_back({std::move(method), sizeof...(Args), run});
+        m_Entries.push_back({method, ToUtf16(method), sizeof...(Args), run});
         return *this;
     }
 

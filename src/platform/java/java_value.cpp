@@ -172,8 +172,22 @@ template <class Primitive>
 std::optional<Primitive> JavaValue::Unboxed() const {
     if (const auto* const held = std::get_if<Primitive>(&m_Value)) return *held;
     const auto* const object = std::get_if<JavaObject>(&m_Value);
-    if (!object || !Is(kNames<Primitive>.box)) return std::nullopt;
-    return std::get<Primitive>(object->Invoke(kNames<Primitive>.unbox, {}).m_Value);
+    if (!object || !*object) return std::nullopt;
+    // Boxes cross often, in every proxy's arguments: their class and method are looked up once.
+    static const auto [box, unbox] = [] {
+        const Type& type = Type::Named(kNames<Primitive>.box);
+        const std::string descriptor = Format("(){0}", kNames<Primitive>.letter);
+        return std::pair(type.Class(),
+                         Checked(jni::Env().GetMethodID(type.Class(), kNames<Primitive>.unbox, descriptor.c_str())));
+    }();
+    JNIEnv& env = jni::Env();
+    const jobject raw = Access::Raw(*object);
+    if (!env.IsInstanceOf(raw, box)) return std::nullopt;
+    if constexpr (std::is_same_v<Primitive, bool>) return Checked(env.CallBooleanMethod(raw, unbox)) != JNI_FALSE;
+    if constexpr (std::is_same_v<Primitive, int32_t>) return Checked(env.CallIntMethod(raw, unbox));
+    if constexpr (std::is_same_v<Primitive, int64_t>) return Checked(env.CallLongMethod(raw, unbox));
+    if constexpr (std::is_same_v<Primitive, float>) return Checked(env.CallFloatMethod(raw, unbox));
+    if constexpr (std::is_same_v<Primitive, double>) return Checked(env.CallDoubleMethod(raw, unbox));
 }
 
 template <class Wide, class Narrow>

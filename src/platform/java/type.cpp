@@ -21,6 +21,23 @@ struct Registry {
 }  // namespace
 
 Type& Type::Named(std::string_view name) {
+    // Types live for good, so each thread keeps the few that it asked for last, and skips the lock for them.
+    struct Recent {
+        std::string name;
+        Type* type = nullptr;
+    };
+    constexpr size_t kRecent = 8;
+    thread_local std::array<Recent, kRecent> recent;
+    thread_local size_t next = 0;
+    for (const Recent& known : recent) {
+        if (known.type && known.name == name) return *known.type;
+    }
+    Type& type = NamedSlowly(name);
+    recent[next++ % kRecent] = {std::string(name), &type};
+    return type;
+}
+
+Type& Type::NamedSlowly(std::string_view name) {
     auto& registry = Immortal<Registry>();
     std::unique_lock lock(registry.mutex);
     if (Type** const known = FindIn(registry.byName, name)) return **known;

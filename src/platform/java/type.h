@@ -40,6 +40,7 @@ public:
 
 private:
     explicit Type(jclass globalClass) : m_Class(globalClass) {}
+    static Type& NamedSlowly(std::string_view name);
     Overload AskJava(std::string_view name, bool onClass, std::span<Type* const> arguments) const;
 
     const jclass m_Class;

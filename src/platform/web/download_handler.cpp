@@ -6,6 +6,11 @@
 #include "platform/web/web_request.h"
 
 namespace kiln {
+namespace {
+
+const Setting<int64_t> kBodyLimitMegabytes("web.bodyLimitMegabytes", 32);
+
+}  // namespace
 
 const std::string& DownloadHandler::GetData() const {
     static const std::string kNone;
@@ -21,17 +26,20 @@ bool DownloadHandler::IsErrorResponse() const {
 }
 
 uint64_t DownloadHandlerBuffer::DefaultLimit() {
-    constexpr int64_t kDefaultMegabytes = 32;
-    return static_cast<uint64_t>(std::max<int64_t>(Settings::Get("web.bodyLimitMegabytes", kDefaultMegabytes), 0))
-           << 20;
+    return static_cast<uint64_t>(std::max<int64_t>(kBodyLimitMegabytes.Get(), 0)) << 20;
 }
 
 void DownloadHandlerBuffer::ReceiveContentLength(uint64_t length) {
     if (length > m_Limit) Refuse();
+    m_Data.reserve(length);
 }
 
 bool DownloadHandlerBuffer::ReceiveData(std::string_view bytes) {
+    // A long body gets at once all the room that it may take, which the system provides only as it is written: growing
+    // step by step would hold the old copy and the new one together.
+    constexpr size_t kGrownAtOnce = 1 << 20;
     if (bytes.size() > m_Limit - m_Data.size()) Refuse();
+    if (m_Data.size() + bytes.size() > m_Data.capacity() && m_Data.size() >= kGrownAtOnce) m_Data.reserve(m_Limit);
     m_Data += bytes;
     return true;
 }

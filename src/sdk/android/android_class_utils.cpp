@@ -59,11 +59,11 @@ JavaObject AndroidClassUtils::GetHashMap(const Dictionary* dictionary) {
     if (!dictionary) return {};
     // Shared and unguarded, as its one caller uses it on one thread at a time; the lock only makes it once.
     static std::once_flag made;
-    static JavaObject shared;
-    std::call_once(made, [] { shared = JavaClass(kHashMap).New(); });
-    shared.Call("clear");
-    PutAll(shared, *dictionary);
-    return shared;
+    static JavaObject _sHashMap;
+    std::call_once(made, [] { _sHashMap = JavaClass(kHashMap).New(); });
+    _sHashMap.Call("clear");
+    PutAll(_sHashMap, *dictionary);
+    return _sHashMap;
 }
 
 JavaObject AndroidClassUtils::TransJavaArrayList(const std::vector<std::string>* strings) {

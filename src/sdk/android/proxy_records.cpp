@@ -6,20 +6,20 @@ namespace zib::sdk {
 
 using kiln::Class;
 
-void GamesResult::Describe(Class<GamesResult>& type) {
-    type.StoredField("success", &GamesResult::success)
-        .StoredField("code", &GamesResult::code)
-        .StoredField("msg", &GamesResult::msg);
+void ResultData::Describe(Class<ResultData>& type) {
+    type.StoredField("success", &ResultData::success)
+        .StoredField("code", &ResultData::code)
+        .StoredField("msg", &ResultData::msg);
 }
-KILN_CLASS(GamesResult);
+KILN_CLASS(ResultData);
 
-void AchievementQueryResult::Describe(Class<AchievementQueryResult>& type) {
-    type.StoredField("success", &AchievementQueryResult::success)
-        .StoredField("code", &AchievementQueryResult::code)
-        .StoredField("msg", &AchievementQueryResult::msg)
-        .StoredField("data", &AchievementQueryResult::data);
+void MyResult::Describe(Class<MyResult>& type) {
+    type.StoredField("success", &MyResult::success)
+        .StoredField("code", &MyResult::code)
+        .StoredField("msg", &MyResult::msg)
+        .StoredField("data", &MyResult::data);
 }
-KILN_CLASS(AchievementQueryResult);
+KILN_CLASS(MyResult);
 
 void TransferCodeResult::Describe(Class<TransferCodeResult>& type) {
     type.StoredField("success", &TransferCodeResult::success)

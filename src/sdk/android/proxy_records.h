@@ -11,17 +11,17 @@
 namespace zib::sdk {
 
 /// The outcome of a games-service request.
-struct GamesResult {
-    static void Describe(kiln::Class<GamesResult>& type);
+struct ResultData {
+    static void Describe(kiln::Class<ResultData>& type);
 
     bool success = false;
     int32_t code = 0;
     std::optional<std::string> msg;
 };
 
-/// An achievement query's outcome, with the SDK's text.
-struct AchievementQueryResult {
-    static void Describe(kiln::Class<AchievementQueryResult>& type);
+/// An achievement query's outcome: the games result with the SDK's text.
+struct MyResult {
+    static void Describe(kiln::Class<MyResult>& type);
 
     bool success = false;
     int32_t code = 0;

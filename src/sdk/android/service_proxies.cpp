@@ -17,12 +17,12 @@ JavaObject GamesProxy(std::string_view name, JsonAction action) {
         .On("onSuccess",
             [name, action](const JavaValue&) {
                 ZephDebug::Log(Format("{0} onSuccess", name));
-                Give(action, ToJson(GamesResult{true, kSuccessCode, "success"}));
+                Give(action, ToJson(ResultData{true, kSuccessCode, "success"}));
             })
         .On("onFailed",
             [name, action](int32_t code, const Text& msg) {
                 LogFailure(Format("{0}, code = ", name), code, msg);
-                Give(action, ToJson(GamesResult{false, Codes::TransGoogleGamesFailedCode(code), msg}));
+                Give(action, ToJson(ResultData{false, Codes::TransGoogleGamesFailedCode(code), msg}));
             })
         .Make();
 }
@@ -234,12 +234,12 @@ JavaObject OnQueryAchievementCallback(JsonAction action) {
         .On("onSuccess",
             [action](const Text& data) {
                 ZephDebug::Log("OnQueryAchievementCallback onSuccess");
-                Give(action, ToJson(AchievementQueryResult{true, kSuccessCode, "success", data}));
+                Give(action, ToJson(MyResult{true, kSuccessCode, "success", data}));
             })
         .On("onFailed",
             [action](int32_t code, const Text& msg) {
                 LogFailure("OnQueryAchievementCallback, code = ", code, msg);
-                Give(action, ToJson(AchievementQueryResult{false, Codes::TransGoogleGamesFailedCode(code), msg, "[]"}));
+                Give(action, ToJson(MyResult{false, Codes::TransGoogleGamesFailedCode(code), msg, "[]"}));
             })
         .Make();
 }

@@ -16,8 +16,9 @@ namespace Names = AndroidClassName;
 
 constexpr char kManager[] = "com.hovarin.kvsdk.ZephSdkApiManager";
 
-std::mutex creating;
-std::atomic<ZephAndroidSDK*> instance = nullptr;
+/// The lock of the lazy creation, and the instance.
+std::mutex Locker;
+std::atomic<ZephAndroidSDK*> _zephAndroidSdk = nullptr;
 
 // Nothing else tells the bridge of the quit; its worker must not outlive the program's orderly end.
 const FrameTask kQuit(Stage::Shutdown, [] {
@@ -27,17 +28,17 @@ const FrameTask kQuit(Stage::Shutdown, [] {
 }  // namespace
 
 ZephAndroidSDK& ZephAndroidSDK::GetInstance() {
-    if (ZephAndroidSDK* const made = instance.load(std::memory_order_acquire)) return *made;
-    const std::scoped_lock lock(creating);
-    if (ZephAndroidSDK* const made = instance.load(std::memory_order_acquire)) return *made;
+    if (ZephAndroidSDK* const made = _zephAndroidSdk.load(std::memory_order_acquire)) return *made;
+    const std::scoped_lock lock(Locker);
+    if (ZephAndroidSDK* const made = _zephAndroidSdk.load(std::memory_order_acquire)) return *made;
     // Kept for the process, since Java threads may reach it until the end.
     auto* const made = new ZephAndroidSDK();
-    instance.store(made, std::memory_order_release);
+    _zephAndroidSdk.store(made, std::memory_order_release);
     return *made;
 }
 
 ZephAndroidSDK* ZephAndroidSDK::Existing() {
-    return instance.load(std::memory_order_acquire);
+    return _zephAndroidSdk.load(std::memory_order_acquire);
 }
 
 ZephAndroidSDK::ZephAndroidSDK()

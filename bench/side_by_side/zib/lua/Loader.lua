@@ -23,6 +23,7 @@ end
 
 ResourceManager.Instance:GetAsset("Bench/Stage.prefab", "Bench", function(template)
     local stage = GameObject.Instantiate(template).transform
+    Zidare.DoFadeZidareUI()
     local canvas = stage:Find("Canvas")
     if scene ~= "sprites" then
         ready = true

@@ -62,7 +62,10 @@ GlTarget::GlTarget(const RenderTexture& texture, std::optional<Rect> viewport)
     : GlTarget(&texture, texture.Size(), viewport) {}
 
 GlTarget::GlTarget(const RenderTexture* texture, Vector2 size, std::optional<Rect> viewport)
-    : m_Texture(texture), m_Corner(viewport ? viewport->Min() : Vector2()), m_Size(viewport ? viewport->Size() : size) {
+    : m_Texture(texture),
+      m_Corner(viewport ? viewport->Min() : Vector2()),
+      m_Size(viewport ? viewport->Size() : size),
+      m_IsWhole(m_Corner == glm::ivec2() && m_Size == glm::ivec2(size)) {
     Window::RequireContext();
     texture ? GlTexture::BindAsTarget(*texture) : glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(m_Corner.x, m_Corner.y, m_Size.x, m_Size.y);
@@ -86,8 +89,11 @@ const RenderTexture& GlTarget::Texture() const {
 }
 
 void GlTarget::Clear(Color color) const {
-    glEnable(GL_SCISSOR_TEST);
-    glScissor(m_Corner.x, m_Corner.y, m_Size.x, m_Size.y);
+    // A clear of the whole target is much the cheaper: a device may only note it, and fill nothing.
+    if (!m_IsWhole) {
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(m_Corner.x, m_Corner.y, m_Size.x, m_Size.y);
+    }
     SetColorWrites(true);
     glClearColor(color.r, color.g, color.b, color.a);
     glClear(GL_COLOR_BUFFER_BIT);

@@ -40,6 +40,7 @@ private:
     const RenderTexture* m_Texture;  ///< Null for the window.
     glm::ivec2 m_Corner;
     glm::ivec2 m_Size;
+    bool m_IsWhole;
 };
 
 }  // namespace kiln
