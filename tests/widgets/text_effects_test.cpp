@@ -65,13 +65,13 @@ TEST_F(TextEffectsTest, GradientRecordsSetTheSwitchesAndReplaceOnlyTheKeysTheyLi
         end
         Bind(0, 'TxtGradient'):SetValue('[{"vertices": false, "offset": 0.25, "zoom": 1, "blend": 2, "gradType": 3}]')
         assert(gradient.enabled and not gradient.modifyVertices and gradient.offset == 0.25 and gradient.zoom == 1)
-        assert(gradient.blendMode == GradientEffect.Blend.Multiply and gradient.gradientType == GradientEffect.Type.Diamond)
+        assert(gradient.blendMode == GradientBlend.Multiply and gradient.gradientType == GradientType.Diamond)
         assert(keys(gradient.effectGradient.colorKeys, 'color') == '(1, 0, 0, 1)@0 (0, 0, 1, 1)@1')
 
         Bind(0, 'TxtGradient'):SetValue([[
             [{"gradientInfo": {"mode": 1, "gradColInfos": null, "gradAlpInfos": [{"alpha": 0.5, "time": 0.5}]}}] ]])
         local colors = gradient.effectGradient
-        assert(colors.mode == Gradient.Mode.Fixed and gradient.blendMode == GradientEffect.Blend.Add)
+        assert(colors.mode == GradientMode.Fixed and gradient.blendMode == GradientBlend.Add)
         assert(keys(colors.colorKeys, 'color') == '(1, 0, 0, 1)@0 (0, 0, 1, 1)@1')
         assert(keys(colors.alphaKeys, 'alpha') == '0.5@0.5')
     )");

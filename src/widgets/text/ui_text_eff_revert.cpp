@@ -82,7 +82,7 @@ PackGradientCfg::PackGradientCfg(const GradientEffect* gradient) {
     zoom = gradient->Zoom();
     vertices = gradient->ModifyVertices();
     blend = static_cast<int>(gradient->BlendMode());
-    gradType = static_cast<int>(gradient->GradientType());
+    gradType = static_cast<int>(gradient->GetGradientType());
     gradientInfo = GradientCfg(gradient->EffectGradient());
 }
 

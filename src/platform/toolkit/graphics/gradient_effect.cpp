@@ -74,12 +74,12 @@ void GradientEffect::ModifyMesh(VertexHelper& mesh) {
     }
 }
 
-void Gradient::ColorKey::Describe(Class<ColorKey>& type) {
-    type.StoredField("color", &ColorKey::color).StoredField("time", &ColorKey::time).Constructor<>();
+void GradientColorKey::Describe(Class<GradientColorKey>& type) {
+    type.StoredField("color", &GradientColorKey::color).StoredField("time", &GradientColorKey::time).Constructor<>();
 }
 
-void Gradient::AlphaKey::Describe(Class<AlphaKey>& type) {
-    type.StoredField("alpha", &AlphaKey::alpha).StoredField("time", &AlphaKey::time).Constructor<>();
+void GradientAlphaKey::Describe(Class<GradientAlphaKey>& type) {
+    type.StoredField("alpha", &GradientAlphaKey::alpha).StoredField("time", &GradientAlphaKey::time).Constructor<>();
 }
 
 void Gradient::Describe(Class<Gradient>& type) {
@@ -100,12 +100,12 @@ void GradientEffect::Describe(Class<GradientEffect>& type) {
         .StoredProperty("effectGradient", &Self::m_Gradient, &Self::SetEffectGradient);
 }
 
-KILN_CLASS(Gradient::ColorKey);
-KILN_CLASS(Gradient::AlphaKey);
+KILN_CLASS(GradientColorKey);
+KILN_CLASS(GradientAlphaKey);
 KILN_CLASS(Gradient);
-KILN_ENUM(Gradient::Mode, Blend, Fixed);
+KILN_ENUM(GradientMode, Blend, Fixed);
 KILN_CLASS(GradientEffect, MeshEffect);
-KILN_ENUM(GradientEffect::Type, Horizontal, Vertical, Radial, Diamond);
-KILN_ENUM(GradientEffect::Blend, Override, Add, Multiply);
+KILN_ENUM(GradientType, Horizontal, Vertical, Radial, Diamond);
+KILN_ENUM(GradientBlend, Override, Add, Multiply);
 
 }  // namespace kiln

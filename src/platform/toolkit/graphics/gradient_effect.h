@@ -6,23 +6,32 @@
 
 namespace kiln {
 
+/// Whether a gradient blends between its keys or steps from one to the next.
+enum class GradientMode { Blend, Fixed };
+
+struct GradientColorKey {
+    static void Describe(Class<GradientColorKey>& type);
+
+    Color color = Color::White();
+    float time = 0;
+
+    bool operator==(const GradientColorKey&) const = default;
+};
+
+struct GradientAlphaKey {
+    static void Describe(Class<GradientAlphaKey>& type);
+
+    float alpha = 1;
+    float time = 0;
+
+    bool operator==(const GradientAlphaKey&) const = default;
+};
+
 /// Colours along a line from 0 to 1, with the alpha kept apart.
 struct Gradient {
-    enum class Mode { Blend, Fixed };
-
-    struct ColorKey {
-        static void Describe(Class<ColorKey>& type);
-        Color color = Color::White();
-        float time = 0;
-        bool operator==(const ColorKey&) const = default;
-    };
-
-    struct AlphaKey {
-        static void Describe(Class<AlphaKey>& type);
-        float alpha = 1;
-        float time = 0;
-        bool operator==(const AlphaKey&) const = default;
-    };
+    using Mode = GradientMode;
+    using ColorKey = GradientColorKey;
+    using AlphaKey = GradientAlphaKey;
 
     static void Describe(Class<Gradient>& type);
 
@@ -37,17 +46,20 @@ struct Gradient {
     bool operator==(const Gradient&) const = default;
 };
 
+enum class GradientType { Horizontal, Vertical, Radial, Diamond };
+/// How a gradient's colour meets a vertex's. Alpha is always multiplied, so that a fading graphic still fades.
+enum class GradientBlend { Override, Add, Multiply };
+
 /// Colours a graphic's vertices by where they lie in its mesh: from left to right, from bottom to top, from the
 /// middle outward in circles, or in diamonds. `zoom` widens the gradient about its middle, `offset` moves it along.
 class GradientEffect : public MeshEffect {
 public:
-    enum class Type { Horizontal, Vertical, Radial, Diamond };
-    /// How the gradient's colour meets the vertex's. Alpha is always multiplied, so that a fading graphic still fades.
-    enum class Blend { Override, Add, Multiply };
+    using Type = GradientType;
+    using Blend = GradientBlend;
 
     static void Describe(Class<GradientEffect>& type);
 
-    Type GradientType() const { return m_Type; }
+    Type GetGradientType() const { return m_Type; }
     void SetGradientType(Type type) { ChangeMesh(m_Type, type); }
     Blend BlendMode() const { return m_Blend; }
     void SetBlendMode(Blend blend) { ChangeMesh(m_Blend, blend); }
