@@ -7708,6 +7708,43 @@ function UIEvent.ToggleOnValueChanged(arg1, arg2) end
 ---@param arg1 integer
 function UIEvent.UnRegEventLuaFun(arg1) end
 
+---@class UIFlipBook : MeshEffect
+---@field backTexture Texture
+---@field commonNormalMat Material
+---@field commonReverseMat Material
+---@field curPageAngle number
+---@field duration number
+---@field isFliping boolean
+---@field isReverse boolean
+---@field maxAngle number
+---@field noOffsetTrans Transform
+---@field offsetX number
+---@field passTime number
+---@field renderPage Transform
+---@field waveDetail1 number
+---@field waveDetail2 number
+---@field waveDetail3 number
+---@field waveIntensity number
+---@field waveLength number
+---@field xRotationIntensity number
+UIFlipBook = {}
+
+function UIFlipBook:Continue() end
+
+---@param arg1 function
+function UIFlipBook:Play(arg1) end
+
+---@param arg1 function
+function UIFlipBook:PlayReverse(arg1) end
+
+function UIFlipBook:ResetAll() end
+
+function UIFlipBook:SetCurPageToFakePage() end
+
+function UIFlipBook:SetCurPageToFlipPage() end
+
+function UIFlipBook:Stop() end
+
 ---@class UIFollowComponent : Behaviour
 ---@field BindMeta UIMeta
 ---@field FollowType EnumFollowType
@@ -9668,6 +9705,43 @@ UIPropertyNameShort = {}
 ---@field UIResPath string
 ---@field propType EnumUIProperty
 UIPropertyType = {}
+
+---@class UIPuzzleDrag : Behaviour
+---@field FrameStandardSize Vector2
+---@field PuzzleImgSize Vector2
+---@field PuzzleTopFxPivot RectTransform
+---@field adsorptioned boolean
+---@field animWait integer
+---@field autoValue number
+---@field canDrag boolean
+---@field canShowMaskLight boolean
+---@field curClickTime number
+---@field defPos Vector3
+---@field defSiblingIdx integer
+---@field exceedBound boolean
+---@field iconImg Image
+---@field idx integer
+---@field longClickTime number
+---@field newImg Image
+---@field originalAngle Vector3
+---@field puzzleId integer
+---@field scrollRect ScrollRect
+UIPuzzleDrag = {}
+
+---@return Vector3
+function UIPuzzleDrag:GetDefPos() end
+
+---@param arg1 function
+---@param arg2 function
+function UIPuzzleDrag:SetLuaFunction(arg1, arg2) end
+
+---@param arg1 boolean
+function UIPuzzleDrag:SetMaskLightFlag(arg1) end
+
+---@param arg1 integer
+---@param arg2 integer
+---@param arg3 GameObject
+function UIPuzzleDrag:SetPuzzleInfo(arg1, arg2, arg3) end
 
 ---@class UIRawImage : RawImage
 ---@field BindMeta UIMeta
