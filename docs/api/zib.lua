@@ -1275,6 +1275,24 @@ DeviceInfo = {}
 ---@return table
 function DeviceInfo:ToDic() end
 
+---@class DirectionBlur : Behaviour
+---@field blurRadius number
+---@field direction number
+---@field downSample integer
+---@field iteration integer
+DirectionBlur = {}
+
+---@class DirectionBlurItem : Behaviour
+---@field blurRadius number
+---@field direction number
+---@field downSample integer
+---@field iteration integer
+DirectionBlurItem = {}
+
+function DirectionBlurItem:DestorRT() end
+
+function DirectionBlurItem:Init() end
+
 ---@class DownLoadHelper : Behaviour
 DownLoadHelper = {}
 
@@ -1347,6 +1365,24 @@ EdgeBlackMask = {}
 
 ---@param arg1 Vector2
 function EdgeBlackMask:UpdateMasks(arg1) end
+
+---@class EffShapeChild : Behaviour
+---@field isChanged boolean
+---@field ownerId string
+---@field particleSystem ParticleSystem
+EffShapeChild = {}
+
+---@param arg1 Texture
+---@return Mesh
+---@return Vector3
+function EffShapeChild:CreateMesh(arg1) end
+
+---@param arg1 Graphic
+function EffShapeChild:SetShape(arg1) end
+
+---@class EffShapeParent : Behaviour
+---@field image UIImage
+EffShapeParent = {}
 
 ---@class EffectAutoDestroy : Behaviour
 ---@field duration number
@@ -2694,6 +2730,64 @@ function GameplayBehaviorTreeMgr:SetBehaviorTreeDoneCallback(arg1) end
 ---@field TURN_ON_LUA_PROFILER_SWITCHER boolean
 GlobalSwitchManager = {}
 
+---@class GradAlpCfg
+---@field alpha number
+---@field time number
+---@overload fun(): GradAlpCfg
+GradAlpCfg = {}
+
+---@return GradientAlphaKey
+function GradAlpCfg:GetAlpKey() end
+
+---@class GradColCfg
+---@field colInfo PackColorCfg
+---@field time number
+---@overload fun(): GradColCfg
+GradColCfg = {}
+
+---@return GradientColorKey
+function GradColCfg:GetColKey() end
+
+---@class Gradient
+---@field alphaKeys GradientAlphaKey[]
+---@field colorKeys GradientColorKey[]
+---@field mode GradientMode
+---@overload fun(): Gradient
+Gradient = {}
+
+---@param arg1 number
+---@return Color
+function Gradient:Evaluate(arg1) end
+
+---@class GradientAlphaKey
+---@field alpha number
+---@field time number
+---@overload fun(): GradientAlphaKey
+GradientAlphaKey = {}
+
+---@class GradientCfg
+---@field gradAlpInfos GradAlpCfg[]?
+---@field gradColInfos GradColCfg[]?
+---@field mode integer
+---@overload fun(): GradientCfg
+---@overload fun(Gradient): GradientCfg
+GradientCfg = {}
+
+---@class GradientColorKey
+---@field color Color
+---@field time number
+---@overload fun(): GradientColorKey
+GradientColorKey = {}
+
+---@class GradientEffect : MeshEffect
+---@field blendMode GradientBlend
+---@field effectGradient Gradient
+---@field gradientType GradientType
+---@field modifyVertices boolean
+---@field offset number
+---@field zoom number
+GradientEffect = {}
+
 ---@class Graphic : Behaviour
 ---@field canvas Canvas
 ---@field color Color
@@ -2729,6 +2823,16 @@ function Graphic:SetVerticesDirty() end
 ---@param arg4 number
 ---@param arg5 number
 function Graphic:UISetColor(arg1, arg2, arg3, arg4, arg5) end
+
+---@class GraphicPerspectiveFx : MeshEffect
+---@field alwaysRefresh boolean
+---@field perspectiveScale number
+---@field subdivision integer
+GraphicPerspectiveFx = {}
+
+---@param arg1 Vector3
+---@return Vector3
+function GraphicPerspectiveFx:CalcPerspectiveScale(arg1) end
 
 ---@class GraphicRaycaster : Behaviour
 ---@field ignoreReversedGraphics boolean
@@ -3768,6 +3872,34 @@ function Material:SetTextureScale(arg1, arg2) end
 ---@param arg2 Vector4
 function Material:SetVector(arg1, arg2) end
 
+---@class MaterialAnimation : Behaviour
+---@field ColVal1 Color
+---@field ColVal2 Color
+---@field ColVal3 Color
+---@field PropColKey1 string
+---@field PropColKey2 string
+---@field PropColKey3 string
+---@field PropKey1 string
+---@field PropKey2 string
+---@field PropKey3 string
+---@field PropKey4 string
+---@field PropKey5 string
+---@field PropKey6 string
+---@field TexName string
+---@field TexName02 string
+---@field TexOffset Vector2
+---@field TexOffset02 Vector2
+---@field Value1 number
+---@field Value2 number
+---@field Value3 number
+---@field Value4 number
+---@field Value5 number
+---@field Value6 boolean
+MaterialAnimation = {}
+
+---@param arg1 Material
+function MaterialAnimation:SetMaterial(arg1) end
+
 ---@class Melkman : Object
 ---@overload fun(Vector2[]): Melkman
 Melkman = {}
@@ -4237,6 +4369,58 @@ OutlineOptShadow = {}
 ---@field id integer
 ---@field owner value
 OwnerReference = {}
+
+---@class PackColorCfg
+---@field a number
+---@field b number
+---@field g number
+---@field r number
+---@overload fun(): PackColorCfg
+PackColorCfg = {}
+
+---@return Color
+function PackColorCfg:GetColor() end
+
+---@class PackDistanceCfg
+---@field x number
+---@field y number
+---@overload fun(): PackDistanceCfg
+PackDistanceCfg = {}
+
+---@class PackGradientCfg
+---@field blend integer
+---@field gradType integer
+---@field gradientInfo GradientCfg?
+---@field offset number
+---@field vertices boolean
+---@field zoom number
+---@overload fun(): PackGradientCfg
+---@overload fun(GradientEffect): PackGradientCfg
+PackGradientCfg = {}
+
+---@param arg1 GradientEffect
+function PackGradientCfg:RevertInfo(arg1) end
+
+---@class PackOutLineCfg
+---@field colorInfo PackColorCfg?
+---@field width integer
+---@overload fun(): PackOutLineCfg
+---@overload fun(ThickOutlineOpt): PackOutLineCfg
+PackOutLineCfg = {}
+
+---@param arg1 ThickOutlineOpt
+function PackOutLineCfg:RevertInfo(arg1) end
+
+---@class PackShadowCfg
+---@field alpha boolean
+---@field colorInfo PackColorCfg?
+---@field distance PackDistanceCfg
+---@overload fun(): PackShadowCfg
+---@overload fun(ThickOutlineOptShadow): PackShadowCfg
+PackShadowCfg = {}
+
+---@param arg1 ThickOutlineOptShadow
+function PackShadowCfg:RevertInfo(arg1) end
 
 ---@class PackageMetaInfo
 ---@field oldMaxFile integer
@@ -6591,6 +6775,11 @@ function TextGenerator.GetPreferredHeight(arg1, arg2) end
 ---@return number
 function TextGenerator.GetPreferredWidth(arg1, arg2) end
 
+---@class TextGradient : GradientEffect
+---@field ComponentIndex integer
+---@field Priority integer
+TextGradient = {}
+
 ---@class TextUtil
 ---@field m_OpenCheckText boolean
 TextUtil = {}
@@ -6807,6 +6996,103 @@ function TimelineScriptObject.GetNodePath(arg1, arg2) end
 
 ---@class TintKey
 TintKey = {}
+
+---@class TipsTarget : Behaviour
+---@field FixedPosTarget GameObject[]
+---@field ShowEffectObj GameObject[]
+---@field _tipsId integer[]
+TipsTarget = {}
+
+---@class TipsTargetMgr : Behaviour
+TipsTargetMgr = {}
+
+---@param arg1 integer
+---@param arg2 GameObject
+---@param arg3 boolean
+---@param arg4 boolean
+---@param arg5 integer
+function TipsTargetMgr.AddTopUIElementToList(arg1, arg2, arg3, arg4, arg5) end
+
+---@param arg1 integer
+---@param arg2 GameObject
+function TipsTargetMgr.AddUIEffectElementToMap(arg1, arg2) end
+
+---@param arg1 integer
+---@param arg2 GameObject
+function TipsTargetMgr.AddUITopElementToMap(arg1, arg2) end
+
+function TipsTargetMgr.CloseTipsLuaFunc() end
+
+---@param arg1 integer
+function TipsTargetMgr.DeleteUIEffectElementFromMap(arg1) end
+
+---@param arg1 integer
+function TipsTargetMgr.DeleteUITopElementFromMap(arg1) end
+
+---@param arg1 GameObject
+---@return Component[]
+function TipsTargetMgr.GetCanClickElements(arg1) end
+
+---@param arg1 GameObject
+---@return number[]
+function TipsTargetMgr.GetTrans4LocalCorner(arg1) end
+
+---@param arg1 integer
+---@return GameObject
+function TipsTargetMgr.GetUITopElementFromMap(arg1) end
+
+---@param arg1 GameObject
+---@param arg2 string
+---@param arg3 integer
+---@param arg4 boolean
+---@return boolean
+function TipsTargetMgr.ModifyRenderLayer(arg1, arg2, arg3, arg4) end
+
+---@param arg1 integer
+---@param arg2 string
+---@param arg3 integer
+---@param arg4 boolean
+---@param arg5? table
+---@param arg6 integer
+function TipsTargetMgr.PutUIElementToTopByFP(arg1, arg2, arg3, arg4, arg5, arg6) end
+
+---@param arg1 TipsTarget
+---@param arg2 integer[]
+---@param arg3 RectTransform
+function TipsTargetMgr.RegTipsTarget(arg1, arg2, arg3) end
+
+function TipsTargetMgr.ResetUITopElement_CS() end
+
+---@param arg1 function
+---@param arg2 function
+---@param arg3 function
+function TipsTargetMgr.SetLuaFunc(arg1, arg2, arg3) end
+
+---@param arg1 number
+---@param arg2 number
+---@param arg3 number
+function TipsTargetMgr.SetMaskCircleParam(arg1, arg2, arg3) end
+
+---@param arg1 integer
+---@param arg2 integer
+---@param arg3 string
+---@param arg4 integer
+function TipsTargetMgr.SetWeakTipsByFP(arg1, arg2, arg3, arg4) end
+
+---@param arg1 integer
+---@param arg2 boolean
+function TipsTargetMgr.ShowUIEffectElementFromMap(arg1, arg2) end
+
+---@param arg1 TipsTarget
+function TipsTargetMgr.UnregTipsTarget(arg1) end
+
+---@class TipsTrigger : Behaviour
+---@field _targetBtn Button
+---@field _tipsId integer
+TipsTrigger = {}
+
+---@param arg1 function
+function TipsTrigger.SetShowTipsFunc(arg1) end
 
 ---@class Toggle : Selectable
 ---@field graphic Graphic
@@ -7592,6 +7878,24 @@ function UIEvent.ToggleOnValueChanged(arg1, arg2) end
 
 ---@param arg1 integer
 function UIEvent.UnRegEventLuaFun(arg1) end
+
+---@class UIExtend
+UIExtend = {}
+
+---@return Material
+function UIExtend.GetGrayMaterial() end
+
+---@param arg1 Image
+---@param arg2 boolean
+function UIExtend.SetImageGray(arg1, arg2) end
+
+---@param arg1 Transform
+---@param arg2 boolean
+function UIExtend.SetItemGray(arg1, arg2) end
+
+---@param arg1 Text
+---@param arg2 boolean
+function UIExtend.SetTextGray(arg1, arg2) end
 
 ---@class UIFlipBook : MeshEffect
 ---@field backTexture Texture
@@ -9783,6 +10087,14 @@ function UIText:ClearTweener() end
 ---@param arg1 integer
 function UIText:Execute(arg1) end
 
+---@class UITextEffRevert : Behaviour
+---@field BindMeta UIMeta
+---@field m_UIBindInfo UIBindInfo
+UITextEffRevert = {}
+
+---@param arg1 integer
+function UITextEffRevert:Execute(arg1) end
+
 ---@class UIVerticalLayout : Behaviour
 ---@field BindMeta UIMeta
 ---@field m_Layout VerticalLayoutGroup
@@ -11124,6 +11436,27 @@ FullScreenMode = {
     FullScreenWindow = 1,
     MaximizedWindow = 2,
     Windowed = 3,
+}
+
+---@enum GradientBlend
+GradientBlend = {
+    Override = 0,
+    Add = 1,
+    Multiply = 2,
+}
+
+---@enum GradientMode
+GradientMode = {
+    Blend = 0,
+    Fixed = 1,
+}
+
+---@enum GradientType
+GradientType = {
+    Horizontal = 0,
+    Vertical = 1,
+    Radial = 2,
+    Diamond = 3,
 }
 
 ---@enum HorizontalWrapMode
