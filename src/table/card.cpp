@@ -282,11 +282,13 @@ void Card::ReadyHightRes(bool forceTop) {
         ResourceManager::Instance().DestroyOrCancelAsset(m_HighlightPath, Value(Handle<Card>(this)));
     m_HighlightPath = path;
     // The material alone: the highlight shows only while the card is highlighted.
-    ResourceManager::Instance().GetAsset<Material>(path, Value(Handle<Card>(this)),
-                                                   ForThisUse([](Card& self, const Ref<Material>& material) {
-                                                       if (material && self.ImgHighlight)
-                                                           self.ImgHighlight->SetMaterial(material);
-                                                   }));
+    ResourceManager::Instance().GetAsset<Material>(
+        path, Value(Handle<Card>(this)),
+        ForThisUse([](Card& self, const Ref<Material>& material) { self.OnHightLoaded(material); }));
+}
+
+void Card::OnHightLoaded(const Ref<Material>& material) {
+    if (material && ImgHighlight) ImgHighlight->SetMaterial(material);
 }
 
 void Card::SetTopLayer(bool reset, const std::string& sortLayer, int orderLayer) {

@@ -18,6 +18,7 @@ class Animator;
 class Button;
 class GameObject;
 class Image;
+class Material;
 class Text;
 }  // namespace kiln
 
@@ -105,6 +106,8 @@ public:
     void DrawColor(int col);
     void SetCardsNum(bool isShow, int cardsNum, bool showAnim);
     void ReadyHightRes(bool forceTop);
+    /// Puts the material on the highlight image, which stays as it is otherwise.
+    void OnHightLoaded(const kiln::Ref<kiln::Material>& material);
     /// The order −8888 stands for the sibling index + 110.
     void SetTopLayer(bool reset, const std::string& sortLayer, int orderLayer);
 
