@@ -400,3 +400,23 @@ TEST_F(Bridge, WrongKindsFromJavaAreLoggedAndTheNextAnswerArrives) {
 
 }  // namespace
 }  // namespace zib::sdk::test
+
+namespace zib::sdk::test {
+namespace {
+
+TEST_F(Bridge, TheDefaultSharedPreferencesAreThePackagesFile) {
+    const JavaObject activity = ZephAndroidSDK::GetInstance().Activity();
+    const JavaClass manager("android.preference.PreferenceManager");
+    const JavaObject preferences = manager.CallStatic<JavaObject>("getDefaultSharedPreferences", activity);
+    EXPECT_FALSE(preferences.Call<bool>("contains", "IABTCF_PurposeConsents"));
+    EXPECT_EQ(preferences.Call<std::optional<std::string>>("getString", "IABTCF_PurposeConsents",
+                                                           std::optional<std::string>()),
+              std::nullopt);
+    preferences.Call<JavaObject>("edit").Call<JavaObject>("putString", "IABTCF_PurposeConsents", "1101").Call("apply");
+    const JavaObject again = manager.CallStatic<JavaObject>("getDefaultSharedPreferences", activity);
+    EXPECT_EQ(again.Call<std::string>("getString", "IABTCF_PurposeConsents", ""), "1101");
+    EXPECT_EQ(again.Call<int32_t>("getInt", "missing", 7), 7);
+}
+
+}  // namespace
+}  // namespace zib::sdk::test
