@@ -44,13 +44,11 @@ void LogStep(std::string_view step, std::string_view url) {
     Debugger::LogWarningFormat("[AppLoading]Log DetailLoadType={0}:{1}", step, kiln::UrlForLog(url));
 }
 
-/// The launcher's texts are its small lists, so that a body that never ends fails early, as a broken list does. The
-/// setting "launcher.listLimitKilobytes", 1024 unless it is set.
+/// The launcher's texts are its small lists, so that a body that never ends fails early, as a broken list does.
+const kiln::Setting<int64_t> kListLimitKilobytes("launcher.listLimitKilobytes", 1024);
+
 uint64_t ListLimit() {
-    constexpr int64_t kDefaultKilobytes = 1024;
-    return static_cast<uint64_t>(
-               std::max<int64_t>(kiln::Settings::Get("launcher.listLimitKilobytes", kDefaultKilobytes), 1))
-           << 10;
+    return static_cast<uint64_t>(std::max<int64_t>(kListLimitKilobytes.Get(), 1)) << 10;
 }
 
 /// One try at a text. It is shared with the download, which goes on when its waiter is stopped.

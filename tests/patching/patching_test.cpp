@@ -173,7 +173,8 @@ TEST_F(Patching, AContentPackIsFetchedAndLaterPatchesKeepItCurrent) {
 
     publish(3, "fern");
     publish(4, "ivy");
-    publish(4, "ivy");
+    EXPECT_THAT([&] { publish(4, "ivy"); },
+                testing::ThrowsMessage<ArgumentError>(HasSubstr("there is nothing to patch")));
     EXPECT_EQ(Play(app), "<script 4, extra false, bundle 4, forest 4>");
     EXPECT_THAT(m_Server.Requests("/android/dlc_packages/forest/patches/5-full.zip"), SizeIs(1));
     EXPECT_THAT(ListFiles(installed), testing::ElementsAre("ivy", "trees"));

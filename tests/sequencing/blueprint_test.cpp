@@ -7,8 +7,10 @@
 #include "sequencing/blueprint/look_at_camera_forward.h"
 #include "sequencing/blueprint/tm_blueprint_mgr.h"
 #include "sequencing/blueprint/tmbf_ui_helper.h"
+#include "sequencing/blueprint/ugui_click_region.h"
 #include "support/content/content.h"
 #include "support/core/core.h"
+#include "support/pointer/pointer.h"
 
 namespace zib::test {
 namespace {
@@ -192,6 +194,18 @@ TEST_F(BlueprintTest, ObjectsFaceAwayFromTheCameraUnlessTheyLookForward) {
     Step();
     EXPECT_THAT(look->all_goes.at(1)->GetTransform().Rotation() * kiln::Vector3(0, 0, 1),
                 IsNear(kiln::Vector3(1, 0, 0)));
+}
+
+TEST_F(BlueprintTest, AClickRegionCatchesClicksAndDrawsNothing) {
+    const auto canvas = kiln::test::CreateCanvas();
+    const auto region = Spawn(R"({"name": "Region", "rect": {"sizeDelta": [200, 100]},
+                                  "components": [{"type": "UGUIClickRegion"}, {"type": "Button"}]})",
+                              canvas->GetTransform());
+    SetGlobal("region", region);
+    Lua("clicks = 0 region:GetComponent(Button).onClick:AddListener(function() clicks = clicks + 1 end)");
+    kiln::test::Pointer(*this).Click(*region);
+    EXPECT_EQ(Lua("return clicks").As<int>(), 1);
+    EXPECT_EQ(region->GetComponent<UGUIClickRegion>()->BuiltMesh().VertexCount(), 0);
 }
 
 }  // namespace

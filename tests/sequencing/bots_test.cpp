@@ -123,6 +123,14 @@ TEST_F(BotsTest, TheBotsOfATableChooseTheirPlaysThroughTreesLoadedFromFiles) {
     EXPECT_EQ(Lua("return asked").ToString(), "0,false,2,false,true,1,1")
         << "the card type, its colour, the chain flag by its name, and the defaults";
     EXPECT_FALSE(Lua("return mgr:IsCurrentBTHasRunning()").IsTruthy());
+
+    Lua("deck = {{4, 4}} mgr.EnableTaskDebugLog = true mgr:RunBehaviorTree(1, false, true) "
+        "mgr:DestroyAllLoadedBehavior()");
+    EXPECT_THAT(Logged(),
+                testing::IsSupersetOf({"[AIBT]RunBehaviorTree: Bot", "[AIBT]ClearLoadedBehavior is complete"}));
+    EXPECT_THAT(TakeErrors(), IsEmpty());
+    Lua("mgr:RunBehaviorTree(1, false, false)");
+    EXPECT_THAT(TakeErrors(), ElementsAre("RunBehaviorTree Fail, cannt find behavior: behaviorId = 1"));
 }
 
 TEST_F(BotsTest, TheDoneFunctionMayRunTheNextBotAsItHearsOfTheLast) {

@@ -109,6 +109,27 @@ TEST_F(ListTest, AMultiTemplateListScrollsRecyclesByTypeSnapsInsertsAndRemoves) 
     EXPECT_THAT(LuaError("list:ScrollTo(100)"), HasSubstr("View has no item 100 among its 100"));
 }
 
+TEST_F(ListTest, ItsOwnCallbacksMayRefillOrDestroyTheList) {
+    Open(View("UIMultiplePrefabLoopListView", R"("PrefabList": ["#Templates/A"])"));
+    Lua(R"(
+        list = Widget('View', UIMultiplePrefabLoopListView)
+        for i = 0, 99 do list:SetTypeData(i, 1) end
+        list.notifyCallback.UpdateListItem = function(index)
+            Note(index)
+            if index == 1 and list:GetItemsCount() == 100 then list:Fill(50) end
+        end
+        list:Fill(100)
+        assert(list:GetItemsCount() == 50 and list.VisibleItemsCount == 4)
+    )");
+    EXPECT_EQ(Heard(), "0 1 0 1 2 3") << "the refill shows its own items, and the first fill stops";
+    Lua(R"(
+        list.notifyCallback.UpdateListItem = function(index) Object.Destroy(list.gameObject) end
+        list:ScrollTo(30)
+    )");
+    Step();
+    EXPECT_FALSE(window->FindChild("View")) << "gone at the end of the frame, without a fault on the way";
+}
+
 TEST_F(ListTest, AnItemWithoutATypeIsAnErrorThatLeavesTheListWorking) {
     Open(View("UIMultiplePrefabLoopListView", R"("PrefabList": ["#Templates/A", "#Templates/B"])"));
     Lua(kListener);
@@ -188,6 +209,23 @@ TEST_F(ListTest, AGridFillsItsCellsAndAnimatesItsScrollsForTwiceTheTime) {
     Drag({0, -300}, 6);
     StepSeconds(1);
     EXPECT_THAT(Heard(), HasSubstr("recycle:"));
+    Lua(R"(
+        grid:Fill(40)
+        grid:GridScrollTo(0, 0, 0)
+        grid:InsertCells(0, 2)
+        assert(grid:GetCellsCount() == 42 and grid:GetCellViewGo(41) == nil and grid:GetCellViewGo(0))
+        grid:RemoveCells(40, 2)
+        assert(grid:GetCellsCount() == 40)
+        grid.m_Params.snapper = Find('View', Snapper)
+        grid.m_Params.snapper.SnappingEndedOrCancelled = function(row) snapped = row end
+    )");
+    Step();
+    Heard();
+    Lua("snapped = nil");
+    Drag({0, 250}, 5);
+    StepSeconds(3);
+    // The row whose middle is nearest the view's comes to rest there: rows are 120 high with gaps of 5.
+    Lua("assert(snapped > 0) Near(grid.ScrollOffset, snapped * 125 + 60 - 200)");
     Lua("grid:InitialJump(0, 5) assert(grid:GetCellViewGo(4) and not grid:GetCellViewGo(5))");
     kiln::test::Pixels::OfScreen();
 }
@@ -223,6 +261,46 @@ TEST_F(ListTest, APullPastAnEdgeReportsItsBeginningItsStrengthAndItsRelease) {
 
 namespace zib::test {
 namespace {
+TEST_F(ListTest, APullIsFollowedOnlyAtItsEdgeAndEndsWhenTheFingerTurnsBack) {
+    Open(View("UIMultiplePrefabLoopListView", R"("PrefabList": ["#Templates/A"])"));
+    Lua(R"(
+        list = Widget('View', UIMultiplePrefabLoopListView)
+        for i = 0, 99 do list:SetTypeData(i, 1) end
+        local cb = list.notifyCallback
+        cb.OnBeginDragCallback = function() Note('begin') end
+        cb.OnBeginPullDragCallback = function() Note('pull') end
+        cb.OnPullDragCallback = function(power) last = power end
+        cb.OnEndPullDragCallback = function(amount) Note('released', string.format('%.1f', amount)) end
+        cb.OnEndDragCallback = function() Note('end') end
+        refresh = list.pullToRefreshComponent
+    )");
+    const auto drag = [&](std::initializer_list<float> stops) {
+        Lua("last = nil");
+        mouse.Press(CenterOf("View"));
+        for (float y : stops) mouse.MoveTo(CenterOf("View") + Vector2(0, y), 5);
+        mouse.Release();
+        StepSeconds(2);
+        return Heard();
+    };
+    // Short content: every drag pulls, either way.
+    Lua("list:Fill(2)");
+    EXPECT_EQ(drag({150}), "begin pull end released:-0.4");
+    Lua("assert(refresh._State == StateEnum.PULLING_WAITING_FOR_RELEASE and refresh._CurrentDragSign == -1)");
+    // The released pull stays: no new pull begins, and the old direction goes on.
+    EXPECT_EQ(drag({150}), "begin end released:-0.4");
+    // Back past the press point: no release, and the pull is over.
+    EXPECT_EQ(drag({150, -75}), "begin end");
+    Lua("assert(refresh._State == StateEnum.NONE and last < 0 and last > -0.1, last)");
+
+    // Long content: up at the top is a drag, until the view reaches the end.
+    Lua("list:Fill(100) list.m_Params.elasticMovement = true");
+    EXPECT_EQ(drag({300}), "begin pull end");
+    Lua("assert(last == nil and refresh._State == StateEnum.NONE)");
+    Lua("list:ScrollTo(99)");
+    EXPECT_EQ(drag({150}), "begin pull end released:-0.4");
+    Lua("refresh._State = StateEnum.NONE refresh._AllowPullFromEnd = false");
+    EXPECT_EQ(drag({150}), "begin end") << "a pull from the end is not followed at all";
+}
 
 TEST_F(ListTest, AScriptDrivenListHandsEveryStepToItsFunctions) {
     Open(R"({"name": "View", "rect": {"sizeDelta": [400, 400]},
@@ -242,8 +320,9 @@ TEST_F(ListTest, AScriptDrivenListHandsEveryStepToItsFunctions) {
             Note('sizes', mode, count, index)
             if mode == ItemCountChangeMode.RESET then sizes:SetItemSize(0, 50) end
         end
-        list.onDisposeCb = function() print('disposed') end
-        assert(list.onDisposeCb ~= nil, 'a function set is read back')
+        local dispose = function() print('disposed') end
+        list.onDisposeCb = dispose
+        assert(list.onDisposeCb == dispose, 'a function set is read back')
         list:TransferLuaListDataToOSA({{name = 'a'}, {name = 'b'}, {name = 'c'}})
         assert(list.Data.Count == 3 and list.Data:Get(0).luaTbData.name == 'a')
     )");

@@ -9,24 +9,41 @@ namespace zib {
 
 using namespace kiln;
 
+namespace {
+
+// Texts, apart from the server lists, which are [[label, host], ...].
+const Setting<std::string> kType("build.type");
+const Setting<std::string> kBranch("build.branch");
+const Setting<std::string> kVersion("build.version");
+const Setting<std::string> kChannel("build.channel");
+const Setting<std::string> kMarket("build.market");
+const Setting<std::string> kNumber("build.number");
+const Setting<std::string> kProfileMode("build.profileMode");
+const Setting<std::vector<std::vector<std::string>>> kServers("channel.servers");
+const Setting<std::vector<std::vector<std::string>>> kReviewServers("channel.reviewServers");
+const Setting<std::string> kGameId("channel.gameId");
+const Setting<std::string> kGameKey("channel.gameKey");
+
+template <class T>
+void Apply(const Setting<T>& setting, std::string& field) {
+    const Value value = setting.Find();
+    if (!value.IsNil()) field = value.IsTable() ? ToJson(value) : value.ToString();
+}
+
+}  // namespace
+
 void LoadBuildSettings() {
-    const std::pair<std::string_view, std::string*> texts[] = {
-        {"build.type", &CClientVersion::g_ClientMainType},
-        {"build.branch", &CClientVersion::g_ClientBranch},
-        {"build.version", &CClientVersion::g_VersionInfo},
-        {"build.channel", &CClientVersion::g_RemoteChannel},
-        {"build.market", &CClientVersion::g_Market},
-        {"build.number", &CClientVersion::g_BuildVersion},
-        {"build.profileMode", &GameChannelConfig::ProfileMode},
-        {"channel.servers", &GameChannelConfig::DefaultServerList},
-        {"channel.reviewServers", &GameChannelConfig::CheckServerList},
-        {"channel.gameId", &GameChannelConfig::ZEPHGameId},
-        {"channel.gameKey", &GameChannelConfig::ZEPHGameKey},
-    };
-    for (const auto& [name, field] : texts) {
-        const Value value = Settings::Find(name);
-        if (!value.IsNil()) *field = value.IsTable() ? ToJson(value) : value.ToString();
-    }
+    Apply(kType, CClientVersion::g_ClientMainType);
+    Apply(kBranch, CClientVersion::g_ClientBranch);
+    Apply(kVersion, CClientVersion::g_VersionInfo);
+    Apply(kChannel, CClientVersion::g_RemoteChannel);
+    Apply(kMarket, CClientVersion::g_Market);
+    Apply(kNumber, CClientVersion::g_BuildVersion);
+    Apply(kProfileMode, GameChannelConfig::ProfileMode);
+    Apply(kServers, GameChannelConfig::DefaultServerList);
+    Apply(kReviewServers, GameChannelConfig::CheckServerList);
+    Apply(kGameId, GameChannelConfig::ZEPHGameId);
+    Apply(kGameKey, GameChannelConfig::ZEPHGameKey);
 }
 
 const int LayerDefine::Default = Layers::NameToLayer("Default");

@@ -15,17 +15,24 @@ namespace {
 
 using namespace kiln;
 
+const Setting<std::string> kAppleHost("store.appleHost", "127.0.0.1");
+const Setting<std::string> kSamsungHost("store.samsungHost", "127.0.0.1");
+// Read by the Java side of the phone's utilities.
+const Setting<int> kApiLevel("device.apiLevel", 33);
+const Setting<int> kTargetApiLevel("build.targetApiLevel", 34);
+const Setting<int> kCarrierGeneration("device.carrierGeneration", 4);
+const Setting<float> kBatteryLevel("device.batteryLevel", 100);
+const Setting<int64_t> kFreeDiskMegabytes("device.freeDiskMegabytes");
+
 /// Empty where there is no store.
 std::string StorePageUrl() {
     const EngineConfig::ProfuctSetting& product = EngineConfig::Instance->productSetting;
     if (Application::Platform() == RuntimePlatform::IPhone) {
-        return Format("itms-apps://{0}/app/{1}", Settings::Get("store.appleHost", "127.0.0.1"),
-                      product.AppleStore_AppID);
+        return Format("itms-apps://{0}/app/{1}", kAppleHost.Get(), product.AppleStore_AppID);
     }
     if (Application::Platform() != RuntimePlatform::Android) return {};
     if (CClientVersion::g_Market == "samsung") {
-        return Format("https://{0}/detail/{1}", Settings::Get("store.samsungHost", "127.0.0.1"),
-                      product.SumsungStore_AppID);
+        return Format("https://{0}/detail/{1}", kSamsungHost.Get(), product.SumsungStore_AppID);
     }
     return Format("market://details?id={0}", product.GooglePlay_AppID);
 }

@@ -12,8 +12,10 @@ namespace zib {
 
 using namespace kiln;
 
+const Setting<std::string> kOrigin("remoteFix.origin", "http://127.0.0.1");
+
 std::string LuaRemoteFix::RemoteFixUrl() {
-    return Settings::Get("remoteFix.origin", "http://127.0.0.1") + "/{0}/LuaHotFix/{1}/{2}/";
+    return kOrigin.Get() + "/{0}/LuaHotFix/{1}/{2}/";
 }
 
 std::string LuaRemoteFix::RemoteHotFixDir() {

@@ -16,6 +16,9 @@ namespace {
 
 using namespace kiln;
 
+/// Prefixes of the URLs that get no time stamp.
+const Setting<std::vector<std::string>> kUnstampedOrigins("web.unstampedOrigins");
+
 template <int kAxis>
 void SetLocalPosition(Transform& t, float value) {
     t.SetLocalPosition(WithAxis(t.LocalPosition(), kAxis, value));
@@ -40,7 +43,7 @@ void ForceGC() {
 }  // namespace
 
 std::vector<std::string>& Extensions::URL_EXCEPTIONS() {
-    static auto prefixes = Settings::Get("web.unstampedOrigins", std::vector<std::string>());
+    static auto prefixes = kUnstampedOrigins.Get();
     return prefixes;
 }
 

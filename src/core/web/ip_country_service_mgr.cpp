@@ -19,6 +19,8 @@ namespace {
 
 using namespace kiln;
 
+const Setting<std::string> kTokenSalt("geoIp.tokenSalt");
+
 /// Country, region, and one that is not used.
 constexpr size_t kAnswerLength = 3;
 
@@ -26,7 +28,7 @@ std::string SignedUrl() {
     const std::string& urlFormat = EngineConfig::Instance->serviceSetting.Service_IPCountry_GeoURL;
     const std::string seconds = ToText(Time::UtcMilliseconds() / 1000);
     try {
-        return Format(urlFormat, seconds, Utilities::GetStringMD5(seconds + Settings::Get("geoIp.tokenSalt", "")));
+        return Format(urlFormat, seconds, Utilities::GetStringMD5(seconds + kTokenSalt.Get()));
     } catch (const FormatError& failure) {
         Debugger::LogException(failure);
         return urlFormat;

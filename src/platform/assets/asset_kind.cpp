@@ -64,7 +64,7 @@ std::vector<std::string> ReferencesIn(const Value& json) {
 }
 
 KILN_REGISTRATION = AssetKind::Register(AssetKind::Data<Object>({".asset"}));
-KILN_REGISTRATION =
-    AssetKind::Register({.extensions = {".prefab", ".kiln"}, .decode = &AssetKind::DecodeJson, .make = &MakeTemplate});
+KILN_REGISTRATION = AssetKind::Register(
+    {.extensions = {".prefab", ".kiln"}, .decode = &AssetKind::DecodeJson, .make = &MakeTemplate, .isTemplate = true});
 
 }  // namespace kiln

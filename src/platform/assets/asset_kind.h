@@ -45,7 +45,7 @@ struct AssetKind {
         const auto make = [](const AssetFile& file) {
             return ReadObject(file.content, TypeOf<T>(), file.path, file.assets);
         };
-        return {.extensions = std::move(extensions), .decode = &DecodeJson, .make = make};
+        return {.extensions = std::move(extensions), .decode = &DecodeJson, .make = make, .dataType = &TypeOf<T>};
     }
 
     static Value DecodeJson(std::string bytes, const std::string& path);
@@ -58,6 +58,9 @@ struct AssetKind {
     Variant variant = {};
     /// Made as soon as the bundle is open, for what is looked up by other means than its path.
     bool loadsWithBundle = false;
+    // What the JSON of such a file holds, for checks that read it without making the asset.
+    const TypeInfo& (*dataType)() = nullptr;  ///< One object of this class, or of a class derived from it.
+    bool isTemplate = false;                  ///< A tree of scene objects.
 };
 
 /// The paths of the assets that a piece of JSON refers to, in order.

@@ -12,6 +12,9 @@
 namespace kiln {
 namespace {
 
+/// The directory that stands for the app store.
+const Setting<std::string> kStore("assetPacks.store");
+
 using Outcome = AssetPackRequest::Outcome;
 
 constexpr uint64_t kBlockSize = 1024 * 1024;
@@ -26,7 +29,7 @@ std::string PackagedPath(std::string_view pack) {
 }
 
 std::string StorePath(std::string_view pack) {
-    const std::string store = Settings::Get("assetPacks.store", "");
+    const std::string store = kStore.Get();
     return store.empty() ? PackagedPath(pack) : Format("{0}/{1}.zip", store, pack);
 }
 

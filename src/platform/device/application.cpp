@@ -12,6 +12,10 @@
 namespace kiln {
 namespace {
 
+/// A member of `RuntimePlatform`.
+const Setting<std::string> kPlatform("platform");
+const Setting<bool> kDebugBuild("debugBuild", false);
+
 struct State {
     std::string package;
     std::string streaming;
@@ -67,12 +71,12 @@ const std::string& Application::TemporaryCachePath() {
 }
 
 RuntimePlatform Application::Platform() {
-    const auto named = enumInfoOf<RuntimePlatform>->ValueOf(Settings::Get("platform", ""));
+    const auto named = enumInfoOf<RuntimePlatform>->ValueOf(kPlatform.Get());
     return named ? static_cast<RuntimePlatform>(*named) : RuntimePlatform::Android;
 }
 
 bool Application::IsDebugBuild() {
-    return Settings::Get("debugBuild", false);
+    return kDebugBuild.Get();
 }
 
 int Application::TargetFrameRate() {

@@ -13,13 +13,18 @@ constexpr glm::ivec2 kDefaultSize{1280, 720};
 constexpr int kLargestSide = 8192;
 constexpr float kDefaultDpi = 160;
 
+const Setting<int> kWidth("screen.width", kDefaultSize.x);
+const Setting<int> kHeight("screen.height", kDefaultSize.y);
+const Setting<float> kDpi("device.dpi", kDefaultDpi);
+/// The pixels that a notch covers: left, bottom, right, top.
+const Setting<Vector4> kSafeInsets("screen.safeInsets");
+
 glm::ivec2 Limited(glm::ivec2 size) {
     return glm::clamp(size, 1, kLargestSide);
 }
 
 struct State {
-    glm::ivec2 native =
-        Limited({Settings::Get("screen.width", kDefaultSize.x), Settings::Get("screen.height", kDefaultSize.y)});
+    glm::ivec2 native = Limited({kWidth.Get(), kHeight.Get()});
     glm::ivec2 size = native;
     glm::dvec2 share{1};  ///< Of the native size.
     FullScreenMode mode = FullScreenMode::FullScreenWindow;
@@ -77,12 +82,12 @@ void Screen::SetNativeSize(int width, int height) {
 }
 
 float Screen::Dpi() {
-    return Settings::Get("device.dpi", kDefaultDpi);
+    return kDpi.Get();
 }
 
 Rect Screen::SafeArea() {
     // Left, bottom, right and top, in the display's own pixels.
-    const Vector4 insets = Settings::Get("screen.safeInsets", Vector4());
+    const Vector4 insets = kSafeInsets.Get();
     const Vector2 share(TheState().share);
     return Rect::FromCorners(Vector2(insets.x, insets.y) * share, Size() - Vector2(insets.z, insets.w) * share);
 }

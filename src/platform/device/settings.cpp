@@ -16,6 +16,12 @@ struct State {
     TextMap<Value> values;
 };
 
+/// Filled before `main`, and read only afterwards.
+TextMap<const Shape*>& Declared() {
+    static TextMap<const Shape*> declared;
+    return declared;
+}
+
 }  // namespace
 
 void Settings::LoadFile(const std::string& path) {
@@ -30,6 +36,15 @@ void Settings::Set(std::string_view name, Value value) {
     auto& [mutex, values] = Immortal<State>();
     const std::scoped_lock lock(mutex);
     values[std::string(name)] = std::move(value);
+}
+
+const Shape* Settings::ShapeOf(std::string_view name) {
+    const Shape* const* const shape = FindIn(Declared(), name);
+    return shape ? *shape : nullptr;
+}
+
+void Settings::Declare(std::string_view name, const Shape& shape) {
+    Declared().emplace(std::string(name), &shape);
 }
 
 Value Settings::Find(std::string_view name) {

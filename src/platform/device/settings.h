@@ -1,14 +1,16 @@
 #pragma once
 
+#include <map>
 #include <string>
 #include <string_view>
 
+#include "platform/reflect/shape.h"
 #include "platform/reflect/value.h"
 
 namespace kiln {
 
 /// What belongs to one build or one machine rather than to the code: device facts, hosts, keys. Each setting has a
-/// dotted name, and its default stands where it is read. Any thread.
+/// dotted name, and is declared once as a `Setting`, with its kind and its default, where it is read. Any thread.
 class Settings {
 public:
     /// Takes the members of a JSON object, such as {"device.dpi": 320}. Throws `ContentError`.
@@ -17,10 +19,33 @@ public:
     /// Nil when it is not set.
     static Value Find(std::string_view name);
 
-    template <class T>
-    static auto Get(std::string_view name, T fallback) {
-        return Find(name).Or(std::move(fallback));
+    /// Every declared setting's kind, by name; null for a name that nobody declared.
+    static const Shape* ShapeOf(std::string_view name);
+    static void Declare(std::string_view name, const Shape& shape);
+};
+
+/// One setting, declared at namespace scope in the source that reads it, so that the packer can check a content's
+/// settings against all of them:
+///
+///     const kiln::Setting<int> kDpi("device.dpi", 160);
+///
+/// A setting that only the Java side reads is declared beside the C++ that speaks to that side.
+template <class T>
+class Setting {
+public:
+    explicit Setting(std::string_view name, T fallback = T()) : m_Name(name), m_Fallback(std::move(fallback)) {
+        Settings::Declare(name, shapeOf<T>);
     }
+
+    /// The default also for a value of another kind.
+    T Get() const { return Find().Or(m_Fallback); }
+    /// Nil when it is not set.
+    Value Find() const { return Settings::Find(m_Name); }
+    std::string_view Name() const { return m_Name; }
+
+private:
+    std::string_view m_Name;
+    T m_Fallback;
 };
 
 }  // namespace kiln

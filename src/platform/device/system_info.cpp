@@ -5,16 +5,21 @@
 
 namespace kiln {
 
+const Setting<std::string> kModel("device.model", "Desktop");
+const Setting<std::string> kLanguage("device.language", "English");
+/// A member of `NetworkReachability`.
+const Setting<std::string> kReachability("device.reachability");
+
 std::string SystemInfo::DeviceModel() {
-    return Settings::Get("device.model", "Desktop");
+    return kModel.Get();
 }
 
 std::string SystemInfo::Language() {
-    return Settings::Get("device.language", "English");
+    return kLanguage.Get();
 }
 
 NetworkReachability SystemInfo::Reachability() {
-    const auto named = enumInfoOf<NetworkReachability>->ValueOf(Settings::Get("device.reachability", ""));
+    const auto named = enumInfoOf<NetworkReachability>->ValueOf(kReachability.Get());
     return named ? static_cast<NetworkReachability>(*named) : NetworkReachability::ViaLocalAreaNetwork;
 }
 

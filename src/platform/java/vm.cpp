@@ -21,6 +21,8 @@
 namespace kiln::jni {
 namespace {
 
+const Setting<bool> kCheckJni("java.checkJni", false);
+
 constexpr jint kVersion = JNI_VERSION_1_6;
 constexpr size_t kReferencesPerFrame = 8;
 
@@ -72,7 +74,7 @@ JavaVM* StartVm() {
     };
     add(classPath.c_str());
     for (const char* option : kOptions) add(option);
-    if (Settings::Get("java.checkJni", false)) {
+    if (kCheckJni.Get()) {
         add("-Xcheck:jni");
         add("vfprintf", reinterpret_cast<void*>(&PrintForVm));
     }

@@ -9,8 +9,10 @@ namespace kiln {
 
 class Camera;
 
-/// Turns draws into pixels. The screen is drawn in every frame while a window shows it, and otherwise only when it is
-/// read. The graphics device is opened at the first need, so whatever draws nothing needs none.
+/// Turns draws into pixels. While a window shows the screen, a frame draws it when its picture would differ from the
+/// last one (what a shader reads, its time included, or the window was covered), straight into the window's buffer
+/// when the screen has the window's size; otherwise the screen is drawn only when it is read. The graphics device is
+/// opened at the first need, so whatever draws nothing needs none.
 class Rendering {
 public:
     static constexpr int kAllPasses = -1;

@@ -10,6 +10,9 @@
 namespace kiln {
 namespace {
 
+/// Back to front.
+const Setting<std::vector<std::string>> kSortingLayers("sortingLayers");
+
 constexpr std::string_view kDefaultName = "Default";
 
 /// FNV-1a, so that an id which a script has stored still holds after layers were added.
@@ -22,7 +25,7 @@ int IdOf(std::string_view name) {
 
 struct Stack {
     Stack() {
-        auto names = Settings::Get("sortingLayers", std::vector<std::string>());
+        auto names = kSortingLayers.Get();
         if (std::ranges::find(names, kDefaultName) == names.end()) names.emplace(names.begin(), kDefaultName);
         defaultIndex = static_cast<int>(std::ranges::find(names, kDefaultName) - names.begin());
         for (int value = -defaultIndex; const std::string& name : names) layers.push_back({name, IdOf(name), value++});

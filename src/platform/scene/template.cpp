@@ -8,9 +8,6 @@
 namespace kiln {
 namespace {
 
-constexpr std::string_view kNodeKeys[] = {"name",      "active", "layer",      "tag",
-                                          "transform", "rect",   "components", "children"};
-
 std::vector<Value> ItemsOf(const Value& list) {
     return list.As<std::vector<Value>>();
 }
@@ -57,7 +54,8 @@ private:
         node->SetName(fields["name"].Or(node->Name()));
         m_Place = Format("node \"{0}\"", node->Path());
         for (const auto& [key, value] : fields.Entries()) {
-            if (std::ranges::count(kNodeKeys, key.ToString()) == 0) throw ArgumentError("a node has no \"{0}\"", key);
+            if (std::ranges::count(kTemplateNodeKeys, key.ToString()) == 0)
+                throw ArgumentError("a node has no \"{0}\"", key);
         }
         node->SetTag(fields["tag"].Or(node->Tag()));
         node->SetActive(fields["active"].As<std::optional<bool>>().value_or(true));

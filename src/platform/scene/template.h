@@ -7,6 +7,10 @@
 
 namespace kiln {
 
+/// What a node of a template may hold.
+inline constexpr std::string_view kTemplateNodeKeys[] = {"name",      "active", "layer",      "tag",
+                                                         "transform", "rect",   "components", "children"};
+
 /// Builds a template, to be copied with `Instantiate`, from its JSON form. Every key of a node is optional:
 ///
 ///     {"name": "Window", "active": true, "layer": "UI", "tag": "Untagged",

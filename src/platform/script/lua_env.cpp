@@ -32,6 +32,14 @@ int SearchLoaders(lua_State* L) {
 
 }  // namespace
 
+std::optional<std::string> LuaEnv::SyntaxError(std::string_view source, const std::string& chunkName) {
+    const std::unique_ptr<lua_State, void (*)(lua_State*)> L(luaL_newstate(), &lua_close);
+    if (!L) throw std::bad_alloc();
+    source = WithoutByteOrderMark(source);
+    if (luaL_loadbufferx(L.get(), source.data(), source.size(), chunkName.c_str(), "t") == LUA_OK) return std::nullopt;
+    return std::string(lua_tostring(L.get(), -1));
+}
+
 LuaEnv::LuaEnv() : m_Bridge(std::make_shared<Bridge>()) {
     m_Bridge->Enter([](lua_State* L) {
         luaL_openlibs(L);

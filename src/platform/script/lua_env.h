@@ -31,6 +31,10 @@ public:
     LuaEnv();
     ~LuaEnv() override;
 
+    /// Lua's complaint about source text that does not compile, which names the chunk and the line; nothing for text
+    /// that does. Runs nothing.
+    static std::optional<std::string> SyntaxError(std::string_view source, const std::string& chunkName);
+
     /// Runs source text and returns what it returns. Throws `ScriptError`.
     std::vector<Value> DoString(std::string_view source, std::string_view chunkName = "chunk");
     Table Globals() const;

@@ -13,13 +13,17 @@
 namespace kiln {
 namespace {
 
+// Paths below the streaming assets, or absolute ones.
+const Setting<std::string> kDefaultFont("font.default");
+const Setting<std::string> kFallbackFont("font.fallback");
+
 /// The one size at which distance fields are made.
 constexpr int kFieldSize = 48;
 
 /// The typeface that a setting names: by an absolute path, or by one below the streaming assets.
-std::shared_ptr<Typeface> OpenConfigured(std::string_view setting, const char* systemFont) {
+std::shared_ptr<Typeface> OpenConfigured(const Setting<std::string>& setting, const char* systemFont) {
     std::shared_ptr<Typeface> face;
-    if (const std::string path = Settings::Get(setting, ""); !path.empty()) {
+    if (const std::string path = setting.Get(); !path.empty()) {
         const std::filesystem::path streaming = Application::StreamingAssetsPath();
         if (Guarded([&] { face = std::make_shared<Typeface>(streaming / path); })) return face;
     }
@@ -27,13 +31,13 @@ std::shared_ptr<Typeface> OpenConfigured(std::string_view setting, const char* s
 }
 
 struct DefaultFace {
-    std::shared_ptr<Typeface> face = OpenConfigured("font.default", "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf");
+    std::shared_ptr<Typeface> face = OpenConfigured(kDefaultFont, "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf");
     Ref<Font> font;
 };
 
 struct FallbackFace {
     FallbackFace() {
-        Guarded([this] { face = OpenConfigured("font.fallback", "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc"); });
+        Guarded([this] { face = OpenConfigured(kFallbackFont, "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc"); });
     }
 
     std::shared_ptr<Typeface> face;  ///< Null when there is none.

@@ -6,6 +6,11 @@
 #include "platform/web/web_request.h"
 
 namespace kiln {
+namespace {
+
+const Setting<int64_t> kBodyLimitMegabytes("web.bodyLimitMegabytes", 32);
+
+}  // namespace
 
 const std::string& DownloadHandler::GetData() const {
     static const std::string kNone;
@@ -21,9 +26,7 @@ bool DownloadHandler::IsErrorResponse() const {
 }
 
 uint64_t DownloadHandlerBuffer::DefaultLimit() {
-    constexpr int64_t kDefaultMegabytes = 32;
-    return static_cast<uint64_t>(std::max<int64_t>(Settings::Get("web.bodyLimitMegabytes", kDefaultMegabytes), 0))
-           << 20;
+    return static_cast<uint64_t>(std::max<int64_t>(kBodyLimitMegabytes.Get(), 0)) << 20;
 }
 
 void DownloadHandlerBuffer::ReceiveContentLength(uint64_t length) {

@@ -16,10 +16,13 @@
 namespace zib {
 namespace {
 
+/// Seeds the stream that scrambles the files.
+const kiln::Setting<std::string> kKey("database.key");
+
 /// No server is asked: these are the digests of the key, an empty one too, with 0, 1, 2 ... before it. Stored files
 /// depend on this never changing.
 EncryptDB::Password ReadPasswordFromServer() {
-    const std::string key = kiln::Settings::Get("database.key", "");
+    const std::string key = kKey.Get();
     EncryptDB::Password password;
     std::string digits;
     for (int block = 0; digits.size() < 2 * password.size(); ++block) {

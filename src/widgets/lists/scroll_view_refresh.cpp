@@ -10,17 +10,17 @@ void ScrollViewRefreshComponent::Attach(kiln::RectTransform& scrollTransform,
     notifyHandler = _notifyHandler;
     _RT = scrollTransform;
     _ResolvedAVGScreenSize = (kiln::Screen::Size().x + kiln::Screen::Size().y) / 2;
-    m_Proxy = nullptr;
+    externalScrollRectProxy = nullptr;
     for (const auto& component : scrollTransform.GetGameObject().Components()) {
         if (dynamic_cast<kiln::IScrollRectProxy*>(component.Get())) {
-            m_Proxy = component;
+            externalScrollRectProxy = component;
             break;
         }
     }
 }
 
 kiln::IScrollRectProxy* ScrollViewRefreshComponent::ScrollRectProxy() const {
-    return m_Proxy ? dynamic_cast<kiln::IScrollRectProxy*>(m_Proxy.Get()) : nullptr;
+    return externalScrollRectProxy ? dynamic_cast<kiln::IScrollRectProxy*>(externalScrollRectProxy.Get()) : nullptr;
 }
 
 bool ScrollViewRefreshComponent::IsReady() const {

@@ -59,7 +59,8 @@ private:
         if (function) function(args...);
     }
 
-    kiln::Handle<kiln::Component> m_Proxy;
+    /// The component beside the scroll view that answers as its scroll rect, found when attached.
+    kiln::Handle<kiln::Component> externalScrollRectProxy;
 };
 
 /// The detector of the recycling lists and grids, which hand it their drags.

@@ -116,6 +116,7 @@ void DescribeLuaDataList(kiln::Class<LuaDataList>& type) {
 }
 
 KILN_CLASS(LuaDataWrapper);
+KILN_CLASS(MyItemViewsHolder, kiln::ItemViewsHolder);
 KILN_CLASS_WITH(DescribeLuaDataList, LuaDataList);
 KILN_CLASS(UIOSACommon, kiln::RecyclingView);
 

@@ -16,11 +16,16 @@ public:
 
 using LuaDataList = kiln::SimpleDataList<kiln::Ref<LuaDataWrapper>>;
 
+/// A view of a `UIOSACommon`, whose parts the scripts find for themselves.
+class MyItemViewsHolder final : public kiln::ItemViewsHolder {};
+
 /// A recycling list whose every step is a script function stored on it: the script hands it the rows of a table, and
 /// hears when a view is made, filled, recycled or renumbered, when sizes are collected, when the position changes and
 /// when the list goes. Rows count from 0, as the views' indices do; a view of an index beyond the rows gets nil.
-class UIOSACommon final : public kiln::RecyclingAdapter<kiln::ItemTemplateParams, kiln::ItemViewsHolder> {
+class UIOSACommon final : public kiln::RecyclingAdapter<kiln::ItemTemplateParams, MyItemViewsHolder> {
 public:
+    using MyParams = kiln::ItemTemplateParams;
+
     static void Describe(kiln::Class<UIOSACommon>& type);
 
     /// Replaces every row with the table's integer-keyed entries, in the table's own order.

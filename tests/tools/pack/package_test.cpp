@@ -1,5 +1,6 @@
 #include "pack/library/package.h"
 
+#include "pack/checks/content_check.h"
 #include "platform/base/files.h"
 #include "platform/pack/script_encoding.h"
 #include "platform/pack/zip_reader.h"
@@ -77,6 +78,54 @@ TEST_F(PackageTest, BadContentNamesItsFileAndLeavesTheOldPackage) {
         RemoveFile(content.Folder() + "/" + path);
     }
     EXPECT_THAT(ListFiles(Directory() / "out"), SizeIs(files));
+}
+
+TEST_F(PackageTest, TheCheckedPackageNamesEveryMistakeInALineOfItsOwn) {
+    const std::tuple<const char*, const char*, const char*> mistakes[] = {
+        {"Assets/Field.prefab", R"({"name": "W", "components": [{"type": "UIText", "fontSzie": 20}]})",
+         R"(Assets/Field.prefab: node "W": UIText: UIText has no field "fontSzie")"},
+        {"Assets/Kind.prefab",
+         R"({"children": [{"name": "C", "components": [{"type": "UIText", "fontSize": "big"}]}]})",
+         R"(Assets/Kind.prefab: node "GameObject/C": UIText: fontSize: expected integer, got text)"},
+        {"Assets/Member.prefab", R"({"name": "W", "components": [{"type": "UIText", "alignment": "Middle"}]})",
+         R"(Assets/Member.prefab: node "W": UIText: alignment: TextAnchor has no member "Middle")"},
+        {"Assets/Type.prefab", R"({"name": "W", "components": [{"type": "UITxet"}]})",
+         R"(Assets/Type.prefab: node "W": there is no component "UITxet")"},
+        {"Assets/Node.prefab", R"({"name": "W", "colour": "#FFF"})",
+         R"(Assets/Node.prefab: node "W": a node has no "colour")"},
+        {"Assets/Inside.prefab",
+         R"({"name": "W", "components": [{"type": "UIMeta", "BindElements": ["#Nope:UIText"]}]})",
+         R"(Assets/Inside.prefab: node "W": UIMeta: BindElements: item 1: there is no node "Nope")"},
+        {"Assets/Asset.prefab", R"({"name": "W", "components": [{"type": "Image", "sprite": "@Assets/None.png"}]})",
+         R"(Assets/Asset.prefab: refers to "Assets/None.png", which does not exist)"},
+        {"Assets/Data.mat", R"({"renderQueue": 3000, "colour": "#FFF"})",
+         R"(Assets/Data.mat: Material has no field "colour")"},
+        {"streaming/settings.json", R"({"screen.widht": 1280, "screen.height": "tall", "device.dpi": 320})",
+         R"(streaming/settings.json: there is no setting "screen.widht")"},
+        {"streaming/settings.json", "", R"(streaming/settings.json: "screen.height": expected integer, got text)"},
+        {"lua/Broken.lua", "local = 1", "lua/Broken.lua:1: <name> expected near '='"},
+    };
+    content.Add({{"lua/Loader.lua", "return function() return true end"}});
+    std::set<std::string> expected;
+    for (const auto& [path, bytes, line] : mistakes) {
+        if (*bytes) content.Add({{path, bytes}});
+        expected.insert(line);
+    }
+    try {
+        pack::BuildCheckedPackage(content.Folder(), Directory() / "out");
+        ADD_FAILURE() << "packed";
+    } catch (const ContentError& error) {
+        const auto lines = Split(error.what(), "\n");
+        EXPECT_THAT(std::set<std::string>(lines.begin(), lines.end()), ContainerEq(expected));
+    }
+    EXPECT_FALSE(std::filesystem::exists(Directory() / "out"));
+}
+
+TEST_F(PackageTest, TheProgramRefusesContentWithoutALoader) {
+    content.Add({{"lua/Main.lua", "return 1"}});
+    Process process = Process::OfPacker({"package", content.Folder(), Directory() / "out"});
+    EXPECT_EQ(process.Wait(), 1);
+    EXPECT_EQ(process.Output(), "zib-pack: lua/Loader.lua: there is none, and the client starts by requiring it\n");
 }
 
 TEST_F(PackageTest, ADirectoryThatIsNoPackageIsNotOverwritten) {

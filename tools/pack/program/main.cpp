@@ -2,6 +2,8 @@
 
 #include <CLI/CLI.hpp>
 
+#include "pack/checks/api_reference.h"
+#include "pack/checks/content_check.h"
 #include "pack/library/package.h"
 #include "pack/library/patches/content_packs.h"
 #include "pack/library/patches/hot_patch.h"
@@ -18,7 +20,7 @@ void AddPackageCommand(CLI::App& app) {
         ->required()
         ->check(CLI::ExistingDirectory);
     command->add_option("OUT", out, "A new or empty directory, or an earlier package to replace")->required();
-    command->callback([] { zib::pack::BuildPackage(content, out); });
+    command->callback([] { zib::pack::BuildCheckedPackage(content, out); });
 }
 
 void AddPatchCommand(CLI::App& app) {
@@ -47,6 +49,15 @@ void AddContentPacksCommand(CLI::App& app) {
     });
 }
 
+void AddApiCommand(CLI::App& app) {
+    static std::string directory;
+    CLI::App* const command =
+        app.add_subcommand("api", "Write the reference of what scripts can call: Markdown, and Lua annotations");
+    command->add_option("DIR", directory, "Made when it is missing; files that are no longer wanted are removed")
+        ->required();
+    command->callback([] { zib::pack::WriteApiReference(directory); });
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -56,10 +67,11 @@ int main(int argc, char** argv) {
     AddPackageCommand(app);
     AddPatchCommand(app);
     AddContentPacksCommand(app);
+    AddApiCommand(app);
     try {
         app.parse(argc, argv);
         // Asked here rather than by the parser, which would say so before it names an unknown word.
-        if (app.get_subcommands().empty()) throw CLI::RequiredError("A command (package, patch or content-packs)");
+        if (app.get_subcommands().empty()) throw CLI::RequiredError("A command (package, patch, content-packs or api)");
     } catch (const CLI::Success& help) {
         return app.exit(help);
     } catch (const CLI::ParseError& error) {

@@ -6,6 +6,7 @@
 #include "pack/library/patches/published_package.h"
 #include "platform/base/bytes/digest.h"
 #include "platform/base/files.h"
+#include "platform/reflect/json.h"
 
 namespace zib::pack {
 namespace {
@@ -40,11 +41,21 @@ std::string AddHotPatch(const std::string& oldPackage, const std::string& newPac
         installed.Apply(kiln::Patch(Format("{0}/patches/{1}", directory, item["file"])));
     }
 
+    const kiln::ZipReader scriptPack(wanted.PathOf(kScriptPack));
+    const Holdings holdings = HoldingsOf(wanted, scriptPack);
+    const Table contentPacks = PublishContentPacks(wanted, serverDir);
+    const Value lastContentPacks = items.Items().empty() ? Table::NewMap() : items.Items().back()["dlc_ver"];
+    if (holdings == installed && kiln::ToJson(contentPacks) == kiln::ToJson(lastContentPacks)) {
+        throw kiln::ArgumentError(
+            "there is nothing to patch: installations that are up to date already hold what "
+            "\"{0}\" holds",
+            newPackage);
+    }
+
     const int32_t from = std::max(list["ver"].Or(0), released.patchVersion);
     const std::string name = Format("{0}-{1}.zip", from, from + 1);
     const std::string path = directory + "/patches/" + name;
-    const kiln::ZipReader scriptPack(wanted.PathOf(kScriptPack));
-    HoldingsOf(wanted, scriptPack).WritePatch(installed, wanted.PathOf(kBundles), &scriptPack, path);
+    holdings.WritePatch(installed, wanted.PathOf(kBundles), &scriptPack, path);
 
     items.Append(Table::NewMap({{"v", from},
                                 {"to", from + 1},
@@ -52,7 +63,7 @@ std::string AddHotPatch(const std::string& oldPackage, const std::string& newPac
                                 {"size", kiln::FileSize(path)},
                                 {"md5", kiln::FileMd5Hex(path)},
                                 {"svn_ver", resourceVersion + 1},
-                                {"dlc_ver", PublishContentPacks(wanted, serverDir)}}));
+                                {"dlc_ver", contentPacks}}));
     list.Set("ver", from + 1);
     WriteJsonObject(directory + "/patch.json", list);
     released.ProvideGameConfig(serverDir);
