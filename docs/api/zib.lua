@@ -3850,6 +3850,9 @@ function MultiplePrefabLoopListItemViewsHolder:SetMyType(arg1) end
 ---@field HasPendingVisualSizeChange boolean
 MutableLoopListItemViewsHolder = {}
 
+---@class MyItemViewsHolder : ItemViewsHolder
+MyItemViewsHolder = {}
+
 ---@class MyParams
 ---@field PrefabList RectTransform[]
 ---@field contentPadding RectOffset
