@@ -4,7 +4,6 @@
 #include "core/slots.h"
 #include "launcher/zidare.h"
 #include "resources/usage/record_res_usage_manager.h"
-#include "sequencing/bots/zib_play_interface_mgr.h"
 #include "widgets/mesh_effects/thick_outline_opt.h"
 
 namespace zib {
@@ -15,7 +14,6 @@ void FillSlots() {
     Slots::RecordResourceUsage.Fill(
         [](const std::string& bundleName) { RecordResUsageManager::Instance()->RecordResourceUsage(bundleName); });
     Slots::ClearSharedFontMaterials.Fill([] { ThickOutlineOpt::SharedFontMaterials.clear(); });
-    Slots::LuaEnvClosed.Fill([] { ZibPlayInterfaceMgr::Instance().Reset(); });
 }
 
 }  // namespace zib

@@ -40,10 +40,6 @@ struct Slots {
     static inline Slot<void(const std::string& url, const kiln::Callback<void(bool)>& onResult)> OpenSchemeUrl;
     static inline Slot<void(const std::string& bytes, ZephFileType type)> UploadFile;
 
-    // The scripts.
-    /// The Lua environment has closed: what holds its functions for good lets go of them.
-    static inline Slot<void()> LuaEnvClosed;
-
     // The entry object.
     /// Whether a development build takes hot patches.
     static inline Slot<bool()> PatchesDevelopmentBuild;

@@ -2,7 +2,6 @@
 
 #include "core/config/game_util.h"
 #include "core/log/debugger.h"
-#include "core/slots.h"
 #include "core/util/utilities.h"
 #include "platform/base/immortal.h"
 #include "platform/device/application.h"
@@ -38,7 +37,6 @@ void LuaHostManager::DisposeLuaEnv() {
     if (!env) return;
     env->Close();
     s_HasClosedOne = true;
-    Slots::LuaEnvClosed();
 }
 
 void LuaHostManager::Tick() {

@@ -94,12 +94,13 @@ int CallFloatConstructor(lua_State* L) {
         numbers[i] = static_cast<float>(lua_tonumber(L, i + 2));
         addresses[i] = &numbers[i];
     }
+    const Shape& shape = *method.result;
     return Border(
         L, [&] { return overloads.name; },
         [&] {
-            const Temporary made(*method.result);
+            const Temporary made(shape);
             method.thunk(method.target, nullptr, addresses, made.Address());
-            Push(L, Box(*method.result, made.Address()));
+            PushSmallRecord(L, shape.type(), made.Address(), shape.size, lua_upvalueindex(2));
             return 1;
         });
 }
@@ -302,7 +303,11 @@ void PushNewMetatable(lua_State* L, const TypeInfo& type, bool forClass) {
         lua_setfield(L, -2, key);
     }
     if (!forClass) return AddInstanceOperators(L, type);
-    PushBound(L, type.Constructors(), ConstructorCaller(type.Constructors()));
+    const lua_CFunction construct = ConstructorCaller(type.Constructors());
+    lua_pushlightuserdata(L, const_cast<Overloads*>(&type.Constructors()));
+    // The direct one makes instances, and keeps their metatable at hand.
+    if (construct == CallFloatConstructor) PushMetatable(L, type, false);
+    lua_pushcclosure(L, construct, construct == CallFloatConstructor ? 2 : 1);
     lua_setfield(L, -2, "__call");
 }
 

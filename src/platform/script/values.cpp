@@ -221,6 +221,12 @@ void OpenBoxes(lua_State* L) {
     lua_rawsetp(L, LUA_REGISTRYINDEX, &kBoxesKey);
 }
 
+void PushSmallRecord(lua_State* L, const TypeInfo& type, const void* bytes, size_t size, int metatable) {
+    new (lua_newuserdatauv(L, sizeof(Boxed), 0)) Boxed{.value = Value::FromSmallRecord(type, bytes, size)};
+    lua_pushvalue(L, metatable < 0 && metatable > LUA_REGISTRYINDEX ? metatable - 1 : metatable);
+    lua_setmetatable(L, -2);
+}
+
 Value* TestBoxed(lua_State* L, int index) {
     auto* const boxed = static_cast<Boxed*>(lua_touserdata(L, index));
     return boxed && lua_rawlen(L, index) == sizeof(Boxed) && boxed->tag == &Boxed::kTag ? &boxed->value : nullptr;

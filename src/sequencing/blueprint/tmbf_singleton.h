@@ -40,7 +40,10 @@ public:
     static inline bool ClearMode = false;
 
 protected:
-    void OnWake() override { Init(); }
+    void OnWake() override {
+        if (!_instance) _instance = static_cast<T*>(this);
+        Init();
+    }
 
     void OnDestroy() override {
         if (!ClearMode) applicationIsQuitting = true;
@@ -48,7 +51,8 @@ protected:
     }
 
     static inline kiln::Handle<T> _instance;
-    static inline std::mutex _lock;
+    /// Recursive, so that the component may ask for the instance while it is being made, and find itself.
+    static inline std::recursive_mutex _lock;
 };
 
 }  // namespace zib

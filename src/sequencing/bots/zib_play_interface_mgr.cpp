@@ -1,25 +1,38 @@
 #include "sequencing/bots/zib_play_interface_mgr.h"
 
+#include "platform/base/immortal.h"
 #include "platform/base/ordered_map.h"
 
 namespace zib {
 
 using namespace kiln;
 
+namespace {
+
+TextMap<Function>& Interfaces() {
+    return ProcessState<TextMap<Function>>();
+}
+
+}  // namespace
+
 void ZibPlayInterfaceMgr::RegistInterface(const std::string& name, Function func) {
-    if (!_interfaceMap.emplace(name, std::move(func)).second) {
+    if (!Interfaces().emplace(name, std::move(func)).second) {
         throw ArgumentError("An item with the same key has already been added. Key: {0}", name);
     }
 }
 
 Value ZibPlayInterfaceMgr::CallInterface(std::string_view name, Arguments arguments) const {
-    const Function* const found = FindIn(_interfaceMap, name);
+    const Function* const found = FindIn(Interfaces(), name);
     if (!found || !*found) return {};
     // A copy, because the function may register others, which moves the map's entries.
     const Function function = *found;
     Values results;
     function.Invoke(arguments, results);
     return results.empty() ? Value() : std::move(results[0]);
+}
+
+void ZibPlayInterfaceMgr::Reset() {
+    Interfaces().clear();
 }
 
 void ZibPlayInterfaceMgr::Describe(Class<ZibPlayInterfaceMgr>& type) {

@@ -11,8 +11,8 @@ namespace zib {
 /// The script functions that the bots' tasks call, by name. The scripts register them once; a name that nobody has
 /// registered answers the result type's default without calling anything.
 ///
-/// The functions belong to the Lua environment that registered them: once it has closed they do nothing, and `Reset`
-/// forgets them for the next one.
+/// The functions belong to the Lua environment that registered them: once it has closed they do nothing, and the next
+/// environment starts without them, as the process's state is reset (docs/architecture.md).
 class ZibPlayInterfaceMgr final : public Singleton<ZibPlayInterfaceMgr> {
 public:
     static void Describe(kiln::Class<ZibPlayInterfaceMgr>& type);
@@ -29,10 +29,7 @@ public:
         return result.IsNil() ? R() : result.template As<R>();
     }
 
-    void Reset() { _interfaceMap.clear(); }
-
-private:
-    kiln::TextMap<kiln::Function> _interfaceMap;
+    void Reset();
 };
 
 }  // namespace zib
