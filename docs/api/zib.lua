@@ -1950,7 +1950,6 @@ DeviceInfo = {}
 ---@return table
 function DeviceInfo:ToDic() end
 
-<<<<<<< HEAD
 ---@class DialogUI : Behaviour
 DialogUI = {}
 
@@ -1959,13 +1958,6 @@ function DialogUI.SetLuaFunc(arg1) end
 
 function DialogUI.TryUpdatePBVersion() end
 
----@class DiscardAllMoveConfigData
----@field Interval_Decrease number
----@field Interval_Init number
----@field Interval_Min number
----@field MoveTime number
-DiscardAllMoveConfigData = {}
-=======
 ---@class DirectionBlur : Behaviour
 ---@field blurRadius number
 ---@field direction number
@@ -1983,7 +1975,13 @@ DirectionBlurItem = {}
 function DirectionBlurItem:DestorRT() end
 
 function DirectionBlurItem:Init() end
->>>>>>> main
+
+---@class DiscardAllMoveConfigData
+---@field Interval_Decrease number
+---@field Interval_Init number
+---@field Interval_Min number
+---@field MoveTime number
+DiscardAllMoveConfigData = {}
 
 ---@class DownLoadHelper : Behaviour
 DownLoadHelper = {}
