@@ -1,7 +1,6 @@
+#include "client.h"
 #include "platform/toolkit/canvas/canvas.h"
 #include "platform/toolkit/events/pointer_event_data.h"
-#include "support/bench/bench.h"
-#include "support/pointer/pointer.h"
 #include "widgets/text/number_effects.h"
 #include "widgets/text/rich_text.h"
 
@@ -10,13 +9,7 @@ namespace {
 
 using namespace kiln;
 
-/// The engine that the program's benchmarks share, with an overlay canvas of this file's own.
-struct Stage {
-    kiln::test::Engine& engine = kiln::test::BenchEngine();
-    Handle<GameObject> canvas = kiln::test::CreateCanvas();
-
-    ~Stage() { DestroyImmediate(canvas); }
-};
+using test::Client;
 
 /// Words of five letters and a space, of which `links` in even steps are links.
 std::string Words(int characters, int links) {
@@ -30,16 +23,15 @@ std::string Words(int characters, int links) {
     return text;
 }
 
-Handle<RichText> MakeRichText(const Stage& stage, Vector2 size) {
-    const auto object = GameObject::Create("Rich", stage.canvas->GetTransform());
+Handle<RichText> MakeRichText(Vector2 size) {
+    const auto object = GameObject::Create("Rich", Client().uiRoot->GetTransform());
     object->GetOrAddComponent<RectTransform>()->SetSizeDelta(size);
     return object->AddComponent<RichText>();
 }
 
 /// Sets the text afresh in each iteration, and rebuilds its mesh and its links.
 void RichTextRebuild(benchmark::State& state) {
-    const Stage stage;
-    const auto rich = MakeRichText(stage, {1000, 1600});
+    const auto rich = MakeRichText({1000, 1600});
     const std::string text = Words(2'000, static_cast<int>(state.range(0)));
     const std::array<std::string, 2> texts = {text, text + "."};
     int turn = 0;
@@ -54,8 +46,7 @@ BENCHMARK(RichTextRebuild)->ArgName("links")->Arg(0)->Arg(50);
 
 /// A click that misses every link, which looks at them all.
 void RichTextClick(benchmark::State& state) {
-    const Stage stage;
-    const auto rich = MakeRichText(stage, {1000, 1600});
+    const auto rich = MakeRichText({1000, 1600});
     rich->SetText(Words(static_cast<int>(state.range(1)), static_cast<int>(state.range(0))));
     Canvas::ForceUpdateCanvases();
     const Ref<PointerEventData> click = Make<PointerEventData>();
@@ -69,8 +60,7 @@ BENCHMARK(RichTextClick)->ArgNames({"links", "characters"})->Args({10, 2'000})->
 /// Frames in which numbers count, each on its own text, with as many digits all the time.
 void CountingNumbers(benchmark::State& state) {
     const int kNumbers = static_cast<int>(state.range(1));
-    const Stage stage;
-    const auto parent = GameObject::Create("Numbers", stage.canvas->GetTransform());
+    const auto parent = GameObject::Create("Numbers", Client().uiRoot->GetTransform());
     std::vector<Handle<Pelquin::UI::UGUINumJump>> jumps;
     for (int i = 0; i < kNumbers; ++i) {
         const auto object = GameObject::Create("Number", parent->GetTransform());
@@ -79,10 +69,10 @@ void CountingNumbers(benchmark::State& state) {
         jumps.push_back(object->AddComponent<Pelquin::UI::UGUINumJump>());
         jumps.back()->Play(1'000'000, 9'000'000 + i, 1e6f, "", {}, state.range(0) != 0);
     }
-    stage.engine.Step(3);
+    Client().Step(3);
     {
         const kiln::test::AllocationCounter allocations(state);
-        for (auto _ : state) stage.engine.Step(1, 1);
+        for (auto _ : state) Client().Step(1, 1);
     }
     DestroyImmediate(parent);
 }
