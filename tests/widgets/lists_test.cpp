@@ -142,6 +142,13 @@ TEST_F(ListTest, ItsOwnCallbacksMayRefillOrDestroyTheList) {
     EXPECT_FALSE(window->FindChild("View")) << "gone at the end of the frame, without a fault on the way";
 }
 
+TEST_F(ListTest, ThePlainRecyclingListMakesNoViewsOfItsOwn) {
+    Open(View("LoopListView", R"("itemPrefab": "#Templates/A")"));
+    Lua("list = Find('View', LoopListView) assert(list.pullToRefreshComponent and list.IsInitialized)");
+    Lua("list:Fill(0) list.notifyCallback = UGUILoopListViewHelper()");
+    EXPECT_THAT(LuaError("list:Fill(3)"), HasSubstr("CreateViewsHolder is not implemented"));
+}
+
 TEST_F(ListTest, AnItemWithoutATypeIsAnErrorThatLeavesTheListWorking) {
     Open(View("UIMultiplePrefabLoopListView", R"("PrefabList": ["#Templates/A", "#Templates/B"])"));
     Lua(kListener);
