@@ -1950,7 +1950,6 @@ DeviceInfo = {}
 ---@return table
 function DeviceInfo:ToDic() end
 
-<<<<<<< HEAD
 ---@class DialogUI : Behaviour
 DialogUI = {}
 
@@ -1959,13 +1958,6 @@ function DialogUI.SetLuaFunc(arg1) end
 
 function DialogUI.TryUpdatePBVersion() end
 
----@class DiscardAllMoveConfigData
----@field Interval_Decrease number
----@field Interval_Init number
----@field Interval_Min number
----@field MoveTime number
-DiscardAllMoveConfigData = {}
-=======
 ---@class DirectionBlur : Behaviour
 ---@field blurRadius number
 ---@field direction number
@@ -1983,7 +1975,13 @@ DirectionBlurItem = {}
 function DirectionBlurItem:DestorRT() end
 
 function DirectionBlurItem:Init() end
->>>>>>> main
+
+---@class DiscardAllMoveConfigData
+---@field Interval_Decrease number
+---@field Interval_Init number
+---@field Interval_Min number
+---@field MoveTime number
+DiscardAllMoveConfigData = {}
 
 ---@class DownLoadHelper : Behaviour
 DownLoadHelper = {}
@@ -11533,6 +11531,260 @@ function World.IsSceneLoaded(arg1) end
 ---@param arg1 GameObject
 function World.KeepAcrossScenes(arg1) end
 
+---@class ZEPHSDKConst
+---@field AF_AppId string
+---@field AF_Devkey string
+---@field AiHelpPushMessage nil
+---@field AiHelpUnreadMessageCountPolling nil
+---@field CheckThirdTokenState nil
+---@field DeepLinkCallback nil
+---@field DeepLinkCreateDone nil
+---@field FetchLastOrderInfo nil
+---@field GetDeviceInfoDone nil
+---@field GetFirebaseAppInstanceIdDone nil
+---@field GetIOSPushPermissionDone nil
+---@field GetUserInfoDone nil
+---@field InitSDKDone nil
+---@field LinkChannelDone nil
+---@field LoginDone nil
+---@field LogoutDone nil
+---@field OnCheckAgeGate nil
+---@field OnGetAgeInfo nil
+---@field OnIosWebPayment nil
+---@field OnPayment nil
+---@field OnPrivacyShow nil
+---@field OpenApp nil
+---@field QueryProductInfo nil
+---@field QueryWebPayGoodsList nil
+---@field RequestTrackingDone nil
+---@field ShareLinkToMessenger nil
+---@field SwitchAccount nil
+---@field UpdateFriendList nil
+---@field UploadFile nil
+---@field WebJsCallBack nil
+---@field WebViewClose nil
+---@field ZephWebJsCallBack nil
+---@field ZephWebViewClose nil
+ZEPHSDKConst = {}
+
+---@class ZEPHSDKWrap : Object
+---@field ZEPHSDKEventHandler function
+---@field Instance value
+ZEPHSDKWrap = {}
+
+function ZEPHSDKWrap:AttachListener() end
+
+---@param ... any
+---@return value
+function ZEPHSDKWrap:CheckAgeGate(...) end
+
+---@param ... any
+---@return value
+function ZEPHSDKWrap:CheckIsInstallMessenger(...) end
+
+---@return boolean
+function ZEPHSDKWrap:CheckNotificationEnabledStatus() end
+
+---@param ... any
+---@return value
+function ZEPHSDKWrap:CheckThirdTokenIsExpire(...) end
+
+---@return integer
+function ZEPHSDKWrap:CheckTrackingStatus() end
+
+---@param arg1? string
+---@param arg2? string
+---@param arg3? string
+---@param arg4 integer
+---@param arg5? string
+function ZEPHSDKWrap:CreateDeepLinkUrl(arg1, arg2, arg3, arg4, arg5) end
+
+---@param arg1 integer
+function ZEPHSDKWrap:DoVibrate(arg1) end
+
+---@param arg1? string
+function ZEPHSDKWrap:FetchLastOrderInfo(arg1) end
+
+function ZEPHSDKWrap:GetAgeInfoAndAdMobLawRegion() end
+
+---@return string
+function ZEPHSDKWrap:GetAppstoreCountryCode() end
+
+---@param ... any
+---@return value
+function ZEPHSDKWrap:GetDeviceInfo(...) end
+
+---@param ... any
+---@return value
+function ZEPHSDKWrap:GetFirebaseAppInstanceId(...) end
+
+---@return integer
+function ZEPHSDKWrap:GetNotificationStatus() end
+
+---@param ... any
+---@return value
+function ZEPHSDKWrap:GetUserInfo(...) end
+
+function ZEPHSDKWrap:InitAppsFlyer() end
+
+---@param arg1? string
+---@param arg2? string
+---@param arg3? string
+function ZEPHSDKWrap:InitSDK(arg1, arg2, arg3) end
+
+---@return boolean
+function ZEPHSDKWrap:IsSupportVibrate() end
+
+---@param ... any
+---@return value
+function ZEPHSDKWrap:LinkChannel(...) end
+
+---@param arg1 LoginChannel
+function ZEPHSDKWrap:LoginWithChannel(arg1) end
+
+---@param ... any
+---@return value
+function ZEPHSDKWrap:Logout(...) end
+
+function ZEPHSDKWrap:OpenAiHelpPush() end
+
+---@param arg1? string
+---@param arg2? string
+function ZEPHSDKWrap:OpenApp(arg1, arg2) end
+
+---@param arg1? string
+---@param arg2 function
+function ZEPHSDKWrap:OpenSchemeUrl(arg1, arg2) end
+
+---@param arg1? string
+---@param arg2 boolean
+---@param arg3 boolean
+---@param arg4 boolean
+---@param arg5 boolean
+---@param arg6 boolean
+function ZEPHSDKWrap:OpenWebview(arg1, arg2, arg3, arg4, arg5, arg6) end
+
+---@param arg1? string
+---@param arg2 boolean
+---@param arg3 boolean
+---@param arg4 boolean
+---@param arg5 boolean
+---@param arg6 boolean
+function ZEPHSDKWrap:OpenZephWebview(arg1, arg2, arg3, arg4, arg5, arg6) end
+
+---@param arg1? string
+---@param arg2? string
+---@param arg3? string
+---@param arg4? string
+function ZEPHSDKWrap:Pay(arg1, arg2, arg3, arg4) end
+
+---@param ... any
+---@return value
+function ZEPHSDKWrap:QueryFacebookFriends(...) end
+
+---@param ... any
+---@return value
+function ZEPHSDKWrap:QueryProductInfo(...) end
+
+---@param ... any
+---@return value
+function ZEPHSDKWrap:QueryWebPayGoodsList(...) end
+
+---@param ... any
+---@return value
+function ZEPHSDKWrap:RequestTrackingUsageAuthorization(...) end
+
+function ZEPHSDKWrap:RequestUserNotificationAuthorization() end
+
+function ZEPHSDKWrap:RestoreOrder() end
+
+---@param ... any
+---@return value
+function ZEPHSDKWrap:SetAgeInfo(...) end
+
+function ZEPHSDKWrap:SetAiHelpPushMessageListener() end
+
+function ZEPHSDKWrap:SetAiHelpUnreadMessageCountPollingListener() end
+
+---@param ... any
+---@return value
+function ZEPHSDKWrap:SetEnableWebPay(...) end
+
+---@param ... any
+---@return value
+function ZEPHSDKWrap:SetGuestId(...) end
+
+---@param arg1? string
+function ZEPHSDKWrap:ShareLinkToMessenger(arg1) end
+
+---@param ... any
+---@return value
+function ZEPHSDKWrap:ShareUrl(...) end
+
+---@param arg1? string
+---@param arg2? string
+---@param arg3 boolean
+---@param arg4 boolean
+---@param arg5 integer
+function ZEPHSDKWrap:ShowAllFaqSections(arg1, arg2, arg3, arg4, arg5) end
+
+---@param arg1? string
+---@param arg2? string
+---@param arg3 boolean
+---@param arg4 boolean
+function ZEPHSDKWrap:ShowConversation(arg1, arg2, arg3, arg4) end
+
+---@param arg1? string
+---@param arg2? string
+---@param arg3? string
+---@param arg4 boolean
+---@param arg5 boolean
+---@param arg6 integer
+function ZEPHSDKWrap:ShowFaqSection(arg1, arg2, arg3, arg4, arg5, arg6) end
+
+---@param arg1? string
+---@param arg2? string
+---@param arg3? string
+---@param arg4 boolean
+---@param arg5 boolean
+---@param arg6 integer
+function ZEPHSDKWrap:ShowSingleFaq(arg1, arg2, arg3, arg4, arg5, arg6) end
+
+---@param ... any
+---@return value
+function ZEPHSDKWrap:ShowUserCenter(...) end
+
+---@param ... any
+---@return value
+function ZEPHSDKWrap:ShowUserCenterWithLinkChannel(...) end
+
+---@param ... any
+---@return value
+function ZEPHSDKWrap:StartWebPay(...) end
+
+---@param arg1 LoginChannel
+function ZEPHSDKWrap:ThirdLoginWithChannel(arg1) end
+
+---@param arg1? string
+---@param arg2? string
+---@param arg3? string
+function ZEPHSDKWrap:UpdateAiHelpUserInfo(arg1, arg2, arg3) end
+
+---@param ... any
+---@return value
+function ZEPHSDKWrap:UpdateConsentModeStatus(...) end
+
+---@param arg1? string
+function ZEPHSDKWrap:UpdateSDKLang(arg1) end
+
+---@param arg1 string
+---@param arg2 integer
+function ZEPHSDKWrap:UploadFile(arg1, arg2) end
+
+---@param arg1 string
+---@param arg2? string
+function ZEPHSDKWrap:ZEPHSDKEvent(arg1, arg2) end
+
 ---@class ZephCommonTool
 ZephCommonTool = {}
 
@@ -11549,6 +11801,59 @@ function ZephCommonTool.GetFilePattern(arg1) end
 ---@field PermissionDenied nil
 ---@field PermissionGranted nil
 ZephPermissionStatus = {}
+
+---@class ZephRequestUrlEnvManager
+---@field Instance ZephRequestUrlEnvManager
+ZephRequestUrlEnvManager = {}
+
+---@param arg1 ApiEnv
+function ZephRequestUrlEnvManager:SetRequestUrlEnv(arg1) end
+
+---@class ZephSDKController
+---@field Instance ZephSDKController
+ZephSDKController = {}
+
+---@param arg1? string
+---@param arg2? string
+function ZephSDKController:AddBICommonParam(arg1, arg2) end
+
+---@param arg1 table
+function ZephSDKController:AddBICommonParamByLuaTable(arg1) end
+
+---@param arg1? string
+---@param arg2? string
+function ZephSDKController:CustomEventForAF(arg1, arg2) end
+
+---@param arg1 string
+---@param arg2? string
+function ZephSDKController:CustomEventForAllPlatform(arg1, arg2) end
+
+---@param arg1 string
+---@param arg2? string
+function ZephSDKController:CustomEventForBI(arg1, arg2) end
+
+---@param arg1? string
+---@param arg2? string
+function ZephSDKController:CustomEventForFB(arg1, arg2) end
+
+---@param arg1? string
+---@param arg2? string
+function ZephSDKController:CustomEventForFirebase(arg1, arg2) end
+
+---@return string?
+function ZephSDKController:GetAppsFlyerUID() end
+
+---@param arg1? string
+function ZephSDKController:GoAppSystemSetting(arg1) end
+
+function ZephSDKController:InitGameMainHandler() end
+
+---@param arg1 string
+---@param arg2 table
+function ZephSDKController:LogGameBI(arg1, arg2) end
+
+---@param arg1? string
+function ZephSDKController:SetFirebaseUserId(arg1) end
 
 ---@class ZephSdkDispatcher : Behaviour
 ZephSdkDispatcher = {}
@@ -11785,6 +12090,13 @@ AnimatorTest = {
     Less = 3,
     Equals = 4,
     NotEqual = 5,
+}
+
+---@enum ApiEnv
+ApiEnv = {
+    TEST = 0,
+    PREVIEW = 1,
+    RELEASE = 2,
 }
 
 ---@enum AppStatus
@@ -12171,6 +12483,14 @@ Ease = {
     InBounce = 29,
     OutBounce = 30,
     InOutBounce = 31,
+}
+
+---@enum EnumAgeState
+EnumAgeState = {
+    eUnkonw = -1,
+    eUnderAge = 1,
+    eAdult = 2,
+    ePreAdult = 3,
 }
 
 ---@enum EnumBuff
@@ -13181,6 +13501,13 @@ UIVerLayoutCMDType = {
     Layout = 1,
     Spacing = 2,
     Refresh = 3,
+}
+
+---@enum UniVibrateType
+UniVibrateType = {
+    Light = 1,
+    Medium = 2,
+    Heavy = 3,
 }
 
 ---@enum UpdateIntervalType

@@ -129,8 +129,8 @@ TEST_F(Facade, APurchaseFailsAndSucceedsThroughThePaymentListener) {
                                      R"("msg":"payment is unavailable here","extInfo":"ext","code":10022,"aid":"",)"
                                      R"("orderNum":"","price":0,"currency":"","productID":""})"));
     // The builder is filled in the SDK's order, with the empty text for no product id.
-    EXPECT_THAT(Calls(), testing::IsSupersetOf({"setGoodsId(1001)", "setExtInfo(ext)", "setServerId(s1)",
-                                                "setGameProductId()"}));
+    EXPECT_THAT(Calls(), testing::IsSupersetOf(
+                             {"setGoodsId(1001)", "setExtInfo(ext)", "setServerId(s1)", "setGameProductId()"}));
 
     Lua(R"(sdk:Pay("1002", "s1", "ext2", "gp.gem"))");
     const JavaObject bundle = JavaClass("android.os.Bundle").New();

@@ -49,8 +49,9 @@ Arg ArgumentOf(R (*)(Arg));
 template <auto kRule>
 auto Raise(std::string eventKey) {
     using Arg = decltype(detail::ArgumentOf(kRule));
-    return kiln::Callback<void(Arg)>(
-        [eventKey = std::move(eventKey)](Arg result) { ZEPHSDKWrap::Instance().ZEPHSDKEvent(eventKey, kRule(result)); });
+    return kiln::Callback<void(Arg)>([eventKey = std::move(eventKey)](Arg result) {
+        ZEPHSDKWrap::Instance().ZEPHSDKEvent(eventKey, kRule(result));
+    });
 }
 
 /// One that raises it with a fixed text.

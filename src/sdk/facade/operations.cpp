@@ -71,35 +71,55 @@ const std::vector<Operation>& Operations() {
     using namespace event;
     static const std::vector<Operation> operations{
         // Account and payment.
-        {"CheckThirdTokenIsExpire", "getChannelTokenStatus", {ChannelAt(0), Proxy},
-         &Raising<&OnGetChannelTokenStatusCallback, &Integer>, Key::CheckThirdTokenState},
+        {"CheckThirdTokenIsExpire",
+         "getChannelTokenStatus",
+         {ChannelAt(0), Proxy},
+         &Raising<&OnGetChannelTokenStatusCallback, &Integer>,
+         Key::CheckThirdTokenState},
         {"LinkChannel", "linkChannel", {ChannelAt(0)}},
         {"ShowUserCenterWithLinkChannel", "showPersonalCenterAndLinkChannel", {ChannelAt(0)}},
         {"ShowUserCenter", "showPersonalCenter"},
         {"Logout", "logout"},
         {"SetGuestId", "setGuestId", {TextAt(0)}},
         {"GetUserInfo", "getUserInfo", {Proxy}, &Raising<&OnGetUserInfoCallback, &Dictionary>, Key::GetUserInfoDone},
-        {"GetDeviceInfo", "getDeviceInfo", {Activity, Proxy}, &Raising<&OnGetDeviceInfoCallback, &Dictionary>,
+        {"GetDeviceInfo",
+         "getDeviceInfo",
+         {Activity, Proxy},
+         &Raising<&OnGetDeviceInfoCallback, &Dictionary>,
          Key::GetDeviceInfoDone},
-        {"QueryProductInfo", "queryProductInfo", {IntArrayAt(0), Proxy},
-         &Raising<&OnQueryProductInfoCallback, &RawJson>, Key::QueryProductInfo},
+        {"QueryProductInfo",
+         "queryProductInfo",
+         {IntArrayAt(0), Proxy},
+         &Raising<&OnQueryProductInfoCallback, &RawJson>,
+         Key::QueryProductInfo},
         {"SetEnableWebPay", "setEnableWebPay", {BoolAt(0)}},
         {"StartWebPay", ""},
         {"QueryWebPayGoodsList", ""},
         // Sharing.
-        {"QueryFacebookFriends", "queryFacebookFriends", {IntAt(0), TextAt(1), Proxy},
-         &Raising<&SdkQueryFacebookFriendsCallback, &Dictionary>, Key::UpdateFriendList},
+        {"QueryFacebookFriends",
+         "queryFacebookFriends",
+         {IntAt(0), TextAt(1), Proxy},
+         &Raising<&SdkQueryFacebookFriendsCallback, &Dictionary>,
+         Key::UpdateFriendList},
         // The SDK takes the shared text first and the title second.
         {"ShareUrl", "shareText", {TextAt(1), TextAt(0)}},
         {"CheckIsInstallMessenger", "checkMessengerInstall", {Activity}, nullptr, {}, true},
         // Age gate, privacy and the device.
-        {"SetAgeInfo", "setAgeInfo", {IntAt(0), BoolAt(1)}, nullptr, {}, false,
+        {"SetAgeInfo",
+         "setAgeInfo",
+         {IntAt(0), BoolAt(1)},
+         nullptr,
+         {},
+         false,
          "com.hovarin.kvsdk.compatible.AgeInfoCompatible"},
         {"CheckAgeGate", "checkAgeGate"},
         {"UpdateConsentModeStatus", "updateConsentModeStatus", {Activity}},
         {"RequestTrackingUsageAuthorization", ""},
-        {"GetFirebaseAppInstanceId", "getFirebaseAppInstanceId", {Activity, Proxy},
-         &Raising<&OnGetFirebaseAppInstanceIdCallback, &JsonString>, Key::GetFirebaseAppInstanceIdDone},
+        {"GetFirebaseAppInstanceId",
+         "getFirebaseAppInstanceId",
+         {Activity, Proxy},
+         &Raising<&OnGetFirebaseAppInstanceIdCallback, &JsonString>,
+         Key::GetFirebaseAppInstanceIdDone},
     };
     return operations;
 }
@@ -148,8 +168,7 @@ constexpr size_t kMostRows = 48;
 void DescribeOperations(Class<ZEPHSDKWrap>& type) {
     if (Operations().size() > kMostRows) throw Error("the SDK's operation table has more than {0} rows", kMostRows);
     [&]<size_t... kRow>(std::index_sequence<kRow...>) {
-        ((kRow < Operations().size() ? static_cast<void>(type.Method(Operations()[kRow].name, &RunRow<kRow>))
-                                     : void()),
+        ((kRow < Operations().size() ? static_cast<void>(type.Method(Operations()[kRow].name, &RunRow<kRow>)) : void()),
          ...);
     }(std::make_index_sequence<kMostRows>());
 }

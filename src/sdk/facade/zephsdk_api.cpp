@@ -30,8 +30,8 @@ std::string BodyOf(const Table& data) {
 /// Sends on the bridge's worker, after what was queued before.
 void Queue(std::string method, std::string logType, std::string json, bool forceUpload) {
     Bridge().GetAsyncThreadTask().AsyncRun(
-        [method = std::move(method), logType = std::move(logType), json = std::move(json), forceUpload](
-            const utils::Dictionary*) { Bridge().Manager().Call(method, logType, json, forceUpload); },
+        [method = std::move(method), logType = std::move(logType), json = std::move(json),
+         forceUpload](const utils::Dictionary*) { Bridge().Manager().Call(method, logType, json, forceUpload); },
         nullptr);
 }
 
@@ -125,8 +125,8 @@ void ZEPHSDKAPI::GetAgeInfoAndAdMobLawRegion(const StatusAction& action) {
     CheckAgeGateResult result;
     result.AgeGateInfo = AgeGateItem::FromJava(bridge.Manager().Call<JavaObject>("getUserAgeInfo"));
     result.AdMobLawRegion = CheckAgeGateResult::AdMobLawRegionOf(bridge.GetLawRegion());
-    ZephDebug::Log(Format("ageRating = {0}, type = {1}", result.AgeGateInfo.AgeRating.value_or(""),
-                          result.AgeGateInfo.AgeType));
+    ZephDebug::Log(
+        Format("ageRating = {0}, type = {1}", result.AgeGateInfo.AgeRating.value_or(""), result.AgeGateInfo.AgeType));
     if (action) action(result.ToDic());
 }
 

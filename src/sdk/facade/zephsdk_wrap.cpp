@@ -120,7 +120,8 @@ void ZEPHSDKWrap::RaiseOnMainThread(const std::string& eventKey, const Text& raw
 
 void ZEPHSDKWrap::AttachListener() {
     const JavaObject& manager = Bridge().Manager();
-    manager.Call("setDeepLinkListener", proxy::OnDeepLinkListener(event::Raise<event::Dictionary>(Key::DeepLinkCallback)));
+    manager.Call("setDeepLinkListener",
+                 proxy::OnDeepLinkListener(event::Raise<event::Dictionary>(Key::DeepLinkCallback)));
     manager.Call("setLogoutCallback", proxy::SdkLogoutCallback(event::Raise<event::Dictionary>(Key::LogoutDone)));
     Api().SetPaymentListener(event::Raise<event::Dictionary>(Key::OnPayment));
     // The web payment's listener means nothing on Android.
@@ -151,7 +152,8 @@ void ZEPHSDKWrap::InitAppsFlyer() {
 
 void ZEPHSDKWrap::LoginWithChannel(LoginChannel channel) {
     const int32_t id = static_cast<int32_t>(channel);
-    Bridge().Manager().Call("login", AndroidClassUtils::GetChannelType(id), proxy::SdkLoginCallback(LoginHandler(), id));
+    Bridge().Manager().Call("login", AndroidClassUtils::GetChannelType(id),
+                            proxy::SdkLoginCallback(LoginHandler(), id));
 }
 
 void ZEPHSDKWrap::ThirdLoginWithChannel(LoginChannel channel) {
@@ -170,8 +172,9 @@ void ZEPHSDKWrap::RestoreOrder() {
 
 void ZEPHSDKWrap::FetchLastOrderInfo(const Text& goodsId) {
     const int32_t id = ParseGoodsId(goodsId);
-    Bridge().Manager().Call("queryLastOrder", id,
-                            proxy::OnQueryLastOrderCallback(event::Raise<event::Dictionary>(Key::FetchLastOrderInfo), id));
+    Bridge().Manager().Call(
+        "queryLastOrder", id,
+        proxy::OnQueryLastOrderCallback(event::Raise<event::Dictionary>(Key::FetchLastOrderInfo), id));
 }
 
 void ZEPHSDKWrap::CreateDeepLinkUrl(const Text& extrInfo, const Text& title, const Text& desc, int32_t templateId,
@@ -181,8 +184,9 @@ void ZEPHSDKWrap::CreateDeepLinkUrl(const Text& extrInfo, const Text& title, con
     param.Desc = desc;
     param.TemplateID = templateId;
     param.ShareImage = shareImg;
-    Bridge().Manager().Call("createDeepLinkUrlV2", extrInfo, AndroidClassUtils::GetAndroidDeepLinkPageParam(&param),
-                            proxy::OnCreateDeepLinkUrlCallback(event::Raise<event::Dictionary>(Key::DeepLinkCreateDone)));
+    Bridge().Manager().Call(
+        "createDeepLinkUrlV2", extrInfo, AndroidClassUtils::GetAndroidDeepLinkPageParam(&param),
+        proxy::OnCreateDeepLinkUrlCallback(event::Raise<event::Dictionary>(Key::DeepLinkCreateDone)));
 }
 
 void ZEPHSDKWrap::ShareLinkToMessenger(const Text& url) {
@@ -248,8 +252,8 @@ void ZEPHSDKWrap::UpdateAiHelpUserInfo(const Text& userId, const Text& userName,
 
 AiHelpConversationParam& ZEPHSDKWrap::ConversationParam(const Text& welcomeText, const Text& storyNode,
                                                         bool isBotSupport, bool showConversationInBotPage) {
-    AiHelpConversationParam& param = aiHelpConversationParam ? *aiHelpConversationParam
-                                                             : aiHelpConversationParam.emplace();
+    AiHelpConversationParam& param =
+        aiHelpConversationParam ? *aiHelpConversationParam : aiHelpConversationParam.emplace();
     param.WelcomeText = welcomeText;
     param.StoryNode = storyNode;
     param.IsBotSupport = isBotSupport;
@@ -431,8 +435,9 @@ void DescribeConstants(Class<ZEPHSDKConst>& type) {
                             Key::OnGetAgeInfo}) {
         type.Constant(key, Value(key));
     }
-    type.StaticProperty("AF_Devkey", [] { return kAppsFlyerDevKey.Get(); })
-        .StaticProperty("AF_AppId", [] { return kAppsFlyerAppId.Get(); });
+    type.StaticProperty("AF_Devkey", [] { return kAppsFlyerDevKey.Get(); }).StaticProperty("AF_AppId", [] {
+        return kAppsFlyerAppId.Get();
+    });
 }
 KILN_CLASS_WITH(DescribeConstants, ZEPHSDKConst);
 
