@@ -26,8 +26,8 @@ const JavaClass& StandIn() {
 /// Waits until the worker has sent everything queued before.
 void Drain() {
     std::promise<void> drained;
-    ZephAndroidSDK::GetInstance().GetAsyncThreadTask().AsyncRun(
-        [&](const utils::Dictionary*) { drained.set_value(); }, nullptr);
+    ZephAndroidSDK::GetInstance().GetAsyncThreadTask().AsyncRun([&](const utils::Dictionary*) { drained.set_value(); },
+                                                                nullptr);
     drained.get_future().wait();
 }
 
