@@ -1,5 +1,8 @@
 // The goal: a call by name costs at most three times the direct JNI call beside it.
 
+#include <cstring>
+#include <fstream>
+
 #include "platform/java/java_object.h"
 #include "platform/java/vm.h"
 #include "support/bench/bench.h"
@@ -37,6 +40,21 @@ void CallByNameWithText(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(integer.CallStatic<int32_t>("parseInt", "12345"));
 }
 BENCHMARK(CallByNameWithText);
+
+/// What the process holds and reserves once the VM has started: a phone, or a limit on the address space, has little.
+void AddressSpaceWithTheVm(benchmark::State& state) {
+    jni::Env();
+    for (auto _ : state) benchmark::DoNotOptimize(JavaClass("java.lang.Math").CallStatic<int32_t>("max", 1, 2));
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        for (const char* key : {"VmSize:", "VmRSS:"}) {
+            if (line.starts_with(key))
+                state.counters[std::string(key, std::strlen(key) - 1) + "_MB"] =
+                    std::stod(line.substr(std::strlen(key))) / 1024;
+        }
+    }
+}
+BENCHMARK(AddressSpaceWithTheVm)->Iterations(1);
 
 }  // namespace
 }  // namespace kiln::test

@@ -67,14 +67,17 @@ void FlingFrame(benchmark::State& state) {
     Page page;
     Feed& feed = *page.feed;
     int32_t mostShown = 0;
+    const auto fling = [&] {
+        if (std::abs(feed.Velocity().y) < 1000) feed.SetVelocity({0, 6000});
+        if (feed.ScrollOffset() > 8'000'000) feed.ScrollTo(0);
+        page.m_Engine.Step();
+        mostShown = std::max(mostShown, feed.VisibleItemsCount());
+    };
+    // A warm-up, in which the lists that are reused grow to their size.
+    for (int i = 0; i < 1000; ++i) fling();
     {
         const test::AllocationCounter allocations(state);
-        for (auto _ : state) {
-            if (std::abs(feed.Velocity().y) < 1000) feed.SetVelocity({0, 6000});
-            if (feed.ScrollOffset() > 8'000'000) feed.ScrollTo(0);
-            page.m_Engine.Step();
-            mostShown = std::max(mostShown, feed.VisibleItemsCount());
-        }
+        for (auto _ : state) fling();
     }
     state.counters["most shown"] = mostShown;
     state.counters["views made"] = feed.ViewsHolderCount();

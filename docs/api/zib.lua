@@ -2694,6 +2694,64 @@ function GameplayBehaviorTreeMgr:SetBehaviorTreeDoneCallback(arg1) end
 ---@field TURN_ON_LUA_PROFILER_SWITCHER boolean
 GlobalSwitchManager = {}
 
+---@class GradAlpCfg
+---@field alpha number
+---@field time number
+---@overload fun(): GradAlpCfg
+GradAlpCfg = {}
+
+---@return GradientAlphaKey
+function GradAlpCfg:GetAlpKey() end
+
+---@class GradColCfg
+---@field colInfo PackColorCfg
+---@field time number
+---@overload fun(): GradColCfg
+GradColCfg = {}
+
+---@return GradientColorKey
+function GradColCfg:GetColKey() end
+
+---@class Gradient
+---@field alphaKeys GradientAlphaKey[]
+---@field colorKeys GradientColorKey[]
+---@field mode GradientMode
+---@overload fun(): Gradient
+Gradient = {}
+
+---@param arg1 number
+---@return Color
+function Gradient:Evaluate(arg1) end
+
+---@class GradientAlphaKey
+---@field alpha number
+---@field time number
+---@overload fun(): GradientAlphaKey
+GradientAlphaKey = {}
+
+---@class GradientCfg
+---@field gradAlpInfos GradAlpCfg[]?
+---@field gradColInfos GradColCfg[]?
+---@field mode integer
+---@overload fun(): GradientCfg
+---@overload fun(Gradient): GradientCfg
+GradientCfg = {}
+
+---@class GradientColorKey
+---@field color Color
+---@field time number
+---@overload fun(): GradientColorKey
+GradientColorKey = {}
+
+---@class GradientEffect : MeshEffect
+---@field blendMode GradientBlend
+---@field effectGradient Gradient
+---@field gradientType GradientType
+---@field modifyVertices boolean
+---@field offset number
+---@field zoom number
+GradientEffect = {}
+
 ---@class Graphic : Behaviour
 ---@field canvas Canvas
 ---@field color Color
@@ -4237,6 +4295,58 @@ OutlineOptShadow = {}
 ---@field id integer
 ---@field owner value
 OwnerReference = {}
+
+---@class PackColorCfg
+---@field a number
+---@field b number
+---@field g number
+---@field r number
+---@overload fun(): PackColorCfg
+PackColorCfg = {}
+
+---@return Color
+function PackColorCfg:GetColor() end
+
+---@class PackDistanceCfg
+---@field x number
+---@field y number
+---@overload fun(): PackDistanceCfg
+PackDistanceCfg = {}
+
+---@class PackGradientCfg
+---@field blend integer
+---@field gradType integer
+---@field gradientInfo GradientCfg?
+---@field offset number
+---@field vertices boolean
+---@field zoom number
+---@overload fun(): PackGradientCfg
+---@overload fun(GradientEffect): PackGradientCfg
+PackGradientCfg = {}
+
+---@param arg1 GradientEffect
+function PackGradientCfg:RevertInfo(arg1) end
+
+---@class PackOutLineCfg
+---@field colorInfo PackColorCfg?
+---@field width integer
+---@overload fun(): PackOutLineCfg
+---@overload fun(ThickOutlineOpt): PackOutLineCfg
+PackOutLineCfg = {}
+
+---@param arg1 ThickOutlineOpt
+function PackOutLineCfg:RevertInfo(arg1) end
+
+---@class PackShadowCfg
+---@field alpha boolean
+---@field colorInfo PackColorCfg?
+---@field distance PackDistanceCfg
+---@overload fun(): PackShadowCfg
+---@overload fun(ThickOutlineOptShadow): PackShadowCfg
+PackShadowCfg = {}
+
+---@param arg1 ThickOutlineOptShadow
+function PackShadowCfg:RevertInfo(arg1) end
 
 ---@class PackageMetaInfo
 ---@field oldMaxFile integer
@@ -6591,6 +6701,11 @@ function TextGenerator.GetPreferredHeight(arg1, arg2) end
 ---@return number
 function TextGenerator.GetPreferredWidth(arg1, arg2) end
 
+---@class TextGradient : GradientEffect
+---@field ComponentIndex integer
+---@field Priority integer
+TextGradient = {}
+
 ---@class TextUtil
 ---@field m_OpenCheckText boolean
 TextUtil = {}
@@ -7592,6 +7707,43 @@ function UIEvent.ToggleOnValueChanged(arg1, arg2) end
 
 ---@param arg1 integer
 function UIEvent.UnRegEventLuaFun(arg1) end
+
+---@class UIFlipBook : MeshEffect
+---@field backTexture Texture
+---@field commonNormalMat Material
+---@field commonReverseMat Material
+---@field curPageAngle number
+---@field duration number
+---@field isFliping boolean
+---@field isReverse boolean
+---@field maxAngle number
+---@field noOffsetTrans Transform
+---@field offsetX number
+---@field passTime number
+---@field renderPage Transform
+---@field waveDetail1 number
+---@field waveDetail2 number
+---@field waveDetail3 number
+---@field waveIntensity number
+---@field waveLength number
+---@field xRotationIntensity number
+UIFlipBook = {}
+
+function UIFlipBook:Continue() end
+
+---@param arg1 function
+function UIFlipBook:Play(arg1) end
+
+---@param arg1 function
+function UIFlipBook:PlayReverse(arg1) end
+
+function UIFlipBook:ResetAll() end
+
+function UIFlipBook:SetCurPageToFakePage() end
+
+function UIFlipBook:SetCurPageToFlipPage() end
+
+function UIFlipBook:Stop() end
 
 ---@class UIFollowComponent : Behaviour
 ---@field BindMeta UIMeta
@@ -9554,6 +9706,43 @@ UIPropertyNameShort = {}
 ---@field propType EnumUIProperty
 UIPropertyType = {}
 
+---@class UIPuzzleDrag : Behaviour
+---@field FrameStandardSize Vector2
+---@field PuzzleImgSize Vector2
+---@field PuzzleTopFxPivot RectTransform
+---@field adsorptioned boolean
+---@field animWait integer
+---@field autoValue number
+---@field canDrag boolean
+---@field canShowMaskLight boolean
+---@field curClickTime number
+---@field defPos Vector3
+---@field defSiblingIdx integer
+---@field exceedBound boolean
+---@field iconImg Image
+---@field idx integer
+---@field longClickTime number
+---@field newImg Image
+---@field originalAngle Vector3
+---@field puzzleId integer
+---@field scrollRect ScrollRect
+UIPuzzleDrag = {}
+
+---@return Vector3
+function UIPuzzleDrag:GetDefPos() end
+
+---@param arg1 function
+---@param arg2 function
+function UIPuzzleDrag:SetLuaFunction(arg1, arg2) end
+
+---@param arg1 boolean
+function UIPuzzleDrag:SetMaskLightFlag(arg1) end
+
+---@param arg1 integer
+---@param arg2 integer
+---@param arg3 GameObject
+function UIPuzzleDrag:SetPuzzleInfo(arg1, arg2, arg3) end
+
 ---@class UIRawImage : RawImage
 ---@field BindMeta UIMeta
 ---@field m_UIBindInfo UIBindInfo
@@ -9708,6 +9897,14 @@ function UIText:ClearTweener() end
 
 ---@param arg1 integer
 function UIText:Execute(arg1) end
+
+---@class UITextEffRevert : Behaviour
+---@field BindMeta UIMeta
+---@field m_UIBindInfo UIBindInfo
+UITextEffRevert = {}
+
+---@param arg1 integer
+function UITextEffRevert:Execute(arg1) end
 
 ---@class UIVerticalLayout : Behaviour
 ---@field BindMeta UIMeta
@@ -11050,6 +11247,27 @@ FullScreenMode = {
     FullScreenWindow = 1,
     MaximizedWindow = 2,
     Windowed = 3,
+}
+
+---@enum GradientBlend
+GradientBlend = {
+    Override = 0,
+    Add = 1,
+    Multiply = 2,
+}
+
+---@enum GradientMode
+GradientMode = {
+    Blend = 0,
+    Fixed = 1,
+}
+
+---@enum GradientType
+GradientType = {
+    Horizontal = 0,
+    Vertical = 1,
+    Radial = 2,
+    Diamond = 3,
 }
 
 ---@enum HorizontalWrapMode

@@ -1,6 +1,7 @@
 #include "app/client.h"
 
 #include "app/app_main.h"
+#include "app/error_overlay.h"
 #include "app/error_watch.h"
 #include "app/frame_pacer.h"
 #include "app/wiring.h"
@@ -67,7 +68,10 @@ private:
     bool m_IsStopped = false;
 };
 
-void RunFrames(const ClientOptions& options, StartUp& startUp) {
+void RunFrames(const ClientOptions& options, StartUp& startUp, ErrorWatch& watch) {
+    // Publish builds keep their errors in the log.
+    std::optional<ErrorOverlay> overlay;
+    if (GameUtil::IsDevelopMode()) overlay.emplace();
     // Frames that are counted or replayed must not depend on how fast this machine loads.
     const bool isScripted = options.frames || options.fixedDelta || !options.input.empty();
     BackgroundLoading::SetLockstep(isScripted);
@@ -77,6 +81,8 @@ void RunFrames(const ClientOptions& options, StartUp& startUp) {
     for (int64_t frame = 1;; ++frame) {
         Frame::Step(options.fixedDelta);
         startUp.Update();
+        const std::vector<std::string> laterErrors = watch.TakeLaterErrors();
+        if (overlay) overlay->Show(laterErrors);
         // Nobody is there to close a window, and nothing else would end the run.
         const bool isStuck = !startUp.HasFinished() && startUp.IsOver() && !Window::IsShown() && !options.frames;
         if (Application::IsQuitRequested() || frame == options.frames || isStuck) return;
@@ -115,7 +121,7 @@ void RunClient(const ClientOptions& options) {
         const Handle<AppMain> entry = World::FindFirst<AppMain>();
         watch.Follow(entry);
         StartUp startUp(entry, watch);
-        RunFrames(options, startUp);
+        RunFrames(options, startUp, watch);
         if (!startUp.HasFinished()) failure = startUp.Failure();
         if (!options.screenshot.empty()) Rendering::SaveScreenshot(options.screenshot);
     }

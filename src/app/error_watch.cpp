@@ -23,6 +23,7 @@ void ErrorWatch::LogFormat(LogType type, const Object* context, std::string_view
 void ErrorWatch::LogException(const std::exception& exception, const Object* context) {
     ++m_Count;
     // Only the main thread runs start-up, and only there may the entry object be asked.
+    if (IsMainThread() && m_Entry && m_Entry->IsStartFinished()) m_LaterErrors.emplace_back(exception.what());
     if (IsMainThread() && m_Entry && m_Entry->IsStarting()) {
         const std::string_view text = exception.what();
         // Without a script's call stack.

@@ -3,6 +3,7 @@
 #include <atomic>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "app/app_main.h"
 #include "platform/base/log.h"
@@ -26,6 +27,8 @@ public:
     const std::string& BadContent() const { return m_BadContent; }
     /// The latest exception while start-up was under way, its first line.
     const std::string& LatestError() const { return m_LatestError; }
+    /// The exceptions on the main thread since start-up finished and since the last call, whole.
+    std::vector<std::string> TakeLaterErrors() { return std::exchange(m_LaterErrors, {}); }
 
     void LogFormat(kiln::LogType type, const kiln::Object* context, std::string_view format,
                    kiln::FormatArguments arguments) override;
@@ -39,6 +42,7 @@ private:
     std::atomic<int64_t> m_Count = 0;
     std::string m_BadContent;
     std::string m_LatestError;
+    std::vector<std::string> m_LaterErrors;
 };
 
 }  // namespace zib

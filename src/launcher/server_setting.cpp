@@ -11,7 +11,14 @@ namespace zib {
 kiln::Routine ServerSetting::LoadServerSetting() {
     std::string text;
     co_await ReadPackagedText(RemoteConfigPath, &text);
-    if (!text.empty()) kiln::Guarded([&] { SelectChannel(ParseJsonObject(text)); });
+    if (text.empty()) co_return;
+    kiln::Guarded([&] {
+        try {
+            SelectChannel(ParseJsonObject(text));
+        } catch (const kiln::Error& error) {
+            throw kiln::FormatError("{0}: {1}", RemoteConfigPath, error);
+        }
+    });
 }
 
 void ServerSetting::SelectChannel(const kiln::Table& dictRemote) {

@@ -57,16 +57,22 @@ struct TextAttempt {
 
     Outcome outcome = Outcome::Running;
     std::optional<std::string> text;
+    std::string failure;
 };
 
 Routine TryText(std::shared_ptr<TextAttempt> attempt, std::string url, float timeOut) {
     using enum TextAttempt::Outcome;
-    const auto onEnd = [attempt](const std::optional<std::string>& text, bool ok, int64_t, const std::string&) {
-        *attempt = {ok ? Succeeded : Failed, text};
+    const auto onEnd = [attempt](const std::optional<std::string>& text, bool ok, int64_t code,
+                                 const std::string& error) {
+        const bool isAnswer = code >= kiln::kFirstErrorStatus;
+        *attempt = {ok ? Succeeded : Failed, text, ok ? "" : isAnswer ? kiln::Format("answered {0}", code) : error};
+    };
+    const auto onStall = [attempt, timeOut] {
+        attempt->outcome = Stalled;
+        attempt->failure = kiln::Format("did not answer within {0} seconds", timeOut);
     };
     *attempt = {};
-    DownloadFileUtil::DownloadTextFromURL(
-        url, onEnd, Zidare::Inst, timeOut, [attempt] { attempt->outcome = Stalled; }, ListLimit());
+    DownloadFileUtil::DownloadTextFromURL(url, onEnd, Zidare::Inst, timeOut, onStall, ListLimit());
     co_await kiln::Until([&] { return attempt->outcome != Running; });
 }
 
@@ -206,6 +212,10 @@ Routine Zidare::DownloadTextFileCoroutineInner(std::string url, std::string back
         co_await TryText(attempt, backupUrl, timeOut);
         isTimeOut = attempt->outcome == Stalled;
     }
+    const std::string& lastUrl = needsBackup ? backupUrl : url;
+    m_LastTextFailure = attempt->outcome == Succeeded || lastUrl.empty()
+                            ? ""
+                            : kiln::Format("{0}: {1}", kiln::UrlForLog(lastUrl), attempt->failure);
     if (isTimeOut) {
         if (!needsBackup) LogStep("Download_timeout", url);
         if (needsBackup && onTimeout) LogStep("Download_timeout_backup", backupUrl);

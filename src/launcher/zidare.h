@@ -67,6 +67,8 @@ public:
                                                  float timeOut, kiln::Action onTimeout);
     kiln::RoutineHandle DownloadTextFileCoroutine(std::string url, std::string backupUrl, TextCallback action,
                                                   float timeOut, kiln::Action onTimeout);
+    /// Why the latest text download that failed did, and from where; empty after one that succeeded.
+    const std::string& LastTextFailure() const { return m_LastTextFailure; }
 
     // Each is empty when the channel names no such server.
     std::string GetRemoteUrl(const std::string& contentPath = {}) const;
@@ -108,6 +110,8 @@ public:
 
 private:
     void OnWake() override;
+
+    std::string m_LastTextFailure;
     void OnDestroy() override;
     void SwitchTo(const kiln::Ref<ZidareState>& next);
     kiln::Routine Fade(float prgsFade, float fadeDuration, kiln::Action change);

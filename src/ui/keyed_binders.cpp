@@ -41,9 +41,15 @@ struct Binder {
             if (done) done(applies);
             if (applies && wakesWaiter) KeyedBinders::OnResLoadComplete(path);
         };
-        const auto fail = [done](const std::exception_ptr& error) {
+        const auto fail = [done, path, place = widget.GetGameObject().Path()](const std::exception_ptr& error) {
             if (done) Guarded([&] { done(false); });
-            ResourceManager::LogException(error);
+            if (IsErrorOf<ResourceCancelException>(error)) return;
+            // What the script asked for, and where, says more to its writer than the bundle's file does.
+            try {
+                std::rethrow_exception(error);
+            } catch (const std::exception& failure) {
+                Debugger::LogException(Error("{0}: \"{1}\" cannot be loaded: {2}", place, path, failure.what()));
+            }
         };
         ResourceManager::Instance().GetAsset<Content>(path, owner).Then(arrive).Catch(fail);
     }

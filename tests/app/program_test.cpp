@@ -6,6 +6,7 @@
 #include "platform/base/strings.h"
 #include "support/core/core.h"
 #include "support/net/game_server.h"
+#include "support/pixels/pixels.h"
 
 namespace zib::test {
 namespace {
@@ -98,6 +99,31 @@ TEST(Program, StrictRunsFailOnAnyLoggedError) {
                     AllOf(HasSubstr(message), testing::EndsWith("\nzib: 1 errors or exceptions were "
                                                                 "logged, and --strict fails the run\n")));
     }
+}
+
+TEST(Program, DevelopBuildsShowScriptErrorsAfterStartUpUntilDismissed) {
+    constexpr Color32 kPanel{0x8C, 0x1D, 0x2C};
+    const auto install = [](std::string_view version) {
+        return Installation({{"lua/Loader.lua", R"(
+            Zidare.DoFadeZidareUI()
+            TickMgr.RegisterTick(function() error("in a handler") end, 100, EnumTickType.Once)
+            return function() return true end)"},
+                             {"streaming/settings.json", Format(R"({{"build.version": "{0}"}})", version)}});
+    };
+    const Installation develop = install("DevelopmentBuild");
+    const std::string input = develop.Directory() / "close.json";
+    WriteFile(input, R"([{"frame": 40, "type": "MouseDown", "position": [1240, 680]},
+                         {"frame": 42, "type": "MouseUp", "position": [1240, 680]}])");
+    const auto panelAfter = [&](const Installation& app, std::vector<std::string> options) {
+        const std::string screenshot = app.Directory() / "shot.png";
+        options.insert(options.end(), {"--fixed-delta", "0.033", "--screenshot", screenshot});
+        EXPECT_EQ(app.Run(options).status, 0);
+        // Below the panel's text, beside its button.
+        return testing::Value(kiln::test::Pixels::OfFile(screenshot).At(900, 660), kiln::test::IsColor(kPanel));
+    };
+    EXPECT_TRUE(panelAfter(develop, {"--frames", "30"}));
+    EXPECT_FALSE(panelAfter(develop, {"--frames", "60", "--input", input}));
+    EXPECT_FALSE(panelAfter(install("44674"), {"--frames", "30"}));
 }
 
 TEST(Program, SaysWhenItRunsWhatAnEarlierStartUnpacked) {

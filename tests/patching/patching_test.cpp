@@ -89,6 +89,20 @@ TEST_F(Patching, AFirstRunOfflineReachesTheScriptsWithinASecondOfFrames) {
     EXPECT_THAT(output, HasSubstr("<script 1, extra true, bundle 1, offline>"));
 }
 
+TEST_F(Patching, SaysWhyItStartsOfflineAndWhichServerFileIsBroken) {
+    const std::string dead = HttpServer::DeadUrl("/");
+    const std::pair<std::string, std::string> cases[] = {
+        {Format(R"({{"publish": {{"remote_url": "{0}"}}}})", dead),
+         Format("[Notice] Starts offline: {0}android/game_config.json: ", dead)},
+        {Format(R"({{"publish": {{"remote_url": "{0}"}}}})", m_Server.Url("/")),
+         Format("[Notice] Starts offline: {0}android/game_config.json: answered 404\n", m_Server.Url("/"))},
+        {R"({"publish": )", "[Exception] remote.json: not JSON: "},
+    };
+    for (const auto& [remote, line] : cases) {
+        EXPECT_THAT(Installation(Version(1, {{"streaming/remote.json", remote}})).Run().output, HasSubstr(line));
+    }
+}
+
 TEST_F(Patching, AChainOfPatchesIsAppliedOnceAndLasts) {
     Publish(Version(2));
     EXPECT_EQ(Play(m_App), kSecond);

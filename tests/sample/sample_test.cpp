@@ -1,3 +1,4 @@
+#include "platform/base/strings.h"
 #include "support/pixels/pixels.h"
 #include "support/program/program.h"
 
@@ -81,6 +82,36 @@ TEST(Sample, ConnectsEveryEventOfAWidgetAndShowsLoadedParts) {
     EXPECT_THAT(output, HasSubstr("Probe.prefab: Pair: \"OnRelease\" is not connected: \"OnPress\" hears all"));
     EXPECT_THAT(output, HasSubstr("square\ttrue\nclick Button\nclick Button\nclick Button\n"));
     EXPECT_THAT(Pixels::OfFile(screenshot).At(640, 360), IsColor(kiln::Color32{255, 0, 0}));
+}
+
+/// The sample, edited as the README's example edits it: a line of text under "hint", at `key` in the binding lists.
+Installation::Files WithHint(int key) {
+    Installation::Files files = Installation::Sample();
+    std::string& window = files["Assets/Res/UI/Welcome.prefab"];
+    window = kiln::ReplaceAll(window, "\"#Button:UIButton\"]", "\"#Button:UIButton\", \"#Hint:UIText\"]");
+    window.insert(window.rfind(']'), kiln::Format(R"(, {{"name": "Hint", "rect": {{"sizeDelta": [560, 30]}},
+        "components": [{{"type": "UIText", "BindMeta": "#", "m_UIBindInfo": [["hint", {0}, "Text"]]}}]}})",
+                                                  key));
+    std::string& view = files["lua/Welcome.lua"];
+    view = kiln::ReplaceAll(view, "function Welcome:OnOpen()\n",
+                            "function Welcome:OnOpen()\n    self.hint:SetValue('saved')\n");
+    return files;
+}
+
+TEST(Sample, AScriptWritersMistakesNameTheWindowTheWidgetAndWhatWasAskedFor) {
+    Installation::Files misspelt = Installation::Sample();
+    misspelt["lua/Welcome.lua"] = kiln::ReplaceAll(misspelt["lua/Welcome.lua"], "UI/Hills.png", "UI/hils.png");
+    const std::pair<Installation::Files, const char*> cases[] = {
+        {WithHint(6), "Clicks: 0\n"},
+        {WithHint(9),
+         "[Error] Welcome(Clone): Hint binds \"hint\" to the key 9, but stands at 6 in BindElements, and 9 "
+         "is past the end of its 7 widgets\n"},
+        {WithHint(5),
+         "[Error] Welcome(Clone): Hint binds \"hint\" to the key 5, but stands at 6 in BindElements, and 5 "
+         "is the place of Button\n"},
+        {misspelt, "[Exception] Stage(Clone)/Canvas/Welcome(Clone)/Picture: \"UI/hils.png\" cannot be loaded: "},
+    };
+    for (const auto& [files, line] : cases) EXPECT_THAT(Installation(files).Run().output, HasSubstr(line));
 }
 
 }  // namespace

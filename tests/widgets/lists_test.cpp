@@ -64,12 +64,24 @@ TEST_F(ListTest, AMultiTemplateListScrollsRecyclesByTypeSnapsInsertsAndRemoves) 
     Lua(kListener);
     Lua(R"(
         list = Widget('View', UIMultiplePrefabLoopListView)
+        assert(meta:GetMultiplePrefabLoopListView(0) == list)
         Listen(list)
         for i = 0, 99 do list:SetTypeData(i, i % 3 == 1 and 2 or 1) end
         list:Fill(100)
     )");
     EXPECT_EQ(Heard(), "bind:1 update:0 bind:2 update:1 bind:1 update:2 bind:1 update:3");
     Lua("assert(list.VisibleItemsCount == 4 and list:GetItemsCount() == 100)");
+    // Overscroll gives only while the finger moves down.
+    const auto elastic = [&] { return Lua("return list.m_Params.elasticMovement").As<bool>(); };
+    EXPECT_FALSE(elastic()) << "off after a fill";
+    mouse.Press(CenterOf("View"));
+    mouse.MoveTo(CenterOf("View") - Vector2(0, 30), 3);
+    EXPECT_TRUE(elastic());
+    mouse.MoveTo(CenterOf("View"), 3);
+    EXPECT_FALSE(elastic());
+    mouse.Release();
+    StepSeconds(1);
+    Heard();
     kiln::test::Pixels::OfScreen();
 
     // Up by 230. Item 4, of type 2, comes in before item 1 leaves, and gets a view of its own. Item 0's view is put
@@ -130,6 +142,13 @@ TEST_F(ListTest, ItsOwnCallbacksMayRefillOrDestroyTheList) {
     EXPECT_FALSE(window->FindChild("View")) << "gone at the end of the frame, without a fault on the way";
 }
 
+TEST_F(ListTest, ThePlainRecyclingListMakesNoViewsOfItsOwn) {
+    Open(View("LoopListView", R"("itemPrefab": "#Templates/A")"));
+    Lua("list = Find('View', LoopListView) assert(list.pullToRefreshComponent and list.IsInitialized)");
+    Lua("list:Fill(0) list.notifyCallback = UGUILoopListViewHelper()");
+    EXPECT_THAT(LuaError("list:Fill(3)"), HasSubstr("CreateViewsHolder is not implemented"));
+}
+
 TEST_F(ListTest, AnItemWithoutATypeIsAnErrorThatLeavesTheListWorking) {
     Open(View("UIMultiplePrefabLoopListView", R"("PrefabList": ["#Templates/A", "#Templates/B"])"));
     Lua(kListener);
@@ -166,6 +185,7 @@ TEST_F(ListTest, AResizingListTakesItsItemsSizesAndLoopsWhenItHasEnough) {
                             {"type": "ContentSizeFitter", "verticalFit": "PreferredSize"}]})");
     Lua(R"(
         list = Widget('View', UIMutableLoopListView)
+        assert(meta:GetMutableLoopListView(0) == list and meta:GetMultiplePrefabLoopListView(0) == nil)
         -- Too few items to loop: one item sits in the middle, (1000 - 90) / 2 from either end.
         assert(not list.m_Params.loopItems and list.m_Params.contentPadding.top == 455)
         assert(not list:CanLoop(11) and list:CanLoop(12))
@@ -361,6 +381,8 @@ TEST_F(ListTest, APlainListAndTheFittersAroundIt) {
                                            "OrigSizeDataList": [[10, 10]], "FinalSizeDataList": [[40, 40]], "HlgLeftPos": [12.7, 3]}]}]})");
     Lua(R"(
         local list = Find('List', UGUIListView)
+        assert(UIManager.Kiln_GetUGUIListView(window, 'List') == list)
+        assert(UIManagerHelper.GetListView(list.gameObject) == list)
         local first, index = list:AddItemFromTemplate()
         assert(first.name == 'Cell0' and index == 0)
         local second = list:AddItemFromTemplate()

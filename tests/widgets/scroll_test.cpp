@@ -60,6 +60,12 @@ TEST_F(ScrollWidgetTest, AScrollRectExtGoesToItsActiveChildrenAndNamesTheNearest
     Drag({0, 150}, 3);
     StepSeconds(3);
     EXPECT_EQ(Heard(), "0:0") << "one report, of the child nearest where the fling stopped";
+    StepSeconds(1);
+    EXPECT_EQ(Heard(), "");
+    Drag({0, -100}, 3);
+    StepSeconds(3);
+    EXPECT_THAT(Heard(), testing::MatchesRegex("0:[0-2]")) << "another drag, another report";
+    Lua("ext.verticalNormalizedPosition = 0");
     Lua("Command(0, 4, false)");
     Drag({0, -300}, 3);
     Lua("assert(not ext.IsDraging) Near(ext.verticalNormalizedPosition, 0)");
@@ -101,6 +107,13 @@ TEST_F(ScrollWidgetTest, AListViewGoesToItemsWithinTheContent) {
     )");
     Step();
     EXPECT_EQ(Heard(), "0:(0, 695)");
+    // Nothing until the content has moved 10 since the last report.
+    Lua("list.m_ScrollRect.content.anchoredPosition = Vector2(0, 690)");
+    Step();
+    EXPECT_EQ(Heard(), "");
+    Lua("list.m_ScrollRect.content.anchoredPosition = Vector2(0, 684)");
+    Step();
+    EXPECT_EQ(Heard(), "0:(0, 684)");
     Lua("list:GotoItemPos(0, 0.5)");
     StepSeconds(0.2f);
     EXPECT_THAT(Heard(), HasSubstr("0:"));

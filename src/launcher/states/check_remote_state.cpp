@@ -7,6 +7,7 @@
 #include "launcher/states/patch_game_state.h"
 #include "launcher/zidare.h"
 #include "launcher/zidare_util.h"
+#include "platform/base/log.h"
 
 namespace zib {
 namespace {
@@ -64,6 +65,8 @@ void CheckRemoteState::UseLocalOfficialRemoteServer() {
 }
 
 kiln::Routine CheckRemoteState::EnterOffline() {
+    // Without a server to ask, starting offline is the rule and goes without saying.
+    if (!m_Zidare.LastTextFailure().empty()) kiln::Log::Notice("Starts offline: {0}", m_Zidare.LastTextFailure());
     std::string text;
     co_await ReadPackagedText(LocalRemoteGameConfigPath, &text);
     const auto config = m_Zidare.ParserRemoteConfig(text);

@@ -29,7 +29,15 @@ constexpr size_t kReferencesPerFrame = 8;
 constexpr const char* kOptions[] = {
     "-Xrs",    // The program keeps its own signals.
     "-Xss8m",  // The VM fences the main thread's stack at this size too.
-    "-Xms8m", "-XX:+UseSerialGC", "-XX:TieredStopAtLevel=1", "-XX:-UsePerfData",
+    "-Xms8m",
+    "-XX:+UseSerialGC",
+    "-XX:TieredStopAtLevel=1",
+    "-XX:-UsePerfData",
+    // The device's classes need little. Without these the VM reserves a quarter of the machine's memory for its heap,
+    // and a gigabyte for classes, so a process under a limit of its address space would not start.
+    "-Xmx128m",
+    "-XX:CompressedClassSpaceSize=64m",
+    "-XX:ReservedCodeCacheSize=32m",
 };
 
 thread_local JNIEnv* threadEnv = nullptr;

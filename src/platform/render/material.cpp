@@ -52,6 +52,12 @@ Vector4 Material::GetVector(PropertyId id) const {
     return value ? *value : Vector4();
 }
 
+Matrix4 Material::GetMatrix(PropertyId id) const {
+    const Matrix4* value = FindMatrix(id);
+    if (!value && m_Shader) value = m_Shader->Defaults().FindMatrix(id);
+    return value ? *value : Matrix4();
+}
+
 Color Material::GetColor(PropertyId id) const {
     const Vector4 value = GetVector(id);
     return {value.x, value.y, value.z, value.w};

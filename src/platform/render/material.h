@@ -41,6 +41,8 @@ public:
     Ref<Texture> GetTexture(PropertyId id) const;
     Vector2 GetTextureScale(PropertyId id) const;
     Vector2 GetTextureOffset(PropertyId id) const;
+    /// The identity when neither the material nor the shader has one.
+    Matrix4 GetMatrix(PropertyId id) const;
 
     Color MainColor() const { return GetColor(PropertyId::MainColor()); }
     void SetMainColor(Color color) { SetColor(PropertyId::MainColor(), color); }

@@ -67,12 +67,17 @@ void PropertyBlock::SetVector(PropertyId id, Vector4 value) {
     EditValue(m_Vectors, id) = value;
 }
 
+void PropertyBlock::SetMatrix(PropertyId id, const Matrix4& value) {
+    EditValue(m_Matrices, id) = value;
+}
+
 PropertyBlock::TextureSlot& PropertyBlock::EditSlot(PropertyId id) {
     return EditValue(m_Textures, id);
 }
 
 void PropertyBlock::AddTo(Fingerprint& fingerprint) const {
     fingerprint.AddAll(std::span<const std::pair<PropertyId, Vector4>>(m_Vectors));
+    fingerprint.AddAll(std::span<const std::pair<PropertyId, Matrix4>>(m_Matrices));
     for (const auto& [id, slot] : m_Textures) {
         fingerprint.Add(id).Add(slot.scale).Add(slot.offset).Add(slot.texture.InstanceId());
         if (slot.texture) fingerprint.Add(slot.texture->Version());
@@ -85,6 +90,10 @@ const Vector4* PropertyBlock::FindVector(PropertyId id) const {
 
 const PropertyBlock::TextureSlot* PropertyBlock::FindTexture(PropertyId id) const {
     return FindValue(m_Textures, id);
+}
+
+const Matrix4* PropertyBlock::FindMatrix(PropertyId id) const {
+    return FindValue(m_Matrices, id);
 }
 
 void PropertyBlock::TextureSlot::Describe(Class<TextureSlot>& type) {

@@ -40,7 +40,8 @@ struct Crossing<PropertyId> {
     static Fit Fits(const Value& value);
 };
 
-/// Values for a shader's inputs, by name. Every number, colour and vector is held as four floats.
+/// Values for a shader's inputs, by name. Every number, colour and vector is held as four floats; a `mat4` is held
+/// apart.
 class PropertyBlock {
 public:
     struct TextureSlot {
@@ -58,12 +59,14 @@ public:
     void SetTexture(PropertyId id, Ref<Texture> texture) { EditSlot(id).texture = std::move(texture); }
     void SetTextureScale(PropertyId id, Vector2 scale) { EditSlot(id).scale = scale; }
     void SetTextureOffset(PropertyId id, Vector2 offset) { EditSlot(id).offset = offset; }
+    void SetMatrix(PropertyId id, const Matrix4& value);
 
     // Null when it has not been set.
     const Vector4* FindVector(PropertyId id) const;
     const TextureSlot* FindTexture(PropertyId id) const;
+    const Matrix4* FindMatrix(PropertyId id) const;
 
-    bool IsEmpty() const { return m_Vectors.empty() && m_Textures.empty(); }
+    bool IsEmpty() const { return m_Vectors.empty() && m_Textures.empty() && m_Matrices.empty(); }
     /// Adds every value that a draw reads, with the versions of the textures.
     void AddTo(Fingerprint& fingerprint) const;
 
@@ -72,6 +75,7 @@ private:
 
     std::vector<std::pair<PropertyId, Vector4>> m_Vectors;
     std::vector<std::pair<PropertyId, TextureSlot>> m_Textures;
+    std::vector<std::pair<PropertyId, Matrix4>> m_Matrices;
 };
 
 }  // namespace kiln

@@ -39,6 +39,8 @@ public:
 
     struct Pass {
         std::string source;
+        /// Defines `vec3 Vertex(vec3 position)`, which moves each vertex in the mesh's space; empty for none.
+        std::string vertexSource;
         BlendFactor sourceFactor{BlendMode::SrcAlpha, {}};
         BlendFactor targetFactor{BlendMode::OneMinusSrcAlpha, {}};
     };

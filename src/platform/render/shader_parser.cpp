@@ -70,11 +70,11 @@ void ShaderParser::ReadLine(std::string_view line, size_t number) {
     } else if (first == "#include") {
         Include(Trim(words[1], "\""));
     } else {
-        Current().source.append(code).push_back('\n');
+        Target().append(code).push_back('\n');
         return;
     }
     // Keeps the compiler's messages pointing at the file's own lines.
-    Current().source += Format("#line {0}\n", number + 1);
+    Target() += Format("#line {0}\n", number + 1);
 }
 
 void ShaderParser::ReadPragma(std::string_view name, Words arguments) {
@@ -85,6 +85,9 @@ void ShaderParser::ReadPragma(std::string_view name, Words arguments) {
         if (m_Shader->m_Keywords.size() > kMaxKeywords) throw FormatError("more than {0} keywords", kMaxKeywords);
     } else if (name == "pass") {
         m_Shader->m_Passes.push_back(m_Common);
+        m_InVertex = false;
+    } else if (name == "vertex" || name == "fragment") {
+        m_InVertex = name == "vertex";
     } else if (name == "blend" && arguments.size() == 2) {
         Current().sourceFactor = ParseBlendFactor(arguments[0]);
         Current().targetFactor = ParseBlendFactor(arguments[1]);
@@ -103,12 +106,16 @@ void ShaderParser::ReadUniform(std::string_view line) {
     const std::string_view name = words.back();
     if (words[words.size() - 2] == "sampler2D") {
         m_Shader->m_Defaults.SetTexture(name, nullptr);
+    } else if (words[words.size() - 2] == "mat4") {
+        if (declaration.size() < statement.size())
+            throw FormatError("a matrix starts as the identity, and takes no default");
+        m_Shader->m_Defaults.SetMatrix(name, Matrix4());
     } else {
         const bool hasDefault = declaration.size() < statement.size();
         m_Shader->m_Defaults.SetVector(name,
                                        hasDefault ? ParseDefault(statement.substr(declaration.size() + 1)) : Vector4());
     }
-    Current().source.append(declaration).append(";\n");
+    Target().append(declaration).append(";\n");
 }
 
 void ShaderParser::Include(std::string_view name) {

@@ -25,9 +25,12 @@ private:
     void Include(std::string_view name);
     /// The open pass; before the first, what all passes share.
     Shader::Pass& Current() { return m_Shader->m_Passes.empty() ? m_Common : m_Shader->m_Passes.back(); }
+    /// The part of the open pass that is being read: its fragment step, or after "#pragma vertex" its vertex step.
+    std::string& Target() { return m_InVertex ? Current().vertexSource : Current().source; }
 
     Ref<Shader> m_Shader = Make<Shader>();
     Shader::Pass m_Common;
+    bool m_InVertex = false;
 };
 
 }  // namespace kiln

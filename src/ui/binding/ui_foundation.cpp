@@ -28,6 +28,7 @@ void UIFoundation::SetOwnerId(std::string ownerId) {
 void UIFoundation::IndexMetas() {
     for (const Handle<UIMeta>& meta : MetaArray) {
         meta->uiFoundation = this;
+        meta->CheckKeys();
         if (!m_MetaDict.try_emplace(meta->MetaKey, meta).second) {
             throw ContentError("{0} has two metas with the key {1}", Name(), meta->MetaKey);
         }

@@ -54,6 +54,29 @@ void UIMeta::OnPropertyChange(int32_t key, PropertyObject& property) {
     widget.element->OnPropertyChange(property);
 }
 
+void UIMeta::CheckKeys() const {
+    const std::string window = GetGameObject().Path();
+    // Below the window, as the template names it.
+    const auto nameOf = [&](const Component& component) {
+        const std::string path = component.GetGameObject().Path();
+        return path.starts_with(window + "/") ? path.substr(window.size() + 1) : path;
+    };
+    for (size_t place = 0; place < BindElements.size(); ++place) {
+        const Handle<IBindElement> widget = BindElements[place].As<IBindElement>();
+        const Handle<Component> component = BindElements[place].As<Component>();
+        if (!widget || !component) continue;
+        for (const PropInfo& entry : widget->GetUIBindInfo().m_Properties) {
+            const auto key = static_cast<size_t>(entry.PropertyKey);
+            if (key == place) continue;
+            const Handle<Component> other = key < BindElements.size() ? BindElements[key].As<Component>() : nullptr;
+            const std::string holder = other ? "the place of " + nameOf(*other)
+                                             : Format("past the end of its {0} widgets", BindElements.size());
+            Log::Error("{0}: {1} binds \"{2}\" to the key {3}, but stands at {4} in BindElements, and {3} is {5}",
+                       GetGameObject().Name(), nameOf(*component), entry.Key, entry.PropertyKey, place, holder);
+        }
+    }
+}
+
 void UIMeta::DetachLuaFunction() {
     m_LuaFunction = nullptr;
     if (IsMerged()) m_DynamicLuaFunction = nullptr;

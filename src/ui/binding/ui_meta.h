@@ -41,6 +41,9 @@ public:
 
     /// Does nothing for a widget that is gone.
     void OnPropertyChange(int32_t key, PropertyObject& property);
+    /// Logs each entry of a widget's binding list whose key is not the widget's place in `BindElements`, naming the
+    /// window, the widget and the key: the scripts would reach another widget with it, or none.
+    void CheckKeys() const;
 
     void AttachLuaFunction(kiln::Function value) { m_LuaFunction = std::move(value); }
     /// Sets the handler for the events of merged templates.

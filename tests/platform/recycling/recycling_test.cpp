@@ -131,6 +131,26 @@ TEST_F(RecyclingTest, AResetFillsTheViewsAtOnceAndScrollingHandsThemOn) {
     EXPECT_THAT(list.Take(), HasSubstr("hide"));
 }
 
+TEST_F(RecyclingTest, AHorizontalListRunsFromLeftToRight) {
+    Ledger& list = Attach<Ledger>();
+    list.Params().itemPrefab = item->GetRectTransform();
+    list.Params().orientation = RecyclingOrientation::Horizontal;
+    list.Params().contentPadding.left = 10;
+    list.Params().defaultItemSize = 40;
+    list.Init();
+    list.ResetItems(100);
+    EXPECT_THAT(Shown(list), ElementsAre(0, 1, 2, 3, 4));
+    EXPECT_EQ(list.GetItemViewsHolder(1)->root->AnchoredPosition().x, 10 + 40 + 20);
+    EXPECT_EQ(content->GetRectTransform().GetRect().width, 10 + 4000);
+    list.ScrollTo(50);
+    EXPECT_EQ(list.ScrollOffset(), 10 + 50 * 40);
+    EXPECT_EQ(content->GetRectTransform().AnchoredPosition().x, -(10 + 50 * 40));
+    list.Take();
+    Drag({-100, 0});
+    EXPECT_THAT(list.Take(), HasSubstr("create 55 update 55 hide 50 recycle 50>56 update 56"));
+    EXPECT_NEAR(list.GetNormalizedPosition(), list.ScrollOffset() / (4010 - 200), 1e-4);
+}
+
 TEST_F(RecyclingTest, InsertingAndRemovingRenumberTheViewsAfterThem) {
     Ledger& list = List(10, 10);
     list.Take();

@@ -1,3 +1,5 @@
+#include <glm/gtc/matrix_transform.hpp>
+
 #include "platform/device/screen.h"
 #include "platform/device/settings.h"
 #include "platform/render/camera.h"
@@ -192,6 +194,41 @@ TEST_F(RenderTest, BlitsChoosePassKeywordsAndBlending) {
     RenderTexture::ReleaseTemporary(target);
     EXPECT_EQ(RenderTexture::GetTemporary(4, 4), target);
     EXPECT_NE(RenderTexture::GetTemporary(4, 4), target);
+}
+
+TEST_F(RenderTest, AShaderMayMoveItsVerticesByAMatrixAndTheTrafficIsCounted) {
+    const Ref<Material> material = Make<Material>(Shader::Parse(R"(
+        #pragma shader "Test/Moved"
+        #pragma vertex
+        uniform mat4 _Move;
+        uniform float _Lift = 0.0;
+        vec3 Vertex(vec3 position) {
+            return (_Move * vec4(position, 1.0)).xyz + vec3(0, _Lift, 0);
+        }
+        #pragma fragment
+        vec4 Fragment() { return vec4(0, 1, 0, 1); })",
+                                                                "test"));
+    const Handle<MeshRenderer> renderer = Spawn(R"({"components": [{"type": "MeshRenderer",
+        "mesh": {"vertices": [[[-10, -10, 0]], [[-10, 10, 0]], [[10, 10, 0]], [[10, -10, 0]]], "triangles": [0, 1, 2, 0, 2, 3]}}]})")
+                                              ->GetComponent<MeshRenderer>();
+    renderer->SetSharedMaterial(material);
+    EXPECT_THAT(Middle(), IsColor(kGreen));
+    material->SetMatrix("_Move", glm::translate(Matrix4(), Vector3(30, 0, 0)));
+    material->SetFloat("_Lift", 30);
+    const int64_t readBefore = Rendering::BytesReadBack();
+    const Pixels moved = Pixels::OfScreen();
+    EXPECT_EQ(Rendering::BytesReadBack() - readBefore, 100 * 100 * 4);
+    EXPECT_THAT(moved.At(50, 50), IsColor(kBlack));
+    EXPECT_THAT(moved.At(80, 80), IsColor(kGreen));
+    EXPECT_EQ(moved.Count(kGreen), 20 * 20);
+
+    const int64_t sentBefore = Rendering::BytesUploaded();
+    Show(MakeTexture(2, {kRed, kRed, kRed, kRed}), 10);
+    Middle();
+    Middle();
+    EXPECT_EQ(Rendering::BytesUploaded() - sentBefore, 2 * 2 * 4) << "sent once, when first drawn";
+    EXPECT_THAT([] { Shader::Parse("#pragma shader \"A\"\nuniform mat4 _M = 1.0;", "a.shader"); },
+                testing::Throws<ContentError>());
 }
 
 TEST_F(RenderTest, ABrokenShaderComplainsOnceAndTheFrameGoesOn) {

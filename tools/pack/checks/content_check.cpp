@@ -55,6 +55,7 @@ public:
     std::vector<std::string> Run() {
         CheckScripts();
         CheckSettings();
+        CheckStreamingJson();
         for (const std::string& file : ListContent(m_Content + "/Assets")) CheckAsset("Assets/" + file);
         return std::move(m_Problems);
     }
@@ -85,6 +86,19 @@ private:
             if (!ToLower(file).ends_with(".lua")) continue;
             const std::string path = "lua/" + file;
             if (auto error = LuaEnv::SyntaxError(ReadFile(m_Content + "/" + path), "@" + path)) Note("{0}", *error);
+        }
+    }
+
+    /// What the launcher reads before any script runs.
+    void CheckStreamingJson() {
+        for (const std::string_view name : {"streaming/remote.json", "streaming/game_config.json"}) {
+            const std::optional<std::string> text = TryReadFile(Format("{0}/{1}", m_Content, name));
+            if (!text) continue;
+            try {
+                if (!ParseJson(*text).IsTable()) Note("{0}: is no JSON object", name);
+            } catch (const Error& error) {
+                Note("{0}: {1}", name, error);
+            }
         }
     }
 

@@ -67,13 +67,20 @@ Vector4 ValueFor(const Draw& draw, PropertyId id) {
 GlProgram::GlProgram(const Shader& shader, size_t pass, uint32_t keywords, bool cuts)
     : m_Program([](GLsizei, GLuint* name) { *name = glCreateProgram(); },
                 [](GLsizei, const GLuint* name) { glDeleteProgram(*name); }) {
+    std::string defines;
+    for (size_t bit = 0; bit < shader.Keywords().size(); ++bit) {
+        if (keywords >> bit & 1) defines += Format("#define {0} 1\n", shader.Keywords()[bit]);
+    }
     std::string source(*BuiltinFile::Find("glsl/fragment.glsl"));
     // Right after the version, which must come first.
     if (cuts) source.insert(source.find('\n') + 1, "#define KILN_CUTS 1\n");
-    for (size_t bit = 0; bit < shader.Keywords().size(); ++bit) {
-        if (keywords >> bit & 1) source += Format("#define {0} 1\n", shader.Keywords()[bit]);
+    std::string vertex(*BuiltinFile::Find("glsl/vertex.glsl"));
+    const std::string& ownVertex = shader.Passes()[pass].vertexSource;
+    if (!ownVertex.empty()) {
+        vertex.insert(vertex.find('\n') + 1, "#define KILN_VERTEX 1\n" + defines);
+        vertex += "#line 1\n" + ownVertex;
     }
-    const std::string complaints = Build(source + "#line 1\n" + shader.Passes()[pass].source);
+    const std::string complaints = Build(source + defines + "#line 1\n" + shader.Passes()[pass].source, vertex);
     if (m_IsUsable) {
         FindInputs(shader);
     } else if (!std::exchange(static_cast<Variants&>(*shader.m_Gpu).hasComplained, true)) {
@@ -92,9 +99,10 @@ const GlProgram& GlProgram::Of(const Material& material, size_t pass, bool cuts)
     return programs.try_emplace({pass, keywords, cuts}, shader, pass, keywords, cuts).first->second;
 }
 
-std::string GlProgram::Build(const std::string& fragmentSource) {
-    Attach(m_Program, GL_VERTEX_SHADER, *BuiltinFile::Find("glsl/vertex.glsl"));
-    const std::string complaints = Attach(m_Program, GL_FRAGMENT_SHADER, fragmentSource);
+std::string GlProgram::Build(const std::string& fragmentSource, const std::string& vertexSource) {
+    const std::string vertexComplaints = Attach(m_Program, GL_VERTEX_SHADER, vertexSource);
+    const std::string fragmentComplaints = Attach(m_Program, GL_FRAGMENT_SHADER, fragmentSource);
+    const std::string complaints = vertexComplaints.empty() ? fragmentComplaints : vertexComplaints;
     glLinkProgram(m_Program);
     GLint linked = GL_FALSE;
     glGetProgramiv(m_Program, GL_LINK_STATUS, &linked);
@@ -119,6 +127,8 @@ void GlProgram::FindInputs(const Shader& shader) {
         const std::string name = text;
         if (type == GL_SAMPLER_2D) {
             m_Samplers.push_back({name, LocationOf(name), LocationOf(name + "_ST"), LocationOf(name + "_TexelSize")});
+        } else if (type == GL_FLOAT_MAT4 && shader.Defaults().FindMatrix(name)) {
+            m_Matrices.push_back({name, LocationOf(name)});
         } else if (shader.Defaults().FindVector(name)) {
             m_Uniforms.push_back({name, LocationOf(name), type});
         }
@@ -135,6 +145,10 @@ bool GlProgram::Use(const Draw& draw, const Matrix4& viewProjection, const Textu
     glUniform1f(m_LeastAlpha, draw.discardsTransparent ? kFaintestAlpha : -kFar);
     glUniform1f(m_Time, Time::Now());
     for (const auto& [id, location, type] : m_Uniforms) SetUniform(location, type, ValueFor(draw, id));
+    for (const auto& [id, location] : m_Matrices) {
+        const Matrix4* const own = draw.properties ? draw.properties->FindMatrix(id) : nullptr;
+        glUniformMatrix4fv(location, 1, GL_FALSE, glm::value_ptr(own ? *own : draw.material->GetMatrix(id)));
+    }
     return BindTextures(draw, target);
 }
 

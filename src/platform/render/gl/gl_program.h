@@ -34,6 +34,11 @@ private:
         GLenum type;
     };
 
+    struct MatrixUniform {
+        PropertyId id;
+        GLint location;
+    };
+
     /// With the locations of its companions NAME_ST and NAME_TexelSize.
     struct Sampler {
         PropertyId id;
@@ -43,7 +48,7 @@ private:
     };
 
     /// Returns the compiler's complaints, if any.
-    std::string Build(const std::string& fragmentSource);
+    std::string Build(const std::string& fragmentSource, const std::string& vertexSource);
     void FindInputs(const Shader& shader);
     GLint LocationOf(const std::string& name) const { return glGetUniformLocation(m_Program, name.c_str()); }
     bool BindTextures(const Draw& draw, const Texture* target) const;
@@ -51,6 +56,7 @@ private:
     GlName m_Program;
     bool m_IsUsable = false;
     std::vector<Uniform> m_Uniforms;
+    std::vector<MatrixUniform> m_Matrices;
     std::vector<Sampler> m_Samplers;
     GLint m_Model = -1;
     GLint m_ViewProjection = -1;

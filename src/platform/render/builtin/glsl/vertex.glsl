@@ -17,10 +17,20 @@ out vec3 v_position, v_world, v_normal;
 out vec4 v_tangent, v_color;
 out vec2 v_uv0, v_uv1, v_uv2, v_uv3;
 
+#ifdef KILN_VERTEX
+// A shader's own, which moves a vertex within the mesh's space.
+vec3 Vertex(vec3 position);
+#else
+vec3 Vertex(vec3 position) {
+    return position;
+}
+#endif
+
 void main() {
-    vec4 world = u_model * vec4(a_position, 1.0);
+    vec3 position = Vertex(a_position);
+    vec4 world = u_model * vec4(position, 1.0);
     gl_Position = u_viewProjection * world;
-    v_position = a_position;
+    v_position = position;
     v_world = world.xyz;
     v_normal = a_normal;
     v_tangent = a_tangent;

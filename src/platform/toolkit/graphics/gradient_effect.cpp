@@ -1,0 +1,111 @@
+#include "platform/toolkit/graphics/gradient_effect.h"
+
+#include <algorithm>
+
+#include "platform/reflect/class.h"
+#include "platform/toolkit/graphics/vertex_helper.h"
+
+namespace kiln {
+namespace {
+
+/// The narrowest a zoom makes the gradient, as a share of its length.
+constexpr float kLeastSpread = 0.01f;
+
+/// The value of the keys at `time`, each key given by its time and value.
+template <class Key, class Value, class Of>
+Value KeyedAt(const std::vector<Key>& keys, float time, Gradient::Mode mode, Value none, Of valueOf) {
+    if (keys.empty()) return none;
+    const auto after = std::ranges::find_if(keys, [time](const Key& key) { return key.time >= time; });
+    if (after == keys.begin()) return valueOf(keys.front());
+    if (after == keys.end()) return valueOf(keys.back());
+    if (mode == Gradient::Mode::Fixed) return valueOf(*after);
+    const Key& before = *std::prev(after);
+    const float span = after->time - before.time;
+    return Lerp(valueOf(before), valueOf(*after), span > 0 ? (time - before.time) / span : 1);
+}
+
+template <class Key>
+std::vector<Key> SortedByTime(std::vector<Key> keys) {
+    std::ranges::stable_sort(keys, {}, &Key::time);
+    return keys;
+}
+
+}  // namespace
+
+Color Gradient::Evaluate(float time) const {
+    // Keys may come in any order from content and scripts.
+    const auto colors = std::ranges::is_sorted(colorKeys, {}, &ColorKey::time) ? colorKeys : SortedByTime(colorKeys);
+    const auto alphas = std::ranges::is_sorted(alphaKeys, {}, &AlphaKey::time) ? alphaKeys : SortedByTime(alphaKeys);
+    const Color color = KeyedAt(colors, time, mode, Color::White(), [](const ColorKey& key) { return key.color; });
+    const float alpha = KeyedAt(alphas, time, mode, 1.0f, [](const AlphaKey& key) { return key.alpha; });
+    return color.WithAlpha(alpha);
+}
+
+float GradientEffect::PlaceOf(Vector2 normalized) const {
+    const Vector2 fromMiddle = normalized - Vector2(0.5f);
+    float place = 0;
+    switch (m_Type) {
+        case Type::Horizontal: place = normalized.x; break;
+        case Type::Vertical: place = normalized.y; break;
+        case Type::Radial: place = glm::length(fromMiddle) * 2; break;
+        case Type::Diamond: place = std::abs(fromMiddle.x) + std::abs(fromMiddle.y); break;
+    }
+    return (place - 0.5f) / std::max(1 + m_Zoom, kLeastSpread) + 0.5f + m_Offset;
+}
+
+void GradientEffect::ModifyMesh(VertexHelper& mesh) {
+    if (!IsActiveAndEnabled() || !m_ModifyVertices || mesh.VertexCount() == 0) return;
+    const std::span<Vertex> vertices = mesh.Vertices();
+    Vector2 min(vertices[0].position);
+    Vector2 max = min;
+    for (const Vertex& vertex : vertices) {
+        min = glm::min(min, Vector2(vertex.position));
+        max = glm::max(max, Vector2(vertex.position));
+    }
+    const Vector2 size = glm::max(max - min, Vector2(1e-6f));
+    for (Vertex& vertex : vertices) {
+        const Color gradient = m_Gradient.Evaluate(Clamp01(PlaceOf((Vector2(vertex.position) - min) / size)));
+        const Color own = vertex.color.ToColor();
+        Color mixed = gradient;
+        if (m_Blend == Blend::Add) mixed = own + gradient;
+        if (m_Blend == Blend::Multiply) mixed = own * gradient;
+        mixed.a = own.a * gradient.a;
+        vertex.color = Color32::From(Color{Clamp01(mixed.r), Clamp01(mixed.g), Clamp01(mixed.b), Clamp01(mixed.a)});
+    }
+}
+
+void GradientColorKey::Describe(Class<GradientColorKey>& type) {
+    type.StoredField("color", &GradientColorKey::color).StoredField("time", &GradientColorKey::time).Constructor<>();
+}
+
+void GradientAlphaKey::Describe(Class<GradientAlphaKey>& type) {
+    type.StoredField("alpha", &GradientAlphaKey::alpha).StoredField("time", &GradientAlphaKey::time).Constructor<>();
+}
+
+void Gradient::Describe(Class<Gradient>& type) {
+    type.StoredField("mode", &Gradient::mode)
+        .StoredField("colorKeys", &Gradient::colorKeys)
+        .StoredField("alphaKeys", &Gradient::alphaKeys)
+        .Method("Evaluate", &Gradient::Evaluate)
+        .Constructor<>();
+}
+
+void GradientEffect::Describe(Class<GradientEffect>& type) {
+    using Self = GradientEffect;
+    type.StoredProperty("gradientType", &Self::m_Type, &Self::SetGradientType)
+        .StoredProperty("blendMode", &Self::m_Blend, &Self::SetBlendMode)
+        .StoredProperty("modifyVertices", &Self::m_ModifyVertices, &Self::SetModifyVertices)
+        .StoredProperty("offset", &Self::m_Offset, &Self::SetOffset)
+        .StoredProperty("zoom", &Self::m_Zoom, &Self::SetZoom)
+        .StoredProperty("effectGradient", &Self::m_Gradient, &Self::SetEffectGradient);
+}
+
+KILN_CLASS(GradientColorKey);
+KILN_CLASS(GradientAlphaKey);
+KILN_CLASS(Gradient);
+KILN_ENUM(GradientMode, Blend, Fixed);
+KILN_CLASS(GradientEffect, MeshEffect);
+KILN_ENUM(GradientType, Horizontal, Vertical, Radial, Diamond);
+KILN_ENUM(GradientBlend, Override, Add, Multiply);
+
+}  // namespace kiln
