@@ -1355,6 +1355,24 @@ EffectAutoDestroy = {}
 ---@param arg1 integer
 function EffectAutoDestroy:InitData(arg1) end
 
+---@class Eigenvalues
+---@field CardPile integer[]
+---@field FileName string
+---@field IsWin string
+---@field MVP integer
+---@field MatchType integer
+---@field Multipile string
+---@field PlayTime integer
+---@field PlayTurn integer
+---@field PlayerInfos PlayerInfo[]
+---@field RuleList string[]
+---@field TurnCt integer
+---@field TurnSeq string
+Eigenvalues = {}
+
+---@return string
+function Eigenvalues:ToString() end
+
 ---@class EmojiControl : Behaviour
 ---@field frameImage Image
 ---@field mAnimator Animator
@@ -3747,6 +3765,20 @@ function MainThreadTask.RunOnMainThreadFromMobile(arg1) end
 ---@field showMaskGraphic boolean
 Mask = {}
 
+---@class MatchInfo
+---@field CreatePlayerId integer
+---@field JoinType integer
+---@field MatchModeId integer
+---@field MatchType integer
+---@field PlayMode integer
+---@field PlayTime integer
+---@field Round integer
+---@field RuleList string[]
+---@field StartTime integer
+---@field TotalRound integer
+---@field TotalTime integer
+MatchInfo = {}
+
 ---@class Material : Asset
 ---@field color Color
 ---@field mainTexture Texture
@@ -4551,6 +4583,13 @@ PerformanceMgr = {}
 ---@field DefaultFPS integer
 PerformanceSetting = {}
 
+---@class PlayInitInfo
+---@field CardList integer[][]
+---@field CyclicType integer
+---@field FirstCard integer
+---@field PileNum integer
+PlayInitInfo = {}
+
 ---@class PlaySoundTrigger : Behaviour
 ---@field AudioClipResPath string
 ---@field Delay integer
@@ -4607,6 +4646,53 @@ function PlayableDirectorListener:Destroy() end
 function PlayableDirectorListener:Play(arg1, arg2) end
 
 function PlayableDirectorListener:Stop() end
+
+---@class PlayerInfo
+---@field BaseScore string
+---@field BeCatchTotalCt integer
+---@field CatchTotalCt integer
+---@field DiscardAllCt integer
+---@field DoubleDiscardAllCt integer
+---@field DrawFourCt integer
+---@field DrawTwoCt integer
+---@field DuCt integer
+---@field FinalScore string
+---@field IsWin string
+---@field MaxBeCatchCt integer
+---@field MaxDiscardCt integer
+---@field Multipile string
+---@field PlayCt integer
+---@field PlayerId string
+---@field RemainCardCt integer
+---@field SiteId integer
+---@field TrapDrawFourCt integer
+---@field WildCt integer
+---@field WildReboundCt integer
+PlayerInfo = {}
+
+---@return string
+function PlayerInfo:ToString() end
+
+---@class PlayerInfoItem
+---@field CardBackId integer
+---@field CountryId integer
+---@field EffectIdListStr string
+---@field HasLuckyCardEffect string
+---@field HasTicketEffect string
+---@field HeadImage integer
+---@field HeadImageUrl string
+---@field HeadMedalId integer
+---@field IsRobot string
+---@field PlayerId integer
+---@field PlayerName string
+---@field ProvinceId integer
+---@field SceneId integer
+---@field SiteId integer
+---@field TeamId integer
+---@field TitleId integer
+---@field VipHideFlag integer
+---@field VipLevel integer
+PlayerInfoItem = {}
 
 ---@class PluginCommonInfo
 ---@field WWW_LOCAL_PREFIX nil
@@ -5314,6 +5400,56 @@ function RentedBuffer:Write(arg1, arg2) end
 ---@param arg1 RentedBuffer
 ---@return integer
 function RentedBuffer.__len(arg1) end
+
+---@class ReplayAnalysis : Behaviour
+---@field LimitCt integer
+---@field StartIdx integer
+---@field _eigenvalueses Eigenvalues[]
+---@field _maxDownload integer
+---@field _prefix string
+---@field _replayAddr string[]
+---@field zipfile string
+ReplayAnalysis = {}
+
+function ReplayAnalysis:Load() end
+
+function ReplayAnalysis:LoadReplayFile() end
+
+function ReplayAnalysis:ParseAll() end
+
+---@param arg1? string
+---@return value
+function ReplayAnalysis:ParseJson(arg1) end
+
+---@param arg1 string
+---@return Eigenvalues?
+function ReplayAnalysis:ParseReplay(arg1) end
+
+---@return table<integer, string>
+function ReplayAnalysis.CardDict() end
+
+---@return table<string, string>
+function ReplayAnalysis.CmdDict() end
+
+---@param arg1 string
+---@param arg2 string
+---@return string[]
+function ReplayAnalysis.GetPath(arg1, arg2) end
+
+---@param arg1 string
+---@return string
+function ReplayAnalysis.Log2Url(arg1) end
+
+---@return table<string, string>
+function ReplayAnalysis.RuleDict() end
+
+---@class ReplayData
+---@field MatchInfo MatchInfo
+---@field PlayInitInfo PlayInitInfo
+---@field PlayerInfo PlayerInfoItem[]
+---@field StatisticInfo StatisticInfo
+---@field StepInfo StepInfoItem[]
+ReplayData = {}
 
 ---@class RequestSocialChannelTokenParam
 ---@field ChannelName string?
@@ -6395,6 +6531,21 @@ SpriteRenderer = {}
 ---@field pressedSprite Sprite
 ---@overload fun(): SpriteState
 SpriteState = {}
+
+---@class StatisticInfo
+---@field CurrArray string[]
+---@field CurrFieldNum integer
+---@field HisArray string[]
+---@field HisFieldNum integer
+---@field PlayTime integer
+---@field ts integer
+StatisticInfo = {}
+
+---@class StepInfoItem
+---@field cmd string
+---@field param value[]
+---@field ts integer
+StepInfoItem = {}
 
 ---@class StepRunner
 StepRunner = {}

@@ -1,10 +1,10 @@
+#include <nlohmann/json.hpp>
+
 #include "platform/base/bytes/codec.h"
 #include "platform/base/files.h"
 #include "platform/base/strings.h"
 #include "platform/device/application.h"
 #include "platform/device/settings.h"
-#include <nlohmann/json.hpp>
-
 #include "platform/reflect/json.h"
 #include "support/core/core.h"
 #include "support/http/http_server.h"
@@ -157,8 +157,9 @@ TEST_F(ReplayTest, EachReplayIsDumpedWithItsShareLink) {
     const std::vector<std::string_view> lines = Split(dump, "\n");
     ASSERT_EQ(lines.size(), 3u);
     EXPECT_EQ(ParseJson(lines[0])["MATCHINFO"]["PlayTime"], 95);
-    EXPECT_EQ(lines[1], "https://share.example/zib-replay/share/0?file=day2_game2"
-                        "&playerId=0&playerName=0&win=0&isroleidencrypt=0");
+    EXPECT_EQ(lines[1],
+              "https://share.example/zib-replay/share/0?file=day2_game2"
+              "&playerId=0&playerName=0&win=0&isroleidencrypt=0");
     EXPECT_THAT(ReadFile(Directory() / "json/day1\\room\\game.txt"), HasSubstr("?file=day1_room_game&"));
 }
 

@@ -112,9 +112,10 @@ const std::map<int32_t, std::string>& ReplayAnalysis::CardDict() {
 
 const std::map<std::string, std::string>& ReplayAnalysis::RuleDict() {
     static const std::map<std::string, std::string> names = {
-        {"1", "Stack"},           {"2", "Swap"},           {"3", "Force"},         {"5", "DiscardAll"},
-        {"8", "TotalTime10min"},  {"11", "TotalTimeUnlimit"}, {"12", "TotalTime6min"}, {"13", "TotalTime3min"},
-        {"16", "DoubleDiscard"},  {"17", "WildTrap"},      {"18", "WildBalloon"},  {"19", "WildRebound"},
+        {"1", "Stack"},          {"2", "Swap"},           {"3", "Force"},
+        {"5", "DiscardAll"},     {"8", "TotalTime10min"}, {"11", "TotalTimeUnlimit"},
+        {"12", "TotalTime6min"}, {"13", "TotalTime3min"}, {"16", "DoubleDiscard"},
+        {"17", "WildTrap"},      {"18", "WildBalloon"},   {"19", "WildRebound"},
     };
     return names;
 }
@@ -302,10 +303,10 @@ void ReplayAnalysis::ParseJson() {
         if (!FileExists(file)) continue;
         std::string shared = AfterBatchMark(file);
         if (shared.ends_with(".zip")) shared.resize(shared.size() - 4);
-        const std::string link = ReplaceAll(kShareSite.Get() + "/zib-replay/share/0?file=" +
-                                                ReplaceAll(shared, "/", "_") +
-                                                "&playerId=0&playerName=0&win=0&isroleidencrypt=0",
-                                            "\\", "/");
+        const std::string link =
+            ReplaceAll(kShareSite.Get() + "/zib-replay/share/0?file=" + ReplaceAll(shared, "/", "_") +
+                           "&playerId=0&playerName=0&win=0&isroleidencrypt=0",
+                       "\\", "/");
         const std::string stem = std::filesystem::path(file).stem().string();
         WriteBesideFolders(JoinPath(folder, stem + ".txt"), ParseJson(file) + "\n" + link + "\n");
         if (++handled > LimitCt) break;
@@ -425,9 +426,9 @@ std::string ReplayAnalysis::PlayerInfo::ToString() const {
     std::string line;
     for (int32_t count : counts) line += std::to_string(count) + " ";
     line += std::to_string(RemainCardCt) + " " + BaseScore + " " + FinalScore + " ";
-    const int32_t rest[] = {BeCatchTotalCt, MaxBeCatchCt,  CatchTotalCt,   PlayCt,         DiscardAllCt,
-                            DoubleDiscardAllCt, MaxDiscardCt, WildCt,     WildReboundCt, TrapDrawFourCt,
-                            DrawFourCt,     DrawTwoCt};
+    const int32_t rest[] = {BeCatchTotalCt, MaxBeCatchCt,       CatchTotalCt, PlayCt,
+                            DiscardAllCt,   DoubleDiscardAllCt, MaxDiscardCt, WildCt,
+                            WildReboundCt,  TrapDrawFourCt,     DrawFourCt,   DrawTwoCt};
     for (int32_t count : rest) line += std::to_string(count) + " ";
     return line;
 }
@@ -504,13 +505,14 @@ void ReplayAnalysis::Describe(Class<ReplayAnalysis>& type) {
         .Method("LoadReplayFile", &ReplayAnalysis::LoadReplayFile)
         .Method("ParseReplay", &ReplayAnalysis::ParseReplay)
         .Method("ParseAll", &ReplayAnalysis::ParseAll)
-        .Method("ParseJson", [](ReplayAnalysis& self, std::optional<std::string> zipPath) -> Value {
-            if (!zipPath) {
-                self.ParseJson();
-                return {};
-            }
-            return ParseJson(*zipPath);
-        })
+        .Method("ParseJson",
+                [](ReplayAnalysis& self, std::optional<std::string> zipPath) -> Value {
+                    if (!zipPath) {
+                        self.ParseJson();
+                        return {};
+                    }
+                    return ParseJson(*zipPath);
+                })
         .Method("Load", &ReplayAnalysis::Load)
         .Static("Log2Url", &Log2Url)
         .Static("GetPath", [](const std::string& path, const std::string& pattern) {

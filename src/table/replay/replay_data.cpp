@@ -49,7 +49,9 @@ void StatisticInfo::Describe(Class<StatisticInfo>& type) {
 }
 
 void StepInfoItem::Describe(Class<StepInfoItem>& type) {
-    type.StoredField("cmd", &StepInfoItem::cmd).StoredField("ts", &StepInfoItem::ts).StoredField("param", &StepInfoItem::param);
+    type.StoredField("cmd", &StepInfoItem::cmd)
+        .StoredField("ts", &StepInfoItem::ts)
+        .StoredField("param", &StepInfoItem::param);
 }
 
 void MatchInfo::Describe(Class<MatchInfo>& type) {

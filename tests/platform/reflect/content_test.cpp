@@ -158,7 +158,7 @@ TEST_F(ContentTest, MembersMayDifferInLetterCaseWhenTheReaderIgnoresIt) {
     EXPECT_EQ(std::tie(exact.ver, exact.ratio), std::tuple(3, 0.5f));
     EXPECT_TRUE(exact.byName.empty());
 
-    const auto anyCase = ReadLenient<Listing>(json, true);
+    auto anyCase = ReadLenient<Listing>(json, true);
     EXPECT_EQ(std::tie(anyCase.ver, anyCase.ratio), std::tuple(5, 2.0f));
     ASSERT_TRUE(anyCase.byName["a"]);
     EXPECT_EQ(anyCase.byName["a"]->size, 7);
