@@ -1,7 +1,7 @@
+#include "client.h"
 #include "platform/device/screen.h"
 #include "platform/toolkit/canvas/canvas.h"
 #include "platform/toolkit/layout/fitters.h"
-#include "support/bench/bench.h"
 #include "support/pointer/pointer.h"
 #include "widgets/scroll/ui_list_view.h"
 
@@ -53,7 +53,7 @@ public:
         return node;
     }
 
-    kiln::test::Engine& m_Engine = kiln::test::BenchEngine();
+    kiln::test::Engine& m_Engine = test::Client();
     Handle<GameObject> m_Root = kiln::test::CreateCanvas();
     Handle<kiln::ScrollRect> scroll;
     Handle<UIListView> list;

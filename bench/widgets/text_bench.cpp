@@ -1,7 +1,6 @@
+#include "client.h"
 #include "platform/toolkit/canvas/canvas.h"
 #include "platform/toolkit/events/pointer_event_data.h"
-#include "support/bench/bench.h"
-#include "support/ui/ui.h"
 #include "widgets/text/number_effects.h"
 #include "widgets/text/rich_text.h"
 
@@ -10,10 +9,7 @@ namespace {
 
 using namespace kiln;
 
-test::Ui& Client() {
-    static test::Ui& client = static_cast<test::Ui&>(kiln::test::UseBenchEngine(std::make_unique<test::Ui>()));
-    return client;
-}
+using test::Client;
 
 /// Words of five letters and a space, of which `links` in even steps are links.
 std::string Words(int characters, int links) {

@@ -1275,6 +1275,24 @@ DeviceInfo = {}
 ---@return table
 function DeviceInfo:ToDic() end
 
+---@class DirectionBlur : Behaviour
+---@field blurRadius number
+---@field direction number
+---@field downSample integer
+---@field iteration integer
+DirectionBlur = {}
+
+---@class DirectionBlurItem : Behaviour
+---@field blurRadius number
+---@field direction number
+---@field downSample integer
+---@field iteration integer
+DirectionBlurItem = {}
+
+function DirectionBlurItem:DestorRT() end
+
+function DirectionBlurItem:Init() end
+
 ---@class DownLoadHelper : Behaviour
 DownLoadHelper = {}
 
@@ -1347,6 +1365,24 @@ EdgeBlackMask = {}
 
 ---@param arg1 Vector2
 function EdgeBlackMask:UpdateMasks(arg1) end
+
+---@class EffShapeChild : Behaviour
+---@field isChanged boolean
+---@field ownerId string
+---@field particleSystem ParticleSystem
+EffShapeChild = {}
+
+---@param arg1 Texture
+---@return Mesh
+---@return Vector3
+function EffShapeChild:CreateMesh(arg1) end
+
+---@param arg1 Graphic
+function EffShapeChild:SetShape(arg1) end
+
+---@class EffShapeParent : Behaviour
+---@field image UIImage
+EffShapeParent = {}
 
 ---@class EffectAutoDestroy : Behaviour
 ---@field duration number
@@ -2806,6 +2842,16 @@ function Graphic:SetVerticesDirty() end
 ---@param arg5 number
 function Graphic:UISetColor(arg1, arg2, arg3, arg4, arg5) end
 
+---@class GraphicPerspectiveFx : MeshEffect
+---@field alwaysRefresh boolean
+---@field perspectiveScale number
+---@field subdivision integer
+GraphicPerspectiveFx = {}
+
+---@param arg1 Vector3
+---@return Vector3
+function GraphicPerspectiveFx:CalcPerspectiveScale(arg1) end
+
 ---@class GraphicRaycaster : Behaviour
 ---@field ignoreReversedGraphics boolean
 GraphicRaycaster = {}
@@ -3857,6 +3903,34 @@ function Material:SetTextureScale(arg1, arg2) end
 ---@param arg1 property name
 ---@param arg2 Vector4
 function Material:SetVector(arg1, arg2) end
+
+---@class MaterialAnimation : Behaviour
+---@field ColVal1 Color
+---@field ColVal2 Color
+---@field ColVal3 Color
+---@field PropColKey1 string
+---@field PropColKey2 string
+---@field PropColKey3 string
+---@field PropKey1 string
+---@field PropKey2 string
+---@field PropKey3 string
+---@field PropKey4 string
+---@field PropKey5 string
+---@field PropKey6 string
+---@field TexName string
+---@field TexName02 string
+---@field TexOffset Vector2
+---@field TexOffset02 Vector2
+---@field Value1 number
+---@field Value2 number
+---@field Value3 number
+---@field Value4 number
+---@field Value5 number
+---@field Value6 boolean
+MaterialAnimation = {}
+
+---@param arg1 Material
+function MaterialAnimation:SetMaterial(arg1) end
 
 ---@class Melkman : Object
 ---@overload fun(Vector2[]): Melkman
@@ -7074,6 +7148,103 @@ function TimelineScriptObject.GetNodePath(arg1, arg2) end
 ---@class TintKey
 TintKey = {}
 
+---@class TipsTarget : Behaviour
+---@field FixedPosTarget GameObject[]
+---@field ShowEffectObj GameObject[]
+---@field _tipsId integer[]
+TipsTarget = {}
+
+---@class TipsTargetMgr : Behaviour
+TipsTargetMgr = {}
+
+---@param arg1 integer
+---@param arg2 GameObject
+---@param arg3 boolean
+---@param arg4 boolean
+---@param arg5 integer
+function TipsTargetMgr.AddTopUIElementToList(arg1, arg2, arg3, arg4, arg5) end
+
+---@param arg1 integer
+---@param arg2 GameObject
+function TipsTargetMgr.AddUIEffectElementToMap(arg1, arg2) end
+
+---@param arg1 integer
+---@param arg2 GameObject
+function TipsTargetMgr.AddUITopElementToMap(arg1, arg2) end
+
+function TipsTargetMgr.CloseTipsLuaFunc() end
+
+---@param arg1 integer
+function TipsTargetMgr.DeleteUIEffectElementFromMap(arg1) end
+
+---@param arg1 integer
+function TipsTargetMgr.DeleteUITopElementFromMap(arg1) end
+
+---@param arg1 GameObject
+---@return Component[]
+function TipsTargetMgr.GetCanClickElements(arg1) end
+
+---@param arg1 GameObject
+---@return number[]
+function TipsTargetMgr.GetTrans4LocalCorner(arg1) end
+
+---@param arg1 integer
+---@return GameObject
+function TipsTargetMgr.GetUITopElementFromMap(arg1) end
+
+---@param arg1 GameObject
+---@param arg2 string
+---@param arg3 integer
+---@param arg4 boolean
+---@return boolean
+function TipsTargetMgr.ModifyRenderLayer(arg1, arg2, arg3, arg4) end
+
+---@param arg1 integer
+---@param arg2 string
+---@param arg3 integer
+---@param arg4 boolean
+---@param arg5? table
+---@param arg6 integer
+function TipsTargetMgr.PutUIElementToTopByFP(arg1, arg2, arg3, arg4, arg5, arg6) end
+
+---@param arg1 TipsTarget
+---@param arg2 integer[]
+---@param arg3 RectTransform
+function TipsTargetMgr.RegTipsTarget(arg1, arg2, arg3) end
+
+function TipsTargetMgr.ResetUITopElement_CS() end
+
+---@param arg1 function
+---@param arg2 function
+---@param arg3 function
+function TipsTargetMgr.SetLuaFunc(arg1, arg2, arg3) end
+
+---@param arg1 number
+---@param arg2 number
+---@param arg3 number
+function TipsTargetMgr.SetMaskCircleParam(arg1, arg2, arg3) end
+
+---@param arg1 integer
+---@param arg2 integer
+---@param arg3 string
+---@param arg4 integer
+function TipsTargetMgr.SetWeakTipsByFP(arg1, arg2, arg3, arg4) end
+
+---@param arg1 integer
+---@param arg2 boolean
+function TipsTargetMgr.ShowUIEffectElementFromMap(arg1, arg2) end
+
+---@param arg1 TipsTarget
+function TipsTargetMgr.UnregTipsTarget(arg1) end
+
+---@class TipsTrigger : Behaviour
+---@field _targetBtn Button
+---@field _tipsId integer
+TipsTrigger = {}
+
+---@param arg1 function
+function TipsTrigger.SetShowTipsFunc(arg1) end
+
 ---@class Toggle : Selectable
 ---@field graphic Graphic
 ---@field group ToggleGroup
@@ -7858,6 +8029,24 @@ function UIEvent.ToggleOnValueChanged(arg1, arg2) end
 
 ---@param arg1 integer
 function UIEvent.UnRegEventLuaFun(arg1) end
+
+---@class UIExtend
+UIExtend = {}
+
+---@return Material
+function UIExtend.GetGrayMaterial() end
+
+---@param arg1 Image
+---@param arg2 boolean
+function UIExtend.SetImageGray(arg1, arg2) end
+
+---@param arg1 Transform
+---@param arg2 boolean
+function UIExtend.SetItemGray(arg1, arg2) end
+
+---@param arg1 Text
+---@param arg2 boolean
+function UIExtend.SetTextGray(arg1, arg2) end
 
 ---@class UIFlipBook : MeshEffect
 ---@field backTexture Texture

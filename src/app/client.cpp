@@ -127,7 +127,9 @@ void RunClient(const ClientOptions& options) {
     }
     if (!failure.empty()) throw Error("{0}", failure);
     if (options.strict && watch.Count() > 0) {
-        throw Error("{0} errors or exceptions were logged, and --strict fails the run", watch.Count());
+        const int64_t count = watch.Count();
+        throw Error("{0} {1} logged, and --strict fails the run", count,
+                    count == 1 ? "error or exception was" : "errors or exceptions were");
     }
 }
 

@@ -96,8 +96,8 @@ TEST(Program, StrictRunsFailOnAnyLoggedError) {
         const auto strict = app.Run({"--frames", "60", "--strict"});
         EXPECT_EQ(strict.status, 1);
         EXPECT_THAT(strict.output,
-                    AllOf(HasSubstr(message), testing::EndsWith("\nzib: 1 errors or exceptions were "
-                                                                "logged, and --strict fails the run\n")));
+                    AllOf(HasSubstr(message), testing::EndsWith("\nzib: 1 error or exception was logged, "
+                                                                "and --strict fails the run\n")));
     }
 }
 

@@ -121,11 +121,13 @@ TEST_F(PackageTest, TheCheckedPackageNamesEveryMistakeInALineOfItsOwn) {
     EXPECT_FALSE(std::filesystem::exists(Directory() / "out"));
 }
 
-TEST_F(PackageTest, TheProgramRefusesContentWithoutALoader) {
-    content.Add({{"lua/Main.lua", "return 1"}});
+TEST_F(PackageTest, TheProgramRefusesContentWithoutALoaderAndNamesEachProblem) {
+    content.Add({{"lua/Main.lua", "return 1 +"}});
     Process process = Process::OfPacker({"package", content.Folder(), Directory() / "out"});
     EXPECT_EQ(process.Wait(), 1);
-    EXPECT_EQ(process.Output(), "zib-pack: lua/Loader.lua: there is none, and the client starts by requiring it\n");
+    EXPECT_EQ(process.Output(),
+              "zib-pack: lua/Loader.lua: there is none, and the client starts by requiring it\n"
+              "zib-pack: lua/Main.lua:1: unexpected symbol near <eof>\n");
 }
 
 TEST_F(PackageTest, ADirectoryThatIsNoPackageIsNotOverwritten) {

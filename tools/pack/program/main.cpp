@@ -7,6 +7,7 @@
 #include "pack/library/package.h"
 #include "pack/library/patches/content_packs.h"
 #include "pack/library/patches/hot_patch.h"
+#include "platform/base/strings.h"
 
 namespace {
 
@@ -78,7 +79,8 @@ int main(int argc, char** argv) {
         std::cerr << "zib-pack: " << error.what() << '\n';
         return kUsageStatus;
     } catch (const std::exception& error) {
-        std::cerr << "zib-pack: " << error.what() << '\n';
+        // A check names each problem on a line of its own.
+        for (const std::string_view line : kiln::Split(error.what(), "\n")) std::cerr << "zib-pack: " << line << '\n';
         return EXIT_FAILURE;
     }
     return EXIT_SUCCESS;

@@ -1,0 +1,113 @@
+#include "widgets/image_fx/direction_blur.h"
+
+#include "platform/base/log.h"
+#include "platform/reflect/class.h"
+#include "platform/render/rendering.h"
+#include "platform/render/shader.h"
+#include "widgets/image/ui_web_texture_image.h"
+
+namespace zib {
+
+using namespace kiln;
+
+namespace {
+
+const PropertyId kSrcBlend("_SrcBlend");
+const PropertyId kDstBlend("_DstBlend");
+const PropertyId kDirection("_Direction");
+const PropertyId kBlurRadius("_BlurRadius");
+const PropertyId kTmpTex("_TmpTex");
+constexpr std::string_view kShowBlurred = "USE_PASS_REDNER";
+constexpr int kCopyPass = 0;
+constexpr int kBlurPass = 1;
+
+}  // namespace
+
+void DirectionBlurItem::Init() {
+    directionBlur = GetComponentInParent<DirectionBlur>();
+    if (directionBlur) {
+        CopySettings();
+    } else {
+        Log::Error("DirectionBlurItem finds no DirectionBlur above {0}", GetGameObject().Name());
+    }
+    uiWebTextureImage = GetComponent<UIWebTextureImage>();
+    if (!uiWebTextureImage || !uiWebTextureImage->HasOwnMaterial()) {
+        return Log::Error("DirectionBlurItem finds no UIWebTextureImage with a material on {0}",
+                          GetGameObject().Name());
+    }
+    material = uiWebTextureImage->GetMaterial();
+    const Ref<Texture> picture = material->MainTexture();
+    if (!picture) return Log::Error("UIWebTextureImage {0} has no picture to blur yet", GetGameObject().Name());
+    HasTargets(*picture);
+}
+
+bool DirectionBlurItem::HasTargets(const Texture& mainTexture) {
+    if (rt1 && rt2) return true;
+    const int width = std::max(mainTexture.Width() >> std::clamp(downSample, 0, 30), 1);
+    const int height = std::max(mainTexture.Height() >> std::clamp(downSample, 0, 30), 1);
+    rt1 = RenderTexture::GetTemporary(width, height);
+    rt2 = RenderTexture::GetTemporary(width, height);
+    return true;
+}
+
+void DirectionBlurItem::DestorRT() {
+    for (Ref<RenderTexture>* target : {&rt1, &rt2}) {
+        if (*target) RenderTexture::ReleaseTemporary(std::exchange(*target, nullptr));
+    }
+    uiWebTextureImage = nullptr;
+    material = nullptr;
+}
+
+void DirectionBlurItem::CopySettings() {
+    direction = directionBlur->direction;
+    iteration = directionBlur->iteration;
+    downSample = directionBlur->downSample;
+    blurRadius = directionBlur->blurRadius;
+}
+
+void DirectionBlurItem::OnUpdate() {
+    if (directionBlur) CopySettings();
+    if (uiWebTextureImage && uiWebTextureImage->GetMaterial() != material) material = uiWebTextureImage->GetMaterial();
+    if (!material) return;
+    const Ref<Texture> picture = material->MainTexture();
+    // A picture that came after the item was enabled, from a URL, gets its textures now.
+    if (!picture || !HasTargets(*picture)) return;
+
+    material->SetInt(kSrcBlend, static_cast<int>(BlendMode::One));
+    material->SetInt(kDstBlend, static_cast<int>(BlendMode::Zero));
+    material->DisableKeyword(kShowBlurred);
+    Rendering::Blit(picture, *rt1, material, kCopyPass);
+    material->SetFloat(kDirection, direction);
+    material->SetFloat(kBlurRadius, blurRadius);
+    for (int round = 0; round < iteration; ++round) {
+        material->SetTexture(kTmpTex, rt1);
+        Rendering::Blit(rt1, *rt2, material, kBlurPass);
+        material->SetTexture(kTmpTex, rt2);
+        Rendering::Blit(rt2, *rt1, material, kBlurPass);
+    }
+    material->SetFloat(kSrcBlend, static_cast<float>(BlendMode::SrcAlpha));
+    material->SetFloat(kDstBlend, static_cast<float>(BlendMode::OneMinusSrcAlpha));
+    material->EnableKeyword(kShowBlurred);
+    material->SetTexture(kTmpTex, rt1);
+}
+
+void DirectionBlur::Describe(Class<DirectionBlur>& type) {
+    type.StoredField("direction", &DirectionBlur::direction)
+        .StoredField("iteration", &DirectionBlur::iteration)
+        .StoredField("downSample", &DirectionBlur::downSample)
+        .StoredField("blurRadius", &DirectionBlur::blurRadius);
+}
+
+void DirectionBlurItem::Describe(Class<DirectionBlurItem>& type) {
+    type.StoredField("direction", &DirectionBlurItem::direction)
+        .StoredField("iteration", &DirectionBlurItem::iteration)
+        .StoredField("downSample", &DirectionBlurItem::downSample)
+        .StoredField("blurRadius", &DirectionBlurItem::blurRadius)
+        .Method("Init", &DirectionBlurItem::Init)
+        .Method("DestorRT", &DirectionBlurItem::DestorRT);
+}
+
+KILN_CLASS(DirectionBlur, Behaviour);
+KILN_CLASS(DirectionBlurItem, Behaviour);
+
+}  // namespace zib

@@ -1,0 +1,61 @@
+#include "widgets/image_fx/graphic_perspective_fx.h"
+
+#include "platform/reflect/class.h"
+#include "platform/scene/game_object.h"
+#include "platform/toolkit/graphics/image.h"
+#include "platform/toolkit/graphics/text.h"
+
+namespace zib {
+
+using namespace kiln;
+
+void GraphicPerspectiveFx::OnUpdate() {
+    if (alwaysRefresh) SetVerticesDirty();
+}
+
+Vector3 GraphicPerspectiveFx::CalcPerspectiveScale(Vector3 point) const {
+    const float depth = GetTransform().TransformPoint(point).z;
+    return point * (1 + depth * perspectiveScale);
+}
+
+void GraphicPerspectiveFx::ModifyMesh(VertexHelper& vh) {
+    const Handle<Graphic> graphic = GetGraphic();
+    if (!graphic) return;
+    if (dynamic_cast<const Text*>(graphic.Get())) {
+        for (Vertex& vertex : vh.Vertices()) vertex.position = CalcPerspectiveScale(vertex.position);
+        return;
+    }
+    if (!dynamic_cast<const Image*>(graphic.Get()) || !_rect) return;
+    vh.Clear();
+    const int cells = subdivision;
+    if (cells <= 0) return;
+    const Vector2 size = _rect->GetRect().Size();
+    const Color32 color = Color32::From(graphic->GetColor());
+    const auto share = [cells](int index) { return static_cast<float>(index) / static_cast<float>(cells); };
+    for (int column = 0; column < cells; ++column) {
+        for (int row = 0; row < cells; ++row) {
+            const Vector2 low(share(column), share(row));
+            const Vector2 high(share(column + 1), share(row + 1));
+            const auto corner = [&](Vector2 uv) {
+                Vertex vertex;
+                vertex.position = CalcPerspectiveScale({(uv - 0.5f) * size, 0});
+                vertex.color = color;
+                vertex.uv0 = uv;
+                return vertex;
+            };
+            const std::array quad{corner(low), corner({low.x, high.y}), corner(high), corner({high.x, low.y})};
+            vh.AddQuad(quad);
+        }
+    }
+}
+
+void GraphicPerspectiveFx::Describe(Class<GraphicPerspectiveFx>& type) {
+    type.StoredField("subdivision", &GraphicPerspectiveFx::subdivision)
+        .StoredField("perspectiveScale", &GraphicPerspectiveFx::perspectiveScale)
+        .StoredField("alwaysRefresh", &GraphicPerspectiveFx::alwaysRefresh)
+        .Method("CalcPerspectiveScale", &GraphicPerspectiveFx::CalcPerspectiveScale);
+}
+
+KILN_CLASS(GraphicPerspectiveFx, MeshEffect);
+
+}  // namespace zib
