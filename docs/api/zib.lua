@@ -187,6 +187,11 @@ Animator = {}
 function Animator:CrossFade(arg1, arg2, arg3) end
 
 ---@param arg1 name
+---@param arg2 number
+---@param arg3? integer
+function Animator:CrossFadeInFixedTime(arg1, arg2, arg3) end
+
+---@param arg1 name
 ---@return boolean
 function Animator:GetBool(arg1) end
 
@@ -457,6 +462,16 @@ BPInParam = {}
 ---@field type PortType
 BPOutParam = {}
 
+---@class BackAnimInfo
+---@field animTime number
+---@field backUpCure Curve?
+---@field downTime number
+---@field gatherWait number
+---@field nextStep number
+---@field offestY number
+---@field upTime number
+BackAnimInfo = {}
+
 ---@class BehaviorManager : Behaviour
 ---@field updateInterval UpdateIntervalType
 BehaviorManager = {}
@@ -655,6 +670,19 @@ function BoundLoopListView:Fill(arg1) end
 ---@param arg1 function
 function BoundLoopListView:SetSnapperFunc(arg1) end
 
+---@class BtnSwitchActive : Behaviour
+---@field SwitchGo GameObject[]
+BtnSwitchActive = {}
+
+function BtnSwitchActive:OnSwitchClick() end
+
+---@class BuffEffectRef
+---@field EndTimeLinePath string
+---@field PlayCardCure Curve?
+---@field PlayCardDuration number
+---@field StartTimelinePath string
+BuffEffectRef = {}
+
 ---@class BufferRentManager : Object
 ---@field Instance value
 ---@field MAX_SIZE nil
@@ -694,6 +722,22 @@ function CSLocalize.LoadLocalizeData() end
 ---@param arg1 string
 ---@return string
 function CSLocalize.localize(arg1) end
+
+---@class CacthTimeInfo
+---@field crossExpandTime number
+---@field expandTime number
+---@field quickCrossExpandTime number
+---@field quickExpandTime number
+---@field tweenTime number
+CacthTimeInfo = {}
+
+---@param arg1 integer
+---@return number
+function CacthTimeInfo:GetCrossExpandTime(arg1) end
+
+---@param arg1 integer
+---@return number
+function CacthTimeInfo:GetExpandTime(arg1) end
 
 ---@class Camera : Behaviour
 ---@field aspect number
@@ -757,6 +801,637 @@ CanvasLayerUtil = {}
 ---@field screenMatchMode ScreenMatchMode
 ---@field uiScaleMode ScaleMode
 CanvasScaler = {}
+
+---@class Card : Behaviour
+---@field BackFxTrans Transform
+---@field BingoEffId integer
+---@field BingoFlag GameObject
+---@field BuffFxPathMap table<EnumBuff, string>
+---@field BuffParent GameObject
+---@field CanUse boolean
+---@field CardContractLeftFxPath string
+---@field CardContractLeftFxTrans Transform
+---@field CardContractRightFxPath string
+---@field CardContractRightFxTrans Transform
+---@field CardContractType EnumCardContractType
+---@field CardInfo CardInfo
+---@field CardPlayAnimEndEvent boolean
+---@field CardState EnumCardState
+---@field ConvertCoinEff string
+---@field ConvertCoinTxt string
+---@field CrapIntervelTime number
+---@field DefSize Vector2
+---@field DiscardDestory boolean
+---@field HungrySeagullEffId integer
+---@field HungrySeagullFlag GameObject
+---@field IceCreamBuffFx string
+---@field ImgBack Image
+---@field ImgBuff Image
+---@field ImgCorner Image
+---@field ImgFront Image
+---@field ImgFunc Image
+---@field ImgHighlight Image
+---@field IsBack boolean
+---@field IsHighlight boolean
+---@field JellyCardMat string[]
+---@field JellyFxPath string
+---@field LuckEffId integer
+---@field LuckyEff string
+---@field LuckyFlag GameObject
+---@field NormalSize Vector2
+---@field PlayerTable PlayerTable
+---@field RealButton Button
+---@field RecordCurIceCreamAnimName string
+---@field RtSelf RectTransform
+---@field ShowPassColorTxtAnim boolean
+---@field TopFxTrans Transform
+---@field TxtCardsNum Text
+---@field _dragThreshold number
+---@field blackTopMask GameObject
+---@field buffEffMap table<EnumBuff, integer>
+---@field chainFlayDelayRatio number
+---@field discardAngle Vector3
+---@field dragOriginPos Vector2
+---@field drawColorScale number
+---@field originEuler Vector3
+---@field originMouse Vector2
+---@field posDiff Vector2
+---@field propState EnumPropState
+---@field _MoveCard2TableNum integer
+---@field s_DiscardNegativeAngle boolean
+Card = {}
+
+function Card:AddJellyFishCardEffect() end
+
+---@param arg1 Vector3
+---@param arg2 Vector3
+---@param arg3 number
+---@param arg4 boolean
+function Card:ArrangeSelf(arg1, arg2, arg3, arg4) end
+
+---@return boolean
+function Card:CanPlay() end
+
+---@param arg1 integer
+---@return boolean
+function Card:ChangeJellyfishCardEffect(arg1) end
+
+---@param arg1 integer
+---@param arg2 boolean
+---@param arg3 string
+function Card:ChangeMirrorType(arg1, arg2, arg3) end
+
+function Card:CheckBingoFlag() end
+
+---@param arg1 EnumBuff
+---@param arg2 boolean
+---@return boolean
+function Card:CheckBuff(arg1, arg2) end
+
+---@return boolean
+function Card:CheckCanShowAlone() end
+
+function Card:CheckHungrySeagullFlag() end
+
+---@param arg1 integer
+function Card:CheckLuckyFlag(arg1) end
+
+function Card:CheckShowDelayIceCreamAnimName() end
+
+function Card:CheckShowDelayJellyFishEffect() end
+
+---@param arg1 EnumBuff
+function Card:ClearBuffFx(arg1) end
+
+function Card:ClearCardMoveTween() end
+
+---@param arg1 value
+---@return integer
+function Card:CompareTo(arg1) end
+
+function Card:DelayShowCardEffect() end
+
+---@param arg1 integer
+---@param arg2 boolean
+function Card:DoInkSkillChangeCard(arg1, arg2) end
+
+---@param arg1 integer
+function Card:DoOctopusesSkillAnim(arg1) end
+
+function Card:DoSeaGullSkillAnim() end
+
+---@param arg1 boolean
+---@param arg2 boolean
+function Card:DrawBack(arg1, arg2) end
+
+function Card:DrawBuff() end
+
+---@param arg1 integer
+function Card:DrawColor(arg1) end
+
+function Card:DrawFront() end
+
+function Card:DrawJellyFishStateFront() end
+
+---@param arg1 EnumBuff
+---@param arg2 BuffAnimTyp
+---@param arg3 boolean
+---@return string
+function Card:GetBuffAnimName(arg1, arg2, arg3) end
+
+---@param arg1 EnumBuff
+---@param arg2 boolean
+---@return Vector3
+function Card:GetBuffEffPos(arg1, arg2) end
+
+function Card:HideCardContractFxPivot() end
+
+---@param arg1 string
+function Card:HideIceCreamEffect(arg1) end
+
+---@param arg1 boolean
+function Card:InitAnimatorParam(arg1) end
+
+---@return boolean
+function Card:IsSelfCard() end
+
+---@param arg1 EnumBuff
+function Card:LoadBuffFx(arg1) end
+
+---@param arg1 integer
+function Card:OnBackCard(arg1) end
+
+function Card:OnClick() end
+
+---@param arg1 integer
+function Card:PlayBackCardAnim(arg1) end
+
+---@param arg1 boolean
+---@param arg2 integer
+---@param arg3 integer
+function Card:PlayCardCatchAnim(arg1, arg2, arg3) end
+
+function Card:PlayCardConfirm2Hand() end
+
+function Card:PlayCardInit() end
+
+---@param arg1 boolean
+function Card:PlayCardJumpAnim(arg1) end
+
+---@param arg1 integer
+function Card:PlayCardMid2HandAnim(arg1) end
+
+---@param arg1 boolean
+---@param arg2 number
+---@param arg3 Vector3
+function Card:PlayCardSelAnim(arg1, arg2, arg3) end
+
+function Card:PlayChangeCardAnim() end
+
+---@param arg1 boolean
+function Card:PlayDrawColAnim(arg1) end
+
+---@param arg1 string
+---@param arg2 number
+---@param arg3 boolean
+---@param arg4 integer
+function Card:PlayLuckyAnim(arg1, arg2, arg3, arg4) end
+
+function Card:PlayRationAnim() end
+
+function Card:PlaySelCardUseAnim() end
+
+---@param arg1 boolean
+function Card:ReadyHightRes(arg1) end
+
+---@param arg1 boolean
+function Card:ReadyRes(arg1) end
+
+function Card:RemoveJellyFishCardEffect() end
+
+function Card:ResetCardIdleAnim() end
+
+function Card:ReturnSelf() end
+
+---@param arg1 string
+function Card:SetBingoFlag(arg1) end
+
+---@param arg1 boolean
+---@param arg2 integer
+---@param arg3 boolean
+function Card:SetCardsNum(arg1, arg2, arg3) end
+
+---@param arg1 string
+function Card:SetDelayShowIceCreamAnimName(arg1) end
+
+---@param arg1 integer
+function Card:SetDelayShowJellyFishAnim(arg1) end
+
+---@param arg1 string
+function Card:SetHungrySeagullFlag(arg1) end
+
+---@param arg1 boolean
+function Card:SetLuckyFlag(arg1) end
+
+---@param arg1 boolean
+---@param arg2 string
+---@param arg3 integer
+function Card:SetTopLayer(arg1, arg2, arg3) end
+
+---@param arg1 boolean
+function Card:SetUseState(arg1) end
+
+---@param arg1 BuffAnimTyp
+---@param arg2 EnumBuff
+---@param arg3 boolean
+function Card:ShowBuffAnim(arg1, arg2, arg3) end
+
+function Card:ShowGrabCardAnim() end
+
+---@param arg1 string
+function Card:ShowIceCreamAnim(arg1) end
+
+---@param arg1 string
+function Card:ShowIceCreamEffect(arg1) end
+
+function Card:ShowLeftCardContractFx() end
+
+function Card:ShowPropCardDownAnim() end
+
+function Card:ShowPropCardUpAnim() end
+
+function Card:ShowRightCardContractFx() end
+
+---@param arg1 string
+---@param arg2 Vector3
+---@param arg3 integer
+function Card:SpawnCardBossSkillFx(arg1, arg2, arg3) end
+
+---@param arg1 string
+---@param arg2 integer
+function Card:SpawnCardExFx(arg1, arg2) end
+
+function Card:TryPlayCard() end
+
+function Card:TryPropCardSelect() end
+
+---@param arg1 integer
+function Card:UnLoadCardBossSkillFx(arg1) end
+
+function Card:UnloadAllCardContractFx() end
+
+---@param arg1 EnumBuff[]
+function Card:UpdateBuffEffect(arg1) end
+
+---@class CardBezierFlyCtrlData
+---@field ctrls Vector3[]
+---@overload fun(): CardBezierFlyCtrlData
+CardBezierFlyCtrlData = {}
+
+---@param arg1 integer
+---@return Vector3
+function CardBezierFlyCtrlData:Get(arg1) end
+
+---@class CardInfo : Object
+---@field BuffList EnumBuff[]
+---@field CardJellyColor integer
+---@field CardMirrorType integer
+---@field CardSort integer
+---@field CardType integer
+---@field CardUid integer
+---@field PlayerIdx integer
+---@field MIRROR_CARD_TYPE nil
+---@overload fun(integer, EnumBuff[], integer, integer): CardInfo
+CardInfo = {}
+
+---@return boolean
+function CardInfo:CheckIdMirrorCard() end
+
+---@return boolean
+function CardInfo:CheckIsJellyFishCard() end
+
+---@return integer
+function CardInfo:GetCardViewType() end
+
+---@param arg1 integer
+function CardInfo:SetType(arg1) end
+
+---@class CardMoveConfigData
+---@field DiscardSizeTweenEase Ease
+---@field DiscardTime number
+---@field DragDiscardTime number
+---@field HandPlay2Center CardBezierFlyCtrlData
+---@field MidDiscardTime number
+---@field MidPlay2Center CardBezierFlyCtrlData
+---@field PlayCardCurvePoint Vector2
+CardMoveConfigData = {}
+
+---@class CardResConfig
+---@field CardResList string[]
+CardResConfig = {}
+
+---@class CardResConfigData : Asset
+---@field CardResConfigDataDicRef table<string, CardResConfig>
+CardResConfigData = {}
+
+---@param arg1 string
+---@param arg2 string
+---@return string
+function CardResConfigData.GetCardResPath(arg1, arg2) end
+
+---@return CardResConfigData
+function CardResConfigData.GetInstance() end
+
+---@class CardResHelper
+CardResHelper = {}
+
+---@param arg1 integer
+---@param arg2 boolean
+---@return boolean
+---@return string
+function CardResHelper.GetCardCornerRes(arg1, arg2) end
+
+---@param arg1 integer
+---@return boolean
+---@return string
+---@return string
+function CardResHelper.GetCardFrontRes(arg1) end
+
+---@param arg1 string
+---@param arg2 string
+---@return string
+function CardResHelper.GetUseCardRes(arg1, arg2) end
+
+---@class CardTableMgr : Behaviour
+---@field BgAnimation Animation
+---@field BtnCardStateImg UIImage
+---@field CardBackOtherPath string
+---@field CardBackPath string
+---@field CardDiveClownList GameObject[]
+---@field CardDiveClownTxtList Text[]
+---@field CardDivePipeAnchorList RectTransform[]
+---@field CardDivePipeList RectTransform[]
+---@field CardExpandState boolean
+---@field CardFrontPrefix string
+---@field CardHightOtherPath string
+---@field CardHightPath string
+---@field CardObjPoolNode Transform
+---@field CardPipe RectTransform
+---@field CardPipeAnchor RectTransform
+---@field CardPipePivot RectTransform
+---@field CardPipeTrapStackCt Transform
+---@field CardSortMap SortMapInfo[]
+---@field CardTemplate Card
+---@field CardUsePrefix string
+---@field DiscardAllPivot RectTransform
+---@field DiscardFlyPivot RectTransform
+---@field DiscardPivot RectTransform
+---@field DrawColorPivot RectTransform
+---@field ExpandCardBtnImg string
+---@field GameStart boolean
+---@field InteractiveControlPivot RectTransform
+---@field IsBigState boolean
+---@field IsDiveCourse boolean
+---@field MidBuffBackPivot Transform
+---@field MidBuffForwardPivot Transform
+---@field NotExpandCardBtnImg string
+---@field PassColorAnim Animation
+---@field PassColorMoveControlPoints Vector3[]
+---@field PassColorPivot RectTransform
+---@field PassColorSpineGo GameObject
+---@field PlayCardEffectPivot RectTransform
+---@field PlayCardSpeed number
+---@field SelectPlayerTableIdx integer
+---@field SelfCardCtrlBtnLeft Transform
+---@field SelfCardCtrlBtnRight Transform
+---@field SelfCardCtrlPivot Transform
+---@field TopMaskTrans Transform
+---@field backAnimInfo BackAnimInfo
+---@field Instance CardTableMgr
+---@field SpaceMinCt nil
+CardTableMgr = {}
+
+function CardTableMgr:ChangeCardContractState() end
+
+---@param arg1 integer[]
+function CardTableMgr:CheckUnUsedCards(arg1) end
+
+---@param arg1 Card
+function CardTableMgr:DespawnCard(arg1) end
+
+---@param arg1 Card
+---@overload fun(self, arg1: integer)
+function CardTableMgr:DespawnTmpCard(arg1) end
+
+---@param arg1 integer
+function CardTableMgr:DestoryTmpCard(arg1) end
+
+---@param arg1 Card
+function CardTableMgr:DestroyCard(arg1) end
+
+---@param arg1 integer
+---@return GameObject
+function CardTableMgr:GetCardDiveClownGo(arg1) end
+
+---@param arg1 integer
+---@return Text
+function CardTableMgr:GetCardDiveClownTxt(arg1) end
+
+---@param arg1 integer
+---@return RectTransform
+function CardTableMgr:GetCardDivePipeTrans(arg1) end
+
+---@param arg1 integer
+---@return RectTransform
+function CardTableMgr:GetCardPipeAnchorTrans(arg1) end
+
+---@param arg1 integer
+---@param arg2 integer
+---@return integer
+function CardTableMgr:GetCardSort(arg1, arg2) end
+
+---@return RectTransform
+function CardTableMgr:GetRect() end
+
+---@param arg1 string
+---@return string
+function CardTableMgr:GetUseCardRes(arg1) end
+
+---@param arg1 CardInfo
+---@param arg2 boolean
+---@param arg3? Transform
+---@return Card
+function CardTableMgr:InstantiateCard(arg1, arg2, arg3) end
+
+function CardTableMgr:OnCardBtnLeftClick() end
+
+function CardTableMgr:OnCardBtnRightClick() end
+
+---@param arg1 integer
+---@return Card
+function CardTableMgr:PeekCard(arg1) end
+
+---@return Card
+function CardTableMgr:PeekCardOnTop() end
+
+---@param arg1 string
+function CardTableMgr:PlayBgAnim(arg1) end
+
+---@param arg1 integer
+---@param arg2 integer
+function CardTableMgr:PlayCardEffect(arg1, arg2) end
+
+---@param arg1 integer
+function CardTableMgr:PlayPassColorPivotMoveAnim(arg1) end
+
+---@param arg1 string
+function CardTableMgr:PlayPassColorSpineAnim(arg1) end
+
+---@param arg1 integer
+function CardTableMgr:PlayPassColorSpineNodeMoveAnim(arg1) end
+
+---@param arg1 integer
+function CardTableMgr:RandomCard2Table(arg1) end
+
+---@param arg1 integer
+---@param arg2 integer
+---@param arg3 integer
+---@param arg4 integer
+---@param arg5 integer
+---@param arg6 integer
+---@param arg7 integer
+---@param arg8 integer
+---@param arg9 boolean
+---@param arg10 boolean
+function CardTableMgr:RecoverDiscard(arg1, arg2, arg3, arg4, arg5, arg6, arg7, arg8, arg9, arg10) end
+
+function CardTableMgr:ResetCardSelectAloneState() end
+
+function CardTableMgr:ResetPassColorPivotDefault() end
+
+function CardTableMgr:ResetPassColorPivotScale() end
+
+function CardTableMgr:ResetPassColorSpineNodeMoveAnim() end
+
+---@param arg1 boolean
+function CardTableMgr:SetCardBtnLeftState(arg1) end
+
+---@param arg1 boolean
+function CardTableMgr:SetCardBtnRightState(arg1) end
+
+---@param arg1 string
+---@param arg2 string
+---@param arg3 string
+---@param arg4 number
+---@param arg5? boolean
+---@param arg6? boolean
+function CardTableMgr:SetCourseViewInfo(arg1, arg2, arg3, arg4, arg5, arg6) end
+
+---@param arg1 boolean
+function CardTableMgr:SetSelfCardCtrlState(arg1) end
+
+---@param arg1 boolean
+function CardTableMgr:SetTopMaskState(arg1) end
+
+function CardTableMgr:UpdateBtnCardStateImg() end
+
+---@param arg1 integer
+---@param arg2 integer
+---@param arg3 number
+---@param arg4 number
+---@param arg5 number
+---@param arg6 integer
+---@param arg7 boolean
+---@param arg8 boolean
+---@param arg9? number
+---@param arg10? integer
+---@param arg11? number
+---@return Vector3
+function CardTableMgr.CalcCardTransform(arg1, arg2, arg3, arg4, arg5, arg6, arg7, arg8, arg9, arg10, arg11) end
+
+---@param arg1 number
+---@param arg2 integer
+---@param arg3 integer
+---@return Vector3
+function CardTableMgr.CalcHeadCardTransform(arg1, arg2, arg3) end
+
+---@param arg1 number
+---@param arg2 integer
+---@param arg3 integer
+---@return Vector3
+function CardTableMgr.CalcMidCardTransform(arg1, arg2, arg3) end
+
+---@param arg1 string
+---@return boolean
+---@overload fun(arg1: string, arg2: integer): boolean
+---@overload fun(arg1: string, arg2: integer, arg3: integer): boolean
+---@overload fun(arg1: string, arg2: integer, arg3: integer, arg4: string): boolean
+---@overload fun(arg1: string, arg2: integer, arg3: string): boolean
+---@overload fun(arg1: string, arg2: table): boolean
+function CardTableMgr.CallLuaGameplayInterface(arg1) end
+
+---@param arg1 string
+---@param arg2 integer
+---@return string
+---@overload fun(arg1: string, arg2: integer, arg3: integer): string
+function CardTableMgr.CallLuaGameplayInterfaceAndRet(arg1, arg2) end
+
+---@param arg1 Card
+---@param arg2 Transform
+---@param arg3 Vector3
+---@param arg4 number
+---@param arg5 CardBezierFlyCtrlData
+---@param arg6? boolean
+function CardTableMgr.CardMove2EndPos(arg1, arg2, arg3, arg4, arg5, arg6) end
+
+---@param arg1 Card
+---@param arg2 Transform
+---@param arg3 number
+---@param arg4? number
+---@param arg5? integer
+---@param arg6? boolean
+---@param arg7? string
+---@param arg8? integer
+function CardTableMgr.CardMove2Table(arg1, arg2, arg3, arg4, arg5, arg6, arg7, arg8) end
+
+---@param arg1 RectTransform
+---@param arg2 RectTransform
+---@param arg3 number
+---@param arg4? CardBezierFlyCtrlData
+---@param arg5? number
+---@param arg6? number
+function CardTableMgr.CardRandomMove2Table(arg1, arg2, arg3, arg4, arg5, arg6) end
+
+function CardTableMgr.ClearDiscardPipe() end
+
+---@param arg1 number
+function CardTableMgr.FlyCardPipe2Mid(arg1) end
+
+---@param arg1 number
+function CardTableMgr.FlyCardPipeBack(arg1) end
+
+---@param arg1 Card
+---@return Vector2
+function CardTableMgr.GetCard2CardPipeScale(arg1) end
+
+---@return integer
+function CardTableMgr.GetDiscardStackCt() end
+
+---@param arg1 Card
+---@param arg2? integer
+---@param arg3? boolean
+function CardTableMgr.InkSkillChangeCard(arg1, arg2, arg3) end
+
+---@return boolean
+function CardTableMgr.IsInForceCatchState() end
+
+function CardTableMgr.OnGameEnd() end
+
+---@param arg1 integer
+function CardTableMgr.PreCreateCardInst(arg1) end
+
+---@param arg1 function
+function CardTableMgr.RegistLuaGameplayInterface(arg1) end
 
 ---@class CellGroupViewsHolder : ItemViewsHolder
 ---@field cells ItemViewsHolder[]
@@ -1275,6 +1950,14 @@ DeviceInfo = {}
 ---@return table
 function DeviceInfo:ToDic() end
 
+---@class DialogUI : Behaviour
+DialogUI = {}
+
+---@param arg1 function
+function DialogUI.SetLuaFunc(arg1) end
+
+function DialogUI.TryUpdatePBVersion() end
+
 ---@class DirectionBlur : Behaviour
 ---@field blurRadius number
 ---@field direction number
@@ -1292,6 +1975,13 @@ DirectionBlurItem = {}
 function DirectionBlurItem:DestorRT() end
 
 function DirectionBlurItem:Init() end
+
+---@class DiscardAllMoveConfigData
+---@field Interval_Decrease number
+---@field Interval_Init number
+---@field Interval_Min number
+---@field MoveTime number
+DiscardAllMoveConfigData = {}
 
 ---@class DownLoadHelper : Behaviour
 DownLoadHelper = {}
@@ -1333,6 +2023,35 @@ function DownloadFileUtil.DownloadFileFromURLImpl(arg1, arg2, arg3, arg4) end
 ---@param arg4? number
 ---@param arg5? function
 function DownloadFileUtil.DownloadTextFromURL(arg1, arg2, arg3, arg4, arg5) end
+
+---@class DragHandler : Behaviour
+---@field _autoFollow boolean
+---@field _autoResetPos boolean
+DragHandler = {}
+
+---@param arg1 RectTransform
+---@return number
+function DragHandler:GetOverlayArea(arg1) end
+
+---@return Rect
+function DragHandler:GetRect() end
+
+---@param arg1 PointerEventData
+function DragHandler:OnBeginDrag(arg1) end
+
+---@param arg1 PointerEventData
+function DragHandler:OnDrag(arg1) end
+
+---@param arg1 PointerEventData
+function DragHandler:OnEndDrag(arg1) end
+
+---@param arg1 function
+---@param arg2 function
+---@param arg3 function
+function DragHandler:RegDragCallback(arg1, arg2, arg3) end
+
+---@param arg1 integer
+function DragHandler:SetDragId(arg1) end
 
 ---@class Dropdown : Selectable
 ---@field captionText Text
@@ -1820,6 +2539,18 @@ function FileUtil.SetFileNoBackup(arg1) end
 ---@field OrigSizeDataList Vector2[]
 ---@field RectList RectTransform[]
 FixCompDataByListItem = {}
+
+---@class FlipOverData
+---@field CardRangeMax number
+---@field CardScale number
+---@field CardSpace number
+---@field IsBack boolean
+---@field IsCardRevertAngle boolean
+---@field IsShowCardsNum boolean
+---@field IsSymmetry boolean
+---@field MaxDisplayNum integer
+---@field Radius number
+FlipOverData = {}
 
 ---@class FlowGraphAsset : Asset
 FlowGraphAsset = {}
@@ -2625,6 +3356,7 @@ function GameObject.FindWithTag(arg1) end
 ---@param arg2 Transform
 ---@param arg3 boolean
 ---@return GameObject
+---@overload fun(arg1: Component, arg2: Transform, arg3: boolean): Component
 function GameObject.Instantiate(arg1, arg2, arg3) end
 
 ---@class GameUtil
@@ -3375,6 +4107,20 @@ Keyframe = {}
 ---@field Spanish nil
 ---@field Turkish nil
 LanguageType = {}
+
+---@class LastCardMoveConfigData
+---@field animationName string
+---@field effRunTime number
+---@field effWaitTime number
+---@field movCurve Curve
+---@field moveRunTime number
+---@field moveWaitTime number
+---@field rotRunTime number
+---@field rotWaitTime number
+LastCardMoveConfigData = {}
+
+---@return number
+function LastCardMoveConfigData:GetAllTime() end
 
 ---@class Layer : Object
 Layer = {}
@@ -4341,6 +5087,14 @@ function Object.IsNull(arg1) end
 ---@return string
 function Object.ToString(arg1) end
 
+---@class OctopusesSkillTimelineInfo
+---@field Card Card
+---@field CardType integer
+---@field CardUid integer
+---@field PlayerIdx integer
+---@overload fun(): OctopusesSkillTimelineInfo
+OctopusesSkillTimelineInfo = {}
+
 ---@class OnCreateGuestIdCallback : Object
 OnCreateGuestIdCallback = {}
 
@@ -4461,6 +5215,9 @@ function PackShadowCfg:RevertInfo(arg1) end
 ---@field recentMaxSize integer
 ---@field recentPatchCount integer
 PackageMetaInfo = {}
+
+---@class ParentCtrl : Behaviour
+ParentCtrl = {}
 
 ---@class PartPictureShowDragUtil : Behaviour
 ---@field DefaultScale Vector2
@@ -4721,6 +5478,7 @@ function PlayableDirectorListener:Play(arg1, arg2) end
 
 function PlayableDirectorListener:Stop() end
 
+<<<<<<< HEAD
 ---@class PlayerInfo
 ---@field BaseScore string
 ---@field BeCatchTotalCt integer
@@ -4767,6 +5525,220 @@ function PlayerInfo:ToString() end
 ---@field VipHideFlag integer
 ---@field VipLevel integer
 PlayerInfoItem = {}
+=======
+---@class PlayerTable : Behaviour
+---@field ArrangeDuration number
+---@field BuffInitDuration number
+---@field BuffUpDuration number
+---@field CardInitTime number
+---@field CardMoveConfig CardMoveConfigData[]
+---@field CardRangeMax number
+---@field CardScale number
+---@field CardSpace number
+---@field CatchCardPivot RectTransform
+---@field ChangeScoreEffPath string
+---@field ChangeScoreOffset Vector2
+---@field ConvertCoinPos Vector3
+---@field CurCardMaxIdx integer
+---@field CurCardMinIdx integer
+---@field DefaultCardParam FlipOverData
+---@field DirectFly2HandByAngle CardBezierFlyCtrlData[]
+---@field DiscardAllCenterScale number
+---@field DiscardAllFall DiscardAllMoveConfigData
+---@field DiscardAllFallDelay number
+---@field DiscardAllMove2Center DiscardAllMoveConfigData
+---@field DrawColorTime number
+---@field Is1V1 boolean
+---@field IsBack boolean
+---@field IsCardRevertAngle boolean
+---@field IsShowCardsNum boolean
+---@field IsShowOtherBack boolean
+---@field IsSingleMode boolean
+---@field IsSymmetry boolean
+---@field LastCardMoveCfg LastCardMoveConfigData
+---@field MaxDisplayNum integer
+---@field MidFly2Hand CardBezierFlyCtrlData[]
+---@field NeedSort boolean
+---@field Radius number
+---@field RiseUpHight number
+---@field SiteIdx integer
+---@field cacthTimeMap table<MoveToTableType, CacthTimeInfo>
+---@field drawColEffId integer
+---@field drawColEffPath string
+---@field flipOverData FlipOverData
+---@field flyToHandCtrlMap table<MoveToTableType, CardBezierFlyCtrlData>
+---@field playerTabRect RectTransform
+PlayerTable = {}
+
+---@param arg1 number
+---@param arg2 boolean
+---@param arg3 boolean
+---@param arg4 Card
+---@param arg5 boolean
+function PlayerTable:ArrangeCards(arg1, arg2, arg3, arg4, arg5) end
+
+---@param arg1 integer
+---@param arg2 number
+function PlayerTable:ArrangeMidCards(arg1, arg2) end
+
+---@param arg1 Card
+---@param arg2 number
+function PlayerTable:ArrangeSelectCard(arg1, arg2) end
+
+---@param arg1 boolean
+---@param arg2 boolean
+function PlayerTable:ChangeCardContractNum(arg1, arg2) end
+
+function PlayerTable:ClearHandsCard() end
+
+---@return Card[]
+function PlayerTable:GetHandCard() end
+
+---@return integer
+function PlayerTable:GetHandCardCt() end
+
+---@return boolean
+function PlayerTable:GetSelectedState() end
+
+---@param arg1 table
+---@param arg2 boolean
+function PlayerTable:HighlightCard(arg1, arg2) end
+
+function PlayerTable:LeavePlay() end
+
+---@return GameObject
+function PlayerTable:PeekBingoCard() end
+
+---@param arg1 integer
+---@return Card
+function PlayerTable:PeekCard(arg1) end
+
+---@param arg1 integer
+---@return GameObject
+function PlayerTable:PeekCardByIdx(arg1) end
+
+---@param arg1 integer
+---@return GameObject[]
+function PlayerTable:PeekCardByType(arg1) end
+
+---@return GameObject
+function PlayerTable:PeekHungrySeagullCard() end
+
+---@return GameObject
+function PlayerTable:PeekLuckyNumberCard() end
+
+---@param arg1 integer
+function PlayerTable:RegistPlayerTab(arg1) end
+
+function PlayerTable:SetCardFlipOver() end
+
+---@param arg1 boolean
+function PlayerTable:SetCardJumpAnim(arg1) end
+
+---@param arg1 boolean
+function PlayerTable:SetHandCardTopLayerState(arg1) end
+
+---@param arg1 boolean
+---@param arg2 boolean
+function PlayerTable:SetTrunCardLight(arg1, arg2) end
+
+---@param arg1 boolean
+---@param arg2 boolean
+function PlayerTable:ShowCardExpandState(arg1, arg2) end
+
+---@param arg1 boolean
+function PlayerTable:SimpleArrangeCards(arg1) end
+
+---@param arg1 CardInfo
+---@param arg2 boolean
+---@param arg3 boolean
+---@return Card
+function PlayerTable:SpawnCard(arg1, arg2, arg3) end
+
+---@param arg1 CardInfo
+---@param arg2 boolean
+---@return Card
+function PlayerTable:SpawnCardSp(arg1, arg2) end
+
+function PlayerTable:UpdateCardLuckyState() end
+
+---@param arg1 Card
+---@param arg2 Card
+---@return integer
+function PlayerTable.CompareCard(arg1, arg2) end
+
+---@param arg1 table
+---@return EnumBuff[]
+function PlayerTable.ConvertBuffInfo(arg1) end
+
+---@param arg1 integer
+---@return PlayerTable
+function PlayerTable.GetPlayerTabBySiteId(arg1) end
+
+---@class PlayerView : Behaviour
+---@field BeChallengeZibFxPath string
+---@field BossSkillPivot GameObject
+---@field CountDownFxPath string
+---@field CountDownFxPivot GameObject
+---@field EmojiPivot GameObject
+---@field IceCreamEndPointPivot GameObject
+---@field InteractiveReceivePivot RectTransform
+---@field InteractiveSendPivot RectTransform
+---@field NormalSize Vector2
+---@field PassColorCardPivot RectTransform
+---@field PassColorSpinePosPivot RectTransform
+---@field PopoDirection Vector2
+---@field SiteId integer
+---@field ZibStateFxPath string
+---@field ZibStateFxPivot GameObject
+PlayerView = {}
+
+function PlayerView:BeginCountDown() end
+
+function PlayerView:ClearCountDownFx() end
+
+function PlayerView:EnterBeChallengeZib() end
+
+function PlayerView:EnterZibState() end
+
+---@return GameObject
+function PlayerView:GetBossSkillPivot() end
+
+---@return GameObject
+function PlayerView:GetEmojiPivot() end
+
+---@return GameObject
+function PlayerView:GetIceCreamEndPointPivot() end
+
+---@return Vector4
+function PlayerView:GetPlayerRect() end
+
+---@return GameObject
+function PlayerView:GetZibStateFxPivot() end
+
+function PlayerView:InitView() end
+
+---@return boolean
+function PlayerView:IsZibStated() end
+
+function PlayerView:LeavePlay() end
+
+function PlayerView:LeaveZibState() end
+
+---@param arg1 integer
+function PlayerView:RegistPlayerview(arg1) end
+
+function PlayerView:RemoveChallengeZibFx() end
+
+---@param arg1 string
+function PlayerView:SetBeChallengeZibAnim(arg1) end
+
+function PlayerView:TurnLeave() end
+
+---@param arg1 integer
+---@return PlayerView
+function PlayerView.GetPlayerViewBySiteId(arg1) end
+>>>>>>> main
 
 ---@class PluginCommonInfo
 ---@field WWW_LOCAL_PREFIX nil
@@ -6046,6 +7018,16 @@ function SdkCallbackProxy.Kinds() end
 ---@return SdkCallbackProxy
 function SdkCallbackProxy.Make(arg1, arg2, ...) end
 
+---@class SeagullSkillTimelineInfo
+---@field FirCardType integer
+---@field FirCardUid integer
+---@field FxID integer
+---@field PlayerIdx integer
+---@field SecCardType integer
+---@field SecCardUid integer
+---@overload fun(): SeagullSkillTimelineInfo
+SeagullSkillTimelineInfo = {}
+
 ---@class Selectable : Behaviour
 ---@field colors ColorBlock
 ---@field image Image
@@ -6117,6 +7099,19 @@ function Shader.PropertyToID(arg1) end
 ---@field effectDistance Vector2
 ---@field useGraphicAlpha boolean
 Shadow = {}
+
+---@class SizeFit : Behaviour
+---@field FollowObj GameObject
+---@field curFollowSize Vector2
+---@field defPos Vector2
+---@field followDefSize Vector2
+---@field followRect RectTransform
+SizeFit = {}
+
+function SizeFit:CollectInfo() end
+
+---@param arg1 GameObject
+function SizeFit:InitData(arg1) end
 
 ---@class Skeleton : Object
 ---@field scaleX number
@@ -6254,6 +7249,11 @@ function SocketMgr:SendProtocol(arg1, arg2) end
 function SocketMgr:StopAllPings() end
 
 function SocketMgr:Update() end
+
+---@class SortMapInfo
+---@field Value integer
+---@field key integer
+SortMapInfo = {}
 
 ---@class SortingLayer
 ---@field id integer
@@ -10914,6 +11914,12 @@ AnimationEventType = {
     eEffect = 4,
 }
 
+---@enum AnimationState
+AnimationState = {
+    eSit = 0,
+    eTurn2Play = 1,
+}
+
 ---@enum AnimatorParameterType
 AnimatorParameterType = {
     Float = 1,
@@ -10984,6 +11990,13 @@ BlendMode = {
     OneMinusDstAlpha = 8,
     SrcAlphaSaturate = 9,
     OneMinusSrcAlpha = 10,
+}
+
+---@enum BuffAnimTyp
+BuffAnimTyp = {
+    None = 0,
+    Idel = 1,
+    Active = 2,
 }
 
 ---@enum CameraClearFlags
@@ -11311,6 +12324,14 @@ Ease = {
     InOutBounce = 31,
 }
 
+---@enum EnumBuff
+EnumBuff = {
+    None = 0,
+    Chain = 1,
+    Mirror = 2,
+    Devour = 3,
+}
+
 ---@enum EnumCardActionType
 EnumCardActionType = {
     All = 0,
@@ -11346,6 +12367,13 @@ EnumCardActionType = {
     NotReverseCards = 3001,
 }
 
+---@enum EnumCardContractType
+EnumCardContractType = {
+    None = 0,
+    Left = 1,
+    Right = 2,
+}
+
 ---@enum EnumCardSortType
 EnumCardSortType = {
     Mirror = 1,
@@ -11353,6 +12381,23 @@ EnumCardSortType = {
     TwoCol = 3,
     SingleCol = 4,
     CanBenTeamGrab = 5,
+}
+
+---@enum EnumCardState
+EnumCardState = {
+    InInit = 0,
+    InCatch2See = 1,
+    InHand = 2,
+    Raised = 3,
+    PreDiscarded = 4,
+    Discarded = 5,
+    Dragging = 6,
+    Tween2Table = 7,
+    InPropProcess = 8,
+    LastCardPlay = 9,
+    CanBeBack = 10,
+    WaitDestory = 11,
+    Dicard2Mid = 12,
 }
 
 ---@enum EnumChainFlag
@@ -11411,6 +12456,20 @@ EnumLanguage = {
     Spanish = 34,
     Turkish = 37,
     ChineseTraditional = 41,
+}
+
+---@enum EnumPropState
+EnumPropState = {
+    None = 0,
+    ChangeCard = 1,
+}
+
+---@enum EnumRoomAnimType
+EnumRoomAnimType = {
+    ePlayCard = 1,
+    eAddCard = 2,
+    eDisCardAll = 3,
+    eChooseColor = 4,
 }
 
 ---@enum EnumSharkFlag
@@ -11832,6 +12891,14 @@ LoopType = {
     Restart = 0,
     Yoyo = 1,
     Incremental = 2,
+}
+
+---@enum MoveToTableType
+MoveToTableType = {
+    PipeToHand = 1,
+    PipeToMid = 2,
+    MidToHand = 3,
+    HandToMid = 4,
 }
 
 ---@enum MovementType

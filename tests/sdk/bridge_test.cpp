@@ -379,3 +379,44 @@ TEST_F(Bridge, TheQuitStopsTheWorker) {
 
 }  // namespace
 }  // namespace zib::sdk::test
+
+namespace zib::sdk::test {
+namespace {
+
+TEST_F(Bridge, WrongKindsFromJavaAreLoggedAndTheNextAnswerArrives) {
+    std::vector<std::string> seen;
+    // The general callbacks take any object, and so any kind.
+    const JavaObject listener = proxy::OnGetAnnouncementListCallback(
+        [&](const std::optional<std::string>& text) { seen.push_back(text.value_or("nil")); });
+    Fire(listener, "onCallback", {7});
+    Fire(listener, "onCallback", {"fine"});
+    EXPECT_THAT(seen, ElementsAre("fine"));
+    EXPECT_THAT(TakeErrors(),
+                ElementsAre(HasSubstr("Java gave java.lang.Integer where java.lang.String was expected")));
+    // A script's call that Java refuses becomes an error that names the class and method it called.
+    EXPECT_THAT(LuaError(R"(AndroidUtility.CallStatic("java.lang.Integer", "parseInt", "x"))"),
+                HasSubstr("AndroidUtility.CallStatic: java.lang.NumberFormatException"));
+}
+
+}  // namespace
+}  // namespace zib::sdk::test
+
+namespace zib::sdk::test {
+namespace {
+
+TEST_F(Bridge, TheDefaultSharedPreferencesAreThePackagesFile) {
+    const JavaObject activity = ZephAndroidSDK::GetInstance().Activity();
+    const JavaClass manager("android.preference.PreferenceManager");
+    const JavaObject preferences = manager.CallStatic<JavaObject>("getDefaultSharedPreferences", activity);
+    EXPECT_FALSE(preferences.Call<bool>("contains", "IABTCF_PurposeConsents"));
+    EXPECT_EQ(preferences.Call<std::optional<std::string>>("getString", "IABTCF_PurposeConsents",
+                                                           std::optional<std::string>()),
+              std::nullopt);
+    preferences.Call<JavaObject>("edit").Call<JavaObject>("putString", "IABTCF_PurposeConsents", "1101").Call("apply");
+    const JavaObject again = manager.CallStatic<JavaObject>("getDefaultSharedPreferences", activity);
+    EXPECT_EQ(again.Call<std::string>("getString", "IABTCF_PurposeConsents", ""), "1101");
+    EXPECT_EQ(again.Call<int32_t>("getInt", "missing", 7), 7);
+}
+
+}  // namespace
+}  // namespace zib::sdk::test

@@ -102,6 +102,8 @@ TEST_F(JigsawTest, PicturesAndMaterialsAreMadeOnceAndALateOneNeverCoversANewerOn
     Lua("assert(Shown(aImage) == '1', Shown(aImage))");
     EXPECT_EQ(HeldPictures(), 3);
     LuaAndLoad("a:SetDetailData(aImage.gameObject, 0.05, 0.05, 0.5, 0.5, 0, 3) assert(Shown(aImage) == '3')");
+    const kiln::Vector2 middle = CenterOf("A");
+    EXPECT_THAT(Pixels::OfScreen().At(static_cast<int>(middle.x), static_cast<int>(middle.y)), IsColor(kBlue));
 
     Lua("PartPictureShowUtil.ClearCatch() PartPictureShowUtil.ClearCatch()");
     EXPECT_EQ(HeldPictures(), 0);

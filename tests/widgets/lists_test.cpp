@@ -142,6 +142,12 @@ TEST_F(ListTest, ItsOwnCallbacksMayRefillOrDestroyTheList) {
     EXPECT_FALSE(window->FindChild("View")) << "gone at the end of the frame, without a fault on the way";
 }
 
+TEST_F(ListTest, AListWithoutATemplateLogsAndShowsNothing) {
+    Open(View("UIMutableLoopListView", R"("contentSpacing": 10)"));
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(HasSubstr("View] a recycling view has no item template")));
+    Lua("list = Widget('View', UIMutableLoopListView) list:Fill(10) assert(list.VisibleItemsCount == 0)");
+}
+
 TEST_F(ListTest, ThePlainRecyclingListMakesNoViewsOfItsOwn) {
     Open(View("LoopListView", R"("itemPrefab": "#Templates/A")"));
     Lua("list = Find('View', LoopListView) assert(list.pullToRefreshComponent and list.IsInitialized)");

@@ -1,8 +1,10 @@
+#include "support/pixels/pixels.h"
 #include "widget_test.h"
 
 namespace zib::test {
 namespace {
 
+using namespace kiln::test;
 using kiln::Vector2;
 
 /// Four pieces in a strip of 800 by 300 low on the screen, and the first piece's slot high above it.
@@ -24,7 +26,7 @@ protected:
         Show(kiln::ReplaceAll(R"({"rect": {}, "children": [
             {"name": "Slot", "rect": {"sizeDelta": [150, 200], "anchoredPosition": [0, 500]}},
             {"name": "Strip", "rect": {"sizeDelta": [800, 300], "anchoredPosition": [0, -400]},
-             "components": [{"type": "Image"}, {"type": "ScrollRect", "content": "#Strip/Content", "vertical": false}],
+             "components": [{"type": "Image", "color": "#404040"}, {"type": "ScrollRect", "content": "#Strip/Content", "vertical": false}],
              "children": [{"name": "Content", "rect": {"sizeDelta": [800, 300]},
                            "components": [{"type": "HorizontalLayoutGroup", "spacing": 50}],
                            "children": [PIECES]}]}]})",
@@ -102,6 +104,7 @@ TEST_F(PuzzleTest, APieceThatCoversHalfItsSlotSnapsAndReportsAfterItsAnimation) 
     StepSeconds(0.2f);
     EXPECT_EQ(Heard(), "out:-1 out:102");
     Lua("Near(Where(2), slot.transform.position) assert(not slot.activeSelf)");
+    EXPECT_THAT(Pixels::OfScreen().At(static_cast<int>(slot.x), static_cast<int>(slot.y)), IsColor(kWhite));
     Lua("assert(pieces[1].idx == 1 and pieces[3].idx == 2 and pieces[4].idx == 3)");
     mouse.Release();
     StepSeconds(1.3f);

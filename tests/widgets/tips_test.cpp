@@ -1,10 +1,13 @@
+#include "support/pixels/pixels.h"
 #include "widget_test.h"
 
 namespace zib::test {
 namespace {
 
-/// A bubble in a panel of 600 by 800: an arrow of 40 by 20 and a box with a vertical layout, and a target of 100 by
-/// 50 beside them.
+using namespace kiln::test;
+
+/// A bubble in a panel of 600 by 800: a red box with a vertical layout and a white arrow of 40 by 20 over it, and a
+/// blue target of 100 by 50 beside them.
 class ArrowTipsHolderTest : public WidgetTest {
 protected:
     void SetUp() override {
@@ -13,12 +16,13 @@ protected:
              "components": [{"type": "ArrowTipsHolder", "_panelRT": "#Tip", "_arrowRT": "#Tip/Arrow",
                              "_contentRT": "#Tip/Box", "_pivotRT": "#Tip"}],
              "children": [
-                {"name": "Arrow", "rect": {"sizeDelta": [40, 20]}, "components": [{"type": "Image"}]},
                 {"name": "Box", "rect": {"sizeDelta": [200, 100]},
-                 "components": [{"type": "VerticalLayoutGroup", "padding": {"left": 10, "right": 20},
+                 "components": [{"type": "Image", "color": "#FF0000"},
+                                {"type": "VerticalLayoutGroup", "padding": {"left": 10, "right": 20},
                                  "childControlWidth": true}],
-                 "children": [{"name": "Words", "rect": {"sizeDelta": [200, 100]}}]}]},
-            {"name": "Target", "rect": {"sizeDelta": [100, 50]}}]})");
+                 "children": [{"name": "Words", "rect": {"sizeDelta": [200, 100]}}]},
+                {"name": "Arrow", "rect": {"sizeDelta": [40, 20]}, "components": [{"type": "Image"}]}]},
+            {"name": "Target", "rect": {"sizeDelta": [100, 50]}, "components": [{"type": "Image", "color": "#0000FF"}]}]})");
         Lua(R"(
             local tip = window.transform:Find('Tip')
             holder, box, arrow = tip:GetComponent(ArrowTipsHolder), tip:Find('Box'), tip:Find('Arrow')
@@ -40,6 +44,11 @@ TEST_F(ArrowTipsHolderTest, TheBoxGoesToTheSideAwayFromTheTargetAndCoversTheArro
 
     Lua("Show(50, 100, 199)");
     Step();
+    const kiln::Vector2 target = CenterOf("Target");
+    const Pixels shown = Pixels::OfScreen();
+    EXPECT_THAT(shown.At(static_cast<int>(target.x), static_cast<int>(target.y)), IsColor(kBlue));
+    EXPECT_THAT(shown.At(static_cast<int>(target.x), static_cast<int>(target.y) - 65), IsColor(kWhite)) << "the arrow";
+    EXPECT_THAT(shown.At(static_cast<int>(target.x), static_cast<int>(target.y) - 150), IsColor(kRed)) << "the box";
     Lua(R"(assert(Layer() == 'UI')
            assert(holder._arrowAngle == 180)
            Near(arrow.localPosition, Vector3(50, 100 - 35 - 30, 0))

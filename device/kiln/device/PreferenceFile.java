@@ -42,6 +42,10 @@ public final class PreferenceFile {
         return entry.substring(tagOf(type).length());
     }
 
+    public synchronized boolean has(String key) {
+        return entries.containsKey(key);
+    }
+
     /** Null removes the key. */
     public synchronized void put(String key, Object value) {
         if (value == null) {

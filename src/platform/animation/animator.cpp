@@ -91,6 +91,11 @@ void Animator::CrossFade(AnimatorId state, float normalizedDuration, int layer) 
     BeginFade(run, place->state, normalizedDuration * length);
 }
 
+void Animator::CrossFadeInFixedTime(AnimatorId state, float seconds, int layer) {
+    const auto place = Find(state, layer);
+    if (place) BeginFade(m_Runs[place->layer], place->state, seconds);
+}
+
 void Animator::BeginFade(LayerRun& run, size_t state, float seconds) {
     if (run.next) run.current = *run.next;
     run.next = Cursor{state};
@@ -191,6 +196,7 @@ void Animator::Describe(Class<Animator>& type) {
         .Method("GetFloat", &Animator::GetFloat)
         .Method("Play", &Animator::Play, {kAnyLayer, nullptr})
         .Method("CrossFade", &Animator::CrossFade, {kAnyLayer})
+        .Method("CrossFadeInFixedTime", &Animator::CrossFadeInFixedTime, {kAnyLayer})
         .Method("Update", &Animator::Update)
         .Method("GetCurrentStateInfo", &Animator::CurrentStateInfo, {0})
         .Method("GetCurrentClip", &Animator::CurrentClip, {0})

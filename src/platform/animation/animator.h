@@ -49,6 +49,8 @@ public:
     void Play(AnimatorId state, int layer = kAnyLayer, std::optional<float> normalizedTime = std::nullopt);
     /// The fade lasts that share of the current state's length.
     void CrossFade(AnimatorId state, float normalizedDuration, int layer = kAnyLayer);
+    /// The fade lasts that many seconds.
+    void CrossFadeInFixedTime(AnimatorId state, float seconds, int layer = kAnyLayer);
     /// Advances and shows the result at once.
     void Update(float delta);
 

@@ -9,7 +9,8 @@
 namespace kiln {
 
 /// A list of listeners, called in the order in which they were added. Raising walks a snapshot without allocating, so a
-/// listener may change the list or destroy its owner. An exception from a listener ends the walk.
+/// listener may change the list or destroy its owner. The list is copied only when it changes while a raise walks it,
+/// so listeners that come and go all the time cost no allocation. An exception from a listener ends the walk.
 ///
 /// Where scripts or templates attach the listeners, use `Event`.
 template <class... Args>
@@ -44,7 +45,12 @@ public:
 private:
     std::vector<Listener>& Edit() {
         using List = std::vector<Listener>;
-        m_Listeners = m_Listeners ? std::make_shared<List>(*m_Listeners) : std::make_shared<List>();
+        if (!m_Listeners) {
+            m_Listeners = std::make_shared<List>();
+        } else if (m_Listeners.use_count() > 1) {
+            // A raise holds this list: it walks the old one to its end.
+            m_Listeners = std::make_shared<List>(*m_Listeners);
+        }
         return *m_Listeners;
     }
 

@@ -1,7 +1,9 @@
 #include "platform/base/strings.h"
 
 #include <algorithm>
+#include <cwctype>
 
+#include <locale.h>
 #include <utf8cpp/utf8.h>
 
 namespace kiln {
@@ -145,6 +147,85 @@ std::string ToUtf8(std::u32string_view text) {
 
 std::string DecodeText(std::string_view bytes) {
     return RepairUtf8(WithoutByteOrderMark(bytes));
+}
+
+namespace {
+
+/// Unicode's case tables, which the C library has in its UTF-8 locale whatever the process's locale is.
+locale_t UnicodeCase() {
+    static const locale_t locale = newlocale(LC_CTYPE_MASK, "C.UTF-8", nullptr);
+    return locale;
+}
+
+/// The character that starts at `at`, and how many units it takes; a lone surrogate is itself.
+std::pair<char32_t, size_t> CharacterAt(std::u16string_view text, size_t at) {
+    const char16_t unit = text[at];
+    const bool isHigh = unit >= 0xD800 && unit <= 0xDBFF;
+    if (isHigh && at + 1 < text.size() && text[at + 1] >= 0xDC00 && text[at + 1] <= 0xDFFF) {
+        return {0x10000 + ((unit - 0xD800) << 10) + (text[at + 1] - 0xDC00), 2};
+    }
+    return {unit, 1};
+}
+
+/// The mapped character where it takes as many units as the original, else the original.
+char32_t SameLength(char32_t original, wint_t mapped) {
+    const bool wasWide = original > 0xFFFF;
+    const bool isWide = static_cast<char32_t>(mapped) > 0xFFFF;
+    return wasWide == isWide ? static_cast<char32_t>(mapped) : original;
+}
+
+char32_t LowerOf(char32_t character) {
+    if (character >= 0xD800 && character <= 0xDFFF) return character;
+    const locale_t locale = UnicodeCase();
+    if (!locale) return character < 0x80 ? Lower(static_cast<char>(character)) : character;
+    return SameLength(character, towlower_l(static_cast<wint_t>(character), locale));
+}
+
+char32_t UpperOf(char32_t character) {
+    if (character >= 0xD800 && character <= 0xDFFF) return character;
+    const locale_t locale = UnicodeCase();
+    if (!locale) return character < 0x80 ? Upper(static_cast<char>(character)) : character;
+    return SameLength(character, towupper_l(static_cast<wint_t>(character), locale));
+}
+
+void AppendUnits(char32_t character, std::u16string& out) {
+    if (character > 0xFFFF) {
+        character -= 0x10000;
+        out.push_back(static_cast<char16_t>(0xD800 + (character >> 10)));
+        out.push_back(static_cast<char16_t>(0xDC00 + (character & 0x3FF)));
+    } else {
+        out.push_back(static_cast<char16_t>(character));
+    }
+}
+
+}  // namespace
+
+std::u16string ToLowerUnits(std::u16string_view text) {
+    std::u16string lower;
+    lower.reserve(text.size());
+    for (size_t at = 0; at < text.size();) {
+        const auto [character, length] = CharacterAt(text, at);
+        AppendUnits(LowerOf(character), lower);
+        at += length;
+    }
+    return lower;
+}
+
+int CompareOrdinalIgnoreCase(std::u16string_view a, std::u16string_view b) {
+    size_t i = 0;
+    size_t j = 0;
+    while (i < a.size() && j < b.size()) {
+        const auto [left, leftLength] = CharacterAt(a, i);
+        const auto [right, rightLength] = CharacterAt(b, j);
+        const char32_t upperLeft = UpperOf(left);
+        const char32_t upperRight = UpperOf(right);
+        if (upperLeft != upperRight) return upperLeft < upperRight ? -1 : 1;
+        i += leftLength;
+        j += rightLength;
+    }
+    const size_t leftRest = a.size() - i;
+    const size_t rightRest = b.size() - j;
+    return leftRest == rightRest ? 0 : leftRest < rightRest ? -1 : 1;
 }
 
 }  // namespace kiln

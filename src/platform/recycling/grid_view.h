@@ -50,6 +50,7 @@ private:
     void UpdateViewsHolder(ItemViewsHolder& newOrRecycled) final;
     void OnBeforeRecycleOrDisableViewsHolder(ItemViewsHolder& inRecycleBinOrVisible, int32_t newItemIndex) final;
     float DefaultItemSizeFromTemplate() const final;
+    bool HasItemTemplate() const final { return static_cast<bool>(const_cast<GridView*>(this)->Params().cellPrefab); }
     void PostRebuildLayoutDueToScrollViewSizeChange() override;
 
     int32_t GroupsFor(int32_t cellCount) const;

@@ -47,6 +47,7 @@ void RecyclingView::Init() {
     m_Items->SetLayout(defaultSize > 0 ? defaultSize : 1, params.contentSpacing);
     m_Initialized = true;
     if (ViewportSize() <= 0) Log::Error("[{0}] a recycling view has a viewport of no size", GetGameObject().Path());
+    if (!HasItemTemplate()) Log::Error("[{0}] a recycling view has no item template", GetGameObject().Path());
     ApplyParameters();
     LayOutContent(0);
     m_LastViewportSize = ViewportSize();
@@ -345,7 +346,7 @@ bool RecyclingView::ComputeVisibility() {
     const float viewport = ViewportSize();
     int64_t first = 0;
     int64_t last = -1;
-    if (GetItemsCount() > 0 && viewport > 0) {
+    if (GetItemsCount() > 0 && viewport > 0 && HasItemTemplate()) {
         first = SlotAt(offset);
         last = SlotAt(offset + viewport);
         // An edge that falls in the spacing shows no item there.

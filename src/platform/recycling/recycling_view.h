@@ -123,6 +123,8 @@ protected:
     virtual float MeasureViewsHolder(ItemViewsHolder& viewsHolder);
     /// The size of an item when the settings give none.
     virtual float DefaultItemSizeFromTemplate() const { return 0; }
+    /// Without one the view logs when it starts, and shows nothing.
+    virtual bool HasItemTemplate() const { return true; }
     /// Counts the changes of the items, so that a hook's caller can tell that the hook has made one.
     uint64_t Generation() const { return m_Generation; }
 

@@ -74,6 +74,14 @@ void Behaviour::Reconcile() {
     Guarded([&] { live ? OnEnable() : OnDisable(); });
 }
 
+void Behaviour::Wake() {
+    if (m_Phase != Phase::Asleep || m_Retiring || !m_Owner || IsDestroyed() || m_Owner->IsTemplate()) return;
+    m_Phase = Phase::Waking;
+    Guarded([this] { OnWake(); });
+    if (m_Phase == Phase::Waking) m_Phase = Phase::Awake;
+    Reconcile();
+}
+
 bool Behaviour::Retire() {
     if (std::exchange(m_Retiring, true)) return false;
     Reconcile();

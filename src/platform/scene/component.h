@@ -66,6 +66,9 @@ public:
     bool IsActiveAndEnabled() const { return m_Live; }
     /// True from `OnWake` on.
     bool IsAwake() const { return m_Phase != Phase::Asleep; }
+    /// Sends `OnWake` now, even on an inactive object, for one that is used before it is first active; `OnEnable`
+    /// waits for the object. Nothing for one that has woken, or is part of a template.
+    void Wake();
 
     /// Runs the routine to its first wait. It ends when the object is deactivated or this is destroyed, so it may use
     /// `this` freely; disabling does not end it. On an inactive object an error is logged and nothing starts.

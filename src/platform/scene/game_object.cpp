@@ -339,7 +339,9 @@ template void GameObject::DescribeSearches(Class<Component>& type);
 
 void GameObject::Describe(Class<GameObject>& type) {
     type.Factory(&Create, {"GameObject", nullptr})
-        .Static("Instantiate", &Instantiate)
+        .Static("Instantiate",
+                static_cast<Handle<GameObject> (*)(GameObject&, const Handle<Transform>&, bool)>(&Instantiate))
+        .Static("Instantiate", &Instantiate<Component>)
         .Static("Find", &World::Find)
         .Static("FindWithTag", &World::FindWithTag)
         .Property("name", &GameObject::Name, &GameObject::SetName)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <span>
 #include <string>
 #include <string_view>
@@ -206,6 +207,17 @@ private:
 /// The copy's name ends in "(Clone)". It keeps the original's local placement under `parent`, or else its world one.
 Handle<GameObject> Instantiate(GameObject& original, const Handle<Transform>& parent = {},
                                bool keepWorldPlacement = false);
+
+/// Copies the object of a component, as above, and answers the copy's component in the same place.
+template <class T>
+    requires std::is_base_of_v<Component, T>
+Handle<T> Instantiate(T& original, const Handle<Transform>& parent = {}, bool keepWorldPlacement = false) {
+    const auto& components = original.GetGameObject().Components();
+    const auto place = std::ranges::find(components, &original) - components.begin();
+    const Handle<GameObject> copy = Instantiate(original.GetGameObject(), parent, keepWorldPlacement);
+    if (!copy) return nullptr;
+    return copy->Components()[static_cast<size_t>(place)].template As<T>();
+}
 
 /// The scene object itself, or that of a component. Null for anything else, and for what is not live.
 GameObject* GameObjectOf(const Reference& object);

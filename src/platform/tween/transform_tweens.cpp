@@ -21,28 +21,35 @@ constexpr Channel kScale{&Transform::LocalScale, &Transform::SetLocalScale};
 
 class RotationTweener final : public Tweener {
 public:
-    RotationTweener(Transform& transform, Vector3 degrees, float duration, RotateMode mode)
-        : Tweener(duration), m_Transform(transform), m_Degrees(degrees), m_Mode(mode) {}
+    RotationTweener(Transform& transform, Vector3 degrees, float duration, RotateMode mode, bool inWorld)
+        : Tweener(duration), m_Transform(transform), m_Degrees(degrees), m_Mode(mode), m_InWorld(inWorld) {}
 
 private:
     void Begin() override {
-        m_Start = m_Transform->LocalEulerAngles();
+        m_Start = m_InWorld ? m_Transform->EulerAngles() : m_Transform->LocalEulerAngles();
         m_Change = m_Mode == RotateMode::Fast ? WrapAngles(m_Degrees - m_Start + 180.0f) - 180.0f : m_Degrees - m_Start;
     }
 
     void Apply(float progress, int) override {
         if (m_Mode == RotateMode::WorldAxisAdd) {
-            m_Transform->SetLocalRotation(FromEuler(m_Degrees * progress) * FromEuler(m_Start));
+            SetRotation(FromEuler(m_Degrees * progress) * FromEuler(m_Start));
         } else if (m_Mode == RotateMode::LocalAxisAdd) {
-            m_Transform->SetLocalRotation(FromEuler(m_Start) * FromEuler(m_Degrees * progress));
+            SetRotation(FromEuler(m_Start) * FromEuler(m_Degrees * progress));
+        } else if (m_InWorld) {
+            m_Transform->SetEulerAngles(progress == 1 ? m_Degrees : m_Start + m_Change * progress);
         } else {
             m_Transform->SetLocalEulerAngles(progress == 1 ? m_Degrees : m_Start + m_Change * progress);
         }
     }
 
+    void SetRotation(Quaternion rotation) const {
+        m_InWorld ? m_Transform->SetRotation(rotation) : m_Transform->SetLocalRotation(rotation);
+    }
+
     Handle<Transform> m_Transform;
     Vector3 m_Degrees;
     RotateMode m_Mode;
+    bool m_InWorld;
     Vector3 m_Start;
     Vector3 m_Change;
 };
@@ -161,8 +168,22 @@ Tween TweenScale(Transform& transform, Vector3 end, float duration) {
     return Tween::Property(transform, kScale.get, kScale.set, end, duration);
 }
 
+Tween TweenLocalMoveY(Transform& transform, float end, float duration) {
+    const auto get = [](Transform& self) { return self.LocalPosition().y; };
+    const auto set = [](Transform& self, float y) {
+        Vector3 position = self.LocalPosition();
+        position.y = y;
+        self.SetLocalPosition(position);
+    };
+    return Tween::Property(transform, get, set, end, duration);
+}
+
 Tween TweenLocalRotation(Transform& transform, Vector3 degrees, float duration, RotateMode mode) {
-    return Tween::Start(Make<RotationTweener>(transform, degrees, duration, mode), transform);
+    return Tween::Start(Make<RotationTweener>(transform, degrees, duration, mode, false), transform);
+}
+
+Tween TweenRotation(Transform& transform, Vector3 degrees, float duration, RotateMode mode) {
+    return Tween::Start(Make<RotationTweener>(transform, degrees, duration, mode, true), transform);
 }
 
 Tween TweenAnchoredPosition(RectTransform& transform, Vector2 end, float duration) {

@@ -21,7 +21,11 @@ enum class PathType { Linear, CatmullRom };
 Tween TweenPosition(Transform& transform, Vector3 end, float duration);
 Tween TweenLocalPosition(Transform& transform, Vector3 end, float duration);
 Tween TweenScale(Transform& transform, Vector3 end, float duration);
+/// Moves along the parent's y axis alone.
+Tween TweenLocalMoveY(Transform& transform, float end, float duration);
 Tween TweenLocalRotation(Transform& transform, Vector3 degrees, float duration, RotateMode mode = RotateMode::Fast);
+/// To world angles. The additive modes turn about the world's axes and the object's own.
+Tween TweenRotation(Transform& transform, Vector3 degrees, float duration, RotateMode mode = RotateMode::Fast);
 Tween TweenAnchoredPosition(RectTransform& transform, Vector2 end, float duration);
 Tween TweenAnchoredPosition3D(RectTransform& transform, Vector3 end, float duration);
 Tween TweenSizeDelta(RectTransform& transform, Vector2 end, float duration);

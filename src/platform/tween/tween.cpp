@@ -1,5 +1,7 @@
 #include "platform/tween/tween.h"
 
+#include <optional>
+
 #include "platform/base/clock.h"
 #include "platform/base/immortal.h"
 #include "platform/base/log.h"
@@ -109,6 +111,15 @@ Tween Tween::Start(const Ref<Tweener>& tweener, const Handle<Object>& subject) {
 
 Tween Tween::Progress(float duration, Callback<void(float)> step, const Handle<Object>& subject) {
     return Between(0.0f, 1.0f, duration, std::move(step)).SetSubject(subject);
+}
+
+Tween Tween::Count(int from, int to, float duration, Callback<void(int)> set) {
+    const auto step = [from, to, set = std::move(set), shown = std::optional<int>()](float progress) mutable {
+        const int number = RoundToInt(LerpUnclamped(static_cast<double>(from), static_cast<double>(to), progress));
+        if (std::exchange(shown, number) == number) return;
+        if (set) set(number);
+    };
+    return Between(0.0f, 1.0f, duration, std::move(step));
 }
 
 int Tween::KillAllOf(const Handle<Object>& target, bool complete) {

@@ -82,6 +82,8 @@ public:
 
     /// Calls `step` with the eased progress.
     static Tween Progress(float duration, Callback<void(float)> step, const Handle<Object>& subject = {});
+    /// Counts in whole numbers, each the nearest to the eased value, and passes on each number as it is reached.
+    static Tween Count(int from, int to, float duration, Callback<void(int)> set);
     /// From one value to another.
     template <class T>
     static Tween Between(T from, T to, float duration, std::type_identity_t<Callback<void(T)>> set);

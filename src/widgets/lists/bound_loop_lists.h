@@ -65,6 +65,7 @@ private:
     bool IsRecyclable(kiln::ItemViewsHolder& potentiallyRecyclable, int32_t indexOfItemThatWillBecomeVisible,
                       double sizeOfItemThatWillBecomeVisible) override;
     float DefaultItemSizeFromTemplate() const override;
+    bool HasItemTemplate() const override { return !m_Params.PrefabList.empty(); }
     void OnWake() override;
     void OnDestroy() override;
 };
@@ -91,6 +92,7 @@ private:
     void OnItemSizeChangedPreTwinPass(kiln::ItemViewsHolder& viewsHolder) override;
     void PostRebuildLayoutDueToScrollViewSizeChange() override;
     float DefaultItemSizeFromTemplate() const override;
+    bool HasItemTemplate() const override { return static_cast<bool>(m_Params.itemPrefab); }
 };
 
 }  // namespace zib

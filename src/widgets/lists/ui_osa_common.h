@@ -58,6 +58,7 @@ private:
     void OnScrollPositionChanged(double normPos) override;
     void Dispose() override;
     float DefaultItemSizeFromTemplate() const override;
+    bool HasItemTemplate() const override { return static_cast<bool>(m_Params.itemPrefab); }
 
     void OnWake() override;
     void OnStart() override;

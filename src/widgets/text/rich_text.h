@@ -10,6 +10,9 @@
 
 namespace zib {
 
+/// Raised with the name of the link that was clicked.
+using ClickHrefEvent = kiln::Event<std::string>;
+
 /// One link of a rich text.
 struct HrefInfo {
     static void Describe(kiln::Class<HrefInfo>& type);
@@ -39,7 +42,7 @@ public:
     /// What the text shows: the text without its link tags.
     static std::string GetOutputText(std::string_view text);
 
-    kiln::Event<std::string>& onClickHref() { return m_OnClickHref; }
+    ClickHrefEvent& onClickHref() { return m_OnClickHref; }
     const std::vector<HrefInfo>& HrefInfos() const { return m_HrefInfos; }
     const std::vector<kiln::Handle<kiln::Text>>& Underlines() const { return m_UnderlineTextLst; }
 
@@ -66,7 +69,7 @@ private:
 
     std::vector<HrefInfo> m_HrefInfos;
     std::vector<kiln::Handle<kiln::Text>> m_UnderlineTextLst;
-    kiln::Event<std::string> m_OnClickHref;
+    ClickHrefEvent m_OnClickHref;
     kiln::RoutineHandle m_Corou;
 };
 

@@ -124,5 +124,26 @@ TEST_F(AnimationTest, AnAnimatorFollowsItsTransitionsAndStartsOverWhenReactivate
     EXPECT_EQ(animator->GetInteger("Seat"), 1);
 }
 
+TEST_F(AnimationTest, ACrossFadeTakesAShareOfTheStateOrAFixedTime) {
+    Make(R"({"type": "Animator", "controller": {"layers": [{"states": [
+        {"name": "Idle", "clip": {"length": 4, "tracks": [{"field": "localPosition.x", "keys": [[0, 0]]}]}},
+        {"name": "Far", "clip": {"length": 1, "tracks": [{"field": "localPosition.x", "keys": [[0, 8]]}]}}]}]}})");
+    const auto animator = object->GetComponent<Animator>();
+    Advance(0.1f);
+    Lua("go:GetComponent(Animator):CrossFadeInFixedTime('Far', 0.5)");
+    Advance(0.25f);
+    EXPECT_FLOAT_EQ(X(), 4);
+    Advance(0.3f);
+    EXPECT_FALSE(animator->IsInTransition());
+    EXPECT_EQ(X(), 8);
+
+    animator->CrossFade("Idle", 0.5f);
+    Advance(0.25f);
+    EXPECT_FLOAT_EQ(X(), 4) << "half of the one-second state is half a second";
+    animator->CrossFadeInFixedTime("Missing", 1);
+    Advance(0.3f);
+    EXPECT_EQ(X(), 0);
+}
+
 }  // namespace
 }  // namespace kiln

@@ -50,5 +50,23 @@ TEST(CallbackTest, BoundListenersCompareEqualAndFallSilentWithTheirObject) {
     EXPECT_EQ(read(), 0);
 }
 
+TEST(CallbackTest, AListenerAddedDuringARaiseHearsOnlyTheNextOne) {
+    int heard = 0;
+    Signal<> signal;
+    const Callback<void()> late = [&] { ++heard; };
+    signal.AddListener([&] {
+        if (!signal.HasListener(late)) signal.AddListener(late);
+    });
+    signal.Invoke();
+    EXPECT_EQ(heard, 0);
+    signal.Invoke();
+    EXPECT_EQ(heard, 1);
+    signal.RemoveListener(late);
+    signal.RemoveListener(late);
+    EXPECT_EQ(signal.ListenerCount(), 1);
+    signal.Invoke();
+    EXPECT_EQ(heard, 1);
+}
+
 }  // namespace
 }  // namespace kiln

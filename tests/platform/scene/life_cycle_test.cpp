@@ -133,6 +133,26 @@ TEST_F(LifeCycleTest, ACopyRefersToItsOwnParts) {
     EXPECT_EQ(Object::Count(), before);
 }
 
+TEST_F(LifeCycleTest, ACopyOfAComponentIsTheCopysComponentAndMayWakeWhileInactive) {
+    const auto shelf = Spawn(R"({"name": "Shelf", "active": false})");
+    const auto original = Spawn(kPair)->FindChild("B")->GetComponent<Probe>();
+    TakeCalls();
+    const Handle<Probe> copy = Instantiate(*original, shelf->GetTransform());
+    ASSERT_TRUE(copy);
+    EXPECT_EQ(copy->GetGameObject().Name(), "B(Clone)");
+    EXPECT_EQ(copy->GetGameObject().Parent(), shelf.Get());
+    EXPECT_THAT(TakeCalls(), ElementsAre());
+
+    copy->Wake();
+    copy->Wake();
+    EXPECT_THAT(TakeCalls(), ElementsAre("b wake"));
+    copy->GetTransform().SetParent({});
+    EXPECT_THAT(TakeCalls(), ElementsAre("b enable"));
+    SetGlobal("probe", original);
+    Lua("local copy = GameObject.Instantiate(probe, nil, false) assert(copy ~= probe and copy.gameObject.name == "
+        "'B(Clone)')");
+}
+
 TEST_F(LifeCycleTest, RoutinesNestPassErrorsUpAndDieWithDeactivation) {
     const auto probe = Spawn(kPair)->GetComponent<Probe>();
     Step();

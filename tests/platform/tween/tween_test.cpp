@@ -150,6 +150,30 @@ TEST_F(TweenTest, RotationModes) {
     }
 }
 
+TEST_F(TweenTest, AWorldRotationTakesTheShortWayUnderATurnedParent) {
+    const Handle<GameObject> parent = GameObject::Create();
+    parent->GetTransform().SetLocalEulerAngles({0, 0, 90});
+    transform.SetParent(parent->GetTransform(), false);
+    const Tween tween = TweenRotation(transform, {0, 0, 60}, 1).SetEase(Ease::Linear);
+    Advance(0.5f);
+    EXPECT_NEAR(transform.EulerAngles().z, 75, 1e-3);
+    Advance(0.5f);
+    EXPECT_NEAR(transform.LocalEulerAngles().z, 330, 1e-3);
+    EXPECT_FALSE(tween.IsActive());
+}
+
+TEST_F(TweenTest, OneCoordinateAndWholeNumbers) {
+    transform.SetLocalPosition({3, 10, 4});
+    TweenLocalMoveY(transform, 20, 1).SetEase(Ease::Linear);
+    std::vector<int> counted;
+    Tween::Count(2, 5, 1, [&](int number) { counted.push_back(number); }).SetEase(Ease::Linear);
+    Advance(0.5f);
+    EXPECT_THAT(transform.LocalPosition(), IsNear(Vector3(3, 15, 4)));
+    Advance(0.1f);
+    Advance(0.5f);
+    EXPECT_THAT(counted, ElementsAre(4, 5)) << "3.5 rounds to 4, and nothing repeats";
+}
+
 TEST_F(TweenTest, PathsKeepAnEvenSpeedAndReportEveryWaypoint) {
     std::vector<int> waypoints;
     TweenLocalPath(transform, {{1, 0, 0}, {2, 0, 0}, {2, 8, 0}}, 1).SetEase(Ease::Linear).OnWaypoint([&](int i) {

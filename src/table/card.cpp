@@ -1,0 +1,672 @@
+#include "table/card.h"
+
+#include "core/config/build_config.h"
+#include "core/tasks/tick_mgr.h"
+#include "effects/fx/fx_effect_manager.h"
+#include "effects/movers/bezier_move.h"
+#include "platform/animation/animation.h"
+#include "platform/animation/animator.h"
+#include "platform/render/camera.h"
+#include "platform/render/material.h"
+#include "platform/scene/game_object.h"
+#include "platform/toolkit/controls/button.h"
+#include "platform/toolkit/events/pointer_event_data.h"
+#include "platform/toolkit/graphics/image.h"
+#include "platform/toolkit/graphics/text.h"
+#include "platform/tween/transform_tweens.h"
+#include "resources/resource_manager.h"
+#include "table/card_table_mgr.h"
+#include "table/player_table.h"
+#include "table/template_fields.h"
+#include "ui/keyed_binders.h"
+#include "ui/library/layout_library.h"
+#include "ui/sorting/render_layer_util.h"
+
+namespace zib {
+
+using namespace kiln;
+
+namespace {
+
+constexpr uint32_t kTimeoutTipDelay = 5000;
+constexpr float kDragFollow = 0.7f;
+constexpr float kReturnTime = 0.2f;
+constexpr float kJumpFade = 0.1f;
+constexpr float kPropRiseY = 500;
+constexpr float kPropRiseTime = 0.833f;
+constexpr int kOwnOrder = -8888;
+constexpr int kOrderAboveSiblings = 110;
+
+enum MoveType { kPropMove = 1, kJumpMove = 2, kSelectMove = 3 };
+
+bool TakesInput(EnumCardState state) {
+    return state == EnumCardState::InHand || state == EnumCardState::Raised;
+}
+
+void SetActive(const Component* component, bool active) {
+    if (component && component->GetGameObject().ActiveSelf() != active) component->GetGameObject().SetActive(active);
+}
+
+}  // namespace
+
+// Data and state.
+
+zib::CardInfo& Card::Info() const {
+    if (!_cardInfo) throw NullReferenceError("{0} has no card record", GetGameObject().Path());
+    return *_cardInfo;
+}
+
+void Card::SetCardState(EnumCardState state) {
+    _cardState = state;
+    SetBool(s_ParamId_IsFromMiddle, state == EnumCardState::InCatch2See);
+    SetBool(s_ParamId_IsDragPlay, state == EnumCardState::Dragging);
+}
+
+void Card::SetIsHighlight(bool value) {
+    if (_hasDestroyed) return;
+    if (IsSelfCard()) {
+        if (!value) {
+            CancelTimeoutTip();
+            SetBool(s_ParamId_LeavePlayCardTimeoutTip, true);
+        } else if (_playCardTimeoutTipTick <= 0) {
+            // One hint for one wait: a repeated highlight keeps the timer that runs.
+            _playCardTimeoutTipTick = TickMgr::RegisterTick(ForThisUse([](Card& self, int) { self.OnTimeoutTip(); }),
+                                                            kTimeoutTipDelay, EnumTickType::Once);
+        }
+    }
+    _isHighlight = value;
+    if (ImgHighlight) ImgHighlight->SetEnabled(value);
+}
+
+void Card::CancelTimeoutTip() {
+    if (_playCardTimeoutTipTick > 0) TickMgr::UnRegisterTick(_playCardTimeoutTipTick);
+    _playCardTimeoutTipTick = -1;
+}
+
+void Card::OnTimeoutTip() {
+    CancelTimeoutTip();
+    if (!_animator) return;
+    SetBool(s_ParamId_LeavePlayCardTimeoutTip, false);
+    SetTrigger(s_ParamId_PlayCardTimeoutTip);
+}
+
+bool Card::IsSelfCard() const {
+    return PlayerTable && PlayerTable->SiteIdx == PlayerTable::LOCAL_SEAT;
+}
+
+void Card::SetUseState(bool canUse) {
+    CanUse = canUse;
+    if (blackTopMask) blackTopMask->SetActive(!canUse);
+}
+
+int Card::CompareTo(const Value& obj) const {
+    const auto* const other = dynamic_cast<const Card*>(obj.GetObject());
+    if (!other) {
+        Log::Error("obj is not card");
+        return 1;
+    }
+    return PlayerTable::CompareCard(*this, *other);
+}
+
+int Card::SeatOfCard() const {
+    if (PlayerTable) return PlayerTable->SiteIdx;
+    return _cardInfo ? _cardInfo->PlayerIdx : 0;
+}
+
+bool Card::Ask(const char* query, bool withUid) const {
+    if (withUid) return CardTableMgr::CallLuaGameplayInterface(query, SeatOfCard(), Info().CardUid);
+    return CardTableMgr::CallLuaGameplayInterface(query, SeatOfCard());
+}
+
+// Input.
+
+void Card::OnClick() {
+    if (!CanUse) return;
+    if (CheckCanShowAlone()) {
+        if (PlayerTable) PlayerTable->ArrangeSelectCard(this, 0.1f);
+        return;
+    }
+    if (!IsSelfCard() || !TakesInput(_cardState)) return;
+    if (propState == EnumPropState::ChangeCard) {
+        TryPropCardSelect();
+    } else if (CanPlay()) {
+        TryPlayCard();
+    }
+}
+
+bool Card::CheckCanShowAlone() const {
+    if (Ask("IsPlayerTurn", false)) return false;
+    if (Ask("CheckPlayerIsInGrab", false)) return false;
+    return Ask("IsSameTeam", false);
+}
+
+bool Card::CanPlay() const {
+    if (!Ask("IsPlayerTurn", false) && !Ask("IsCanGrab", false)) return false;
+    return Ask("CanPlayCard", true);
+}
+
+void Card::TryPlayCard() {
+    if (!Ask("TryPlayCard", true)) ReturnSelf();
+}
+
+void Card::TryPropCardSelect() {
+    Ask("TryPropCardSelect", true);
+}
+
+void Card::OnBeginDrag(PointerEventData& eventData) {
+    const Handle<CardTableMgr> table = CardTableMgr::Instance();
+    if (_hasDestroyed || !IsSelfCard() || !table || !table->GameStart || !TakesInput(_cardState)) return;
+    if (propState == EnumPropState::ChangeCard) PlayerTable->SetCardJumpAnim(false);
+    RectTransform& rect = Need(RtSelf, *this, "RtSelf");
+    dragOriginPos = rect.AnchoredPosition();
+    originEuler = rect.LocalEulerAngles();
+    originMouse = eventData.position;
+    SetCardState(EnumCardState::Dragging);
+}
+
+void Card::OnDrag(PointerEventData& eventData) {
+    if (_cardState != EnumCardState::Dragging || _hasDestroyed) return;
+    RectTransform& rect = Need(RtSelf, *this, "RtSelf");
+    posDiff = eventData.position - originMouse;
+    rect.SetAnchoredPosition(Lerp(rect.AnchoredPosition(), dragOriginPos + posDiff, kDragFollow));
+}
+
+void Card::OnEndDrag(PointerEventData&) {
+    if (_cardState != EnumCardState::Dragging) return;
+    const Handle<CardTableMgr> table = CardTableMgr::Instance();
+    if (table && table->SelfCardCtrlPivot && table->GetRect()) {
+        RectTransform& space = *table->GetRect();
+        const auto pivot = UILayoutLibrary::WorldToUILocalPosition(space, table->SelfCardCtrlPivot->Position());
+        const auto self = UILayoutLibrary::WorldToUILocalPosition(space, GetTransform().Position());
+        if (pivot && self && self->y - pivot->y > _dragThreshold) {
+            if (propState == EnumPropState::ChangeCard) return TryPropCardSelect();
+            if (CanPlay()) return TryPlayCard();
+        }
+    }
+    ReturnSelf();
+}
+
+void Card::ReturnSelf() {
+    if (_hasDestroyed) return;
+    SetCardState(EnumCardState::InHand);
+    RectTransform& rect = Need(RtSelf, *this, "RtSelf");
+    cardMoveTween.Kill();
+    cardMoveTween = TweenAnchoredPosition(rect, dragOriginPos, kReturnTime);
+    TweenLocalRotation(rect, originEuler, kReturnTime);
+    TweenScale(rect, Vector3(1), kReturnTime).OnComplete(ForThisUse([](Card& self) {
+        if (self.propState == EnumPropState::ChangeCard && self.PlayerTable) self.PlayerTable->SetCardJumpAnim(true);
+    }));
+}
+
+void Card::ClearCardMoveTween() {
+    cardMoveTween.Kill();
+    cardMoveTween = nullptr;
+}
+
+// Drawing.
+
+void Card::LoadFace(Handle<Image> image, const std::string& name) {
+    if (!image) return;
+    KeyedBinders::LoadSprite(*image, CardTableMgr::Current().GetUseCardRes(name), Value(Handle<Card>(this)));
+}
+
+void Card::ReadyRes(bool isShowOtherBack) {
+    const CardTableMgr& table = CardTableMgr::Current();
+    if (ImgBack) {
+        KeyedBinders::LoadSprite(*ImgBack, isShowOtherBack ? table.CardBackOtherPath : table.CardBackPath,
+                                 Value(Handle<Card>(this)));
+    }
+    DrawFront();
+}
+
+void Card::DrawFront() {
+    const int type = Info().GetCardViewType();
+    std::string function, background, corner;
+    CardResHelper::GetCardFrontRes(type, function, background);
+    CardResHelper::GetCardCornerRes(type, CardTableMgr::Current().IsBigState, corner);
+    LoadFace(ImgFront, background);
+    LoadFace(ImgFunc, function);
+    LoadFace(ImgCorner, corner);
+    CheckLuckyFlag(0);
+    CheckHungrySeagullFlag();
+    CheckBingoFlag();
+}
+
+void Card::DrawBack(bool isBack, bool showBoth) {
+    if (_hasDestroyed) return;
+    LoadBuffFx(EnumBuff::None);
+    if (Info().CheckIsJellyFishCard()) {
+        AddJellyFishCardEffect();
+        DrawJellyFishStateFront();
+    }
+    SetActive(ImgBack.Get(), isBack || showBoth);
+    SetActive(ImgFront.Get(), !isBack || showBoth);
+    if (IsBack && !isBack) {
+        DrawFront();
+        IsBack = false;
+        DrawJellyFishStateFront();
+    }
+    if (Info().CardMirrorType > 0 && _mirrorAnimator && ImgFront && ImgFront->GetGameObject().ActiveSelf()) {
+        _mirrorAnimator->SetTrigger(s_ParamId_Changed);
+    }
+}
+
+void Card::DrawColor(int col) {
+    LoadFace(ImgFront, Format("card_front_Bg_{0}.png", col));
+}
+
+void Card::SetCardsNum(bool isShow, int cardsNum, bool showAnim) {
+    if (TxtCardsNum) {
+        SetActive(TxtCardsNum.Get(), isShow);
+        if (isShow) TxtCardsNum->SetText(std::to_string(cardsNum));
+    }
+    if (showAnim) SetTrigger(s_ParamId_CardNum);
+}
+
+void Card::ReadyHightRes(bool forceTop) {
+    if (!ImgHighlight) return;
+    const CardTableMgr& table = CardTableMgr::Current();
+    const std::string& path = IsSelfCard() || forceTop ? table.CardHightPath : table.CardHightOtherPath;
+    // The material alone: the highlight shows only while the card is highlighted.
+    ResourceManager::Instance().GetAsset<Material>(path, Value(Handle<Card>(this)),
+                                                   ForThisUse([](Card& self, const Ref<Material>& material) {
+                                                       if (material && self.ImgHighlight)
+                                                           self.ImgHighlight->SetMaterial(material);
+                                                   }));
+}
+
+void Card::SetTopLayer(bool reset, const std::string& sortLayer, int orderLayer) {
+    if (reset) {
+        // Only a sorting of the card's own is dropped: a forced release would also take an authored canvas.
+        if (std::exchange(m_HasOwnSorting, false)) RenderLayerUtil::Instance().RemoveRenderLayer(GetGameObject(), true);
+        return;
+    }
+    const int order = orderLayer == kOwnOrder ? GetTransform().SiblingIndex() + kOrderAboveSiblings : orderLayer;
+    RenderLayerUtil::Instance().ModifyRenderLayer(GetGameObject(), sortLayer, order, false);
+    m_HasOwnSorting = true;
+}
+
+// The edge markers of a collapsed hand.
+
+void Card::ShowContractMarker(const ContractMarker& marker) {
+    const Handle<Transform>& parent = this->*marker.parent;
+    if (this->*marker.effectId <= 0) {
+        RequestEffect({marker.effectId}, this->*marker.path, Value(parent), Vector3(), Vector3(1),
+                      [](Card&, int, GameObject& effect) {
+                          if (RectTransform* const rect = effect.FindRectTransform()) {
+                              rect->SetOffsetMin({});
+                              rect->SetOffsetMax({});
+                          }
+                      });
+    }
+    if (parent) parent->GetGameObject().SetActive(true);
+}
+
+void Card::ShowLeftCardContractFx() {
+    ShowContractMarker({&Card::CardContractLeftFxPath, &Card::CardContractLeftFxTrans, &Card::_CardContractLeftFxId});
+}
+
+void Card::ShowRightCardContractFx() {
+    ShowContractMarker(
+        {&Card::CardContractRightFxPath, &Card::CardContractRightFxTrans, &Card::_CardContractRightFxId});
+}
+
+void Card::HideCardContractFxPivot() {
+    SetActive(CardContractLeftFxTrans.Get(), false);
+    SetActive(CardContractRightFxTrans.Get(), false);
+}
+
+void Card::UnloadAllCardContractFx() {
+    // Forgotten too, or a marker shown later would count as loaded and never come.
+    UnloadEffect(_CardContractLeftFxId);
+    UnloadEffect(_CardContractRightFxId);
+}
+
+// Arranging in the hand.
+
+void Card::ArrangeSelf(Vector3 angle, Vector3 pos, float duration, bool active) {
+    GetGameObject().SetActive(active);
+    RectTransform& rect = Need(RtSelf, *this, "RtSelf");
+    dragOriginPos = {pos.x, pos.y};
+    originEuler = angle;
+    if (RealButton) RealButton->SetInteractable(true);
+    SetUseState(true);
+    if (_cardState == EnumCardState::Dragging) SetCardState(EnumCardState::InHand);
+    const bool flyingIn = _cardState == EnumCardState::Tween2Table;
+    if (flyingIn) {
+        for (Tween* flight : {&_anchorPosTweener, &_localRotaTweener}) {
+            if (!flight->IsActive()) continue;
+            duration = flight->Duration() - flight->Elapsed();
+            flight->Kill();
+        }
+    }
+    Tween move;
+    if (_bezierMove && _bezierMove->IsMoving()) {
+        _bezierMove->ChangeEndPoint({pos.x, pos.y, 0});
+    } else {
+        ClearCardMoveTween();
+        move = TweenAnchoredPosition(rect, {pos.x, pos.y}, duration);
+    }
+    const Tween turn = TweenLocalRotation(rect, angle, duration);
+    switch (CardContractType) {
+        case EnumCardContractType::Right: ShowRightCardContractFx(); break;
+        case EnumCardContractType::Left: ShowLeftCardContractFx(); break;
+        case EnumCardContractType::None: HideCardContractFxPivot(); break;
+    }
+    if (flyingIn) {
+        if (move) {
+            _anchorPosTweener = move;
+            move.OnComplete(ForThisUse([](Card& self) { self._anchorPosTweener = nullptr; }));
+        }
+        _localRotaTweener = turn;
+        turn.OnComplete(ForThisUse([](Card& self) { self._localRotaTweener = nullptr; }));
+    } else {
+        turn.OnComplete(ForThisUse([active](Card& self) { self.GetGameObject().SetActive(active); }));
+    }
+}
+
+// Animator moves.
+
+Animator* Card::CardAnimator() const {
+    return _animator.Get();
+}
+
+void Card::SetTrigger(AnimatorId name) const {
+    if (Animator* const animator = CardAnimator()) animator->SetTrigger(name);
+}
+
+void Card::SetBool(AnimatorId name, bool value) const {
+    if (Animator* const animator = CardAnimator()) animator->SetBool(name, value);
+}
+
+void Card::SetInteger(AnimatorId name, int value) const {
+    if (Animator* const animator = CardAnimator()) animator->SetInteger(name, value);
+}
+
+void Card::PlayCardInit() {
+    if (_hasDestroyed) return;
+    SetBool(s_ParamId_DiscardFloatingEnd, false);
+    SetTrigger(s_ParamId_Init);
+    SetCardState(EnumCardState::InInit);
+    CardContractType = EnumCardContractType::None;
+    SetUseState(true);
+}
+
+void Card::InitAnimatorParam(bool defShow) {
+    if (_hasDestroyed) return;
+    SetBool(s_ParamId_ScaleHide, !defShow);
+    if (!defShow || !PlayerTable) return;
+    SetBool(s_ParamId_HasTeammate, !PlayerTable->Is1V1);
+    SetBool(s_ParamId_IsSingleMode, PlayerTable->IsSingleMode);
+    SetInteger(s_ParamId_SiteIdx, PlayerTable->SiteIdx);
+}
+
+void Card::PlayCardCatchAnim(bool isForcedCatch, int curBatchCount, int siteIdx) {
+    if (_hasDestroyed) return;
+    if (Animator* const animator = CardAnimator(); animator && animator->GetInteger(s_ParamId_SiteIdx) != siteIdx) {
+        animator->SetInteger(s_ParamId_SiteIdx, siteIdx);
+    }
+    SetInteger(s_ParamId_CatchCount, curBatchCount);
+    SetBool(s_ParamId_IsForceCatch, isForcedCatch);
+    SetTrigger(s_ParamId_Catch);
+}
+
+void Card::PlayCardMid2HandAnim(int siteIdx) {
+    if (_hasDestroyed) return;
+    if (Animator* const animator = CardAnimator(); animator && animator->GetInteger(s_ParamId_SiteIdx) != siteIdx) {
+        animator->SetInteger(s_ParamId_SiteIdx, siteIdx);
+    }
+    SetBool(s_ParamId_HasTeammate, false);
+    SetBool(s_ParamId_IsSingleMode, PlayerTable && PlayerTable->IsSingleMode);
+    SetTrigger(s_ParamId_Catch);
+}
+
+void Card::PlayCardConfirm2Hand() {
+    if (!_hasDestroyed) SetTrigger(s_ParamId_Catch2See2Hand);
+}
+
+void Card::PlayCardJumpAnim(bool isJump) {
+    if (_hasDestroyed) return;
+    if (!isJump) return PlayCardConfirm2Hand();
+    SetInteger(s_ParamId_MoveType, kJumpMove);
+    if (Animator* const animator = CardAnimator()) animator->CrossFadeInFixedTime(kSelectableLoopState, kJumpFade);
+}
+
+void Card::PlayCardSelAnim(bool isSelect, float duration, Vector3 endPos) {
+    if (_hasDestroyed) return;
+    SetUseState(true);
+    propState = EnumPropState::None;
+    if (!isSelect) {
+        SetCardState(EnumCardState::InHand);
+        return PlayCardConfirm2Hand();
+    }
+    SetCardState(EnumCardState::InPropProcess);
+    SetInteger(s_ParamId_MoveType, kSelectMove);
+    SetTrigger(s_ParamId_RiseUp);
+    Transform& transform = GetTransform();
+    Tween::KillAllOf(transform);
+    transform.SetLocalRotation(Quaternion());
+    TweenPosition(transform, endPos, duration);
+}
+
+void Card::PlaySelCardUseAnim() {
+    if (!_hasDestroyed) SetTrigger(s_ParamId_SelectUse);
+}
+
+void Card::PlayChangeCardAnim() {
+    if (!_hasDestroyed) SetTrigger(s_ParamId_DoChange);
+}
+
+void Card::PlayDrawColAnim(bool isShow) {
+    if (!_hasDestroyed) SetTrigger(isShow ? s_ParamId_DrawColShow : s_ParamId_DrawColHide);
+}
+
+void Card::PlayRationAnim() {
+    if (!_hasDestroyed) SetTrigger(s_ParamId_DoRation);
+}
+
+void Card::ShowPropCardUpAnim() {
+    if (_hasDestroyed) return;
+    SetInteger(s_ParamId_MoveType, kPropMove);
+    SetTrigger(s_ParamId_RiseUp);
+    Tween::KillAllOf(GetTransform());
+    TweenLocalMoveY(GetTransform(), kPropRiseY, kPropRiseTime);
+}
+
+void Card::ShowPropCardDownAnim() {
+    if (_hasDestroyed) return;
+    SetBool(s_ParamId_ScaleHide, false);
+    SetInteger(s_ParamId_MoveType, kPropMove);
+    SetTrigger(s_ParamId_Decline);
+}
+
+void Card::ShowGrabCardAnim() {
+    SetTrigger(s_ParamId_GrabCardState);
+}
+
+void Card::ResetCardIdleAnim() {
+    SetTrigger(s_ParamId_Idle);
+}
+
+void Card::PlayBackCardAnim(int idx) {
+    SetTrigger(idx % 2 != 0 ? s_ParamId_PlayReturnRotPos3 : s_ParamId_PlayRetrunRotPos4);
+}
+
+void Card::DoSeaGullSkillAnim() {
+    SetTrigger(s_ParamId_SeagullSkill);
+}
+
+void Card::DoOctopusesSkillAnim(int state) {
+    SetInteger(s_ParamId_ChangeCardState, state);
+    SetTrigger(s_ParamId_OctopusesSkill);
+}
+
+// Life.
+
+void Card::OnWake() {
+    _hasDestroyed = false;
+    if (!RtSelf) RtSelf = GetGameObject().FindRectTransform();
+    if (RtSelf) _bezierMove = RtSelf->GetComponent<BezierMove>();
+    _animator = GetComponent<Animator>();
+    _animation = GetComponentInChildren<Animation>(true);
+    if (_animation) _animation->SetEnabled(false);
+    if (RtSelf) DefSize = RtSelf->GetRect().Size();
+    buffEffMap.clear();
+    HideIceCreamEffect("");
+    RemoveJellyFishCardEffect();
+}
+
+void Card::OnDestroy() {
+    UnloadAllEffects();
+    _mirrorAnimator = nullptr;
+    _discardAllMoveEndTrigger.clear();
+    _buff = EnumBuff::None;
+    _hasDestroyed = true;
+    ResourceManager::Instance().DestroyOrCancelAllAsset(Value(Handle<Card>(this)));
+}
+
+void Card::OnTakenFromPool() {
+    ++m_Use;
+    m_InPool = false;
+    DiscardDestory = false;
+    _CardPlayAnimEndEvent = false;
+    ShowPassColorTxtAnim = false;
+    _buff = EnumBuff::None;
+    _playCardIndex = 0;
+    _preDiscardDoneTS = 0;
+    propState = EnumPropState::None;
+    CardContractType = EnumCardContractType::None;
+    _isHighlight = false;
+    if (ImgHighlight) ImgHighlight->SetEnabled(false);
+    _JellyShowColor = -1;
+    RecordCurIceCreamAnimName.clear();
+    _DelayShowIceCreamAnimName.clear();
+    _discardAllMoveEndTrigger.clear();
+    IsBack = false;
+    SetUseState(true);
+}
+
+void Card::OnGivenBackToPool() {
+    ++m_Use;
+    m_InPool = true;
+    Tween::KillAllOf(GetTransform());
+    for (Tween* tween : {&cardMoveTween, &_anchorPosTweener, &_localRotaTweener, &_scaleTweener, &_sizeTweener}) {
+        tween->Kill();
+        *tween = nullptr;
+    }
+    if (_bezierMove) _bezierMove->StopMove();
+    CancelTimeoutTip();
+    UnloadAllEffects();
+    _mirrorAnimator = nullptr;
+    SetTopLayer(true, "Dialog", kOwnOrder);
+    PlayerTable = nullptr;
+}
+
+void Card::Describe(Class<Card>& type) {
+    type.Property("CardInfo", &Card::GetCardInfo, &Card::SetCardInfo)
+        .Property("CardState", &Card::GetCardState, &Card::SetCardState)
+        .Property("CardPlayAnimEndEvent", &Card::GetCardPlayAnimEndEvent, &Card::SetCardPlayAnimEndEvent)
+        .Property("IsHighlight", &Card::GetIsHighlight, &Card::SetIsHighlight)
+        .StoredField("RtSelf", &Card::RtSelf)
+        .Field("PlayerTable", &Card::PlayerTable)
+        .StoredField("NormalSize", &Card::NormalSize)
+        .StoredField("_dragThreshold", &Card::_dragThreshold)
+        .StoredField("BackFxTrans", &Card::BackFxTrans)
+        .StoredField("TopFxTrans", &Card::TopFxTrans)
+        .StoredField("ImgFront", &Card::ImgFront)
+        .StoredField("ImgFunc", &Card::ImgFunc)
+        .StoredField("ImgBack", &Card::ImgBack)
+        .StoredField("ImgCorner", &Card::ImgCorner)
+        .StoredField("ImgHighlight", &Card::ImgHighlight)
+        .StoredField("ImgBuff", &Card::ImgBuff)
+        .StoredField("blackTopMask", &Card::blackTopMask)
+        .StoredField("BuffParent", &Card::BuffParent)
+        .Field("CanUse", &Card::CanUse)
+        .Field("IsBack", &Card::IsBack)
+        .StoredField("TxtCardsNum", &Card::TxtCardsNum)
+        .StoredField("drawColorScale", &Card::drawColorScale)
+        .Field("DiscardDestory", &Card::DiscardDestory)
+        .StoredField("LuckyFlag", &Card::LuckyFlag)
+        .StoredField("LuckyEff", &Card::LuckyEff)
+        .Field("LuckEffId", &Card::LuckEffId)
+        .StoredField("HungrySeagullFlag", &Card::HungrySeagullFlag)
+        .Field("HungrySeagullEffId", &Card::HungrySeagullEffId)
+        .StoredField("BingoFlag", &Card::BingoFlag)
+        .Field("BingoEffId", &Card::BingoEffId)
+        .StoredField("chainFlayDelayRatio", &Card::chainFlayDelayRatio)
+        .StoredField("BuffFxPathMap", &Card::BuffFxPathMap)
+        .StaticField("s_DiscardNegativeAngle", &Card::s_DiscardNegativeAngle)
+        .Field("DefSize", &Card::DefSize)
+        .Field("originEuler", &Card::originEuler)
+        .Field("originMouse", &Card::originMouse)
+        .Field("dragOriginPos", &Card::dragOriginPos)
+        .Field("propState", &Card::propState)
+        .StoredField("JellyCardMat", &Card::JellyCardMat)
+        .StoredField("JellyFxPath", &Card::JellyFxPath)
+        .Field("buffEffMap", &Card::buffEffMap)
+        .StoredField("ConvertCoinEff", &Card::ConvertCoinEff)
+        .StoredField("ConvertCoinTxt", &Card::ConvertCoinTxt)
+        .StoredField("IceCreamBuffFx", &Card::IceCreamBuffFx)
+        .Field("RecordCurIceCreamAnimName", &Card::RecordCurIceCreamAnimName)
+        .StoredField("RealButton", &Card::RealButton)
+        .StoredField("CrapIntervelTime", &Card::CrapIntervelTime)
+        .Field("CardContractType", &Card::CardContractType)
+        .StoredField("CardContractLeftFxPath", &Card::CardContractLeftFxPath)
+        .StoredField("CardContractRightFxPath", &Card::CardContractRightFxPath)
+        .StoredField("CardContractLeftFxTrans", &Card::CardContractLeftFxTrans)
+        .StoredField("CardContractRightFxTrans", &Card::CardContractRightFxTrans)
+        .Field("discardAngle", &Card::discardAngle)
+        .Field("ShowPassColorTxtAnim", &Card::ShowPassColorTxtAnim)
+        .StaticField("_MoveCard2TableNum", &Card::_MoveCard2TableNum)
+        .Field("posDiff", &Card::posDiff)
+        .Method("IsSelfCard", &Card::IsSelfCard)
+        .Method("SetUseState", &Card::SetUseState)
+        .Method("CompareTo", &Card::CompareTo)
+        .Method("OnClick", &Card::OnClick)
+        .Method("CheckCanShowAlone", &Card::CheckCanShowAlone)
+        .Method("CanPlay", &Card::CanPlay)
+        .Method("TryPlayCard", &Card::TryPlayCard)
+        .Method("TryPropCardSelect", &Card::TryPropCardSelect)
+        .Method("ReturnSelf", &Card::ReturnSelf)
+        .Method("ClearCardMoveTween", &Card::ClearCardMoveTween)
+        .Method("ReadyRes", &Card::ReadyRes)
+        .Method("DrawFront", &Card::DrawFront)
+        .Method("DrawBack", &Card::DrawBack)
+        .Method("DrawColor", &Card::DrawColor)
+        .Method("SetCardsNum", &Card::SetCardsNum)
+        .Method("ReadyHightRes", &Card::ReadyHightRes)
+        .Method("SetTopLayer", &Card::SetTopLayer)
+        .Method("ShowLeftCardContractFx", &Card::ShowLeftCardContractFx)
+        .Method("ShowRightCardContractFx", &Card::ShowRightCardContractFx)
+        .Method("HideCardContractFxPivot", &Card::HideCardContractFxPivot)
+        .Method("UnloadAllCardContractFx", &Card::UnloadAllCardContractFx)
+        .Method("ArrangeSelf", &Card::ArrangeSelf)
+        .Method("PlayCardInit", &Card::PlayCardInit)
+        .Method("InitAnimatorParam", &Card::InitAnimatorParam)
+        .Method("PlayCardCatchAnim", &Card::PlayCardCatchAnim)
+        .Method("PlayCardMid2HandAnim", &Card::PlayCardMid2HandAnim)
+        .Method("PlayCardConfirm2Hand", &Card::PlayCardConfirm2Hand)
+        .Method("PlayCardJumpAnim", &Card::PlayCardJumpAnim)
+        .Method("PlayCardSelAnim", &Card::PlayCardSelAnim)
+        .Method("PlaySelCardUseAnim", &Card::PlaySelCardUseAnim)
+        .Method("PlayChangeCardAnim", &Card::PlayChangeCardAnim)
+        .Method("PlayDrawColAnim", &Card::PlayDrawColAnim)
+        .Method("PlayRationAnim", &Card::PlayRationAnim)
+        .Method("ShowPropCardUpAnim", &Card::ShowPropCardUpAnim)
+        .Method("ShowPropCardDownAnim", &Card::ShowPropCardDownAnim)
+        .Method("ShowGrabCardAnim", &Card::ShowGrabCardAnim)
+        .Method("ResetCardIdleAnim", &Card::ResetCardIdleAnim)
+        .Method("PlayBackCardAnim", &Card::PlayBackCardAnim)
+        .Method("DoSeaGullSkillAnim", &Card::DoSeaGullSkillAnim)
+        .Method("DoOctopusesSkillAnim", &Card::DoOctopusesSkillAnim);
+    DescribeEffects(type);
+}
+
+KILN_ENUM(EnumCardState, InInit, InCatch2See, InHand, Raised, PreDiscarded, Discarded, Dragging, Tween2Table,
+          InPropProcess, LastCardPlay, CanBeBack, WaitDestory, Dicard2Mid);
+KILN_ENUM(EnumPropState, None, ChangeCard);
+KILN_ENUM(EnumCardContractType, None, Left, Right);
+KILN_ENUM(BuffAnimTyp, None, Idel, Active);
+KILN_CLASS(Card, Behaviour);
+
+}  // namespace zib

@@ -1,0 +1,523 @@
+#include "table/card_table_mgr.h"
+
+#include <algorithm>
+
+#include "core/tasks/tick_mgr.h"
+#include "effects/fx/fx_effect_manager.h"
+#include "platform/animation/animation.h"
+#include "platform/animation/animator.h"
+#include "platform/base/immortal.h"
+#include "platform/scene/game_object.h"
+#include "platform/toolkit/graphics/text.h"
+#include "table/player_table.h"
+#include "table/template_fields.h"
+#include "ui/keyed_binders.h"
+#include "widgets/animation/animation_helper.h"
+#include "widgets/image/ui_image.h"
+
+namespace zib {
+
+using namespace kiln;
+
+namespace {
+
+constexpr float kFirstCardFlight = 0.5f;
+constexpr float kFirstCardAngle = 10;
+constexpr float kRecoveredTilt = 10;
+/// So many cards stay on the pile when it is thinned.
+constexpr int kKeptPileCards = 3;
+
+void DropDead(std::vector<Handle<Card>>& cards) {
+    std::erase_if(cards, [](const Handle<Card>& card) { return !card; });
+}
+
+template <class List>
+auto FindByUid(List& cards, int uid) {
+    return std::ranges::find_if(cards, [uid](const Handle<Card>& card) {
+        return card && card->GetCardInfo() && card->GetCardInfo()->CardUid == uid;
+    });
+}
+
+bool IsSeat(int playerIdx) {
+    return playerIdx >= 1 && playerIdx <= PlayerTable::SEAT_COUNT;
+}
+
+}  // namespace
+
+CardTableMgr::Shared& CardTableMgr::Statics() {
+    return ProcessState<Shared>();
+}
+
+CardTableMgr& CardTableMgr::Current() {
+    if (!instance) throw NullReferenceError("there is no card table");
+    return *instance;
+}
+
+void CardTableMgr::OnWake() {
+    SingletonBehaviour::OnWake();
+    CardHightPath = "Assets/Res/UI/Texture/CardBack/Material/CardHighlightTip_Me.mat";
+    CardHightOtherPath = "Assets/Res/UI/Texture/CardBack/Material/CardHighlightTip_Other.mat";
+    _rect = GetGameObject().FindRectTransform();
+    if (CardPipe) _cardPipeAnimator = CardPipe->GetComponent<Animator>();
+    _cardInstCachePool = SimpleObjectPool<Handle<Card>>(POOL_CAPACITY, {}, Bind(this, &CardTableMgr::OnCardReleased),
+                                                        Bind(this, &CardTableMgr::CreatePooledCard));
+    _autoRecycleCardInst = _autoRecycleCardInst && CardObjPoolNode;
+    SetTopMaskState(false);
+}
+
+void CardTableMgr::OnDestroy() {
+    if (instance == this) instance = nullptr;
+}
+
+void CardTableMgr::SetCourseViewInfo(const std::string& cardFront, const std::string& cardBack,
+                                     const std::string& cardBackOther, float playCardSpeed, bool isBig, bool isDive) {
+    CardFrontPrefix = "Assets/Res/UI/UIAtlas/Atlas_" + cardFront + "/";
+    CardUsePrefix = "Atlas_" + cardFront;
+    CardBackPath = CardResConfigData::GetCardResPath(cardBack + ".png", CardUsePrefix);
+    CardBackOtherPath = CardResConfigData::GetCardResPath(cardBackOther + ".png", CardUsePrefix);
+    PlayCardSpeed = playCardSpeed;
+    IsBigState = isBig;
+    IsDiveCourse = isDive;
+}
+
+std::string CardTableMgr::GetUseCardRes(const std::string& res) const {
+    return CardResHelper::GetUseCardRes(res, CardUsePrefix);
+}
+
+int CardTableMgr::GetCardSort(int cardType, int cardSort) const {
+    const auto found = std::ranges::find(CardSortMap, cardType, &SortMapInfo::key);
+    return found == CardSortMap.end() ? cardSort : found->Value;
+}
+
+void CardTableMgr::PlayBgAnim(const std::string& name) {
+    AnimationHelper::PlayAnimation(Need(BgAnimation, *this, "BgAnimation"), name, true);
+}
+
+void CardTableMgr::SetTopMaskState(bool isShow) {
+    if (!TopMaskTrans) return;
+    GameObject& mask = TopMaskTrans->GetGameObject();
+    if (mask.ActiveSelf() != isShow) mask.SetActive(isShow);
+}
+
+// The pool.
+
+Handle<Card> CardTableMgr::CreatePooledCard() {
+    const Handle<Card> card = Instantiate(Need(CardTemplate, *this, "CardTemplate"), CardObjPoolNode);
+    // Used before its object is first active: the card reads its size on waking.
+    card->Wake();
+    return card;
+}
+
+Handle<Card> CardTableMgr::InstantiateCard(const Ref<CardInfo>& info, bool isShowOtherBack, Handle<Transform> parent) {
+    if (parent.IsNull()) parent = Need(DiscardPivot, *this, "DiscardPivot");
+    Handle<Card> card = _cardInstCachePool.Get();
+    // The pool may hold a card that was destroyed meanwhile; each try takes one out, or makes a new one.
+    while (!card) card = _cardInstCachePool.Get();
+    card->OnTakenFromPool();
+    card->GetTransform().SetParent(parent, false);
+    card->SetCardInfo(info);
+    card->GetGameObject().SetActive(true);
+    card->ReadyRes(isShowOtherBack);
+    card->DrawBack(true, false);
+    return card;
+}
+
+void CardTableMgr::OnCardReleased(const Handle<Card>& card) {
+    if (!CardObjPoolNode || !card) return;
+    card->OnGivenBackToPool();
+    card->SetCardInfo(nullptr);
+    const Card& model = Need(CardTemplate, *this, "CardTemplate");
+    Transform& transform = card->GetTransform();
+    transform.SetParent(CardObjPoolNode, false);
+    transform.SetLocalPosition(model.GetTransform().LocalPosition());
+    transform.SetLocalRotation(model.GetTransform().LocalRotation());
+    transform.SetLocalScale(model.GetTransform().LocalScale());
+    if (model.RtSelf && card->RtSelf) card->RtSelf->SetSizeDelta(model.RtSelf->SizeDelta());
+    card->GetGameObject().SetActive(false);
+}
+
+void CardTableMgr::DestroyCard(const Handle<Card>& c) {
+    if (!c || c->IsInPool()) return;
+    if (_autoRecycleCardInst && _cardInstCachePool.Release(c)) return;
+    Destroy(c->GetGameObject());
+}
+
+void CardTableMgr::PreCreateCardInst(int /*size*/) {
+    if (!instance || !instance->CardObjPoolNode) return;
+    instance->_cardInstCachePool.PreCreate(POOL_CAPACITY);
+}
+
+// The discard pile and the temporary cards.
+
+void CardTableMgr::DespawnCard(const Handle<Card>& card) {
+    if (!card) return;
+    Statics()._discardSet.push_back(card);
+    if (const auto found = std::ranges::find(Statics()._tmpDiscardSet, card); found != Statics()._tmpDiscardSet.end()) {
+        Statics()._tmpDiscardSet.erase(found);
+    }
+}
+
+void CardTableMgr::DespawnTmpCard(const Handle<Card>& card) {
+    if (card) Statics()._tmpDiscardSet.push_back(card);
+}
+
+void CardTableMgr::DespawnTmpCard(int uid) {
+    const auto found = FindByUid(Statics()._tmpDiscardSet, uid);
+    if (found != Statics()._tmpDiscardSet.end()) DespawnCard(Handle<Card>(*found));
+}
+
+Handle<Card> CardTableMgr::PeekCard(int cardUid) const {
+    if (const auto found = FindByUid(Statics()._discardSet, cardUid); found != Statics()._discardSet.end())
+        return *found;
+    if (const auto found = FindByUid(Statics()._tmpDiscardSet, cardUid); found != Statics()._tmpDiscardSet.end())
+        return *found;
+    return nullptr;
+}
+
+Handle<Card> CardTableMgr::PeekCardOnTop() const {
+    DropDead(Statics()._discardSet);
+    return Statics()._discardSet.empty() ? nullptr : Statics()._discardSet.back();
+}
+
+void CardTableMgr::DestoryTmpCard(int cardUid) {
+    for (size_t i = Statics()._tmpDiscardSet.size(); i-- > 0;) {
+        if (i >= Statics()._tmpDiscardSet.size()) continue;
+        const Handle<Card> card = Statics()._tmpDiscardSet[i];
+        if (!card || !card->GetCardInfo() || card->GetCardInfo()->CardUid != cardUid) continue;
+        Statics()._tmpDiscardSet.erase(Statics()._tmpDiscardSet.begin() + static_cast<ptrdiff_t>(i));
+        DestroyCard(card);
+    }
+}
+
+int CardTableMgr::GetDiscardStackCt() {
+    DropDead(Statics()._discardSet);
+    return static_cast<int>(Statics()._discardSet.size());
+}
+
+void CardTableMgr::CheckUnUsedCards(const std::vector<int>& usedUids) {
+    waitDestoryList.clear();
+    DropDead(Statics()._discardSet);
+    const int count = static_cast<int>(Statics()._discardSet.size());
+    for (const Handle<Card>& card : Statics()._discardSet) {
+        const int uid = card->GetCardInfo() ? card->GetCardInfo()->CardUid : 0;
+        if (std::ranges::find(usedUids, uid) != usedUids.end()) {
+            card->SetCardState(EnumCardState::CanBeBack);
+        } else if (count - static_cast<int>(waitDestoryList.size()) > kKeptPileCards) {
+            waitDestoryList.push_back(card);
+        } else {
+            card->SetCardState(EnumCardState::WaitDestory);
+        }
+    }
+    for (const Handle<Card>& card : waitDestoryList) {
+        std::erase(Statics()._discardSet, card);
+        DestroyCard(card);
+    }
+}
+
+const std::vector<Handle<Card>>& CardTableMgr::GetCanBackCardList() {
+    waitBackList.clear();
+    DropDead(Statics()._discardSet);
+    if (Statics()._discardSet.empty()) return waitBackList;
+    const Handle<Card> top = Statics()._discardSet.back();
+    Vector3 tilt = top->GetTransform().LocalEulerAngles();
+    tilt.z = -tilt.z;
+    RectTransform& flyPivot = Need(DiscardFlyPivot, *this, "DiscardFlyPivot");
+    for (size_t i = Statics()._discardSet.size(); i-- > 0;) {
+        const Handle<Card> card = Statics()._discardSet[i];
+        if (card->GetCardState() != EnumCardState::CanBeBack) continue;
+        Statics()._discardSet.erase(Statics()._discardSet.begin() + static_cast<ptrdiff_t>(i));
+        waitBackList.push_back(card);
+        card->GetTransform().SetParent(flyPivot, true);
+        card->GetTransform().SetAsFirstSibling();
+        card->GetTransform().SetLocalEulerAngles(tilt);
+    }
+    if (!waitBackList.empty() && top) top->GetTransform().SetParent(flyPivot, true);
+    return waitBackList;
+}
+
+void CardTableMgr::ClearDiscardPipe() {
+    // Taken first: destroying a card may run scripts that add to the lists.
+    const auto temporary = std::exchange(Statics()._tmpDiscardSet, {});
+    const auto pile = std::exchange(Statics()._discardSet, {});
+    if (const int tick = std::exchange(Statics()._randomCardTick, 0); tick != 0) TickMgr::UnRegisterTick(tick);
+    if (!instance) return;
+    for (const Handle<Card>& card : temporary) instance->DestroyCard(card);
+    for (const Handle<Card>& card : pile) instance->DestroyCard(card);
+    ClearBuffEff(instance->MidBuffBackPivot);
+    ClearBuffEff(instance->MidBuffForwardPivot);
+}
+
+void CardTableMgr::ClearBuffEff(const Handle<Transform>& pivot) {
+    if (!pivot) return;
+    std::vector<Handle<GameObject>> children;
+    for (const Ref<GameObject>& child : pivot->GetGameObject().Children()) children.emplace_back(child);
+    for (const Handle<GameObject>& child : children) FXEffectManager::Instance().UnloadFXByOwner(Value(child));
+}
+
+void CardTableMgr::OnGameEnd() {
+    if (instance && instance->CardPipeTrapStackCt) instance->CardPipeTrapStackCt->SetLocalScale(Vector3(0));
+    ClearDiscardPipe();
+    if (!instance || !instance->_autoClearPool) return;
+    SimpleObjectPool<Handle<Card>>& pool = instance->_cardInstCachePool;
+    std::vector<Handle<Card>> pooled;
+    while (pool.GetPoolSize() > 0) pooled.push_back(pool.Get());
+    for (const Handle<Card>& card : pooled) {
+        if (card) Destroy(card->GetGameObject());
+    }
+}
+
+void CardTableMgr::RandomCard2Table(int cardType) {
+    const Ref<CardInfo> info = Make<CardInfo>(cardType, std::vector<EnumBuff>(), -1, -1);
+    const Handle<Card> card = InstantiateCard(info, false);
+    RectTransform& pivot = Need(DiscardPivot, *this, "DiscardPivot");
+    RectTransform& rect = Need(card->RtSelf, *card, "RtSelf");
+    rect.SetPosition(Need(CardPipeAnchor, *this, "CardPipeAnchor").Position());
+    rect.SetParent(pivot, true);
+    rect.SetSizeDelta(card->NormalSize);
+    CardRandomMove2Table(rect, pivot, kFirstCardFlight, nullptr, 0, kFirstCardAngle);
+    DespawnCard(card);
+    Statics()._randomCardTick =
+        TickMgr::RegisterTick(Bind(this, [card](CardTableMgr& self, int) { self.OnFirstCardShown(card); }),
+                              kFirstCardDelay, EnumTickType::Once);
+}
+
+void CardTableMgr::OnFirstCardShown(Handle<Card> card) {
+    Statics()._randomCardTick = 0;
+    if (!card) return;
+    card->PlayCardInit();
+    card->DrawBack(false, false);
+    GameStart = true;
+    CallLuaGameplayInterface("OnStateAnimEnd");
+}
+
+void CardTableMgr::RecoverDiscard(int siteId, int playerIdx, int idx, int len, int cardUid, int oriCardType,
+                                  int lastCardType, int col, bool devourFlag, bool changeCol) {
+    const Ref<CardInfo> info = Make<CardInfo>(oriCardType, std::vector<EnumBuff>(), cardUid, playerIdx);
+    const bool isTop = idx == len;
+    bool isShowOtherBack = false;
+    if (info->CheckIdMirrorCard()) {
+        info->BuffList.push_back(EnumBuff::Mirror);
+        if (isTop) {
+            info->CardMirrorType = lastCardType;
+            isShowOtherBack = true;
+        }
+    }
+    const Handle<Card> card = InstantiateCard(info, isShowOtherBack);
+    DespawnCard(card);
+    const Handle<zib::PlayerTable> hand = PlayerTable::GetPlayerTabBySiteId(siteId);
+    card->PlayerTable = hand;
+    card->ReadyHightRes(false);
+    RectTransform& rect = Need(card->RtSelf, *card, "RtSelf");
+    if (hand) {
+        rect.SetSizeDelta(rect.SizeDelta() * hand->CardScale);
+        card->DefSize = rect.SizeDelta();
+    }
+    if (info->CheckIsJellyFishCard()) card->SetDelayShowJellyFishAnim(col);
+    card->DrawBack(false, false);
+    if (changeCol) card->DrawColor(col);
+    rect.SetParent(Need(DiscardPivot, *this, "DiscardPivot"), false);
+    rect.SetLocalPosition({});
+    rect.SetLocalScale(Vector3(1));
+    rect.SetSizeDelta(card->NormalSize);
+    rect.SetLocalEulerAngles({0, 0, idx % 2 == 0 ? kRecoveredTilt : -kRecoveredTilt});
+    // The devour buff's start timeline belongs to the table's effect player.
+    if (isTop && devourFlag) card->SetTopLayer(false, "Dialog", -8888);
+    GameStart = true;
+}
+
+void CardTableMgr::PlayCardEffect(int site, int buffsInt) {
+    CallLuaGameplayInterfaceAndRet("DoPlayCardEffect", site, buffsInt);
+}
+
+// The seats' anchors.
+
+Handle<RectTransform> CardTableMgr::GetCardPipeAnchorTrans(int playerIdx) const {
+    if (IsDiveCourse && IsSeat(playerIdx))
+        return NeedAt(CardDivePipeAnchorList, playerIdx - 1, *this, "CardDivePipeAnchorList");
+    return CardPipeAnchor;
+}
+
+Handle<RectTransform> CardTableMgr::GetCardDivePipeTrans(int playerIdx) const {
+    if (IsDiveCourse && IsSeat(playerIdx)) return NeedAt(CardDivePipeList, playerIdx - 1, *this, "CardDivePipeList");
+    return CardPipePivot;
+}
+
+Handle<GameObject> CardTableMgr::GetCardDiveClownGo(int playerIdx) const {
+    const int entry = IsDiveCourse && IsSeat(playerIdx) ? playerIdx - 1 : 0;
+    return NeedAt(CardDiveClownList, entry, *this, "CardDiveClownList");
+}
+
+Handle<Text> CardTableMgr::GetCardDiveClownTxt(int playerIdx) const {
+    const int entry = IsDiveCourse && IsSeat(playerIdx) ? playerIdx - 1 : 0;
+    return NeedAt(CardDiveClownTxtList, entry, *this, "CardDiveClownTxtList");
+}
+
+// The expand controls of the local hand.
+
+PlayerTable& CardTableMgr::LocalHand() {
+    const Handle<PlayerTable> hand = PlayerTable::GetPlayerTabBySiteId(PlayerTable::LOCAL_SEAT);
+    if (!hand) throw NullReferenceError("seat {0} has no hand", PlayerTable::LOCAL_SEAT);
+    return *hand;
+}
+
+void CardTableMgr::SetSelfCardCtrlState(bool isShow) {
+    if (SelfCardCtrlPivot) SelfCardCtrlPivot->GetGameObject().SetActive(isShow);
+    SetCardBtnLeftState(false);
+    SetCardBtnRightState(false);
+}
+
+void CardTableMgr::SetCardBtnLeftState(bool isShow) {
+    if (SelfCardCtrlBtnLeft) SelfCardCtrlBtnLeft->GetGameObject().SetActive(isShow);
+}
+
+void CardTableMgr::SetCardBtnRightState(bool isShow) {
+    if (SelfCardCtrlBtnRight) SelfCardCtrlBtnRight->GetGameObject().SetActive(isShow);
+}
+
+void CardTableMgr::UpdateBtnCardStateImg() {
+    if (!BtnCardStateImg) return;
+    KeyedBinders::UGUIImageLoadSprite(BtnCardStateImg, CardExpandState ? ExpandCardBtnImg : NotExpandCardBtnImg,
+                                      Value(Handle<CardTableMgr>(this)));
+}
+
+void CardTableMgr::ChangeCardContractState() {
+    CardExpandState = !CardExpandState;
+    UpdateBtnCardStateImg();
+    SetCardBtnLeftState(CardExpandState);
+    SetCardBtnRightState(CardExpandState);
+    PlayerTable& hand = LocalHand();
+    if (CardExpandState) {
+        hand.ChangeCardContractNum(true, true);
+        CallLuaGameplayInterface("TryShowCardExpandTip");
+    }
+    hand.ArrangeCards(0.2f, true, false, nullptr, false);
+}
+
+void CardTableMgr::OnCardBtnLeftClick() {
+    PlayerTable& hand = LocalHand();
+    hand.ChangeCardContractNum(false, false);
+    hand.ArrangeCards(0.2f, true, false, nullptr, false);
+}
+
+void CardTableMgr::OnCardBtnRightClick() {
+    PlayerTable& hand = LocalHand();
+    hand.ChangeCardContractNum(true, false);
+    hand.ArrangeCards(0.2f, true, false, nullptr, false);
+}
+
+void CardTableMgr::ResetCardSelectAloneState() {
+    if (SelectPlayerTableIdx == 0) return;
+    const Handle<PlayerTable> selected = PlayerTable::GetPlayerTabBySiteId(SelectPlayerTableIdx);
+    SelectPlayerTableIdx = 0;
+    if (selected && selected->GetSelectedState()) selected->ArrangeCards(0.2f, false, false, nullptr, false);
+}
+
+void SortMapInfo::Describe(Class<SortMapInfo>& type) {
+    type.StoredField("key", &SortMapInfo::key).StoredField("Value", &SortMapInfo::Value);
+}
+
+void BackAnimInfo::Describe(Class<BackAnimInfo>& type) {
+    type.StoredField("upTime", &BackAnimInfo::upTime)
+        .StoredField("downTime", &BackAnimInfo::downTime)
+        .StoredField("animTime", &BackAnimInfo::animTime)
+        .StoredField("nextStep", &BackAnimInfo::nextStep)
+        .StoredField("gatherWait", &BackAnimInfo::gatherWait)
+        .StoredField("offestY", &BackAnimInfo::offestY)
+        .StoredField("backUpCure", &BackAnimInfo::backUpCure);
+}
+
+void CardTableMgr::Describe(Class<CardTableMgr>& type) {
+    using M = CardTableMgr;
+    type.StaticProperty("Instance", &M::Instance)
+        .StoredField("CardSortMap", &M::CardSortMap)
+        .StoredField("CardTemplate", &M::CardTemplate)
+        .StoredField("CardPipe", &M::CardPipe)
+        .StoredField("CardPipePivot", &M::CardPipePivot)
+        .StoredField("CardPipeAnchor", &M::CardPipeAnchor)
+        .StoredField("CardPipeTrapStackCt", &M::CardPipeTrapStackCt)
+        .StoredField("DrawColorPivot", &M::DrawColorPivot)
+        .StoredField("DiscardPivot", &M::DiscardPivot)
+        .StoredField("DiscardAllPivot", &M::DiscardAllPivot)
+        .StoredField("DiscardFlyPivot", &M::DiscardFlyPivot)
+        .StoredField("TopMaskTrans", &M::TopMaskTrans)
+        .StoredField("PassColorPivot", &M::PassColorPivot)
+        .StoredField("PassColorAnim", &M::PassColorAnim)
+        .StoredField("PassColorSpineGo", &M::PassColorSpineGo)
+        .Stored("PassColorSpineGoPos", &M::PassColorSpineGoPos)
+        .StoredField("PassColorMoveControlPoints", &M::PassColorMoveControlPoints)
+        .StoredField("CardDivePipeList", &M::CardDivePipeList)
+        .StoredField("CardDivePipeAnchorList", &M::CardDivePipeAnchorList)
+        .StoredField("CardDiveClownList", &M::CardDiveClownList)
+        .StoredField("CardDiveClownTxtList", &M::CardDiveClownTxtList)
+        .StoredField("MidBuffBackPivot", &M::MidBuffBackPivot)
+        .StoredField("MidBuffForwardPivot", &M::MidBuffForwardPivot)
+        .StoredField("PlayCardEffectPivot", &M::PlayCardEffectPivot)
+        .StoredField("InteractiveControlPivot", &M::InteractiveControlPivot)
+        .StoredField("BgAnimation", &M::BgAnimation)
+        .Field("CardFrontPrefix", &M::CardFrontPrefix)
+        .Field("CardBackPath", &M::CardBackPath)
+        .Field("CardBackOtherPath", &M::CardBackOtherPath)
+        .Field("CardHightPath", &M::CardHightPath)
+        .Field("CardHightOtherPath", &M::CardHightOtherPath)
+        .Field("GameStart", &M::GameStart)
+        .Field("PlayCardSpeed", &M::PlayCardSpeed)
+        .Field("CardUsePrefix", &M::CardUsePrefix)
+        .Field("IsBigState", &M::IsBigState)
+        .Field("IsDiveCourse", &M::IsDiveCourse)
+        .StoredField("CardObjPoolNode", &M::CardObjPoolNode)
+        .Stored("_autoRecycleCardInst", &M::_autoRecycleCardInst)
+        .Stored("_autoClearPool", &M::_autoClearPool)
+        .StoredField("SelfCardCtrlPivot", &M::SelfCardCtrlPivot)
+        .StoredField("SelfCardCtrlBtnLeft", &M::SelfCardCtrlBtnLeft)
+        .StoredField("SelfCardCtrlBtnRight", &M::SelfCardCtrlBtnRight)
+        .StoredField("BtnCardStateImg", &M::BtnCardStateImg)
+        .StoredField("ExpandCardBtnImg", &M::ExpandCardBtnImg)
+        .StoredField("NotExpandCardBtnImg", &M::NotExpandCardBtnImg)
+        .Field("CardExpandState", &M::CardExpandState)
+        .Field("SelectPlayerTableIdx", &M::SelectPlayerTableIdx)
+        .StoredField("backAnimInfo", &M::backAnimInfo)
+        .Constant("SpaceMinCt", SpaceMinCt)
+        .Method("SetCourseViewInfo", &M::SetCourseViewInfo, {false, false})
+        .Method("GetUseCardRes", &M::GetUseCardRes)
+        .Method("GetCardSort", &M::GetCardSort)
+        .Method("GetRect", &M::GetRect)
+        .Method("PlayBgAnim", &M::PlayBgAnim)
+        .Method("SetTopMaskState", &M::SetTopMaskState)
+        .Static("OnGameEnd", &M::OnGameEnd)
+        .Method("InstantiateCard", &M::InstantiateCard, {nullptr})
+        .Method("DestroyCard", &M::DestroyCard)
+        .Static("PreCreateCardInst", &M::PreCreateCardInst)
+        .Method("DespawnCard", &M::DespawnCard)
+        .Method("DespawnTmpCard", Overload<const Handle<Card>&>(&M::DespawnTmpCard))
+        .Method("DespawnTmpCard", Overload<int>(&M::DespawnTmpCard))
+        .Method("PeekCard", &M::PeekCard)
+        .Method("PeekCardOnTop", &M::PeekCardOnTop)
+        .Method("DestoryTmpCard", &M::DestoryTmpCard)
+        .Static("GetDiscardStackCt", &M::GetDiscardStackCt)
+        .Method("CheckUnUsedCards", &M::CheckUnUsedCards)
+        .Static("ClearDiscardPipe", &M::ClearDiscardPipe)
+        .Method("RandomCard2Table", &M::RandomCard2Table)
+        .Method("RecoverDiscard", &M::RecoverDiscard)
+        .Method("PlayCardEffect", &M::PlayCardEffect)
+        .Method("GetCardPipeAnchorTrans", &M::GetCardPipeAnchorTrans)
+        .Method("GetCardDivePipeTrans", &M::GetCardDivePipeTrans)
+        .Method("GetCardDiveClownGo", &M::GetCardDiveClownGo)
+        .Method("GetCardDiveClownTxt", &M::GetCardDiveClownTxt)
+        .Method("SetSelfCardCtrlState", &M::SetSelfCardCtrlState)
+        .Method("SetCardBtnLeftState", &M::SetCardBtnLeftState)
+        .Method("SetCardBtnRightState", &M::SetCardBtnRightState)
+        .Method("UpdateBtnCardStateImg", &M::UpdateBtnCardStateImg)
+        .Method("ChangeCardContractState", &M::ChangeCardContractState)
+        .Method("OnCardBtnLeftClick", &M::OnCardBtnLeftClick)
+        .Method("OnCardBtnRightClick", &M::OnCardBtnRightClick)
+        .Method("ResetCardSelectAloneState", &M::ResetCardSelectAloneState);
+    DescribeQueries(type);
+    DescribeGeometry(type);
+}
+
+KILN_ENUM(CardTableMgr::EnumRoomAnimType, ePlayCard, eAddCard, eDisCardAll, eChooseColor);
+KILN_CLASS(SortMapInfo);
+KILN_CLASS(BackAnimInfo);
+KILN_CLASS(CardTableMgr, Behaviour);
+
+}  // namespace zib

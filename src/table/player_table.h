@@ -1,0 +1,190 @@
+#pragma once
+
+#include <deque>
+#include <map>
+#include <vector>
+
+#include "platform/base/async/routine.h"
+#include "platform/reflect/value.h"
+#include "platform/scene/component.h"
+#include "table/card.h"
+#include "table/card_settings.h"
+
+namespace zib {
+
+/// The hand of one seat: the cards it holds, laid out on a fan arc, kept sorted when asked, with highlighted cards
+/// raised and long runs of the local hand collapsed. Seat 1 is the local player. Seats register under their number.
+///
+/// The hand is a list of handles: a card in it may have been destroyed meanwhile. Layouts walk a copy of the list,
+/// since a card's callbacks may change it, and find a card by identity, never by searching the order.
+class PlayerTable final : public kiln::Behaviour {
+public:
+    static constexpr int SEAT_COUNT = 4;
+    static constexpr int LOCAL_SEAT = 1;
+
+    static void Describe(kiln::Class<PlayerTable>& type);
+
+    // Registry and access.
+    /// Null for a seat that is not registered.
+    static kiln::Handle<PlayerTable> GetPlayerTabBySiteId(int site);
+    void RegistPlayerTab(int siteIdx);
+    int GetHandCardCt() const { return static_cast<int>(_handCards.size()); }
+    /// The live list.
+    std::vector<kiln::Handle<Card>>& GetHandCard() { return _handCards; }
+    bool GetSelectedState() const { return _SelectedState; }
+    kiln::Handle<Card> SpawnCard(const kiln::Ref<CardInfo>& info, bool defShow, bool addHand);
+    /// At natural size, face up, never in the hand.
+    kiln::Handle<Card> SpawnCardSp(const kiln::Ref<CardInfo>& info, bool defShow);
+    /// The keys whose value is true.
+    static std::vector<EnumBuff> ConvertBuffInfo(const kiln::Table& buffFlag);
+
+    // Layout.
+    void ArrangeCards(float duration, bool hasHighlightCard, bool forceHideNumber, const kiln::Handle<Card>& exceptCard,
+                      bool isGrab);
+    void SimpleArrangeCards(bool hasHighlightCard);
+    /// Lifts the card and its neighbours, for the player to look at.
+    void ArrangeSelectCard(const kiln::Handle<Card>& card, float duration);
+    void ArrangeMidCards(int ct, float duration);
+    void InitArrangeCards(float duration);
+    void DrawCards();
+    void SortCards();
+    /// Less than 0 when `a` comes first. Never 0, not even for a card and itself: sort with it stably.
+    static int CompareCard(const Card& a, const Card& b);
+
+    // The expand window of the local hand.
+    void ShowCardExpandState(bool state, bool uiState);
+    void ChangeCardContractNum(bool isLeft, bool isInit);
+    int GetCurCardMinIdx() const { return _CurCardMinIdx; }
+    void SetCurCardMinIdx(int value) { _CurCardMinIdx = _CurCardMaxIdx < 1 ? 0 : value; }
+    int GetCurCardMaxIdx() const { return _CurCardMaxIdx; }
+    void SetCurCardMaxIdx(int value) { _CurCardMaxIdx = std::max(std::min(value, GetHandCardCt()), CardExpandNum); }
+
+    // Highlight, layering and card states.
+    /// The keys of `highlightList` are card uids.
+    void HighlightCard(const kiln::Table& highlightList, bool isGrab);
+    void SetTrunCardLight(bool isLight, bool onlyHighlightImg);
+    void SetCardJumpAnim(bool isJump);
+    void SetHandCardTopLayerState(bool isReset);
+    void UpdateCardLuckyState();
+    void CheckBuffAnim(const kiln::Handle<Card>& card, EnumBuff buff, float delay, BuffAnimTyp animType,
+                       bool isNewCard);
+
+    // Queries.
+    kiln::Handle<Card> PeekCard(int cardUid) const;
+    kiln::Handle<kiln::GameObject> PeekCardByIdx(int idx) const;
+    std::vector<kiln::Handle<kiln::GameObject>> PeekCardByType(int cardType) const;
+    kiln::Handle<kiln::GameObject> PeekLuckyNumberCard() const;
+    kiln::Handle<kiln::GameObject> PeekHungrySeagullCard() const;
+    kiln::Handle<kiln::GameObject> PeekBingoCard() const;
+
+    // Display settings and the end of play.
+    void RecordDefaultCardParam();
+    void ResetCardParamToDefault();
+    void SetCardFlipOver();
+    void LeavePlay();
+    void ClearHandsCard();
+    void ClearDisCardAll() { DestroyAll(_DiscardAllCards); }
+    void ClearSeaGullCardAll() { DestroyAll(_SeaGuillStealCards); }
+    void ClearOctopusesSkillCardAll() { DestroyAll(_octopusesSkillCards); }
+    void ClearWaittingInitAll();
+    static void ClearRoutine(kiln::RoutineHandle& routine);
+
+    int SiteIdx = 0;
+    float CardInitTime = 0.5f;
+    float DrawColorTime = 0.3f;
+    kiln::Handle<kiln::RectTransform> CatchCardPivot;
+    float ArrangeDuration = 0.2f;
+    float BuffInitDuration = 0.3f;
+    float BuffUpDuration = 0.3f;
+    bool IsBack = true;
+    bool IsShowOtherBack = false;
+    bool NeedSort = false;
+    float CardScale = 1;
+    bool Is1V1 = false;
+    bool IsSingleMode = false;
+    bool IsShowCardsNum = false;
+    float CardSpace = 6;
+    float CardRangeMax = 45;
+    float Radius = 1500;
+    int MaxDisplayNum = 0;
+    bool IsSymmetry = true;
+    bool IsCardRevertAngle = false;
+    float RiseUpHight = 120;
+    kiln::Vector3 ConvertCoinPos;
+    LastCardMoveConfigData LastCardMoveCfg;
+    std::vector<CardBezierFlyCtrlData> MidFly2Hand = std::vector<CardBezierFlyCtrlData>(3);
+    std::vector<CardMoveConfigData> CardMoveConfig = std::vector<CardMoveConfigData>(2);
+    std::vector<CardBezierFlyCtrlData> DirectFly2HandByAngle;
+    CacthTimeMap cacthTimeMap;
+    FlyToHandCtrlMap flyToHandCtrlMap;
+    FlipOverData flipOverData;
+    std::string ChangeScoreEffPath;
+    kiln::Vector2 ChangeScoreOffset;
+    kiln::RoutineHandle shuffleRoutine;
+    kiln::RoutineHandle catchRoutine;
+    kiln::RoutineHandle backCardRoutine;
+    kiln::RoutineHandle discardRoutine;
+    kiln::RoutineHandle passColorRoutine;
+    kiln::RoutineHandle passColorCardEnterRoutine;
+    FlipOverData DefaultCardParam;
+    kiln::Handle<kiln::RectTransform> playerTabRect;
+    std::vector<EnumBuff> animShowBuffList;
+    DiscardAllMoveConfigData DiscardAllMove2Center;
+    DiscardAllMoveConfigData DiscardAllFall;
+    float DiscardAllFallDelay = 1;
+    float DiscardAllCenterScale = 1.5f;
+    int drawColEffId = 0;
+    std::string drawColEffPath = "Assets/Res/Fx/CheckMark/Prefab/CheckMark.prefab";
+
+private:
+    /// Where one card goes in a layout.
+    struct Slot {
+        kiln::Vector3 place;
+        bool shown = true;
+    };
+
+    static inline std::map<int, kiln::Handle<PlayerTable>> playerTabList;
+
+    void OnWake() override;
+
+    /// Whether card `i` of `hand` lies stacked on the card before it, in a collapsed run.
+    static bool IsCollapsed(const std::vector<kiln::Handle<Card>>& hand, size_t i);
+    kiln::Vector3 FanSlot(int index, int count, float allRiseUpSpace, int riseUpCt, float riseUpRadius) const;
+    /// The hand's index of the card, by identity; -1 when it is not there.
+    int IndexOf(const Card& card) const;
+    void CopyDisplaySet(const FlipOverData& from);
+    FlipOverData TakeDisplaySet() const;
+    kiln::Handle<kiln::GameObject> FirstHighlighted(kiln::Handle<kiln::GameObject> Card::*flag) const;
+    kiln::Routine ShowGrabAnim(std::vector<int> uids, float delay);
+    kiln::Routine ShowBuffAnimLater(kiln::Handle<Card> card, std::vector<EnumBuff> buffs, float delay,
+                                    BuffAnimTyp animType, bool isNewCard);
+    void StartBuffAnim(const kiln::Handle<Card>& card, std::vector<EnumBuff> buffs, float delay, BuffAnimTyp animType,
+                       bool isNewCard);
+    static void DestroyAll(std::vector<kiln::Handle<Card>>& cards);
+
+    bool _NeedContractCard = false;
+    int _CurSiteIdx = 0;
+    bool _SelectedState = false;
+    int _CurCardMaxIdx = 0;
+    int _CurCardMinIdx = 0;
+    int CardContractNum = 15;
+    int CardExpandNum = 10;
+    kiln::Handle<kiln::Transform> _cardHolder;
+    kiln::Handle<kiln::Transform> _fly2HandPivot;
+    std::vector<kiln::Handle<Card>> _handCards;
+    /// Cards lifted out of the hand while chosen for an item, with their former index.
+    std::vector<std::pair<kiln::Handle<Card>, int>> _tempCardMap;
+    std::vector<kiln::Handle<Card>> _DiscardAllCards;
+    std::deque<kiln::Ref<CardInfo>> waittingInitQueue;
+    std::deque<kiln::Handle<Card>> waittingInsertQueue;
+    std::vector<kiln::Handle<Card>> _SeaGuillStealCards;
+    std::vector<kiln::Handle<Card>> _octopusesSkillCards;
+    std::vector<kiln::Handle<Card>> _CrapStealCards;
+    std::deque<int> _CrapAddList;
+    std::vector<kiln::Handle<Card>> _PassColorAllCards;
+    std::vector<int> _CrapFeiPaiFxList;
+    /// The cards of the latest layout, kept so that laying out allocates nothing.
+    std::vector<kiln::Handle<Card>> m_Walk;
+};
+
+}  // namespace zib

@@ -1,0 +1,164 @@
+#include "table/player_view.h"
+
+#include "core/config/build_config.h"
+#include "core/log/debugger.h"
+#include "core/tasks/tick_mgr.h"
+#include "effects/fx/fx_effect_manager.h"
+#include "platform/animation/animator.h"
+#include "platform/scene/game_object.h"
+#include "resources/resource_manager.h"
+#include "table/template_fields.h"
+
+namespace zib {
+
+using namespace kiln;
+
+namespace {
+
+const Vector3 kZibStateOffset{37, -57, 0};
+
+}  // namespace
+
+Handle<PlayerView> PlayerView::GetPlayerViewBySiteId(int site) {
+    const auto* const found = FindIn(playerViewList, site);
+    return found ? *found : nullptr;
+}
+
+void PlayerView::RegistPlayerview(int siteIdx) {
+    playerViewList[siteIdx] = this;
+}
+
+void PlayerView::InitView() {
+    _rtSelf = GetTransform().GetGameObject().FindRectTransform();
+}
+
+int PlayerView::Show(const char* operation, const std::string& path, const Handle<GameObject>& pivot, Vector3 offset) {
+    FXEffectManager& effects = FXEffectManager::Instance();
+    const int id = effects.GetNewInstanceId();
+    if (id == 0) {
+        Debugger::LogErrorFormat("[{0}] Error: GetNewInstanceId Fail!", operation);
+        return 0;
+    }
+    return effects.LoadFX(id, path, Value(pivot), offset, Vector3(), Vector3(1), LayerDefine::UIFX);
+}
+
+void PlayerView::Unload(int& handler) {
+    if (const int id = std::exchange(handler, 0); id != 0) FXEffectManager::Instance().UnloadFX(id);
+}
+
+void PlayerView::BeginCountDown() {
+    ClearCountDownFx();
+    _countDownFxHandler = Show("BeginCountDown", CountDownFxPath, CountDownFxPivot, Vector3());
+}
+
+void PlayerView::ClearCountDownFx() {
+    Unload(_countDownFxHandler);
+}
+
+void PlayerView::EnterZibState() {
+    LeaveZibState();
+    RemoveChallengeZibFx();
+    _zibStateFxHandler = Show("EnterZibState", ZibStateFxPath, ZibStateFxPivot, kZibStateOffset);
+}
+
+void PlayerView::LeaveZibState() {
+    Unload(_zibStateFxHandler);
+}
+
+void PlayerView::EnterBeChallengeZib() {
+    RemoveChallengeZibFx();
+    _beChallengeZibFxHandler = Show("EnterBeChallengeZib", BeChallengeZibFxPath, ZibStateFxPivot, Vector3());
+}
+
+void PlayerView::SetBeChallengeZibAnim(const std::string& triggerName) {
+    if (_beChallengeZibFxHandler == 0) return;
+    const Ref<FXInstance> record = FXEffectManager::Instance().GetFXInstance(_beChallengeZibFxHandler);
+    if (!record || !record->FXObject) return;
+    if (const Handle<GameObject> pivot = record->FXObject->FindChild("Pivot")) {
+        if (const Handle<Animator> animator = pivot->GetComponent<Animator>()) animator->SetTrigger(triggerName);
+    }
+    // The tick of an earlier outcome would remove this effect too early.
+    CancelChallengeTick();
+    m_ChallengeTick = TickMgr::RegisterTick(Bind(this, &PlayerView::_clearAllChallengeZibFx), CHALLENGE_OUTCOME_TIME,
+                                            EnumTickType::Once);
+}
+
+void PlayerView::RemoveChallengeZibFx() {
+    CancelChallengeTick();
+    Unload(_beChallengeZibFxHandler);
+}
+
+void PlayerView::_clearAllChallengeZibFx(int /*tickId*/) {
+    RemoveChallengeZibFx();
+}
+
+void PlayerView::CancelChallengeTick() {
+    if (const int tick = std::exchange(m_ChallengeTick, 0); tick != 0) TickMgr::UnRegisterTick(tick);
+}
+
+void PlayerView::_clearFxOwner() {
+    ResourceManager& resources = ResourceManager::Instance();
+    if (ZibStateFxPivot) resources.DestroyOrCancelAllAsset(Value(ZibStateFxPivot));
+    if (IceCreamEndPointPivot) resources.DestroyOrCancelAllAsset(Value(IceCreamEndPointPivot));
+}
+
+void PlayerView::LeavePlay() {
+    ClearCountDownFx();
+    LeaveZibState();
+    RemoveChallengeZibFx();
+    GetTransform().SetLocalScale(Vector3(1));
+    if (_rtSelf) _rtSelf->SetAnchoredPosition({});
+    _clearFxOwner();
+}
+
+Vector4 PlayerView::GetPlayerRect() const {
+    const Rect r = Need(_rtSelf, *this, "_rtSelf").GetRect();
+    const Vector3 p = _rtSelf->TransformPoint({r.x, r.y, 0});
+    const Vector3 q = _rtSelf->TransformPoint({r.x + r.width, r.y + r.height, 0});
+    return {p.x, p.y, q.x - p.x, q.y - p.y};
+}
+
+void PlayerView::OnDestroy() {
+    CancelChallengeTick();
+}
+
+void PlayerView::Describe(Class<PlayerView>& type) {
+    type.Static("GetPlayerViewBySiteId", &PlayerView::GetPlayerViewBySiteId)
+        .StoredField("NormalSize", &PlayerView::NormalSize)
+        .StoredField("PopoDirection", &PlayerView::PopoDirection)
+        .StoredField("SiteId", &PlayerView::SiteId)
+        .StoredField("CountDownFxPath", &PlayerView::CountDownFxPath)
+        .StoredField("ZibStateFxPath", &PlayerView::ZibStateFxPath)
+        .StoredField("BeChallengeZibFxPath", &PlayerView::BeChallengeZibFxPath)
+        .StoredField("CountDownFxPivot", &PlayerView::CountDownFxPivot)
+        .StoredField("ZibStateFxPivot", &PlayerView::ZibStateFxPivot)
+        .StoredField("EmojiPivot", &PlayerView::EmojiPivot)
+        .StoredField("IceCreamEndPointPivot", &PlayerView::IceCreamEndPointPivot)
+        .StoredField("InteractiveSendPivot", &PlayerView::InteractiveSendPivot)
+        .StoredField("InteractiveReceivePivot", &PlayerView::InteractiveReceivePivot)
+        .StoredField("BossSkillPivot", &PlayerView::BossSkillPivot)
+        .StoredField("PassColorSpinePosPivot", &PlayerView::PassColorSpinePosPivot)
+        .StoredField("PassColorCardPivot", &PlayerView::PassColorCardPivot)
+        .Method("RegistPlayerview", &PlayerView::RegistPlayerview)
+        .Method("InitView", &PlayerView::InitView)
+        .Method("BeginCountDown", &PlayerView::BeginCountDown)
+        .Method("TurnLeave", &PlayerView::TurnLeave)
+        .Method("ClearCountDownFx", &PlayerView::ClearCountDownFx)
+        .Method("IsZibStated", &PlayerView::IsZibStated)
+        .Method("EnterZibState", &PlayerView::EnterZibState)
+        .Method("LeaveZibState", &PlayerView::LeaveZibState)
+        .Method("EnterBeChallengeZib", &PlayerView::EnterBeChallengeZib)
+        .Method("SetBeChallengeZibAnim", &PlayerView::SetBeChallengeZibAnim)
+        .Method("RemoveChallengeZibFx", &PlayerView::RemoveChallengeZibFx)
+        .Method("GetZibStateFxPivot", &PlayerView::GetZibStateFxPivot)
+        .Method("GetEmojiPivot", &PlayerView::GetEmojiPivot)
+        .Method("GetIceCreamEndPointPivot", &PlayerView::GetIceCreamEndPointPivot)
+        .Method("GetBossSkillPivot", &PlayerView::GetBossSkillPivot)
+        .Method("LeavePlay", &PlayerView::LeavePlay)
+        .Method("GetPlayerRect", &PlayerView::GetPlayerRect);
+}
+
+KILN_ENUM(PlayerView::AnimationState, eSit, eTurn2Play);
+KILN_CLASS(PlayerView, Behaviour);
+
+}  // namespace zib

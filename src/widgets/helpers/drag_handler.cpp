@@ -1,0 +1,87 @@
+#include "widgets/helpers/drag_handler.h"
+
+#include "platform/reflect/class.h"
+#include "platform/render/camera.h"
+#include "platform/scene/game_object.h"
+#include "platform/toolkit/events/pointer_event_data.h"
+
+namespace zib {
+
+using namespace kiln;
+
+namespace {
+
+/// Sized by the rect and the lossy scale, placed by the pivot at the world position.
+Rect WorldRectOf(const RectTransform& rect) {
+    const Vector3 scale = rect.LossyScale();
+    const Vector2 size = rect.GetRect().Size() * Vector2(scale.x, scale.y);
+    const Vector3 position = rect.Position();
+    const Vector2 corner = Vector2(position.x, position.y) - size * rect.Pivot();
+    return {corner.x, corner.y, size.x, size.y};
+}
+
+}  // namespace
+
+void DragHandler::OnWake() {
+    _rect = GetGameObject().FindRectTransform();
+    _workingPointerId = kNoPointer;
+}
+
+void DragHandler::RegDragCallback(Function onBeginDrag, Function onDrag, Function onEndDrag) {
+    _onBeginDragCallback = std::move(onBeginDrag);
+    _onDragCallback = std::move(onDrag);
+    _onEndDragCallback = std::move(onEndDrag);
+}
+
+void DragHandler::OnBeginDrag(PointerEventData& eventData) {
+    if (_workingPointerId != kNoPointer) return;
+    _workingPointerId = eventData.pointerId;
+    if (_onBeginDragCallback) _onBeginDragCallback.Call(_dragId);
+    _startDragPos = GetTransform().Position();
+}
+
+void DragHandler::OnDrag(PointerEventData& eventData) {
+    if (eventData.pointerId != _workingPointerId || !_rect) return;
+    const auto point =
+        RectTransformUtility::ScreenPointToWorldPoint(*_rect, eventData.position, eventData.PressEventCamera());
+    if (!point) return;
+    if (_onDragCallback) _onDragCallback.Call(_dragId, *point);
+    if (_autoFollow) GetTransform().SetPosition(*point);
+}
+
+void DragHandler::OnEndDrag(PointerEventData& eventData) {
+    if (eventData.pointerId != _workingPointerId) return;
+    _workingPointerId = kNoPointer;
+    if (_onEndDragCallback) _onEndDragCallback.Call(_dragId);
+    if (_autoResetPos) GetTransform().SetPosition(_startDragPos);
+}
+
+Rect DragHandler::GetRect() const {
+    return _rect ? WorldRectOf(*_rect) : Rect();
+}
+
+float DragHandler::GetOverlayArea(const RectTransform& target) const {
+    const Rect own = GetRect();
+    const Rect other = WorldRectOf(target);
+    const float area = own.width * own.height;
+    if (area == 0 || !own.Overlaps(other)) return 0;
+    const float width = std::min(own.Max().x, other.Max().x) - std::max(own.x, other.x);
+    const float height = std::min(own.Max().y, other.Max().y) - std::max(own.y, other.y);
+    return width * height / area;
+}
+
+void DragHandler::Describe(Class<DragHandler>& type) {
+    type.StoredField("_autoFollow", &DragHandler::_autoFollow)
+        .StoredField("_autoResetPos", &DragHandler::_autoResetPos)
+        .Method("SetDragId", &DragHandler::SetDragId)
+        .Method("RegDragCallback", &DragHandler::RegDragCallback)
+        .Method("GetRect", &DragHandler::GetRect)
+        .Method("GetOverlayArea", &DragHandler::GetOverlayArea)
+        .Method("OnBeginDrag", &DragHandler::OnBeginDrag)
+        .Method("OnDrag", &DragHandler::OnDrag)
+        .Method("OnEndDrag", &DragHandler::OnEndDrag);
+}
+
+KILN_CLASS(DragHandler, Behaviour);
+
+}  // namespace zib

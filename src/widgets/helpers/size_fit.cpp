@@ -1,0 +1,52 @@
+#include "widgets/helpers/size_fit.h"
+
+#include "platform/reflect/class.h"
+#include "platform/scene/game_object.h"
+
+namespace zib {
+
+using namespace kiln;
+
+void SizeFit::OnStart() {
+    if (FollowObj) InitData(FollowObj);
+}
+
+void SizeFit::InitData(const Handle<GameObject>& obj) {
+    if (!obj) return;
+    FollowObj = obj;
+    followRect = obj->FindRectTransform();
+}
+
+void SizeFit::CollectInfo() {
+    const Vector3 position = GetTransform().LocalPosition();
+    defPos = {position.x, position.y};
+    if (followRect) followDefSize = followRect->SizeDelta();
+}
+
+void SizeFit::OnUpdate() {
+    if (!FollowObj || !followRect) return;
+    // A reference size with a side of 0 would scale by infinity.
+    if (followDefSize.x == 0 || followDefSize.y == 0) return;
+    const Vector2 delta = followRect->SizeDelta();
+    const Vector2 rect = followRect->GetRect().Size();
+    const Vector2 size{std::max(delta.x, rect.x), std::max(delta.y, rect.y)};
+    if (size == curFollowSize) return;
+    curFollowSize = size;
+    const Vector2 ratio = size / followDefSize;
+    GetTransform().SetLocalScale(Vector3(std::max(ratio.x, ratio.y)));
+    GetTransform().SetLocalPosition({ratio * defPos, 0});
+}
+
+void SizeFit::Describe(Class<SizeFit>& type) {
+    type.StoredField("FollowObj", &SizeFit::FollowObj)
+        .Field("followRect", &SizeFit::followRect)
+        .StoredField("defPos", &SizeFit::defPos)
+        .StoredField("followDefSize", &SizeFit::followDefSize)
+        .Field("curFollowSize", &SizeFit::curFollowSize)
+        .Method("InitData", &SizeFit::InitData)
+        .Method("CollectInfo", &SizeFit::CollectInfo);
+}
+
+KILN_CLASS(SizeFit, Behaviour);
+
+}  // namespace zib

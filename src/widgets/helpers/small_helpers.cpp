@@ -1,0 +1,64 @@
+#include "widgets/helpers/small_helpers.h"
+
+#include "core/config/game_util.h"
+#include "platform/reflect/class.h"
+#include "platform/scene/game_object.h"
+#include "platform/toolkit/controls/button.h"
+#include "platform/toolkit/graphics/text.h"
+
+namespace zib {
+
+using namespace kiln;
+
+void BtnSwitchActive::OnSwitchClick() {
+    for (const Handle<GameObject>& object : std::vector(SwitchGo)) {
+        if (object) object->SetActive(!object->ActiveSelf());
+    }
+}
+
+void ParentCtrl::Refresh() {
+    GetGameObject().SetActive(!GetGameObject().Children().empty());
+}
+
+void DialogUI::OnStart() {
+    Transform& root = GetTransform();
+    const auto find = [&](std::string_view path) {
+        const Handle<Transform> found = root.Find(path);
+        return found ? Handle<GameObject>(found->GetGameObject()) : nullptr;
+    };
+    BtnMask = find("BtnMask");
+    const Handle<GameObject> title = find("BtnMask/Content/Bg/YesNoTitle");
+    const Handle<GameObject> message = find("BtnMask/Content/TextMessage");
+    const Handle<GameObject> yes = find("BtnMask/Content/BtnYes");
+    Title = title ? title->GetComponent<Text>() : nullptr;
+    Content = message ? message->GetComponent<Text>() : nullptr;
+    YesBtn = yes ? yes->GetComponent<Button>() : nullptr;
+    if (Title) Title->SetText("QuitAndUpdate");
+    if (Content) Content->SetText("Your PBData Must be Updated!Please Select [Yes]");
+    if (YesBtn) YesBtn->onClick.AddListener(Bind(this, &DialogUI::OnYes));
+}
+
+void DialogUI::OnYes() {
+    if (luaFunc) luaFunc.Call();
+    GameUtil::Quit();
+}
+
+void DialogUI::TryUpdatePBVersion() {
+    if (GameUtil::IsDevelopMode() && BtnMask) BtnMask->SetActive(true);
+}
+
+void BtnSwitchActive::Describe(Class<BtnSwitchActive>& type) {
+    type.StoredField("SwitchGo", &BtnSwitchActive::SwitchGo).Method("OnSwitchClick", &BtnSwitchActive::OnSwitchClick);
+}
+
+void ParentCtrl::Describe(Class<ParentCtrl>&) {}
+
+void DialogUI::Describe(Class<DialogUI>& type) {
+    type.Static("TryUpdatePBVersion", &DialogUI::TryUpdatePBVersion).Static("SetLuaFunc", &DialogUI::SetLuaFunc);
+}
+
+KILN_CLASS(BtnSwitchActive, Behaviour);
+KILN_CLASS(ParentCtrl, Behaviour);
+KILN_CLASS(DialogUI, Behaviour);
+
+}  // namespace zib

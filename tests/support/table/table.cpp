@@ -1,0 +1,236 @@
+#include "support/table/table.h"
+
+#include "platform/base/strings.h"
+#include "support/content/content.h"
+#include "table/card_data.h"
+#include "table/player_table.h"
+
+namespace zib::test {
+namespace {
+
+constexpr char kTablePath[] = "Assets/Res/Gameplay/Table.prefab";
+
+constexpr std::string_view kCard = R"(
+    {"name": "Card", "active": false, "rect": {"sizeDelta": [148, 235]},
+     "components": [
+       {"type": "Image", "color": "#FFFFFF00"},
+       {"type": "Button", "transition": "None", "onClick": [{"target": "#~:Card", "method": "OnClick"}]},
+       {"type": "BezierMove"},
+       {"type": "Animator", "controller": {"parameters": [
+          ["Init", "Trigger"], ["Catch", "Trigger"], ["CardNum", "Trigger"], ["PlayRetrunRotPos3", "Trigger"],
+          ["PlayRetrunRotPos4", "Trigger"], ["PlayCardTimeoutTip", "Trigger"], ["LeavePlayCardTimeoutTip", "Bool"],
+          ["IsFromMiddle", "Bool"], ["IsDragPlay", "Bool"], ["ScaleHide", "Bool"], ["SiteIdx", "Int"]],
+          "layers": [{"states": [{"name": "Idle"}]}]}},
+       {"type": "Card", "RtSelf": "#~:RectTransform", "RealButton": "#~:Button", "_dragThreshold": 150,
+        "ImgFront": "#~/Front:Image", "ImgFunc": "#~/Front/Func:Image", "ImgCorner": "#~/Front/Corner:Image",
+        "ImgBack": "#~/Back:Image", "ImgHighlight": "#~/Highlight:Image", "blackTopMask": "#~/Mask",
+        "BuffParent": "#~/Buffs", "TxtCardsNum": "#~/Count:Text", "LuckyFlag": "#~/Lucky",
+        "LuckyEff": "Assets/Res/Fx/Card/Lucky.prefab", "HungrySeagullFlag": "#~/Seagull", "BingoFlag": "#~/Bingo",
+        "IceCreamBuffFx": "Assets/Res/Fx/Card/IceCream.prefab", "JellyFxPath": "Assets/Res/Fx/Card/Jellyfish.prefab",
+        "JellyCardMat": ["Assets/Res/Fx/Card/Jelly{0}.mat", "Assets/Res/Fx/Card/Jelly{0}.mat",
+                         "Assets/Res/Fx/Card/Jelly{0}.mat", "Assets/Res/Fx/Card/Jelly{0}.mat"],
+        "CardContractLeftFxPath": "Assets/Res/Fx/Card/Marker.prefab",
+        "CardContractRightFxPath": "Assets/Res/Fx/Card/Marker.prefab",
+        "CardContractLeftFxTrans": "#~/LeftMark", "CardContractRightFxTrans": "#~/RightMark",
+        "BuffFxPathMap": {"Mirror": "Assets/Res/Fx/Card/Mirror.prefab", "Devour": "Assets/Res/Fx/Card/Devour.prefab",
+                          "Chain": "Assets/Res/Fx/Card/Chain.prefab"}}],
+     "children": [
+       {"name": "Highlight", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [16, 16]},
+        "components": [{"type": "Image", "enabled": false, "raycastTarget": false, "color": "#FFE45C"}]},
+       {"name": "Back", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
+        "components": [{"type": "Image", "raycastTarget": false}]},
+       {"name": "Front", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
+        "components": [{"type": "Image", "raycastTarget": false}],
+        "children": [
+          {"name": "Func", "rect": {"sizeDelta": [96, 120]}, "components": [{"type": "Image", "raycastTarget": false}]},
+          {"name": "Corner", "rect": {"anchorMin": [0, 1], "anchorMax": [0, 1], "anchoredPosition": [26, -30],
+                                      "sizeDelta": [32, 40]},
+           "components": [{"type": "Image", "raycastTarget": false}]}]},
+       {"name": "Buffs", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}},
+       {"name": "Mask", "active": false, "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
+        "components": [{"type": "Image", "raycastTarget": false, "color": "#00000080"}]},
+       {"name": "Count", "active": false, "rect": {"anchoredPosition": [0, -80], "sizeDelta": [100, 40]},
+        "components": [{"type": "Text", "fontSize": 28, "alignment": "MiddleCenter", "raycastTarget": false}]},
+       {"name": "Lucky", "active": false, "rect": {"anchoredPosition": [50, 90], "sizeDelta": [30, 30]}},
+       {"name": "Seagull", "active": false, "rect": {"anchoredPosition": [-50, 90], "sizeDelta": [30, 30]}},
+       {"name": "Bingo", "active": false, "rect": {"anchoredPosition": [0, 90], "sizeDelta": [30, 30]}},
+       {"name": "LeftMark", "active": false, "rect": {"anchoredPosition": [-64, 0], "sizeDelta": [20, 235]}},
+       {"name": "RightMark", "active": false, "rect": {"anchoredPosition": [64, 0], "sizeDelta": [20, 235]}}]})";
+
+/// A seat's hand and view. Seat 1 is at the bottom, face up and sorted; the others hold their cards face down.
+std::string Seat(int seat, std::string_view place, float turn, bool faceUp) {
+    return kiln::Format(
+        R"({{"name": "Seat{0}", "rect": {{"anchoredPosition": {1}, "sizeDelta": [600, 300]}},
+             "transform": {{"localEulerAngles": [0, 0, {2}]}},
+             "components": [{{"type": "PlayerTable", "SiteIdx": {0}, "IsBack": {3}, "NeedSort": {4},
+                              "CardScale": {5}, "IsShowCardsNum": {6}}}],
+             "children": [{{"name": "Pivot", "rect": {{}}}}]}},
+            {{"name": "View{0}", "rect": {{"anchoredPosition": {1}, "sizeDelta": [193, 193]}},
+             "components": [{{"type": "PlayerView", "SiteId": {0},
+                              "CountDownFxPath": "Assets/Res/Fx/Seat/CountDown.prefab",
+                              "ZibStateFxPath": "Assets/Res/Fx/Seat/Zib.prefab",
+                              "BeChallengeZibFxPath": "Assets/Res/Fx/Seat/Challenged.prefab",
+                              "CountDownFxPivot": "#View{0}/CountDown", "ZibStateFxPivot": "#View{0}/Zib",
+                              "IceCreamEndPointPivot": "#View{0}/IceCream", "PassColorSpinePosPivot": "#View{0}/PassColor"}}],
+             "children": [{{"name": "CountDown", "rect": {{}}}}, {{"name": "Zib", "rect": {{}}}},
+                          {{"name": "IceCream", "rect": {{}}}}, {{"name": "PassColor", "rect": {{}}}}]}})",
+        seat, place, turn, faceUp ? "false" : "true", faceUp ? "true" : "false", faceUp ? 1 : 0.6,
+        faceUp ? "false" : "true");
+}
+
+std::string TableTemplate() {
+    std::string seats = Seat(1, "[0, -620]", 0, true) + "," + Seat(2, "[420, 80]", 90, false) + "," +
+                        Seat(3, "[0, 760]", 180, false) + "," + Seat(4, "[-420, 80]", -90, false);
+    return kiln::Format(
+        R"({{"name": "Table", "rect": {{"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}},
+            "components": [{{"type": "CardTableMgr", "CardTemplate": "#CardTemplate:Card", "CardObjPoolNode": "#Pool",
+              "_autoRecycleCardInst": true, "CardPipe": "#Pile", "CardPipePivot": "#PilePivot",
+              "CardPipeAnchor": "#Pile/Anchor", "CardPipeTrapStackCt": "#Pile/Traps", "DrawColorPivot": "#DrawColor",
+              "DiscardPivot": "#Discard", "DiscardAllPivot": "#DiscardAll", "DiscardFlyPivot": "#DiscardFly",
+              "MidBuffBackPivot": "#MidBack", "MidBuffForwardPivot": "#MidForward",
+              "SelfCardCtrlPivot": "#SelfCtrl", "SelfCardCtrlBtnLeft": "#SelfCtrl/Left",
+              "SelfCardCtrlBtnRight": "#SelfCtrl/Right", "CardSortMap": [{{"key": 13, "Value": 600}}]}}],
+            "children": [
+              {{"name": "Felt", "rect": {{"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}},
+               "components": [{{"type": "Image", "color": "#1E5E3A", "raycastTarget": false}}]}},
+              {{"name": "Pool", "active": false, "rect": {{}}}},
+              {{"name": "PilePivot", "rect": {{}}}},
+              {{"name": "Pile", "rect": {{"anchoredPosition": [-140, 60], "sizeDelta": [120, 190]}},
+               "components": [{{"type": "Image", "color": "#2B3A67", "raycastTarget": false}}],
+               "children": [{{"name": "Anchor", "rect": {{"sizeDelta": [120, 190]}}}}, {{"name": "Traps", "rect": {{}}}}]}},
+              {{"name": "Discard", "rect": {{"anchoredPosition": [140, 60], "sizeDelta": [148, 235]}}}},
+              {{"name": "DiscardAll", "rect": {{}}}}, {{"name": "DiscardFly", "rect": {{}}}},
+              {{"name": "DrawColor", "rect": {{"sizeDelta": [600, 235]}}}},
+              {{"name": "MidBack", "rect": {{}}}}, {{"name": "MidForward", "rect": {{}}}},
+              {{"name": "SelfCtrl", "active": false, "rect": {{"anchoredPosition": [0, -440]}},
+               "children": [{{"name": "Left", "rect": {{"anchoredPosition": [-300, 0]}}}},
+                            {{"name": "Right", "rect": {{"anchoredPosition": [300, 0]}}}}]}},
+              {0},
+              {1}]}})",
+        kiln::ReplaceAll(kiln::ReplaceAll(kCard, R"("name": "Card",)", R"("name": "CardTemplate",)"), "#~",
+                         "#CardTemplate"),
+        seats);
+}
+
+/// An effect: a tinted rectangle, with an animator on its first child for those that the card drives.
+std::string Effect(std::string_view colour, std::string_view extra = "") {
+    return kiln::Format(
+        R"({{"rect": {{"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}},
+            "components": [{{"type": "Image", "color": "{0}", "raycastTarget": false}} {1}],
+            "children": [{{"name": "Anim", "rect": {{}}, "components": [{{"type": "Animator",
+              "controller": {{"parameters": [["Open", "Bool"], ["Loop", "Bool"], ["Hit", "Trigger"]],
+                             "layers": [{{"states": [{{"name": "Idle"}}]}}]}}}}]}}]}})",
+        colour, extra);
+}
+
+/// The colours of the backgrounds: none, red, yellow, green, blue, jellyfish.
+constexpr kiln::Color32 kColours[] = {{90, 90, 90, 255},  {214, 48, 49, 255}, {240, 196, 25, 255},
+                                      {39, 174, 96, 255}, {41, 98, 214, 255}, {142, 68, 173, 255}};
+
+}  // namespace
+
+ContentFiles Table::Files() {
+    ContentFiles files{
+        {kTablePath, TableTemplate()},
+        {"Assets/Res/Gameplay/CardResConfigData.asset",
+         R"({"type": "CardResConfigData", "CardResConfigDataDicRef": {
+             "card_function_mirrorcard.png": {"CardResList": ["Atlas_CardFront_0"]},
+             "card_front_bg_black.png": {"CardResList": ["Atlas_CardFront_Sea"]}}})"},
+        {"Assets/Res/UI/Texture/CardBack/Material/CardHighlightTip_Me.mat", R"({"shaderName": "UI/Default"})"},
+        {"Assets/Res/UI/Texture/CardBack/Material/CardHighlightTip_Other.mat", R"({"shaderName": "UI/Default"})"},
+        {"Assets/Res/Fx/Card/Mirror.prefab", Effect("#FFFFFF40")},
+        {"Assets/Res/Fx/Card/Devour.prefab", Effect("#FF000060", R"(, {"type": "SizeFit"})")},
+        {"Assets/Res/Fx/Card/Chain.prefab", Effect("#00FFFF60", R"(, {"type": "SizeFit"})")},
+        {"Assets/Res/Fx/Card/Lucky.prefab", Effect("#FFD700")},
+        {"Assets/Res/Fx/Card/IceCream.prefab", Effect("#FFC0CB80", R"(, {"type": "SizeFit"})")},
+        {"Assets/Res/Fx/Card/Marker.prefab", Effect("#FFFFFF")},
+        {"Assets/Res/Fx/Card/Jellyfish.prefab",
+         R"({"rect": {}, "components": [{"type": "Animation", "clips": [{"name": "JellyFish_Fx", "length": 0.1}]}],
+             "children": [{"name": "Body", "rect": {}, "children": [{"name": "Image", "rect": {},
+                                                    "components": [{"type": "Image", "raycastTarget": false}]}]}]})"},
+        {"Assets/Res/Fx/Seat/CountDown.prefab", Effect("#FFFFFF")},
+        {"Assets/Res/Fx/Seat/Zib.prefab", Effect("#FF8800")},
+        {"Assets/Res/Fx/Seat/Challenged.prefab",
+         R"({"children": [{"name": "Pivot", "components": [{"type": "Animator", "controller":
+             {"parameters": [["Win", "Trigger"]], "layers": [{"states": [{"name": "Idle"}]}]}}]}]})"},
+    };
+    for (int variant = 1; variant <= 4; ++variant) {
+        files[kiln::Format("Assets/Res/Fx/Card/Jelly{0}.mat", variant)] = R"({"shaderName": "UI/Default"})";
+    }
+    const std::string folder = CardResConfigData::CARD_RES_DEFAULT_PATH.data();
+    const auto add = [&](const std::string& name, kiln::Color32 colour, int width, int height) {
+        if (!name.empty()) files.try_emplace(folder + kiln::ToLower(name), Content::Picture(colour, width, height));
+    };
+    std::vector<int> codes;
+    for (int wild = 1; wild <= 13; ++wild) codes.push_back(wild);
+    for (int colour = 1; colour <= 5; ++colour) {
+        for (int face : {1, 2, 3, 4, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19}) codes.push_back(colour * 100 + face);
+    }
+    for (const int code : codes) {
+        std::string function, background, small, big;
+        CardResHelper::GetCardFrontRes(code, function, background);
+        CardResHelper::GetCardCornerRes(code, false, small);
+        CardResHelper::GetCardCornerRes(code, true, big);
+        const int colour = code / 100;
+        add(background, code <= 13 ? kiln::Color32{30, 30, 30, 255} : kColours[colour], 8, 8);
+        const auto shade = static_cast<uint8_t>(150 + (code % 10) * 10);
+        add(function, {shade, shade, shade, 255}, 8, 8);
+        add(small, {255, 255, 255, 255}, 4, 4);
+        add(big, {255, 255, 255, 255}, 4, 4);
+    }
+    // Listed for another style alone, so the common folder has it.
+    files[std::string(CardResConfigData::CARD_FRONT_DEFAULT_COMMON_PATH) + "card_front_bg_black.png"] =
+        Content::Picture({30, 30, 30, 255}, 8, 8);
+    files[folder + "card_back.png"] = Content::Picture({32, 44, 99, 255}, 8, 8);
+    files[folder + "card_back_other.png"] = Content::Picture({99, 44, 99, 255}, 8, 8);
+    return files;
+}
+
+void Table::OpenTable() {
+    content.Boot(Files());
+    tableObject = Show(TableTemplate());
+    Lua(R"(
+        mgr = CardTableMgr.Instance
+        mgr:SetCourseViewInfo('CardFront_0', 'card_back', 'card_back_other', 1, false, false)
+        hands, views = {}, {}
+        for seat = 1, 4 do
+            hands[seat] = window.transform:Find('Seat' .. seat):GetComponent(PlayerTable)
+            hands[seat]:RegistPlayerTab(seat)
+            views[seat] = window.transform:Find('View' .. seat):GetComponent(PlayerView)
+            views[seat]:RegistPlayerview(seat)
+        end
+
+        local lastId = 0
+        FXEffectManager.Instance:SetGetInstanceIdFunc(function() lastId = lastId + 1 return lastId end)
+
+        answers, asked = {}, {}
+        CardTableMgr.RegistLuaGameplayInterface(function(name, ...)
+            local words = table.pack(name, ...)
+            for i = 1, words.n do words[i] = tostring(words[i]) end
+            asked[#asked + 1] = table.concat(words, ':')
+            local answer = answers[name]
+            if type(answer) == 'function' then return answer(...) end
+            return answer
+        end)
+        function Asked()
+            local all = table.concat(asked, ' ')
+            asked = {}
+            return all
+        end
+        function Card(type, uid, seat, buffs) return CardInfo(type, buffs or {}, uid, seat) end
+    )");
+}
+
+void Table::Deal(int seat, const std::vector<int>& types, int firstUid) {
+    SetGlobal("dealt", kiln::Table::NewList(std::vector<kiln::Value>(types.begin(), types.end())));
+    Lua(kiln::Format(R"(
+        local hand = hands[{0}]
+        for i, type in ipairs(dealt) do hand:SpawnCard(Card(type, {1} + i - 1, {0}), true, true) end)",
+                     seat, firstUid));
+    PlayerTable::GetPlayerTabBySiteId(seat)->InitArrangeCards(0);
+    content.FinishLoads();
+    Step();
+    Lua("Asked()");
+}
+
+}  // namespace zib::test
