@@ -3690,6 +3690,37 @@ function HTTPHelper.SimpleHttpPostImpl(arg1, arg2, arg3) end
 ---@param arg3 function
 function HTTPHelper.SimpleHttpPostLua(arg1, arg2, arg3) end
 
+---@class HallTabArranger : Behaviour
+---@field IsRevertAngle boolean
+---@field IsSymmetry boolean
+---@field Radius number
+---@field RiseUpHight number
+---@field RiseUpTabSpace number
+---@field SideRotateCorrect number
+---@field TabRangeMax number
+---@field TabSpace number
+---@field TweenDuration number
+---@field Instance HallTabArranger
+HallTabArranger = {}
+
+---@param arg1 integer
+function HallTabArranger:SelectTab(arg1) end
+
+---@class HallTabObj : Behaviour
+---@field IsSelected boolean
+---@field NormalSize Vector2
+---@field RiseUpSize Vector2
+---@field RtSelf RectTransform
+---@field TabIndex integer
+HallTabObj = {}
+
+---@param arg1 Vector3
+---@param arg2 Vector3
+---@param arg3 number
+function HallTabObj:ArrangeSelf(arg1, arg2, arg3) end
+
+function HallTabObj:Set2Top() end
+
 ---@class HandBookAutoFlip : Behaviour
 ---@field AnimationFramesCount integer
 ---@field ControledBook HandBookFlip
@@ -4685,6 +4716,28 @@ Melkman = {}
 ---@return Vector2[]
 function Melkman:GetTubaoPoint() end
 
+---@class MergeFoodItem : Behaviour
+---@field AutoMergeMoveTime number
+---@field BornToMergeTime number
+---@field ChangePosTime number
+---@field DragBackTime number
+---@field FlyToOrderTime number
+---@field GuideMoveDistance number
+---@field GuideMoveTime number
+---@field GuideTrance Transform
+---@field ease Ease
+---@field loopTyp LoopType
+MergeFoodItem = {}
+
+function MergeFoodItem:BackGuideState() end
+
+---@param arg1 Vector3
+function MergeFoodItem:EnterGuideState(arg1) end
+
+---@param arg1 integer
+---@return number
+function MergeFoodItem:GetMoveTime(arg1) end
+
 ---@class Mesh : Asset
 ---@field triangles integer[]
 ---@field vertices Vertex[]
@@ -5478,7 +5531,6 @@ function PlayableDirectorListener:Play(arg1, arg2) end
 
 function PlayableDirectorListener:Stop() end
 
-<<<<<<< HEAD
 ---@class PlayerInfo
 ---@field BaseScore string
 ---@field BeCatchTotalCt integer
@@ -5525,7 +5577,7 @@ function PlayerInfo:ToString() end
 ---@field VipHideFlag integer
 ---@field VipLevel integer
 PlayerInfoItem = {}
-=======
+
 ---@class PlayerTable : Behaviour
 ---@field ArrangeDuration number
 ---@field BuffInitDuration number
@@ -5738,7 +5790,6 @@ function PlayerView:TurnLeave() end
 ---@param arg1 integer
 ---@return PlayerView
 function PlayerView.GetPlayerViewBySiteId(arg1) end
->>>>>>> main
 
 ---@class PluginCommonInfo
 ---@field WWW_LOCAL_PREFIX nil
@@ -6128,6 +6179,45 @@ function Quav:WaitTransactionComplete(arg1) end
 
 ---@class QuavTransaction : Transaction
 QuavTransaction = {}
+
+---@class RankUpHelper : Behaviour
+---@field AfterEndAnimationWaitTime number
+---@field AfterMovePlayWaitTime number
+---@field AfterStartAnimationWaitTime number
+---@field DoMoveTypeTime number[]
+---@field FinalYOffset number
+---@field ItemContent GameObject
+---@field MoveCurveEaseType Ease
+---@field MyContentInfo GameObject
+---@field TopYNum number
+RankUpHelper = {}
+
+---@param arg1 integer
+---@param arg2 GameObject
+---@return number
+function RankUpHelper:GetFinalYOffsetByType(arg1, arg2) end
+
+---@param arg1 GameObject
+---@return Vector3
+function RankUpHelper:GetPosByDiffParent(arg1) end
+
+function RankUpHelper:OnShowRankUpPrepare() end
+
+---@param arg1 function
+---@param arg2 function
+---@param arg3 function
+function RankUpHelper:SetCallback(arg1, arg2, arg3) end
+
+---@param arg1 integer
+---@param arg2 integer
+---@param arg3 integer
+---@param arg4 GameObject
+---@param arg5 GameObject
+function RankUpHelper:SetRankUpCfg(arg1, arg2, arg3, arg4, arg5) end
+
+function RankUpHelper:ShowRankUpEffect() end
+
+function RankUpHelper:TweenMoveScroll() end
 
 ---@class RawImage : Graphic
 ---@field texture Texture
@@ -6601,6 +6691,10 @@ function RichText.GetOutputText(arg1) end
 ---@param arg1 string
 ---@return boolean
 function RichText.IsWebAddress(arg1) end
+
+---@class RotationAutoKeeper : Behaviour
+---@field KeepRotation Vector3
+RotationAutoKeeper = {}
 
 ---@class RoutineStarter : Behaviour
 ---@field Instance RoutineStarter
@@ -12464,6 +12558,12 @@ EnumPropState = {
     ChangeCard = 1,
 }
 
+---@enum EnumRankUpMoveType
+EnumRankUpMoveType = {
+    eInScroll = 1,
+    eBottomToTop = 2,
+}
+
 ---@enum EnumRoomAnimType
 EnumRoomAnimType = {
     ePlayCard = 1,
@@ -12891,6 +12991,15 @@ LoopType = {
     Restart = 0,
     Yoyo = 1,
     Incremental = 2,
+}
+
+---@enum MergeMoveType
+MergeMoveType = {
+    Back = 1,
+    Change = 2,
+    Born = 3,
+    ToOrder = 4,
+    AutoMerge = 5,
 }
 
 ---@enum MoveToTableType
