@@ -206,16 +206,26 @@ void Card::ClearCardMoveTween() {
 // Drawing.
 
 void Card::LoadFace(Handle<Image> image, const std::string& name) {
+    LoadSpriteOnce(image, CardTableMgr::Current().GetUseCardRes(name));
+}
+
+void Card::LoadSpriteOnce(const Handle<Image>& image, const std::string& path) {
     if (!image) return;
-    KeyedBinders::LoadSprite(*image, CardTableMgr::Current().GetUseCardRes(name), Value(Handle<Card>(this)));
+    const Handle<Image>* const faces[] = {&ImgBack, &ImgFront, &ImgFunc, &ImgCorner};
+    const auto slot = std::ranges::find_if(faces, [&](const Handle<Image>* face) { return *face == image; });
+    const Value owner(Handle<Card>(this));
+    if (slot == std::end(faces)) return KeyedBinders::LoadSprite(*image, path, owner);
+    // One reference for each face: a card that comes back from the pool asks again for what it shows already.
+    std::string& held = m_FacePaths[static_cast<size_t>(slot - std::begin(faces))];
+    if (held == path) return;
+    if (!held.empty()) ResourceManager::Instance().DestroyOrCancelAsset(held, owner);
+    held = path;
+    KeyedBinders::LoadSprite(*image, path, owner);
 }
 
 void Card::ReadyRes(bool isShowOtherBack) {
     const CardTableMgr& table = CardTableMgr::Current();
-    if (ImgBack) {
-        KeyedBinders::LoadSprite(*ImgBack, isShowOtherBack ? table.CardBackOtherPath : table.CardBackPath,
-                                 Value(Handle<Card>(this)));
-    }
+    LoadSpriteOnce(ImgBack, isShowOtherBack ? table.CardBackOtherPath : table.CardBackPath);
     DrawFront();
 }
 
@@ -267,12 +277,18 @@ void Card::ReadyHightRes(bool forceTop) {
     if (!ImgHighlight) return;
     const CardTableMgr& table = CardTableMgr::Current();
     const std::string& path = IsSelfCard() || forceTop ? table.CardHightPath : table.CardHightOtherPath;
+    if (path == m_HighlightPath) return;
+    if (!m_HighlightPath.empty())
+        ResourceManager::Instance().DestroyOrCancelAsset(m_HighlightPath, Value(Handle<Card>(this)));
+    m_HighlightPath = path;
     // The material alone: the highlight shows only while the card is highlighted.
-    ResourceManager::Instance().GetAsset<Material>(path, Value(Handle<Card>(this)),
-                                                   ForThisUse([](Card& self, const Ref<Material>& material) {
-                                                       if (material && self.ImgHighlight)
-                                                           self.ImgHighlight->SetMaterial(material);
-                                                   }));
+    ResourceManager::Instance().GetAsset<Material>(
+        path, Value(Handle<Card>(this)),
+        ForThisUse([](Card& self, const Ref<Material>& material) { self.OnHightLoaded(material); }));
+}
+
+void Card::OnHightLoaded(const Ref<Material>& material) {
+    if (material && ImgHighlight) ImgHighlight->SetMaterial(material);
 }
 
 void Card::SetTopLayer(bool reset, const std::string& sortLayer, int orderLayer) {

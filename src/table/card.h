@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <map>
 #include <string>
 #include <vector>
@@ -17,6 +18,7 @@ class Animator;
 class Button;
 class GameObject;
 class Image;
+class Material;
 class Text;
 }  // namespace kiln
 
@@ -104,6 +106,8 @@ public:
     void DrawColor(int col);
     void SetCardsNum(bool isShow, int cardsNum, bool showAnim);
     void ReadyHightRes(bool forceTop);
+    /// Puts the material on the highlight image, which stays as it is otherwise.
+    void OnHightLoaded(const kiln::Ref<kiln::Material>& material);
     /// The order −8888 stands for the sibling index + 110.
     void SetTopLayer(bool reset, const std::string& sortLayer, int orderLayer);
 
@@ -353,6 +357,7 @@ private:
     void SpawnTimedFx(int Card::*effectId, int Card::*timer, const std::string& path, kiln::Vector3 offset,
                       uint32_t lifeTime);
     void LoadFace(kiln::Handle<kiln::Image> image, const std::string& name);
+    void LoadSpriteOnce(const kiln::Handle<kiln::Image>& image, const std::string& path);
     kiln::Animator* CardAnimator() const;
     void SetTrigger(kiln::AnimatorId name) const;
     void SetBool(kiln::AnimatorId name, bool value) const;
@@ -398,6 +403,9 @@ private:
     int m_PendingIceCreamFxId = 0;
     bool m_HasOwnSorting = false;
     bool m_InPool = false;
+    /// What the back, front, function and corner images were last asked to show, and the highlight's material.
+    std::array<std::string, 4> m_FacePaths;
+    std::string m_HighlightPath;
 };
 
 }  // namespace zib

@@ -13,6 +13,7 @@
 #include "table/template_fields.h"
 #include "ui/keyed_binders.h"
 #include "widgets/animation/animation_helper.h"
+#include "widgets/animation/emoji_control.h"
 #include "widgets/image/ui_image.h"
 
 namespace zib {
@@ -257,6 +258,7 @@ void CardTableMgr::ClearBuffEff(const Handle<Transform>& pivot) {
 void CardTableMgr::OnGameEnd() {
     if (instance && instance->CardPipeTrapStackCt) instance->CardPipeTrapStackCt->SetLocalScale(Vector3(0));
     ClearDiscardPipe();
+    EmojiControl::DestroyTexPool();
     if (!instance || !instance->_autoClearPool) return;
     SimpleObjectPool<Handle<Card>>& pool = instance->_cardInstCachePool;
     std::vector<Handle<Card>> pooled;

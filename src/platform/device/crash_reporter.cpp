@@ -29,14 +29,20 @@ public:
         m_Version = version;
     }
 
+    void SetUserId(const std::string& userId) override {
+        const std::scoped_lock lock(m_Mutex);
+        m_UserId = userId;
+    }
+
     // On the caller's thread, because the process may be about to end.
     void RecordException(std::string_view message) override {
         const std::scoped_lock lock(m_Mutex);
         if (m_Count == kMaxReports) return;
         if (m_Count++ == 0) m_File.open(Application::InternalPath() + "/crash_reports.jsonl");
-        m_File << ToJson(
-                      Table::NewMap({{"time", Time::UtcMilliseconds()}, {"version", m_Version}, {"message", message}}))
-               << std::endl;
+        const Table report =
+            Table::NewMap({{"time", Time::UtcMilliseconds()}, {"version", m_Version}, {"message", message}});
+        if (!m_UserId.empty()) report.Set("userId", m_UserId);
+        m_File << ToJson(report) << std::endl;
     }
 
 private:
@@ -46,6 +52,7 @@ private:
     std::mutex m_Mutex;
     std::ofstream m_File;
     std::string m_Version;
+    std::string m_UserId;
     int m_Count = 0;
 };
 

@@ -25,6 +25,8 @@ public:
     virtual void Initialize(bool uncaughtExceptionsAreFatal) = 0;
     /// The release that the reports belong to.
     virtual void SetVersion(const std::string& version) = 0;
+    /// The player that the reports belong to.
+    virtual void SetUserId(const std::string& userId) = 0;
     /// As one that was not fatal.
     virtual void RecordException(std::string_view message) = 0;
 };

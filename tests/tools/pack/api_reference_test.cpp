@@ -41,9 +41,11 @@ TEST(ApiReference, ShowsOverloadsKindsInheritanceAndMembers) {
                                               HasSubstr("| `m_PauseGame` | boolean |  |\n"),
                                               HasSubstr("| `AppMain.Instance` | [AppMain](AppMain.md) | read-only")));
     EXPECT_THAT(files.at("EnumTickType.md"), HasSubstr("| `Once` |"));
-    EXPECT_THAT(files.at("zib.lua"),
-                AllOf(HasSubstr("---@class AppMain : Behaviour\n"), HasSubstr("---@enum EnumTickType\n"),
-                      HasSubstr("---@overload fun(arg1: function, arg2: integer, arg3: EnumTickType): integer\n")));
+    EXPECT_THAT(files.at("lua/AppMain.lua"),
+                AllOf(testing::StartsWith("---@meta\n"), HasSubstr("---@class AppMain : Behaviour\n")));
+    EXPECT_THAT(files.at("lua/EnumTickType.lua"), HasSubstr("---@enum EnumTickType\n"));
+    EXPECT_THAT(files.at("lua/TickMgr.lua"),
+                HasSubstr("---@overload fun(arg1: function, arg2: integer, arg3: EnumTickType): integer\n"));
 }
 
 }  // namespace

@@ -6,8 +6,8 @@
 namespace zib::pack {
 
 /// What scripts can reach, from the descriptions of the classes: one Markdown page for each class and each
-/// enumeration, an index, and annotations that a Lua language server reads. From file names to their text; the same
-/// build gives the same files.
+/// enumeration, an index, and for each the annotations that a Lua language server reads, below "lua/". From file names
+/// to their text; the same build gives the same files.
 std::map<std::string, std::string> ApiReference();
 
 /// Writes `ApiReference` into `directory`, and removes the files there that it no longer has.

@@ -1,0 +1,71 @@
+#include "sdk/facade/zeph_request_url_env_manager.h"
+
+#include <array>
+#include <string>
+
+#include "platform/java/java_object.h"
+#include "platform/reflect/class.h"
+#include "sdk/android/proxies.h"
+#include "sdk/android/zeph_android_sdk.h"
+#include "sdk/common/zeph_debug.h"
+#include "sdk/facade/zephsdk_api.h"
+
+namespace zib::sdk {
+
+using ApiEnv = ZephRequestUrlEnvManager::ApiEnv;
+
+namespace {
+
+using namespace kiln;
+
+/// The analytics upload action of each SDK module, by its tag, in the order the SDK is told them.
+struct UploadTag {
+    const char* tag;
+    const char* module;
+};
+constexpr std::array<UploadTag, 6> kUploadTags{{{"sdk", "zephsdk"},
+                                                {"webview", "webview"},
+                                                {"push_sdk", "push"},
+                                                {"cross_promotion_sdk", "crosspromotion"},
+                                                {"hovarin_ads_sdk", "adsdk"},
+                                                {"anr", "anr"}}};
+
+const char* NameOf(ApiEnv env) {
+    switch (env) {
+        case ApiEnv::TEST: return "TEST";
+        case ApiEnv::PREVIEW: return "PREVIEW";
+        case ApiEnv::RELEASE: return "RELEASE";
+    }
+    throw ArgumentError("{0} is not a request environment", static_cast<int32_t>(env));
+}
+
+}  // namespace
+
+ZephRequestUrlEnvManager& ZephRequestUrlEnvManager::Instance() {
+    static ZephRequestUrlEnvManager instance;
+    return instance;
+}
+
+void ZephRequestUrlEnvManager::SetRequestUrlEnv(ApiEnv env) {
+    const std::string name = NameOf(env);
+    ZEPHSDKAPI::Instance().IsZephSdkDebug(true);
+    const JavaObject& activity = ZephAndroidSDK::GetInstance().Activity();
+    JavaClass("com.hovarin.common.env.EnvManager").CallStatic("setEnvString", activity, name, false);
+    const std::string prefix = env == ApiEnv::RELEASE ? "sdk." : "testsdk.";
+    const JavaClass analytics("com.hovarin.common.bi.ZephCommonBIManager");
+    for (const UploadTag& upload : kUploadTags) {
+        analytics.CallStatic("addTagUploadAction", upload.tag, prefix + upload.module);
+    }
+    const std::string notice = "设置了请求环境：" + name;
+    ToastUtils::Init(activity);
+    ToastUtils::ShowToast(notice);
+    ZephDebug::Log(notice);
+}
+
+void ZephRequestUrlEnvManager::Describe(Class<ZephRequestUrlEnvManager>& type) {
+    type.StaticProperty("Instance", &Instance).Method("SetRequestUrlEnv", &ZephRequestUrlEnvManager::SetRequestUrlEnv);
+}
+KILN_CLASS(ZephRequestUrlEnvManager);
+KILN_ENUM(ApiEnv, TEST, PREVIEW, RELEASE);
+
+}  // namespace zib::sdk

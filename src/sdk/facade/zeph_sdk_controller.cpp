@@ -1,0 +1,97 @@
+#include "sdk/facade/zeph_sdk_controller.h"
+
+#include "platform/base/ordered_map.h"
+#include "platform/device/crash_reporter.h"
+#include "platform/reflect/class.h"
+#include "sdk/android/zeph_android_sdk.h"
+#include "sdk/facade/zephsdk_api.h"
+
+namespace zib::sdk {
+namespace {
+
+using namespace kiln;
+
+ZephAndroidSDK& Bridge() {
+    return ZephAndroidSDK::GetInstance();
+}
+
+}  // namespace
+
+ZephSDKController& ZephSDKController::Instance() {
+    static ZephSDKController instance;
+    return instance;
+}
+
+void ZephSDKController::InitGameMainHandler() {
+    Bridge().InitGameMainHandler();
+}
+
+Text ZephSDKController::GetAppsFlyerUID() {
+    return Bridge().Manager().Call<Text>("getAppsFlyerUID", Bridge().Activity());
+}
+
+void ZephSDKController::AddBICommonParam(const Text& key, const Text& value) {
+    ZEPHSDKAPI::Instance().AddBICommonParam(key, value);
+}
+
+void ZephSDKController::AddBICommonParamByLuaTable(const Table& luaTable) {
+    OrderedMap<std::string, std::string> params;
+    if (luaTable) {
+        for (const TableEntry& entry : luaTable.Entries()) {
+            if (entry.key.IsText() && entry.value.IsText()) params[std::string(entry.key.Text())] = entry.value.Text();
+        }
+    }
+    ZEPHSDKAPI::Instance().AddBICommonParam(&params);
+}
+
+void ZephSDKController::LogGameBI(const std::string& logType, const Table& dict) {
+    ZEPHSDKAPI::Instance().LogGameBI(logType, dict);
+}
+
+void ZephSDKController::CustomEventForBI(const std::string& eventName, const Text& jsonStr) {
+    ZEPHSDKAPI::Instance().LogGameJsonBI(eventName, jsonStr, false);
+}
+
+void ZephSDKController::CustomEventForAF(const Text& eventName, const Text& jsonStr) {
+    Bridge().Manager().Call("logEventToAppsFlyer", Bridge().Activity(), eventName, jsonStr);
+}
+
+void ZephSDKController::CustomEventForFB(const Text& eventName, const Text& jsonStr) {
+    Bridge().Manager().Call("logEventToFb", eventName, jsonStr);
+}
+
+void ZephSDKController::CustomEventForFirebase(const Text& eventName, const Text& jsonStr) {
+    Bridge().Manager().Call("logEventToFirebase", Bridge().Activity(), eventName, jsonStr);
+}
+
+void ZephSDKController::CustomEventForAllPlatform(const std::string& eventName, const Text& jsonStr) {
+    CustomEventForBI(eventName, jsonStr);
+    CustomEventForAF(eventName, jsonStr);
+    CustomEventForFB(eventName, jsonStr);
+    CustomEventForFirebase(eventName, jsonStr);
+}
+
+void ZephSDKController::SetFirebaseUserId(const Text& userId) {
+    Bridge().Manager().Call("setFirebaseUserId", Bridge().Activity(), userId);
+    CrashReporter::Current()->SetUserId(userId.value_or(""));
+}
+
+void ZephSDKController::Describe(Class<ZephSDKController>& type) {
+    using C = ZephSDKController;
+    type.StaticProperty("Instance", &Instance)
+        .Method("InitGameMainHandler", &C::InitGameMainHandler)
+        .Method("GetAppsFlyerUID", &C::GetAppsFlyerUID)
+        .Method("AddBICommonParam", &C::AddBICommonParam)
+        .Method("AddBICommonParamByLuaTable", &C::AddBICommonParamByLuaTable)
+        .Method("LogGameBI", &C::LogGameBI)
+        .Method("CustomEventForBI", &C::CustomEventForBI)
+        .Method("CustomEventForAF", &C::CustomEventForAF)
+        .Method("CustomEventForFB", &C::CustomEventForFB)
+        .Method("CustomEventForFirebase", &C::CustomEventForFirebase)
+        .Method("CustomEventForAllPlatform", &C::CustomEventForAllPlatform)
+        .Method("SetFirebaseUserId", &C::SetFirebaseUserId)
+        .Method("GoAppSystemSetting", &C::GoAppSystemSetting);
+}
+KILN_CLASS(ZephSDKController);
+
+}  // namespace zib::sdk

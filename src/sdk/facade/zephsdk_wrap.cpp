@@ -1,0 +1,449 @@
+#include "sdk/facade/zephsdk_wrap.h"
+
+#include <array>
+#include <charconv>
+#include <regex>
+
+#include "core/config/game_util.h"
+#include "core/log/debugger.h"
+#include "platform/base/format.h"
+#include "platform/base/thread.h"
+#include "platform/device/settings.h"
+#include "platform/reflect/class.h"
+#include "sdk/android/android_class_utils.h"
+#include "sdk/android/proxies.h"
+#include "sdk/android/zeph_android_sdk.h"
+#include "sdk/common/zeph_sdk_dispatcher.h"
+#include "sdk/facade/event_text.h"
+#include "sdk/facade/operations.h"
+#include "sdk/facade/zeph_request_url_env_manager.h"
+#include "sdk/facade/zephsdk_api.h"
+
+namespace zib::sdk {
+
+using ZEPHSDKConst = ZEPHSDKWrap::ZEPHSDKConst;
+
+namespace {
+
+using namespace kiln;
+using utils::AndroidClassUtils;
+using Key = ZEPHSDKConst;
+
+// The attribution SDK's keys belong to each build.
+const Setting<std::string> kAppsFlyerDevKey("sdk.appsFlyerDevKey");
+const Setting<std::string> kAppsFlyerAppId("sdk.appsFlyerAppId");
+
+constexpr std::string_view kPreviewGameIdPrefix = "20000";
+
+ZephAndroidSDK& Bridge() {
+    return ZephAndroidSDK::GetInstance();
+}
+ZEPHSDKAPI& Api() {
+    return ZEPHSDKAPI::Instance();
+}
+
+/// The event's text as the log may show it: the account's and the channel's tokens are masked.
+std::string ForLog(const Text& text) {
+    if (!text) return {};
+    if (text->find("token") == std::string::npos && text->find("sessionID") == std::string::npos) return *text;
+    static const std::regex kSecret(R"rx("(token|sessionID)"(\s*):(\s*)"(?:[^"\\]|\\.)*")rx");
+    return std::regex_replace(*text, kSecret, R"("$1"$2:$3"***")");
+}
+
+/// Raises "LoginDone"; a successful login first asks for the orders that an earlier run left open.
+StatusAction LoginHandler() {
+    return [](const StatusDictionary& result) {
+        if (result["success"].As<bool>()) ZEPHSDKWrap::Instance().RestoreOrder();
+        ZEPHSDKWrap::Instance().ZEPHSDKEvent(Key::LoginDone, event::Dictionary(result));
+    };
+}
+
+int32_t ParseGoodsId(const Text& goodsId) {
+    const std::string_view text = goodsId ? std::string_view(*goodsId) : std::string_view();
+    int32_t number = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size()) {
+        throw ArgumentError("the goods id \"{0}\" is not a decimal 32-bit integer", goodsId.value_or("nil"));
+    }
+    return number;
+}
+
+SDKLanguage LanguageOf(const Text& code) {
+    static constexpr std::array<std::pair<std::string_view, SDKLanguage>, 13> kLanguages{{
+        {"CN", SDKLanguage::ZhCn},
+        {"ZH_T", SDKLanguage::ZhHk},
+        {"EN", SDKLanguage::En},
+        {"NL", SDKLanguage::Dutch},
+        {"FR", SDKLanguage::French},
+        {"DE", SDKLanguage::German},
+        {"IT", SDKLanguage::Italian},
+        {"JP", SDKLanguage::Japanese},
+        {"PT", SDKLanguage::Portuguese},
+        {"RU", SDKLanguage::Russian},
+        {"ES", SDKLanguage::Spanish},
+        {"TR", SDKLanguage::Turkish},
+        {"PL", SDKLanguage::Polish},
+    }};
+    if (code) {
+        for (const auto& [name, language] : kLanguages) {
+            if (name == *code) return language;
+        }
+    }
+    return SDKLanguage::En;
+}
+
+constexpr std::array<AndroidHapticFeedbackType, 3> kVibrations{AndroidHapticFeedbackType::TYPE_LONG_PRESS,
+                                                               AndroidHapticFeedbackType::TYPE_EFFECT_CLICK,
+                                                               AndroidHapticFeedbackType::TYPE_EFFECT_HEAVY_CLICK};
+
+}  // namespace
+
+void ZEPHSDKWrap::SetZEPHSDKEventHandler(Function handler) {
+    m_Handler = std::move(handler);
+    m_HasHandler.store(static_cast<bool>(m_Handler), std::memory_order_release);
+}
+
+void ZEPHSDKWrap::ZEPHSDKEvent(const std::string& eventKey, const Text& rawResult) {
+    Debugger::Log("ZEPHSDKEvent: " + eventKey + "; " + ForLog(rawResult));
+    if (!m_HasHandler.load(std::memory_order_acquire)) return;
+    if (IsMainThread()) {
+        RaiseOnMainThread(eventKey, rawResult);
+        return;
+    }
+    ZephSdkDispatcher::InvokeAsync([eventKey, rawResult] { Instance().RaiseOnMainThread(eventKey, rawResult); });
+}
+
+void ZEPHSDKWrap::RaiseOnMainThread(const std::string& eventKey, const Text& rawResult) {
+    // A copy: the handler may replace itself.
+    if (const Function handler = m_Handler) handler.Call(eventKey, ToValue(rawResult));
+}
+
+void ZEPHSDKWrap::AttachListener() {
+    const JavaObject& manager = Bridge().Manager();
+    manager.Call("setDeepLinkListener",
+                 proxy::OnDeepLinkListener(event::Raise<event::Dictionary>(Key::DeepLinkCallback)));
+    manager.Call("setLogoutCallback", proxy::SdkLogoutCallback(event::Raise<event::Dictionary>(Key::LogoutDone)));
+    Api().SetPaymentListener(event::Raise<event::Dictionary>(Key::OnPayment));
+    // The web payment's listener means nothing on Android.
+    manager.Call("setLinkChannelListener",
+                 proxy::OnLinkChannelListener(event::Raise<event::Dictionary>(Key::LinkChannelDone)));
+    manager.Call("setOnSwitchAccountListener",
+                 proxy::OnSwitchAccountListener(event::Raise<event::ChannelNumber>(Key::SwitchAccount)));
+    Bridge()._jsBridgeCallAction.Set(event::Raise<event::Raw>(Key::WebJsCallBack));
+    manager.Call("setZephWebJsBridgeCallListener",
+                 proxy::OnZephWebJsBridgeCallListener(event::Raise<event::Raw>(Key::ZephWebJsCallBack)));
+    manager.Call("setOnShowPrivacyViewListener",
+                 proxy::OnShowPrivacyViewListener(event::RaiseWith(Key::OnPrivacyShow, std::nullopt)));
+    manager.Call("setOnCheckAgeGateListener",
+                 proxy::OnCheckAgeGateListener(event::Raise<event::Dictionary>(Key::OnCheckAgeGate)));
+}
+
+void ZEPHSDKWrap::InitSDK(const Text& gameId, const Text& gameKey, const Text&) {
+    if (!GameUtil::IsPublishChannel() && gameId && gameId->starts_with(kPreviewGameIdPrefix)) {
+        ZephRequestUrlEnvManager::Instance().SetRequestUrlEnv(ZephRequestUrlEnvManager::ApiEnv::PREVIEW);
+    }
+    Api().InitZephSdk(gameId, gameKey, event::Raise<event::Dictionary>(Key::InitSDKDone));
+}
+
+void ZEPHSDKWrap::InitAppsFlyer() {
+    // The attribution SDK's wait for the tracking authorisation only means something on iOS.
+    Api().InitAppsFlyer(kAppsFlyerDevKey.Get(), kAppsFlyerAppId.Get());
+}
+
+void ZEPHSDKWrap::LoginWithChannel(LoginChannel channel) {
+    const int32_t id = static_cast<int32_t>(channel);
+    Bridge().Manager().Call("login", AndroidClassUtils::GetChannelType(id),
+                            proxy::SdkLoginCallback(LoginHandler(), id));
+}
+
+void ZEPHSDKWrap::ThirdLoginWithChannel(LoginChannel channel) {
+    Bridge().Manager().Call("loginChannelWithNoAuth", AndroidClassUtils::GetChannelType(static_cast<int32_t>(channel)),
+                            proxy::OnLoginChannelCallback(LoginHandler()));
+}
+
+void ZEPHSDKWrap::Pay(const Text& goodsId, const Text& serverId, const Text& extInfo, const Text& gameProductId) {
+    Api().Pay(goodsId, serverId, extInfo, gameProductId);
+}
+
+void ZEPHSDKWrap::RestoreOrder() {
+    Debugger::Log("[Payment] - RestoreOrder");
+    Api().RestoreOrder();
+}
+
+void ZEPHSDKWrap::FetchLastOrderInfo(const Text& goodsId) {
+    const int32_t id = ParseGoodsId(goodsId);
+    Bridge().Manager().Call(
+        "queryLastOrder", id,
+        proxy::OnQueryLastOrderCallback(event::Raise<event::Dictionary>(Key::FetchLastOrderInfo), id));
+}
+
+void ZEPHSDKWrap::CreateDeepLinkUrl(const Text& extrInfo, const Text& title, const Text& desc, int32_t templateId,
+                                    const Text& shareImg) {
+    DeepLinkPageParam& param = deepLinkPageParam ? *deepLinkPageParam : deepLinkPageParam.emplace();
+    param.Title = title;
+    param.Desc = desc;
+    param.TemplateID = templateId;
+    param.ShareImage = shareImg;
+    Bridge().Manager().Call(
+        "createDeepLinkUrlV2", extrInfo, AndroidClassUtils::GetAndroidDeepLinkPageParam(&param),
+        proxy::OnCreateDeepLinkUrlCallback(event::Raise<event::Dictionary>(Key::DeepLinkCreateDone)));
+}
+
+void ZEPHSDKWrap::ShareLinkToMessenger(const Text& url) {
+    ZephAndroidSDK& bridge = Bridge();
+    bridge.ShareActions().ShareLinkToMessengerAction.Set(event::Raise<event::Integer>(Key::ShareLinkToMessenger));
+    bridge.Manager().Call("setFacebookShareListener", bridge.ShareListener());
+    bridge.Manager().Call("shareLinkToFbMessenger", bridge.Activity(), url);
+}
+
+void ZEPHSDKWrap::OpenApp(const Text& apkName, const Text& extraData) {
+    const bool opened = Bridge().Manager().Call<bool>("openApp", Bridge().Activity(), apkName, extraData);
+    ZEPHSDKEvent(Key::OpenApp, event::Boolean(opened));
+}
+
+void ZEPHSDKWrap::OpenSchemeUrl(const Text& url, const Function& action) {
+    Api().OpenSchemeUrl(url, action ? BoolAction([action](bool opened) { action.Call(opened); }) : BoolAction());
+}
+
+void ZEPHSDKWrap::OpenWebview(const Text& url, bool enableForward, bool enableGoback, bool enableRefresh,
+                              bool showToolBar, bool disableAndroidBackKey) {
+    OpenWebParam& param = webParam ? *webParam : webParam.emplace();
+    param.enableForward = enableForward;
+    param.enableGoback = enableGoback;
+    param.enableRefresh = enableRefresh;
+    param.showToolBar = showToolBar;
+    param.disableAndroidBackKeyEvent = disableAndroidBackKey;
+    ZephAndroidSDK& bridge = Bridge();
+    // The page's script channel of this moment; pages opened later get the one set then.
+    const auto pageCall = bridge._jsBridgeCallAction.Get();
+    JsonAction onPageCall;
+    if (pageCall) onPageCall = [pageCall](const std::string& json) { pageCall(json); };
+    bridge.Manager().Call("openWeb", bridge.Activity(), url, AndroidClassUtils::GetAndroidWebOptions(param),
+                          proxy::OnOpenWebListener(event::RaiseWith(Key::WebViewClose, ""), std::move(onPageCall)));
+}
+
+void ZEPHSDKWrap::OpenZephWebview(const Text& urlStr, bool showRefresh, bool showShare, bool showBack,
+                                  bool appendPlatform, bool enableWebCache) {
+    OpenZephWebParam& param = zephWebPatram ? *zephWebPatram : zephWebPatram.emplace();
+    param.showRefresh = showRefresh;
+    param.showShare = showShare;
+    param.showBack = showBack;
+    param.appendPlatform = appendPlatform;
+    param.enableWebCache = enableWebCache;
+    ZephAndroidSDK& bridge = Bridge();
+    bridge.Manager().Call("openZephWeb", bridge.Activity(),
+                          AndroidClassUtils::GetZephUrl(urlStr, param.enableWebCache, param.appendPlatform),
+                          AndroidClassUtils::GetZephWebOptions(param),
+                          proxy::OnWebCloseCallback(event::RaiseWith(Key::ZephWebViewClose, "")));
+}
+
+void ZEPHSDKWrap::UpdateAiHelpUserInfo(const Text& userId, const Text& userName, const Text& serverId) {
+    AiHelpUserInfo& info = aiHelpUserInfo ? *aiHelpUserInfo : aiHelpUserInfo.emplace();
+    info.UserId = userId;
+    info.UserName = userName;
+    info.ServerId = serverId;
+    // Every player is sent the same support tags and custom data.
+    info.Tags = std::vector<std::string>{"vip", "highlevel"};
+    info.CustomData.emplace();
+    (*info.CustomData)["key1"] = Value("vaule_1");
+    (*info.CustomData)["key2"] = Value("value_2");
+    Bridge().Manager().Call("updateAIHelpUserInfo", AndroidClassUtils::GetAiHelpUserInfo(info));
+}
+
+AiHelpConversationParam& ZEPHSDKWrap::ConversationParam(const Text& welcomeText, const Text& storyNode,
+                                                        bool isBotSupport, bool showConversationInBotPage) {
+    AiHelpConversationParam& param =
+        aiHelpConversationParam ? *aiHelpConversationParam : aiHelpConversationParam.emplace();
+    param.WelcomeText = welcomeText;
+    param.StoryNode = storyNode;
+    param.IsBotSupport = isBotSupport;
+    param.ShowConversationInBotPage = showConversationInBotPage;
+    return param;
+}
+
+void ZEPHSDKWrap::ShowConversation(const Text& welcomeText, const Text& storyNode, bool isBotSupport,
+                                   bool showConversationInBotPage) {
+    const auto& param = ConversationParam(welcomeText, storyNode, isBotSupport, showConversationInBotPage);
+    Bridge().Manager().Call("showConversation", AndroidClassUtils::GetAiHelpConversationParam(param));
+}
+
+void ZEPHSDKWrap::ShowAllFaqSections(const Text& welcomeText, const Text& storyNode, bool isBotSupport,
+                                     bool showConversationInBotPage, int32_t moment) {
+    const auto& param = ConversationParam(welcomeText, storyNode, isBotSupport, showConversationInBotPage);
+    Bridge().Manager().Call("showAllFAQSections", moment, AndroidClassUtils::GetAiHelpConversationParam(param));
+}
+
+void ZEPHSDKWrap::ShowFaqSection(const Text& key, const Text& welcomeText, const Text& storyNode, bool isBotSupport,
+                                 bool showConversationInBotPage, int32_t moment) {
+    const auto& param = ConversationParam(welcomeText, storyNode, isBotSupport, showConversationInBotPage);
+    Bridge().Manager().Call("showFAQSection", key, moment, AndroidClassUtils::GetAiHelpConversationParam(param));
+}
+
+void ZEPHSDKWrap::ShowSingleFaq(const Text& key, const Text& welcomeText, const Text& storyNode, bool isBotSupport,
+                                bool showConversationInBotPage, int32_t moment) {
+    const auto& param = ConversationParam(welcomeText, storyNode, isBotSupport, showConversationInBotPage);
+    Bridge().Manager().Call("showSingleFAQ", key, moment, AndroidClassUtils::GetAiHelpConversationParam(param));
+}
+
+void ZEPHSDKWrap::OpenAiHelpPush() {
+    Debugger::Log("OpenAiHelpPush");
+    Bridge().Manager().Call("initAIHelpPushNotification");
+}
+
+void ZEPHSDKWrap::SetAiHelpPushMessageListener() {
+    Bridge().Manager().Call("setOnReceiveAIHelpPushListener", proxy::OnReceiveAIHelpPushListener([](const Text& text) {
+                                Debugger::Log("AIHelp Push Message ：" + text.value_or(""));
+                                Instance().ZEPHSDKEvent(Key::AiHelpPushMessage, text);
+                            }));
+}
+
+void ZEPHSDKWrap::SetAiHelpUnreadMessageCountPollingListener() {
+    Bridge().Manager().Call("setAIHelpUnreadMessageCountListener",
+                            proxy::OnAIHelpUnreadMessageCountPollingListener([](int32_t count) {
+                                Debugger::LogFormat("AIHelp Unread Message ：{0}", count);
+                                Instance().ZEPHSDKEvent(Key::AiHelpUnreadMessageCountPolling, event::Integer(count));
+                            }));
+}
+
+void ZEPHSDKWrap::GetAgeInfoAndAdMobLawRegion() {
+    Api().GetAgeInfoAndAdMobLawRegion([this](const StatusDictionary& result) {
+        ZEPHSDKEvent(Key::OnGetAgeInfo, event::Integer(result["ageState"].As<int32_t>()));
+    });
+}
+
+bool ZEPHSDKWrap::CheckNotificationEnabledStatus() {
+    const int32_t status = Api().CheckPermissionStatus(ZephPermission::Notification);
+    switch (status) {
+        case ZephPermissionStatus::PermissionDenied: Debugger::LogWarning("pushsdk-拒绝推送权限 "); break;
+        case ZephPermissionStatus::PermissionGranted: Debugger::LogWarning("pushsdk-接受推送权限 "); break;
+        case ZephPermissionStatus::CanShowRequestPermissionUI:
+            Debugger::LogWarning("pushsdk-系统还没响应或者没有调用注册接口 ");
+            break;
+        default: break;
+    }
+    return status == ZephPermissionStatus::PermissionGranted;
+}
+
+int32_t ZEPHSDKWrap::GetNotificationStatus() {
+    return Api().CheckPermissionStatus(ZephPermission::Notification);
+}
+
+void ZEPHSDKWrap::RequestUserNotificationAuthorization() {
+    if (Api().CheckPermissionStatus(ZephPermission::Notification) != ZephPermissionStatus::CanShowRequestPermissionUI) {
+        return;
+    }
+    Debugger::LogWarning("pushsdk RequestUserNotificationAuthorization");
+    Api().RequestPermission(ZephPermission::Notification, [](bool granted) {
+        Debugger::LogWarning("pushsdk-result" + *event::Boolean(granted));
+        Instance().ZEPHSDKEvent(Key::GetIOSPushPermissionDone, granted ? R"({"result":true})" : R"({"result":false})");
+    });
+}
+
+bool ZEPHSDKWrap::IsSupportVibrate() {
+    for (const AndroidHapticFeedbackType type : kVibrations) {
+        if (!Api().IsAndroidHapticFeedbackSupport(type)) return false;
+    }
+    return true;
+}
+
+void ZEPHSDKWrap::DoVibrate(int32_t type) {
+    const int32_t index = type - static_cast<int32_t>(UniVibrateType::Light);
+    if (index < 0 || index >= static_cast<int32_t>(kVibrations.size())) return;
+    Api().AndroidHapticFeedback(kVibrations[index]);
+}
+
+void ZEPHSDKWrap::UpdateSDKLang(const Text& lang) {
+    Api().SetLanguage(LanguageOf(lang));
+}
+
+void ZEPHSDKWrap::UploadFile(const std::string& fileData, int32_t type) {
+    Api().UploadFile(fileData, type, event::Raise<event::RawJson>(Key::UploadFile));
+}
+
+void ZEPHSDKWrap::Describe(Class<ZEPHSDKWrap>& type) {
+    Singleton::Describe(type);
+    using W = ZEPHSDKWrap;
+    type.Property("ZEPHSDKEventHandler", &W::ZEPHSDKEventHandler, &W::SetZEPHSDKEventHandler)
+        .Method("ZEPHSDKEvent", &W::ZEPHSDKEvent)
+        .Method("AttachListener", &W::AttachListener)
+        .Method("InitSDK", &W::InitSDK)
+        .Method("InitAppsFlyer", &W::InitAppsFlyer)
+        .Method("LoginWithChannel", &W::LoginWithChannel)
+        .Method("ThirdLoginWithChannel", &W::ThirdLoginWithChannel)
+        .Method("Pay", &W::Pay)
+        .Method("RestoreOrder", &W::RestoreOrder)
+        .Method("FetchLastOrderInfo", &W::FetchLastOrderInfo)
+        .Method("GetAppstoreCountryCode", &W::GetAppstoreCountryCode)
+        .Method("CreateDeepLinkUrl", &W::CreateDeepLinkUrl)
+        .Method("ShareLinkToMessenger", &W::ShareLinkToMessenger)
+        .Method("OpenApp", &W::OpenApp)
+        .Method("OpenSchemeUrl", &W::OpenSchemeUrl)
+        .Method("OpenWebview", &W::OpenWebview)
+        .Method("OpenZephWebview", &W::OpenZephWebview)
+        .Method("UpdateAiHelpUserInfo", &W::UpdateAiHelpUserInfo)
+        .Method("ShowConversation", &W::ShowConversation)
+        .Method("ShowAllFaqSections", &W::ShowAllFaqSections)
+        .Method("ShowFaqSection", &W::ShowFaqSection)
+        .Method("ShowSingleFaq", &W::ShowSingleFaq)
+        .Method("OpenAiHelpPush", &W::OpenAiHelpPush)
+        .Method("SetAiHelpPushMessageListener", &W::SetAiHelpPushMessageListener)
+        .Method("SetAiHelpUnreadMessageCountPollingListener", &W::SetAiHelpUnreadMessageCountPollingListener)
+        .Method("GetAgeInfoAndAdMobLawRegion", &W::GetAgeInfoAndAdMobLawRegion)
+        .Method("CheckTrackingStatus", &W::CheckTrackingStatus)
+        .Method("CheckNotificationEnabledStatus", &W::CheckNotificationEnabledStatus)
+        .Method("GetNotificationStatus", &W::GetNotificationStatus)
+        .Method("RequestUserNotificationAuthorization", &W::RequestUserNotificationAuthorization)
+        .Method("IsSupportVibrate", &W::IsSupportVibrate)
+        .Method("DoVibrate", &W::DoVibrate)
+        .Method("UpdateSDKLang", &W::UpdateSDKLang)
+        .Method("UploadFile", &W::UploadFile);
+    DescribeOperations(type);
+}
+KILN_CLASS(ZEPHSDKWrap);
+
+void DescribeConstants(Class<ZEPHSDKConst>& type) {
+    for (const char* key : {Key::InitSDKDone,
+                            Key::DeepLinkCallback,
+                            Key::UpdateFriendList,
+                            Key::LoginDone,
+                            Key::LogoutDone,
+                            Key::DeepLinkCreateDone,
+                            Key::ShareLinkToMessenger,
+                            Key::WebViewClose,
+                            Key::WebJsCallBack,
+                            Key::ZephWebViewClose,
+                            Key::ZephWebJsCallBack,
+                            Key::GetDeviceInfoDone,
+                            Key::GetFirebaseAppInstanceIdDone,
+                            Key::LinkChannelDone,
+                            Key::SwitchAccount,
+                            Key::RequestTrackingDone,
+                            Key::GetUserInfoDone,
+                            Key::GetIOSPushPermissionDone,
+                            Key::OnPayment,
+                            Key::OnIosWebPayment,
+                            Key::QueryProductInfo,
+                            Key::QueryWebPayGoodsList,
+                            Key::FetchLastOrderInfo,
+                            Key::UploadFile,
+                            Key::OnPrivacyShow,
+                            Key::OpenApp,
+                            Key::AiHelpPushMessage,
+                            Key::AiHelpUnreadMessageCountPolling,
+                            Key::CheckThirdTokenState,
+                            Key::OnCheckAgeGate,
+                            Key::OnGetAgeInfo}) {
+        type.Constant(key, Value(key));
+    }
+    type.StaticProperty("AF_Devkey", [] { return kAppsFlyerDevKey.Get(); }).StaticProperty("AF_AppId", [] {
+        return kAppsFlyerAppId.Get();
+    });
+}
+KILN_CLASS_WITH(DescribeConstants, ZEPHSDKConst);
+
+using EnumAgeState = ZEPHSDKWrap::EnumAgeState;
+using UniVibrateType = ZEPHSDKWrap::UniVibrateType;
+KILN_ENUM(EnumAgeState, eUnkonw, eUnderAge, eAdult, ePreAdult);
+KILN_ENUM(UniVibrateType, Light, Medium, Heavy);
+
+}  // namespace zib::sdk

@@ -1,0 +1,239 @@
+// The scripts' facade of the platform SDK, driven from Lua against the SDK's stand-in.
+
+#include "platform/java/java_proxy.h"
+#include "sdk/facade/zephsdk_api.h"
+#include "sdk/facade/zephsdk_wrap.h"
+#include "sdk/sdk_fixture.h"
+
+namespace zib::sdk::test {
+namespace {
+
+using namespace kiln;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+/// A script that keeps every event it hears as "key | text", with "nil" for a null text.
+constexpr std::string_view kListen = R"(
+    heard = {}
+    sdk = ZEPHSDKWrap.Instance
+    sdk.ZEPHSDKEventHandler = function(key, text)
+        heard[#heard + 1] = key .. " | " .. (text == nil and "nil" or text)
+    end
+)";
+
+class Facade : public SdkTest {
+protected:
+    void SetUp() override {
+        SdkTest::SetUp();
+        // The facade lives for the process; an earlier test's handler belongs to a closed script environment.
+        ZEPHSDKWrap::Instance().SetZEPHSDKEventHandler({});
+        Lua(kListen);
+    }
+
+    /// What the scripts heard, after the SDK's thread and one frame have run.
+    std::vector<std::string> Heard() {
+        StandIn().CallStatic("settle");
+        Step();
+        std::vector<std::string> heard;
+        for (const Value& item : Lua("return heard").As<Table>().Items()) heard.push_back(item.ToString());
+        Lua("heard = {}");
+        return heard;
+    }
+
+    static JavaObject Argument(std::string_view method, int32_t index) {
+        return StandIn().CallStatic<JavaObject>("argument", method, index);
+    }
+};
+
+TEST_F(Facade, EventsReachTheHandlerOnTheMainThreadInArrivalOrder) {
+    EXPECT_EQ(Lua("return sdk.ZEPHSDKEventHandler ~= nil").As<bool>(), true);
+    Lua(R"(sdk:ZEPHSDKEvent("OnPrivacyShow", nil) sdk:ZEPHSDKEvent("WebViewClose", ""))");
+    // Raised on the main thread, they are heard at once.
+    EXPECT_THAT(Lua("return #heard").As<int32_t>(), 2);
+    EXPECT_THAT(Heard(), ElementsAre("OnPrivacyShow | nil", "WebViewClose | "));
+
+    // From Java threads, at the next frame and in order, after what the main thread raised meanwhile.
+    Lua("sdk:AttachListener()");
+    const JavaObject privacy = Argument("setOnShowPrivacyViewListener", 0);
+    const JavaObject web = Argument("setZephWebJsBridgeCallListener", 0);
+    Fire(privacy, "onCallback", {JavaValue()});
+    Fire(web, "onJsCall", {R"({"a":1})"});
+    Lua(R"(sdk:ZEPHSDKEvent("Mine", "now"))");
+    EXPECT_THAT(Heard(), ElementsAre("Mine | now", "OnPrivacyShow | nil", R"(ZephWebJsCallBack | {"a":1})"));
+
+    // Without a handler an event is logged and dropped.
+    Lua("sdk.ZEPHSDKEventHandler = nil");
+    Fire(privacy, "onCallback", {JavaValue()});
+    EXPECT_THAT(Heard(), IsEmpty());
+    EXPECT_THAT(Logged(), Contains("ZEPHSDKEvent: OnPrivacyShow; "));
+}
+
+TEST_F(Facade, AHandlersErrorReachesTheScriptThatRaisedTheEvent) {
+    Lua(R"(sdk.ZEPHSDKEventHandler = function(key) error("handler says no: " .. key) end)");
+    EXPECT_THAT(LuaError(R"(sdk:ZEPHSDKEvent("Mine", "x"))"), HasSubstr("handler says no: Mine"));
+    // Also from a coroutine.
+    EXPECT_THAT(Lua(R"(return select(2, coroutine.resume(coroutine.create(function()
+                    sdk:ZEPHSDKEvent("Inner", "y") end))))")
+                    .ToString(),
+                HasSubstr("handler says no: Inner"));
+}
+
+TEST_F(Facade, SigningInRestoresOpenOrdersFirstAndReportsTheAccount) {
+    Lua("sdk:AttachListener() sdk:LoginWithChannel(LoginChannel.Guest)");
+    EXPECT_THAT(Heard(), ElementsAre(R"(LoginDone | {"aid":"guest-1","gid":null,"token":null,"uname":"Guest",)"
+                                     R"("adultState":0,"channel":0,"extra":{"channelUserName":null,)"
+                                     R"("channelUserIconUrl":null,"channelUserFirstName":null,)"
+                                     R"("channelUserLastName":null,"channelUserId":null,"privacyInfo":""},)"
+                                     R"("success":true,"code":20000,"msg":"login success"})"));
+    const std::vector<std::string> calls = Calls();
+    const auto restore = std::find(calls.begin(), calls.end(), "checkAndRestoreUnfinishedOrder()");
+    EXPECT_NE(restore, calls.end());
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "checkAndRestoreUnfinishedOrder()"), 1);
+    EXPECT_THAT(Logged(), Contains("[Payment] - RestoreOrder"));
+
+    // A failed sign-in restores nothing.
+    StandIn().CallStatic("reset");
+    Lua("sdk:ThirdLoginWithChannel(LoginChannel.Facebook)");
+    Fire(Argument("loginChannelWithNoAuth", 1), "onFailed", {10006, "no network"});
+    EXPECT_THAT(Heard(), ElementsAre(R"(LoginDone | {"success":false,"code":10011,"msg":"no network","channelID":-1,)"
+                                     R"("gameID":0,"platform":"ANDROID","data":"","sdkUid":"","sessionID":"",)"
+                                     R"("channelUserName":"","channelUserIconUrl":"","channelUserFirstName":"",)"
+                                     R"("channelUserLastName":""})"));
+    EXPECT_THAT(Calls(), testing::Not(Contains("checkAndRestoreUnfinishedOrder()")));
+}
+
+TEST_F(Facade, TheLogNeverHoldsTheAccountsOrTheChannelsToken) {
+    Lua("sdk:ThirdLoginWithChannel(LoginChannel.Facebook) sdk:GetUserInfo()");
+    const JavaObject login = Bean("com.hovarin.kvsdk.bean.ChannelLoginData",
+                                  {{"getChannelId", 1}, {"getChannelLoginToken", "channel-secret"}});
+    Fire(Argument("loginChannelWithNoAuth", 1), "onSuccess", {login});
+    const JavaObject user = Bean("com.hovarin.kvsdk.bean.ZephUser", {{"getToken", "account \"secret"}});
+    Fire(Argument("getUserInfo", 0), "onSuccess", {user, JavaClass("java.util.HashMap").New()});
+    // The stand-in answers the user query of itself too, as not logged in.
+    const std::vector<std::string> heard = Heard();
+    EXPECT_THAT(heard, Contains(HasSubstr(R"("sessionID":"channel-secret")")));
+    EXPECT_THAT(heard, Contains(HasSubstr(R"("token":"account \"secret")")));
+    for (const std::string& line : Logged()) {
+        EXPECT_THAT(line, testing::Not(HasSubstr("secret"))) << line;
+    }
+    EXPECT_THAT(Logged(), Contains(HasSubstr(R"("sessionID":"***")")));
+    EXPECT_THAT(Logged(), Contains(HasSubstr(R"("token":"***")")));
+}
+
+TEST_F(Facade, APurchaseFailsAndSucceedsThroughThePaymentListener) {
+    // The stand-in has no store: it refuses.
+    Lua(R"(sdk:AttachListener() sdk:Pay("1001", "s1", "ext", nil))");
+    EXPECT_THAT(Heard(), ElementsAre(R"(OnPayment | {"success":false,"restore":false,"pending":false,)"
+                                     R"("msg":"payment is unavailable here","extInfo":"ext","code":10022,"aid":"",)"
+                                     R"("orderNum":"","price":0,"currency":"","productID":""})"));
+    // The builder is filled in the SDK's order, with the empty text for no product id.
+    EXPECT_THAT(Calls(), testing::IsSupersetOf(
+                             {"setGoodsId(1001)", "setExtInfo(ext)", "setServerId(s1)", "setGameProductId()"}));
+
+    Lua(R"(sdk:Pay("1002", "s1", "ext2", "gp.gem"))");
+    const JavaObject bundle = JavaClass("android.os.Bundle").New();
+    bundle.Call("putString", "aid", "guest-1");
+    bundle.Call("putString", "sdk_order_id", "o-7");
+    bundle.Call("putString", "game_ext_info", "ext2");
+    Fire(Argument("pay", 1), "onPaymentSuccess", {bundle});
+    const std::vector<std::string> heard = Heard();
+    ASSERT_EQ(heard.size(), 2u);
+    EXPECT_EQ(heard[1], R"(OnPayment | {"success":true,"code":20000,"msg":"success","restore":false,"pending":false,)"
+                        R"("aid":"guest-1","orderNum":"o-7","price":0,"currency":null,"productID":null,)"
+                        R"("extInfo":"ext2"})");
+    EXPECT_THAT(Calls(), Contains("setGameProductId(gp.gem)"));
+}
+
+TEST_F(Facade, SharingAndTheWebViewsAnswerThroughTheChannel) {
+    // A plain share has no answer; the text goes first.
+    Lua(R"(sdk:ShareUrl("Title", "https://x/1"))");
+    EXPECT_EQ(Calls().back(), "shareText(https://x/1, Title)");
+
+    Lua(R"(sdk:ShareLinkToMessenger("https://x/2"))");
+    EXPECT_THAT(Calls(), Contains(HasSubstr("setFacebookShareListener(")));
+    Fire(Argument("setFacebookShareListener", 0), "onSuccess", {4, JavaValue()});
+    EXPECT_THAT(Heard(), ElementsAre("ShareLinkToMessenger | 20000"));
+
+    // A web view sends exactly the flags of its own call, and its page calls and its close come back.
+    Lua(R"(sdk:AttachListener()
+           sdk:OpenWebview("https://x/w", false, true, false, true, true))");
+    EXPECT_THAT(Calls(), testing::IsSupersetOf({"setHideBottomBar(false)", "setEnableForwardButton(false)",
+                                                "setEnableBackButton(true)", "setEnableRefreshButton(false)",
+                                                "setDisableBackKeyEvent(true)"}));
+    const JavaObject web = Argument("openWeb", 3);
+    const JavaObject uri = JavaClass("android.net.Uri").CallStatic<JavaObject>("parse", "game://buy?item=3");
+    const JavaObject parameters = JavaClass("java.util.HashMap").New();
+    parameters.Call<JavaObject>("put", "item", "3");
+    Fire(web, "onJsBridgeCall", {uri, parameters});
+    Fire(web, "onWebClose", {});
+    const std::vector<std::string> heard = Heard();
+    ASSERT_EQ(heard.size(), 2u);
+    EXPECT_EQ(heard[0], R"(WebJsCallBack | {"item":"3"})");
+    EXPECT_EQ(heard[1], "WebViewClose | ");
+
+    Lua(R"(sdk:OpenZephWebview("https://x/z", false, false, true, true, false))");
+    Fire(Argument("openZephWeb", 3), "onCallback", {JavaValue()});
+    EXPECT_THAT(Heard(), ElementsAre("ZephWebViewClose | "));
+    // What the scripts cannot set stays as made.
+    EXPECT_THAT(Calls(), testing::IsSupersetOf({"setEnableWebBack(true)", "setShowShareMenuItem(false)",
+                                                "setBackgroundColor(#ffffff)", "setOpenSafeMargin(true)",
+                                                "setInterceptConfig()"}));
+}
+
+TEST_F(Facade, TheAgeGateAndANotificationPermissionAnswerThroughTheChannel) {
+    Lua("sdk:AttachListener() sdk:CheckAgeGate()");
+    EXPECT_EQ(Calls().back(), "checkAgeGate()");
+    const JavaObject item = Bean("com.hovarin.kvsdk.bean.AgeGateItem", {{"getType", 2}, {"getAgeRating", "T"}});
+    const JavaObject result =
+        Bean("com.hovarin.kvsdk.bean.AgeGateResult", {{"getAgeGateItem", item}, {"getLawRegion", 4}});
+    Fire(Argument("setOnCheckAgeGateListener", 0), "onCheckResult", {result});
+    EXPECT_THAT(Heard(), ElementsAre(R"(OnCheckAgeGate | {"ageState":2,"ageRating":"T","admobLawRegion":1})"));
+
+    // Asked directly, the answer comes during the call.
+    StandIn().CallStatic("answer", "getUserAgeInfo", item);
+    Lua("sdk:GetAgeInfoAndAdMobLawRegion()");
+    EXPECT_EQ(Lua("return heard[1]").ToString(), "OnGetAgeInfo | 2");
+    Heard();
+
+    // Not asked yet: the request goes out, and its answer is a JSON object.
+    StandIn().CallStatic("answer", "checkPermissionStatus", 0);
+    Lua("sdk:RequestUserNotificationAuthorization()");
+    const JavaObject request = Argument("requestPermissions", 3);
+    EXPECT_EQ(StandIn().CallStatic<int32_t>("argument", "requestPermissions", 1), 20004);
+    Fire(request, "onRequestPermissionsResult",
+         {20004, std::vector<std::string>{"android.permission.POST_NOTIFICATIONS"}, std::vector<int32_t>{0}});
+    EXPECT_THAT(Heard(), ElementsAre(R"(GetIOSPushPermissionDone | {"result":true})"));
+
+    // Decided already: nothing is asked.
+    StandIn().CallStatic("answer", "checkPermissionStatus", 1);
+    const int32_t asked = StandIn().CallStatic<int32_t>("count", "requestPermissions");
+    EXPECT_EQ(Lua("sdk:RequestUserNotificationAuthorization() return sdk:CheckNotificationEnabledStatus(), "
+                  "sdk:GetNotificationStatus()")
+                  .As<bool>(),
+              true);
+    EXPECT_EQ(StandIn().CallStatic<int32_t>("count", "requestPermissions"), asked);
+    EXPECT_THAT(Heard(), IsEmpty());
+    EXPECT_THAT(Logged(), Contains("pushsdk-接受推送权限 "));
+}
+
+TEST_F(Facade, BadArgumentsAreScriptErrorsAndNeverReachTheSdk) {
+    const size_t before = Calls().size();
+    EXPECT_THAT(LuaError(R"(sdk:FetchLastOrderInfo("12a"))"), HasSubstr("decimal"));
+    EXPECT_THAT(LuaError(R"(sdk:QueryFacebookFriends(2^40, "x"))"), testing::Not(IsEmpty()));
+    EXPECT_THAT(LuaError(R"(sdk:QueryProductInfo({1, "two"}))"), testing::Not(IsEmpty()));
+    EXPECT_THAT(LuaError(R"(sdk:ShareUrl({}, 5))"), testing::Not(IsEmpty()));
+    EXPECT_THAT(LuaError(R"(sdk:LoginWithChannel("guest"))"), testing::Not(IsEmpty()));
+    EXPECT_EQ(Calls().size(), before);
+
+    // Nil texts go down as null, and the goods id as a number.
+    Lua(R"(sdk:FetchLastOrderInfo("1005") sdk:ShareUrl(nil, nil) sdk:QueryProductInfo({3, 4}))");
+    const std::vector<std::string> calls = Calls();
+    EXPECT_THAT(calls, Contains(HasSubstr("queryLastOrder(1005, ")));
+    EXPECT_THAT(calls, Contains("shareText(null, null)"));
+    EXPECT_THAT(calls, Contains(HasSubstr("queryProductInfo([3, 4], ")));
+}
+
+}  // namespace
+}  // namespace zib::sdk::test
