@@ -1,6 +1,12 @@
 // The scripts' facade of the platform SDK, driven from Lua against the SDK's stand-in.
 
+#include <future>
+
+#include "core/config/build_config.h"
+#include "platform/device/settings.h"
 #include "platform/java/java_proxy.h"
+#include "sdk/android/zeph_android_sdk.h"
+#include "sdk/facade/zeph_sdk_controller.h"
 #include "sdk/facade/zephsdk_api.h"
 #include "sdk/facade/zephsdk_wrap.h"
 #include "sdk/sdk_fixture.h"
@@ -40,6 +46,15 @@ protected:
         for (const Value& item : Lua("return heard").As<Table>().Items()) heard.push_back(item.ToString());
         Lua("heard = {}");
         return heard;
+    }
+
+    /// The calls so far, once the bridge's analytics worker has sent what was queued before.
+    static std::vector<std::string> CallsAfterTheWorker() {
+        std::promise<void> drained;
+        ZephAndroidSDK::GetInstance().GetAsyncThreadTask().AsyncRun(
+            [&](const utils::Dictionary*) { drained.set_value(); }, nullptr);
+        drained.get_future().wait();
+        return Calls();
     }
 
     static JavaObject Argument(std::string_view method, int32_t index) {
@@ -233,6 +248,68 @@ TEST_F(Facade, BadArgumentsAreScriptErrorsAndNeverReachTheSdk) {
     EXPECT_THAT(calls, Contains(HasSubstr("queryLastOrder(1005, ")));
     EXPECT_THAT(calls, Contains("shareText(null, null)"));
     EXPECT_THAT(calls, Contains(HasSubstr("queryProductInfo([3, 4], ")));
+}
+
+TEST_F(Facade, StartingTheSdkOnADevelopmentBuildWithAPreviewGameSwitchesItsServers) {
+    // Made first, so that only the start-up's calls are recorded.
+    ZephAndroidSDK::GetInstance();
+    StandIn().CallStatic("reset");
+    const std::string channel = std::exchange(CClientVersion::g_RemoteChannel, "dev");
+    Lua(R"(sdk:InitSDK("20000123", "key", "player"))");
+    CClientVersion::g_RemoteChannel = channel;
+    const std::vector<std::string> calls = Calls();
+    ASSERT_GE(calls.size(), 10u);
+    EXPECT_EQ(calls[0], "setDebugMode(true)");
+    EXPECT_THAT(calls[1], testing::MatchesRegex("setEnvString\\(.*, PREVIEW, false\\)"));
+    EXPECT_EQ(calls[2], "addTagUploadAction(sdk, testsdk.zephsdk)");
+    EXPECT_EQ(calls[7], "addTagUploadAction(anr, testsdk.anr)");
+    EXPECT_THAT(calls[8], HasSubstr(", 设置了请求环境：PREVIEW)"));
+    EXPECT_THAT(calls[9], testing::StartsWith("init("));
+    EXPECT_THAT(Heard(),
+                ElementsAre(R"(InitSDKDone | {"success":true,"msg":"success","lawRegion":0,"cmpSwitch":false})"));
+
+    // On the publishing channels, or with another game, the servers stay.
+    StandIn().CallStatic("reset");
+    Lua(R"(sdk:InitSDK("20000123", "key", nil))");
+    CClientVersion::g_RemoteChannel = "dev";
+    Lua(R"(sdk:InitSDK("30000123", "key", nil))");
+    CClientVersion::g_RemoteChannel = channel;
+    EXPECT_THAT(Calls(), ElementsAre(testing::StartsWith("init("), testing::StartsWith("init(")));
+    Heard();
+
+    // The attribution SDK's key is the build's; only it reaches the SDK on Android.
+    Settings::Set("sdk.appsFlyerDevKey", "dev-key-of-this-build");
+    Settings::Set("sdk.appsFlyerAppId", "1234567890");
+    Lua("sdk:InitAppsFlyer()");
+    EXPECT_THAT(Calls().back(), testing::MatchesRegex("initAppsFlyer\\(.*, dev-key-of-this-build\\)"));
+    EXPECT_EQ(Lua("return ZEPHSDKConst.AF_AppId").ToString(), "1234567890");
+    Settings::Set("sdk.appsFlyerDevKey", Value());
+    Settings::Set("sdk.appsFlyerAppId", Value());
+    EXPECT_EQ(Lua("return ZEPHSDKConst.AF_Devkey").ToString(), "");
+}
+
+TEST_F(Facade, AnalyticsLeaveOnTheWorkerInCallOrderFromCppAndLua) {
+    ZephSDKController& controller = ZephSDKController::Instance();
+    controller.LogGameBI("empty", Table());
+    controller.LogGameBI("fields", Table::NewMap({{"a", 1}, {"b", "x"}}));
+    Lua(R"(local c = ZephSDKController.Instance
+           c:LogGameBI("none", {})
+           c:CustomEventForAllPlatform("all", '{"n":1}')
+           c:AddBICommonParamByLuaTable({server = "s1", [3] = "skipped", level = 7}))");
+    const std::vector<std::string> calls = CallsAfterTheWorker();
+    std::vector<std::string> queued;
+    std::copy_if(calls.begin(), calls.end(), std::back_inserter(queued),
+                 [](const std::string& call) { return call.starts_with("logGameBI"); });
+    EXPECT_THAT(queued, ElementsAre("logGameBIOld(empty, , false)", R"(logGameBIOld(fields, {"a":1,"b":"x"}, false))",
+                                    "logGameBIOld(none, , false)", R"(logGameBI(all, {"n":1}, false))"));
+    // The other services are called at once, in the order BI, AppsFlyer, Facebook, Firebase.
+    std::vector<std::string> direct;
+    std::copy_if(calls.begin(), calls.end(), std::back_inserter(direct),
+                 [](const std::string& call) { return call.starts_with("logEventTo") || call.starts_with("add"); });
+    EXPECT_THAT(direct, ElementsAre(testing::MatchesRegex(R"(logEventToAppsFlyer\(.*, all, \{"n":1\}\))"),
+                                    R"(logEventToFb(all, {"n":1}))",
+                                    testing::MatchesRegex(R"(logEventToFirebase\(.*, all, \{"n":1\}\))"),
+                                    "addBICommonParam({server=s1})"));
 }
 
 }  // namespace
