@@ -350,7 +350,7 @@ TEST_F(Facade, TheDeviceOperationsMapTheirValuesAsTheSdkNumbersThem) {
 
     // Languages compare exactly, and anything unknown is English; vibrations outside the three kinds do nothing.
     Lua(R"(sdk:UpdateSDKLang("ZH_T") sdk:UpdateSDKLang("en") sdk:UpdateSDKLang("KO") sdk:UpdateSDKLang(nil)
-           sdk:DoVibrate(0) sdk:DoVibrate(3) sdk:DoVibrate(4) sdk:DoVibrate(1))");
+           sdk:DoVibrate(0) sdk:DoVibrate(3) sdk:DoVibrate(4) sdk:DoVibrate(-2147483648) sdk:DoVibrate(1))");
     std::vector<std::string> chosen;
     for (const std::string& call : Calls()) {
         if (call.starts_with("getLanguage") || call.starts_with("hapticFeedback")) {

@@ -347,9 +347,9 @@ bool ZEPHSDKWrap::IsSupportVibrate() {
 }
 
 void ZEPHSDKWrap::DoVibrate(int32_t type) {
-    const int32_t index = type - static_cast<int32_t>(UniVibrateType::Light);
-    if (index < 0 || index >= static_cast<int32_t>(kVibrations.size())) return;
-    Api().AndroidHapticFeedback(kVibrations[index]);
+    if (type < static_cast<int32_t>(UniVibrateType::Light) || type > static_cast<int32_t>(UniVibrateType::Heavy))
+        return;
+    Api().AndroidHapticFeedback(kVibrations[type - static_cast<int32_t>(UniVibrateType::Light)]);
 }
 
 void ZEPHSDKWrap::UpdateSDKLang(const Text& lang) {
