@@ -347,9 +347,10 @@ bool ZEPHSDKWrap::IsSupportVibrate() {
 }
 
 void ZEPHSDKWrap::DoVibrate(int32_t type) {
-    if (type < static_cast<int32_t>(UniVibrateType::Light) || type > static_cast<int32_t>(UniVibrateType::Heavy))
-        return;
-    Api().AndroidHapticFeedback(kVibrations[type - static_cast<int32_t>(UniVibrateType::Light)]);
+    // In 64 bits, because any integer may come from a script.
+    const int64_t index = int64_t{type} - static_cast<int64_t>(UniVibrateType::Light);
+    if (index < 0 || index >= std::ssize(kVibrations)) return;
+    Api().AndroidHapticFeedback(kVibrations[index]);
 }
 
 void ZEPHSDKWrap::UpdateSDKLang(const Text& lang) {
