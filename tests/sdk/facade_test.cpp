@@ -275,7 +275,12 @@ TEST_F(Facade, StartingTheSdkOnADevelopmentBuildWithAPreviewGameSwitchesItsServe
     CClientVersion::g_RemoteChannel = "dev";
     Lua(R"(sdk:InitSDK("30000123", "key", nil))");
     CClientVersion::g_RemoteChannel = channel;
-    EXPECT_THAT(Calls(), ElementsAre(testing::StartsWith("init("), testing::StartsWith("init(")));
+    // The SDK's thread may be answering meanwhile; what it reads does not count.
+    std::vector<std::string> started;
+    for (const std::string& call : Calls()) {
+        if (call != "getLawRegion()" && call != "isCmpOpen()") started.push_back(call);
+    }
+    EXPECT_THAT(started, ElementsAre(testing::StartsWith("init("), testing::StartsWith("init(")));
     Heard();
 
     // The attribution SDK's key is the build's; only it reaches the SDK on Android.
@@ -350,7 +355,7 @@ TEST_F(Facade, TheDeviceOperationsMapTheirValuesAsTheSdkNumbersThem) {
 
     // Languages compare exactly, and anything unknown is English; vibrations outside the three kinds do nothing.
     Lua(R"(sdk:UpdateSDKLang("ZH_T") sdk:UpdateSDKLang("en") sdk:UpdateSDKLang("KO") sdk:UpdateSDKLang(nil)
-           sdk:DoVibrate(0) sdk:DoVibrate(3) sdk:DoVibrate(4) sdk:DoVibrate(1))");
+           sdk:DoVibrate(0) sdk:DoVibrate(3) sdk:DoVibrate(4) sdk:DoVibrate(-2147483648) sdk:DoVibrate(1))");
     std::vector<std::string> chosen;
     for (const std::string& call : Calls()) {
         if (call.starts_with("getLanguage") || call.starts_with("hapticFeedback")) {
@@ -387,6 +392,75 @@ TEST_F(Facade, APermissionThatLivesInTheSystemSettingsNeverAsksThePermissionMana
     EXPECT_EQ(StandIn().CallStatic<int32_t>("count", "checkPermissionStatus"), 0);
     EXPECT_EQ(ZEPHSDKAPI::Instance().CheckPermissionStatus(static_cast<ZephPermission>(9)), 1);
     EXPECT_THROW(ZEPHSDKAPI::Instance().RequestPermission(static_cast<ZephPermission>(9), {}), ArgumentError);
+}
+
+TEST_F(Facade, EachAnsweredOperationRaisesItsEventWithItsTextRule) {
+    struct Row {
+        const char* lua;
+        const char* method;
+        int32_t listener;
+        const char* answer;
+        std::vector<JavaValue> arguments;
+        const char* heard;
+    };
+    const JavaObject deviceBean = Bean("com.hovarin.kvsdk.bean.DeviceInfo", {{"getUdid", "u-1"}});
+    const Row rows[] = {
+        {"sdk:CheckThirdTokenIsExpire(LoginChannel.Facebook)",
+         "getChannelTokenStatus",
+         1,
+         "onCallback",
+         {JavaClass("java.lang.Integer").CallStatic<JavaObject>("valueOf", 2)},
+         "CheckThirdTokenState | 2"},
+        {"sdk:GetDeviceInfo()",
+         "getDeviceInfo",
+         1,
+         "onSuccess",
+         {deviceBean},
+         R"(GetDeviceInfoDone | {"udid":"u-1","androidid":null,"adid":null,"locationInfo":null,"idfa":"","idfv":""})"},
+        {"sdk:QueryProductInfo({7})", "queryProductInfo", 1, "onFailure", {10001, "closed"}, "QueryProductInfo | "},
+        {"sdk:FetchLastOrderInfo('7')",
+         "queryLastOrder",
+         1,
+         "onFailed",
+         {10001, "none"},
+         R"(FetchLastOrderInfo | {"success":false,"msg":"none","productID":"","goodsID":7,"orderStatus":0,"orderNum":""})"},
+        {"sdk:QueryFacebookFriends(5, 'p1')",
+         "queryFacebookFriends",
+         2,
+         "onFailure",
+         {10006, "offline"},
+         R"(UpdateFriendList | {"success":false,"msg":"offline","friends":[],"after":""})"},
+        {"sdk:CreateDeepLinkUrl('ext', 'T', 'D', 3, nil)",
+         "createDeepLinkUrlV2",
+         2,
+         "onFailed",
+         {10001, "no"},
+         R"(DeepLinkCreateDone | {"success":false,"msg":"no","url":"","linkID":"","code":10000})"},
+        {"sdk:GetFirebaseAppInstanceId()",
+         "getFirebaseAppInstanceId",
+         1,
+         "onSuccess",
+         {"fb \"1\""},
+         R"(GetFirebaseAppInstanceIdDone | "fb \"1\"")"},
+        {"sdk:SetAiHelpUnreadMessageCountPollingListener()",
+         "setAIHelpUnreadMessageCountListener",
+         0,
+         "onSuccess",
+         {JavaClass("java.lang.Integer").CallStatic<JavaObject>("valueOf", 4)},
+         "AiHelpUnreadMessageCountPolling | 4"},
+    };
+    Lua("sdk:CreateDeepLinkUrl('ext', 'First', 'D', 3, 'https://img/1')");
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.lua);
+        Lua(row.lua);
+        Fire(Argument(row.method, row.listener), row.answer, row.arguments);
+        const std::vector<std::string> heard = Heard();
+        ASSERT_FALSE(heard.empty());
+        EXPECT_EQ(heard.back(), row.heard);
+    }
+    // The deep link's page record is kept: the second call's null image replaced the first one's.
+    EXPECT_THAT(Calls(), Contains("setShareImageUrl(null)"));
+    EXPECT_THAT(Calls(), Contains("setTitle(T)"));
 }
 
 }  // namespace
