@@ -86,6 +86,28 @@ TEST_F(RoutineTest, ARoutineStoppedFromInsideDoesNotResumeItsParents) {
     EXPECT_THROW(StepRunner::Start(routine), ArgumentError);
 }
 
+TEST_F(RoutineTest, ARoutineWaitsForAllOrAnyOfSeveral) {
+    const auto slow = Make<Download>();
+    const auto fast = Make<Download>();
+    const RoutineHandle fetches[] = {StepRunner::Start(Fetch(slow)), StepRunner::Start(Fetch(fast))};
+    const auto waiter = [this](auto wait, std::string note) -> Routine {
+        co_await wait;
+        notes.push_back(note);
+    };
+    StepRunner::Start(waiter(AllOf({fetches[0], fetches[1]}), "all"));
+    StepRunner::Start(waiter(AnyOf({fetches[0], fetches[1]}), "any"));
+    StepRunner::Start(waiter(AnyOf({}), "none"));
+    Step(2);
+    EXPECT_THAT(notes, ElementsAre("none"));
+    fast->done = true;
+    Step();
+    EXPECT_THAT(notes, ElementsAre("none", "fetched", "unwound", "any"));
+    fetches[0].Stop();
+    Step();
+    EXPECT_THAT(notes, ElementsAre("none", "fetched", "unwound", "any", "unwound", "all"))
+        << "a stopped routine has ended as well";
+}
+
 TEST(PromiseTest, ContinuationsRunInOrderAndAtOnceWhenSettled) {
     std::vector<int> seen;
     const Promise<int> promise;
