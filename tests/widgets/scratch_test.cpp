@@ -109,5 +109,13 @@ TEST_F(ScratchTest, WithoutAPictureOrAStrokeThereIsNothingToScratch) {
     EXPECT_EQ(Heard(), "0") << "no record, so the replay ends at once";
 }
 
+TEST_F(ScratchTest, ADamagedRecordIsReportedOnceAndTheReplayEndsAtOnce) {
+    OpenScratch(R"(, "brushRadius": 5)", R"({"type": "EraseRecordPoint", "RecordPoint": [[1, 2], "no point"]})");
+    EXPECT_THAT(TakeErrors(), testing::SizeIs(1));
+    Lua("Command(0, UIEraseCMDType.AutoErase)");
+    EXPECT_EQ(Heard(), "0");
+    EXPECT_THAT(Pixels::OfScreen().Count(kRed), 100 * 100);
+}
+
 }  // namespace
 }  // namespace zib::test

@@ -137,6 +137,19 @@ std::span<uint8_t> Texture2D::Texels() {
     return m_Texels;
 }
 
+void Texture2D::Apply() {
+    ++m_Version;
+    m_ChangedRows = {0, kMaxSize};
+}
+
+void Texture2D::ApplyRows(int first, int last) {
+    first = std::max(first, 0);
+    last = std::min(last, Height() - 1);
+    if (first > last) return;
+    ++m_Version;
+    m_ChangedRows = {std::min(m_ChangedRows.first, first), std::max(m_ChangedRows.second, last)};
+}
+
 void Texture2D::Resize(int width, int height) {
     RequireReadable();
     const size_t oldStride = OffsetOf(0, 1);

@@ -83,7 +83,9 @@ public:
     /// Copies from the active render texture, or from the screen when none is active.
     void ReadPixels(const Rect& source, int x, int y);
     /// Makes the writes so far show.
-    void Apply() { ++m_Version; }
+    void Apply();
+    /// The same for writes to the rows `first` to `last` alone: only those rows go to the graphics device again.
+    void ApplyRows(int first, int last);
     /// Gives up the program's copy of the texels once the graphics device has them. Reading or writing then throws.
     void MakeUnreadable() { m_Readable = false; }
     bool IsReadable() const { return m_Readable; }
@@ -98,6 +100,8 @@ private:
     void RequireReadable() const;
 
     mutable std::vector<uint8_t> m_Texels;
+    /// The first and last rows written since the graphics device took the texels; first > last for none.
+    mutable std::pair<int, int> m_ChangedRows{0, kMaxSize};
     TextureFormat m_Format;
     bool m_Readable = true;
 };

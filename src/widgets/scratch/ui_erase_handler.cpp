@@ -46,15 +46,15 @@ void UIEraseHandler::Init() {
     if (texRender) {
         const std::span<uint8_t> texels = texRender->Texels();
         for (size_t alpha = kAlpha; alpha < texels.size(); alpha += sizeof(Color32)) texels[alpha] = kCovered;
-        ShowMask();
+        ShowMask(0, textureHeight - 1);
     }
     isFinish = false;
     m_IsAuto = false;
     textureLength = static_cast<float>(textureWidth) * static_cast<float>(textureHeight);
 }
 
-void UIEraseHandler::ShowMask() {
-    texRender->Apply();
+void UIEraseHandler::ShowMask(int firstRow, int lastRow) {
+    texRender->ApplyRows(firstRow, lastRow);
     m_Material->SetTexture(kMask, texRender);
 }
 
@@ -107,7 +107,7 @@ bool UIEraseHandler::EraseDisc(int x, int y) {
             ++eraseLength;
         }
     }
-    ShowMask();
+    ShowMask(static_cast<int>(std::max<int64_t>(y - radius, 0)), static_cast<int>(lastRow));
     return true;
 }
 

@@ -16,7 +16,8 @@ enum class UIEraseCMDType { AutoErase = 1 };
 /// A scratch-off: the finger rubs a covering picture away, and once enough of it is gone the script hears of it. The
 /// mask is a texture in memory, one texel to a local unit, centred on the widget: alpha 1 where the picture still
 /// covers, 0 where it has been scratched away. The image's material shows the cover through the mask's alpha, taken
-/// from "_RendTex". A scratch changes the mask in memory; it goes to the graphics device once, when it is next drawn.
+/// from "_RendTex". A scratch changes the mask in memory; the rows it touched go to the graphics device when the mask
+/// is next drawn.
 ///
 /// Events: `OnPointerDown` and `OnPointerUp` with the number of texels scratched away so far, and `OnEraseFinish`.
 class UIEraseHandler final : public BoundWidget<>,
@@ -57,7 +58,8 @@ private:
     void EraseAtScreen(kiln::Vector2 screenPoint);
     /// False for a texel outside the mask, which changes nothing.
     bool EraseDisc(int x, int y);
-    void ShowMask();
+    /// Sends the rows that changed, at the next draw.
+    void ShowMask(int firstRow, int lastRow);
     void RefreshPercent();
     kiln::Routine Replay(std::vector<kiln::Vector2> points);
 

@@ -227,6 +227,20 @@ TEST_F(RenderTest, AShaderMayMoveItsVerticesByAMatrixAndTheTrafficIsCounted) {
     Middle();
     Middle();
     EXPECT_EQ(Rendering::BytesUploaded() - sentBefore, 2 * 2 * 4) << "sent once, when first drawn";
+
+    // A picture whose rows change one at a time sends only those rows.
+    const Ref<Texture2D> stripes = SolidTexture(kRed, 4, 8);
+    stripes->filterMode = FilterMode::Point;
+    Show(stripes, 80, {0, 0, -1});
+    Middle();
+    const int64_t beforeRows = Rendering::BytesUploaded();
+    for (int x = 0; x < 4; ++x) stripes->SetPixel32(x, 4, kBlue);
+    stripes->ApplyRows(4, 4);
+    EXPECT_THAT(Middle(), IsColor(kBlue));
+    EXPECT_EQ(Rendering::BytesUploaded() - beforeRows, 4 * 4);
+    stripes->Apply();
+    Middle();
+    EXPECT_EQ(Rendering::BytesUploaded() - beforeRows, 4 * 4 + 4 * 8 * 4);
     EXPECT_THAT([] { Shader::Parse("#pragma shader \"A\"\nuniform mat4 _M = 1.0;", "a.shader"); },
                 testing::Throws<ContentError>());
 }

@@ -44,10 +44,22 @@ void GlTexture::Upload(const Texture2D& texture) {
         const bool isAlpha = texture.Format() == TextureFormat::Alpha8;
         const bool isPacked = texture.Format() == TextureFormat::RGBA4444;
         const GLint stored = isAlpha ? GL_R8 : isPacked ? GL_RGBA4 : GL_RGBA8;
+        const GLenum format = isAlpha ? GL_RED : GL_RGBA;
+        const GLenum type = isPacked ? GL_UNSIGNED_SHORT_4_4_4_4 : GL_UNSIGNED_BYTE;
+        const glm::ivec2 size(texture.Width(), texture.Height());
+        const auto [first, last] = std::exchange(texture.m_ChangedRows, {Texture::kMaxSize, 0});
         glPixelStorei(GL_UNPACK_ALIGNMENT, isPacked ? 2 : 1);
-        glTexImage2D(GL_TEXTURE_2D, 0, stored, texture.Width(), texture.Height(), 0, isAlpha ? GL_RED : GL_RGBA,
-                     isPacked ? GL_UNSIGNED_SHORT_4_4_4_4 : GL_UNSIGNED_BYTE, texture.m_Texels.data());
-        s_BytesUploaded += static_cast<int64_t>(texture.m_Texels.size());
+        if (std::exchange(m_UploadedSize, size) == size && first <= last && last < size.y) {
+            // Only the rows that were written.
+            const size_t stride = texture.m_Texels.size() / static_cast<size_t>(size.y);
+            const size_t offset = stride * static_cast<size_t>(first);
+            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first, size.x, last - first + 1, format, type,
+                            texture.m_Texels.data() + offset);
+            s_BytesUploaded += static_cast<int64_t>(stride) * (last - first + 1);
+        } else {
+            glTexImage2D(GL_TEXTURE_2D, 0, stored, size.x, size.y, 0, format, type, texture.m_Texels.data());
+            s_BytesUploaded += static_cast<int64_t>(texture.m_Texels.size());
+        }
         if (isAlpha) {
             for (const GLenum channel : {GL_TEXTURE_SWIZZLE_R, GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B}) {
                 glTexParameteri(GL_TEXTURE_2D, channel, GL_ONE);

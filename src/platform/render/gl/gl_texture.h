@@ -29,6 +29,7 @@ private:
     std::optional<GlName> m_Stencil;
     std::optional<std::pair<FilterMode, TextureWrapMode>> m_Sampling;
     uint64_t m_Version = 0;
+    glm::ivec2 m_UploadedSize{0, 0};
 
     static inline int64_t s_BytesUploaded = 0;
 };
