@@ -161,6 +161,7 @@ TEST_F(Advertise, ALaunchControlConfigGoesFirstAndATestGameMovesToThePreviewServ
     }
     CClientVersion::g_RemoteChannel = channel;
     GameChannelConfig::ZEPHGameId = gameId;
+    EXPECT_EQ(Heard().size(), 2u);
 }
 
 TEST_F(Advertise, TheEnvironmentSwitchSendsItsOriginsAndAnalyticsTag) {
