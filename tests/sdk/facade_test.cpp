@@ -1,6 +1,7 @@
 // The scripts' facade of the platform SDK, driven from Lua against the SDK's stand-in.
 
 #include <future>
+#include <regex>
 
 #include "core/config/build_config.h"
 #include "platform/device/settings.h"
@@ -310,6 +311,82 @@ TEST_F(Facade, AnalyticsLeaveOnTheWorkerInCallOrderFromCppAndLua) {
                                     R"(logEventToFb(all, {"n":1}))",
                                     testing::MatchesRegex(R"(logEventToFirebase\(.*, all, \{"n":1\}\))"),
                                     "addBICommonParam({server=s1})"));
+}
+
+TEST_F(Facade, TheSdksOwnEventsNestItsFactsAndSendAtOnce) {
+    struct Case {
+        Table data;
+        Table sdkInfo;
+        const char* sent;
+    };
+    const Table info = Table::NewMap({{"v", "1.2"}});
+    const Case cases[] = {
+        {Table(), Table(), "logSdkBI(t, null, false)"},
+        {Table::NewMap(), Table(), "logSdkBI(t, null, false)"},
+        {Table(), info, R"(logSdkBI(t, {"add_zeph_sdk_info":{"v":"1.2"}}, false))"},
+        {Table::NewMap({{"add_zeph_sdk_info", 1}, {"b", 2}}), info,
+         R"(logSdkBI(t, {"add_zeph_sdk_info":{"v":"1.2"},"b":2}, false))"},
+        {Table::NewMap({{"add_zeph_sdk_info", 1}}), Table::NewMap(), R"(logSdkBI(t, {"add_zeph_sdk_info":1}, false))"},
+    };
+    for (const Case& sent : cases) {
+        ZephSdkPrivateApi::LogSdkInternalBI("t", sent.data, sent.sdkInfo);
+        EXPECT_EQ(Calls().back(), sent.sent);
+    }
+    EXPECT_THAT(Logged(), Contains("JSON = null"));
+    ZEPHSDKAPI::Instance().LogGameBISnyc("s", Table());
+    EXPECT_EQ(Calls().back(), "logGameBIOld(s, , false)");
+}
+
+TEST_F(Facade, TheDeviceOperationsMapTheirValuesAsTheSdkNumbersThem) {
+    using Scope = ZephFlowInfo::FlowScope;
+    using Type = ZephFlowInfo::FlowType;
+    StandIn().CallStatic("answer", "getCurrentAppTransmitBytes",
+                         JavaClass("java.lang.Long").CallStatic<JavaObject>("valueOf", int64_t{5} << 40));
+    EXPECT_EQ(ZEPHSDKAPI::Instance().GetNetworkFlowBytes(Scope::CurrentApp, Type::Transmit), int64_t{5} << 40);
+    EXPECT_EQ(Calls().back(), "getCurrentAppTransmitBytes()");
+    const size_t before = Calls().size();
+    EXPECT_EQ(ZEPHSDKAPI::Instance().GetNetworkFlowBytes(static_cast<Scope>(2), Type::Receive), 0);
+    EXPECT_EQ(Calls().size(), before);
+
+    // Languages compare exactly, and anything unknown is English; vibrations outside the three kinds do nothing.
+    Lua(R"(sdk:UpdateSDKLang("ZH_T") sdk:UpdateSDKLang("en") sdk:UpdateSDKLang("KO") sdk:UpdateSDKLang(nil)
+           sdk:DoVibrate(0) sdk:DoVibrate(3) sdk:DoVibrate(4) sdk:DoVibrate(1))");
+    std::vector<std::string> chosen;
+    for (const std::string& call : Calls()) {
+        if (call.starts_with("getLanguage") || call.starts_with("hapticFeedback")) {
+            chosen.push_back(std::regex_replace(call, std::regex("android.app.Activity@[0-9a-f]+, "), ""));
+        }
+    }
+    EXPECT_THAT(chosen, ElementsAre("getLanguage(2)", "getLanguage(3)", "getLanguage(3)", "getLanguage(3)",
+                                    "hapticFeedback(6)", "hapticFeedback(1)"));
+
+    // Uploads name their content; the answer comes on the main thread.
+    Lua(R"(sdk:UploadFile("\137PNG", 2) sdk:UploadFile("x", 7))");
+    const std::vector<std::string> calls = Calls();
+    EXPECT_THAT(calls, Contains(HasSubstr(", image/png, png, ")));
+    EXPECT_THAT(calls, Contains(HasSubstr(", multipart/form-data, , ")));
+    Argument("uploadFile", 3).Call("onSuccess", JavaValue("https://files/1"));
+    EXPECT_THAT(Lua("return heard[1]").ToString(), HasSubstr(R"(UploadFile | {"success":true)"));
+    Heard();
+
+    // The tracking status differs between the two facades; a scheme address answers before the call returns.
+    EXPECT_EQ(Lua("return sdk:CheckTrackingStatus()").As<int32_t>(), 1);
+    EXPECT_EQ(ZEPHSDKAPI::Instance().CheckTrackingStatus(), 0);
+    StandIn().CallStatic("answer", "openSchemeUrl", JavaClass("java.lang.Boolean").GetStatic<JavaObject>("TRUE"));
+    EXPECT_EQ(
+        Lua(R"(local got sdk:OpenSchemeUrl("https://x", function(opened) got = opened end) return got)").As<bool>(),
+        true);
+    Lua(R"(sdk:OpenSchemeUrl("https://y", nil))");
+    EXPECT_THAT(Calls().back(), HasSubstr("openSchemeUrl("));
+    EXPECT_THAT(Heard(), IsEmpty());
+}
+
+TEST_F(Facade, APermissionThatLivesInTheSystemSettingsNeverAsksThePermissionManager) {
+    StandIn().CallStatic("answer", "hasPermissionGrant", JavaClass("java.lang.Boolean").GetStatic<JavaObject>("FALSE"));
+    EXPECT_EQ(ZEPHSDKAPI::Instance().CheckPermissionStatus(ZephPermission::ExactAlarm), 2);
+    EXPECT_EQ(StandIn().CallStatic<int32_t>("count", "checkPermissionStatus"), 0);
+    EXPECT_EQ(ZEPHSDKAPI::Instance().CheckPermissionStatus(static_cast<ZephPermission>(9)), 1);
+    EXPECT_THROW(ZEPHSDKAPI::Instance().RequestPermission(static_cast<ZephPermission>(9), {}), ArgumentError);
 }
 
 }  // namespace
