@@ -275,7 +275,12 @@ TEST_F(Facade, StartingTheSdkOnADevelopmentBuildWithAPreviewGameSwitchesItsServe
     CClientVersion::g_RemoteChannel = "dev";
     Lua(R"(sdk:InitSDK("30000123", "key", nil))");
     CClientVersion::g_RemoteChannel = channel;
-    EXPECT_THAT(Calls(), ElementsAre(testing::StartsWith("init("), testing::StartsWith("init(")));
+    // The SDK's thread may be answering meanwhile; what it reads does not count.
+    std::vector<std::string> started;
+    for (const std::string& call : Calls()) {
+        if (call != "getLawRegion()" && call != "isCmpOpen()") started.push_back(call);
+    }
+    EXPECT_THAT(started, ElementsAre(testing::StartsWith("init("), testing::StartsWith("init(")));
     Heard();
 
     // The attribution SDK's key is the build's; only it reaches the SDK on Android.
@@ -350,7 +355,7 @@ TEST_F(Facade, TheDeviceOperationsMapTheirValuesAsTheSdkNumbersThem) {
 
     // Languages compare exactly, and anything unknown is English; vibrations outside the three kinds do nothing.
     Lua(R"(sdk:UpdateSDKLang("ZH_T") sdk:UpdateSDKLang("en") sdk:UpdateSDKLang("KO") sdk:UpdateSDKLang(nil)
-           sdk:DoVibrate(0) sdk:DoVibrate(3) sdk:DoVibrate(4) sdk:DoVibrate(1))");
+           sdk:DoVibrate(0) sdk:DoVibrate(3) sdk:DoVibrate(4) sdk:DoVibrate(-2147483648) sdk:DoVibrate(1))");
     std::vector<std::string> chosen;
     for (const std::string& call : Calls()) {
         if (call.starts_with("getLanguage") || call.starts_with("hapticFeedback")) {
