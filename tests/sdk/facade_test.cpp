@@ -394,5 +394,74 @@ TEST_F(Facade, APermissionThatLivesInTheSystemSettingsNeverAsksThePermissionMana
     EXPECT_THROW(ZEPHSDKAPI::Instance().RequestPermission(static_cast<ZephPermission>(9), {}), ArgumentError);
 }
 
+TEST_F(Facade, EachAnsweredOperationRaisesItsEventWithItsTextRule) {
+    struct Row {
+        const char* lua;
+        const char* method;
+        int32_t listener;
+        const char* answer;
+        std::vector<JavaValue> arguments;
+        const char* heard;
+    };
+    const JavaObject deviceBean = Bean("com.hovarin.kvsdk.bean.DeviceInfo", {{"getUdid", "u-1"}});
+    const Row rows[] = {
+        {"sdk:CheckThirdTokenIsExpire(LoginChannel.Facebook)",
+         "getChannelTokenStatus",
+         1,
+         "onCallback",
+         {JavaClass("java.lang.Integer").CallStatic<JavaObject>("valueOf", 2)},
+         "CheckThirdTokenState | 2"},
+        {"sdk:GetDeviceInfo()",
+         "getDeviceInfo",
+         1,
+         "onSuccess",
+         {deviceBean},
+         R"(GetDeviceInfoDone | {"udid":"u-1","androidid":null,"adid":null,"locationInfo":null,"idfa":"","idfv":""})"},
+        {"sdk:QueryProductInfo({7})", "queryProductInfo", 1, "onFailure", {10001, "closed"}, "QueryProductInfo | "},
+        {"sdk:FetchLastOrderInfo('7')",
+         "queryLastOrder",
+         1,
+         "onFailed",
+         {10001, "none"},
+         R"(FetchLastOrderInfo | {"success":false,"msg":"none","productID":"","goodsID":7,"orderStatus":0,"orderNum":""})"},
+        {"sdk:QueryFacebookFriends(5, 'p1')",
+         "queryFacebookFriends",
+         2,
+         "onFailure",
+         {10006, "offline"},
+         R"(UpdateFriendList | {"success":false,"msg":"offline","friends":[],"after":""})"},
+        {"sdk:CreateDeepLinkUrl('ext', 'T', 'D', 3, nil)",
+         "createDeepLinkUrlV2",
+         2,
+         "onFailed",
+         {10001, "no"},
+         R"(DeepLinkCreateDone | {"success":false,"msg":"no","url":"","linkID":"","code":10000})"},
+        {"sdk:GetFirebaseAppInstanceId()",
+         "getFirebaseAppInstanceId",
+         1,
+         "onSuccess",
+         {"fb \"1\""},
+         R"(GetFirebaseAppInstanceIdDone | "fb \"1\"")"},
+        {"sdk:SetAiHelpUnreadMessageCountPollingListener()",
+         "setAIHelpUnreadMessageCountListener",
+         0,
+         "onSuccess",
+         {JavaClass("java.lang.Integer").CallStatic<JavaObject>("valueOf", 4)},
+         "AiHelpUnreadMessageCountPolling | 4"},
+    };
+    Lua("sdk:CreateDeepLinkUrl('ext', 'First', 'D', 3, 'https://img/1')");
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.lua);
+        Lua(row.lua);
+        Fire(Argument(row.method, row.listener), row.answer, row.arguments);
+        const std::vector<std::string> heard = Heard();
+        ASSERT_FALSE(heard.empty());
+        EXPECT_EQ(heard.back(), row.heard);
+    }
+    // The deep link's page record is kept: the second call's null image replaced the first one's.
+    EXPECT_THAT(Calls(), Contains("setShareImageUrl(null)"));
+    EXPECT_THAT(Calls(), Contains("setTitle(T)"));
+}
+
 }  // namespace
 }  // namespace zib::sdk::test
