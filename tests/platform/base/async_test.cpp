@@ -34,6 +34,16 @@ protected:
         notes.push_back(note);
     }
 
+    Routine AfterAll(std::vector<RoutineHandle> others, std::string note) {
+        co_await WaitForAll(std::move(others));
+        notes.push_back(note);
+    }
+
+    Routine AfterAny(std::vector<RoutineHandle> others, std::string note) {
+        co_await WaitForAny(std::move(others));
+        notes.push_back(note);
+    }
+
     Routine StopSelf() {
         running.Stop();
         notes.push_back("to the next wait");
@@ -90,13 +100,9 @@ TEST_F(RoutineTest, ARoutineWaitsForAllOrAnyOfSeveral) {
     const auto slow = Make<Download>();
     const auto fast = Make<Download>();
     const RoutineHandle fetches[] = {StepRunner::Start(Fetch(slow)), StepRunner::Start(Fetch(fast))};
-    const auto waiter = [this](auto wait, std::string note) -> Routine {
-        co_await wait;
-        notes.push_back(note);
-    };
-    StepRunner::Start(waiter(AllOf({fetches[0], fetches[1]}), "all"));
-    StepRunner::Start(waiter(AnyOf({fetches[0], fetches[1]}), "any"));
-    StepRunner::Start(waiter(AnyOf({}), "none"));
+    StepRunner::Start(AfterAll({fetches[0], fetches[1]}, "all"));
+    StepRunner::Start(AfterAny({fetches[0], fetches[1]}, "any"));
+    StepRunner::Start(AfterAny({}, "none"));
     Step(2);
     EXPECT_THAT(notes, ElementsAre("none"));
     fast->done = true;

@@ -106,12 +106,12 @@ RoutineRunner& StepRunner::Runner() {
     return Immortal<Steps>();
 }
 
-bool AllOf::IsOver(RoutinePass pass) {
+bool WaitForAll::IsOver(RoutinePass pass) {
     return pass == RoutinePass::Update &&
            std::none_of(m_Routines.begin(), m_Routines.end(), [](const RoutineHandle& r) { return r.IsRunning(); });
 }
 
-bool AnyOf::IsOver(RoutinePass pass) {
+bool WaitForAny::IsOver(RoutinePass pass) {
     return pass == RoutinePass::Update &&
            (m_Routines.empty() ||
             std::any_of(m_Routines.begin(), m_Routines.end(), [](const RoutineHandle& r) { return !r.IsRunning(); }));

@@ -186,9 +186,9 @@ private:
 };
 
 /// Waits until every one of the routines has ended, however each ends. Does not wait when none is running.
-class AllOf final : public Wait {
+class WaitForAll final : public Wait {
 public:
-    explicit AllOf(std::vector<RoutineHandle> routines) : m_Routines(std::move(routines)) {}
+    explicit WaitForAll(std::vector<RoutineHandle> routines) : m_Routines(std::move(routines)) {}
     bool await_ready() { return IsOver(RoutinePass::Update); }
     bool IsOver(RoutinePass pass) override;
 
@@ -198,9 +198,9 @@ private:
 
 /// Waits until one of the routines has ended; the others go on. Does not wait when one has ended already, or there are
 /// none.
-class AnyOf final : public Wait {
+class WaitForAny final : public Wait {
 public:
-    explicit AnyOf(std::vector<RoutineHandle> routines) : m_Routines(std::move(routines)) {}
+    explicit WaitForAny(std::vector<RoutineHandle> routines) : m_Routines(std::move(routines)) {}
     bool await_ready() { return IsOver(RoutinePass::Update); }
     bool IsOver(RoutinePass pass) override;
 
