@@ -356,6 +356,9 @@ void Card::ArrangeSelf(Vector3 angle, Vector3 pos, float duration, bool active) 
             flight->Kill();
         }
     }
+    // The tweens of an earlier layout would go on writing once these end, and take the card back there.
+    m_ArrangeMove.Kill();
+    m_ArrangeTurn.Kill();
     Tween move;
     if (_bezierMove && _bezierMove->IsMoving()) {
         _bezierMove->ChangeEndPoint({pos.x, pos.y, 0});
@@ -364,6 +367,8 @@ void Card::ArrangeSelf(Vector3 angle, Vector3 pos, float duration, bool active) 
         move = TweenAnchoredPosition(rect, {pos.x, pos.y}, duration);
     }
     const Tween turn = TweenLocalRotation(rect, angle, duration);
+    m_ArrangeMove = move;
+    m_ArrangeTurn = turn;
     switch (CardContractType) {
         case EnumCardContractType::Right: ShowRightCardContractFx(); break;
         case EnumCardContractType::Left: ShowLeftCardContractFx(); break;

@@ -392,6 +392,9 @@ private:
     kiln::Tween _scaleTweener;
     kiln::Tween _sizeTweener;
 
+    /// The tweens of the latest layout.
+    kiln::Tween m_ArrangeMove;
+    kiln::Tween m_ArrangeTurn;
     /// Counts the card's uses, so that late callbacks know their own.
     uint32_t m_Use = 0;
     /// The timers that remove the extra and the boss-skill effects; 0 for none.

@@ -243,6 +243,17 @@ void CardTableMgr::DescribeGeometry(Class<CardTableMgr>& type) {
     type.Static("CalcCardTransform", &M::CalcCardTransform, {0.0f, 0, 0.0f})
         .Static("CalcMidCardTransform", &M::CalcMidCardTransform)
         .Static("CalcHeadCardTransform", &M::CalcHeadCardTransform)
+        .Static("GetCatchCardFlyCtrlData",
+                [](std::optional<CardBezierFlyCtrlData> directFly2Hand,
+                   const std::vector<CardBezierFlyCtrlData>& directFly2HandByAngle,
+                   const std::vector<CardBezierFlyCtrlData>& midFly2Hand, Vector3 targetPos,
+                   MoveToTableType moveType) -> std::optional<CardBezierFlyCtrlData> {
+                    const CardBezierFlyCtrlData* const chosen =
+                        GetCatchCardFlyCtrlData(directFly2Hand ? &*directFly2Hand : nullptr, directFly2HandByAngle,
+                                                midFly2Hand, targetPos, moveType);
+                    if (!chosen) return std::nullopt;
+                    return *chosen;
+                })
         .Static("IsInForceCatchState", &M::IsInForceCatchState)
         .Static("GetCard2CardPipeScale", &M::GetCard2CardPipeScale)
         .Static("CardRandomMove2Table",

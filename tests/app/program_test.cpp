@@ -52,6 +52,24 @@ TEST(Program, StartsFromThePackWithinSixtyFrames) {
     EXPECT_THAT(ReadFile(screenshot), StartsWith("\x89PNG"));
 }
 
+TEST(Program, TheStartUpFunnelReachesThePlatformSdk) {
+    // The loader waits until the SDK's worker has handed the first funnel step to the SDK.
+    const Installation app({{"lua/Loader.lua", R"(
+        local seen = 0
+        return function()
+            local count = AndroidUtility.GetStatic("kiln.sdk.StandIn", "count", "logGameBI")
+            if count == seen then return false end
+            seen = count
+            local name = AndroidUtility.GetStatic("kiln.sdk.StandIn", "argument", "logGameBI", 0)
+            print("sent " .. name .. " " .. AndroidUtility.GetStatic("kiln.sdk.StandIn", "argument", "logGameBI", 1))
+            return name == "deviceload"
+        end
+    )"}});
+    const auto [status, output] = app.Run({"--frames", "120"});
+    EXPECT_EQ(status, 0) << output;
+    EXPECT_THAT(output, ContainsRegex(R"(sent deviceload \{.*\})"));
+}
+
 TEST(Program, FailsWhenTheLoaderDoesNotFinish) {
     const std::pair<const char*, const char*> cases[] = {
         {"error('at the top')", "at the top"},

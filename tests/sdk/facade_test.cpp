@@ -1,6 +1,13 @@
 // The scripts' facade of the platform SDK, driven from Lua against the SDK's stand-in.
 
+#include <future>
+#include <regex>
+
+#include "core/config/build_config.h"
+#include "platform/device/settings.h"
 #include "platform/java/java_proxy.h"
+#include "sdk/android/zeph_android_sdk.h"
+#include "sdk/facade/zeph_sdk_controller.h"
 #include "sdk/facade/zephsdk_api.h"
 #include "sdk/facade/zephsdk_wrap.h"
 #include "sdk/sdk_fixture.h"
@@ -40,6 +47,15 @@ protected:
         for (const Value& item : Lua("return heard").As<Table>().Items()) heard.push_back(item.ToString());
         Lua("heard = {}");
         return heard;
+    }
+
+    /// The calls so far, once the bridge's analytics worker has sent what was queued before.
+    static std::vector<std::string> CallsAfterTheWorker() {
+        std::promise<void> drained;
+        ZephAndroidSDK::GetInstance().GetAsyncThreadTask().AsyncRun(
+            [&](const utils::Dictionary*) { drained.set_value(); }, nullptr);
+        drained.get_future().wait();
+        return Calls();
     }
 
     static JavaObject Argument(std::string_view method, int32_t index) {
@@ -233,6 +249,218 @@ TEST_F(Facade, BadArgumentsAreScriptErrorsAndNeverReachTheSdk) {
     EXPECT_THAT(calls, Contains(HasSubstr("queryLastOrder(1005, ")));
     EXPECT_THAT(calls, Contains("shareText(null, null)"));
     EXPECT_THAT(calls, Contains(HasSubstr("queryProductInfo([3, 4], ")));
+}
+
+TEST_F(Facade, StartingTheSdkOnADevelopmentBuildWithAPreviewGameSwitchesItsServers) {
+    // Made first, so that only the start-up's calls are recorded.
+    ZephAndroidSDK::GetInstance();
+    StandIn().CallStatic("reset");
+    const std::string channel = std::exchange(CClientVersion::g_RemoteChannel, "dev");
+    Lua(R"(sdk:InitSDK("20000123", "key", "player"))");
+    CClientVersion::g_RemoteChannel = channel;
+    const std::vector<std::string> calls = Calls();
+    ASSERT_GE(calls.size(), 10u);
+    EXPECT_EQ(calls[0], "setDebugMode(true)");
+    EXPECT_THAT(calls[1], testing::MatchesRegex("setEnvString\\(.*, PREVIEW, false\\)"));
+    EXPECT_EQ(calls[2], "addTagUploadAction(sdk, testsdk.zephsdk)");
+    EXPECT_EQ(calls[7], "addTagUploadAction(anr, testsdk.anr)");
+    EXPECT_THAT(calls[8], HasSubstr(", 设置了请求环境：PREVIEW)"));
+    EXPECT_THAT(calls[9], testing::StartsWith("init("));
+    EXPECT_THAT(Heard(),
+                ElementsAre(R"(InitSDKDone | {"success":true,"msg":"success","lawRegion":0,"cmpSwitch":false})"));
+
+    // On the publishing channels, or with another game, the servers stay.
+    StandIn().CallStatic("reset");
+    Lua(R"(sdk:InitSDK("20000123", "key", nil))");
+    CClientVersion::g_RemoteChannel = "dev";
+    Lua(R"(sdk:InitSDK("30000123", "key", nil))");
+    CClientVersion::g_RemoteChannel = channel;
+    // The SDK's thread may be answering meanwhile; what it reads does not count.
+    std::vector<std::string> started;
+    for (const std::string& call : Calls()) {
+        if (call != "getLawRegion()" && call != "isCmpOpen()") started.push_back(call);
+    }
+    EXPECT_THAT(started, ElementsAre(testing::StartsWith("init("), testing::StartsWith("init(")));
+    Heard();
+
+    // The attribution SDK's key is the build's; only it reaches the SDK on Android.
+    Settings::Set("sdk.appsFlyerDevKey", "dev-key-of-this-build");
+    Settings::Set("sdk.appsFlyerAppId", "1234567890");
+    Lua("sdk:InitAppsFlyer()");
+    EXPECT_THAT(Calls().back(), testing::MatchesRegex("initAppsFlyer\\(.*, dev-key-of-this-build\\)"));
+    EXPECT_EQ(Lua("return ZEPHSDKConst.AF_AppId").ToString(), "1234567890");
+    Settings::Set("sdk.appsFlyerDevKey", Value());
+    Settings::Set("sdk.appsFlyerAppId", Value());
+    EXPECT_EQ(Lua("return ZEPHSDKConst.AF_Devkey").ToString(), "");
+}
+
+TEST_F(Facade, AnalyticsLeaveOnTheWorkerInCallOrderFromCppAndLua) {
+    ZephSDKController& controller = ZephSDKController::Instance();
+    controller.LogGameBI("empty", Table());
+    controller.LogGameBI("fields", Table::NewMap({{"a", 1}, {"b", "x"}}));
+    Lua(R"(local c = ZephSDKController.Instance
+           c:LogGameBI("none", {})
+           c:CustomEventForAllPlatform("all", '{"n":1}')
+           c:AddBICommonParamByLuaTable({server = "s1", [3] = "skipped", level = 7}))");
+    const std::vector<std::string> calls = CallsAfterTheWorker();
+    std::vector<std::string> queued;
+    std::copy_if(calls.begin(), calls.end(), std::back_inserter(queued),
+                 [](const std::string& call) { return call.starts_with("logGameBI"); });
+    EXPECT_THAT(queued, ElementsAre("logGameBIOld(empty, , false)", R"(logGameBIOld(fields, {"a":1,"b":"x"}, false))",
+                                    "logGameBIOld(none, , false)", R"(logGameBI(all, {"n":1}, false))"));
+    // The other services are called at once, in the order BI, AppsFlyer, Facebook, Firebase.
+    std::vector<std::string> direct;
+    std::copy_if(calls.begin(), calls.end(), std::back_inserter(direct),
+                 [](const std::string& call) { return call.starts_with("logEventTo") || call.starts_with("add"); });
+    EXPECT_THAT(direct, ElementsAre(testing::MatchesRegex(R"(logEventToAppsFlyer\(.*, all, \{"n":1\}\))"),
+                                    R"(logEventToFb(all, {"n":1}))",
+                                    testing::MatchesRegex(R"(logEventToFirebase\(.*, all, \{"n":1\}\))"),
+                                    "addBICommonParam({server=s1})"));
+}
+
+TEST_F(Facade, TheSdksOwnEventsNestItsFactsAndSendAtOnce) {
+    struct Case {
+        Table data;
+        Table sdkInfo;
+        const char* sent;
+    };
+    const Table info = Table::NewMap({{"v", "1.2"}});
+    const Case cases[] = {
+        {Table(), Table(), "logSdkBI(t, null, false)"},
+        {Table::NewMap(), Table(), "logSdkBI(t, null, false)"},
+        {Table(), info, R"(logSdkBI(t, {"add_zeph_sdk_info":{"v":"1.2"}}, false))"},
+        {Table::NewMap({{"add_zeph_sdk_info", 1}, {"b", 2}}), info,
+         R"(logSdkBI(t, {"add_zeph_sdk_info":{"v":"1.2"},"b":2}, false))"},
+        {Table::NewMap({{"add_zeph_sdk_info", 1}}), Table::NewMap(), R"(logSdkBI(t, {"add_zeph_sdk_info":1}, false))"},
+    };
+    for (const Case& sent : cases) {
+        ZephSdkPrivateApi::LogSdkInternalBI("t", sent.data, sent.sdkInfo);
+        EXPECT_EQ(Calls().back(), sent.sent);
+    }
+    EXPECT_THAT(Logged(), Contains("JSON = null"));
+    ZEPHSDKAPI::Instance().LogGameBISnyc("s", Table());
+    EXPECT_EQ(Calls().back(), "logGameBIOld(s, , false)");
+}
+
+TEST_F(Facade, TheDeviceOperationsMapTheirValuesAsTheSdkNumbersThem) {
+    using Scope = ZephFlowInfo::FlowScope;
+    using Type = ZephFlowInfo::FlowType;
+    StandIn().CallStatic("answer", "getCurrentAppTransmitBytes",
+                         JavaClass("java.lang.Long").CallStatic<JavaObject>("valueOf", int64_t{5} << 40));
+    EXPECT_EQ(ZEPHSDKAPI::Instance().GetNetworkFlowBytes(Scope::CurrentApp, Type::Transmit), int64_t{5} << 40);
+    EXPECT_EQ(Calls().back(), "getCurrentAppTransmitBytes()");
+    const size_t before = Calls().size();
+    EXPECT_EQ(ZEPHSDKAPI::Instance().GetNetworkFlowBytes(static_cast<Scope>(2), Type::Receive), 0);
+    EXPECT_EQ(Calls().size(), before);
+
+    // Languages compare exactly, and anything unknown is English; vibrations outside the three kinds do nothing.
+    Lua(R"(sdk:UpdateSDKLang("ZH_T") sdk:UpdateSDKLang("en") sdk:UpdateSDKLang("KO") sdk:UpdateSDKLang(nil)
+           sdk:DoVibrate(0) sdk:DoVibrate(3) sdk:DoVibrate(4) sdk:DoVibrate(-2147483648) sdk:DoVibrate(1))");
+    std::vector<std::string> chosen;
+    for (const std::string& call : Calls()) {
+        if (call.starts_with("getLanguage") || call.starts_with("hapticFeedback")) {
+            chosen.push_back(std::regex_replace(call, std::regex("android.app.Activity@[0-9a-f]+, "), ""));
+        }
+    }
+    EXPECT_THAT(chosen, ElementsAre("getLanguage(2)", "getLanguage(3)", "getLanguage(3)", "getLanguage(3)",
+                                    "hapticFeedback(6)", "hapticFeedback(1)"));
+
+    // Uploads name their content; the answer comes on the main thread.
+    Lua(R"(sdk:UploadFile("\137PNG", 2) sdk:UploadFile("x", 7))");
+    const std::vector<std::string> calls = Calls();
+    EXPECT_THAT(calls, Contains(HasSubstr(", image/png, png, ")));
+    EXPECT_THAT(calls, Contains(HasSubstr(", multipart/form-data, , ")));
+    Argument("uploadFile", 3).Call("onSuccess", JavaValue("https://files/1"));
+    EXPECT_THAT(Lua("return heard[1]").ToString(), HasSubstr(R"(UploadFile | {"success":true)"));
+    Heard();
+
+    // The tracking status differs between the two facades; a scheme address answers before the call returns.
+    EXPECT_EQ(Lua("return sdk:CheckTrackingStatus()").As<int32_t>(), 1);
+    EXPECT_EQ(ZEPHSDKAPI::Instance().CheckTrackingStatus(), 0);
+    StandIn().CallStatic("answer", "openSchemeUrl", JavaClass("java.lang.Boolean").GetStatic<JavaObject>("TRUE"));
+    EXPECT_EQ(
+        Lua(R"(local got sdk:OpenSchemeUrl("https://x", function(opened) got = opened end) return got)").As<bool>(),
+        true);
+    Lua(R"(sdk:OpenSchemeUrl("https://y", nil))");
+    EXPECT_THAT(Calls().back(), HasSubstr("openSchemeUrl("));
+    EXPECT_THAT(Heard(), IsEmpty());
+}
+
+TEST_F(Facade, APermissionThatLivesInTheSystemSettingsNeverAsksThePermissionManager) {
+    StandIn().CallStatic("answer", "hasPermissionGrant", JavaClass("java.lang.Boolean").GetStatic<JavaObject>("FALSE"));
+    EXPECT_EQ(ZEPHSDKAPI::Instance().CheckPermissionStatus(ZephPermission::ExactAlarm), 2);
+    EXPECT_EQ(StandIn().CallStatic<int32_t>("count", "checkPermissionStatus"), 0);
+    EXPECT_EQ(ZEPHSDKAPI::Instance().CheckPermissionStatus(static_cast<ZephPermission>(9)), 1);
+    EXPECT_THROW(ZEPHSDKAPI::Instance().RequestPermission(static_cast<ZephPermission>(9), {}), ArgumentError);
+}
+
+TEST_F(Facade, EachAnsweredOperationRaisesItsEventWithItsTextRule) {
+    struct Row {
+        const char* lua;
+        const char* method;
+        int32_t listener;
+        const char* answer;
+        std::vector<JavaValue> arguments;
+        const char* heard;
+    };
+    const JavaObject deviceBean = Bean("com.hovarin.kvsdk.bean.DeviceInfo", {{"getUdid", "u-1"}});
+    const Row rows[] = {
+        {"sdk:CheckThirdTokenIsExpire(LoginChannel.Facebook)",
+         "getChannelTokenStatus",
+         1,
+         "onCallback",
+         {JavaClass("java.lang.Integer").CallStatic<JavaObject>("valueOf", 2)},
+         "CheckThirdTokenState | 2"},
+        {"sdk:GetDeviceInfo()",
+         "getDeviceInfo",
+         1,
+         "onSuccess",
+         {deviceBean},
+         R"(GetDeviceInfoDone | {"udid":"u-1","androidid":null,"adid":null,"locationInfo":null,"idfa":"","idfv":""})"},
+        {"sdk:QueryProductInfo({7})", "queryProductInfo", 1, "onFailure", {10001, "closed"}, "QueryProductInfo | "},
+        {"sdk:FetchLastOrderInfo('7')",
+         "queryLastOrder",
+         1,
+         "onFailed",
+         {10001, "none"},
+         R"(FetchLastOrderInfo | {"success":false,"msg":"none","productID":"","goodsID":7,"orderStatus":0,"orderNum":""})"},
+        {"sdk:QueryFacebookFriends(5, 'p1')",
+         "queryFacebookFriends",
+         2,
+         "onFailure",
+         {10006, "offline"},
+         R"(UpdateFriendList | {"success":false,"msg":"offline","friends":[],"after":""})"},
+        {"sdk:CreateDeepLinkUrl('ext', 'T', 'D', 3, nil)",
+         "createDeepLinkUrlV2",
+         2,
+         "onFailed",
+         {10001, "no"},
+         R"(DeepLinkCreateDone | {"success":false,"msg":"no","url":"","linkID":"","code":10000})"},
+        {"sdk:GetFirebaseAppInstanceId()",
+         "getFirebaseAppInstanceId",
+         1,
+         "onSuccess",
+         {"fb \"1\""},
+         R"(GetFirebaseAppInstanceIdDone | "fb \"1\"")"},
+        {"sdk:SetAiHelpUnreadMessageCountPollingListener()",
+         "setAIHelpUnreadMessageCountListener",
+         0,
+         "onSuccess",
+         {JavaClass("java.lang.Integer").CallStatic<JavaObject>("valueOf", 4)},
+         "AiHelpUnreadMessageCountPolling | 4"},
+    };
+    Lua("sdk:CreateDeepLinkUrl('ext', 'First', 'D', 3, 'https://img/1')");
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.lua);
+        Lua(row.lua);
+        Fire(Argument(row.method, row.listener), row.answer, row.arguments);
+        const std::vector<std::string> heard = Heard();
+        ASSERT_FALSE(heard.empty());
+        EXPECT_EQ(heard.back(), row.heard);
+    }
+    // The deep link's page record is kept: the second call's null image replaced the first one's.
+    EXPECT_THAT(Calls(), Contains("setShareImageUrl(null)"));
+    EXPECT_THAT(Calls(), Contains("setTitle(T)"));
 }
 
 }  // namespace

@@ -69,6 +69,11 @@ TEST_F(RowTest, ADrawFlightPicksItsCurveByWhereItGoes) {
     EXPECT_EQ(pick(41, MoveToTableType::MidToHand), &byAngle[2]);
     EXPECT_EQ(pick(41, MoveToTableType::PipeToMid), &direct);
     EXPECT_EQ(CardTableMgr::GetCatchCardFlyCtrlData(&direct, {}, fromMiddle, {}, MoveToTableType::PipeToHand), &direct);
+    Lua(R"(local points = {}
+           for i = 1, 3 do points[i] = CardBezierFlyCtrlData() points[i].ctrls[1] = Vector3(i, 0, 0) end
+           local chosen = CardTableMgr.GetCatchCardFlyCtrlData(nil, points, {}, Vector3(50, 0, 0), MoveToTableType.PipeToHand)
+           assert(chosen.ctrls[1].x == 3)
+           assert(CardTableMgr.GetCatchCardFlyCtrlData(nil, {}, {}, Vector3(), MoveToTableType.PipeToMid) == nil))");
 }
 
 }  // namespace

@@ -132,7 +132,12 @@ TEST_F(HandTest, AnotherSeatsCardIsLiftedByIdentityInAHandThatIsNotSorted) {
         answers.IsSameTeam = false
         cards[2]:OnClick()
         assert(Asked() == 'IsPlayerTurn:3 CheckPlayerIsInGrab:3 IsSameTeam:3')
+        -- A layout over one that has just begun: the first must not take the cards back when the second ends.
+        hands[3]:ArrangeSelectCard(cards[1], 0.5)
+        hands[3]:ArrangeCards(0, false, false, nil, false)
     )");
+    StepSeconds(0.6f);
+    Lua(R"(for i, card in ipairs(hands[3]:GetHandCard()) do ExpectFan(card, 6 * (i - 1) - 12, 1500) end)");
 }
 
 TEST_F(HandTest, ACardDraggedHighEnoughIsOfferedToTheScriptsWhichMayRefuseIt) {

@@ -253,6 +253,14 @@ function CardTableMgr.FlyCardPipeBack(arg1) end
 ---@return Vector2
 function CardTableMgr.GetCard2CardPipeScale(arg1) end
 
+---@param arg1? CardBezierFlyCtrlData
+---@param arg2 CardBezierFlyCtrlData[]
+---@param arg3 CardBezierFlyCtrlData[]
+---@param arg4 Vector3
+---@param arg5 MoveToTableType
+---@return CardBezierFlyCtrlData?
+function CardTableMgr.GetCatchCardFlyCtrlData(arg1, arg2, arg3, arg4, arg5) end
+
 ---@return integer
 function CardTableMgr.GetDiscardStackCt() end
 

@@ -54,7 +54,7 @@ jobject DispatchFromJava(JNIEnv* env, jclass, jlong handlers, jstring method, jo
             SmallList<JavaValue, kUsualArguments> values;
             for (jsize i = 0, count = arguments ? env->GetArrayLength(arguments) : 0; i < count; ++i) {
                 const jobject argument = env->GetObjectArrayElement(arguments, i);
-                values.Add(Access::Wrap(argument));
+                values.Add(Access::FromJava(argument));
                 env->DeleteLocalRef(argument);
             }
             // Read in place: names are short, and this runs for every call.

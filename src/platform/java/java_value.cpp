@@ -30,6 +30,24 @@ constexpr PrimitiveNames kNames<float>{"java.lang.Float", "floatValue", 'F'};
 template <>
 constexpr PrimitiveNames kNames<double>{"java.lang.Double", "doubleValue", 'D'};
 
+/// The value in a box of that primitive's class, or nothing for another object.
+template <class Primitive>
+std::optional<Primitive> Unbox(JNIEnv& env, jobject object) {
+    // Boxes cross often, in every proxy's arguments: their class and method are looked up once.
+    static const auto [box, unbox] = [] {
+        const Type& type = Type::Named(kNames<Primitive>.box);
+        const std::string descriptor = Format("(){0}", kNames<Primitive>.letter);
+        return std::pair(type.Class(),
+                         Checked(jni::Env().GetMethodID(type.Class(), kNames<Primitive>.unbox, descriptor.c_str())));
+    }();
+    if (!env.IsInstanceOf(object, box)) return std::nullopt;
+    if constexpr (std::is_same_v<Primitive, bool>) return Checked(env.CallBooleanMethod(object, unbox)) != JNI_FALSE;
+    if constexpr (std::is_same_v<Primitive, int32_t>) return Checked(env.CallIntMethod(object, unbox));
+    if constexpr (std::is_same_v<Primitive, int64_t>) return Checked(env.CallLongMethod(object, unbox));
+    if constexpr (std::is_same_v<Primitive, float>) return Checked(env.CallFloatMethod(object, unbox));
+    if constexpr (std::is_same_v<Primitive, double>) return Checked(env.CallDoubleMethod(object, unbox));
+}
+
 template <class T>
 Type* PrimitiveType() {
     static Type& type = Type::Of(Access::Raw(JavaClass(kNames<T>.box).GetStatic<JavaObject>("TYPE")));
@@ -103,6 +121,23 @@ jvalue Access::AsParameter(const JavaValue& value, char letter) {
     return std::visit(convert, value.m_Value);
 }
 
+JavaValue Access::FromJava(jobject local) {
+    if (!local) return nullptr;
+    JNIEnv& env = Env();
+    static const jclass text = StringType().Class();
+    if (env.IsInstanceOf(local, text)) {
+        JavaValue value;
+        std::u16string units(env.GetStringLength(static_cast<jstring>(local)), 0);
+        env.GetStringRegion(static_cast<jstring>(local), 0, std::ssize(units), reinterpret_cast<jchar*>(units.data()));
+        value.m_Value = std::move(units);
+        return value;
+    }
+    if (const auto number = Unbox<int32_t>(env, local)) return *number;
+    if (const auto flag = Unbox<bool>(env, local)) return *flag;
+    if (const auto wide = Unbox<int64_t>(env, local)) return *wide;
+    return Wrap(local);
+}
+
 Type* Access::TypeOf(const JavaValue& value) {
     const auto typeOf = []<class T>(const T& held) -> Type* {
         if constexpr (std::is_arithmetic_v<T>) {
@@ -173,21 +208,7 @@ std::optional<Primitive> JavaValue::Unboxed() const {
     if (const auto* const held = std::get_if<Primitive>(&m_Value)) return *held;
     const auto* const object = std::get_if<JavaObject>(&m_Value);
     if (!object || !*object) return std::nullopt;
-    // Boxes cross often, in every proxy's arguments: their class and method are looked up once.
-    static const auto [box, unbox] = [] {
-        const Type& type = Type::Named(kNames<Primitive>.box);
-        const std::string descriptor = Format("(){0}", kNames<Primitive>.letter);
-        return std::pair(type.Class(),
-                         Checked(jni::Env().GetMethodID(type.Class(), kNames<Primitive>.unbox, descriptor.c_str())));
-    }();
-    JNIEnv& env = jni::Env();
-    const jobject raw = Access::Raw(*object);
-    if (!env.IsInstanceOf(raw, box)) return std::nullopt;
-    if constexpr (std::is_same_v<Primitive, bool>) return Checked(env.CallBooleanMethod(raw, unbox)) != JNI_FALSE;
-    if constexpr (std::is_same_v<Primitive, int32_t>) return Checked(env.CallIntMethod(raw, unbox));
-    if constexpr (std::is_same_v<Primitive, int64_t>) return Checked(env.CallLongMethod(raw, unbox));
-    if constexpr (std::is_same_v<Primitive, float>) return Checked(env.CallFloatMethod(raw, unbox));
-    if constexpr (std::is_same_v<Primitive, double>) return Checked(env.CallDoubleMethod(raw, unbox));
+    return Unbox<Primitive>(jni::Env(), Access::Raw(*object));
 }
 
 template <class Wide, class Narrow>
@@ -212,6 +233,10 @@ void JavaValue::Read(JavaObject& out) const {
 }
 
 void JavaValue::Read(std::string& out) const {
+    if (const auto* const units = std::get_if<std::u16string>(&m_Value)) {
+        out = ToUtf8(*units);
+        return;
+    }
     out = jni::ReadText(Access::Raw(ReadInstance(kString)));
 }
 

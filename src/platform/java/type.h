@@ -71,6 +71,9 @@ public:
     /// For a parameter with that descriptor letter.
     static jvalue AsParameter(const JavaValue& value, char letter);
     static Type* TypeOf(const JavaValue& value);
+    /// A value for what Java handed over: a text, a flag or a number for a string or one of their boxes, which then
+    /// need no reference of their own; else the object.
+    static JavaValue FromJava(jobject local);
 };
 
 }  // namespace kiln::jni

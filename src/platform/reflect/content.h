@@ -19,7 +19,8 @@
 //
 // Files that people edit by hand, such as the servers' lists, are read leniently: a number may also stand in quotes, a
 // text may be any scalar, null keeps a field's default unless the field may be null, unknown members are passed over,
-// and "type" names no class.
+// and "type" names no class. Files written by other programs may also be read without regard to the letter case of
+// member names.
 
 namespace kiln {
 
@@ -28,13 +29,14 @@ class Reading {
 public:
     /// Null when the asset cannot be had; the field then stays null.
     using AssetSource = Callback<Ref<Object>(std::string_view path, const TypeInfo& type)>;
-    enum class Rules : uint8_t { Content, Lenient };
+    enum class Rules : uint8_t { Content, Lenient, LenientAnyCase };
 
     explicit Reading(AssetSource assets = {}, Rules rules = Rules::Content)
         : m_Assets(std::move(assets)), m_Rules(rules) {}
     virtual ~Reading() = default;
 
-    bool IsLenient() const { return m_Rules == Rules::Lenient; }
+    bool IsLenient() const { return m_Rules != Rules::Content; }
+    bool IgnoresCase() const { return m_Rules == Rules::LenientAnyCase; }
 
     /// `reference` begins with '@' or '#'.
     virtual Ref<Object> Resolve(std::string_view reference, const TypeInfo& type);

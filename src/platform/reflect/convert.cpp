@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "platform/base/scope.h"
+#include "platform/base/strings.h"
 #include "platform/reflect/content.h"
 #include "platform/reflect/view.h"
 
@@ -98,6 +99,13 @@ void Within(const Value& place, Work work) {
     }
 }
 
+const Member* FindStoredAnyCase(const TypeInfo& type, std::string_view name) {
+    const auto stored = type.StoredFields();
+    const auto found =
+        std::ranges::find_if(stored, [name](const Member* field) { return EqualsIgnoringCase(field->name, name); });
+    return found == stored.end() ? nullptr : *found;
+}
+
 void ConvertFields(const Table& table, const TypeInfo& type, void* self, Reading* reading) {
     const auto stored = type.StoredFields();
     const bool isList = table.IsList();
@@ -110,6 +118,7 @@ void ConvertFields(const Table& table, const TypeInfo& type, void* self, Reading
         const Member* field =
             isList ? stored[IndexOfPosition(entry.key.Integer(), stored.size())] : type.FindStored(name);
         if (!field && !reading) field = type.FindMember(name);
+        if (!field && reading && reading->IgnoresCase()) field = FindStoredAnyCase(type, name);
         if (!field && (name == kTypeKey || (reading && reading->IsLenient()))) continue;
         if (!field || !field->locate) throw ArgumentError("{0} has no field \"{1}\"", type.Name(), name);
         Within(field->name, [&] { Convert(entry.value, *field->shape, field->AddressIn(self), reading); });

@@ -158,8 +158,8 @@ std::string RecordToJson(const Value& value) {
     return ToDocument(value, 0, true).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
-void ReadLenient(const Value& json, const Shape& shape, void* to) {
-    Reading reading({}, Reading::Rules::Lenient);
+void ReadLenient(const Value& json, const Shape& shape, void* to, bool anyCase) {
+    Reading reading({}, anyCase ? Reading::Rules::LenientAnyCase : Reading::Rules::Lenient);
     Convert(json, shape, to, &reading);
 }
 

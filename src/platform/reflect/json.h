@@ -23,17 +23,18 @@ std::string ToJson(const Value& value, bool indented = false);
 std::string RecordToJson(const Value& value);
 
 /// Reads a file that people edit by hand into a described record, or an object held by `Ref`, through its stored
-/// fields and by the lenient rules of content.h. Throws `ArgumentError`, naming the field.
-void ReadLenient(const Value& json, const Shape& shape, void* to);
+/// fields and by the lenient rules of content.h. Throws `ArgumentError`, naming the field. With `anyCase` a member
+/// that names no field exactly goes to the first field whose name differs from it only in letter case.
+void ReadLenient(const Value& json, const Shape& shape, void* to, bool anyCase = false);
 /// The stored fields of a described record or object, and of the objects that it holds by `Ref`, as `ReadLenient`
 /// reads them back.
 std::string StoredToJson(const Shape& shape, const void* from);
 std::string StoredToJson(const Object& object);
 
 template <class T>
-T ReadLenient(const Value& json) {
+T ReadLenient(const Value& json, bool anyCase = false) {
     T result{};
-    ReadLenient(json, shapeOf<T>, &result);
+    ReadLenient(json, shapeOf<T>, &result, anyCase);
     return result;
 }
 

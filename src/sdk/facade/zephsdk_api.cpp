@@ -94,6 +94,27 @@ void ZEPHSDKAPI::LogGameJsonBI(const std::string& logType, const Text& jsonStr, 
     Queue("logGameBI", logType, jsonStr.value_or(""), forceUpload);
 }
 
+void ZEPHSDKAPI::LogGameBISnyc(const std::string& logType, const Table& data) {
+    Bridge().Manager().Call("logGameBIOld", logType, BodyOf(data), false);
+}
+
+void ZEPHSDKAPI::LogSdkBI(const std::string& logType, const Table& data, const Table& sdkInfo) {
+    const bool hasData = data && !data.Entries().empty();
+    const bool hasInfo = sdkInfo && !sdkInfo.Entries().empty();
+    Table merged;
+    if (hasData) {
+        merged = Table::NewMap();
+        for (const TableEntry& entry : data.Entries()) merged.Set(entry.key, entry.value);
+    }
+    if (hasInfo) {
+        if (!merged) merged = Table::NewMap();
+        merged.Set("add_zeph_sdk_info", sdkInfo);
+    }
+    const std::string json = merged ? ToJson(Value(merged)) : "null";
+    ZephDebug::Log("JSON = " + json);
+    Bridge().Manager().Call("logSdkBI", logType, json, false);
+}
+
 void ZEPHSDKAPI::AddBICommonParam(const Text& key, const Text& value) {
     Bridge().Manager().Call("addBICommonParam", key, value);
 }
@@ -128,6 +149,21 @@ void ZEPHSDKAPI::GetAgeInfoAndAdMobLawRegion(const StatusAction& action) {
     ZephDebug::Log(
         Format("ageRating = {0}, type = {1}", result.AgeGateInfo.AgeRating.value_or(""), result.AgeGateInfo.AgeType));
     if (action) action(result.ToDic());
+}
+
+int64_t ZEPHSDKAPI::GetNetworkFlowBytes(ZephFlowInfo::FlowScope scope, ZephFlowInfo::FlowType type) {
+    using Scope = ZephFlowInfo::FlowScope;
+    using Type = ZephFlowInfo::FlowType;
+    const bool receive = type == Type::Receive;
+    if (!receive && type != Type::Transmit) return 0;
+    const char* method = nullptr;
+    if (scope == Scope::Total) method = receive ? "getTotalReceiveBytes" : "getTotalTransmitBytes";
+    if (scope == Scope::CurrentApp) method = receive ? "getCurrentAppReceiveBytes" : "getCurrentAppTransmitBytes";
+    return method ? Bridge().TrafficStats().CallStatic<int64_t>(method) : 0;
+}
+
+void ZEPHSDKAPI::InitWordFilter(Callback<void(int32_t, int32_t, const Text&)> action) {
+    Bridge().Manager().Call("initWordFilter", Bridge().Activity(), proxy::OnWordFilterCallback(std::move(action)));
 }
 
 int32_t ZEPHSDKAPI::CheckPermissionStatus(ZephPermission permission) {

@@ -43,6 +43,11 @@ public:
     /// A null or empty table sends the empty text.
     void LogGameBI(const std::string& logType, const kiln::Table& data, bool forceUpload = false);
     void LogGameJsonBI(const std::string& logType, const Text& jsonStr, bool forceUpload);
+    /// At once, on the caller's thread; it may overtake queued events.
+    void LogGameBISnyc(const std::string& logType, const kiln::Table& data);
+    /// The SDK's own event, at once: the fields with the SDK's facts nested under "add_zeph_sdk_info". With neither,
+    /// the text is the JSON null literal.
+    void LogSdkBI(const std::string& logType, const kiln::Table& data, const kiln::Table& sdkInfo);
     void AddBICommonParam(const Text& key, const Text& value);
     /// Text keys with text values; nothing for a null table.
     void AddBICommonParam(const kiln::OrderedMap<std::string, std::string>* param);
@@ -62,11 +67,22 @@ public:
     void SetLanguage(SDKLanguage language);
     bool IsAndroidHapticFeedbackSupport(AndroidHapticFeedbackType type);
     void AndroidHapticFeedback(AndroidHapticFeedbackType type);
+    /// A network traffic counter; 0 for a scope or a type outside `ZephFlowInfo`.
+    int64_t GetNetworkFlowBytes(ZephFlowInfo::FlowScope scope, ZephFlowInfo::FlowType type);
+    /// The word lists arrive through the callback, on the SDK's thread.
+    void InitWordFilter(kiln::Callback<void(int32_t dataType, int32_t operationType, const Text&)> action);
     /// 0 on Android; the script facade answers 1.
     int32_t CheckTrackingStatus() const { return 0; }
 
 private:
     ZEPHSDKAPI() = default;
+};
+
+/// The entry of the SDK's own analytics, for the parts of the bridge that report to the SDK's makers.
+struct ZephSdkPrivateApi {
+    static void LogSdkInternalBI(const std::string& logType, const kiln::Table& data, const kiln::Table& sdkInfo) {
+        ZEPHSDKAPI::Instance().LogSdkBI(logType, data, sdkInfo);
+    }
 };
 
 }  // namespace zib::sdk

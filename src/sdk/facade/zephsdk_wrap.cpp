@@ -347,8 +347,9 @@ bool ZEPHSDKWrap::IsSupportVibrate() {
 }
 
 void ZEPHSDKWrap::DoVibrate(int32_t type) {
-    const int32_t index = type - static_cast<int32_t>(UniVibrateType::Light);
-    if (index < 0 || index >= static_cast<int32_t>(kVibrations.size())) return;
+    // In 64 bits, because any integer may come from a script.
+    const int64_t index = int64_t{type} - static_cast<int64_t>(UniVibrateType::Light);
+    if (index < 0 || index >= std::ssize(kVibrations)) return;
     Api().AndroidHapticFeedback(kVibrations[index]);
 }
 

@@ -36,6 +36,9 @@ void DirectionBlurItem::Init() {
                           GetGameObject().Name());
     }
     material = uiWebTextureImage->GetMaterial();
+    if (!HasBlurPasses(*material)) {
+        Log::Error("DirectionBlurItem {0}: the material has no blurring pass", GetGameObject().Name());
+    }
     const Ref<Texture> picture = material->MainTexture();
     if (!picture) return Log::Error("UIWebTextureImage {0} has no picture to blur yet", GetGameObject().Name());
     HasTargets(*picture);
@@ -48,6 +51,10 @@ bool DirectionBlurItem::HasTargets(const Texture& mainTexture) {
     rt1 = RenderTexture::GetTemporary(width, height);
     rt2 = RenderTexture::GetTemporary(width, height);
     return true;
+}
+
+bool DirectionBlurItem::HasBlurPasses(const Material& candidate) {
+    return candidate.GetShader() && candidate.GetShader()->Passes().size() > kBlurPass;
 }
 
 void DirectionBlurItem::DestorRT() {
@@ -67,8 +74,11 @@ void DirectionBlurItem::CopySettings() {
 
 void DirectionBlurItem::OnUpdate() {
     if (directionBlur) CopySettings();
-    if (uiWebTextureImage && uiWebTextureImage->GetMaterial() != material) material = uiWebTextureImage->GetMaterial();
-    if (!material) return;
+    // The image's own material only: the default one is every image's.
+    const Ref<Material> current =
+        uiWebTextureImage && uiWebTextureImage->HasOwnMaterial() ? uiWebTextureImage->GetMaterial() : nullptr;
+    if (current != material) material = current;
+    if (!material || !HasBlurPasses(*material)) return;
     const Ref<Texture> picture = material->MainTexture();
     // A picture that came after the item was enabled, from a URL, gets its textures now.
     if (!picture || !HasTargets(*picture)) return;

@@ -36,6 +36,7 @@ private:
     void OnDisable() override { DestorRT(); }
     void OnUpdate() override;
     void CopySettings();
+    static bool HasBlurPasses(const kiln::Material& candidate);
     /// Made for the main texture's size when there is one; false when there is none yet.
     bool HasTargets(const kiln::Texture& mainTexture);
 

@@ -152,5 +152,17 @@ TEST_F(ContentTest, AHandEditedFileIsReadLenientlyAndWrittenBackByItsDescription
     }
 }
 
+TEST_F(ContentTest, MembersMayDifferInLetterCaseWhenTheReaderIgnoresIt) {
+    const Value json = ParseJson(R"({"VER": 5, "byname": {"a": {"Size": 7}}, "ratio": 0.5, "Ratio": 2})");
+    const auto exact = ReadLenient<Listing>(json);
+    EXPECT_EQ(std::tie(exact.ver, exact.ratio), std::tuple(3, 0.5f));
+    EXPECT_TRUE(exact.byName.empty());
+
+    auto anyCase = ReadLenient<Listing>(json, true);
+    EXPECT_EQ(std::tie(anyCase.ver, anyCase.ratio), std::tuple(5, 2.0f));
+    ASSERT_TRUE(anyCase.byName["a"]);
+    EXPECT_EQ(anyCase.byName["a"]->size, 7);
+}
+
 }  // namespace
 }  // namespace kiln

@@ -104,6 +104,7 @@ TEST_F(PackageTest, TheCheckedPackageNamesEveryMistakeInALineOfItsOwn) {
          R"(streaming/settings.json: there is no setting "screen.widht")"},
         {"streaming/settings.json", "", R"(streaming/settings.json: "screen.height": expected integer, got text)"},
         {"lua/Broken.lua", "local = 1", "lua/Broken.lua:1: <name> expected near '='"},
+        {"streaming/remote.json", "42", "streaming/remote.json: is no JSON object"},
     };
     content.Add({{"lua/Loader.lua", "return function() return true end"}});
     std::set<std::string> expected;

@@ -1,0 +1,158 @@
+#include "table/lobby/hall_tab_arranger.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/base/log.h"
+#include "platform/reflect/class.h"
+#include "platform/scene/game_object.h"
+#include "platform/scene/transform.h"
+#include "platform/tween/transform_tweens.h"
+
+namespace zib {
+
+using namespace kiln;
+
+namespace {
+
+/// The place in the fan, from the left, of each tab index.
+int PlaceOf(int32_t tabIndex) {
+    constexpr int kPlaces[] = {0, 4, 3, 2, 5, 1};
+    return tabIndex >= 1 && tabIndex <= 5 ? kPlaces[tabIndex] : 6;
+}
+
+constexpr float kSizeTolerance = 0.1f;
+
+float Radians(float degrees) {
+    return degrees * static_cast<float>(M_PI) / 180;
+}
+
+}  // namespace
+
+void HallTabObj::ArrangeSelf(Vector3 angle, Vector3 pos, float duration) {
+    for (Tween* running : {&m_PosTween, &m_RotTween, &m_SizeTween}) std::exchange(*running, {}).Kill();
+    // The arranger lays the fan out as it wakes, which may come before the tabs wake.
+    if (!RtSelf) RtSelf = GetRectTransform();
+    RectTransform& rect = *RtSelf;
+    const Vector2 size = IsSelected ? RiseUpSize : NormalSize;
+    const bool resize = glm::distance(rect.SizeDelta(), size) > kSizeTolerance;
+    const Vector2 place(pos.x, pos.y);
+    if (duration <= 0) {
+        if (resize) rect.SetSizeDelta(size);
+        rect.SetAnchoredPosition(place);
+        rect.SetLocalEulerAngles(angle);
+    } else {
+        if (resize) m_SizeTween = TweenSizeDelta(rect, size, duration);
+        m_PosTween = TweenAnchoredPosition(rect, place, duration);
+        m_RotTween = TweenLocalRotation(rect, angle, duration);
+    }
+    if (IsSelected) Set2Top();
+}
+
+void HallTabObj::Set2Top() {
+    GetTransform().SetAsLastSibling();
+}
+
+Handle<HallTabArranger> HallTabArranger::Instance() {
+    return isShuttingDown ? nullptr : instance;
+}
+
+void HallTabArranger::OnWake() {
+    SingletonBehaviour::OnWake();
+    CollectTabs();
+    Arrange(0, _selectedTab ? _selectedTab->TabIndex : 0);
+}
+
+void HallTabArranger::CollectTabs() {
+    _tabsList = GetComponentsInChildren<HallTabObj>();
+    for (const Handle<HallTabObj>& tab : _tabsList) {
+        if (PlaceOf(tab->TabIndex) > 5)
+            Log::Error("the tab {0} has the index {1}, not 1 to 5", tab->Name(), tab->TabIndex);
+    }
+    // Stable, so that tabs of one index keep the order of the hierarchy.
+    std::ranges::stable_sort(_tabsList, {}, [](const Handle<HallTabObj>& tab) { return PlaceOf(tab->TabIndex); });
+}
+
+void HallTabArranger::SelectTab(int32_t index) {
+    if (_selectedTab && _selectedTab->TabIndex == index) return;
+    if (_selectedTab) _selectedTab->IsSelected = false;
+    _selectedTab = nullptr;
+    const auto found =
+        std::ranges::find_if(_tabsList, [index](const auto& tab) { return tab && tab->TabIndex == index; });
+    if (found != _tabsList.end()) {
+        _selectedTab = *found;
+        _selectedTab->IsSelected = true;
+    }
+    Arrange(TweenDuration, _selectedTab ? _selectedTab->TabIndex : 0);
+}
+
+void HallTabArranger::Arrange(float duration, int32_t raisedIndex) {
+    std::erase_if(_tabsList, [](const Handle<HallTabObj>& tab) { return !tab; });
+    const int n = static_cast<int>(_tabsList.size());
+    if (n == 0) return;
+    int raised = -1;
+    if (raisedIndex > 0) {
+        const auto found = std::ranges::find(_tabsList, raisedIndex, [](const auto& tab) { return tab->TabIndex; });
+        if (found != _tabsList.end()) raised = static_cast<int>(found - _tabsList.begin());
+    }
+    float step = TabSpace;
+    float span;
+    if (raised >= 0) {
+        span = (n - 2) * TabSpace + RiseUpTabSpace;
+        if (span > TabRangeMax) {
+            span = TabRangeMax;
+            if (n >= 3) step = (TabRangeMax - RiseUpTabSpace) / (n - 2);
+        }
+    } else {
+        // With none raised every tab stands past the gap, so the fan leans one way by the gap's remainder.
+        span = (n - 1) * TabSpace;
+        if (span > TabRangeMax) {
+            span = TabRangeMax;
+            step = (TabRangeMax - RiseUpTabSpace) / (n - 1);
+        }
+    }
+    const float side = IsRevertAngle ? -1.0f : 1.0f;
+    for (int i = 0; i < n; ++i) {
+        const float c = raised < 0 || i > raised ? 1.0f : i == raised ? 0.5f : 0.0f;
+        const float theta = (IsSymmetry ? -span / 2 : -span) + (i - c) * step + c * RiseUpTabSpace;
+        const float radius = i == raised ? Radius + RiseUpHight : Radius;
+        const float x = side * radius * std::sin(Radians(theta));
+        const float y = radius * std::cos(Radians(theta)) - Radius;
+        float z = IsRevertAngle ? theta : -theta;
+        if (i == 0) {
+            z += SideRotateCorrect;
+        } else if (i == n - 1) {
+            z -= SideRotateCorrect;
+        }
+        _tabsList[i]->ArrangeSelf(Vector3(0, 0, z), Vector3(x, y, 0), duration);
+    }
+}
+
+void HallTabObj::Describe(Class<HallTabObj>& type) {
+    type.StoredField("RtSelf", &HallTabObj::RtSelf)
+        .StoredField("IsSelected", &HallTabObj::IsSelected)
+        .StoredField("TabIndex", &HallTabObj::TabIndex)
+        .StoredField("NormalSize", &HallTabObj::NormalSize)
+        .StoredField("RiseUpSize", &HallTabObj::RiseUpSize)
+        .Method("ArrangeSelf", &HallTabObj::ArrangeSelf)
+        .Method("Set2Top", &HallTabObj::Set2Top);
+}
+
+void HallTabArranger::Describe(Class<HallTabArranger>& type) {
+    type.StoredField("TabSpace", &HallTabArranger::TabSpace)
+        .StoredField("RiseUpTabSpace", &HallTabArranger::RiseUpTabSpace)
+        .StoredField("TabRangeMax", &HallTabArranger::TabRangeMax)
+        .StoredField("Radius", &HallTabArranger::Radius)
+        .StoredField("IsSymmetry", &HallTabArranger::IsSymmetry)
+        .StoredField("IsRevertAngle", &HallTabArranger::IsRevertAngle)
+        .StoredField("RiseUpHight", &HallTabArranger::RiseUpHight)
+        .StoredField("TweenDuration", &HallTabArranger::TweenDuration)
+        .StoredField("SideRotateCorrect", &HallTabArranger::SideRotateCorrect)
+        .StaticProperty("Instance", &HallTabArranger::Instance)
+        .Method("SelectTab", &HallTabArranger::SelectTab);
+}
+
+KILN_CLASS(HallTabObj, Behaviour);
+KILN_CLASS(HallTabArranger, Behaviour);
+
+}  // namespace zib

@@ -1,0 +1,75 @@
+#include "table/lobby/merge_food_item.h"
+
+#include "platform/reflect/class.h"
+#include "platform/scene/game_object.h"
+#include "platform/scene/transform.h"
+#include "platform/tween/transform_tweens.h"
+
+namespace zib {
+
+using namespace kiln;
+
+float MergeFoodItem::GetMoveTime(int32_t moveType) const {
+    switch (static_cast<MergeMoveType>(moveType)) {
+        case MergeMoveType::Back: return DragBackTime;
+        case MergeMoveType::Change: return ChangePosTime;
+        case MergeMoveType::Born: return BornToMergeTime;
+        case MergeMoveType::ToOrder: return FlyToOrderTime;
+        case MergeMoveType::AutoMerge: return AutoMergeMoveTime;
+    }
+    return 0;
+}
+
+void MergeFoodItem::EnterGuideState(Vector3 toPos) {
+    Transform& hand = *GuideTrance;
+    const Vector3 from = hand.Position();
+    const Vector3 way = toPos - from;
+    const float length = glm::length(way);
+    if (!(length > 0)) return;
+    const Vector3 end = from + way / length * GuideMoveDistance;
+    TweenPosition(hand, end, GuideMoveTime).SetEase(ease).SetLoops(-1, loopTyp);
+}
+
+void MergeFoodItem::BackGuideState() {
+    if (!GuideTrance) return;
+    Tween::KillAllOf(GuideTrance);
+    if (auto* rect = dynamic_cast<RectTransform*>(&*GuideTrance)) {
+        rect->SetAnchoredPosition(Vector2(0, 0));
+    } else {
+        GuideTrance->SetLocalPosition(Vector3(0, 0, GuideTrance->LocalPosition().z));
+    }
+}
+
+void RotationAutoKeeper::OnStart() {
+    m_Rotation = FromEuler(KeepRotation);
+}
+
+void RotationAutoKeeper::OnLateUpdate() {
+    GetTransform().SetRotation(m_Rotation);
+}
+
+void MergeFoodItem::Describe(Class<MergeFoodItem>& type) {
+    type.StoredField("DragBackTime", &MergeFoodItem::DragBackTime)
+        .StoredField("ChangePosTime", &MergeFoodItem::ChangePosTime)
+        .StoredField("BornToMergeTime", &MergeFoodItem::BornToMergeTime)
+        .StoredField("FlyToOrderTime", &MergeFoodItem::FlyToOrderTime)
+        .StoredField("AutoMergeMoveTime", &MergeFoodItem::AutoMergeMoveTime)
+        .StoredField("GuideMoveTime", &MergeFoodItem::GuideMoveTime)
+        .StoredField("GuideMoveDistance", &MergeFoodItem::GuideMoveDistance)
+        .StoredField("loopTyp", &MergeFoodItem::loopTyp)
+        .StoredField("ease", &MergeFoodItem::ease)
+        .StoredField("GuideTrance", &MergeFoodItem::GuideTrance)
+        .Method("GetMoveTime", &MergeFoodItem::GetMoveTime)
+        .Method("EnterGuideState", &MergeFoodItem::EnterGuideState)
+        .Method("BackGuideState", &MergeFoodItem::BackGuideState);
+}
+
+void RotationAutoKeeper::Describe(Class<RotationAutoKeeper>& type) {
+    type.StoredField("KeepRotation", &RotationAutoKeeper::KeepRotation);
+}
+
+KILN_ENUM(MergeFoodItem::MergeMoveType, Back, Change, Born, ToOrder, AutoMerge);
+KILN_CLASS(MergeFoodItem, Behaviour);
+KILN_CLASS(RotationAutoKeeper, Behaviour);
+
+}  // namespace zib
