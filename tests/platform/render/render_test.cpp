@@ -3,6 +3,7 @@
 #include "platform/device/screen.h"
 #include "platform/device/settings.h"
 #include "platform/render/camera.h"
+#include "platform/render/line_renderer.h"
 #include "platform/render/rendering.h"
 #include "platform/render/sprite_renderer.h"
 #include "support/pixels/pixels.h"
@@ -50,6 +51,25 @@ TEST_F(RenderTest, APictureSurvivesPngAndShowsTheRightWayUp) {
     texture->MakeUnreadable();
     EXPECT_EQ(Pixels::OfScreen().BoundsOf(kBlue), (Rect{60, 30, 20, 40}));
     EXPECT_THROW(texture->GetPixel(0, 0), Error);
+}
+
+TEST_F(RenderTest, ALineIsABandThroughItsPointsAndItsTextureRunsAlongIt) {
+    const Handle<LineRenderer> line = GameObject::Create()->AddComponent<LineRenderer>();
+    line->GetTransform().SetPosition({0, 10, 0});
+    line->SetPositions({{-40, -40, 0}, {0, 0, 0}, {40, 0, 0}});
+    line->startWidth = line->endWidth = 6;
+    line->OwnMaterial()->SetMainTexture(MakeTexture(2, {kRed, kBlue}));
+    const Pixels picture = Pixels::OfScreen();
+    // Half the length lies on either side of the corner, so the first half of the texture ends there.
+    EXPECT_THAT(picture.At(30, 40), IsColor(kRed));
+    EXPECT_THAT(picture.At(70, 60), IsColor(kBlue));
+    EXPECT_THAT(picture.At(70, 66), IsColor(kBlack));
+    EXPECT_THAT(picture.At(50, 40), IsColor(kBlack));
+
+    line->OwnMaterial()->SetTextureScale(PropertyId::MainTexture(), {2, 1});
+    EXPECT_THAT(Pixels::OfScreen().At(30, 40), IsColor(kBlue));
+    line->SetPositionCount(1);
+    EXPECT_EQ(Pixels::OfScreen().Count(kBlack), 100 * 100);
 }
 
 TEST_F(RenderTest, ASixteenBitPictureKeepsFourBitsOfEachChannelEverywhere) {

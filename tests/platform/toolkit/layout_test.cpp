@@ -79,6 +79,22 @@ TEST_F(LayoutTest, HeightsFollowWidthsThroughNestedGroupsAndFitters) {
     EXPECT_NEAR(SizeOf(outer).y, 3 * line, 2);
 }
 
+TEST_F(LayoutTest, AColumnOfEqualRowsMeasuresExactlyTheirHeightTimesTheirNumberAndTheGaps) {
+    constexpr float kRow = 203.7f;
+    constexpr float kSpacing = 20.3f;
+    for (const int rows : {3, 57, 400}) {
+        std::string children;
+        for (int i = 0; i < rows; ++i)
+            children += Format(R"({0}{{"rect": {{"sizeDelta": [10, {1}]}}}})", i ? "," : "", kRow);
+        const auto column = Add(Format(R"({{"rect": {{}}, "components": [
+            {{"type": "VerticalLayoutGroup", "spacing": {0}, "childControlHeight": false}},
+            {{"type": "ContentSizeFitter", "verticalFit": "PreferredSize"}}], "children": [{1}]}})",
+                                       kSpacing, children));
+        Step();
+        EXPECT_EQ(SizeOf(column).y, kRow * rows + kSpacing * (rows - 1)) << rows;
+    }
+}
+
 TEST_F(LayoutTest, AMeshModifierMayAskForAnImmediateRebuild) {
     class Refit final : public MeshEffect {
         void ModifyMesh(VertexHelper&) override {

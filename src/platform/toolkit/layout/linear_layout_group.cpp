@@ -14,18 +14,24 @@ LayoutSizes HorizontalOrVerticalLayoutGroup::SizesOfChild(const RectTransform& c
 
 LayoutSizes HorizontalOrVerticalLayoutGroup::Measure(LayoutAxis axis) const {
     const bool along = axis == m_Direction;
-    const auto combine = [along](float& total, float size) { total = along ? total + size : std::max(total, size); };
+    // Summed in double and rounded once, so that n rows of height h measure exactly h * n, as a caller working in
+    // single precision computes it; a float sum drifts from that as n grows.
+    const auto combine = [along](double& total, float size) {
+        total = along ? total + size : std::max<double>(total, size);
+    };
     const std::vector<RectTransform*> children = LaidOutChildren();
-    LayoutSizes total{0, 0, 0};
+    double min = 0;
+    double preferred = 0;
+    double flexible = 0;
     for (const RectTransform* child : children) {
         const LayoutSizes sizes = SizesOfChild(*child, axis);
-        combine(total.min, sizes.min);
-        combine(total.preferred, sizes.preferred);
-        combine(total.flexible, sizes.flexible);
+        combine(min, sizes.min);
+        combine(preferred, sizes.preferred);
+        combine(flexible, sizes.flexible);
     }
     const float gaps = along && !children.empty() ? m_Spacing * static_cast<float>(children.size() - 1) : 0;
     const float fixed = Padding().Along(axis) + gaps;
-    return {total.min + fixed, total.preferred + fixed, total.flexible};
+    return {static_cast<float>(min) + fixed, static_cast<float>(preferred) + fixed, static_cast<float>(flexible)};
 }
 
 void HorizontalOrVerticalLayoutGroup::ApplyLayout(LayoutAxis axis) {

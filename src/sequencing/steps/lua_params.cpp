@@ -1,0 +1,49 @@
+#include "sequencing/steps/lua_params.h"
+
+#include "core/scripts/lua_host_manager.h"
+
+namespace zib {
+
+using namespace kiln;
+
+namespace {
+
+Value ValueOf(const ComBaseLuaParams& param) {
+    switch (param.Type) {
+        case ComBaseTimelineLuaEnum::Str: return param.LuaStrValue;
+        case ComBaseTimelineLuaEnum::Int: return param.LuaIntValue;
+        case ComBaseTimelineLuaEnum::Float: return param.LuaFloatValue;
+        case ComBaseTimelineLuaEnum::Bool: return param.LuaBoolValue;
+        case ComBaseTimelineLuaEnum::Vector3: return param.LuaVector3Value;
+    }
+    return {};
+}
+
+}  // namespace
+
+Table ToLuaTable(const std::vector<ComBaseLuaParams>& params) {
+    if (!LuaHostManager::GetLuaEnv()) return nullptr;
+    const Table table = Table::NewMap();
+    for (const ComBaseLuaParams& param : params) {
+        Value value = ValueOf(param);
+        if (!value.IsNil()) table.Set(param.LuaKey, value);
+    }
+    return table;
+}
+
+void ComBaseLuaParams::Describe(Class<ComBaseLuaParams>& type) {
+    using P = ComBaseLuaParams;
+    type.StoredField("Type", &P::Type)
+        .StoredField("LuaKey", &P::LuaKey)
+        .StoredField("LuaStrValue", &P::LuaStrValue)
+        .StoredField("LuaIntValue", &P::LuaIntValue)
+        .StoredField("LuaFloatValue", &P::LuaFloatValue)
+        .StoredField("LuaBoolValue", &P::LuaBoolValue)
+        .StoredField("LuaVector3Value", &P::LuaVector3Value)
+        .Constructor();
+}
+
+KILN_ENUM(ComBaseTimelineLuaEnum, Str, Int, Float, Bool, Vector3);
+KILN_CLASS(ComBaseLuaParams);
+
+}  // namespace zib

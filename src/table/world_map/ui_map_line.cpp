@@ -1,0 +1,167 @@
+#include "table/world_map/ui_map_line.h"
+
+#include "platform/base/log.h"
+#include "platform/reflect/class.h"
+#include "platform/reflect/json.h"
+#include "platform/render/line_renderer.h"
+#include "platform/render/material.h"
+#include "table/world_map/world_map_util.h"
+#include "ui/binding/command_stack.h"
+
+namespace zib {
+
+using namespace kiln;
+
+namespace {
+
+const PropertyId kTarPosY("_TarPosY");
+
+/// Headings that point down the road are turned to point up it.
+float Upright(float degrees) {
+    if (degrees > 90 && degrees < 270) return degrees - 180;
+    if (degrees > -270 && degrees < -90) return degrees + 180;
+    return degrees;
+}
+
+}  // namespace
+
+void RoadItemNode::Derive() {
+    if (std::exchange(m_Derived, true)) return;
+    if (pointInfo.size() < 2) return;
+    const bool downward = pointInfo[0].y > pointInfo[1].y;
+    for (size_t i = 0; i < pointInfo.size(); ++i) {
+        const Vector3& point = pointInfo[downward ? pointInfo.size() - 1 - i : i];
+        posList.emplace_back(point.x, point.y, 0);
+        angleList.push_back(Upright(point.z));
+    }
+}
+
+const std::vector<Vector3>& RoadItemNode::GetPos() {
+    Derive();
+    return posList;
+}
+
+const std::vector<float>& RoadItemNode::GetAngles() {
+    Derive();
+    return angleList;
+}
+
+std::optional<RoadPath> RoadItemNode::GetTarPosList(Vector3 startPos, Vector3 endPos) {
+    Derive();
+    const float low = std::min(startPos.y, endPos.y);
+    const float high = std::max(startPos.y, endPos.y);
+    RoadPath path;
+    for (size_t i = 0; i < posList.size(); ++i) {
+        if (posList[i].y > low && posList[i].y < high) {
+            path.points.push_back(posList[i]);
+            path.angles.push_back(angleList[i]);
+        }
+    }
+    if (path.points.empty()) return std::nullopt;
+    return path;
+}
+
+void UIMapLine::OnWake() {
+    SetUp();
+}
+
+void UIMapLine::SetUp() {
+    if (std::exchange(m_SetUp, true)) return;
+    renderers = GetComponentsInChildren<LineRenderer>(true);
+    for (const Handle<LineRenderer>& line : renderers) {
+        line->startWidth = lineWidth;
+        line->endWidth = lineWidth;
+        if (lineMat) line->SetSharedMaterial(lineMat->Copy());
+    }
+    if (mapUtil) mapUtil->AddMapLine(this);
+}
+
+void UIMapLine::OnDestroy() {
+    for (const Handle<LineRenderer>& line : renderers) {
+        if (line) line->SetSharedMaterial(nullptr);
+    }
+    renderers.clear();
+}
+
+void UIMapLine::OnPropertyChange(PropertyObject& obj) {
+    if (obj.PropertyType != DynamicPropertyType::MapLine) return;
+    ApplyJson(obj.GetStrValue());
+}
+
+void UIMapLine::Execute(int32_t /*type*/) {
+    cityId = CommandStack::Instance().GetTop(1, false).Or<int32_t>(0);
+}
+
+void UIMapLine::ApplyJson(std::string_view json) {
+    SetUp();
+    lineCfgs.clear();
+    const Value parsed = TryParseJson(json);
+    if (parsed.IsTable()) {
+        try {
+            lineCfgs = ReadLenient<std::vector<std::optional<RoadItemNode>>>(parsed);
+        } catch (const Error& error) {
+            Log::Error("the roads of city {0} cannot be read: {1}", cityId, error);
+            lineCfgs.clear();
+        }
+    } else if (!Trim(json).empty()) {
+        Log::Error("the roads of city {0} are no JSON list", cityId);
+    }
+    for (size_t i = 0; i < renderers.size(); ++i) {
+        LineRenderer* const line = renderers[i] ? &*renderers[i] : nullptr;
+        if (!line) continue;
+        RoadItemNode* const node = i < lineCfgs.size() && lineCfgs[i] ? &*lineCfgs[i] : nullptr;
+        // A node of fewer than two points cannot be drawn, whatever it says.
+        const bool shown = node && node->active && node->GetPos().size() >= 2;
+        line->GetGameObject().SetActive(shown);
+        if (!shown) continue;
+        line->SetPositions(node->GetPos());
+        Material& material = *line->OwnMaterial();
+        const Vector2 scale = node->titling == Vector2(0, 0) ? Vector2(1, 1) : node->titling;
+        material.SetTextureScale(PropertyId::MainTexture(), scale);
+        material.SetTextureOffset(PropertyId::MainTexture(), node->offset);
+    }
+}
+
+void UIMapLine::UpdateLineY(float y) {
+    SetUp();
+    for (const Handle<LineRenderer>& line : renderers) {
+        if (line && line->GetGameObject().ActiveInHierarchy()) line->OwnMaterial()->SetFloat(kTarPosY, y);
+    }
+}
+
+std::optional<RoadPath> UIMapLine::GetTarPosList(Vector3 startPos, Vector3 endPos) {
+    for (std::optional<RoadItemNode>& node : lineCfgs) {
+        if (!node) continue;
+        if (auto path = node->GetTarPosList(startPos, endPos)) return path;
+    }
+    return std::nullopt;
+}
+
+void RoadItemNode::Describe(Class<RoadItemNode>& type) {
+    type.StoredField("active", &RoadItemNode::active)
+        .StoredField("titling", &RoadItemNode::titling)
+        .StoredField("offset", &RoadItemNode::offset)
+        .StoredField("pointInfo", &RoadItemNode::pointInfo)
+        .Method("GetPos", [](RoadItemNode& node) { return node.GetPos(); })
+        .Method("GetAngles", [](RoadItemNode& node) { return node.GetAngles(); });
+}
+
+void UIMapLine::Describe(Class<UIMapLine>& type) {
+    DescribeBinding(type)
+        .StoredField("lineMat", &UIMapLine::lineMat)
+        .StoredField("lineWidth", &UIMapLine::lineWidth)
+        .StoredField("mapUtil", &UIMapLine::mapUtil)
+        .Field("cityId", &UIMapLine::cityId)
+        .Method("UpdateLineY", &UIMapLine::UpdateLineY)
+        .Method("ApplyJson", &UIMapLine::ApplyJson)
+        .Method("GetTarPosList", [](UIMapLine& line, Vector3 startPos, Vector3 endPos) -> Value {
+            const auto path = line.GetTarPosList(startPos, endPos);
+            if (!path) return {};
+            return Value(path->points);
+        });
+}
+
+KILN_CLASS(RoadItemNode);
+KILN_CLASS(UIMapLine, Behaviour);
+
+}  // namespace zib

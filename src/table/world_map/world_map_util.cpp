@@ -1,0 +1,520 @@
+#include "table/world_map/world_map_util.h"
+
+#include <cmath>
+
+#include "effects/sound/sound_manager.h"
+#include "platform/animation/animator.h"
+#include "platform/base/log.h"
+#include "platform/reflect/class.h"
+#include "platform/scene/game_object.h"
+#include "platform/scene/transform.h"
+#include "platform/toolkit/layout/linear_layout_group.h"
+#include "platform/tween/graphic_tweens.h"
+#include "platform/tween/sequence.h"
+#include "platform/tween/transform_tweens.h"
+#include "table/world_map/ui_map_line.h"
+#include "ui/binding/property_object.h"
+#include "widgets/scroll/scroll_rect_ext.h"
+#include "widgets/text/ui_text.h"
+
+namespace zib {
+
+using namespace kiln;
+
+namespace {
+
+constexpr char kPlaneSound[] = "Assets/Res/Sound/SFX/SFX_Plane_Move.ogg";
+constexpr char kBusSound[] = "Assets/Res/Sound/SFX/SFX_BUS_Move.ogg";
+constexpr char kBoatSound[] = "Assets/Res/Sound/SFX/SFX_AMB_Wave.ogg";
+/// The boat world's city without a dolphin.
+constexpr int32_t kCityWithoutDolphin = 80100008;
+/// Where a move from another city starts: below every road point.
+constexpr Vector3 kFromAnotherCity(-8888, -8888, 0);
+constexpr float kNoVehicle = 8888;
+constexpr Vector3 kNoVehiclePos(-1000, 0, 0);
+constexpr float kHeightPoll = 0.2f;
+constexpr float kCaptionFade = 0.3f;
+constexpr float kVisibleAlpha = 0.001f;
+constexpr int kPathResolution = 10;
+constexpr float kBusTurn = 0.1f;
+constexpr float kBusSecondPhase = 2;
+/// A route of the branch view, on a 1080-wide design: its two end sections, and each section between.
+constexpr float kDesignWidth = 1080;
+constexpr float kEndSection = 400;
+constexpr float kMidSection = 2048;
+constexpr float kRouteTolerance = 2;
+
+void Invoke(const Action& action) {
+    if (action) action();
+}
+
+void SetActive(const Handle<GameObject>& object, bool active) {
+    if (object) object->SetActive(active);
+}
+
+void Trigger(const Handle<Animator>& animator, std::string_view name) {
+    if (animator && !name.empty()) animator->SetTrigger(AnimatorId(name));
+}
+
+Quaternion AboutZ(float degrees) {
+    return FromEuler(Vector3(0, 0, degrees));
+}
+
+}  // namespace
+
+std::optional<std::string> WorldMapUtil::HeadingName(float z) {
+    const float size = std::abs(z);
+    if (size <= 10 || size >= 350) return "Center";
+    if ((z >= -70 && z < -10) || (z >= 290 && z < 350)) return "Right30";
+    if ((z >= -90 && z < -70) || (z >= 270 && z < 290)) return "Right44";
+    if ((z > 10 && z <= 70) || (z > -350 && z <= -290)) return "Left70";
+    if ((z > 70 && z <= 90) || (z > -290 && z <= -270)) return "Left86";
+    return std::nullopt;
+}
+
+void WorldMapUtil::OnWake() {
+    if (SignBoat && SignBoat->GetTransform().ChildCount() > 0) {
+        SignBotAnim = SignBoat->GetTransform().Child(0).GetGameObject().GetComponent<Animator>();
+    }
+    if (SignBus && SignBus->GetTransform().ChildCount() > 0) {
+        SignBusAnim = SignBus->GetTransform().Child(0).GetGameObject().GetComponent<Animator>();
+    }
+    if (TopFlagTxt) TarCol = TopFlagTxt->GetColor();
+    if (TopStartTrans && TopEndTrans) TarTopDis = std::abs(TopEndTrans->Position().y - TopStartTrans->Position().y);
+    if (DownStartTrans && DownEndTrans) {
+        TarDownDis = std::abs(DownEndTrans->Position().y - DownStartTrans->Position().y);
+    }
+    SetWorldPosObj(true);
+    if (ScrollRectCom) {
+        ScrollRectCom->EndDrag = Bind(this, [](WorldMapUtil& self) { self.OnEndDrag(); });
+        ScrollRectCom->onValueChanged.AddListener(
+            Bind(this, [](WorldMapUtil& self, Vector2 position) { self.OnValueChanged(position); }));
+        const Vector2 size = ScrollRectCom->GetRectTransform().GetRect().Size();
+        scrollWidth = size.x;
+        scrollHeight = size.y;
+    }
+    if (BrMapScroll) {
+        BrMapScroll->EndDrag = Bind(this, [](WorldMapUtil& self) { self.OnBrEndDrag(); });
+        BrMapScroll->onValueChanged.AddListener(
+            Bind(this, [](WorldMapUtil& self, Vector2 position) { self.OnBrValueChanged(position); }));
+        const Vector2 size = BrMapScroll->GetRectTransform().GetRect().Size();
+        brScrollWidth = size.x;
+        brScrollHeight = size.y;
+    }
+}
+
+void WorldMapUtil::OnUpdate() {
+    if (!canChangeWorldPos) return;
+    const float height = CurrentMoveGo ? CurrentMoveGo->GetTransform().Position().y : kNoVehicle;
+    if (height == lastBoatPosY) return;
+    lastBoatPosY = height;
+    // A line destroyed with its city row is dropped here, not fed; the list may change while the lines are fed.
+    std::erase_if(mapLines, [](const Handle<UIMapLine>& line) { return !line; });
+    for (const Handle<UIMapLine>& line : std::vector(mapLines)) {
+        if (line) line->UpdateLineY(height);
+    }
+}
+
+void WorldMapUtil::SetFunc(Action changeWorld, Action onVehicleMoveEnd) {
+    ChangeWorld = std::move(changeWorld);
+    OnVehicleMoveEnd = std::move(onVehicleMoveEnd);
+}
+
+void WorldMapUtil::SetBrFunc(Action changeBranch, Action onVehicleMoveEnd) {
+    ChangeBranchAction = std::move(changeBranch);
+    OnBrVehicleMoveEndAction = std::move(onVehicleMoveEnd);
+}
+
+void WorldMapUtil::SetWorldPosObj(bool reset) {
+    canChangeWorldPos = !reset;
+    if (reset) lastBoatPosY = kNoHeight;
+}
+
+void WorldMapUtil::AddMapLine(const Handle<UIMapLine>& mapLine) {
+    if (mapLine && std::ranges::find(mapLines, mapLine) == mapLines.end()) mapLines.push_back(mapLine);
+}
+
+void WorldMapUtil::CheckInView(const GameObject* target, ScrollRectExt* scroll, Vector2 size) {
+    bool show = true;
+    if (target && scroll) {
+        const Vector3 local = scroll->GetTransform().InverseTransformPoint(target->GetTransform().Position());
+        show = !(std::abs(local.x) <= size.x / 2 && std::abs(local.y) <= size.y / 2);
+    }
+    SetActive(JumpContent, show && !(OfflineReward && OfflineReward->ActiveInHierarchy()));
+}
+
+void WorldMapUtil::CheckJumpContentPosition() {
+    CheckInView(SignBoat && CurrentMoveGo ? &*CurrentMoveGo : nullptr, ScrollRectCom ? &*ScrollRectCom : nullptr,
+                {scrollWidth, scrollHeight});
+}
+
+void WorldMapUtil::CheckBrJumpContentPosition() {
+    CheckInView(CurBranchRouteGo ? &*CurBranchRouteGo : nullptr, BrMapScroll ? &*BrMapScroll : nullptr,
+                {brScrollWidth, brScrollHeight});
+}
+
+void WorldMapUtil::OnValueChanged(Vector2 position) {
+    CheckJumpContentPosition();
+    if (ScrollRectCom && ScrollRectCom->IsDraging) PullPastEnd(position);
+}
+
+void WorldMapUtil::OnBrValueChanged(Vector2 position) {
+    CheckBrJumpContentPosition();
+    if (BrMapScroll && BrMapScroll->IsDraging) PullPastEnd(position);
+}
+
+void WorldMapUtil::PullPastEnd(Vector2 position) {
+    if (position.y >= 0 && position.y <= 1) return;
+    const bool bottom = position.y < 0;
+    UIText* const world = bottom ? DownFlagTxt ? &*DownFlagTxt : nullptr : TopFlagTxt ? &*TopFlagTxt : nullptr;
+    UIText* const branch = bottom ? BrDownFlagTxt ? &*BrDownFlagTxt : nullptr : BrTopFlagTxt ? &*BrTopFlagTxt : nullptr;
+    const Transform* const end = bottom        ? DownEndTrans ? &*DownEndTrans : nullptr
+                                 : TopEndTrans ? &*TopEndTrans
+                                               : nullptr;
+    const Transform* const start = bottom          ? DownStartTrans ? &*DownStartTrans : nullptr
+                                   : TopStartTrans ? &*TopStartTrans
+                                                   : nullptr;
+    if (!world || !branch || !end || !start) return;
+    const float distance = bottom ? TarDownDis : TarTopDis;
+    const float endY = end->Position().y;
+    const float worldY = world->GetTransform().Position().y;
+    const float branchY = branch->GetTransform().Position().y;
+    const float a = bottom ? endY - worldY : worldY - endY;
+    const float b = bottom ? endY - branchY : branchY - endY;
+    if (!std::exchange(isShowFlag, true)) {
+        world->GetTransform().SetPosition(start->Position());
+        branch->GetTransform().SetPosition(start->Position());
+    }
+    CanChangeWorld = a < 0;
+    CanChangeBranch = b < 0;
+    // The world caption's distance sets both alphas.
+    TarCol.a = distance != 0 ? 1 - a / distance : 1;
+    world->SetColor(TarCol);
+    branch->SetColor(TarCol);
+}
+
+void WorldMapUtil::FadeCaptions(UIText* first, UIText* second) {
+    if (!first || !second) return;
+    if (first->GetColor().a <= kVisibleAlpha && second->GetColor().a <= kVisibleAlpha) return;
+    TarCol.a = 0;
+    TweenColor(*first, TarCol, kCaptionFade);
+    TweenColor(*second, TarCol, kCaptionFade);
+}
+
+void WorldMapUtil::OnEndDrag() {
+    isShowFlag = false;
+    if (std::exchange(CanChangeWorld, false)) Invoke(ChangeWorld);
+    FadeCaptions(DownFlagTxt ? &*DownFlagTxt : nullptr, TopFlagTxt ? &*TopFlagTxt : nullptr);
+}
+
+void WorldMapUtil::OnBrEndDrag() {
+    isShowFlag = false;
+    if (!std::exchange(CanChangeBranch, false)) return;
+    Invoke(ChangeBranchAction);
+    FadeCaptions(BrDownFlagTxt ? &*BrDownFlagTxt : nullptr, BrTopFlagTxt ? &*BrTopFlagTxt : nullptr);
+}
+
+void WorldMapUtil::GotoCityPos(int32_t allCt, const PropertyObject& prop, float duration, bool stopDrag) {
+    if (!ScrollRectCom || !CityItem) return;
+    const float spacing = LayouGroup ? LayouGroup->Spacing() : 0;
+    const float height = CityItem->GetRect().height * allCt + spacing * (allCt - 1);
+    StartRoutine(GotoPos(ScrollRectCom, height, 0, prop.GetBindTransform().Position(), duration, stopDrag));
+}
+
+void WorldMapUtil::GotoBrRoutePos(int32_t allCt, const PropertyObject& prop, float duration, bool recordCurRoute,
+                                  bool stopDrag) {
+    if (!BrMapScroll) return;
+    if (recordCurRoute) CurBranchRouteGo = prop.GetBindGameObject();
+    const float scale = BrPanel ? BrPanel->GetRect().width / kDesignWidth : 1;
+    const float spacing = BrLayouGroup ? BrLayouGroup->Spacing() : 0;
+    const float height = 2 * (scale * kEndSection) + scale * kMidSection * (allCt - 2) + spacing * (allCt - 1);
+    StartRoutine(GotoPos(BrMapScroll, height, kRouteTolerance, prop.GetBindTransform().Position(), duration, stopDrag));
+}
+
+Routine WorldMapUtil::GotoPos(Handle<ScrollRectExt> scroll, float height, float tolerance, Vector3 world,
+                              float duration, bool stopDrag) {
+    // The rows are laid out over the next frames; the target means something only once they all stand.
+    while (scroll && scroll->content && std::abs(scroll->content->GetRect().height - height) > tolerance) {
+        co_await Seconds(kHeightPoll);
+    }
+    if (!scroll) co_return;
+    const float y = scroll->GetTransform().InverseTransformPoint(world).y;
+    const float view = scroll->ViewRect().GetRect().height;
+    // A map no taller than its view cannot scroll, and would divide by zero.
+    if (height - view == 0) co_return;
+    const float now =
+        scroll->horizontal ? scroll->HorizontalNormalizedPosition() : scroll->VerticalNormalizedPosition();
+    const float target = std::clamp((y + MidPosOffset) / (height - view) + now, 0.0f, 1.0f);
+    scroll->DoGoToPos(target, duration, stopDrag);
+}
+
+GameObject* WorldMapUtil::SignOf(VehicleType type) const {
+    switch (type) {
+        case VehicleType::Boat: return SignBoat ? &*SignBoat : nullptr;
+        case VehicleType::Bus: return SignBus ? &*SignBus : nullptr;
+        case VehicleType::Airplane: return SignAirplane ? &*SignAirplane : nullptr;
+        case VehicleType::None: break;
+    }
+    return nullptr;
+}
+
+void WorldMapUtil::ShowOnly(VehicleType type) {
+    SetActive(SignBoat, type == VehicleType::Boat);
+    SetActive(SignBus, type == VehicleType::Bus);
+    SetActive(SignAirplane, type == VehicleType::Airplane);
+}
+
+void WorldMapUtil::ApplyDolphinRule(int32_t cityId) {
+    SetActive(DolphinObj, cityId != kCityWithoutDolphin);
+}
+
+void WorldMapUtil::SetVehicleInfo(Vector3 pos, float angle, VehicleType type, int32_t cityId, int32_t idx,
+                                  const PropertyObject& obj) {
+    StartVehice = {pos, angle, type, cityId};
+    if (GameObject* const sign = SignOf(type)) CurrentMoveGo = sign;
+    if (type == VehicleType::Boat) ApplyDolphinRule(cityId);
+    lastMoveGoType = type;
+    // A type of none keeps the current sign, and there may be none yet.
+    if (CurrentMoveGo) {
+        Transform& sign = CurrentMoveGo->GetTransform();
+        sign.SetParent(&obj.GetBindTransform(), false);
+        sign.SetLocalRotation(AboutZ(angle));
+        sign.SetLocalPosition(pos);
+    }
+    SetActive(WaterObj, false);
+    SetActive(JumpContent, false);
+    ShowOnly(type);
+    if (type == VehicleType::Bus) {
+        Trigger(SignBusAnim, idx < 3 ? "5" : "6");
+    } else if (type == VehicleType::Boat) {
+        Trigger(SignBotAnim, HeadingName(angle).value_or(""));
+    }
+}
+
+void WorldMapUtil::MoveVehicleInfo(Vector3 pos, float angle, VehicleType type, int32_t cityId,
+                                   const PropertyObject& obj) {
+    EndVehice = {pos, angle, type, cityId};
+    const bool changed = lastMoveGoType != VehicleType::None && lastMoveGoType != type;
+    std::string sound;
+    if (GameObject* const sign = SignOf(type)) {
+        CurrentMoveGo = sign;
+        sign->GetTransform().SetParent(&obj.GetBindTransform(), true);
+    }
+    switch (type) {
+        case VehicleType::Airplane:
+            MoveAirplane(changed);
+            sound = kPlaneSound;
+            break;
+        case VehicleType::Bus:
+            MoveBus(changed);
+            sound = kBusSound;
+            break;
+        case VehicleType::Boat:
+            MoveBoat(changed);
+            sound = kBoatSound;
+            break;
+        case VehicleType::None: break;
+    }
+    lastMoveGoType = type;
+    if (!sound.empty()) SoundManager::PlayEffect(sound);
+    if (!changed) ShowOnly(type);
+}
+
+std::optional<std::vector<Vector3>> WorldMapUtil::PathTo(std::vector<float>& angles) {
+    const Vector3 start = StartVehice.cityId != EndVehice.cityId ? kFromAnotherCity : StartVehice.pos;
+    std::erase_if(mapLines, [](const Handle<UIMapLine>& line) { return !line; });
+    for (const Handle<UIMapLine>& line : mapLines) {
+        if (line->cityId != EndVehice.cityId) continue;
+        if (auto path = line->GetTarPosList(start, EndVehice.pos)) {
+            path->points.push_back(EndVehice.pos);
+            path->angles.push_back(EndVehice.angle);
+            angles = std::move(path->angles);
+            return std::move(path->points);
+        }
+    }
+    return std::nullopt;
+}
+
+void WorldMapUtil::MoveBoat(bool /*changed*/) {
+    Trigger(WaterFxAnim, "Move");
+    SetActive(DolphinObj, false);
+    SetActive(WaterObj, true);
+    if (SignBoat) {
+        const std::string now = HeadingName(SignBoat->GetTransform().LocalEulerAngles().z).value_or("");
+        const std::string end = HeadingName(EndVehice.angle).value_or("");
+        Trigger(SignBotAnim, now == end ? now : now + "2" + end);
+    }
+    std::vector<float> angles;
+    const auto path = PathTo(angles);
+    if (!path || !SignBoat) return EndWithoutPath();
+    Transform& boat = SignBoat->GetTransform();
+    m_Move = TweenLocalPath(boat, *path, MoveRate, PathType::Linear, kPathResolution)
+                 .SetEase(Ease::Linear)
+                 .OnWaypoint(Bind(&boat,
+                                  [angles](Transform& self, int index) {
+                                      if (index >= 0 && index < static_cast<int>(angles.size())) {
+                                          self.SetLocalRotation(AboutZ(angles[index]));
+                                      }
+                                  }))
+                 .OnComplete(Bind(this, [](WorldMapUtil& self) {
+                     if (self.SignBoat) self.SignBoat->GetTransform().SetLocalRotation(AboutZ(self.EndVehice.angle));
+                     Trigger(self.WaterFxAnim, "Normal");
+                     self.ApplyDolphinRule(self.EndVehice.cityId);
+                     self.EndMove();
+                 }));
+}
+
+void WorldMapUtil::MoveBus(bool changed) {
+    if (!SignBus) return EndMove();
+    Transform& bus = SignBus->GetTransform();
+    if (changed) {
+        SetActive(SignBus, true);
+        bus.SetLocalPosition(EndVehice.pos);
+        bus.SetLocalRotation(AboutZ(EndVehice.angle));
+        Trigger(SignBusAnim, "5");
+        return EndMove();
+    }
+    std::vector<float> angles;
+    const auto path = PathTo(angles);
+    if (!path) return EndWithoutPath();
+    Trigger(SignBusAnim, "5to6_phase1");
+    const Ref<Sequence> phases = Sequence::Create();
+    phases->InsertCallback(kBusSecondPhase,
+                           Bind(this, [](WorldMapUtil& self) { Trigger(self.SignBusAnim, "5to6_phase2"); }));
+    Tween(phases).SetSubject(SignBus);
+    m_Move = TweenLocalPath(bus, *path, MoveRate, PathType::Linear, kPathResolution)
+                 .SetEase(Ease::Linear)
+                 .OnComplete(Bind(this, [](WorldMapUtil& self) {
+                     Trigger(self.SignBusAnim, "6");
+                     if (!self.SignBus) return;
+                     TweenLocalRotation(self.SignBus->GetTransform(), Vector3(0, 0, self.EndVehice.angle), kBusTurn)
+                         .OnComplete(Bind(&self, [](WorldMapUtil& again) { again.EndMove(); }));
+                 }));
+}
+
+void WorldMapUtil::MoveAirplane(bool changed) {
+    if (!SignAirplane) return EndMove();
+    Transform& plane = SignAirplane->GetTransform();
+    const auto arrive = Bind(this, [](WorldMapUtil& self) { self.EndMove(); });
+    if (changed) {
+        SetActive(SignAirplane, true);
+        if (SignBus) plane.SetPosition(SignBus->GetTransform().Position());
+        plane.SetLocalRotation(AboutZ(EndVehice.angle));
+        m_Move = TweenLocalPosition(plane, EndVehice.pos, MoveRate).SetEase(Ease::Linear).OnComplete(arrive);
+        return;
+    }
+    std::vector<float> angles;
+    const auto path = PathTo(angles);
+    if (!path) return EndWithoutPath();
+    TweenLocalRotation(plane, Vector3(0, 0, EndVehice.angle), MoveRate);
+    m_Move = TweenLocalPath(plane, *path, MoveRate, PathType::Linear, kPathResolution)
+                 .SetEase(Ease::Linear)
+                 .OnComplete(arrive);
+}
+
+void WorldMapUtil::EndWithoutPath() {
+    if (CurrentMoveGo) {
+        Transform& sign = CurrentMoveGo->GetTransform();
+        sign.SetLocalPosition(EndVehice.pos);
+        sign.SetLocalRotation(AboutZ(EndVehice.angle));
+    }
+    Trigger(WaterFxAnim, "Normal");
+    ApplyDolphinRule(EndVehice.cityId);
+    EndMove();
+}
+
+void WorldMapUtil::EndMove() {
+    SetActive(WaterObj, false);
+    StartVehice = EndVehice;
+    Invoke(OnVehicleMoveEnd);
+}
+
+void WorldMapUtil::TriggerVehicleFlyEndAnim(VehicleType type, const std::string& animName) {
+    if (type == VehicleType::Bus) {
+        Trigger(SignBusAnim, animName);
+        SetActive(SignBusFx, true);
+    } else if (type == VehicleType::Boat) {
+        Trigger(SignBotAnim, animName);
+        SetActive(SignBoatFx, true);
+    }
+}
+
+void WorldMapUtil::ClearVehicleFlyEndAnim(VehicleType type, int32_t idx) {
+    if (type == VehicleType::Bus) {
+        Trigger(SignBusAnim, idx < 3 ? "5" : "6");
+        SetActive(SignBusFx, false);
+    } else if (type == VehicleType::Boat) {
+        if (SignBoat) Trigger(SignBotAnim, HeadingName(SignBoat->GetTransform().LocalEulerAngles().z).value_or(""));
+        SetActive(SignBoatFx, false);
+    }
+}
+
+void WorldMapUtil::SetNotCurWorld() {
+    CurrentMoveGo = nullptr;
+    ShowOnly(VehicleType::None);
+    CheckJumpContentPosition();
+}
+
+Vector3 WorldMapUtil::GetVehiclePos() const {
+    if (!CurrentMoveGo || !CurrentMoveGo->ActiveInHierarchy()) return kNoVehiclePos;
+    return CurrentMoveGo->GetTransform().Position();
+}
+
+void WorldMapUtil::VehicleInfo::Describe(Class<VehicleInfo>& type) {
+    type.StoredField("pos", &VehicleInfo::pos)
+        .StoredField("angle", &VehicleInfo::angle)
+        .StoredField("type", &VehicleInfo::type)
+        .StoredField("cityId", &VehicleInfo::cityId);
+}
+
+void WorldMapUtil::Describe(Class<WorldMapUtil>& type) {
+    type.StoredField("JumpContent", &WorldMapUtil::JumpContent)
+        .StoredField("OfflineReward", &WorldMapUtil::OfflineReward)
+        .StoredField("ScrollRectCom", &WorldMapUtil::ScrollRectCom)
+        .StoredField("CityItem", &WorldMapUtil::CityItem)
+        .StoredField("LayouGroup", &WorldMapUtil::LayouGroup)
+        .StoredField("MidPosOffset", &WorldMapUtil::MidPosOffset)
+        .StoredField("SignBoat", &WorldMapUtil::SignBoat)
+        .StoredField("SignBus", &WorldMapUtil::SignBus)
+        .StoredField("SignAirplane", &WorldMapUtil::SignAirplane)
+        .StoredField("SignBoatFx", &WorldMapUtil::SignBoatFx)
+        .StoredField("SignBusFx", &WorldMapUtil::SignBusFx)
+        .StoredField("WaterObj", &WorldMapUtil::WaterObj)
+        .StoredField("WaterFxAnim", &WorldMapUtil::WaterFxAnim)
+        .StoredField("DolphinObj", &WorldMapUtil::DolphinObj)
+        .StoredField("TopStartTrans", &WorldMapUtil::TopStartTrans)
+        .StoredField("TopEndTrans", &WorldMapUtil::TopEndTrans)
+        .StoredField("DownStartTrans", &WorldMapUtil::DownStartTrans)
+        .StoredField("DownEndTrans", &WorldMapUtil::DownEndTrans)
+        .StoredField("TopFlagTxt", &WorldMapUtil::TopFlagTxt)
+        .StoredField("DownFlagTxt", &WorldMapUtil::DownFlagTxt)
+        .StoredField("BrMapScroll", &WorldMapUtil::BrMapScroll)
+        .StoredField("BrPanel", &WorldMapUtil::BrPanel)
+        .StoredField("BrSectionItem", &WorldMapUtil::BrSectionItem)
+        .StoredField("BrRouteItem", &WorldMapUtil::BrRouteItem)
+        .StoredField("BrLayouGroup", &WorldMapUtil::BrLayouGroup)
+        .StoredField("BrTopFlagTxt", &WorldMapUtil::BrTopFlagTxt)
+        .StoredField("BrDownFlagTxt", &WorldMapUtil::BrDownFlagTxt)
+        .StoredField("MoveRate", &WorldMapUtil::MoveRate)
+        .Method("SetFunc", &WorldMapUtil::SetFunc)
+        .Method("SetBrFunc", &WorldMapUtil::SetBrFunc)
+        .Method("SetWorldPosObj", &WorldMapUtil::SetWorldPosObj)
+        .Method("CheckJumpContentPosition", &WorldMapUtil::CheckJumpContentPosition)
+        .Method("CheckBrJumpContentPosition", &WorldMapUtil::CheckBrJumpContentPosition)
+        .Method("GotoCityPos", &WorldMapUtil::GotoCityPos)
+        .Method("GotoBrRoutePos", &WorldMapUtil::GotoBrRoutePos)
+        .Method("SetVehicleInfo", &WorldMapUtil::SetVehicleInfo)
+        .Method("MoveVehicleInfo", &WorldMapUtil::MoveVehicleInfo)
+        .Method("TriggerVehicleFlyEndAnim", &WorldMapUtil::TriggerVehicleFlyEndAnim)
+        .Method("ClearVehicleFlyEndAnim", &WorldMapUtil::ClearVehicleFlyEndAnim)
+        .Method("SetNotCurWorld", &WorldMapUtil::SetNotCurWorld)
+        .Method("GetVehiclePos", &WorldMapUtil::GetVehiclePos)
+        .Method("AddMapLine", &WorldMapUtil::AddMapLine)
+        .Static("HeadingName", &HeadingName);
+}
+
+KILN_ENUM(WorldMapUtil::VehicleType, Boat, Bus, Airplane, None);
+KILN_CLASS(WorldMapUtil::VehicleInfo);
+KILN_CLASS(WorldMapUtil, Behaviour);
+
+}  // namespace zib
