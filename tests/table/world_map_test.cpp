@@ -131,5 +131,43 @@ TEST_F(WorldMapTest, HeadingsHaveTheirNamesAndAVehicleOfNoTypeNeedsNoSign) {
     EXPECT_FALSE(window->FindChild("Boat")->ActiveSelf());
 }
 
+TEST_F(WorldMapTest, AMoveWithoutARoadPutsTheMovingSignAtTheEnd) {
+    Lua(R"(ended = 0
+           map:SetFunc(nil, function() ended = ended + 1 end)
+           map:SetVehicleInfo(Vector3(0, 0, 0), 0, WorldMapUtil.VehicleType.Bus, 7, 1, row)
+           map:MoveVehicleInfo(Vector3(4, 900, 0), 30, WorldMapUtil.VehicleType.Bus, 7, row))");
+    EXPECT_EQ(Lua("return ended"), 1);
+    EXPECT_EQ(Lua("return window.transform:Find('Row/Bus').localPosition").ToString(),
+              Lua("return Vector3(4, 900, 0)").ToString());
+    EXPECT_EQ(Lua("return boat.localPosition").ToString(), Lua("return Vector3(0, 0, 0)").ToString());
+}
+
+TEST_F(WorldMapTest, TheMapScrollsToACityOnlyOnceAllRowsStandAndOnlyWhenItIsTallerThanItsView) {
+    window = Show(R"({"name": "Scrolling", "rect": {}, "components": [{"type": "UIMeta"},
+        {"type": "WorldMapUtil", "ScrollRectCom": "#View:ScrollRectExt", "CityItem": "#View/Content/City1:RectTransform",
+         "MidPosOffset": 0}], "children": [
+        {"name": "View", "rect": {"sizeDelta": [100, 200]},
+         "components": [{"type": "ScrollRectExt", "content": "#View/Content:RectTransform", "horizontal": false}],
+         "children": [{"name": "Content", "rect": {"sizeDelta": [100, 200], "pivot": [0.5, 1], "anchorMin": [0.5, 1],
+                                                   "anchorMax": [0.5, 1]},
+             "children": [{"name": "City1", "rect": {"sizeDelta": [100, 100]}, "components": [{"type": "Image"}]}]}]}]})");
+    Lua(R"(map = window:GetComponent(WorldMapUtil)
+           meta = window:GetComponent(UIMeta)
+           meta.BindElements[1] = window.transform:Find('View/Content/City1'):GetComponent(Image)
+           city = Bind(0, 'Active'))");
+    // Two rows fill the view exactly, so there is nothing to scroll.
+    Lua("map:GotoCityPos(2, city, 0.5, false)");
+    Step(2);
+    EXPECT_EQ(Tween::ActiveCount(), 0);
+    // Three rows are expected, and the tween waits for the content to grow to them.
+    Lua("map:GotoCityPos(3, city, 0.5, false)");
+    StepSeconds(0.5f);
+    EXPECT_EQ(Tween::ActiveCount(), 0);
+    Lua("window.transform:Find('View/Content').sizeDelta = Vector2(100, 300)");
+    StepSeconds(0.3f);
+    EXPECT_GT(Tween::ActiveCount(), 0);
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+}
+
 }  // namespace
 }  // namespace zib::test

@@ -61,7 +61,8 @@ final class Behaviours {
     private Behaviours() {}
 
     static StandIn.Answer of(String method) {
-        return BY_METHOD.get(method);
+        StandIn.Answer answer = BY_METHOD.get(method);
+        return answer != null ? answer : AdBehaviours.of(method);
     }
 
     private static synchronized ZephUser guest() {

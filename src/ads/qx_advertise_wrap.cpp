@@ -1,0 +1,338 @@
+#include "ads/qx_advertise_wrap.h"
+
+#include "ads/ads_api_env_utils.h"
+#include "ads/android/ad_beans.h"
+#include "ads/common/ad_size.h"
+#include "ads/common/enum_utils.h"
+#include "ads/qx_ad_manager.h"
+#include "ads/ump_utils.h"
+#include "core/config/build_config.h"
+#include "core/config/game_util.h"
+#include "core/log/debugger.h"
+#include "platform/base/enum.h"
+#include "platform/base/thread.h"
+#include "platform/device/settings.h"
+#include "platform/reflect/class.h"
+#include "platform/reflect/json.h"
+#include "sdk/common/zeph_sdk_dispatcher.h"
+#include "sdk/facade/zephsdk_api.h"
+#include "sdk/facade/zephsdk_wrap.h"
+
+namespace zib {
+
+using QXAdvertiseConst = QXAdvertiseWrap::QXAdvertiseConst;
+using AdvertiseType = QXAdvertiseWrap::AdvertiseType;
+using EnumAdsMediation = QXAdvertiseWrap::EnumAdsMediation;
+using QXAdvertise::AdContentRating;
+using QXAdvertise::LawRegion;
+
+namespace {
+
+using namespace kiln;
+using Key = QXAdvertiseConst;
+using QXAdvertise::QXAdManager;
+
+// The mediation's key belongs to each build.
+const Setting<std::string> kMaxSdkKey("ads.maxSdkKey");
+
+constexpr std::string_view kPreviewGameIdPrefix = "20000";
+constexpr int32_t kTrackingRefused = 3;
+/// The load status of an ad type that has none.
+constexpr int32_t kNoLoadStatus = 2;
+
+QXAdManager& Manager() {
+    return QXAdManager::Instance();
+}
+
+constexpr int32_t TypeOf(AdvertiseType type) {
+    return static_cast<int32_t>(type);
+}
+
+template <class E>
+std::string NameOf(E value) {
+    return enumInfoOf<E>->NameOf(static_cast<int64_t>(value));
+}
+
+/// A handler that raises the event with the ad type and the callback's payload.
+sdk::StatusAction Raise(std::string eventKey, AdvertiseType adType) {
+    return [eventKey = std::move(eventKey), adType](const sdk::StatusDictionary& payload) {
+        QXAdvertiseWrap::Instance().QXAdvertiseEvent(eventKey, TypeOf(adType), payload);
+    };
+}
+
+sdk::JsonAction RaiseConsent() {
+    return [](const std::string& json) {
+        QXAdvertiseWrap::Instance().QXAdvertiseEvent(Key::UmpWndRequestDone, TypeOf(AdvertiseType::eNone), json);
+    };
+}
+
+QXAdvertise::Android::ListAction RaiseLoadedIds(AdvertiseType adType) {
+    return [adType](const std::vector<QXAdvertiseWrap::Text>& ids) {
+        QXAdvertiseWrap::Instance().QXAdvertiseEvent(Key::GetLoadedIdsDone, TypeOf(adType), ids);
+    };
+}
+
+/// The platform SDK's age answer, which comes before the call returns.
+sdk::StatusDictionary AgeAnswer() {
+    sdk::StatusDictionary answer;
+    sdk::ZEPHSDKAPI::Instance().GetAgeInfoAndAdMobLawRegion(
+        [&answer](const sdk::StatusDictionary& result) { answer = result; });
+    return answer ? answer : sdk::NewDictionary();
+}
+
+bool IsUnderAge(const sdk::StatusDictionary& answer) {
+    return answer["ageState"].Or<int32_t>(0) == static_cast<int32_t>(sdk::ZEPHSDKWrap::EnumAgeState::eUnderAge);
+}
+
+}  // namespace
+
+void QXAdvertiseWrap::SetQXAdvertiseEventHandler(Function handler) {
+    m_Handler = std::move(handler);
+    m_HasHandler.store(static_cast<bool>(m_Handler), std::memory_order_release);
+}
+
+void QXAdvertiseWrap::QXAdvertiseEvent(const std::string& eventKey, int32_t adType, const std::string& json) {
+    if (!m_HasHandler.load(std::memory_order_acquire)) return;
+    if (IsMainThread()) {
+        RaiseOnMainThread(eventKey, adType, json);
+        return;
+    }
+    sdk::ZephSdkDispatcher::InvokeAsync(
+        [eventKey, adType, json] { Instance().RaiseOnMainThread(eventKey, adType, json); });
+}
+
+void QXAdvertiseWrap::QXAdvertiseEvent(const std::string& eventKey, int32_t adType,
+                                       const sdk::StatusDictionary& payload) {
+    QXAdvertiseEvent(eventKey, adType, payload ? RecordToJson(Value(payload)) : std::string());
+}
+
+void QXAdvertiseWrap::QXAdvertiseEvent(const std::string& eventKey, int32_t adType, const std::vector<Text>& payload) {
+    std::string json = "[";
+    for (const Text& id : payload) {
+        if (json.size() > 1) json += ',';
+        json += id ? ToJson(Value(*id)) : "null";
+    }
+    QXAdvertiseEvent(eventKey, adType, json + "]");
+}
+
+void QXAdvertiseWrap::RaiseOnMainThread(const std::string& eventKey, int32_t adType, const std::string& json) {
+    // A copy: the handler may replace itself.
+    if (const Function handler = m_Handler) handler.Call(eventKey, adType, json);
+}
+
+void QXAdvertiseWrap::InitSDK(int32_t mediation, const Text& launchControlConfig) {
+    const std::string config = launchControlConfig.value_or("");
+    Debugger::Log("[Advertise] InitSDK, launchControlConfig: " + config);
+    if (!config.empty()) {
+        Debugger::Log("[Advertise] InitSDK, SetLaunchControlConfig!");
+        Manager().SetLaunchControlConfig(config);
+    }
+    const sdk::StatusDictionary answer = AgeAnswer();
+    const LawRegion lawRegion =
+        answer["admobLawRegion"].Or<int32_t>(0) == 1 ? LawRegion::LawRegionCOPPA : LawRegion::LawRegionGDPR;
+    AdContentRating rating = AdContentRating::MaxAdContentRatingMA;
+    auto chosen = static_cast<EnumAdsMediation>(mediation);
+    if (IsUnderAge(answer)) {
+        rating = QXAdvertise::EnumUtils::FormatAdContentRating(answer["ageRating"].As<Text>());
+        chosen = EnumAdsMediation::eAdmob;
+    }
+    Debugger::Log(Format("[Advertise] GetAgeInfoAndAdMobLawRegion, lawRegion: {0}, adRat: {1}, mediationEnum:{2}",
+                         NameOf(lawRegion), NameOf(rating), NameOf(chosen)));
+    _DoInitSDK(static_cast<int32_t>(rating), static_cast<int32_t>(lawRegion), static_cast<int32_t>(chosen));
+}
+
+void QXAdvertiseWrap::_DoInitSDK(int32_t adContentRating, int32_t lawRegion, int32_t mediation) {
+    if (!GameUtil::IsPublishChannel() && GameChannelConfig::ZEPHGameId.starts_with(kPreviewGameIdPrefix)) {
+        QXAdvertise::AdsApiEnvUtils::SetApiEnv(static_cast<int32_t>(QXAdvertise::AdsApiEnvUtils::AdsApiEnv::Preview));
+    }
+    if (mediation == static_cast<int32_t>(EnumAdsMediation::eAdmob)) {
+        CurInitAdmob(adContentRating, lawRegion);
+    } else {
+        CurInitMax(adContentRating);
+    }
+    Manager().EnableAdImpressionLog(true);
+    Manager().EnableLog(false);
+    SetAdvertiserTrackingEnabled(sdk::ZEPHSDKWrap::Instance().CheckTrackingStatus() != kTrackingRefused);
+    EnablePreLoadAd(true);
+}
+
+void QXAdvertiseWrap::CurInitMax(int32_t adContentRating) {
+    Manager().InitMax(adContentRating, kMaxSdkKey.Get(), Raise(Key::InitSDKDone, AdvertiseType::eNone));
+}
+
+void QXAdvertiseWrap::CurInitAdmob(int32_t adContentRating, int32_t lawRegion) {
+    Manager().Init(adContentRating, lawRegion, Raise(Key::InitSDKDone, AdvertiseType::eNone));
+}
+
+void QXAdvertiseWrap::EnablePreLoadAd(bool enable) {
+    Manager().EnablePreLoadAd(enable);
+}
+
+void QXAdvertiseWrap::SetAdvertiserTrackingEnabled(bool enable) {
+    Debugger::Log(std::string("[Advertise] SetAdvertiserTrackingEnabled ") + (enable ? "True" : "False"));
+}
+
+void QXAdvertiseWrap::AttachListener() {
+    using T = AdvertiseType;
+    QXAdManager& m = Manager();
+    m.SetBannerLoadAction(Raise(Key::AdLoadDone, T::eBanner));
+    m.SetBannerFailAction(Raise(Key::AdLoadDone, T::eBanner));
+    m.SetBannerWillPresentAction(Raise(Key::AdShowDone, T::eBanner));
+    m.SetBannerWillDismissAction(Raise(Key::AdWillClose, T::eBanner));
+    m.SetBannerDidDismissAction(Raise(Key::AdClosed, T::eBanner));
+    m.SetBannerLeaveAppAction(Raise(Key::AdLeaveApp, T::eBanner));
+    m.SetBannerClickAction(Raise(Key::AdBeClick, T::eBanner));
+    m.SetInterstitialDidReceiveAction(Raise(Key::AdLoadDone, T::eInters));
+    m.SetInterstitialDidFailAction(Raise(Key::AdLoadDone, T::eInters));
+    m.SetInterstitialWillPresentAction(Raise(Key::AdShowDone, T::eInters));
+    m.SetInterstitialFailToPresentAction(Raise(Key::AdShowDone, T::eInters));
+    m.SetInterstitialClickedAction(Raise(Key::AdBeClick, T::eInters));
+    m.SetInterstitialWillDismissAction(Raise(Key::AdWillClose, T::eInters));
+    m.SetInterstitialDidDismissAction(Raise(Key::AdClosed, T::eInters));
+    m.SetInterstitialLeaveAppAction(Raise(Key::AdLeaveApp, T::eInters));
+    m.SetInterstitialImpressionAction(Raise(Key::AdRecord, T::eInters));
+    m.SetInterstitialPaidEventAction(Raise(Key::AdValue, T::eInters));
+    m.SetRewardedDidReceiveAction(Raise(Key::AdLoadDone, T::eReward));
+    m.SetRewardedFailToReceiveAction(Raise(Key::AdLoadDone, T::eReward));
+    m.SetRewardedDidPresentAction(Raise(Key::AdShowDone, T::eReward));
+    m.SetRewardedFailToPresentAction(Raise(Key::AdShowDone, T::eReward));
+    m.SetRewardedEarnRewardAction(Raise(Key::GetAdReward, T::eReward));
+    m.SetRewardedDidDismissAction(Raise(Key::AdClosed, T::eReward));
+    m.SetRewardedImpressionAction(Raise(Key::AdRecord, T::eReward));
+    m.SetRewardedPaidEventAction(Raise(Key::AdValue, T::eReward));
+}
+
+void QXAdvertiseWrap::StartAdPreloading(const std::vector<std::string>& intIds, const std::vector<std::string>& rvIds) {
+    Manager().StartAdPreloading(intIds, rvIds);
+}
+
+void QXAdvertiseWrap::LoadAdvertise(int32_t adType, const IdList& ids) {
+    if (adType == TypeOf(AdvertiseType::eReward)) {
+        Manager().RequestRewardedVideo(ids);
+    } else if (adType == TypeOf(AdvertiseType::eInters)) {
+        Manager().LoadInterstitials(ids);
+    }
+}
+
+void QXAdvertiseWrap::ShowAdVertiseById(int32_t adType, const Text& adId, int32_t posType, int32_t posX, int32_t posY) {
+    if (adType == TypeOf(AdvertiseType::eReward)) {
+        Manager().ShowRewardedAd(adId);
+    } else if (adType == TypeOf(AdvertiseType::eInters)) {
+        Manager().ShowInterstitials(adId);
+    } else if (adType == TypeOf(AdvertiseType::eBanner)) {
+        if (posType < 0) {
+            Manager().LoadBanner(adId, QXAdvertise::AdSize::Banner, posX, posY);
+        } else {
+            Manager().LoadBanner(adId, QXAdvertise::AdSize::Banner, posType);
+        }
+    }
+}
+
+void QXAdvertiseWrap::ShowAdVertise(int32_t adType) {
+    if (adType == TypeOf(AdvertiseType::eReward)) {
+        Manager().ShowLatestRewarded();
+    } else if (adType == TypeOf(AdvertiseType::eInters)) {
+        Manager().ShowLatestInterstitials();
+    }
+}
+
+void QXAdvertiseWrap::GetAllLoadedAd(int32_t adType) {
+    if (adType == TypeOf(AdvertiseType::eReward)) {
+        Manager().GetAllLoadedRewardedVideo(RaiseLoadedIds(AdvertiseType::eReward));
+    } else if (adType == TypeOf(AdvertiseType::eInters)) {
+        Manager().GetAllLoadedInterstitials(RaiseLoadedIds(AdvertiseType::eInters));
+    }
+}
+
+void QXAdvertiseWrap::HideAdvertise(int32_t adType, const Text& adId) {
+    if (adType == TypeOf(AdvertiseType::eBanner)) Manager().hiddenBannerView(adId);
+}
+
+void QXAdvertiseWrap::HideAllAdvertise(int32_t adType) {
+    if (adType == TypeOf(AdvertiseType::eBanner)) Manager().hiddenAllBannerView();
+}
+
+int32_t QXAdvertiseWrap::CheckAdState(const Text& adUnitId, int32_t adType) {
+    if (adType == TypeOf(AdvertiseType::eReward)) return Manager().CheckRewardAdState(adUnitId);
+    if (adType == TypeOf(AdvertiseType::eInters)) return Manager().CheckInterstitialAdState(adUnitId);
+    return kNoLoadStatus;
+}
+
+void QXAdvertiseWrap::UpdateUserAdsTags() {
+    Manager().UpdateUserAdsTags();
+}
+
+void QXAdvertiseWrap::AcceptedConsent(bool agree) {
+    Manager().AcceptedConsent(agree);
+}
+
+void QXAdvertiseWrap::SetIsAgeRestrictedUser(bool underAge) {
+    Manager().SetIsAgeRestrictedUser(underAge);
+}
+
+void QXAdvertiseWrap::RequestUmpConsentForm() {
+    Manager().RequestUmpConsentForm(IsUnderAge(AgeAnswer()), RaiseConsent());
+}
+
+void QXAdvertiseWrap::RepresentUmpConsentForm() {
+    sdk::ZEPHSDKAPI::Instance();  // makes the dispatcher that the answer goes through
+    Manager().RepresentUmpConsentForm(RaiseConsent());
+}
+
+int32_t QXAdvertiseWrap::CheckUmpState() {
+    return Manager().GetPrivacyOptionsRequirementStatus();
+}
+
+int32_t QXAdvertiseWrap::GetUmpPurposeConsentState() {
+    return static_cast<int32_t>(Script::UMPUtils::GetUmpPurposeConsentState());
+}
+
+QXAdvertiseWrap::Text QXAdvertiseWrap::GetUmpPurposeConsentsString() {
+    return Script::UMPUtils::GetUmpPurposeConsentsString();
+}
+
+void QXAdvertiseWrap::Describe(Class<QXAdvertiseWrap>& type) {
+    Singleton::Describe(type);
+    using W = QXAdvertiseWrap;
+    type.Property("QXAdvertiseEventHandler", &W::QXAdvertiseEventHandler, &W::SetQXAdvertiseEventHandler)
+        .Method("InitSDK", &W::InitSDK)
+        .Method("_DoInitSDK", &W::_DoInitSDK)
+        .Method("CurInitMax", &W::CurInitMax)
+        .Method("CurInitAdmob", &W::CurInitAdmob)
+        .Method("EnablePreLoadAd", &W::EnablePreLoadAd)
+        .Method("AttachListener", &W::AttachListener)
+        .Method("AcceptedConsent", &W::AcceptedConsent)
+        .Method("SetIsAgeRestrictedUser", &W::SetIsAgeRestrictedUser)
+        .Method("StartAdPreloading", &W::StartAdPreloading)
+        .Method("LoadAdvertise", &W::LoadAdvertise)
+        .Method("ShowAdVertiseById", &W::ShowAdVertiseById)
+        .Method("ShowAdVertise", &W::ShowAdVertise)
+        .Method("GetAllLoadedAd", &W::GetAllLoadedAd)
+        .Method("HideAdvertise", &W::HideAdvertise)
+        .Method("HideAllAdvertise", &W::HideAllAdvertise)
+        .Method("CheckAdState", &W::CheckAdState)
+        .Method("RequestUmpConsentForm", &W::RequestUmpConsentForm)
+        .Method("CheckUmpState", &W::CheckUmpState)
+        .Method("RepresentUmpConsentForm", &W::RepresentUmpConsentForm)
+        .Method("GetUmpPurposeConsentState", &W::GetUmpPurposeConsentState)
+        .Method("GetUmpPurposeConsentsString", &W::GetUmpPurposeConsentsString)
+        .Method("UpdateUserAdsTags", &W::UpdateUserAdsTags)
+        .Method("OpenTestSuit", &W::OpenTestSuit);
+}
+KILN_CLASS(QXAdvertiseWrap);
+
+void DescribeAdConstants(Class<QXAdvertiseConst>& type) {
+    for (const char* key : {Key::InitSDKDone, Key::AdLoadDone, Key::AdShowDone, Key::AdBeClick, Key::AdWillClose,
+                            Key::AdClosed, Key::AdLeaveApp, Key::AdRecord, Key::AdValue, Key::GetAdReward,
+                            Key::GetLoadedIdsDone, Key::UmpWndRequestDone}) {
+        type.Constant(key, Value(key));
+    }
+}
+KILN_CLASS_WITH(DescribeAdConstants, QXAdvertiseConst);
+
+KILN_ENUM(AdvertiseType, eNone, eBanner, eInters, eReward);
+KILN_ENUM(EnumAdsMediation, eMax, eAdmob);
+KILN_ENUM(AdContentRating, MaxAdContentRatingG, MaxAdContentRatingPG, MaxAdContentRatingT, MaxAdContentRatingMA);
+KILN_ENUM(LawRegion, LawRegionGDPR, LawRegionCOPPA);
+
+}  // namespace zib
