@@ -1,5 +1,6 @@
 // What crosses threads in the SDK bridge, without the Java VM, so that the thread sanitizer sees all of it.
 
+#include <atomic>
 #include <latch>
 #include <thread>
 
@@ -7,6 +8,7 @@
 #include "platform/scene/world.h"
 #include "sdk/common/results.h"
 #include "sdk/common/zeph_sdk_dispatcher.h"
+#include "sdk/filter/trie_filter.h"
 #include "sdk/utils/async_thread_task.h"
 #include "sdk/utils/dynamic_array.h"
 #include "sdk/utils/simple_object_pool.h"
@@ -217,6 +219,27 @@ TEST_F(SdkThreads, ThePoolKeepsAnObjectOnceAndUpToItsSize) {
     EXPECT_EQ(pool.Get(), second);
     EXPECT_EQ(pool.Get(), first);
     EXPECT_NE(pool.Get(), first);
+}
+
+TEST_F(SdkThreads, TheWordFilterAppliesDeliveriesOnItsWorkerWhileOtherThreadsSearch) {
+    TrieFilter filter;
+    std::atomic<bool> completed = false;
+    std::atomic<bool> completionSearched = false;
+    std::thread searcher([&] {
+        // Nothing listed is in these texts, so no search reports to the SDK.
+        while (!completed) {
+            EXPECT_EQ(filter.ReplaceWord("a b_c"), "a b_c");
+            EXPECT_FALSE(filter.SearchWord("abc"));
+        }
+    });
+    for (int i = 0; i < 200; ++i) filter.Deliver(1, 1, "zz" + std::to_string(i), {});
+    filter.Deliver(0, 0, R"({"grey_words": "yy", "skip_chars": "_"})", [&] {
+        // The completion runs with the lock held, and may search.
+        completionSearched = !filter.SearchWord("ok") && filter.ReplaceWord("a_b") == "a_b";
+        completed = true;
+    });
+    searcher.join();
+    EXPECT_TRUE(completionSearched);
 }
 
 }  // namespace

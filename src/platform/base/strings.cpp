@@ -174,15 +174,21 @@ char32_t SameLength(char32_t original, wint_t mapped) {
     return wasWide == isWide ? static_cast<char32_t>(mapped) : original;
 }
 
+/// Characters without case that texts hold most: ASCII marks and digits, the CJK blocks, and lone surrogates.
+bool IsCaseless(char32_t character) {
+    return character < 'A' || (character >= 0x3000 && character < 0xA000) ||
+           (character >= 0xD800 && character <= 0xDFFF);
+}
+
 char32_t LowerOf(char32_t character) {
-    if (character >= 0xD800 && character <= 0xDFFF) return character;
+    if (IsCaseless(character)) return character;
     const locale_t locale = UnicodeCase();
     if (!locale) return character < 0x80 ? Lower(static_cast<char>(character)) : character;
     return SameLength(character, towlower_l(static_cast<wint_t>(character), locale));
 }
 
 char32_t UpperOf(char32_t character) {
-    if (character >= 0xD800 && character <= 0xDFFF) return character;
+    if (IsCaseless(character)) return character;
     const locale_t locale = UnicodeCase();
     if (!locale) return character < 0x80 ? Upper(static_cast<char>(character)) : character;
     return SameLength(character, towupper_l(static_cast<wint_t>(character), locale));
@@ -198,17 +204,25 @@ void AppendUnits(char32_t character, std::u16string& out) {
     }
 }
 
+std::u16string MapUnits(std::u16string_view text, char32_t (*map)(char32_t)) {
+    std::u16string mapped;
+    mapped.reserve(text.size());
+    for (size_t at = 0; at < text.size();) {
+        const auto [character, length] = CharacterAt(text, at);
+        AppendUnits(map(character), mapped);
+        at += length;
+    }
+    return mapped;
+}
+
 }  // namespace
 
 std::u16string ToLowerUnits(std::u16string_view text) {
-    std::u16string lower;
-    lower.reserve(text.size());
-    for (size_t at = 0; at < text.size();) {
-        const auto [character, length] = CharacterAt(text, at);
-        AppendUnits(LowerOf(character), lower);
-        at += length;
-    }
-    return lower;
+    return MapUnits(text, &LowerOf);
+}
+
+std::u16string ToUpperUnits(std::u16string_view text) {
+    return MapUnits(text, &UpperOf);
 }
 
 int CompareOrdinalIgnoreCase(std::u16string_view a, std::u16string_view b) {

@@ -54,6 +54,8 @@ std::string RepairUtf8(std::string_view text);
 /// Keeps the length and every index: a character whose lower case takes another number of units stays as it is, and
 /// so does a lone surrogate.
 std::u16string ToLowerUnits(std::u16string_view text);
+/// As `ToLowerUnits`, to upper case: two texts are equal under `CompareOrdinalIgnoreCase` exactly when these are.
+std::u16string ToUpperUnits(std::u16string_view text);
 /// An ordinal comparison after upper-casing each character as `ToLowerUnits` lower-cases it: below 0, 0 or above 0.
 int CompareOrdinalIgnoreCase(std::u16string_view a, std::u16string_view b);
 /// The text that a file's or a response's bytes hold: repaired, and without a byte-order mark.

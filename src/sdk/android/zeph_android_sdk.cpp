@@ -2,6 +2,7 @@
 
 #include <atomic>
 
+#include "platform/reflect/json.h"
 #include "platform/scene/frame.h"
 #include "sdk/android/android_class_name.h"
 #include "sdk/android/beans.h"
@@ -101,6 +102,23 @@ bool ZephAndroidSDK::IsCmpOpen() const {
 
 StatusDictionary ZephAndroidSDK::GetUserInfo() const {
     return User::FormatAndroidJavaObjUser(_zephSdkApiManager.Call<JavaObject>("getUserInfo")).ToDictionary(false);
+}
+
+void ZephAndroidSDK::LogSdkBI(const std::string& logType, const StatusDictionary& map,
+                              const StatusDictionary& sdkInfo) const {
+    const auto hasEntries = [](const StatusDictionary& table) { return table && !table.Entries().empty(); };
+    StatusDictionary merged;
+    if (hasEntries(map)) {
+        merged = NewDictionary();
+        for (const TableEntry& entry : map.Entries()) merged.Set(entry.key, entry.value);
+    }
+    if (hasEntries(sdkInfo)) {
+        if (!merged) merged = NewDictionary();
+        merged.Set("add_zeph_sdk_info", sdkInfo);
+    }
+    const std::string json = merged ? ToJson(Value(merged)) : "null";
+    ZephDebug::Log("JSON = " + json);
+    _zephSdkApiManager.Call("logSdkBI", logType, json, false);
 }
 
 }  // namespace zib::sdk

@@ -58,6 +58,10 @@ public:
     /// The current user, without privacy info.
     StatusDictionary GetUserInfo() const;
 
+    /// Sends an analytics event of the SDK's own at once: the fields of `map`, with `sdkInfo`, when it has any, nested
+    /// under "add_zeph_sdk_info"; the JSON null literal when neither has any.
+    void LogSdkBI(const std::string& logType, const StatusDictionary& map, const StatusDictionary& sdkInfo) const;
+
     // The handlers that the payment and web operations hand on.
     SharedSlot<void(const StatusDictionary&)> _payAction;
     SharedSlot<void(const std::string&)> _paySubAction;

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 
 #include "platform/base/error.h"
 
@@ -34,6 +35,9 @@ public:
         return array[index];
     }
     const T& operator[](int index) const { return const_cast<DynamicArray&>(*this)[index]; }
+
+    /// The entries in use, for searching them without a check per step.
+    std::span<const T> Entries() const { return {array.get(), static_cast<size_t>(count)}; }
 
 private:
     void IncreaseCapacity() {

@@ -27,5 +27,14 @@ TEST(Strings, OrdinalComparisonIgnoresCaseCharacterByCharacter) {
     EXPECT_EQ(CompareOrdinalIgnoreCase(u"\U00010400", u"\U00010428"), 0);
 }
 
+TEST(Strings, UpperCaseTextsAreEqualExactlyWhenTheOrdinalComparisonIgnoringCaseIs) {
+    const std::pair<std::u16string, std::u16string> pairs[] = {
+        {u"Ärger ΣΑΣ", u"äRGER σας"}, {u"straße", u"STRASSE"}, {u"ab", u"A"}, {u"\U00010400", u"\U00010428"}};
+    for (const auto& [a, b] : pairs) {
+        EXPECT_EQ(ToUpperUnits(a) == ToUpperUnits(b), CompareOrdinalIgnoreCase(a, b) == 0) << ToUtf8(a);
+        EXPECT_EQ(ToUpperUnits(a).size(), a.size());
+    }
+}
+
 }  // namespace
 }  // namespace kiln::test
