@@ -59,6 +59,7 @@ void CardTableMgr::OnWake() {
     CardHightPath = "Assets/Res/UI/Texture/CardBack/Material/CardHighlightTip_Me.mat";
     CardHightOtherPath = "Assets/Res/UI/Texture/CardBack/Material/CardHighlightTip_Other.mat";
     _rect = GetGameObject().FindRectTransform();
+    _cardEffect = GetComponent<CardEffect>();
     if (CardPipe) _cardPipeAnimator = CardPipe->GetComponent<Animator>();
     _cardInstCachePool = SimpleObjectPool<Handle<Card>>(POOL_CAPACITY, {}, Bind(this, &CardTableMgr::OnCardReleased),
                                                         Bind(this, &CardTableMgr::CreatePooledCard));
@@ -255,8 +256,26 @@ void CardTableMgr::ClearBuffEff(const Handle<Transform>& pivot) {
     for (const Handle<GameObject>& child : children) FXEffectManager::Instance().UnloadFXByOwner(Value(child));
 }
 
+Handle<CardEffect> CardTableMgr::GetCardEffectIns() {
+    return Current()._cardEffect;
+}
+
+CardEffect& CardTableMgr::EffectPlayer() {
+    const Handle<CardEffect> player = GetCardEffectIns();
+    if (!player) throw NullReferenceError("the card table has no effect player");
+    return *player;
+}
+
+void CardTableMgr::UpdatePipeTrapCt(int playerIdx, int /*oldValue*/, int newValue) {
+    auto counts = GetTimelineArg<TableBlackboard::IntList>(EffectArgName::PipeTrapCt);
+    if (!counts) counts = std::make_shared<std::vector<int>>(4);
+    At(*counts, IsDiveCourse ? playerIdx - 1 : 0) = newValue;
+    SetTimelineArg(EffectArgName::PipeTrapCt, std::move(counts));
+}
+
 void CardTableMgr::OnGameEnd() {
     if (instance && instance->CardPipeTrapStackCt) instance->CardPipeTrapStackCt->SetLocalScale(Vector3(0));
+    if (instance && instance->_cardEffect) instance->_cardEffect->ClearAllEffect();
     ClearDiscardPipe();
     EmojiControl::DestroyTexPool();
     if (!instance || !instance->_autoClearPool) return;
@@ -486,6 +505,8 @@ void CardTableMgr::Describe(Class<CardTableMgr>& type) {
         .Method("PlayBgAnim", &M::PlayBgAnim)
         .Method("SetTopMaskState", &M::SetTopMaskState)
         .Static("OnGameEnd", &M::OnGameEnd)
+        .Static("GetCardEffectIns", &M::GetCardEffectIns)
+        .Method("UpdatePipeTrapCt", &M::UpdatePipeTrapCt)
         .Method("InstantiateCard", &M::InstantiateCard, {nullptr})
         .Method("DestroyCard", &M::DestroyCard)
         .Static("PreCreateCardInst", &M::PreCreateCardInst)
@@ -515,6 +536,7 @@ void CardTableMgr::Describe(Class<CardTableMgr>& type) {
         .Method("ResetCardSelectAloneState", &M::ResetCardSelectAloneState);
     DescribeQueries(type);
     DescribeGeometry(type);
+    DescribeEffects(type);
 }
 
 KILN_ENUM(CardTableMgr::EnumRoomAnimType, ePlayCard, eAddCard, eDisCardAll, eChooseColor);

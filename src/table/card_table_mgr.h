@@ -9,6 +9,7 @@
 #include "platform/base/math/curve.h"
 #include "platform/reflect/value.h"
 #include "table/card.h"
+#include "table/card_effect.h"
 #include "table/card_settings.h"
 
 namespace kiln {
@@ -117,6 +118,19 @@ public:
     void OnCardBtnRightClick();
     void ResetCardSelectAloneState();
 
+    // The blackboard of the table's effect player. Each throws when no manager is published or it has no player.
+    static kiln::Handle<CardEffect> GetCardEffectIns();
+    template <class T>
+    static void SetTimelineArg(std::string_view key, T value) {
+        EffectPlayer().SetTimelineArg(key, std::move(value));
+    }
+    template <class T>
+    static T GetTimelineArg(std::string_view key) {
+        return EffectPlayer().GetTimelineArg<T>(key);
+    }
+    /// Puts the seat's trap count on the board: the seat's own entry in the diving course, the first one elsewhere.
+    void UpdatePipeTrapCt(int playerIdx, int oldValue, int newValue);
+
     // The query channel. A script error in the registered function reaches the caller.
     static void RegistLuaGameplayInterface(const kiln::Function& func);
     static bool CallLuaGameplayInterface(const std::string& funcName);
@@ -212,7 +226,9 @@ private:
     static constexpr int kFirstCardDelay = 200;
 
     static void DescribeQueries(kiln::Class<CardTableMgr>& type);
+    static CardEffect& EffectPlayer();
     static void DescribeGeometry(kiln::Class<CardTableMgr>& type);
+    static void DescribeEffects(kiln::Class<CardTableMgr>& type);
 
     void OnWake() override;
     void OnDestroy() override;
@@ -240,6 +256,7 @@ private:
 
     kiln::Vector3 PassColorSpineGoPos;
     kiln::Handle<kiln::RectTransform> _rect;
+    kiln::Handle<CardEffect> _cardEffect;
     kiln::Handle<kiln::Animator> _cardPipeAnimator;
     SimpleObjectPool<kiln::Handle<Card>> _cardInstCachePool{POOL_CAPACITY};
     bool _autoRecycleCardInst = false;

@@ -176,6 +176,11 @@ function CardTableMgr:UpdateBtnCardStateImg() end
 
 ---@param arg1 integer
 ---@param arg2 integer
+---@param arg3 integer
+function CardTableMgr:UpdatePipeTrapCt(arg1, arg2, arg3) end
+
+---@param arg1 integer
+---@param arg2 integer
 ---@param arg3 number
 ---@param arg4 number
 ---@param arg5 number
@@ -241,6 +246,8 @@ function CardTableMgr.CardMove2Table(arg1, arg2, arg3, arg4, arg5, arg6, arg7, a
 ---@param arg6? number
 function CardTableMgr.CardRandomMove2Table(arg1, arg2, arg3, arg4, arg5, arg6) end
 
+function CardTableMgr.ChooseWildCardColor() end
+
 function CardTableMgr.ClearDiscardPipe() end
 
 ---@param arg1 number
@@ -252,6 +259,9 @@ function CardTableMgr.FlyCardPipeBack(arg1) end
 ---@param arg1 Card
 ---@return Vector2
 function CardTableMgr.GetCard2CardPipeScale(arg1) end
+
+---@return CardEffect
+function CardTableMgr.GetCardEffectIns() end
 
 ---@param arg1? CardBezierFlyCtrlData
 ---@param arg2 CardBezierFlyCtrlData[]
@@ -274,9 +284,99 @@ function CardTableMgr.IsInForceCatchState() end
 
 function CardTableMgr.OnGameEnd() end
 
+---@param arg1 string
+function CardTableMgr.PlayBossSkillEff(arg1) end
+
+---@param arg1 integer
+---@param arg2 integer
+---@param arg3 integer
+---@param arg4 table
+function CardTableMgr.PlayChangeCardTypeEffect(arg1, arg2, arg3, arg4) end
+
+---@param arg1 integer
+---@param arg2 boolean
+function CardTableMgr.PlayChangeColorEffect(arg1, arg2) end
+
+---@param arg1 integer
+---@param arg2 integer
+---@param arg3 integer
+---@param arg4 boolean
+---@param arg5 integer
+---@param arg6 table
+---@param arg7 table
+---@return boolean
+function CardTableMgr.PlayChooseColorEffect(arg1, arg2, arg3, arg4, arg5, arg6, arg7) end
+
+---@param arg1 integer
+function CardTableMgr.PlayDeclareZibEffect(arg1) end
+
+---@param arg1 integer
+---@param arg2 integer
+---@param arg3 integer
+---@param arg4 integer
+---@param arg5 integer
+---@param arg6 boolean
+---@param arg7 boolean
+---@param arg8 integer
+---@param arg9 table
+---@param arg10 string
+---@param arg11 number
+---@param arg12 table
+---@return boolean
+function CardTableMgr.PlayDiscardEffect(arg1, arg2, arg3, arg4, arg5, arg6, arg7, arg8, arg9, arg10, arg11, arg12) end
+
+---@param arg1 table
+---@param arg2 table
+---@param arg3 integer
+---@param arg4 boolean
+---@param arg5 boolean
+---@param arg6 boolean
+---@param arg7 boolean
+---@param arg8 boolean
+---@param arg9 table
+function CardTableMgr.PlayFinishEffect(arg1, arg2, arg3, arg4, arg5, arg6, arg7, arg8, arg9) end
+
+---@param arg1 integer
+---@param arg2 integer
+---@param arg3 integer
+---@param arg4 integer
+function CardTableMgr.PlayForceAddCardEffect(arg1, arg2, arg3, arg4) end
+
+---@param arg1 integer
+function CardTableMgr.PlayGrabCardEffect(arg1) end
+
+---@param arg1 integer
+---@param arg2 string
+function CardTableMgr.PlayPassColorEnterAnim(arg1, arg2) end
+
+---@param arg1 integer
+---@param arg2 integer
+---@param arg3 string
+---@param arg4 table
+---@param arg5? boolean
+function CardTableMgr.PlayPassColorMoveEndAnim(arg1, arg2, arg3, arg4, arg5) end
+
+---@param arg1 integer
+---@param arg2 table
+function CardTableMgr.PlayPropAddCardEffect(arg1, arg2) end
+
+---@param arg1 integer
+function CardTableMgr.PlayScoutCardEffectInst(arg1) end
+
 ---@param arg1 integer
 function CardTableMgr.PreCreateCardInst(arg1) end
 
+function CardTableMgr.PreLoadEffs() end
+
 ---@param arg1 function
 function CardTableMgr.RegistLuaGameplayInterface(arg1) end
+
+---@param arg1 integer
+function CardTableMgr.SetDirectArrowColor(arg1) end
+
+---@param arg1 boolean
+function CardTableMgr.SetDirectArrowRotation(arg1) end
+
+---@param arg1 boolean
+function CardTableMgr.StopFinishTimeLine(arg1) end
 

@@ -1,0 +1,327 @@
+#include "table/card_effect.h"
+
+#include <algorithm>
+
+#include "effects/fx/fx_effect_manager.h"
+#include "effects/timeline/timeline_manager.h"
+#include "platform/animation/animator.h"
+#include "platform/base/log.h"
+#include "resources/resource_manager.h"
+#include "table/card_table_mgr.h"
+#include "table/player_table.h"
+
+namespace zib {
+
+using namespace kiln;
+
+namespace {
+
+using Name = EffectArgName;
+
+const std::string& PathAt(const std::vector<std::string>& paths, int seat) {
+    static const std::string kNone;
+    return seat >= 1 && seat <= static_cast<int>(paths.size()) ? paths[static_cast<size_t>(seat - 1)] : kNone;
+}
+
+}  // namespace
+
+void CardEffect::OnWake() {
+    _preLoadEffFinish = false;
+    if (DirectArrow) _directArrowAnimator = DirectArrow->GetComponent<Animator>();
+    CardTableMgr::SetTimelineArg(Name::PlayClownEffectFrame_EffectIns, std::make_shared<std::vector<int>>(4));
+    CardTableMgr::SetTimelineArg(Name::PipeTrapCt, std::make_shared<std::vector<int>>(4));
+}
+
+TableBlackboard::CardList CardEffect::CollectCards(int seat, const Table& cardUidList) {
+    if (!cardUidList || cardUidList.Length() == 0) return nullptr;
+    const Handle<PlayerTable> hand = PlayerTable::GetPlayerTabBySiteId(seat);
+    auto cards = std::make_shared<std::vector<Handle<Card>>>();
+    for (const Value& uid : cardUidList.Items()) {
+        if (!hand) break;
+        if (Handle<Card> card = hand->PeekCard(uid.As<int>())) cards->push_back(std::move(card));
+    }
+    if (cards->empty()) return nullptr;
+    std::ranges::stable_sort(*cards, {}, [](const Handle<Card>& card) { return card->Info().CardSort; });
+    return cards;
+}
+
+TableBlackboard::IntList CardEffect::ReadList(const Table& list) {
+    auto values = std::make_shared<std::vector<int>>();
+    if (!list) return values;
+    for (size_t key = 1, length = list.Length(); key <= length; ++key) {
+        values->push_back(list[static_cast<int64_t>(key)].As<int>());
+    }
+    return values;
+}
+
+TableBlackboard::IntList CardEffect::ReadValues(const Table& list) {
+    if (!list) return nullptr;
+    auto values = std::make_shared<std::vector<int>>();
+    for (const Value& value : list.Items()) values->push_back(value.As<int>());
+    return values->empty() ? nullptr : values;
+}
+
+void CardEffect::Play(const Handle<GameObject>& host, const std::string& path) {
+    TimelineManager::PlayTimeline(host, OWNER, path);
+}
+
+Routine CardEffect::PlayAfter(float waitTime, Handle<GameObject> host, std::string path) {
+    if (waitTime > 0) co_await Seconds(waitTime);
+    Play(host, path);
+}
+
+bool CardEffect::PlayDiscardEffect(int cardUId, int cardType, int cardColor, int curPlayerIdx, int nextPlayerIdx,
+                                   bool isClockwise, bool isStacking, int stackingCt, const Table& cardUidList,
+                                   const std::string& timelinePath, float waitTime, const Table& alivePlayer) {
+    const auto found = EffectRefMap.find(cardType);
+    if (found == EffectRefMap.end()) return false;
+    std::string path = isStacking ? found->second.DiscardOnStackingTimelinePath : found->second.DiscardTimelinePath;
+    if (path.empty()) return false;
+    auto& board = _effectArgsCache;
+    board.Set(Name::CardUID, cardUId);
+    board.Set(Name::CurPlayerIdx, curPlayerIdx);
+    board.Set(Name::NextPlayerIdx, nextPlayerIdx);
+    board.Set(Name::NextTurnPlayerIdx, nextPlayerIdx);
+    board.Set(Name::ColorType, cardColor);
+    board.Set(Name::Direction, isClockwise);
+    board.Set(Name::IsStacking, isStacking);
+    board.Set(Name::StackCount, stackingCt);
+    board.Set(Name::CardObjectList, CollectCards(curPlayerIdx, cardUidList));
+    board.Set(Name::AlivePlayerIdxList, ReadValues(alivePlayer));
+    if (!timelinePath.empty()) path = timelinePath;
+    StartRoutine(PlayAfter(waitTime, DiscardTimelineObject, std::move(path)));
+    return true;
+}
+
+void CardEffect::PlayForceAddCardEffect(int siteId, int addCardCount, int cause, int colorType) {
+    _effectArgsCache.Set(Name::AddCardPlayerIdx, siteId);
+    _effectArgsCache.Set(Name::AddCardCount, addCardCount);
+    _effectArgsCache.Set(Name::ColorType, colorType);
+    _effectArgsCache.Set(Name::NextPlayerIdx, siteId);
+    const auto reason = static_cast<EnumCatchCardCause>(cause);
+    const std::string& path =
+        reason == EnumCatchCardCause::eNormalTrigTrap || reason == EnumCatchCardCause::eDrawCardsTrigTrap
+            ? AddCardEffectPath_ClownCard
+        : reason == EnumCatchCardCause::eDrawCards ? AddCardEffectPath_DrawCard
+                                                   : AddCardEffectPath_Normal;
+    Play(ForceAddCardTimelineObject, path);
+}
+
+void CardEffect::PlayPropAddCardEffect(int siteId, const Table& cardUids) {
+    _effectArgsCache.Set(Name::CardUID, ReadList(cardUids));
+    _effectArgsCache.Set(Name::CurPlayerIdx, siteId);
+    Play(ForceAddCardTimelineObject, AddCardEffectPath_Prop);
+}
+
+void CardEffect::PlayChangeCardTypeEffect(int siteId, int cardUid, int cardType, const Table& buffFlag) {
+    _effectArgsCache.Set(Name::CardUID, cardUid);
+    _effectArgsCache.Set(Name::CardType, cardType);
+    _effectArgsCache.Set(Name::CurPlayerIdx, siteId);
+    _effectArgsCache.Set(Name::BuffList,
+                         std::make_shared<std::vector<EnumBuff>>(PlayerTable::ConvertBuffInfo(buffFlag)));
+    Play(FinishEffectTimelineObject, ChangeCardEffectPath);
+}
+
+void CardEffect::PlayBossSkillEff(const std::string& skillTimeline) {
+    Play(BossSkillEffTimelineObject, skillTimeline);
+}
+
+void CardEffect::PlayChangeColorEffect(int colorType, bool isClockwise) {
+    _effectArgsCache.Set(Name::ColorType, colorType);
+    _effectArgsCache.Set(Name::Direction, isClockwise);
+    Play(ChangeColorTimelineObject, ChangeColorEffectPath);
+}
+
+bool CardEffect::PlayChooseColorEffect(int colorType, int cardType, int curPlayIdx, bool isStacking, int stackingCt,
+                                       const Table& cardUidList, const Table& alivePlayer) {
+    const auto found = EffectRefMap.find(cardType);
+    if (found == EffectRefMap.end() || found->second.ChooseColorTimelinePath.empty()) {
+        Log::Error(Format("[PlayChooseColorEffect] fail: cant get timeline, cardType={0}", cardType));
+        return false;
+    }
+    auto& board = _effectArgsCache;
+    board.Set(Name::ColorType, colorType);
+    board.Set(Name::ChooseColor, colorType);
+    board.Set(Name::IsStacking, isStacking);
+    board.Set(Name::StackCount, stackingCt);
+    board.Set(Name::CurPlayerIdx, curPlayIdx);
+    board.Set(Name::CardObjectList, CollectCards(curPlayIdx, cardUidList));
+    board.Set(Name::AlivePlayerIdxList, ReadValues(alivePlayer));
+    Play(ChooseColorTimelineObject, found->second.ChooseColorTimelinePath);
+    return true;
+}
+
+void CardEffect::PlayDeclareZibEffect(int curPlayerIdx) {
+    _effectArgsCache.Set(Name::CurPlayerIdx, curPlayerIdx);
+    Play(ZibStateTimelineObject, PathAt(DeclareZibEffectPath, curPlayerIdx));
+}
+
+void CardEffect::PlayGrabCardEffect(int curPlayerIdx) {
+    _effectArgsCache.Set(Name::CurPlayerIdx, curPlayerIdx);
+    Play(ForceAddCardTimelineObject, PathAt(GrabCardEffectPath, curPlayerIdx));
+}
+
+void CardEffect::PlayScoutCardEffect(int curPlayerIdx) {
+    _effectArgsCache.Set(Name::CurPlayerIdx, curPlayerIdx);
+    _effectArgsCache.Set(Name::ScoutChooseIdx, curPlayerIdx);
+    Play(ChooseColorTimelineObject, ScoutCardChooseDoneEffectPath);
+}
+
+void CardEffect::PlayFinishEffect(const Table& winPlayerIdxes, const Table& failPlayerIdxes, int lastPlayerIdx,
+                                  bool selfWin, bool myTeamWin, bool isBon, bool lastBon, bool isPvpveType,
+                                  const Table& statistics) {
+    auto& board = _effectArgsCache;
+    board.Set(Name::WinSiteIdxes, ReadList(winPlayerIdxes));
+    board.Set(Name::FailSiteIdxes, ReadList(failPlayerIdxes));
+    board.Set(Name::IsBon, isBon);
+    board.Set(Name::LastBon, lastBon);
+    board.Set(Name::SelfWin, selfWin);
+    board.Set(Name::MyTeamWin, myTeamWin);
+    board.Set(Name::LastPlaySiteIdx, lastPlayerIdx);
+    board.Set(Name::IsPvpveType, isPvpveType);
+    board.Set(Name::Statistics, ReadList(statistics));
+    Play(FinishEffectTimelineObject, FinishEffectPath);
+}
+
+void CardEffect::PlayPassColorMoveEndAnim(int fromPlayerIdx, int toPlayerIdx, const std::string& timelinePath,
+                                          const Table& cardUids, bool playerCrapState) {
+    _effectArgsCache.Set(Name::PassColorCardList, ReadList(cardUids));
+    _effectArgsCache.Set(Name::CurPlayerIdx, toPlayerIdx);
+    _effectArgsCache.Set(Name::LastPlaySiteIdx, fromPlayerIdx);
+    _effectArgsCache.Set(Name::PlayerCrapState, playerCrapState);
+    Play(BossSkillEffTimelineObject, timelinePath);
+}
+
+void CardEffect::PlayPassColorEnterAnim(int curPlayerIdx, const std::string& timelinePath) {
+    _effectArgsCache.Set(Name::CurPlayerIdx, curPlayerIdx);
+    Play(BossSkillEffTimelineObject, timelinePath);
+}
+
+void CardEffect::StopFinishTimeLine(bool clear) {
+    if (clear) {
+        TimelineManager::ClearTimeline(FinishEffectTimelineObject);
+    } else {
+        TimelineManager::StopTimeline(FinishEffectTimelineObject);
+    }
+}
+
+void CardEffect::SetDirectArrowRotation(bool isClockwise) {
+    if (_directArrowAnimator) _directArrowAnimator->SetBool(AnimatorParam_Direction, isClockwise);
+}
+
+void CardEffect::SetDirectArrowColor(int color) {
+    if (_directArrowAnimator) _directArrowAnimator->SetInteger(AnimatorParam_Color, color);
+}
+
+void CardEffect::ChooseWildCardColor() {
+    if (!_effectArgsCache.Has(Name::ColorType)) return;
+    if (const Handle<Card> card = GetLastPlayCard()) card->DrawColor(_effectArgsCache.Get<int>(Name::ColorType));
+}
+
+const BuffEffectRef* CardEffect::ShowBuffTimeLine(EnumBuff buff, bool start) {
+    const auto found = BuffEffMap.find(buff);
+    if (found == BuffEffMap.end()) return nullptr;
+    Play(BuffEffTimeLineObject, start ? found->second.StartTimelinePath : found->second.EndTimeLinePath);
+    return &found->second;
+}
+
+void CardEffect::PreLoadEffs() {
+    if (_preLoadEffFinish) return;
+    for (const std::string& path : PreLoadEffPaths) {
+        ResourceManager::Instance().GetAsset<GameObject>(path, OWNER, [](const Ref<GameObject>&) {});
+    }
+    _preLoadEffFinish = true;
+}
+
+void CardEffect::UnloadPreLoadEffs() {
+    if (!_preLoadEffFinish) return;
+    _preLoadEffFinish = false;
+    for (const std::string& path : PreLoadEffPaths) ResourceManager::Instance().DestroyOrCancelAsset(path, OWNER);
+}
+
+void CardEffect::ClearAllEffect() {
+    for (const Handle<GameObject>& host :
+         {DiscardTimelineObject, ForceAddCardTimelineObject, ChangeColorTimelineObject, ZibStateTimelineObject,
+          FinishEffectTimelineObject, BuffEffTimeLineObject, BossSkillEffTimelineObject}) {
+        TimelineManager::ClearTimeline(host);
+    }
+    FXEffectManager& effects = FXEffectManager::Instance();
+    if (const Handle<CardTableMgr> table = CardTableMgr::Instance()) {
+        effects.UnloadFXByOwner(Value(table->CardPipePivot));
+        for (const auto& pile : table->CardDivePipeList) effects.UnloadFXByOwner(Value(pile));
+    }
+    for (const Handle<GameObject>& owner :
+         {ChooseColorFxPivot, TriangleFxPivot, BossSkillFxPivot, DiscardEffectPivot}) {
+        effects.UnloadFXByOwner(Value(owner));
+    }
+    for (const Handle<GameObject>& owner : PlayerHeadFxPivots) effects.UnloadFXByOwner(Value(owner));
+    UnloadPreLoadEffs();
+    _effectArgsCache.Clear();
+}
+
+void CardEffectRef::Describe(Class<CardEffectRef>& type) {
+    type.StoredField("DiscardTimelinePath", &CardEffectRef::DiscardTimelinePath)
+        .StoredField("DiscardOnStackingTimelinePath", &CardEffectRef::DiscardOnStackingTimelinePath)
+        .StoredField("ChooseColorTimelinePath", &CardEffectRef::ChooseColorTimelinePath);
+}
+
+void CardEffect::Describe(Class<CardEffect>& type) {
+    using C = CardEffect;
+    type.StoredField("EffectRefMap", &C::EffectRefMap)
+        .StoredField("BuffEffMap", &C::BuffEffMap)
+        .StoredField("AddCardEffectPath_DrawCard", &C::AddCardEffectPath_DrawCard)
+        .StoredField("AddCardEffectPath_Normal", &C::AddCardEffectPath_Normal)
+        .StoredField("AddCardEffectPath_ClownCard", &C::AddCardEffectPath_ClownCard)
+        .StoredField("AddCardEffectPath_Prop", &C::AddCardEffectPath_Prop)
+        .StoredField("ChangeColorEffectPath", &C::ChangeColorEffectPath)
+        .StoredField("DeclareZibEffectPath", &C::DeclareZibEffectPath)
+        .StoredField("FinishEffectPath", &C::FinishEffectPath)
+        .StoredField("ChangeCardEffectPath", &C::ChangeCardEffectPath)
+        .StoredField("PreLoadEffPaths", &C::PreLoadEffPaths)
+        .StoredField("GrabCardEffectPath", &C::GrabCardEffectPath)
+        .StoredField("ScoutCardChooseDoneEffectPath", &C::ScoutCardChooseDoneEffectPath)
+        .StoredField("DiscardTimelineObject", &C::DiscardTimelineObject)
+        .StoredField("ForceAddCardTimelineObject", &C::ForceAddCardTimelineObject)
+        .StoredField("ChangeColorTimelineObject", &C::ChangeColorTimelineObject)
+        .StoredField("ChooseColorTimelineObject", &C::ChooseColorTimelineObject)
+        .StoredField("ZibStateTimelineObject", &C::ZibStateTimelineObject)
+        .StoredField("FinishEffectTimelineObject", &C::FinishEffectTimelineObject)
+        .StoredField("BuffEffTimeLineObject", &C::BuffEffTimeLineObject)
+        .StoredField("BossSkillEffTimelineObject", &C::BossSkillEffTimelineObject)
+        .StoredField("TriangleFxPath", &C::TriangleFxPath)
+        .StoredField("TriangleFxPivot", &C::TriangleFxPivot)
+        .StoredField("PlayerHeadFxPivots", &C::PlayerHeadFxPivots)
+        .StoredField("DirectArrow", &C::DirectArrow)
+        .StoredField("ChooseColorFxPivot", &C::ChooseColorFxPivot)
+        .StoredField("PlayerHeadAnimPivots", &C::PlayerHeadAnimPivots)
+        .StoredField("BossSkillFxPivot", &C::BossSkillFxPivot)
+        .StoredField("DiscardEffectPivot", &C::DiscardEffectPivot)
+        .StoredField("IceCreamMoveControlPoints", &C::IceCreamMoveControlPoints)
+        .Method("PlayDiscardEffect", &C::PlayDiscardEffect)
+        .Method("PlayForceAddCardEffect", &C::PlayForceAddCardEffect)
+        .Method("PlayPropAddCardEffect", &C::PlayPropAddCardEffect)
+        .Method("PlayChangeCardTypeEffect", &C::PlayChangeCardTypeEffect)
+        .Method("PlayBossSkillEff", &C::PlayBossSkillEff)
+        .Method("PlayChangeColorEffect", &C::PlayChangeColorEffect)
+        .Method("PlayChooseColorEffect", &C::PlayChooseColorEffect)
+        .Method("PlayDeclareZibEffect", &C::PlayDeclareZibEffect)
+        .Method("PlayGrabCardEffect", &C::PlayGrabCardEffect)
+        .Method("PlayScoutCardEffect", &C::PlayScoutCardEffect)
+        .Method("PlayFinishEffect", &C::PlayFinishEffect)
+        .Method("PlayPassColorMoveEndAnim", &C::PlayPassColorMoveEndAnim)
+        .Method("PlayPassColorEnterAnim", &C::PlayPassColorEnterAnim)
+        .Method("StopFinishTimeLine", &C::StopFinishTimeLine)
+        .Method("SetDirectArrowRotation", &C::SetDirectArrowRotation)
+        .Method("SetDirectArrowColor", &C::SetDirectArrowColor)
+        .Method("ChooseWildCardColor", &C::ChooseWildCardColor)
+        .Method("PreLoadEffs", &C::PreLoadEffs)
+        .Method("UnloadPreLoadEffs", &C::UnloadPreLoadEffs)
+        .Method("ClearAllEffect", &C::ClearAllEffect);
+}
+
+KILN_CLASS(CardEffectRef);
+KILN_ENUM(CardEffect::EnumCatchCardCause, eNormal, eTimeout, eDrawCards, eBeChallengedFourCards,
+          eBeChallengedFourCardsFail, eBeChallengedZib, eNormalTrigTrap, eDrawCardsTrigTrap, eBossPiracyBombSkill);
+KILN_CLASS(CardEffect, Behaviour);
+
+}  // namespace zib
