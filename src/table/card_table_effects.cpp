@@ -1,8 +1,43 @@
 #include "table/card_table_mgr.h"
 
+#include "platform/animation/animator.h"
+#include "platform/base/log.h"
+#include "ui/ui_manager_helper.h"
+
 namespace zib {
 
 using namespace kiln;
+
+namespace {
+
+/// The first child's object, or null.
+Handle<GameObject> FirstChild(const Handle<GameObject>& pivot) {
+    if (!pivot || pivot->GetTransform().ChildCount() == 0) return {};
+    return pivot->GetTransform().Child(0).GetGameObject();
+}
+
+}  // namespace
+
+void CardTableMgr::ShowChooseColorTimeoutTip(int color) {
+    const Handle<GameObject>& pivot = EffectPlayer().ChooseColorFxPivot;
+    const Handle<Animator> animator = pivot ? pivot->GetComponentInChildren<Animator>() : Handle<Animator>();
+    if (!animator) {
+        Log::Error("[ShowChooseColorTimeoutTip]Fail: cannt find animator!");
+        return;
+    }
+    animator->SetInteger(AnimatorParam_SelectedColor, color);
+    animator->SetTrigger(AnimatorParam_TimeoutTip);
+}
+
+Handle<GameObject> CardTableMgr::GetChooseColorFxPivot(int color) const {
+    const Handle<GameObject> first = FirstChild(EffectPlayer().ChooseColorFxPivot);
+    if (!first || color == 0) return first;
+    return UIManagerHelper::FindDirect(first.Get(), Format("Wild/wild0{0}", color));
+}
+
+Handle<GameObject> CardTableMgr::GetDiscardEffectFxPivot() const {
+    return FirstChild(EffectPlayer().DiscardEffectPivot);
+}
 
 void CardTableMgr::DescribeEffects(Class<CardTableMgr>& type) {
     type.Static("PlayDiscardEffect",
@@ -57,7 +92,10 @@ void CardTableMgr::DescribeEffects(Class<CardTableMgr>& type) {
         .Static("StopFinishTimeLine", [](bool clear) { EffectPlayer().StopFinishTimeLine(clear); })
         .Static("SetDirectArrowRotation", [](bool isClockwise) { EffectPlayer().SetDirectArrowRotation(isClockwise); })
         .Static("SetDirectArrowColor", [](int color) { EffectPlayer().SetDirectArrowColor(color); })
-        .Static("ChooseWildCardColor", [] { EffectPlayer().ChooseWildCardColor(); });
+        .Static("ChooseWildCardColor", [] { EffectPlayer().ChooseWildCardColor(); })
+        .Static("ShowChooseColorTimeoutTip", &CardTableMgr::ShowChooseColorTimeoutTip)
+        .Method("GetChooseColorFxPivot", &CardTableMgr::GetChooseColorFxPivot)
+        .Method("GetDiscardEffectFxPivot", &CardTableMgr::GetDiscardEffectFxPivot);
 }
 
 }  // namespace zib

@@ -128,6 +128,10 @@ public:
     static T GetTimelineArg(std::string_view key) {
         return EffectPlayer().GetTimelineArg<T>(key);
     }
+    static void ShowChooseColorTimeoutTip(int color);
+    /// The colour chooser's effect for colour 0, else the colour's part of it; null when it is not there.
+    kiln::Handle<kiln::GameObject> GetChooseColorFxPivot(int color) const;
+    kiln::Handle<kiln::GameObject> GetDiscardEffectFxPivot() const;
     /// Puts the seat's trap count on the board: the seat's own entry in the diving course, the first one elsewhere.
     void UpdatePipeTrapCt(int playerIdx, int oldValue, int newValue);
 

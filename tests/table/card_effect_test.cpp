@@ -173,5 +173,25 @@ TEST_F(CardEffectTest, TheWildCardTakesTheBoardsColour) {
     EXPECT_TRUE(Lua("return card.ImgFront.sprite ~= before").As<bool>());
 }
 
+TEST_F(CardEffectTest, TheColourChoosersPartsAreFoundBelowItsFirstEffect) {
+    EXPECT_TRUE(Lua("return mgr:GetChooseColorFxPivot(0) == nil and mgr:GetDiscardEffectFxPivot() == nil").As<bool>());
+    CardTableMgr::ShowChooseColorTimeoutTip(2);
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("[ShowChooseColorTimeoutTip]Fail: cannt find animator!")));
+
+    Lua(R"(effect.ChooseColorFxPivot = host('ChooseColor')
+           effect.DiscardEffectPivot = host('Discard')
+           chooser = GameObject('Chooser')
+           chooser.transform:SetParent(host('ChooseColor').transform)
+           wild = GameObject('wild03')
+           wild.transform:SetParent(GameObject('Wild').transform)
+           wild.transform.parent:SetParent(chooser.transform)
+           GameObject('Spark').transform:SetParent(host('Discard').transform))");
+    EXPECT_TRUE(Lua("return mgr:GetChooseColorFxPivot(0) == chooser and mgr:GetChooseColorFxPivot(3) == wild")
+                    .As<bool>());
+    EXPECT_EQ(Lua("return mgr:GetDiscardEffectFxPivot().name").ToString(), "Spark");
+    EXPECT_TRUE(Lua("return mgr:GetChooseColorFxPivot(4) == nil").As<bool>());
+    TakeErrors();
+}
+
 }  // namespace
 }  // namespace zib::test
