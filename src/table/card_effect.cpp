@@ -136,7 +136,7 @@ bool CardEffect::PlayChooseColorEffect(int colorType, int cardType, int curPlayI
                                        const Table& cardUidList, const Table& alivePlayer) {
     const auto found = EffectRefMap.find(cardType);
     if (found == EffectRefMap.end() || found->second.ChooseColorTimelinePath.empty()) {
-        Log::Error(Format("[PlayChooseColorEffect] fail: cant get timeline, cardType={0}", cardType));
+        Log::Error("[PlayChooseColorEffect] fail: cant get timeline, cardType={0}", cardType);
         return false;
     }
     auto& board = _effectArgsCache;

@@ -1,8 +1,99 @@
+#include <algorithm>
+
+#include "effects/fx/fx_effect_manager.h"
+#include "platform/animation/animator.h"
+#include "platform/base/log.h"
 #include "table/card_table_mgr.h"
+#include "table/player_view.h"
+#include "ui/ui_manager_helper.h"
+#include "widgets/tween/twyn_ext.h"
 
 namespace zib {
 
 using namespace kiln;
+
+namespace {
+
+/// The first child's object, or null.
+Handle<GameObject> FirstChild(const Handle<GameObject>& pivot) {
+    if (!pivot || pivot->GetTransform().ChildCount() == 0) return {};
+    return pivot->GetTransform().Child(0).GetGameObject();
+}
+
+/// The object of a loaded effect, or null.
+Handle<GameObject> EffectObject(int fxId) {
+    const Ref<FXInstance> instance = FXEffectManager::Instance().GetFXInstance(fxId);
+    return instance ? instance->FXObject : Handle<GameObject>();
+}
+
+void Trigger(const Handle<GameObject>& go, AnimatorId trigger) {
+    if (!go) return;
+    if (const Handle<Animator> animator = go->GetComponent<Animator>()) animator->SetTrigger(trigger);
+}
+
+}  // namespace
+
+void CardTableMgr::GoTeamDoFlyHand(int fxId, float duration) {
+    const Handle<GameObject> effect = EffectObject(fxId);
+    if (!effect) {
+        Log::Error("[CardTableMgr]GoTeamDoFlyHand can not find fx instance!");
+        return;
+    }
+    Trigger(effect, Fly);
+    effect->GetTransform().SetParent(Current().DiscardPivot, true);
+    if (RectTransform* rect = effect->FindRectTransform()) TwynExt::DOAnchorMove(*rect, Vector2(0), duration);
+}
+
+void CardTableMgr::ShutoutSetTitle(int fxId) {
+    const Handle<GameObject> effect = EffectObject(fxId);
+    if (!effect) {
+        Log::Error("[CardTableMgr]ShuoutSetTitle can not find fx instance!");
+        return;
+    }
+    const Handle<PlayerView> right = PlayerView::GetPlayerViewBySiteId(2);
+    const Handle<PlayerView> left = PlayerView::GetPlayerViewBySiteId(4);
+    if (!right || !left) throw NullReferenceError("seats 2 and 4 need their views");
+    const float width = glm::length(
+        right->GetGameObject().GetTransform().InverseTransformPoint(left->GetGameObject().GetTransform().Position()));
+    if (const Handle<GameObject> title = FirstChild(effect)) {
+        if (RectTransform* rect = title->FindRectTransform())
+            rect->SetSizeWithCurrentAnchors(RectTransform::Axis::Horizontal, width);
+    }
+}
+
+void CardTableMgr::ShutoutCloseAnim(const std::string& animTrigger, int fxId1, int fxId2, int fxId3) {
+    const Handle<GameObject> effects[] = {EffectObject(fxId1), EffectObject(fxId2), EffectObject(fxId3)};
+    if (std::ranges::any_of(effects, [](const Handle<GameObject>& effect) { return !effect; })) {
+        Log::Warning("[CardTableMgr]ShutoutCloseAnim fx instance has been destroyed!");
+        return;
+    }
+    for (const Handle<GameObject>& effect : effects) Trigger(effect, animTrigger);
+}
+
+void CardTableMgr::PlayIceCreamSkipAnim(const std::string& animName, int fxId) {
+    Trigger(FirstChild(EffectObject(fxId)), animName);
+}
+
+void CardTableMgr::ShowChooseColorTimeoutTip(int color) {
+    const Handle<GameObject>& pivot = EffectPlayer().ChooseColorFxPivot;
+    const Handle<Animator> animator = pivot ? pivot->GetComponentInChildren<Animator>() : Handle<Animator>();
+    if (!animator) {
+        Log::Error("[ShowChooseColorTimeoutTip]Fail: cannt find animator!");
+        return;
+    }
+    animator->SetInteger(AnimatorParam_SelectedColor, color);
+    animator->SetTrigger(AnimatorParam_TimeoutTip);
+}
+
+Handle<GameObject> CardTableMgr::GetChooseColorFxPivot(int color) const {
+    const Handle<GameObject> first = FirstChild(EffectPlayer().ChooseColorFxPivot);
+    if (!first || color == 0) return first;
+    return UIManagerHelper::FindDirect(first.Get(), Format("Wild/wild0{0}", color));
+}
+
+Handle<GameObject> CardTableMgr::GetDiscardEffectFxPivot() const {
+    return FirstChild(EffectPlayer().DiscardEffectPivot);
+}
 
 void CardTableMgr::DescribeEffects(Class<CardTableMgr>& type) {
     type.Static("PlayDiscardEffect",
@@ -57,7 +148,14 @@ void CardTableMgr::DescribeEffects(Class<CardTableMgr>& type) {
         .Static("StopFinishTimeLine", [](bool clear) { EffectPlayer().StopFinishTimeLine(clear); })
         .Static("SetDirectArrowRotation", [](bool isClockwise) { EffectPlayer().SetDirectArrowRotation(isClockwise); })
         .Static("SetDirectArrowColor", [](int color) { EffectPlayer().SetDirectArrowColor(color); })
-        .Static("ChooseWildCardColor", [] { EffectPlayer().ChooseWildCardColor(); });
+        .Static("ChooseWildCardColor", [] { EffectPlayer().ChooseWildCardColor(); })
+        .Static("ShowChooseColorTimeoutTip", &CardTableMgr::ShowChooseColorTimeoutTip)
+        .Static("GoTeamDoFlyHand", &CardTableMgr::GoTeamDoFlyHand)
+        .Static("ShutoutSetTitle", &CardTableMgr::ShutoutSetTitle)
+        .Static("ShutoutCloseAnim", &CardTableMgr::ShutoutCloseAnim)
+        .Static("PlayIceCreamSkipAnim", &CardTableMgr::PlayIceCreamSkipAnim)
+        .Method("GetChooseColorFxPivot", &CardTableMgr::GetChooseColorFxPivot)
+        .Method("GetDiscardEffectFxPivot", &CardTableMgr::GetDiscardEffectFxPivot);
 }
 
 }  // namespace zib

@@ -128,6 +128,17 @@ public:
     static T GetTimelineArg(std::string_view key) {
         return EffectPlayer().GetTimelineArg<T>(key);
     }
+    static void ShowChooseColorTimeoutTip(int color);
+    /// Sends the effect flying into the discard pile.
+    static void GoTeamDoFlyHand(int fxId, float duration);
+    /// Stretches the effect's title across the table, from seat 2 to seat 4.
+    static void ShutoutSetTitle(int fxId);
+    /// Triggers the three effects, or none of them when one has gone.
+    static void ShutoutCloseAnim(const std::string& animTrigger, int fxId1, int fxId2, int fxId3);
+    static void PlayIceCreamSkipAnim(const std::string& animName, int fxId);
+    /// The colour chooser's effect for colour 0, else the colour's part of it; null when it is not there.
+    kiln::Handle<kiln::GameObject> GetChooseColorFxPivot(int color) const;
+    kiln::Handle<kiln::GameObject> GetDiscardEffectFxPivot() const;
     /// Puts the seat's trap count on the board: the seat's own entry in the diving course, the first one elsewhere.
     void UpdatePipeTrapCt(int playerIdx, int oldValue, int newValue);
 

@@ -173,5 +173,50 @@ TEST_F(CardEffectTest, TheWildCardTakesTheBoardsColour) {
     EXPECT_TRUE(Lua("return card.ImgFront.sprite ~= before").As<bool>());
 }
 
+TEST_F(CardEffectTest, TheColourChoosersPartsAreFoundBelowItsFirstEffect) {
+    EXPECT_TRUE(Lua("return mgr:GetChooseColorFxPivot(0) == nil and mgr:GetDiscardEffectFxPivot() == nil").As<bool>());
+    CardTableMgr::ShowChooseColorTimeoutTip(2);
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("[ShowChooseColorTimeoutTip]Fail: cannt find animator!")));
+
+    Lua(R"(effect.ChooseColorFxPivot = host('ChooseColor')
+           effect.DiscardEffectPivot = host('Discard')
+           chooser = GameObject('Chooser')
+           chooser.transform:SetParent(host('ChooseColor').transform)
+           wild = GameObject('wild03')
+           wild.transform:SetParent(GameObject('Wild').transform)
+           wild.transform.parent:SetParent(chooser.transform)
+           GameObject('Spark').transform:SetParent(host('Discard').transform))");
+    EXPECT_TRUE(
+        Lua("return mgr:GetChooseColorFxPivot(0) == chooser and mgr:GetChooseColorFxPivot(3) == wild").As<bool>());
+    EXPECT_EQ(Lua("return mgr:GetDiscardEffectFxPivot().name").ToString(), "Spark");
+    EXPECT_TRUE(Lua("return mgr:GetChooseColorFxPivot(4) == nil").As<bool>());
+    TakeErrors();
+}
+
+TEST_F(CardEffectTest, EffectsOfTheShutoutAndTheTeamFlightNeedTheirInstances) {
+    Lua(R"(fx = FXEffectManager.Instance
+           for id = 71, 72 do
+               fx:LoadFX(id, 'Assets/Res/Fx/Card/Marker.prefab', host('Boss'), Vector3(300, 0, 0), Vector3(0, 0, 0),
+                         Vector3(1, 1, 1))
+           end)");
+    content.FinishLoads();
+    Step();
+    CardTableMgr::ShutoutCloseAnim("Hit", 71, 72, 73);
+    EXPECT_THAT(Logged(), testing::Contains(HasSubstr("ShutoutCloseAnim fx instance has been destroyed!")));
+    TakeErrors();
+    CardTableMgr::GoTeamDoFlyHand(73, 0.2f);
+    EXPECT_THAT(TakeErrors(), testing::Contains(HasSubstr("[CardTableMgr]GoTeamDoFlyHand can not find fx instance!")));
+
+    CardTableMgr::ShutoutSetTitle(72);
+    EXPECT_NEAR(Lua("return fx:GetFXInstance(72).FXObject.transform:GetChild(0).rect.width").As<float>(), 840, 0.01)
+        << "from seat 2's view to seat 4's";
+
+    CardTableMgr::GoTeamDoFlyHand(71, 0.2f);
+    Lua("flying = fx:GetFXInstance(71).FXObject");
+    EXPECT_TRUE(Lua("return flying.transform.parent == mgr.DiscardPivot").As<bool>());
+    StepSeconds(0.3f);
+    EXPECT_EQ(Lua("return flying:GetComponent(RectTransform).anchoredPosition").As<kiln::Vector2>(), kiln::Vector2(0));
+}
+
 }  // namespace
 }  // namespace zib::test

@@ -1,6 +1,11 @@
+#include "platform/device/screen.h"
+#include "platform/render/camera.h"
 #include "platform/render/line_renderer.h"
 #include "platform/render/material.h"
+#include "platform/render/sprite_renderer.h"
 #include "platform/scene/transform.h"
+#include "platform/tween/transform_tweens.h"
+#include "support/pixels/pixels.h"
 #include "support/ui/ui.h"
 #include "table/world_map/ui_map_line.h"
 #include "table/world_map/world_map_util.h"
@@ -167,6 +172,34 @@ TEST_F(WorldMapTest, TheMapScrollsToACityOnlyOnceAllRowsStandAndOnlyWhenItIsTall
     StepSeconds(0.3f);
     EXPECT_GT(Tween::ActiveCount(), 0);
     EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+}
+
+TEST_F(WorldMapTest, ARoadFromItsJsonIsDrawnInTheCamerasWorldUnderTheBoat) {
+    Screen::SetNativeSize(200, 200);
+    Spawn(
+        R"({"transform": {"localPosition": [0, 0, -100]}, "components": [{"type": "Camera", "orthographicSize": 5}]})");
+    // The map's canvas is scaled into the camera's world: a road of world units, 0.0255 wide by default.
+    const Handle<GameObject> world = Spawn(R"({"name": "World", "components": [
+        {"type": "WorldMapUtil", "SignBoat": "#Boat", "MoveRate": 1},
+        {"type": "UIMapLine", "mapUtil": "#:WorldMapUtil", "lineWidth": 0.3}], "children": [
+        {"name": "L1", "components": [{"type": "LineRenderer", "color": "#00FF00"}]},
+        {"name": "Boat", "components": [{"type": "SpriteRenderer"}]}]})");
+    const auto boat = world->FindChild("Boat")->GetComponent<SpriteRenderer>();
+    boat->sprite = Sprite::Create(kiln::test::SolidTexture(kiln::test::kRed, 8, 8), {}, Vector2(0.5f), 10);
+    boat->SetSortingOrder(1);
+    const auto roads = world->GetComponent<UIMapLine>();
+    roads->ApplyJson(R"([{"active": true, "pointInfo": [{"x": -3, "y": -4, "z": 0}, {"x": 0, "y": 0, "z": 30},
+                                                       {"x": 3, "y": 4, "z": -30}]}])");
+    boat->GetTransform().SetLocalPosition({-3, -4, 0});
+    world->GetComponent<WorldMapUtil>()->SetWorldPosObj(false);
+    Step();
+    const kiln::test::Pixels start = kiln::test::Pixels::OfScreen();
+    EXPECT_GT(start.Count(kiln::test::kGreen), 500);
+    EXPECT_THAT(start.At(40, 20), kiln::test::IsColor(kiln::test::kRed));
+    // The boat at the road's top end.
+    kiln::TweenLocalPath(boat->GetTransform(), {{0, 0, 0}, {3, 4, 0}}, 1);
+    StepSeconds(1.1f);
+    EXPECT_THAT(kiln::test::Pixels::OfScreen().At(160, 180), kiln::test::IsColor(kiln::test::kRed));
 }
 
 }  // namespace

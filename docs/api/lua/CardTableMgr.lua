@@ -89,6 +89,13 @@ function CardTableMgr:GetCardPipeAnchorTrans(arg1) end
 ---@return integer
 function CardTableMgr:GetCardSort(arg1, arg2) end
 
+---@param arg1 integer
+---@return GameObject
+function CardTableMgr:GetChooseColorFxPivot(arg1) end
+
+---@return GameObject
+function CardTableMgr:GetDiscardEffectFxPivot() end
+
 ---@return RectTransform
 function CardTableMgr:GetRect() end
 
@@ -274,6 +281,10 @@ function CardTableMgr.GetCatchCardFlyCtrlData(arg1, arg2, arg3, arg4, arg5) end
 ---@return integer
 function CardTableMgr.GetDiscardStackCt() end
 
+---@param arg1 integer
+---@param arg2 number
+function CardTableMgr.GoTeamDoFlyHand(arg1, arg2) end
+
 ---@param arg1 Card
 ---@param arg2? integer
 ---@param arg3? boolean
@@ -345,6 +356,10 @@ function CardTableMgr.PlayForceAddCardEffect(arg1, arg2, arg3, arg4) end
 ---@param arg1 integer
 function CardTableMgr.PlayGrabCardEffect(arg1) end
 
+---@param arg1 string
+---@param arg2 integer
+function CardTableMgr.PlayIceCreamSkipAnim(arg1, arg2) end
+
 ---@param arg1 integer
 ---@param arg2 string
 function CardTableMgr.PlayPassColorEnterAnim(arg1, arg2) end
@@ -376,6 +391,18 @@ function CardTableMgr.SetDirectArrowColor(arg1) end
 
 ---@param arg1 boolean
 function CardTableMgr.SetDirectArrowRotation(arg1) end
+
+---@param arg1 integer
+function CardTableMgr.ShowChooseColorTimeoutTip(arg1) end
+
+---@param arg1 string
+---@param arg2 integer
+---@param arg3 integer
+---@param arg4 integer
+function CardTableMgr.ShutoutCloseAnim(arg1, arg2, arg3, arg4) end
+
+---@param arg1 integer
+function CardTableMgr.ShutoutSetTitle(arg1) end
 
 ---@param arg1 boolean
 function CardTableMgr.StopFinishTimeLine(arg1) end

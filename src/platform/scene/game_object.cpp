@@ -143,7 +143,8 @@ std::vector<Handle<Component>> GameObject::FindComponents(const TypeInfo* type, 
 bool GameObject::SendMessage(std::string_view method, Arguments arguments) {
     bool received = false;
     for (const Handle<Behaviour>& behaviour : GetComponents<Behaviour>()) {
-        if (behaviour) received |= CallByName(*behaviour, method, arguments);
+        // A behaviour that fails to take it spoils only its own delivery.
+        if (behaviour) Guarded([&] { received |= CallByName(*behaviour, method, arguments); });
     }
     return received;
 }

@@ -118,7 +118,8 @@ public:
     std::vector<Handle<Component>> FindComponents(const TypeInfo* type, Reach reach = Reach::Self,
                                                   bool includeInactive = false) const;
 
-    /// Calls the described method on every behaviour here that has it. False when none has.
+    /// Calls the described method on every behaviour here that has it. False when none has. An exception thrown by
+    /// one is logged, and the others still have the call.
     bool SendMessage(std::string_view method, Arguments arguments = {});
 
 private:

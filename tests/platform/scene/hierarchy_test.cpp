@@ -9,6 +9,7 @@ namespace {
 
 using test::IsNear;
 using testing::ElementsAre;
+using testing::HasSubstr;
 
 struct Tagged {
     virtual ~Tagged() = default;
@@ -31,11 +32,15 @@ struct Meddler final : Behaviour {
 struct Watcher final : Behaviour {
     static void Describe(Class<Watcher>& type) { type.Method("Hear", &Watcher::Hear); }
 
-    void Hear(const std::string& what) { heard += what + " "; }
+    void Hear(const std::string& what) {
+        if (deaf) throw ArgumentError("cannot hear {0}", what);
+        heard += what + " ";
+    }
     void OnParentChanged() override { Hear("parent"); }
     void OnChildrenChanged() override { Hear("children"); }
 
     std::string heard;
+    bool deaf = false;
 };
 
 KILN_CLASS(Watcher, Behaviour);
@@ -181,6 +186,16 @@ TEST_F(HierarchyTest, ScriptsFindByTagAndLayerAndCallByName) {
     EXPECT_EQ(Lua("return watcher").As<Handle<Watcher>>()->heard, "hello ");
     EXPECT_EQ(Lua("return GameObject.FindWithTag('Player').layer"), 5);
     EXPECT_THAT(TakeErrors(), ElementsAre("Tagged (GameObject) cannot be put on layer 32"));
+}
+
+TEST_F(HierarchyTest, AMessageThatOneBehaviourFailsToTakeStillReachesTheOthers) {
+    const Handle<GameObject> object = GameObject::Create("Listeners");
+    object->AddComponent<Watcher>()->deaf = true;
+    const auto hearing = object->AddComponent<Watcher>();
+    const Value word[] = {Value("hello")};
+    EXPECT_TRUE(object->SendMessage("Hear", word));
+    EXPECT_EQ(hearing->heard, "hello ");
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("cannot hear hello")));
 }
 
 TEST_F(HierarchyTest, UnloadingASceneSparesWhatIsKept) {

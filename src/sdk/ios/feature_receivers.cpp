@@ -1,0 +1,279 @@
+#include "sdk/ios/feature_receivers.h"
+
+#include "core/log/debugger.h"
+#include "platform/base/format.h"
+#include "platform/base/strings.h"
+#include "platform/reflect/class.h"
+#include "sdk/common/zeph_debug.h"
+#include "sdk/ios/action_listener_util.h"
+
+namespace zib::sdk::ios {
+
+using kiln::Class;
+
+void MessageCommand::Describe(Class<MessageCommand>& type) {
+    type.StoredField("command", &MessageCommand::command).StoredField("content", &MessageCommand::content);
+}
+KILN_CLASS(MessageCommand);
+
+// Push.
+
+void PushResultMessage::Describe(Class<PushResultMessage>& type) {
+    type.StoredField("code", &PushResultMessage::code).StoredField("msg", &PushResultMessage::msg);
+}
+KILN_CLASS(PushResultMessage);
+
+void ReceiveNotiResult::Describe(Class<ReceiveNotiResult>& type) {
+    type.StoredField("type", &ReceiveNotiResult::type)
+        .StoredField("extraInfo", &ReceiveNotiResult::extraInfo)
+        .StoredField("pushReceiveType", &ReceiveNotiResult::pushReceiveType);
+}
+KILN_CLASS(ReceiveNotiResult);
+
+void PushIosApi::Describe(Class<PushIosApi>&) {}
+KILN_CLASS(PushIosApi, kiln::Behaviour);
+
+// Remote configuration.
+
+void ZephRemoteConfigiOSAPI::SetConfigUpdateListener(TextAction action) {
+    _updateAction = std::move(action);
+    if (_updateAction && !_tempUpdateInfo.empty()) _updateAction(std::exchange(_tempUpdateInfo, {}));
+}
+
+void ZephRemoteConfigiOSAPI::OnReceivedRemoteConfigMessage(const std::string& jsonStr) {
+    Debugger::Log(jsonStr);
+    const ReceivedCommand command = ParseCommand(jsonStr);
+    switch (static_cast<RemoteConfigCommand>(command.code)) {
+        case RemoteConfigCommand::Command_RemoteConfig_fetch: CallOnce(_fetchAction, command.content); break;
+        case RemoteConfigCommand::Command_RemoteConfig_activate: CallOnce(_activateAction, command.content); break;
+        case RemoteConfigCommand::Command_RemoteConfig_fetchAndActivate:
+            CallOnce(_fetchAndActivateAction, command.content);
+            break;
+        case RemoteConfigCommand::Command_RemoteConfig_Update:
+            if (_updateAction) {
+                _updateAction(command.content);
+            } else {
+                _tempUpdateInfo = command.content.value_or("");
+            }
+            break;
+    }
+}
+
+void ZephRemoteConfigiOSAPI::Describe(Class<ZephRemoteConfigiOSAPI>& type) {
+    type.Method("OnReceivedRemoteConfigMessage", &ZephRemoteConfigiOSAPI::OnReceivedRemoteConfigMessage);
+}
+KILN_CLASS(ZephRemoteConfigiOSAPI, kiln::Behaviour);
+
+// Game center.
+
+void ZEPHiOSGameCenterService::ShowLeaderBoard(const Text&, LeaderBoardTimeSpan, LeaderBoardPlayerScope,
+                                               TextAction openAction, kiln::Action closeAction) {
+    _openLeaderBoardAction = std::move(openAction);
+    _closeLeaderBoardAction = std::move(closeAction);
+}
+
+void ZEPHiOSGameCenterService::ShowAchievementBoard(const Text&, TextAction openAction, kiln::Action closeAction) {
+    _openAchievementAction = std::move(openAction);
+    _closeAchievementAction = std::move(closeAction);
+}
+
+void ZEPHiOSGameCenterService::OnReceivedGameCenterMessage(const std::string& jsonStr) {
+    const ReceivedCommand command = ParseCommand(jsonStr);
+    switch (static_cast<GamecenterCommand>(command.code)) {
+        case GamecenterCommand::CommandUploadLeaderBoard: CallOnce(_uploadLeaderBoardAction, command.content); break;
+        case GamecenterCommand::CommandOpenLeaderBoard: CallOnce(_openLeaderBoardAction, command.content); break;
+        case GamecenterCommand::CommandCloseLeaderBoard: CallOnce(_closeLeaderBoardAction); break;
+        case GamecenterCommand::CommandUploadAchievement: CallOnce(_uploadAchievementAction, command.content); break;
+        case GamecenterCommand::CommandOpenAchievement: CallOnce(_openAchievementAction, command.content); break;
+        case GamecenterCommand::CommandCloseAchievement: CallOnce(_closeAchievementAction); break;
+        case GamecenterCommand::CommandQuarryAchievement: CallOnce(_quarryAchievementAction, command.content); break;
+    }
+}
+
+void ZEPHiOSGameCenterService::Describe(Class<ZEPHiOSGameCenterService>& type) {
+    type.Method("OnReceivedGameCenterMessage", &ZEPHiOSGameCenterService::OnReceivedGameCenterMessage);
+}
+KILN_CLASS(ZEPHiOSGameCenterService, kiln::Behaviour);
+
+// Word filter.
+
+void WordFilterInitResult::Describe(Class<WordFilterInitResult>& type) {
+    type.StoredField("data", &WordFilterInitResult::data);
+}
+KILN_CLASS(WordFilterInitResult);
+
+void WordsChange::Describe(Class<WordsChange>& type) {
+    type.StoredField("dataType", &WordsChange::dataType)
+        .StoredField("actionType", &WordsChange::actionType)
+        .StoredField("data", &WordsChange::data);
+}
+KILN_CLASS(WordsChange);
+
+void ZephWrodFilterApi::OnReceivedWordFilterMessage(const std::string& jsonStr) {
+    const ReceivedCommand command = ParseCommand(jsonStr);
+    switch (static_cast<WordCommand>(command.code)) {
+        case WordCommand::Command_init: {
+            const auto result = ParseContent<WordFilterInitResult>(command.content);
+            if (_wordFilterAction) _wordFilterAction(0, 0, result.data);
+            break;
+        }
+        case WordCommand::Command_word_change: {
+            const auto change = ParseContent<WordsChange>(command.content);
+            if (_wordFilterAction) _wordFilterAction(change.dataType, change.actionType, change.data);
+            break;
+        }
+    }
+}
+
+void ZephWrodFilterApi::Describe(Class<ZephWrodFilterApi>& type) {
+    type.Method("OnReceivedWordFilterMessage", &ZephWrodFilterApi::OnReceivedWordFilterMessage);
+}
+KILN_CLASS(ZephWrodFilterApi, kiln::Behaviour);
+
+// Customer support.
+
+namespace {
+
+void LogFlattened(const std::optional<std::vector<std::string>>& tags,
+                  const std::optional<kiln::OrderedMap<std::string, kiln::Value>>& customData) {
+    ZephDebug::Log("!!! tagsStr  " + CommonUtil::CoverArrayToString(tags));
+    ZephDebug::Log("!!! customDataStr  " + CommonUtil::CoverDictionaryToString(customData));
+}
+
+}  // namespace
+
+void ZephAiHelpIosApi::SetAiHelpUnreadMessageCountPollingListener(IntAction action) {
+    ZephDebug::Log("SetAiHelpUnreadMessageCountPollingListener");
+    if (_unreadMessage > 0 && action) action(std::exchange(_unreadMessage, 0));
+    _aiHelpUnreadMessageAction = std::move(action);
+}
+
+void ZephAiHelpIosApi::SetAiHelpPushMessageListener(TextAction action) {
+    ZephDebug::Log("SetAiHelpPushMessageListener");
+    if (!_pushMessage.empty() && action) action(std::exchange(_pushMessage, {}));
+    _aiHelpPushMessageAction = std::move(action);
+}
+
+void ZephAiHelpIosApi::OpenAiHelpPush() {
+    ZephDebug::Log("OpenAiHelpPush");
+}
+
+void ZephAiHelpIosApi::ShowConversation(const Text&, const Text&, const Text&,
+                                        const std::optional<std::vector<std::string>>& tags,
+                                        const std::optional<kiln::OrderedMap<std::string, kiln::Value>>& customData) {
+    LogFlattened(tags, customData);
+}
+
+void ZephAiHelpIosApi::ShowElva(const Text&, const Text&, const Text&,
+                                const std::optional<std::vector<std::string>>& tags,
+                                const std::optional<kiln::OrderedMap<std::string, kiln::Value>>& customData, bool) {
+    ZephDebug::Log("!!! ShowElva");
+    LogFlattened(tags, customData);
+}
+
+void ZephAiHelpIosApi::ShowConversation(const AiHelpConversationParam&) {
+    ZephDebug::Log("!!! ShowConversation");
+}
+
+void ZephAiHelpIosApi::ShowFaq(const Text&, const Text&, const std::optional<std::vector<std::string>>& tags,
+                               const std::optional<kiln::OrderedMap<std::string, kiln::Value>>& customData) {
+    ZephDebug::Log("!!! showFaq");
+    LogFlattened(tags, customData);
+}
+
+void ZephAiHelpIosApi::ShowAllFaqSections(int32_t, const AiHelpConversationParam&) {
+    ZephDebug::Log("!!! ShowAllFaqSections");
+}
+
+void ZephAiHelpIosApi::ShowFaqSection(const Text&, int32_t, const AiHelpConversationParam&) {
+    ZephDebug::Log("!!! ShowFaqSection");
+}
+
+void ZephAiHelpIosApi::ShowSingleFaq(const Text&, int32_t, const AiHelpConversationParam&) {
+    ZephDebug::Log("!!! ShowSingleFaq");
+}
+
+void ZephAiHelpIosApi::UpdateAiHelpUserInfo(const AiHelpUserInfo& userInfo) {
+    ZephDebug::Log("!!! UpdateAiHelpUserInfo");
+    LogFlattened(userInfo.Tags, userInfo.CustomData);
+}
+
+void ZephAiHelpIosApi::EnableLog(bool) {
+    ZephDebug::Log("!!! enableLog");
+}
+
+void ZephAiHelpIosApi::OnReceivedAiHelpMessage(const std::string& jsonStr) {
+    ZephDebug::Log("OnReceivedAiHelpMessage：" + jsonStr);
+    const ReceivedCommand command = ParseCommand(jsonStr);
+    switch (static_cast<Command>(command.code)) {
+        case Command::AiHelpUnreadMessage: {
+            const std::optional<int32_t> count = kiln::ParseNumber<int32_t>(command.content.value_or(""));
+            if (!count) throw kiln::FormatError("the unread count {0} is no number", command.content.value_or(""));
+            ZephDebug::Log(kiln::Format("ProcessAIHelpUnreadMessageCallback{0}", *count));
+            if (_aiHelpUnreadMessageAction) {
+                _aiHelpUnreadMessageAction(*count);
+            } else {
+                _unreadMessage = *count;
+            }
+            break;
+        }
+        case Command::AiHelpPushMessage:
+            ZephDebug::Log("ProcessAIHelpPushMessageCallback" + command.content.value_or(""));
+            if (_aiHelpPushMessageAction) {
+                _aiHelpPushMessageAction(command.content);
+            } else {
+                _pushMessage = command.content.value_or("");
+            }
+            break;
+    }
+}
+
+void ZephAiHelpIosApi::Describe(Class<ZephAiHelpIosApi>& type) {
+    type.Method("OnReceivedAiHelpMessage", &ZephAiHelpIosApi::OnReceivedAiHelpMessage);
+}
+KILN_CLASS(ZephAiHelpIosApi, kiln::Behaviour);
+
+// Log upload.
+
+void LogUploadProcess::Describe(Class<LogUploadProcess>& type) {
+    type.StoredField("total", &LogUploadProcess::total).StoredField("uploadSize", &LogUploadProcess::uploadSize);
+}
+KILN_CLASS(LogUploadProcess);
+
+void LogUploadResult::Describe(Class<LogUploadResult>& type) {
+    type.StoredField("success", &LogUploadResult::success)
+        .StoredField("code", &LogUploadResult::code)
+        .StoredField("msg", &LogUploadResult::msg);
+}
+KILN_CLASS(LogUploadResult);
+
+void ZephLogIosApi::OnReceivedLogMessage(const std::string& jsonStr) {
+    ZephDebug::Log("OnReceivedLogMessage :" + jsonStr);
+    const ReceivedCommand command = ParseCommand(jsonStr);
+    switch (static_cast<LogCommand>(command.code)) {
+        case LogCommand::CommandLogProcess: {
+            ZephDebug::Log("ProcessLogProcess :" + command.content.value_or(""));
+            const auto process = ParseContent<LogUploadProcess>(command.content);
+            if (_progressAction) _progressAction(process.uploadSize, process.total);
+            break;
+        }
+        case LogCommand::CommandLogResult: {
+            ZephDebug::Log("ProcessLogResult :" + command.content.value_or(""));
+            const auto result = ParseContent<LogUploadResult>(command.content);
+            const StatusDictionary answer = kiln::Table::NewMap({{"success", result.success},
+                                                                 {"msg", ToValue(result.msg)},
+                                                                 {"code", result.success ? 20000 : result.code}});
+            // The result ends the upload: progress after it reaches nobody.
+            _progressAction = {};
+            CallOnce(_completeAction, answer);
+            break;
+        }
+    }
+}
+
+void ZephLogIosApi::Describe(Class<ZephLogIosApi>& type) {
+    type.Method("OnReceivedLogMessage", &ZephLogIosApi::OnReceivedLogMessage);
+}
+KILN_CLASS(ZephLogIosApi, kiln::Behaviour);
+
+}  // namespace zib::sdk::ios
