@@ -17,6 +17,9 @@ Vector2 LeftOf(Vector2 direction) {
 }  // namespace
 
 void LineRenderer::SetPositionCount(int count) {
+    // A count from a script is checked: each point becomes two vertices of the line's mesh.
+    constexpr int kMostPoints = 1 << 16;
+    if (count > kMostPoints) throw ArgumentError("a line of {0} points; at most {1}", count, kMostPoints);
     m_Positions.resize(static_cast<size_t>(std::max(count, 0)));
 }
 
