@@ -83,6 +83,17 @@ protected:
                      {"Type": 6, "LuaKey": "beyond", "LuaIntValue": 8},
                      {"Type": 1, "LuaKey": "name", "LuaStrValue": "second"}]}],
                  [1, 1, {"type": "ComCallLuaInterfaceFrameAsset", "ComParams": [{"Type": 2, "LuaKey": "x"}]}])")},
+            {"Assets/Res/Requests/Play.asset", Timeline(R"(
+                [0, 0.1, {"type": "NotifyToNextStateFrameAsset"}],
+                [0.1, 0.1, {"type": "NotifyToNextStateFrameAsset", "luaFunc": "GoOn", "Params": [3]}],
+                [0.2, 0.1, {"type": "NotifyToNextStateFrameAsset", "Params": [3, 7]}],
+                [0.3, 0.1, {"type": "NotifyToNextStateFrameAsset", "Params": [3, 7, 9]}],
+                [0.4, 0.1, {"type": "InkSkillShowFrameAsset", "State": 2}],
+                [0.5, 0.1, {"type": "ScoutChooseFrameAsset"}],
+                [0.6, 0.1, {"type": "SeagullsStealingCardsFrameAsset", "PlayerIdx": 2}],
+                [0.7, 0.1, {"type": "SeagullsStealingCardsDoneFrameAsset", "PlayerIdx": 2}],
+                [0.8, 0.1, {"type": "PopGameChatFrameAsset", "PlayerIdx": 4, "GameInChatIdx": 6}],
+                [0.9, 0.5, {"type": "PopGameChatMessageFrameAsset", "PlayerIdx": 3, "MessageKey": "hurry"}])")},
             {"Assets/Res/Unknown/Play.asset", Timeline(R"([0, 1, {"type": "NoSuchFrameAsset"}])")},
             {"Assets/Res/Wrong/Play.asset",
              Timeline(R"([0, 1, {"type": "ProbeFrameAsset"}], [1, 1, {"type": "ProbeFrameAsset", "Ticks": "many"}])")},
@@ -149,11 +160,22 @@ TEST_F(StepsTest, AScriptCallHandsItsArgumentsOverAsOneTable) {
         << "the later of two keys holds, and arguments of no known type are left out";
 }
 
+TEST_F(StepsTest, TableRequestsReachTheScriptsInTheOrderOfTheirSteps) {
+    Play("Requests");
+    EXPECT_EQ(HeardAfter(2),
+              "DoNextState, GoOn 3, DoNextState 3 7, InkSkillShowState 2, ShowScoutChooseStateUI, "
+              "SeagullsStealingCards 2, SeagullsStealingCardsDone 2, DoPopGameChat 4 6, "
+              "DoPopGameChatMessage 3 2000 hurry, done");
+    EXPECT_THAT(TakeErrors(), ElementsAre("NotifyToNextStateFrame Error, 未支持的参数长度"));
+    EXPECT_THAT(Logged(),
+                testing::IsSupersetOf({"[PopGameChatFrame] Start 0.1", "[PopGameChatMessageFrame] Start 0.5"}));
+}
+
 TEST_F(StepsTest, ATimelineWithAnUnknownStepOrAWrongFieldFailsToLoad) {
     for (const auto& [name, message] : {std::pair("Unknown", "NoSuchFrameAsset"), {"Wrong", "Ticks"}}) {
         Play(name);
         EXPECT_EQ(HeardAfter(2), "") << name;
-        EXPECT_THAT(TakeErrors(), Contains(AllOf(HasSubstr(name), HasSubstr(message)))) << name;
+        EXPECT_THAT(TakeErrors(), Contains(testing::AllOf(HasSubstr(name), HasSubstr(message)))) << name;
     }
 }
 

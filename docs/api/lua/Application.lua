@@ -4,6 +4,7 @@
 ---@class Application
 ---@field dataPath string
 ---@field isDebugBuild boolean
+---@field isPlaying boolean
 ---@field persistentDataPath string
 ---@field platform RuntimePlatform
 ---@field streamingAssetsPath string

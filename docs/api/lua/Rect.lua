@@ -9,7 +9,11 @@
 ---@field size Vector2
 ---@field width number
 ---@field x number
+---@field xMax number
+---@field xMin number
 ---@field y number
+---@field yMax number
+---@field yMin number
 ---@overload fun(number?, number?, number?, number?): Rect
 Rect = {}
 

@@ -4,6 +4,7 @@
 ---@class Transform : Component
 ---@field childCount integer
 ---@field eulerAngles Vector3
+---@field forward Vector3
 ---@field localEulerAngles Vector3
 ---@field localPosition Vector3
 ---@field localRotation Quaternion

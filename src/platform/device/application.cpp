@@ -24,6 +24,7 @@ struct State {
     std::string cache;
     int targetFrameRate = -1;
     std::atomic<bool> quitRequested = false;
+    std::atomic<bool> playing = false;
 };
 
 State& TheState() {
@@ -48,6 +49,11 @@ void Application::Open(const std::string& packagePath, const std::string& persis
     if (const std::string settings = state.streaming + "/settings.json"; FileExists(settings))
         Settings::LoadFile(settings);
     Preferences::Open(state.persistent + "/preferences");
+    state.playing = true;
+}
+
+bool Application::IsPlaying() {
+    return TheState().playing;
 }
 
 const std::string& Application::DataPath() {
@@ -102,6 +108,7 @@ void Application::Describe(Class<Application>& type) {
         .StaticProperty("temporaryCachePath", &TemporaryCachePath)
         .StaticProperty("platform", &Platform)
         .StaticProperty("isDebugBuild", &IsDebugBuild)
+        .StaticProperty("isPlaying", &IsPlaying)
         .StaticProperty("targetFrameRate", &TargetFrameRate, &SetTargetFrameRate)
         .Static("Quit", &Quit);
 }

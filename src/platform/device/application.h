@@ -35,6 +35,9 @@ public:
     static int TargetFrameRate();
     static void SetTargetFrameRate(int rate);
 
+    /// True once `Open` has run: the game is running, and not merely its content being read or previewed by a tool.
+    static bool IsPlaying();
+
     /// Asks for an orderly quit at the end of this frame.
     static void Quit();
     static bool IsQuitRequested();

@@ -101,6 +101,12 @@ void DescribeRect(Class<Rect>& type) {
         .Property("max", &Rect::Max)
         .Property("size", &Rect::Size)
         .Property("center", &Rect::Center)
+        .Property(
+            "xMin", [](Rect& rect) { return rect.x; }, &Rect::SetXMin)
+        .Property(
+            "yMin", [](Rect& rect) { return rect.y; }, &Rect::SetYMin)
+        .Property("xMax", &Rect::XMax, &Rect::SetXMax)
+        .Property("yMax", &Rect::YMax, &Rect::SetYMax)
         .Method("Contains", &Rect::Contains);
 }
 

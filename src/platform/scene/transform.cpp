@@ -111,6 +111,17 @@ void Transform::SetUp(Vector3 direction) {
     SetRotation(Approximately(up, Vector3(0, -1, 0)) ? FromEuler({0, 0, 180}) : glm::normalize(halfway));
 }
 
+void Transform::SetForward(Vector3 direction) {
+    const Vector3 forward = Normalized(direction);
+    if (forward == Vector3()) return;
+    // Straight up or down leaves no upright to keep; the x axis then stays where it was unrotated.
+    if (Approximately(std::abs(forward.y), 1.0f)) {
+        SetRotation(FromEuler({forward.y > 0 ? -90.0f : 90.0f, 0, 0}));
+        return;
+    }
+    SetRotation(glm::quatLookAtLH(forward, Vector3(0, 1, 0)));
+}
+
 Vector3 Transform::LossyScale() const {
     return ScaleAlong(Rotation(), LocalToWorld());
 }
@@ -304,6 +315,7 @@ void Transform::Describe(Class<Transform>& type) {
         .Property("eulerAngles", &Transform::EulerAngles, &Transform::SetEulerAngles)
         .Property("right", &Transform::Right)
         .Property("up", &Transform::Up, &Transform::SetUp)
+        .Property("forward", &Transform::Forward, &Transform::SetForward)
         .Property("lossyScale", &Transform::LossyScale)
         .Property("parent", &Transform::Parent,
                   [](Transform& self, Handle<Transform> parent) { self.SetParent(parent); })

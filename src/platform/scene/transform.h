@@ -60,6 +60,10 @@ public:
     Vector3 Up() const { return Rotation() * Vector3(0, 1, 0); }
     /// Takes the shortest turn from unrotated that points the object's y axis that way.
     void SetUp(Vector3 direction);
+    Vector3 Forward() const { return Rotation() * Vector3(0, 0, 1); }
+    /// Points the object's z axis that way and keeps its y axis as near the world's up as it can: rolled to the
+    /// upright, as a camera is aimed.
+    void SetForward(Vector3 direction);
 
     const Matrix4& LocalToWorld() const;
     /// An axis that is scaled to nothing maps to 0.

@@ -35,4 +35,133 @@ class ComCallLuaInterfaceFrame final : public Step<ComCallLuaInterfaceSettings> 
 
 ZIB_STEP(ComCallLuaInterfaceFrame, GameplayFrameAssetBase);
 
+struct NotifyToNextStateSettings {
+    template <class T>
+    static void Describe(Class<T>& type) {
+        type.Stored("luaFunc", &NotifyToNextStateSettings::luaFunc)
+            .Stored("Params", &NotifyToNextStateSettings::Params);
+    }
+
+    std::string luaFunc;
+    std::vector<int32_t> Params;
+};
+
+/// Tells the scripts that a stage of the effect is over, with up to two numbers.
+class NotifyToNextStateFrame final : public Step<NotifyToNextStateSettings> {
+    void OnPlay() override {
+        const std::string name = luaFunc.empty() ? "DoNextState" : luaFunc;
+        switch (Params.size()) {
+            case 0: Context().Call(name); break;
+            case 1: Context().Call(name, Params[0]); break;
+            case 2: Context().Call(name, Params[0], Params[1]); break;
+            default: Debugger::LogError("NotifyToNextStateFrame Error, 未支持的参数长度");
+        }
+    }
+};
+
+struct StateSettings {
+    template <class T>
+    static void Describe(Class<T>& type) {
+        type.Stored("State", &StateSettings::State);
+    }
+
+    int32_t State = 0;
+};
+
+class InkSkillShowFrame final : public Step<StateSettings> {
+    void OnPlay() override { Context().Call("InkSkillShowState", State); }
+};
+
+struct NoSettings {
+    template <class T>
+    static void Describe(Class<T>&) {}
+};
+
+class ScoutChooseFrame final : public Step<NoSettings> {
+public:
+    static constexpr bool kConsultsCanCreate = true;
+
+private:
+    void OnPlay() override { Context().Call("ShowScoutChooseStateUI"); }
+};
+
+struct SeatSettings {
+    template <class T>
+    static void Describe(Class<T>& type) {
+        type.Stored("PlayerIdx", &SeatSettings::PlayerIdx);
+    }
+
+    int32_t PlayerIdx = 0;
+};
+
+class SeagullsStealingCardsFrame final : public Step<SeatSettings> {
+public:
+    static constexpr bool kConsultsCanCreate = true;
+
+private:
+    void OnPlay() override { Context().Call("SeagullsStealingCards", PlayerIdx); }
+};
+
+class SeagullsStealingCardsDoneFrame final : public Step<SeatSettings> {
+public:
+    static constexpr bool kConsultsCanCreate = true;
+
+private:
+    void OnPlay() override { Context().Call("SeagullsStealingCardsDone", PlayerIdx); }
+};
+
+struct PopGameChatSettings {
+    template <class T>
+    static void Describe(Class<T>& type) {
+        type.Stored("PlayerIdx", &PopGameChatSettings::PlayerIdx)
+            .Stored("GameInChatIdx", &PopGameChatSettings::GameInChatIdx);
+    }
+
+    int32_t PlayerIdx = 0;
+    int32_t GameInChatIdx = 0;
+};
+
+class PopGameChatFrame final : public Step<PopGameChatSettings> {
+public:
+    static constexpr bool kConsultsCanCreate = true;
+
+private:
+    void OnPlay() override {
+        LogStart();
+        Context().Call("DoPopGameChat", PlayerIdx, GameInChatIdx);
+    }
+};
+
+struct PopGameChatMessageSettings {
+    template <class T>
+    static void Describe(Class<T>& type) {
+        using S = PopGameChatMessageSettings;
+        type.Stored("PlayerIdx", &S::PlayerIdx).Stored("MessageKey", &S::MessageKey).Stored("Delay", &S::Delay);
+    }
+
+    int32_t PlayerIdx = 0;
+    std::string MessageKey;
+    /// Milliseconds, for the scripts.
+    int32_t Delay = 2000;
+};
+
+class PopGameChatMessageFrame final : public Step<PopGameChatMessageSettings> {
+public:
+    static constexpr bool kConsultsCanCreate = true;
+
+private:
+    void OnPlay() override {
+        LogStart();
+        Context().Call("DoPopGameChatMessage", PlayerIdx, Delay, MessageKey);
+    }
+};
+
+ZIB_STEP(NotifyToNextStateFrame, GameplayFrameAssetBase);
+ZIB_STEP(InkSkillShowFrame, GameplayFrameAssetBase);
+ZIB_STEP(ScoutChooseFrame, GameplayFrameAssetBase);
+ZIB_STEP(SeagullsStealingCardsFrame, GameplayFrameAssetBase);
+ZIB_STEP(SeagullsStealingCardsDoneFrame, GameplayFrameAssetBase);
+ZIB_STEP(PopGameChatFrame, GameplayFrameAssetBase);
+ZIB_STEP(PopGameChatMessageFrame, GameplayFrameAssetBase);
+
 }  // namespace zib

@@ -1,7 +1,6 @@
 #include "sequencing/steps/step.h"
 
 #include "core/log/debugger.h"
-#include "table/card_table_mgr.h"
 
 namespace zib {
 
@@ -15,14 +14,6 @@ Handle<GameObject> StepContext::Resolve(const ExposedReference& reference) const
 void StepContext::Keep(const ExposedReference& reference) {
     if (reference.key.empty() || !m_Director) return;
     m_References[reference.key] = reference.Resolve(*m_Director);
-}
-
-bool StepContext::Call(const std::string& name, const Table& arguments) const {
-    return CardTableMgr::CallLuaGameplayInterface(name, arguments);
-}
-
-std::string StepContext::CallAndRet(const std::string& name, int argument) const {
-    return CardTableMgr::CallLuaGameplayInterfaceAndRet(name, argument);
 }
 
 RoutineHandle StepBehaviour::Host(const Routine& routine) {

@@ -6,6 +6,7 @@
 #include "platform/base/strings.h"
 #include "platform/reflect/class.h"
 #include "platform/timeline/playable_director.h"
+#include "table/card_table_mgr.h"
 
 namespace zib {
 
@@ -23,9 +24,16 @@ public:
 
     const kiln::Handle<kiln::PlayableDirector>& Director() const { return m_Director; }
 
-    // The card table's query channel. False, or the empty text, while the scripts have registered no gateway.
-    bool Call(const std::string& name, const kiln::Table& arguments) const;
-    std::string CallAndRet(const std::string& name, int argument) const;
+    /// The card table's query channel, in its forms: (name), (name, int), (name, int, int), (name, int, int, text),
+    /// (name, int, text) and (name, table). False while the scripts have registered no gateway.
+    template <class... Args>
+    bool Call(const std::string& name, const Args&... arguments) const {
+        return CardTableMgr::CallLuaGameplayInterface(name, arguments...);
+    }
+    /// The empty text while the scripts have registered no gateway.
+    std::string CallAndRet(const std::string& name, int argument) const {
+        return CardTableMgr::CallLuaGameplayInterfaceAndRet(name, argument);
+    }
 
 private:
     kiln::Handle<kiln::PlayableDirector> m_Director;

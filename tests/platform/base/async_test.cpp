@@ -34,6 +34,16 @@ protected:
         notes.push_back(note);
     }
 
+    Routine AfterAll(std::vector<RoutineHandle> others, std::string note) {
+        co_await WaitForAll(std::move(others));
+        notes.push_back(note);
+    }
+
+    Routine AfterAny(std::vector<RoutineHandle> others, std::string note) {
+        co_await WaitForAny(std::move(others));
+        notes.push_back(note);
+    }
+
     Routine StopSelf() {
         running.Stop();
         notes.push_back("to the next wait");
@@ -84,6 +94,24 @@ TEST_F(RoutineTest, ARoutineStoppedFromInsideDoesNotResumeItsParents) {
     Step(2);
     EXPECT_THAT(notes, ElementsAre("to the next wait"));
     EXPECT_THROW(StepRunner::Start(routine), ArgumentError);
+}
+
+TEST_F(RoutineTest, ARoutineWaitsForAllOrAnyOfSeveral) {
+    const auto slow = Make<Download>();
+    const auto fast = Make<Download>();
+    const RoutineHandle fetches[] = {StepRunner::Start(Fetch(slow)), StepRunner::Start(Fetch(fast))};
+    StepRunner::Start(AfterAll({fetches[0], fetches[1]}, "all"));
+    StepRunner::Start(AfterAny({fetches[0], fetches[1]}, "any"));
+    StepRunner::Start(AfterAny({}, "none"));
+    Step(2);
+    EXPECT_THAT(notes, ElementsAre("none"));
+    fast->done = true;
+    Step();
+    EXPECT_THAT(notes, ElementsAre("none", "fetched", "unwound", "any"));
+    fetches[0].Stop();
+    Step();
+    EXPECT_THAT(notes, ElementsAre("none", "fetched", "unwound", "any", "unwound", "all"))
+        << "a stopped routine has ended as well";
 }
 
 TEST(PromiseTest, ContinuationsRunInOrderAndAtOnceWhenSettled) {

@@ -19,6 +19,17 @@ TEST(MathTest, EulerAnglesComeBackInOneTurn) {
     EXPECT_THAT(ToEuler(FromEuler({90, 50, 20})), IsNear(Vector3(90, 30, 0)));
 }
 
+TEST(MathTest, MovingARectsEdgeKeepsTheOppositeOne) {
+    Rect viewport{0, 0, 1, 1};
+    viewport.SetXMin(-0.01f);
+    viewport.SetYMin(0.02f);
+    EXPECT_EQ(viewport, (Rect{-0.01f, 0.02f, 1.01f, 0.98f}));
+    viewport.SetXMax(0.5f);
+    viewport.SetYMax(2);
+    EXPECT_THAT(viewport.Min(), IsNear(Vector2(-0.01f, 0.02f)));
+    EXPECT_THAT(viewport.Max(), IsNear(Vector2(0.5f, 2)));
+}
+
 TEST(MathTest, CurvesFollowTangentsWeightsAndSteps) {
     EXPECT_FLOAT_EQ(Curve::Linear(1, 10, 3, 20).Evaluate(1.5f), 12.5f);
     EXPECT_FLOAT_EQ(Curve::EaseInOut(0, 0, 1, 1).Evaluate(0.25f), 0.15625f);

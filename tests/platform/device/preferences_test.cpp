@@ -8,6 +8,10 @@ namespace {
 
 using PreferencesTest = test::EngineTest;
 
+TEST_F(PreferencesTest, AnOpenedApplicationIsPlaying) {
+    EXPECT_EQ(Lua("return Application.isPlaying"), true);
+}
+
 TEST_F(PreferencesTest, AnyBytesSurviveAQuitAndDamageLosesOnlyWhatFollowsIt) {
     Lua(R"(Preferences.SetInt('a', -5) Preferences.SetFloat('b', 0.1) Preferences.SetString('c\n', '\0:\255\n'))");
     Quit();

@@ -80,6 +80,23 @@ TEST_F(HierarchyTest, PointsAndScaleConvertBetweenSpaces) {
     Lua("assert(Vector3(1, 2, 3) == Vector3(1, 2, 3.000009) and Vector2(1, 2) ~= Vector2(1, 2.00002))");
 }
 
+TEST_F(HierarchyTest, AnObjectTurnsToFaceAForwardDirectionAndStaysUpright) {
+    Transform& transform = Spawn(R"({"transform": {"localEulerAngles": [0, 0, 30]}})")->GetTransform();
+    for (const auto& [direction, up] : {std::pair(Vector3(2, 0, 0), Vector3(0, 1, 0)),
+                                        {Vector3(0, 0, -1), Vector3(0, 1, 0)},
+                                        {Vector3(0, 1, 1), Vector3(0, 0.7071f, -0.7071f)},
+                                        {Vector3(0, 3, 0), Vector3(0, 0, -1)},
+                                        {Vector3(0, -1, 0), Vector3(0, 0, 1)}}) {
+        transform.SetForward(direction);
+        EXPECT_THAT(transform.Forward(), IsNear(Normalized(direction))) << ToText(direction);
+        EXPECT_THAT(transform.Up(), IsNear(up)) << ToText(direction);
+    }
+    EXPECT_THAT(transform.Right(), IsNear(Vector3(1, 0, 0)));
+    SetGlobal("transform", Handle<Transform>(&transform));
+    Lua("transform.forward = Vector3(1, 0, 0) transform.forward = Vector3(0, 0, 0)");
+    EXPECT_THAT(transform.Right(), IsNear(Vector3(0, 0, -1))) << "no direction leaves the rotation as it was";
+}
+
 TEST_F(HierarchyTest, ARectFollowsItsParentAndItsTwoPositionsStayCoupled) {
     RectTransform& parent = Spawn(R"({"rect": {"sizeDelta": [200, 100]}})")->GetRectTransform();
     const auto child = GameObject::Create("Child", parent);

@@ -106,4 +106,15 @@ RoutineRunner& StepRunner::Runner() {
     return Immortal<Steps>();
 }
 
+bool WaitForAll::IsOver(RoutinePass pass) {
+    return pass == RoutinePass::Update &&
+           std::none_of(m_Routines.begin(), m_Routines.end(), [](const RoutineHandle& r) { return r.IsRunning(); });
+}
+
+bool WaitForAny::IsOver(RoutinePass pass) {
+    return pass == RoutinePass::Update &&
+           (m_Routines.empty() ||
+            std::any_of(m_Routines.begin(), m_Routines.end(), [](const RoutineHandle& r) { return !r.IsRunning(); }));
+}
+
 }  // namespace kiln

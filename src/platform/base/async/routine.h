@@ -185,6 +185,29 @@ private:
     Ref<RoutineState> m_State;
 };
 
+/// Waits until every one of the routines has ended, however each ends. Does not wait when none is running.
+class WaitForAll final : public Wait {
+public:
+    explicit WaitForAll(std::vector<RoutineHandle> routines) : m_Routines(std::move(routines)) {}
+    bool await_ready() { return IsOver(RoutinePass::Update); }
+    bool IsOver(RoutinePass pass) override;
+
+private:
+    std::vector<RoutineHandle> m_Routines;
+};
+
+/// Waits until one of the routines has ended; the others go on. Does not wait when one has ended already, or there are
+/// none.
+class WaitForAny final : public Wait {
+public:
+    explicit WaitForAny(std::vector<RoutineHandle> routines) : m_Routines(std::move(routines)) {}
+    bool await_ready() { return IsOver(RoutinePass::Update); }
+    bool IsOver(RoutinePass pass) override;
+
+private:
+    std::vector<RoutineHandle> m_Routines;
+};
+
 /// Advances a set of routines. An exception ends its routine and is logged.
 class RoutineRunner {
 public:

@@ -177,6 +177,13 @@ struct Rect {
     Vector2 Max() const { return {x + width, y + height}; }
     Vector2 Size() const { return {width, height}; }
     Vector2 Center() const { return {x + width / 2, y + height / 2}; }
+    float XMax() const { return x + width; }
+    float YMax() const { return y + height; }
+    // Moving one edge keeps the opposite one where it is, so the size changes with it.
+    void SetXMin(float edge) { width += x - edge, x = edge; }
+    void SetYMin(float edge) { height += y - edge, y = edge; }
+    void SetXMax(float edge) { width = edge - x; }
+    void SetYMax(float edge) { height = edge - y; }
     bool Contains(Vector2 p) const { return p.x >= x && p.x < x + width && p.y >= y && p.y < y + height; }
     bool Overlaps(const Rect& r) const { return r.Max().x > x && r.x < Max().x && r.Max().y > y && r.y < Max().y; }
     std::string ToString() const;
