@@ -30,6 +30,7 @@ protected:
         Remake<ZephAiHelpIosApi>();
         Remake<ZephLogIosApi>();
         Remake<ZephActionListenerUtil>();
+        Remake<ZephContactsApi>();
     }
 
     /// Delivers a message as the native side does: to the object of that name, by the method's name.
@@ -217,6 +218,26 @@ TEST_F(Ios, LoginAnswersBecomeTheLoginDictionary) {
     EXPECT_EQ(static_cast<int32_t>(ZEPHSDKiOSAPI::Command::zeph_web_close), 43);
     EXPECT_EQ(static_cast<int32_t>(ZEPHSDKiOSAPI::Command::web_pay_goods_list), 61);
     EXPECT_EQ(ZEPHSDKiOSAPI::Instance()._delayOpenAppInfo, "");
+}
+
+TEST_F(Ios, ContactsAnswersReachTheirListenersOrTheLatestRequest) {
+    ZephContactsApi& contacts = ZephContactsApi::Instance();
+    std::vector<std::string> heard;
+    const auto as = [&](std::string name) {
+        return [&heard, name](const Text& answer) { heard.push_back(name + " " + answer.value_or("")); };
+    };
+    contacts.SetContactsFriendsCloseListener([&] { heard.push_back("closed"); });
+    contacts.SetContactsFriendsClickListener(as("click"));
+    contacts.SendVerifyCode("1", "cn", as("sent"));
+    contacts.RequestContactsPermission([&](bool granted) { heard.push_back(granted ? "granted" : "denied"); });
+    constexpr char kMethod[] = "OnReceivedContactsMessage";
+    for (int32_t code : {0, 0, 1, 2, 2, 4, 4, 9}) Send<ZephContactsApi>(kMethod, Message(code, Format("{0}", code)));
+    Send<ZephContactsApi>(kMethod, Message(8, R"({"result": true})"));
+    Send<ZephContactsApi>(kMethod, Message(8, R"({"result": false})"));
+    EXPECT_THAT(heard, ElementsAre("closed", "closed", "click 2", "click 2", "sent 4", "granted"));
+    EXPECT_EQ(contacts.ShowContactsFriends(true, nullptr, nullptr, nullptr, "title"), 10008);
+    EXPECT_EQ(contacts.CheckContactsPermissionStatus(), 0);
+    EXPECT_EQ(contacts.GetUserContactsInfo(), "");
 }
 
 }  // namespace

@@ -276,4 +276,57 @@ void ZephLogIosApi::Describe(Class<ZephLogIosApi>& type) {
 }
 KILN_CLASS(ZephLogIosApi, kiln::Behaviour);
 
+// Contacts.
+
+void ContactsBoolResult::Describe(Class<ContactsBoolResult>& type) {
+    type.StoredField("result", &ContactsBoolResult::result);
+}
+KILN_CLASS(ContactsBoolResult);
+
+void ZephContactsApi::OnReceivedContactsMessage(const std::string& jsonStr) {
+    const ReceivedCommand command = ParseCommand(jsonStr);
+    switch (static_cast<ContactsCommand>(command.code)) {
+        case ContactsCommand::Command_Contacts_Close:
+            Debugger::Log("ProcessCloseContacts");
+            if (_contactsFriendsCloseAction) _contactsFriendsCloseAction();
+            break;
+        case ContactsCommand::Command_Contacts_UserInfo: break;
+        case ContactsCommand::Command_Contacts_Friends_Click:
+            Debugger::Log("ProcessContactsFriendsClick");
+            if (_contactsFriendsClickAction) _contactsFriendsClickAction(command.content);
+            break;
+        case ContactsCommand::Command_Contacts_Send_Message:
+            Debugger::Log("ProcessSendMessageContacts");
+            if (_contactsFriendsSendMessageAction) _contactsFriendsSendMessageAction(command.content);
+            break;
+        case ContactsCommand::Command_Contacts_Send_Verify_Code:
+            Debugger::Log("ProcessSendVerifyCode");
+            CallOnce(_contactsSendVerifyCodeAction, command.content);
+            break;
+        case ContactsCommand::Command_Contacts_Verify_Code:
+            Debugger::Log("ProcessVerifyCode");
+            CallOnce(_contactsVerifyCodeAction, command.content);
+            break;
+        case ContactsCommand::Command_Contacts_Upload_Contacts:
+            Debugger::Log("ProcessUploadContacts");
+            CallOnce(_contactsUploadContactsAction, command.content);
+            break;
+        case ContactsCommand::Command_Contacts_Get_Contacts_List:
+            Debugger::Log("ProcessGetContactsList");
+            CallOnce(_contactsGetContactsListAction, command.content);
+            break;
+        case ContactsCommand::Command_Contacts_Get_Contacts_Auth: {
+            Debugger::Log("ProcessUserInfoContacts");
+            const auto answer = ParseContent<ContactsBoolResult>(command.content);
+            CallOnce(_contactsAuthAction, answer.result);
+            break;
+        }
+    }
+}
+
+void ZephContactsApi::Describe(Class<ZephContactsApi>& type) {
+    type.Method("OnReceivedContactsMessage", &ZephContactsApi::OnReceivedContactsMessage);
+}
+KILN_CLASS(ZephContactsApi, kiln::Behaviour);
+
 }  // namespace zib::sdk::ios

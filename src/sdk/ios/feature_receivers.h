@@ -240,4 +240,67 @@ public:
     StatusAction _completeAction;
 };
 
+struct ContactsBoolResult {
+    static void Describe(kiln::Class<ContactsBoolResult>& type);
+
+    bool result = false;
+};
+
+/// Phone contacts.
+class ZephContactsApi final : public IosReceiver<ZephContactsApi> {
+public:
+    enum class ContactsCommand : int32_t {
+        Command_Contacts_Close = 0,
+        Command_Contacts_UserInfo = 1,
+        Command_Contacts_Friends_Click = 2,
+        Command_Contacts_Send_Message = 3,
+        Command_Contacts_Send_Verify_Code = 4,
+        Command_Contacts_Verify_Code = 5,
+        Command_Contacts_Upload_Contacts = 6,
+        Command_Contacts_Get_Contacts_List = 7,
+        Command_Contacts_Get_Contacts_Auth = 8,
+    };
+    /// What opening the contacts page answers where it cannot open.
+    static constexpr int32_t kNotSupported = 10008;
+
+    static void Describe(kiln::Class<ZephContactsApi>& type);
+
+    void OnReceivedContactsMessage(const std::string& jsonStr);
+
+    int32_t ShowContactsFriends(bool /*intercepterAfterVerifyPhone*/, const ContactsButtonConfig* /*addBtnConfig*/,
+                                const ContactsButtonConfig* /*inviteBtnConfig*/,
+                                const ContactsButtonConfig* /*chatBtnConfig*/, const Text& /*contactsFriendsTitle*/) {
+        return kNotSupported;
+    }
+    int32_t CheckContactsPermissionStatus() const { return 0; }
+    void RequestContactsPermission(BoolAction action) { _contactsAuthAction = std::move(action); }
+    std::string GetUserContactsInfo() const { return {}; }
+    void SendPhoneMessage(const Text& /*phoneNumber*/, const Text& /*message*/, TextAction action) {
+        _contactsFriendsSendMessageAction = std::move(action);
+    }
+    void CloseContactsFriends() {}
+    void ShowTips(const Text& /*tips*/) {}
+    void SetContactsFriendsCloseListener(kiln::Action action) { _contactsFriendsCloseAction = std::move(action); }
+    void SetContactsFriendsClickListener(TextAction action) { _contactsFriendsClickAction = std::move(action); }
+    void SendVerifyCode(const Text& /*phoneNumber*/, const Text& /*region*/, TextAction action) {
+        _contactsSendVerifyCodeAction = std::move(action);
+    }
+    void VerifyCode(const Text& /*phoneNumber*/, const Text& /*code*/, const Text& /*region*/, TextAction action) {
+        _contactsVerifyCodeAction = std::move(action);
+    }
+    void UploadContacts(TextAction action) { _contactsUploadContactsAction = std::move(action); }
+    void GetContactsFriendsList(TextAction action) { _contactsGetContactsListAction = std::move(action); }
+
+private:
+    kiln::Action _contactsFriendsCloseAction;
+    TextAction _contactsFriendsClickAction;
+    TextAction _contactsFriendsSendMessageAction;
+    TextAction _contactsSendVerifyCodeAction;
+    TextAction _contactsVerifyCodeAction;
+    TextAction _contactsUploadContactsAction;
+    TextAction _contactsGetContactsListAction;
+    BoolAction _contactsAuthAction;
+    std::optional<std::string> _tempContactsUserInfo;
+};
+
 }  // namespace zib::sdk::ios
