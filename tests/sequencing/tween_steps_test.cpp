@@ -16,8 +16,9 @@ std::string Clip(float start, float length, std::string_view asset) {
 
 ContentFiles Timelines() {
     const auto effects = [](std::string_view clips) {
-        return StepTable::Timeline("GroupEffectTrack", clips,
-                                   R"(["Felt", "Felt"], ["Pile", "Pile"], ["Mover", "DrawColor"], ["Card", "Discard"])");
+        return StepTable::Timeline(
+            "GroupEffectTrack", clips,
+            R"(["Felt", "Felt"], ["Pile", "Pile"], ["Mover", "DrawColor"], ["Card", "Discard"])");
     };
     return {
         {"Assets/Res/Steps/Tweens.asset",

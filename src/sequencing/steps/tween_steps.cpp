@@ -66,9 +66,7 @@ struct TwynAlphaSettings : TweenFields {
 };
 
 class TwynAlphaFrame final : public GraphicTweenFrame<TwynAlphaSettings> {
-    Tween Begin() override {
-        return Tweens::Kiln_TwynAlpha(m_BindGraphic, StartA, EndA, Length(), 0, Curve, EaseMode);
-    }
+    Tween Begin() override { return Tweens::Kiln_TwynAlpha(m_BindGraphic, StartA, EndA, Length(), 0, Curve, EaseMode); }
     void Restore() override { UIGraphicLibrary::Kiln_UGUISetGraphicAlpha(m_BindGraphic, StartA); }
 };
 
@@ -159,7 +157,8 @@ struct ChangeCardMoveSettings : EaseFields {
 class ChangeCardMoveFrame final : public Step<ChangeCardMoveSettings> {
     void OnCreate() override {
         isPlaying = false;
-        const Handle<PlayerTable> seat = PlayerTable::GetPlayerTabBySiteId(Context().Arg<int>(EffectArgName::CurPlayerIdx));
+        const Handle<PlayerTable> seat =
+            PlayerTable::GetPlayerTabBySiteId(Context().Arg<int>(EffectArgName::CurPlayerIdx));
         if (!seat || !Bound()) return;
         const Handle<Card> card = seat->PeekCard(Context().Arg<int>(EffectArgName::CardUID));
         if (!card) return;
