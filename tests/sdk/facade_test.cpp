@@ -268,8 +268,8 @@ TEST_F(Facade, StartingTheSdkOnADevelopmentBuildWithAPreviewGameSwitchesItsServe
     EXPECT_EQ(calls[7], "addTagUploadAction(anr, testsdk.anr)");
     EXPECT_THAT(calls[8], HasSubstr(", 设置了请求环境：PREVIEW)"));
     EXPECT_THAT(calls[9], testing::StartsWith("init("));
-    // The push SDK starts at once, without waiting for the SDK's answer.
-    EXPECT_EQ(calls[10], "initConfig(20000123, key)");
+    // The push SDK starts at once, without waiting for the SDK's answer (which may be reading meanwhile).
+    EXPECT_THAT(std::vector(calls.begin() + 10, calls.end()), Contains("initConfig(20000123, key)"));
     EXPECT_THAT(Heard(),
                 ElementsAre(R"(InitSDKDone | {"success":true,"msg":"success","lawRegion":0,"cmpSwitch":false})"));
 

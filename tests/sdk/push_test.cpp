@@ -11,14 +11,14 @@ namespace zib::sdk::test {
 namespace {
 
 using namespace kiln;
-using ZEPHPushSdk::Script::ZephPushSdk;
-using ZEPHPushSdk::Script::Android::AndroidPushSdk;
-using ZEPHPushSdk::Script::Common::LocalPushItem;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Not;
+using ZEPHPushSdk::Script::ZephPushSdk;
+using ZEPHPushSdk::Script::Android::AndroidPushSdk;
+using ZEPHPushSdk::Script::Common::LocalPushItem;
 
 class Push : public SdkTest {
 protected:
@@ -77,9 +77,9 @@ TEST_F(Push, ALocalNotificationsDelayAndPeriodAreItsSecondsInMilliseconds) {
 
 TEST_F(Push, TheNotificationObjectCarriesWhatAndroidShowsAndNothingElse) {
     Lua(R"(sdk:AddLocalPush(7, "Title", "Sub", "Body", 5, 1, 3, 0, 0, "extra"))");
-    EXPECT_THAT(Scheduled(), ElementsAre("<init>()", "setNotificationId(7)", "setExtraInfo(extra)",
-                                         "setInexactAlarm(true)", "setTitle(Title)", "setMessageContentText(Body)",
-                                         "setLocalNotification(A, P, 5000)"));
+    EXPECT_THAT(Scheduled(),
+                ElementsAre("<init>()", "setNotificationId(7)", "setExtraInfo(extra)", "setInexactAlarm(true)",
+                            "setTitle(Title)", "setMessageContentText(Body)", "setLocalNotification(A, P, 5000)"));
 
     // A sound loses what follows its first dot; null texts call no setter; byte-array content goes as UTF-8.
     StandIn().CallStatic("reset");
@@ -138,9 +138,8 @@ TEST_F(Push, AccountRequestsAnswerTheirOwnKindOnly) {
     push.RemoveTagsWithAccount("aid", nullptr, hear("remove"));
     push.ResetTagsWithAccount("aid", hear("reset"));
     push.UnregisterPushAccount("aid", hear("unregister"));
-    EXPECT_THAT(Calls(), ElementsAre("addTagsWithAccount(aid, [a, b])",
-                                     "removeTagsWithAccount(aid, null)", "resetTagsWithAccount(aid)",
-                                     "unregisterPushAccountId(aid)"));
+    EXPECT_THAT(Calls(), ElementsAre("addTagsWithAccount(aid, [a, b])", "removeTagsWithAccount(aid, null)",
+                                     "resetTagsWithAccount(aid)", "unregisterPushAccountId(aid)"));
     const JavaObject listener = AndroidPushSdk::Instance().PushSdkListener().Java();
     Fire(listener, "onEventSuccess", {EventType("ADD_TAGS")});
     Fire(listener, "onEventFailed", {EventType("RESET_TAGS"), "no network"});
@@ -150,9 +149,9 @@ TEST_F(Push, AccountRequestsAnswerTheirOwnKindOnly) {
     Fire(listener, "onEventSuccess", {JavaValue()});
     // The slot keeps its callback.
     Fire(listener, "onEventSuccess", {EventType("ADD_TAGS")});
-    EXPECT_THAT(heard, ElementsAre(R"(add {"success":true,"msg":"success"})",
-                                   R"(reset {"success":false,"msg":"no network"})",
-                                   R"(unregister {"success":false,"msg":null})", R"(add {"success":true,"msg":"success"})"));
+    EXPECT_THAT(heard,
+                ElementsAre(R"(add {"success":true,"msg":"success"})", R"(reset {"success":false,"msg":"no network"})",
+                            R"(unregister {"success":false,"msg":null})", R"(add {"success":true,"msg":"success"})"));
 
     // The scripts' registration only logs its outcome.
     Lua(R"(sdk:RegisterPushAccount("player-1"))");

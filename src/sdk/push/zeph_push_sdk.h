@@ -30,8 +30,7 @@ public:
     void RegisterPushAccount(const Text& accountId, Android::PushAction action);
     void UnregisterPushAccount(const Text& accountId, Android::PushAction action);
     void AddTagsWithAccount(const Text& accountId, const std::vector<std::string>* tags, Android::PushAction action);
-    void RemoveTagsWithAccount(const Text& accountId, const std::vector<std::string>* tags,
-                               Android::PushAction action);
+    void RemoveTagsWithAccount(const Text& accountId, const std::vector<std::string>* tags, Android::PushAction action);
     void ResetTagsWithAccount(const Text& accountId, Android::PushAction action);
     void AddLocalPush(LocalPushItem& item);
     void CancelLocalPush(int32_t pushId);

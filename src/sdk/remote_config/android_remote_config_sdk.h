@@ -5,8 +5,8 @@
 
 #include "platform/base/ordered_map.h"
 #include "platform/java/java_object.h"
-#include "sdk/android/proxies.h"
 #include "sdk/android/bridge_records.h"
+#include "sdk/android/proxies.h"
 #include "sdk/common/results.h"
 
 namespace zib::sdk {
