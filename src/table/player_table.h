@@ -89,6 +89,36 @@ public:
     void ClearWaittingInitAll();
     static void ClearRoutine(kiln::RoutineHandle& routine);
 
+    // Boss skills and special cards on the hand.
+    /// The card stays in the hand until the skill ends.
+    void DoSeaGullSkill(int cardUid);
+    void DoSeaGullSkillEnd();
+    /// Puts the two added cards on the blackboard, for the skill's timeline.
+    void SeagullsSkillAddCard(int playerIdx, int firCardType, int secCardType, int firstCardUid, int secCardUid);
+    void SeagullsSkillAddAndSortCard(int playerIdx, int firCardType, int secCardType, int firstCardUid, int secCardUid);
+    /// The stolen card leaves the hand at once, and goes on the blackboard for the skill's timeline.
+    void DoCrapStealCardSkill(int curPlayerIdx, int cardUid);
+    void DoCrapStealCardSkillEnd();
+    /// Puts a copy of each inked card on the blackboard, and changes the card itself.
+    void InkSkillChangeCard(int curPlayerIdx, int cardUid, int cardChangeType);
+    /// Tells the scripts that the crab takes a card of the hand.
+    void RemoveLuaOnHandCard(const kiln::Handle<Card>& card);
+    /// Gives a card taken under the crab's forbid back to the table; the last one plays the crab's return.
+    void RemoveAndDestroyOnHandCard(const kiln::Handle<Card>& card, bool isLast);
+    /// Schedules one crab collect; when the last scheduled one has played, the crab returns.
+    void DelayToShow(float delay, bool isLast);
+    void CreateCrapFeiPaiEffect();
+    /// The keys of `cardList` are card uids; so for the other lists of uids below.
+    void UpdateIceCreamCardState(bool state, const std::string& animName, const kiln::Table& cardList);
+    void AddIceCreamStateByCardUID(int cardUid, const std::string& animName);
+    void RemoveIceCreamStateByCardUID(int cardUid, const std::string& animName);
+    void ClearIceCreamCardFx();
+    void UpdateJellyFishNumCardChange(int beforeColor, int afterColor, const std::string& animName,
+                                      const kiln::Table& cardList);
+    void RemoveJellyFishFxByCardUID(int cardUid);
+    void ChangeCardMirrorType(int cardUid, int mirrorType, const std::string& iceCreamAnimName);
+    void ShowMirrorCardCenterHint();
+
     int SiteIdx = 0;
     float CardInitTime = 0.5f;
     float DrawColorTime = 0.3f;
@@ -145,7 +175,22 @@ private:
 
     static inline std::map<int, kiln::Handle<PlayerTable>> playerTabList;
 
+    static void DescribeSkills(kiln::Class<PlayerTable>& type);
+
     void OnWake() override;
+
+    /// The uids that are keys of a script's list.
+    static std::vector<int> UidKeys(const kiln::Table& list);
+    /// The first card of the hand with the uid, or null; it writes no error.
+    kiln::Handle<Card> HandCardOf(int cardUid) const;
+    /// The hand's cards with the uid, then the chosen cards with it.
+    std::vector<kiln::Handle<Card>> HeldCardsOf(int cardUid) const;
+    /// Removes the card from the hand; false when it was not there.
+    bool TakeOutOfHand(const Card& card);
+    /// The last card shows the hand's size, when the seat shows sizes and holds cards; false when it does not.
+    bool ShowHandSize();
+    kiln::Routine PlayCrapShouJiAnim(float delay);
+    kiln::Routine PlayCrapHuiAnim();
 
     /// Whether card `i` of `hand` lies stacked on the card before it, in a collapsed run.
     static bool IsCollapsed(const std::vector<kiln::Handle<Card>>& hand, size_t i);
