@@ -623,6 +623,8 @@ void PlayerTable::Describe(Class<PlayerTable>& type) {
         .Method("SetCardFlipOver", &P::SetCardFlipOver)
         .Method("LeavePlay", &P::LeavePlay)
         .Method("ClearHandsCard", &P::ClearHandsCard);
+    DescribeDrawing(type);
+    DescribePlaying(type);
     DescribeSkills(type);
 }
 

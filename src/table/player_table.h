@@ -69,6 +69,15 @@ public:
     void CheckBuffAnim(const kiln::Handle<Card>& card, EnumBuff buff, float delay, BuffAnimTyp animType,
                        bool isNewCard);
 
+    // Drawing.
+    /// The Bezier control data of a flight kind; null, with an error, when the seat has none.
+    const CardBezierFlyCtrlData* GetBezierInfo(MoveToTableType moveType) const;
+
+    // Playing.
+    /// A card's flight to the pile has begun: it leaves the hand, and the pile takes it.
+    void OnCardPlay(const kiln::Handle<Card>& card, bool realDespawn);
+    void RemoveOnHnadCard(const kiln::Handle<Card>& card);
+
     // Queries.
     kiln::Handle<Card> PeekCard(int cardUid) const;
     kiln::Handle<kiln::GameObject> PeekCardByIdx(int idx) const;
@@ -175,6 +184,8 @@ private:
 
     static inline std::map<int, kiln::Handle<PlayerTable>> playerTabList;
 
+    static void DescribeDrawing(kiln::Class<PlayerTable>& type);
+    static void DescribePlaying(kiln::Class<PlayerTable>& type);
     static void DescribeSkills(kiln::Class<PlayerTable>& type);
 
     void OnWake() override;

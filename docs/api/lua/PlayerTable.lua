@@ -92,6 +92,10 @@ function PlayerTable:DoSeaGullSkill(arg1) end
 
 function PlayerTable:DoSeaGullSkillEnd() end
 
+---@param arg1 MoveToTableType
+---@return CardBezierFlyCtrlData?
+function PlayerTable:GetBezierInfo(arg1) end
+
 ---@return Card[]
 function PlayerTable:GetHandCard() end
 
@@ -111,6 +115,10 @@ function PlayerTable:HighlightCard(arg1, arg2) end
 function PlayerTable:InkSkillChangeCard(arg1, arg2, arg3) end
 
 function PlayerTable:LeavePlay() end
+
+---@param arg1 Card
+---@param arg2 boolean
+function PlayerTable:OnCardPlay(arg1, arg2) end
 
 ---@return GameObject
 function PlayerTable:PeekBingoCard() end
@@ -149,6 +157,9 @@ function PlayerTable:RemoveJellyFishFxByCardUID(arg1) end
 
 ---@param arg1 Card
 function PlayerTable:RemoveLuaOnHandCard(arg1) end
+
+---@param arg1 Card
+function PlayerTable:RemoveOnHnadCard(arg1) end
 
 ---@param arg1 integer
 ---@param arg2 integer
