@@ -73,7 +73,10 @@ std::string Seat(int seat, std::string_view place, float turn, bool faceUp) {
                               "CountDownFxPivot": "#View{0}/CountDown", "ZibStateFxPivot": "#View{0}/Zib",
                               "IceCreamEndPointPivot": "#View{0}/IceCream", "PassColorSpinePosPivot": "#View{0}/PassColor"}}],
              "children": [{{"name": "CountDown", "rect": {{}}}}, {{"name": "Zib", "rect": {{}}}},
-                          {{"name": "IceCream", "rect": {{}}}}, {{"name": "PassColor", "rect": {{}}}}]}})",
+                          {{"name": "IceCream", "rect": {{}}}}, {{"name": "PassColor", "rect": {{}}}},
+                          {{"name": "HeadFx", "rect": {{}}}},
+                          {{"name": "HeadAnim", "rect": {{}}, "components": [{{"type": "Animation",
+                            "playAutomatically": false, "clip": {{"name": "Nod", "length": 5}}}}]}}]}})",
         seat, place, turn, faceUp ? "false" : "true", faceUp ? "true" : "false", faceUp ? 1 : 0.6,
         faceUp ? "false" : "true");
 }
@@ -81,6 +84,22 @@ std::string Seat(int seat, std::string_view place, float turn, bool faceUp) {
 std::string TableTemplate() {
     std::string seats = Seat(1, "[0, -620]", 0, true) + "," + Seat(2, "[420, 80]", 90, false) + "," +
                         Seat(3, "[0, 760]", 180, false) + "," + Seat(4, "[-420, 80]", -90, false);
+    // The effect player's timelines bind their references under the table.
+    std::string hosts;
+    for (const char* host : {"Discard", "AddCard", "ChangeColor", "ChooseColor", "Zib", "Finish", "Buff", "Boss"}) {
+        hosts += kiln::Format(R"({0}{{"name": "{1}", "components": [{{"type": "PlayableDirectorListener", "BindRoot": "#"}}]}})",
+                              hosts.empty() ? "" : ",", host);
+    }
+    // The diving course's piles, each with its anchor and clown marker.
+    std::string piles;
+    for (int pile = 1; pile <= 4; ++pile) {
+        piles += kiln::Format(
+            R"({0}{{"name": "Pile{1}", "rect": {{"anchoredPosition": [{2}, 60]}}, "children": [
+                   {{"name": "Anchor", "rect": {{}}}},
+                   {{"name": "Clown", "rect": {{}}, "children": [{{"name": "Text", "rect": {{}},
+                     "components": [{{"type": "Text"}}]}}]}}]}})",
+            pile == 1 ? "" : ",", pile, -300 + 120 * pile);
+    }
     return kiln::Format(
         R"({{"name": "Table", "rect": {{"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}},
             "components": [{{"type": "CardTableMgr", "CardTemplate": "#CardTemplate:Card", "CardObjPoolNode": "#Pool",
@@ -89,7 +108,13 @@ std::string TableTemplate() {
               "DiscardPivot": "#Discard", "DiscardAllPivot": "#DiscardAll", "DiscardFlyPivot": "#DiscardFly",
               "MidBuffBackPivot": "#MidBack", "MidBuffForwardPivot": "#MidForward",
               "SelfCardCtrlPivot": "#SelfCtrl", "SelfCardCtrlBtnLeft": "#SelfCtrl/Left",
-              "SelfCardCtrlBtnRight": "#SelfCtrl/Right", "CardSortMap": [{{"key": 13, "Value": 600}}]}},
+              "SelfCardCtrlBtnRight": "#SelfCtrl/Right", "CardSortMap": [{{"key": 13, "Value": 600}}],
+              "CardDivePipeList": ["#Dive/Pile1", "#Dive/Pile2", "#Dive/Pile3", "#Dive/Pile4"],
+              "CardDivePipeAnchorList": ["#Dive/Pile1/Anchor", "#Dive/Pile2/Anchor", "#Dive/Pile3/Anchor",
+                                         "#Dive/Pile4/Anchor"],
+              "CardDiveClownList": ["#Dive/Pile1/Clown", "#Dive/Pile2/Clown", "#Dive/Pile3/Clown", "#Dive/Pile4/Clown"],
+              "CardDiveClownTxtList": ["#Dive/Pile1/Clown/Text:Text", "#Dive/Pile2/Clown/Text:Text",
+                                       "#Dive/Pile3/Clown/Text:Text", "#Dive/Pile4/Clown/Text:Text"]}},
              {{"type": "CardEffect",
               "EffectRefMap": {{"110": {{"DiscardTimelinePath": "Assets/Res/Fx/Table/Play.asset"}},
                                "111": {{"DiscardTimelinePath": "Assets/Res/Fx/Table/Play.asset"}},
@@ -106,7 +131,12 @@ std::string TableTemplate() {
               "DiscardTimelineObject": "#Hosts/Discard", "ForceAddCardTimelineObject": "#Hosts/AddCard",
               "ChangeColorTimelineObject": "#Hosts/ChangeColor", "ChooseColorTimelineObject": "#Hosts/ChooseColor",
               "ZibStateTimelineObject": "#Hosts/Zib", "FinishEffectTimelineObject": "#Hosts/Finish",
-              "BuffEffTimeLineObject": "#Hosts/Buff", "BossSkillEffTimelineObject": "#Hosts/Boss"}}],
+              "BuffEffTimeLineObject": "#Hosts/Buff", "BossSkillEffTimelineObject": "#Hosts/Boss",
+              "DirectArrow": "#Arrow", "ChooseColorFxPivot": "#ChooseColorFx", "TriangleFxPivot": "#Triangle",
+              "TriangleFxPath": ["Assets/Res/Fx/Table/Triangle1.prefab", "Assets/Res/Fx/Table/Triangle2.prefab",
+                                 "Assets/Res/Fx/Table/Triangle3.prefab", "Assets/Res/Fx/Table/Triangle4.prefab"],
+              "PlayerHeadFxPivots": ["#View1/HeadFx", "#View2/HeadFx", "#View3/HeadFx", "#View4/HeadFx"],
+              "PlayerHeadAnimPivots": ["#View1/HeadAnim", "#View2/HeadAnim", "#View3/HeadAnim", "#View4/HeadAnim"]}}],
             "children": [
               {{"name": "Felt", "rect": {{"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}},
                "components": [{{"type": "Image", "color": "#1E5E3A", "raycastTarget": false}}]}},
@@ -119,9 +149,14 @@ std::string TableTemplate() {
               {{"name": "DiscardAll", "rect": {{}}}}, {{"name": "DiscardFly", "rect": {{}}}},
               {{"name": "DrawColor", "rect": {{"sizeDelta": [600, 235]}}}},
               {{"name": "MidBack", "rect": {{}}}}, {{"name": "MidForward", "rect": {{}}}},
-              {{"name": "Hosts", "children": [{{"name": "Discard"}}, {{"name": "AddCard"}}, {{"name": "ChangeColor"}},
-                                            {{"name": "ChooseColor"}}, {{"name": "Zib"}}, {{"name": "Finish"}},
-                                            {{"name": "Buff"}}, {{"name": "Boss"}}]}},
+              {{"name": "Hosts", "children": [{2}]}},
+              {{"name": "Arrow", "rect": {{}}, "components": [{{"type": "Animator", "controller": {{"parameters": [
+                 ["Direction", "Bool"], ["Color", "Int"]], "layers": [{{"states": [{{"name": "Idle"}}]}}]}}}}]}},
+              {{"name": "ChooseColorFx", "rect": {{}}, "children": [{{"name": "Chooser", "rect": {{}},
+                 "components": [{{"type": "Animator", "controller": {{"parameters": [["SelectedColor", "Int"],
+                   ["ChooseColor", "Trigger"], ["TimeoutTip", "Trigger"]], "layers": [{{"states": [{{"name": "Idle"}}]}}]}}}}]}}]}},
+              {{"name": "Triangle", "rect": {{}}}},
+              {{"name": "Dive", "rect": {{}}, "children": [{3}]}},
               {{"name": "SelfCtrl", "active": false, "rect": {{"anchoredPosition": [0, -440]}},
                "children": [{{"name": "Left", "rect": {{"anchoredPosition": [-300, 0]}}}},
                             {{"name": "Right", "rect": {{"anchoredPosition": [300, 0]}}}}]}},
@@ -129,7 +164,7 @@ std::string TableTemplate() {
               {1}]}})",
         kiln::ReplaceAll(kiln::ReplaceAll(kCard, R"("name": "Card",)", R"("name": "CardTemplate",)"), "#~",
                          "#CardTemplate"),
-        seats);
+        seats, hosts, piles);
 }
 
 /// An effect: a tinted rectangle, with an animator on its first child for those that the card drives.
@@ -208,8 +243,10 @@ ContentFiles Table::Files() {
     return files;
 }
 
-void Table::OpenTable() {
-    content.Boot(Files());
+void Table::OpenTable(const ContentFiles& more) {
+    ContentFiles files = Files();
+    for (const auto& [path, file] : more) files[path] = file;
+    content.Boot(files);
     tableObject = Show(TableTemplate());
     Lua(R"(
         mgr = CardTableMgr.Instance
