@@ -16,8 +16,9 @@ using Name = EffectArgName;
 std::string HeadPaths(int count, std::string_view first = "Head") {
     std::vector<std::string> paths;
     for (int i = 0; i < count; ++i) {
-        paths.push_back(Format(R"("Assets/Res/Fx/Steps/{0}.prefab")",
-                               i < 10 ? first : i < 20 ? std::string_view("Stack") : std::string_view("Plain")));
+        paths.push_back(Format(R"("Assets/Res/Fx/Steps/{0}.prefab")", i < 10   ? first
+                                                                      : i < 20 ? std::string_view("Stack")
+                                                                               : std::string_view("Plain")));
     }
     return "[" + Join(paths, ", ") + "]";
 }
@@ -31,7 +32,8 @@ protected:
                 [0.1, 0.1, {"type": "ChooseWildCardColorFrameAsset"}],
                 [0.2, 0.1, {"type": "UpdateDirectColorFrameAsset"}],
                 [0.3, 0.1, {"type": "UpdateDirectRotationFrameAsset"}])")},
-            {"Assets/Res/Steps/Heads.asset", Timeline(Format(R"(
+            {"Assets/Res/Steps/Heads.asset",
+             Timeline(Format(R"(
                 [0, 1, {{"type": "PlayHeadEffectFrameAsset", "IsAddCard": true, "FxPathes": {0}}}],
                 [0, 1, {{"type": "PlayHeadEffectFrameAsset", "IsAddCard": true, "IsCurPlayer": true,
                          "FxPathes": {1}}}],
@@ -40,8 +42,7 @@ protected:
                 [0, 1, {{"type": "PlayHeadEffectFrameAsset", "FxPathes": {3}}}],
                 [0, 1, {{"type": "PlayHeadEffectDynamicAsset", "SiteId": 4, "Scale": [2, 2, 2],
                          "DefaultPathes": {4}}}])",
-                                                             HeadPaths(5), HeadPaths(1), HeadPaths(30), HeadPaths(2),
-                                                             HeadPaths(5, "Plain")))},
+                             HeadPaths(5), HeadPaths(1), HeadPaths(30), HeadPaths(2), HeadPaths(5, "Plain")))},
             {"Assets/Res/Steps/Turn.asset", Timeline(R"(
                 [0, 1, {"type": "PlayTurnTriangleFrameAsset"}],
                 [0, 1, {"type": "PlayTurnTriangleFrameAsset", "assignCol": true, "arrowCols": [2, 0, 1, 3],

@@ -1,8 +1,8 @@
 #include "effects/sound/sound_group.h"
 #include "effects/sound/sound_manager.h"
-#include "table/player_table.h"
 #include "platform/animation/animator.h"
 #include "platform/toolkit/graphics/text.h"
+#include "table/player_table.h"
 #include "table_steps.h"
 
 namespace zib::test {

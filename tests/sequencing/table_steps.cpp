@@ -32,9 +32,8 @@ ContentFiles EffectFiles() {
         {"Assets/Res/Fx/Steps/Head.prefab", Format(R"({{"name": "Head", "rect": {{}}, "children": [{0}]}})", text)},
         {"Assets/Res/Fx/Steps/Stack.prefab", Format(R"({{"name": "Stack", "rect": {{}}, "children": [{0}]}})", text)},
         {"Assets/Res/Fx/Steps/Plain.prefab", R"({"name": "Plain", "rect": {}})"},
-        {"Assets/Res/Fx/Steps/SkipAll.prefab",
-         Format(R"({{"name": "SkipAll", "rect": {{}}, "components": [{0}]}})",
-                Animator(R"(["Color", "Int"], ["HasChoose", "Bool"])"))},
+        {"Assets/Res/Fx/Steps/SkipAll.prefab", Format(R"({{"name": "SkipAll", "rect": {{}}, "components": [{0}]}})",
+                                                      Animator(R"(["Color", "Int"], ["HasChoose", "Bool"])"))},
         {"Assets/Res/Fx/Steps/Rebound.prefab",
          Format(R"({{"name": "Rebound", "rect": {{}}, "children": [{{"name": "Pivot", "rect": {{}}, "children": [
                     {{"name": "SuperReverse", "rect": {{}}, "components": [{0}]}}]}}]}})",
@@ -82,8 +81,7 @@ void TableSteps::OpenSteps(const ContentFiles& timelines) {
 }
 
 void TableSteps::Play(std::string_view host, std::string_view path) {
-    Lua(Format("host('{0}'):PlayTimeline('CardEffect', '{1}', function() asked[#asked + 1] = 'done' end)", host,
-               path));
+    Lua(Format("host('{0}'):PlayTimeline('CardEffect', '{1}', function() asked[#asked + 1] = 'done' end)", host, path));
     content.FinishLoads();
 }
 

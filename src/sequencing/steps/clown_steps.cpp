@@ -35,9 +35,7 @@ protected:
     }
 
     /// The clown list's entry of the pile, or null with an error when the list is too short.
-    int* Clown(const TableBlackboard::IntList& clowns, int pile) const {
-        return this->Numbered(*clowns, pile, "pile");
-    }
+    int* Clown(const TableBlackboard::IntList& clowns, int pile) const { return this->Numbered(*clowns, pile, "pile"); }
 };
 
 struct SpawnClownEffectSettings {

@@ -263,8 +263,8 @@ private:
         CardEffect& effects = Effects();
         const std::string* path = Numbered(effects.TriangleFxPath, colour, "colour");
         if (!path) return;
-        _fxInstanceId = Load(id, *path, effects.TriangleFxPivot, Vector3(0), Vector3(0), Vector3(1),
-                             LayerDefine::UIFX, [seat](int, const Handle<GameObject>& effect) {
+        _fxInstanceId = Load(id, *path, effects.TriangleFxPivot, Vector3(0), Vector3(0), Vector3(1), LayerDefine::UIFX,
+                             [seat](int, const Handle<GameObject>& effect) {
                                  static constexpr AnimatorId kTowards[] = {"Bottom", "Left", "Top", "Right"};
                                  if (!effect || seat < 1 || seat > 4) return;
                                  if (const auto animator = effect->GetComponent<Animator>()) {

@@ -123,7 +123,9 @@ struct PlayReboundEffectAnimSettings {
     template <class T>
     static void Describe(Class<T>& type) {
         using S = PlayReboundEffectAnimSettings;
-        type.Stored("BindObject", &S::BindObject).Stored("EffectPath", &S::EffectPath).Stored("PosOffset", &S::PosOffset);
+        type.Stored("BindObject", &S::BindObject)
+            .Stored("EffectPath", &S::EffectPath)
+            .Stored("PosOffset", &S::PosOffset);
     }
 
     ExposedReference BindObject;
@@ -187,14 +189,14 @@ class PlayStackingEffectFrame final : public TableStep<PlayStackingEffectSetting
         if (zone == StackingCtZoon.end() || index >= FxPathesByZoon.size() || FxPathesByZoon[index].empty()) {
             return LogStepError(Format("Cannt find fxPath! StackCount={0}", count));
         }
-        _fxInstanceId = Spawn(FxPathesByZoon[index], parent, PosOffset, Vector3(0), Vector3(1), LayerDefine::UIFX,
-                              [count](int, const Handle<GameObject>& effect) {
-                                  if (!effect) return;
-                                  const auto text = SceneObjectExt::GetComponentAtPath(effect->GetTransform(),
-                                                                                       TypeOf<Text>(), "Text")
-                                                        .As<Text>();
-                                  if (text) text->SetText(Format("+{0}", std::min(count, 99)));
-                              });
+        _fxInstanceId =
+            Spawn(FxPathesByZoon[index], parent, PosOffset, Vector3(0), Vector3(1), LayerDefine::UIFX,
+                  [count](int, const Handle<GameObject>& effect) {
+                      if (!effect) return;
+                      const auto text =
+                          SceneObjectExt::GetComponentAtPath(effect->GetTransform(), TypeOf<Text>(), "Text").As<Text>();
+                      if (text) text->SetText(Format("+{0}", std::min(count, 99)));
+                  });
     }
 
     void OnStop() override { Unload(_fxInstanceId); }
@@ -253,9 +255,9 @@ class PlayChooseColorSoundFrame final : public TableStep<PlayChooseColorSoundSet
         if (colour < 1 || colour > count) {
             return Debugger::LogErrorFormat("PlayChooseColorSoundFrame Error, color:{0}, cfgLen:{1}", colour, count);
         }
-        _soundId = SoundManager::freeSoundGroup().Play2DSound(
-            static_cast<int>(SoundManager::SoundType::SFX), SoundPathByColor[static_cast<size_t>(colour - 1)],
-            static_cast<int>(Priority), IsLoop, {}, Volume, false);
+        _soundId = SoundManager::freeSoundGroup().Play2DSound(static_cast<int>(SoundManager::SoundType::SFX),
+                                                              SoundPathByColor[static_cast<size_t>(colour - 1)],
+                                                              static_cast<int>(Priority), IsLoop, {}, Volume, false);
         m_HasSound = true;
     }
 

@@ -64,10 +64,9 @@ protected:
     }
 
     /// Loads the effect under its parent, which owns it. The id, or 0 when the manager refused it.
-    static int Load(int id, const std::string& path, const kiln::Handle<kiln::GameObject>& parent,
-                    kiln::Vector3 offset, kiln::Vector3 rotation = kiln::Vector3(0),
-                    kiln::Vector3 scale = kiln::Vector3(1), int layer = LayerDefine::UIFX,
-                    CSFxLoadedCallback onLoaded = {}) {
+    static int Load(int id, const std::string& path, const kiln::Handle<kiln::GameObject>& parent, kiln::Vector3 offset,
+                    kiln::Vector3 rotation = kiln::Vector3(0), kiln::Vector3 scale = kiln::Vector3(1),
+                    int layer = LayerDefine::UIFX, CSFxLoadedCallback onLoaded = {}) {
         return FXEffectManager::Instance().LoadFX(id, path, kiln::Value(parent), offset, rotation, scale, layer,
                                                   std::move(onLoaded));
     }

@@ -87,8 +87,9 @@ std::string TableTemplate() {
     // The effect player's timelines bind their references under the table.
     std::string hosts;
     for (const char* host : {"Discard", "AddCard", "ChangeColor", "ChooseColor", "Zib", "Finish", "Buff", "Boss"}) {
-        hosts += kiln::Format(R"({0}{{"name": "{1}", "components": [{{"type": "PlayableDirectorListener", "BindRoot": "#"}}]}})",
-                              hosts.empty() ? "" : ",", host);
+        hosts += kiln::Format(
+            R"({0}{{"name": "{1}", "components": [{{"type": "PlayableDirectorListener", "BindRoot": "#"}}]}})",
+            hosts.empty() ? "" : ",", host);
     }
     // The diving course's piles, each with its anchor and clown marker.
     std::string piles;
