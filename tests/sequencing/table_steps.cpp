@@ -2,6 +2,7 @@
 
 #include "effects/fx/fx_effect_manager.h"
 #include "platform/skeleton/skeleton_graphic.h"
+#include "platform/toolkit/graphics/text.h"
 #include "support/sound/wave.h"
 
 namespace zib::test {
@@ -78,6 +79,16 @@ void TableSteps::OpenSteps(const ContentFiles& timelines) {
     OpenTable(files);
     Spawn(R"({"components": [{"type": "SoundManager"}]})");
     Lua(R"(function host(name) return window.transform:Find('Hosts/' .. name).gameObject end)");
+    // The diving course's piles, and the colour chooser, which the table's own tests leave out.
+    CardTableMgr& table = CardTableMgr::Current();
+    for (int pile = 1; pile <= 4; ++pile) {
+        const Handle<GameObject> node = Node(Format("Dive/Pile{0}", pile));
+        table.CardDivePipeList.push_back(node->FindRectTransform());
+        table.CardDivePipeAnchorList.push_back(node->FindChild("Anchor")->FindRectTransform());
+        table.CardDiveClownList.push_back(node->FindChild("Clown"));
+        table.CardDiveClownTxtList.push_back(node->FindChild("Clown/Text")->GetComponent<Text>());
+    }
+    Effects().ChooseColorFxPivot = Node("ChooseColorFx");
 }
 
 void TableSteps::Play(std::string_view host, std::string_view path) {
