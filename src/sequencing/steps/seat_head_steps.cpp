@@ -88,7 +88,7 @@ protected:
     void OnPlay() override {
         using Name = EffectArgName;
         Debugger::LogFormat("[{0}] Start {1}", kName, this->Duration());
-        const size_t count = m_Paths.size();
+        const size_t count = NewFxPathes.size();
         if (count == 0 || count == 2 || count == 3) {
             return Debugger::LogErrorFormat("[{0}] Error: fxPathes count={1} is wrong!", kName, count);
         }
@@ -103,7 +103,7 @@ protected:
         const Handle<GameObject> parent = this->SeatPivot(this->Effects().PlayerHeadFxPivots, seat);
         if (!parent) return;
         const std::string* path =
-            count == 1 ? &m_Paths[0] : this->Numbered(m_Paths, this->template Arg<int>(Name::ColorType), "colour");
+            count == 1 ? &NewFxPathes[0] : this->Numbered(NewFxPathes, this->template Arg<int>(Name::ColorType), "colour");
         if (!path) return;
         const int id = FXEffectManager::Instance().GetNewInstanceId();
         if (id == 0) return Debugger::LogErrorFormat("[{0}] Error: GetNewInstanceId Fail!", kName);
@@ -120,7 +120,7 @@ protected:
     virtual Vector3 EffectScale() const { return Vector3(1); }
 
     /// The paths by colour that the build chose.
-    std::vector<std::string> m_Paths;
+    std::vector<std::string> NewFxPathes;
     int _fxInstanceId = 0;
     int tmpAddCt = 0;
 };
@@ -156,9 +156,9 @@ class PlayHeadEffectFrame final : public HeadEffectStep<PlayHeadEffectSettings> 
     bool OnBuild() override {
         const int group = std::max(ParseIndex(Context().CallAndRet("GetFrameResIndex", FrameType)) - 1, 0);
         if (group < 1) {
-            m_Paths = FxPathes;
+            NewFxPathes = FxPathes;
         } else if (const size_t first = static_cast<size_t>(group) * 10; first + 10 <= FxPathes.size()) {
-            m_Paths.assign(FxPathes.begin() + static_cast<ptrdiff_t>(first),
+            NewFxPathes.assign(FxPathes.begin() + static_cast<ptrdiff_t>(first),
                            FxPathes.begin() + static_cast<ptrdiff_t>(first + 10));
         } else {
             Debugger::LogErrorFormat("[{0}] Error: frame group {1} is out of range!", kName, group);
@@ -188,7 +188,7 @@ struct PlayHeadEffectDynamicSettings {
 class PlayHeadEffectDynamic final : public HeadEffectStep<PlayHeadEffectDynamicSettings> {
     bool OnBuild() override {
         std::string path = Context().CallAndRet("GetZIBEffectPath", SiteId);
-        m_Paths = path.empty() ? DefaultPathes : std::vector<std::string>{std::move(path)};
+        NewFxPathes = path.empty() ? DefaultPathes : std::vector<std::string>{std::move(path)};
         return true;
     }
 
