@@ -32,6 +32,13 @@ protected:
                 [0, 1, {"type": "PlayEffectSpineAnimFrameAsset", "AnimationName": "Spin"}],
                 [0, 1, {"type": "PlayEffectSpineAnimFrameAsset", "AnimationName": "Burst",
                         "FxWithAnimPath": "Pivot/Other"}])")},
+            {"Assets/Res/Steps/Catch.asset", Timeline(R"(
+                [0, 0.5, {"type": "PlayClownAddCardEffectFrameAsset", "FxPath": "Assets/Res/Fx/Steps/Plain.prefab",
+                          "NeedCachFxID": true, "Layer": {"_layer": 8}, "Scale": [2, 2, 2]}],
+                [0.6, 0.1, {"type": "PlayEffectSpineAnimFrameAsset", "AnimationName": "Spin"}])")},
+            {"Assets/Res/Steps/CatchAndClear.asset", Timeline(R"(
+                [0, 0.5, {"type": "PlayClownAddCardEffectFrameAsset", "FxPath": "Assets/Res/Fx/Steps/Plain.prefab",
+                          "NeedCachFxID": true, "PauseClearCache": true}])")},
             {"Assets/Res/Steps/Spin.asset", Timeline(R"(
                 [0, 0.5, {"type": "PlayEffectSpineAnimFrameAsset", "AnimationName": "Spin", "AutoDestory": true}])")},
         });
@@ -132,6 +139,31 @@ TEST_F(ClownStepsTest, TheSpineStepsAnimateThePublishedEffectAndOneMayTakeItAway
     Play("AddCard", "Assets/Res/Steps/Spin.asset");
     EXPECT_EQ(AskedAfter(1), "done");
     EXPECT_THAT(TakeErrors(), ElementsAre("[PlayEffectSpineAnimFrame]error: cannot found spine effect"));
+}
+
+TEST_F(ClownStepsTest, ADrawEffectAtThePilesAnchorIsPublishedAndItsIdOutlivesItUnlessCleared) {
+    Set(Name::NextPlayerIdx, 2);
+    Play("AddCard", "Assets/Res/Steps/Catch.asset");
+    StepSeconds(0.05f);
+    content.FinishLoads();
+    EXPECT_EQ(EffectsAt("Pile/Anchor"), "Plain") << "outside the diving course the common anchor";
+    const int id = Get<int>(Name::PlayEffectFrame_EffectIns);
+    ASSERT_TRUE(Effect(id));
+    EXPECT_EQ(Effect(id)->Layer(), 8);
+    EXPECT_EQ(Effect(id)->GetTransform().LocalScale(), Vector3(2));
+    EXPECT_EQ(AskedAfter(1), "done");
+    EXPECT_EQ(EffectsAt("Pile/Anchor"), "") << "AutoDestroy is on by default";
+    EXPECT_EQ(Get<int>(Name::PlayEffectFrame_EffectIns), id) << "the id stays published";
+    EXPECT_THAT(TakeErrors(), ElementsAre(testing::HasSubstr("GetFXInstance Error")))
+        << "so a later spine step asks the manager for it in vain";
+
+    CardTableMgr::Current().IsDiveCourse = true;
+    Play("AddCard", "Assets/Res/Steps/CatchAndClear.asset");
+    StepSeconds(0.05f);
+    content.FinishLoads();
+    EXPECT_EQ(EffectsAt("Dive/Pile2/Anchor"), "Plain");
+    EXPECT_EQ(AskedAfter(1), "done");
+    EXPECT_EQ(Get<int>(Name::PlayEffectFrame_EffectIns), 0);
 }
 
 }  // namespace

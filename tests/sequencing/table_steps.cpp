@@ -67,16 +67,10 @@ ContentFiles EffectFiles() {
 
 }  // namespace
 
-std::string TableSteps::Timeline(std::string_view clips, std::string_view references) {
-    return Format(R"({{"type": "TimelineScriptObject", "m_WrapMode": "None", "m_ExpLst": [{1}],
-                       "m_Playable": {{"tracks": [{{"type": "GameplayTrack", "name": "Steps", "clips": [{0}]}}]}}}})",
-                  clips, references);
-}
-
 void TableSteps::OpenSteps(const ContentFiles& timelines) {
     ContentFiles files = EffectFiles();
     for (const auto& [path, file] : timelines) files[path] = file;
-    OpenTable(files);
+    Open(files);
     Spawn(R"({"components": [{"type": "SoundManager"}]})");
     Lua(R"(function host(name) return window.transform:Find('Hosts/' .. name).gameObject end)");
     // The diving course's piles, and the colour chooser, which the table's own tests leave out.

@@ -4,26 +4,30 @@
 #include <vector>
 
 #include "platform/base/strings.h"
-#include "support/table/table.h"
+#include "step_table.h"
 #include "table/card_table_mgr.h"
 
 namespace zib::test {
 
-/// The test table with timelines of table steps to play on the effect player's hosts, and effects for them to load.
-/// What the scripts hear is the table's `Asked()`: each query as "name:arguments", and a timeline's end as "done".
+/// The step table with timelines of table steps to play on the effect player's hosts as well, effects for them to load,
+/// the diving course's piles and a sound manager. What the scripts hear is the table's `Asked()`: each query as
+/// "name:arguments", and a timeline's end as "done".
 ///
 /// The effects are named after their templates, and carry what the steps drive: "Head" and "Stack" a text "Text",
 /// "Turn" (at every entry of the turn indicator's paths) and "SkipAll" an animator, "Rebound", "Clown", "Spine" and
 /// "Shark" a skeleton where the steps look for one.
-class TableSteps : public Table {
+class TableSteps : public StepTable {
 public:
     /// A timeline asset of one table track. Each clip is [start, duration, asset]; `references` pairs a key with a node
     /// path under the table.
-    static std::string Timeline(std::string_view clips, std::string_view references = "");
+    static std::string Timeline(std::string_view clips, std::string_view references = "") {
+        return StepTable::Timeline("GameplayTrack", clips, references);
+    }
 
     /// Opens the table with the effects and these timelines, and a sound manager.
     void OpenSteps(const ContentFiles& timelines);
 
+    using StepTable::Play;
     /// Plays the timeline on the effect player's host of that name, and lets its effects load.
     void Play(std::string_view host, std::string_view path);
     /// What the scripts heard since the last call, joined by blanks.

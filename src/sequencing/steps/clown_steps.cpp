@@ -21,15 +21,15 @@ protected:
     /// The pile's number; 0, with an error, when the next player names no pile.
     int Pile() const {
         if (!CardTableMgr::Current().IsDiveCourse) return 1;
-        const int pile = this->template Arg<int>(EffectArgName::NextPlayerIdx);
+        const int pile = this->Context().template Arg<int>(EffectArgName::NextPlayerIdx);
         if (pile >= 1 && pile <= kPiles) return pile;
         this->LogStepError(Format("pile {0} is out of range!", pile));
         return 0;
     }
 
     /// A list by pile from the blackboard; four zeros for one that is missing or empty.
-    static TableBlackboard::IntList PileList(std::string_view key) {
-        TableBlackboard::IntList list = CardTableMgr::GetTimelineArg<TableBlackboard::IntList>(key);
+    TableBlackboard::IntList PileList(std::string_view key) const {
+        TableBlackboard::IntList list = this->Context().template Arg<TableBlackboard::IntList>(key);
         if (!list || list->empty()) list = std::make_shared<std::vector<int>>(kPiles);
         return list;
     }
@@ -72,7 +72,7 @@ private:
         Unload(*clown);
         *clown = Load(id, EffectPath, Handle<GameObject>(parent->GetGameObject()), position, Vector3(0),
                       Vector3(pile == 1 ? 1.0f : 0.8f), LayerDefine::UIFX, [](int, const Handle<GameObject>&) {});
-        SetArg(Name::PlayClownEffectFrame_EffectIns, clowns);
+        Context().SetArg(Name::PlayClownEffectFrame_EffectIns, clowns);
     }
 };
 
@@ -125,7 +125,7 @@ class PlayClownEffectAnimFrame final : public PileStep<PlayClownEffectAnimSettin
         int* clown = Clown(clowns, pile);
         if (!clown || *clown == 0) return;
         Unload(*clown);
-        SetArg(Name::PlayClownEffectFrame_EffectIns, clowns);
+        Context().SetArg(Name::PlayClownEffectFrame_EffectIns, clowns);
     }
 
     bool _isStarted = false;
@@ -209,6 +209,54 @@ private:
     }
 };
 
+struct PlayClownAddCardEffectSettings {
+    template <class T>
+    static void Describe(Class<T>& type) {
+        using S = PlayClownAddCardEffectSettings;
+        type.Stored("FxPath", &S::FxPath)
+            .Stored("PosOffset", &S::PosOffset)
+            .Stored("Rotation", &S::Rotation)
+            .Stored("Scale", &S::Scale)
+            .Stored("Layer", &S::Layer)
+            .Stored("AutoDestroy", &S::AutoDestroy)
+            .Stored("NeedCachFxID", &S::NeedCachFxID)
+            .Stored("PauseClearCache", &S::PauseClearCache);
+    }
+
+    std::string FxPath;
+    Vector3 PosOffset{};
+    Vector3 Rotation{};
+    Vector3 Scale{1, 1, 1};
+    CustomLayerField Layer;
+    bool AutoDestroy = true;
+    /// Publishes the effect's id under "PlayEffectFrame_EffectIns", for `PlayEffectSpineAnimFrame`.
+    bool NeedCachFxID = false;
+    /// With both, the clip's end takes the published id back.
+    bool PauseClearCache = false;
+};
+
+/// Shows an effect at the pile's anchor when cards are drawn from it.
+class PlayClownAddCardEffectFrame final : public PileStep<PlayClownAddCardEffectSettings> {
+    void OnPlay() override {
+        LogStart();
+        const int pile = Pile();
+        if (pile == 0) return;
+        const Handle<RectTransform> anchor = CardTableMgr::Current().GetCardPipeAnchorTrans(pile);
+        if (!anchor) return LogStepError("the pile has no anchor");
+        _fxInstanceId =
+            Spawn(FxPath, Handle<GameObject>(anchor->GetGameObject()), PosOffset, Rotation, Scale, Layer._layer);
+        if (_fxInstanceId != 0 && NeedCachFxID) Context().SetArg(Name::PlayEffectFrame_EffectIns, _fxInstanceId);
+    }
+
+    void OnStop() override {
+        if (!AutoDestroy || _fxInstanceId == 0) return;
+        Unload(_fxInstanceId);
+        if (NeedCachFxID && PauseClearCache) Context().SetArg(Name::PlayEffectFrame_EffectIns, 0);
+    }
+
+    int _fxInstanceId = 0;
+};
+
 struct PlayEffectSpineAnimSettings {
     template <class T>
     static void Describe(Class<T>& type) {
@@ -235,7 +283,7 @@ struct PlayEffectSpineAnimSettings {
 class PlayEffectSpineAnimFrame final : public TableStep<PlayEffectSpineAnimSettings> {
     void OnPlay() override {
         LogStart();
-        const int id = Arg<int>(Name::PlayEffectFrame_EffectIns);
+        const int id = Context().Arg<int>(Name::PlayEffectFrame_EffectIns);
         if (id == 0) return Debugger::LogError("[PlayEffectSpineAnimFrame]error: cannot found spine effect");
         const Handle<GameObject> effect = EffectObject(id);
         if (!effect) return;
@@ -249,9 +297,9 @@ class PlayEffectSpineAnimFrame final : public TableStep<PlayEffectSpineAnimSetti
     void OnStop() override {
         if (!AutoDestory || !_isStarted) return;
         _isStarted = false;
-        if (int id = Arg<int>(Name::PlayEffectFrame_EffectIns); id != 0) {
+        if (int id = Context().Arg<int>(Name::PlayEffectFrame_EffectIns); id != 0) {
             Unload(id);
-            SetArg(Name::PlayEffectFrame_EffectIns, 0);
+            Context().SetArg(Name::PlayEffectFrame_EffectIns, 0);
         }
     }
 
@@ -262,6 +310,7 @@ ZIB_STEP(SpawnClownEffectFrame, GameplayFrameAssetBase);
 ZIB_STEP(PlayClownEffectAnimFrame, GameplayFrameAssetBase);
 ZIB_STEP(MoveClownEffect2PipeFrame, GameplayFrameAssetBase);
 ZIB_STEP(UpdateClownStackCtFrame, GameplayFrameAssetBase);
+ZIB_STEP(PlayClownAddCardEffectFrame, GameplayFrameAssetBase);
 ZIB_STEP(PlayEffectSpineAnimFrame, GameplayFrameAssetBase);
 
 }  // namespace zib

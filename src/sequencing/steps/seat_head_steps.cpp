@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <charconv>
 
 #include "core/log/debugger.h"
 #include "core/util/scene_object_ext.h"
@@ -18,9 +17,8 @@ using namespace kiln;
 namespace {
 
 /// The seat whose turn comes: the next turn's, or the next player's.
-int NextSeat(bool isNextTurnPlayer) {
-    return CardTableMgr::GetTimelineArg<int>(isNextTurnPlayer ? EffectArgName::NextTurnPlayerIdx
-                                                              : EffectArgName::NextPlayerIdx);
+int NextSeat(const StepContext& context, bool isNextTurnPlayer) {
+    return context.Arg<int>(isNextTurnPlayer ? EffectArgName::NextTurnPlayerIdx : EffectArgName::NextPlayerIdx);
 }
 
 /// "+n", with the count capped at 99, on the effect's text "Text" when it has one.
@@ -28,14 +26,6 @@ void ShowCount(const Handle<GameObject>& effect, int count) {
     if (!effect) return;
     const auto text = SceneObjectExt::GetComponentAtPath(effect->GetTransform(), TypeOf<Text>(), "Text").As<Text>();
     if (text) text->SetText(Format("+{0}", std::min(count, 99)));
-}
-
-/// The text read as a decimal number; 0 when it is none.
-int ParseIndex(const std::string& text) {
-    const std::string_view trimmed = Trim(text);
-    int value = 0;
-    const auto [end, error] = std::from_chars(trimmed.data(), trimmed.data() + trimmed.size(), value);
-    return error == std::errc() && end == trimmed.data() + trimmed.size() ? value : 0;
 }
 
 }  // namespace
@@ -57,7 +47,8 @@ class PlayHeadAnimFrame final : public TableStep<PlayHeadAnimSettings> {
 
     void OnPlay() override {
         LogStart();
-        const Handle<GameObject> pivot = SeatPivot(Effects().PlayerHeadAnimPivots, NextSeat(isNextTurnPlayer));
+        const Handle<GameObject> pivot =
+            SeatPivot(Effects().PlayerHeadAnimPivots, NextSeat(Context(), isNextTurnPlayer));
         if (!pivot) return;
         m_BindAnim = pivot->GetComponent<Animation>();
         if (!m_BindAnim) return LogStepError("the head has no animation");
@@ -92,18 +83,19 @@ protected:
         if (count == 0 || count == 2 || count == 3) {
             return Debugger::LogErrorFormat("[{0}] Error: fxPathes count={1} is wrong!", kName, count);
         }
-        int seat = NextSeat(this->isNextTurnPlayer);
-        tmpAddCt = this->template Arg<int>(Name::AddCardCount);
+        int seat = NextSeat(this->Context(), this->isNextTurnPlayer);
+        tmpAddCt = this->Context().template Arg<int>(Name::AddCardCount);
         if (tmpAddCt > 0 && this->IsAddCard) {
-            seat = this->template Arg<int>(Name::AddCardPlayerIdx);
-            this->SetArg(Name::AddCardCount, 0);
+            seat = this->Context().template Arg<int>(Name::AddCardPlayerIdx);
+            this->Context().SetArg(Name::AddCardCount, 0);
         }
-        if (this->IsCurPlayer) seat = this->template Arg<int>(Name::CurPlayerIdx);
+        if (this->IsCurPlayer) seat = this->Context().template Arg<int>(Name::CurPlayerIdx);
 
         const Handle<GameObject> parent = this->SeatPivot(this->Effects().PlayerHeadFxPivots, seat);
         if (!parent) return;
         const std::string* path =
-            count == 1 ? &NewFxPathes[0] : this->Numbered(NewFxPathes, this->template Arg<int>(Name::ColorType), "colour");
+            count == 1 ? &NewFxPathes[0]
+                       : this->Numbered(NewFxPathes, this->Context().template Arg<int>(Name::ColorType), "colour");
         if (!path) return;
         const int id = FXEffectManager::Instance().GetNewInstanceId();
         if (id == 0) return Debugger::LogErrorFormat("[{0}] Error: GetNewInstanceId Fail!", kName);
@@ -154,12 +146,12 @@ struct PlayHeadEffectSettings {
 /// A head effect whose paths follow the frame skin that the scripts name when the timeline is built.
 class PlayHeadEffectFrame final : public HeadEffectStep<PlayHeadEffectSettings> {
     bool OnBuild() override {
-        const int group = std::max(ParseIndex(Context().CallAndRet("GetFrameResIndex", FrameType)) - 1, 0);
+        const int group = std::max(Context().CallAndRetInt("GetFrameResIndex", FrameType) - 1, 0);
         if (group < 1) {
             NewFxPathes = FxPathes;
         } else if (const size_t first = static_cast<size_t>(group) * 10; first + 10 <= FxPathes.size()) {
             NewFxPathes.assign(FxPathes.begin() + static_cast<ptrdiff_t>(first),
-                           FxPathes.begin() + static_cast<ptrdiff_t>(first + 10));
+                               FxPathes.begin() + static_cast<ptrdiff_t>(first + 10));
         } else {
             Debugger::LogErrorFormat("[{0}] Error: frame group {1} is out of range!", kName, group);
         }
@@ -212,7 +204,8 @@ class PlayHeadScoutEffectFrame final : public TableStep<PlayHeadScoutEffectSetti
 
     void OnPlay() override {
         LogStart();
-        const Handle<GameObject> parent = SeatPivot(Effects().PlayerHeadAnimPivots, Arg<int>(Name::ScoutChooseIdx));
+        const Handle<GameObject> parent =
+            SeatPivot(Effects().PlayerHeadAnimPivots, Context().Arg<int>(Name::ScoutChooseIdx));
         if (!parent) return;
         _fxInstanceId = Spawn(FxPath, parent, Vector3(0));
         m_StartPlay = _fxInstanceId != 0;
@@ -253,8 +246,8 @@ private:
         LogStart();
         const int id = NewEffectId();
         if (id == 0) return;
-        const int seat = NextSeat(isNextTurnPlayer);
-        int colour = Arg<int>(Name::ColorType);
+        const int seat = NextSeat(Context(), isNextTurnPlayer);
+        int colour = Context().Arg<int>(Name::ColorType);
         if (assignCol) {
             const int32_t* assigned = Numbered(arrowCols, seat, "seat");
             if (!assigned) return;

@@ -37,7 +37,7 @@ class PlaySkipAllEffectFrame final : public TableStep<PlaySkipAllEffectSettings>
         const Handle<Card> card = Effects().GetLastPlayCard();
         if (!card) return;
         _startPos = card->GetGameObject().GetTransform().Position();
-        const TableBlackboard::IntList seats = Arg<TableBlackboard::IntList>(Name::AlivePlayerIdxList);
+        const TableBlackboard::IntList seats = Context().Arg<TableBlackboard::IntList>(Name::AlivePlayerIdxList);
         auto ids = std::make_shared<std::vector<int>>();
         for (const int seat : seats ? *seats : std::vector<int>{}) {
             const Handle<GameObject> pivot = SeatPivot(Effects().PlayerHeadFxPivots, seat);
@@ -52,7 +52,7 @@ class PlaySkipAllEffectFrame final : public TableStep<PlaySkipAllEffectSettings>
                                  });
             if (id > 0) ids->push_back(id);
         }
-        SetArg(Name::PlaySkipAllEffectFrame_EffectInsListKey, std::move(ids));
+        Context().SetArg(Name::PlaySkipAllEffectFrame_EffectInsListKey, std::move(ids));
     }
 
     Vector3 _startPos{};
@@ -81,11 +81,11 @@ private:
 
     void OnPlay() override {
         LogStart();
-        _fxIdArray = Arg<TableBlackboard::IntList>(Name::PlaySkipAllEffectFrame_EffectInsListKey);
+        _fxIdArray = Context().Arg<TableBlackboard::IntList>(Name::PlaySkipAllEffectFrame_EffectInsListKey);
         if (!_fxIdArray) return;
         _curIdx = 0;
         _startTS = Utilities::GetClientUTCTimeMillisecond();
-        _color = Arg<int>(Name::ColorType);
+        _color = Context().Arg<int>(Name::ColorType);
     }
 
     void OnProcessFrame(float) override {
@@ -110,7 +110,7 @@ private:
         for (const int id : *std::exchange(_fxIdArray, nullptr)) {
             if (id > 0) FXEffectManager::Instance().UnloadFX(id);
         }
-        SetArg(Name::PlaySkipAllEffectFrame_EffectInsListKey, TableBlackboard::IntList());
+        Context().SetArg(Name::PlaySkipAllEffectFrame_EffectInsListKey, TableBlackboard::IntList());
     }
 
     TableBlackboard::IntList _fxIdArray;
@@ -141,21 +141,22 @@ class PlayReboundEffectAnimFrame final : public TableStep<PlayReboundEffectAnimS
         if (!parent) return LogStepError("BindObject is null!");
         const int id = NewEffectId();
         if (id == 0) return;
-        if (int previous = Arg<int>(Name::PlayReboundEffectFrame_EffectIns); previous != 0) {
+        if (int previous = Context().Arg<int>(Name::PlayReboundEffectFrame_EffectIns); previous != 0) {
             Unload(previous);
-            SetArg(Name::PlayReboundEffectFrame_EffectIns, 0);
+            Context().SetArg(Name::PlayReboundEffectFrame_EffectIns, 0);
         }
-        const int seat = Arg<int>(Name::NextTurnPlayerIdx);
+        const int seat = Context().Arg<int>(Name::NextTurnPlayerIdx);
         Debugger::LogFormat("[PlayReboundEffectAnimFrame] nextPlayIdx {0}", seat);
         static const std::string kTowards[] = {"Bottom", "Left", "Top", "Right"};
         const std::string& animation = seat >= 1 && seat <= 4 ? kTowards[seat - 1] : kTowards[1];
-        SetArg(Name::PlayReboundEffectFrame_EffectIns,
-               Load(id, EffectPath, parent, PosOffset, Vector3(0), Vector3(1), LayerDefine::UIFX,
-                    [animation](int, const Handle<GameObject>& effect) {
-                        if (!effect) return;
-                        const Handle<GameObject> skeleton = effect->FindChild("Pivot/SuperReverse");
-                        if (skeleton) SpineManager::Spine_SG_PlayAnimation(skeleton.Get(), animation, 0, false, 0);
-                    }));
+        Context().SetArg(Name::PlayReboundEffectFrame_EffectIns,
+                         Load(id, EffectPath, parent, PosOffset, Vector3(0), Vector3(1), LayerDefine::UIFX,
+                              [animation](int, const Handle<GameObject>& effect) {
+                                  if (!effect) return;
+                                  const Handle<GameObject> skeleton = effect->FindChild("Pivot/SuperReverse");
+                                  if (skeleton)
+                                      SpineManager::Spine_SG_PlayAnimation(skeleton.Get(), animation, 0, false, 0);
+                              }));
     }
 };
 
@@ -182,8 +183,8 @@ class PlayStackingEffectFrame final : public TableStep<PlayStackingEffectSetting
         const Handle<GameObject> parent = Context().Resolve(BindObject);
         if (!parent) return LogStepError("BindObject is null!");
         LogStart();
-        if (!Arg<bool>(Name::IsStacking)) return;
-        const int count = Arg<int>(Name::StackCount);
+        if (!Context().Arg<bool>(Name::IsStacking)) return;
+        const int count = Context().Arg<int>(Name::StackCount);
         const auto zone = std::ranges::find_if(StackingCtZoon, [count](int32_t most) { return most >= count; });
         const auto index = static_cast<size_t>(zone - StackingCtZoon.begin());
         if (zone == StackingCtZoon.end() || index >= FxPathesByZoon.size() || FxPathesByZoon[index].empty()) {
@@ -223,7 +224,7 @@ private:
         const Handle<GameObject>& pivot = Effects().ChooseColorFxPivot;
         const Handle<Animator> animator = pivot ? pivot->GetComponentInChildren<Animator>() : Handle<Animator>();
         if (!animator) return Debugger::LogWarning("[StartChooseColorAnimFrame]Fail: cannt find animator!");
-        animator->SetInteger(kSelectedColor, Arg<int>(Name::ColorType));
+        animator->SetInteger(kSelectedColor, Context().Arg<int>(Name::ColorType));
         animator->SetTrigger(kChooseColor);
     }
 };
@@ -250,7 +251,7 @@ struct PlayChooseColorSoundSettings {
 class PlayChooseColorSoundFrame final : public TableStep<PlayChooseColorSoundSettings> {
     void OnPlay() override {
         LogStart();
-        const int colour = Arg<int>(Name::ChooseColor);
+        const int colour = Context().Arg<int>(Name::ChooseColor);
         const int count = static_cast<int>(SoundPathByColor.size());
         if (colour < 1 || colour > count) {
             return Debugger::LogErrorFormat("PlayChooseColorSoundFrame Error, color:{0}, cfgLen:{1}", colour, count);

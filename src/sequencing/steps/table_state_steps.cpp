@@ -18,7 +18,7 @@ public:
     static constexpr bool kConsultsCanCreate = true;
 
 private:
-    void OnPlay() override { Context().Call("ScoutChooseDone", Arg<int>(Name::CurPlayerIdx)); }
+    void OnPlay() override { Context().Call("ScoutChooseDone", Context().Arg<int>(Name::CurPlayerIdx)); }
 };
 
 /// Paints the last played card in the chosen colour.
@@ -37,7 +37,7 @@ public:
 private:
     void OnPlay() override {
         LogStart();
-        Effects().SetDirectArrowColor(Arg<int>(Name::ColorType));
+        Effects().SetDirectArrowColor(Context().Arg<int>(Name::ColorType));
     }
 };
 
@@ -49,7 +49,7 @@ public:
 private:
     void OnPlay() override {
         LogStart();
-        Effects().SetDirectArrowRotation(Arg<bool>(Name::Direction));
+        Effects().SetDirectArrowRotation(Context().Arg<bool>(Name::Direction));
     }
 };
 

@@ -13,8 +13,8 @@
 namespace zib {
 
 /// A step of the card table: its settings, and what the table's steps have in common. They read and write the table's
-/// blackboard under the names of `EffectArgName`, find the table's places by seat or pile number (1 to 4), and load
-/// their effects, as a rule on the effect layer, under the table's pivots.
+/// blackboard (`Context().Arg`) under the names of `EffectArgName`, find the table's places by seat or pile number
+/// (1 to 4), and load their effects, as a rule on the effect layer, under the table's pivots.
 ///
 /// A number from the blackboard that names no seat is an error of whoever wrote it: the step logs it and does nothing
 /// more, and the timeline goes on.
@@ -22,17 +22,6 @@ template <class Settings>
 class TableStep : public Step<Settings> {
 protected:
     using Name = EffectArgName;
-
-    /// What the blackboard holds under the key: 0, false or null when it holds nothing. Without an open table it
-    /// throws, which ends the hook with an error.
-    template <class T>
-    static T Arg(std::string_view key) {
-        return CardTableMgr::GetTimelineArg<T>(key);
-    }
-    template <class T>
-    static void SetArg(std::string_view key, T value) {
-        CardTableMgr::SetTimelineArg(key, std::move(value));
-    }
 
     static CardEffect& Effects() { return *CardTableMgr::GetCardEffectIns(); }
 

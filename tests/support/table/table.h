@@ -21,8 +21,8 @@ public:
     /// The content, for a package of one's own.
     static ContentFiles Files();
 
-    /// Boots the content, with more files of one's own, and lays the table out, once.
-    void OpenTable(const ContentFiles& more = {});
+    /// Boots the content and lays the table out, once.
+    void OpenTable();
     /// Deals cards of these types to a seat, with uids from `firstUid` on, and lays the hand out at once.
     void Deal(int seat, const std::vector<int>& types, int firstUid);
 
