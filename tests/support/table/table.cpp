@@ -264,6 +264,10 @@ ContentFiles Table::Files() {
                                        "components": [{"type": "UIText", "fontSize": 40}]}],
              "components": [{"type": "EffectAutoDestroy", "duration": 3}]})"},
         {"Assets/Res/UI/Prefab/Fx/MirrorCard/Prefab/MirrorCard_CenterHint.prefab", Effect("#FFFFFF80")},
+        {"Assets/Res/Fx/Table/IceCreamSkip.prefab",
+         R"({"rect": {"sizeDelta": [40, 40]}, "components": [{"type": "BezierMove"}],
+             "children": [{"name": "Anim", "rect": {}, "components": [{"type": "Animator", "controller":
+               {"parameters": [["SkipSiteID", "Int"], ["Skip", "Trigger"]], "layers": [{"states": [{"name": "Idle"}]}]}}]}]})"},
         {"Assets/Res/Fx/ZibPlay/Common/Prefab/Card_FeedBack.prefab", Effect("#FFFFFF80")},
         {"Assets/Res/Fx/Card/Coins.prefab", Effect("#FFD700", R"(, {"type": "EffectAutoDestroy", "duration": 1})")},
         {"Assets/Res/Fx/Card/CoinText.prefab",
