@@ -8,6 +8,7 @@
 #include "sdk/ios/chat_receiver.h"
 #include "sdk/ios/feature_receivers.h"
 #include "sdk/ios/sdk_receiver.h"
+#include "sdk/ios/sdk_receiver_records.h"
 #include "sdk/sdk_fixture.h"
 
 namespace zib::sdk::test {
@@ -241,6 +242,22 @@ TEST_F(Ios, ContactsAnswersReachTheirListenersOrTheLatestRequest) {
     EXPECT_EQ(contacts.ShowContactsFriends(true, nullptr, nullptr, nullptr, "title"), 10008);
     EXPECT_EQ(contacts.CheckContactsPermissionStatus(), 0);
     EXPECT_EQ(contacts.GetUserContactsInfo(), "");
+}
+
+TEST_F(Ios, ThePlatformSdksContentsReadByMemberNameAndKeepDefaultsForWhatIsMissing) {
+    const auto payment = ParseContent<IapResult>(
+        R"({"orderNum":"o1","price":"0.99","success":true,"pending":true,"code":10007,"payment":2,"unknown":1})");
+    EXPECT_EQ(StoredToJson(payment), R"({"aid":null,"orderNum":"o1","price":"0.99","extInfo":null,"success":true,)"
+                                     R"("restore":false,"currency":null,"code":10007,"msg":null,"pending":true,)"
+                                     R"("productID":null,"payment":2})");
+    const auto friends = ParseContent<FacebookFriendsList>(
+        R"({"FriendsList":[{"FBid":"1","FBName":"Ann"},{"FBid":"2","FBUrl":"https://pictures.example/2"}]})");
+    ASSERT_EQ(friends.FriendsList.size(), 2u);
+    EXPECT_EQ(friends.FriendsList[0].FBName, "Ann");
+    EXPECT_EQ(friends.FriendsList[1].FBUrl, "https://pictures.example/2");
+    EXPECT_EQ(ParseContent<AgeGateResult>(R"({"ageState":2,"ageRating":"T"})").ageState, 2);
+    EXPECT_TRUE(ParseContent<FacebookFriendsList>("{}").FriendsList.empty());
+    EXPECT_THROW(ParseContent<LocalThirdLogin>("[1]"), FormatError);
 }
 
 /// A chat message's content as the native side sends it.
