@@ -83,7 +83,7 @@ std::string Seat(int seat, std::string_view place, float turn, bool faceUp) {
         R"({{"name": "Seat{0}", "rect": {{"anchoredPosition": {1}, "sizeDelta": [600, 300]}},
              "transform": {{"localEulerAngles": [0, 0, {2}]}},
              "components": [{{"type": "PlayerTable", "SiteIdx": {0}, "IsBack": {3}, "NeedSort": {4},
-                              "CardScale": {5}, "IsShowCardsNum": {6}, {7}}}],
+                              "CardScale": {5}, "IsShowCardsNum": {6}, "CatchCardPivot": "#View{0}/Catch", {7}}}],
              "children": [{{"name": "Pivot", "rect": {{}}}}]}},
             {{"name": "View{0}", "rect": {{"anchoredPosition": {1}, "sizeDelta": [193, 193]}},
              "components": [{{"type": "PlayerView", "SiteId": {0},
@@ -95,7 +95,8 @@ std::string Seat(int seat, std::string_view place, float turn, bool faceUp) {
                               "PassColorCardPivot": "#View{0}/PassCards", "BossSkillPivot": "#View{0}/Boss"}}],
              "children": [{{"name": "CountDown", "rect": {{}}}}, {{"name": "Zib", "rect": {{}}}},
                           {{"name": "IceCream", "rect": {{}}}}, {{"name": "PassColor", "rect": {{}}}},
-                          {{"name": "PassCards", "rect": {{}}}}, {{"name": "Boss", "rect": {{}}}}]}})",
+                          {{"name": "PassCards", "rect": {{}}}}, {{"name": "Boss", "rect": {{}}}},
+                          {{"name": "Catch", "rect": {{"anchoredPosition": [0, 400]}}}}]}})",
         seat, place, turn, faceUp ? "false" : "true", faceUp ? "true" : "false", faceUp ? 1 : 0.6,
         faceUp ? "false" : "true", kFlightSettings);
 }
