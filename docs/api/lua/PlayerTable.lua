@@ -45,6 +45,10 @@
 ---@field playerTabRect RectTransform
 PlayerTable = {}
 
+---@param arg1 integer
+---@param arg2 string
+function PlayerTable:AddIceCreamStateByCardUID(arg1, arg2) end
+
 ---@param arg1 number
 ---@param arg2 boolean
 ---@param arg3 boolean
@@ -89,6 +93,11 @@ function PlayerTable:CatchOneCard2Hands(arg1, arg2, arg3, arg4, arg5, arg6, arg7
 ---@param arg2 boolean
 function PlayerTable:ChangeCardContractNum(arg1, arg2) end
 
+---@param arg1 integer
+---@param arg2 integer
+---@param arg3 string
+function PlayerTable:ChangeCardMirrorType(arg1, arg2, arg3) end
+
 function PlayerTable:ClearHandsCard() end
 
 ---@param arg1 integer
@@ -97,9 +106,22 @@ function PlayerTable:ConfirmCard2Hand(arg1) end
 ---@param arg1 integer
 function PlayerTable:ConfirmCard2Table(arg1) end
 
+function PlayerTable:CreateCrapFeiPaiEffect() end
+
 ---@param arg1 number
 ---@param arg2 boolean
 function PlayerTable:DelayToShow(arg1, arg2) end
+
+---@param arg1 integer
+---@param arg2 integer
+function PlayerTable:DoCrapStealCardSkill(arg1, arg2) end
+
+function PlayerTable:DoCrapStealCardSkillEnd() end
+
+---@param arg1 integer
+function PlayerTable:DoSeaGullSkill(arg1) end
+
+function PlayerTable:DoSeaGullSkillEnd() end
 
 ---@param arg1 MoveToTableType
 ---@return CardBezierFlyCtrlData?
@@ -123,6 +145,11 @@ function PlayerTable:HighlightCard(arg1, arg2) end
 ---@param arg3 table
 ---@param arg4 integer
 function PlayerTable:InitOneCard2Table(arg1, arg2, arg3, arg4) end
+
+---@param arg1 integer
+---@param arg2 integer
+---@param arg3 integer
+function PlayerTable:InkSkillChangeCard(arg1, arg2, arg3) end
 
 function PlayerTable:LeavePlay() end
 
@@ -166,11 +193,32 @@ function PlayerTable:RegistPlayerTab(arg1) end
 ---@param arg2 boolean
 function PlayerTable:RemoveAndDestroyOnHandCard(arg1, arg2) end
 
+---@param arg1 integer
+---@param arg2 string
+function PlayerTable:RemoveIceCreamStateByCardUID(arg1, arg2) end
+
+---@param arg1 integer
+function PlayerTable:RemoveJellyFishFxByCardUID(arg1) end
+
 ---@param arg1 Card
 function PlayerTable:RemoveLuaOnHandCard(arg1) end
 
 ---@param arg1 Card
 function PlayerTable:RemoveOnHnadCard(arg1) end
+
+---@param arg1 integer
+---@param arg2 integer
+---@param arg3 integer
+---@param arg4 integer
+---@param arg5 integer
+function PlayerTable:SeagullsSkillAddAndSortCard(arg1, arg2, arg3, arg4, arg5) end
+
+---@param arg1 integer
+---@param arg2 integer
+---@param arg3 integer
+---@param arg4 integer
+---@param arg5 integer
+function PlayerTable:SeagullsSkillAddCard(arg1, arg2, arg3, arg4, arg5) end
 
 function PlayerTable:SetCardFlipOver() end
 
@@ -187,6 +235,8 @@ function PlayerTable:SetTrunCardLight(arg1, arg2) end
 ---@param arg1 boolean
 ---@param arg2 boolean
 function PlayerTable:ShowCardExpandState(arg1, arg2) end
+
+function PlayerTable:ShowMirrorCardCenterHint() end
 
 ---@param arg1 boolean
 function PlayerTable:SimpleArrangeCards(arg1) end
@@ -215,6 +265,17 @@ function PlayerTable:TryAddCardUI(arg1, arg2, arg3, arg4) end
 function PlayerTable:TryRemoveCardUI(arg1, arg2, arg3) end
 
 function PlayerTable:UpdateCardLuckyState() end
+
+---@param arg1 boolean
+---@param arg2 string
+---@param arg3 table
+function PlayerTable:UpdateIceCreamCardState(arg1, arg2, arg3) end
+
+---@param arg1 integer
+---@param arg2 integer
+---@param arg3 string
+---@param arg4 table
+function PlayerTable:UpdateJellyFishNumCardChange(arg1, arg2, arg3, arg4) end
 
 ---@param arg1 Card
 ---@param arg2 Card
