@@ -271,7 +271,8 @@ void PlayerTable::CatchOnePropCard2Hand(int cardType, int playerIdx, int cardUid
     card->DrawBack(false, false);
     const float side = curIdx % 2 != 0 ? 1.0f : -1.0f;
     const float half = static_cast<float>(curIdx) / 2;
-    const float x = AllCt % 2 != 0 ? side * std::floor(half) * kItemSpacingOdd : side * std::ceil(half) * kItemSpacingEven;
+    const float x =
+        AllCt % 2 != 0 ? side * std::floor(half) * kItemSpacingOdd : side * std::ceil(half) * kItemSpacingEven;
     card->GetTransform().SetLocalPosition({x, kItemCardY, 0});
 }
 
@@ -369,8 +370,8 @@ void PlayerTable::DoBackCards(int roomCol, bool forbidState, int addReason) {
     // An empty pile gives back nothing.
     std::vector<Handle<Card>> cards = CardTableMgr::Current().GetCanBackCardList();
     if (cards.empty()) {
-        CardTableMgr::CallLuaGameplayInterface(kStateAnimEnd, static_cast<int>(CardTableMgr::EnumRoomAnimType::eAddCard),
-                                               addReason);
+        CardTableMgr::CallLuaGameplayInterface(kStateAnimEnd,
+                                               static_cast<int>(CardTableMgr::EnumRoomAnimType::eAddCard), addReason);
         return;
     }
     backCardRoutine = StepRunner::Start(_DoBackCards(std::move(cards), roomCol, forbidState, addReason));
@@ -436,8 +437,8 @@ void PlayerTable::PlayChangeScore(int score) {
     FXEffectManager& effects = FXEffectManager::Instance();
     const Handle<PlayerTable> self = this;
     const Handle<RectTransform> pivot = &Need(CatchCardPivot, *this, "CatchCardPivot");
-    effects.LoadFX(effects.GetNewInstanceId(), ChangeScoreEffPath, Value(pivot), Vector3(), Vector3(),
-                   Vector3(1), LayerDefine::UI, [self, score](int id, const Handle<GameObject>& effect) {
+    effects.LoadFX(effects.GetNewInstanceId(), ChangeScoreEffPath, Value(pivot), Vector3(), Vector3(), Vector3(1),
+                   LayerDefine::UI, [self, score](int id, const Handle<GameObject>& effect) {
                        if (!self) return;
                        // A failed load has no object to show the score on; the seat still turns over.
                        if (effect) ShowScore(id, *effect, self->ChangeScoreOffset, score);
