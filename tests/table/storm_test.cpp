@@ -1,9 +1,10 @@
+#include "support/table/storm.h"
+
 #include "platform/audio/audio_source.h"
 #include "platform/physics/box_collider_2d.h"
 #include "platform/scene/transform.h"
 #include "platform/scene/world.h"
 #include "platform/toolkit/events/event_system.h"
-#include "support/table/storm.h"
 #include "table/storm/storm_card.h"
 #include "table/storm/storm_card_mgr.h"
 #include "table/storm/storm_line.h"

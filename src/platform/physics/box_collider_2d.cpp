@@ -37,8 +37,8 @@ private:
         uint64_t serial;  ///< Of its beginning.
         BoxCollider2D* a;
         BoxCollider2D* b;
-        uint64_t stamp;   ///< The last step that found the two overlapping.
-        bool announced;   ///< Its beginning has been reported.
+        uint64_t stamp;  ///< The last step that found the two overlapping.
+        bool announced;  ///< Its beginning has been reported.
     };
 
     enum class Kind : uint8_t { Enter, Exit, Pass };
@@ -125,8 +125,8 @@ bool Physics2DWorld::MeetOnTheWay(const Body& a, const Body& b) {
                               std::max(b.before.Size()[axis], b.now.Size()[axis])) /
                              2;
         const float r0 = a.before.Center()[axis] - b.before.Center()[axis];
-        const float d = (a.now.Center()[axis] - a.before.Center()[axis]) -
-                        (b.now.Center()[axis] - b.before.Center()[axis]);
+        const float d =
+            (a.now.Center()[axis] - a.before.Center()[axis]) - (b.now.Center()[axis] - b.before.Center()[axis]);
         if (d == 0) {
             if (std::abs(r0) >= halves) return false;
             continue;
@@ -186,7 +186,8 @@ void Physics2DWorld::Step() {
     // The contacts that ended go first, oldest first; the new ones follow in the order found.
     const size_t found = m_Reports.size();
     for (const Contact& contact : m_Contacts) {
-        if (contact.stamp != m_Steps) m_Reports.push_back({Kind::Exit, contact.key, contact.serial, contact.a, contact.b});
+        if (contact.stamp != m_Steps)
+            m_Reports.push_back({Kind::Exit, contact.key, contact.serial, contact.a, contact.b});
     }
     std::erase_if(m_Contacts, [&](const Contact& contact) { return contact.stamp != m_Steps; });
     std::ranges::sort(m_Reports.begin() + static_cast<ptrdiff_t>(found), m_Reports.end(), {}, &Report::serial);

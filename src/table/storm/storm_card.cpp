@@ -119,7 +119,8 @@ void StormCard::DiscardAllNumCardEffect() {
     manager.ChangeToState(StormState::Pause);
     Transform& transform = GetTransform();
     transform.SetAsLastSibling();
-    const Vector3 middle = manager.MiddleDiscardAllTrans ? manager.MiddleDiscardAllTrans->Position() : transform.Position();
+    const Vector3 middle =
+        manager.MiddleDiscardAllTrans ? manager.MiddleDiscardAllTrans->Position() : transform.Position();
     const auto arrived = [](StormCard& card) {
         const Handle<StormCardMgr> owner = StormCardMgr::Instance();
         if (owner && owner->_StormEffect) owner->_StormEffect->PlayCardEffect(StormCardMgr::kDiscardAllType);
@@ -157,9 +158,10 @@ Routine StormCard::SweepTo(bool toMiddle, float delay) {
     Vector3 target = transform.Position();
     if (toMiddle && manager->MiddleDiscardAllTrans) target = manager->MiddleDiscardAllTrans->Position();
     if (!toMiddle && manager->PropDiscardAllTrans) target.y = manager->PropDiscardAllTrans->Position().y;
-    m_Flight = TweenPosition(transform, target, kSweepFlight)
-                   .SetEase(Ease::Linear)
-                   .OnComplete(Bind(this, [](StormCard& card) { card.Clear(); }));
+    m_Flight =
+        TweenPosition(transform, target, kSweepFlight).SetEase(Ease::Linear).OnComplete(Bind(this, [](StormCard& card) {
+            card.Clear();
+        }));
     PlayRotateTrigger();
 }
 

@@ -40,8 +40,8 @@ struct ComboTier {
 
 ComboTier TierOf(int combo) {
     if (combo <= 5) {
-        return {"Assets/Res/UI/Texture/Streak/Material/STREAK_X_b.mat", "Assets/Res/UI/Font/storm_font_blue.fontsettings",
-                "StreakTxt_Di"};
+        return {"Assets/Res/UI/Texture/Streak/Material/STREAK_X_b.mat",
+                "Assets/Res/UI/Font/storm_font_blue.fontsettings", "StreakTxt_Di"};
     }
     if (combo <= 10) {
         return {"Assets/Res/UI/Texture/Streak/Material/STREAK_X_z.mat", "Assets/Res/UI/Font/storm_font_zi.fontsettings",
@@ -310,8 +310,8 @@ void StormCardMgr::UpdateTopCard(int cardType, bool isInit) {
     const auto nameOf = [](const Handle<Image>& image) { return image ? image->Name() : std::string(); };
     Log::Info("UpdateTopCard, cardType:{0}, cardFront:{1}, frontRes:{2}, useCardRes:{3}", cardType,
               nameOf(FirstCardFront), frontRes, frontUse);
-    Log::Info("UpdateTopCard, cardType:{0}, CardFunc:{1}, funcRes:{2}, useCardRes:{3}", cardType,
-              nameOf(FirstCardFunc), funcRes, funcUse);
+    Log::Info("UpdateTopCard, cardType:{0}, CardFunc:{1}, funcRes:{2}, useCardRes:{3}", cardType, nameOf(FirstCardFunc),
+              funcRes, funcUse);
     const Owner owner(Handle<StormCardMgr>(this));
     if (FirstCardFront) KeyedBinders::LoadSprite(*FirstCardFront, frontUse, owner);
     if (FirstCardFunc) KeyedBinders::LoadSprite(*FirstCardFunc, funcUse, owner);
@@ -602,8 +602,7 @@ bool StormCardMgr::CallLuaGameplayInterface(const std::string& funcName, int arg
     return Ask(funcName, arguments);
 }
 
-bool StormCardMgr::CallLuaGameplayInterface(const std::string& funcName, int arg1, int arg2,
-                                            const std::string& arg3) {
+bool StormCardMgr::CallLuaGameplayInterface(const std::string& funcName, int arg1, int arg2, const std::string& arg3) {
     const Value arguments[] = {arg1, arg2, arg3};
     return Ask(funcName, arguments);
 }

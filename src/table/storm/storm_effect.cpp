@@ -66,7 +66,8 @@ void StormEffect::OnDestroy() {
 void StormAudio::Replay(int& handle, const std::string& path) {
     SoundGroup& sounds = SoundManager::freeSoundGroup();
     if (handle >= 0 && sounds.IsPlaying(handle)) sounds.StopSound(handle);
-    if (!path.empty()) handle = sounds.PlayOneShot2DSound(path, static_cast<int>(SoundManager::SoundEventPriority::NORMAL), {}, 1);
+    if (!path.empty())
+        handle = sounds.PlayOneShot2DSound(path, static_cast<int>(SoundManager::SoundEventPriority::NORMAL), {}, 1);
 }
 
 void StormAudio::PlayClickAudioByClickNum(int clickNum) {

@@ -139,8 +139,8 @@ TEST_F(PhysicsTest, SwitchingOffDeactivatingOrDestroyingEndsTheContactsAtOnceOld
         if (card && !card->Enabled()) {
             card->SetEnabled(true);
             Step();
-            EXPECT_THAT(Heard(), ElementsAre("card enter upper", "upper enter card", "card enter lower",
-                                             "lower enter card"));
+            EXPECT_THAT(Heard(),
+                        ElementsAre("card enter upper", "upper enter card", "card enter lower", "lower enter card"));
         }
         for (const auto& box : {card, upper, lower}) {
             if (box) Destroy(box->GetGameObject());

@@ -31,17 +31,19 @@ std::string Triggers(std::string_view kind) {
                              "SkillRotate02", "SkillHide", "Change"}) {
         list += Format(R"({0}["{1}", "Trigger"])", list.empty() ? "" : ", ", name);
     }
-    return Format(R"({{"type": "Animator", "controller": {{"parameters": [{0}], "layers": [{{"states": [{{"name": "{1}"}}]}}]}}}})",
-                  list, kind);
+    return Format(
+        R"({{"type": "Animator", "controller": {{"parameters": [{0}], "layers": [{{"states": [{{"name": "{1}"}}]}}]}}}})",
+        list, kind);
 }
 
 std::string Face(std::string_view name, std::string_view size) {
-    return Format(R"({{"name": "{0}", "rect": {{"sizeDelta": {1}}}, "components": [{{"type": "Image", "raycastTarget": false}}],
+    return Format(
+        R"({{"name": "{0}", "rect": {{"sizeDelta": {1}}}, "components": [{{"type": "Image", "raycastTarget": false}}],
         "children": [
           {{"name": "Func", "rect": {{"sizeDelta": [110, 140]}}, "components": [{{"type": "Image", "raycastTarget": false}}]}},
           {{"name": "Corner", "rect": {{"anchorMin": [0, 1], "anchorMax": [0, 1], "anchoredPosition": [28, -32], "sizeDelta": [34, 42]}},
            "components": [{{"type": "Image", "raycastTarget": false}}]}}]}})",
-                  name, size);
+        name, size);
 }
 
 std::string StormTemplate() {
@@ -195,10 +197,12 @@ ContentFiles Storm::Files() {
         files[Format("Assets/Res/Sound/Storm/{0}.wav", name)] = kiln::test::WaveFile(0.5f);
     }
     for (const char* tier : {"b", "z", "y"}) {
-        files[Format("Assets/Res/UI/Texture/Streak/Material/STREAK_X_{0}.mat", tier)] = R"({"shaderName": "UI/Default"})";
+        files[Format("Assets/Res/UI/Texture/Streak/Material/STREAK_X_{0}.mat", tier)] =
+            R"({"shaderName": "UI/Default"})";
     }
     const std::string font = ReadFile("/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf");
-    for (const char* tier : {"blue", "zi", "yellow"}) files[Format("Assets/Res/UI/Font/storm_font_{0}.fontsettings", tier)] = font;
+    for (const char* tier : {"blue", "zi", "yellow"})
+        files[Format("Assets/Res/UI/Font/storm_font_{0}.fontsettings", tier)] = font;
     files["Assets/Res/Fx/Storm/TopCard.prefab"] =
         R"({"rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
             "components": [{"type": "Image", "color": "#FFE86A50", "raycastTarget": false}]})";

@@ -10,8 +10,8 @@
 #include "platform/toolkit/canvas/canvas.h"
 #include "platform/toolkit/enabled_components.h"
 #include "platform/toolkit/events/execute_events.h"
-#include "platform/toolkit/events/raycaster.h"
 #include "platform/toolkit/events/pointer_tracker.h"
+#include "platform/toolkit/events/raycaster.h"
 #include "platform/toolkit/events/reused_list.h"
 
 namespace kiln {
