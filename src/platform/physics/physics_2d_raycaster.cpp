@@ -12,6 +12,7 @@ void Physics2DRaycaster::Raycast(Vector2 screenPoint, std::vector<RaycastResult>
     if (camera && (camera->targetTexture || !camera->PixelRect().Contains(screenPoint))) return;
     for (BoxCollider2D* const collider : BoxCollider2D::All()) {
         GameObject& object = collider->GetGameObject();
+        if ((static_cast<uint32_t>(eventMask) >> object.Layer() & 1) == 0) continue;
         if (camera && !camera->Sees(object.Layer())) continue;
         if (!collider->ContainsScreenPoint(screenPoint, camera.Get())) continue;
         const Vector3 world =
@@ -32,7 +33,9 @@ void Physics2DRaycaster::Raycast(Vector2 screenPoint, std::vector<RaycastResult>
     }
 }
 
-void Physics2DRaycaster::Describe(Class<Physics2DRaycaster>&) {}
+void Physics2DRaycaster::Describe(Class<Physics2DRaycaster>& type) {
+    type.StoredField("eventMask", &Physics2DRaycaster::eventMask);
+}
 
 KILN_CLASS(Physics2DRaycaster, Raycaster);
 

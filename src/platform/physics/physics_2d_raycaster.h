@@ -11,6 +11,9 @@ public:
     static void Describe(Class<Physics2DRaycaster>& type);
 
     void Raycast(Vector2 screenPoint, std::vector<RaycastResult>& results) override;
+
+    /// The layers whose colliders it hits: all but "Ignore Raycast", unless set otherwise.
+    int eventMask = ~(1 << 2);
 };
 
 }  // namespace kiln

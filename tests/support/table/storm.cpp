@@ -17,12 +17,13 @@ constexpr std::string_view kCamera = R"({"name": "StormCamera", "transform": {"l
     "components": [{"type": "Camera", "orthographicSize": 9.6, "backgroundColor": "#10162A"},
                    {"type": "Physics2DRaycaster"}]})";
 
-/// A trigger line across the board, from `low` to `high`.
+/// A trigger line across the board, from `low` to `high`, which taps pass through.
 std::string Line(std::string_view name, std::string_view kind, float low, float high) {
-    return Format(R"({{"name": "{0}", "rect": {{"anchoredPosition": [0, {1}], "sizeDelta": [1080, {2}]}},
+    return Format(
+        R"({{"name": "{0}", "layer": "Ignore Raycast", "rect": {{"anchoredPosition": [0, {1}], "sizeDelta": [1080, {2}]}},
                       "components": [{{"type": "BoxCollider2D", "size": [1080, {2}], "isTrigger": true}},
                                      {{"type": "{3}"}}]}})",
-                  name, (low + high) / 2, high - low, kind);
+        name, (low + high) / 2, high - low, kind);
 }
 
 std::string Triggers(std::string_view kind) {
