@@ -18,6 +18,8 @@
 #include "sdk/facade/operations.h"
 #include "sdk/facade/zeph_request_url_env_manager.h"
 #include "sdk/facade/zephsdk_api.h"
+#include "sdk/push/push_operations.h"
+#include "sdk/push/zeph_push_sdk.h"
 
 namespace zib::sdk {
 
@@ -132,6 +134,7 @@ void ZEPHSDKWrap::AttachListener() {
     Bridge()._jsBridgeCallAction.Set(event::Raise<event::Raw>(Key::WebJsCallBack));
     manager.Call("setZephWebJsBridgeCallListener",
                  proxy::OnZephWebJsBridgeCallListener(event::Raise<event::Raw>(Key::ZephWebJsCallBack)));
+    ZEPHPushSdk::Script::ZephPushSdk::Instance().SetReceivePushListener(PushReceiveHandler());
     manager.Call("setOnShowPrivacyViewListener",
                  proxy::OnShowPrivacyViewListener(event::RaiseWith(Key::OnPrivacyShow, std::nullopt)));
     manager.Call("setOnCheckAgeGateListener",
@@ -143,6 +146,7 @@ void ZEPHSDKWrap::InitSDK(const Text& gameId, const Text& gameKey, const Text&) 
         ZephRequestUrlEnvManager::Instance().SetRequestUrlEnv(ZephRequestUrlEnvManager::ApiEnv::PREVIEW);
     }
     Api().InitZephSdk(gameId, gameKey, event::Raise<event::Dictionary>(Key::InitSDKDone));
+    ZEPHPushSdk::Script::ZephPushSdk::Instance().InitConfig(gameId, gameKey);
 }
 
 void ZEPHSDKWrap::InitAppsFlyer() {
@@ -399,6 +403,7 @@ void ZEPHSDKWrap::Describe(Class<ZEPHSDKWrap>& type) {
         .Method("UpdateSDKLang", &W::UpdateSDKLang)
         .Method("UploadFile", &W::UploadFile);
     DescribeOperations(type);
+    DescribePushOperations(type);
 }
 KILN_CLASS(ZEPHSDKWrap);
 
