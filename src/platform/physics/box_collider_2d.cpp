@@ -30,6 +30,8 @@ private:
     struct Body {
         Rect before;
         Rect now;
+        /// Until its first step a collider sweeps nothing: where it was put before then is where it begins.
+        bool stepped = false;
     };
 
     struct Contact {
@@ -52,7 +54,8 @@ private:
     };
 
     static uint64_t KeyOf(const BoxCollider2D& a, const BoxCollider2D& b) {
-        const auto [low, high] = std::minmax(a.Serial(), b.Serial());
+        const uint64_t low = std::min(a.Serial(), b.Serial());
+        const uint64_t high = std::max(a.Serial(), b.Serial());
         return low << 32 | (high & 0xFFFFFFFF);
     }
 
@@ -96,7 +99,7 @@ Rect Physics2DWorld::PlaceOf(const BoxCollider2D& collider) const {
 void Physics2DWorld::Add(BoxCollider2D& collider) {
     const auto at = std::ranges::lower_bound(m_Colliders, collider.Serial(), {}, &BoxCollider2D::Serial);
     const Rect place = collider.Measure();
-    m_Bodies.insert(m_Bodies.begin() + (at - m_Colliders.begin()), Body{place, place});
+    m_Bodies.insert(m_Bodies.begin() + (at - m_Colliders.begin()), Body{place, place, false});
     m_Colliders.insert(at, &collider);
 }
 
@@ -149,8 +152,11 @@ std::vector<Physics2DWorld::Contact>::iterator Physics2DWorld::FindContact(uint6
 void Physics2DWorld::Step() {
     ++m_Steps;
     for (size_t i = 0; i < m_Colliders.size(); ++i) {
-        m_Bodies[i].before = m_Bodies[i].now;
-        m_Bodies[i].now = m_Colliders[i]->Measure();
+        Body& body = m_Bodies[i];
+        const Rect measured = m_Colliders[i]->Measure();
+        body.before = body.stepped ? body.now : measured;
+        body.now = measured;
+        body.stepped = true;
     }
 
     m_Reports.clear();

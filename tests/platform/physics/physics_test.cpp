@@ -114,6 +114,11 @@ TEST_F(PhysicsTest, ABoxThatCrossesATriggerWithinOneStepStillMeetsIt) {
     MoveTo(line, {0, 200});
     Step();
     EXPECT_THAT(Heard(), ElementsAre("line enter card", "card enter line", "line exit card", "card exit line"));
+    // Until its first step a new collider sweeps nothing: it begins where it was put.
+    const auto late = Box("late", {0, 0}, {20, 20});
+    MoveTo(late, {0, 900});
+    Step();
+    EXPECT_THAT(Heard(), IsEmpty());
 }
 
 TEST_F(PhysicsTest, SwitchingOffDeactivatingOrDestroyingEndsTheContactsAtOnceOldestFirst) {
