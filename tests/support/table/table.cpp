@@ -83,7 +83,9 @@ std::string Seat(int seat, std::string_view place, float turn, bool faceUp) {
         R"({{"name": "Seat{0}", "rect": {{"anchoredPosition": {1}, "sizeDelta": [600, 300]}},
              "transform": {{"localEulerAngles": [0, 0, {2}]}},
              "components": [{{"type": "PlayerTable", "SiteIdx": {0}, "IsBack": {3}, "NeedSort": {4},
-                              "CardScale": {5}, "IsShowCardsNum": {6}, {7}}}],
+                              "CardScale": {5}, "IsShowCardsNum": {6}, "CatchCardPivot": "#View{0}/Catch",
+                              "ChangeScoreEffPath": "Assets/Res/Fx/Seat/Score.prefab", "ChangeScoreOffset": [0, 40],
+                              {7}}}],
              "children": [{{"name": "Pivot", "rect": {{}}}}]}},
             {{"name": "View{0}", "rect": {{"anchoredPosition": {1}, "sizeDelta": [193, 193]}},
              "components": [{{"type": "PlayerView", "SiteId": {0},
@@ -92,10 +94,14 @@ std::string Seat(int seat, std::string_view place, float turn, bool faceUp) {
                               "BeChallengeZibFxPath": "Assets/Res/Fx/Seat/Challenged.prefab",
                               "CountDownFxPivot": "#View{0}/CountDown", "ZibStateFxPivot": "#View{0}/Zib",
                               "IceCreamEndPointPivot": "#View{0}/IceCream", "PassColorSpinePosPivot": "#View{0}/PassColor",
-                              "PassColorCardPivot": "#View{0}/PassCards", "BossSkillPivot": "#View{0}/Boss"}}],
+                              "PassColorCardPivot": "#View{0}/PassCards", "BossSkillPivot": "#View{0}/Boss",
+                              "InteractiveSendPivot": "#View{0}/Send", "InteractiveReceivePivot": "#View{0}/Receive"}}],
              "children": [{{"name": "CountDown", "rect": {{}}}}, {{"name": "Zib", "rect": {{}}}},
                           {{"name": "IceCream", "rect": {{}}}}, {{"name": "PassColor", "rect": {{}}}},
-                          {{"name": "PassCards", "rect": {{}}}}, {{"name": "Boss", "rect": {{}}}}]}})",
+                          {{"name": "PassCards", "rect": {{}}}}, {{"name": "Boss", "rect": {{}}}},
+                          {{"name": "Send", "rect": {{"anchoredPosition": [0, 60]}}}},
+                          {{"name": "Receive", "rect": {{"anchoredPosition": [0, -60]}}}},
+                          {{"name": "Catch", "rect": {{"anchoredPosition": [0, 360]}}}}]}})",
         seat, place, turn, faceUp ? "false" : "true", faceUp ? "true" : "false", faceUp ? 1 : 0.6,
         faceUp ? "false" : "true", kFlightSettings);
 }
@@ -112,7 +118,12 @@ std::string TableTemplate() {
               "MidBuffBackPivot": "#MidBack", "MidBuffForwardPivot": "#MidForward",
               "PlayCardEffectPivot": "#PlayEffects", "BgAnimation": "#Felt:Animation",
               "SelfCardCtrlPivot": "#SelfCtrl", "SelfCardCtrlBtnLeft": "#SelfCtrl/Left",
-              "SelfCardCtrlBtnRight": "#SelfCtrl/Right", "CardSortMap": [{{"key": 13, "Value": 600}}]}},
+              "SelfCardCtrlBtnRight": "#SelfCtrl/Right", "CardSortMap": [{{"key": 13, "Value": 600}}],
+              "InteractiveControlPivot": "#Interactive",
+              "PassColorPivot": "#PassColor", "PassColorAnim": "#PassColor:Animation",
+              "PassColorSpineGo": "#PassColor/Spine",
+              "backAnimInfo": {{"upTime": 0.2, "downTime": 0.1, "animTime": 0.1, "nextStep": 0.05,
+                               "gatherWait": 0.1, "offestY": 20}}}},
              {{"type": "CardEffect",
               "EffectRefMap": {{"110": {{"DiscardTimelinePath": "Assets/Res/Fx/Table/Play.asset"}},
                                "111": {{"DiscardTimelinePath": "Assets/Res/Fx/Table/Play.asset"}},
@@ -141,12 +152,19 @@ std::string TableTemplate() {
                "children": [{{"name": "Anchor", "rect": {{"sizeDelta": [120, 190]}}}}, {{"name": "Traps", "rect": {{}}}}]}},
               {{"name": "Discard", "rect": {{"anchoredPosition": [140, 60], "sizeDelta": [148, 235]}}}},
               {{"name": "DiscardAll", "rect": {{}}}}, {{"name": "DiscardFly", "rect": {{"anchoredPosition": [140, 60]}}}},
+              {{"name": "PassColor", "rect": {{}},
+               "components": [{{"type": "Animation", "clips": [{{"name": "DrawCardPivot_Defult", "length": 0.1}},
+                   {{"name": "DrawCardPivot_Move", "length": 0.3}}, {{"name": "DrawCardPivot_Move02", "length": 0.3}}]}}],
+               "children": [{{"name": "Spine", "rect": {{}}}}]}},
               {{"name": "DrawColor", "rect": {{"sizeDelta": [600, 235]}}}},
               {{"name": "MidBack", "rect": {{}}}}, {{"name": "MidForward", "rect": {{}}}},
               {{"name": "PlayEffects", "rect": {{}}}},
               {{"name": "Hosts", "children": [{{"name": "Discard"}}, {{"name": "AddCard"}}, {{"name": "ChangeColor"}},
                                             {{"name": "ChooseColor"}}, {{"name": "Zib"}}, {{"name": "Finish"}},
                                             {{"name": "Buff"}}, {{"name": "Boss"}}]}},
+              {{"name": "Interactive", "rect": {{"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}},
+               "children": [{{"name": "InteractiveControlPoint13", "rect": {{"anchoredPosition": [400, 70]}}}},
+                            {{"name": "InteractiveControlPoint24", "rect": {{"anchoredPosition": [0, 500]}}}}]}},
               {{"name": "SelfCtrl", "active": false, "rect": {{"anchoredPosition": [0, -440]}},
                "children": [{{"name": "Left", "rect": {{"anchoredPosition": [-300, 0]}}}},
                             {{"name": "Right", "rect": {{"anchoredPosition": [300, 0]}}}}]}},
@@ -197,7 +215,25 @@ ContentFiles Table::Files() {
              "children": [{"name": "Body", "rect": {}, "children": [{"name": "Image", "rect": {},
                                                     "components": [{"type": "Image", "raycastTarget": false}]}]}]})"},
         {"Assets/Res/Fx/Table/Play.asset", kEmptyTimeline},
+        {"Assets/Res/Fx/Table/Heart.prefab",
+         R"({"rect": {"sizeDelta": [40, 40]}, "components": [{"type": "Image", "color": "#FF3366"}, {"type": "BezierMove"}]})"},
+        {"Assets/Res/Fx/Table/HeartHit.prefab",
+         R"({"rect": {"sizeDelta": [80, 80]}, "components": [{"type": "Image"}]})"},
+        {"Assets/Res/Fx/Table/Glow.prefab",
+         R"({"rect": {"sizeDelta": [60, 60]},
+             "components": [{"type": "Image", "color": "#FFFF0080", "raycastTarget": false},
+                            {"type": "GameEffRecover", "resPath": "Assets/Res/Fx/Table/Glow.prefab",
+                             "pos": [5, 6, 0], "euler": [0, 0, 30], "scal": [2, 2, 1], "animObj": "#Anim",
+                             "animTyp": "animator", "animName": "Shine", "framEffIdParam": "PlayEffectFrame_EffectIns"}],
+             "children": [{"name": "Anim", "rect": {}, "components": [{"type": "Animator", "controller":
+               {"layers": [{"states": [{"name": "Idle"}, {"name": "Shine"}]}]}}]}]})"},
         {"Assets/Res/Fx/Seat/CountDown.prefab", Effect("#FFFFFF")},
+        {"Assets/Res/Fx/Seat/Score.prefab",
+         R"({"rect": {}, "children": [{"name": "Glow", "rect": {}},
+                                      {"name": "Number", "rect": {"sizeDelta": [200, 60]},
+                                       "components": [{"type": "UIText", "fontSize": 40}]}],
+             "components": [{"type": "EffectAutoDestroy", "duration": 3}]})"},
+        {"Assets/Res/UI/Prefab/Fx/MirrorCard/Prefab/MirrorCard_CenterHint.prefab", Effect("#FFFFFF80")},
         {"Assets/Res/Fx/ZibPlay/Common/Prefab/Card_FeedBack.prefab", Effect("#FFFFFF80")},
         {"Assets/Res/Fx/Card/Coins.prefab", Effect("#FFD700", R"(, {"type": "EffectAutoDestroy", "duration": 1})")},
         {"Assets/Res/Fx/Card/CoinText.prefab",
@@ -208,13 +244,18 @@ ContentFiles Table::Files() {
         {"Assets/Res/Fx/CheckMark/Prefab/CheckMark.prefab",
          R"({"rect": {}, "children": [{"name": "Mark", "rect": {}, "components": [{"type": "Animation", "clips": [
              {"name": "CheckMark_In", "length": 0.2}, {"name": "CheckMark_Out", "length": 0.2}]}]}]})"},
-        {"Assets/Res/Timeline/ZibPlay/BossSkill/CrapSkill2_ShouJi.asset", kEmptyTimeline},
-        {"Assets/Res/Timeline/ZibPlay/BossSkill/CrapSkill2_Hui.asset", kEmptyTimeline},
         {"Assets/Res/Fx/Seat/Zib.prefab", Effect("#FF8800")},
         {"Assets/Res/Fx/Seat/Challenged.prefab",
          R"({"children": [{"name": "Pivot", "components": [{"type": "Animator", "controller":
              {"parameters": [["Win", "Trigger"]], "layers": [{"states": [{"name": "Idle"}]}]}}]}]})"},
     };
+    // The crab's timelines, told apart by their lengths: 1, 2 and 3 s.
+    int length = 0;
+    for (const char* skill : {"CrapSkill2_ShouJi", "CrapSkill2_Hui", "CrapSkill2_Xiaomifeng"}) {
+        files[kiln::Format("Assets/Res/Timeline/ZibPlay/BossSkill/{0}.asset", skill)] = kiln::Format(
+            R"({{"type": "TimelineScriptObject", "m_WrapMode": "Hold", "m_Playable": {{"duration": {0}, "tracks": []}}}})",
+            ++length);
+    }
     for (int variant = 1; variant <= 4; ++variant) {
         files[kiln::Format("Assets/Res/Fx/Card/Jelly{0}.mat", variant)] = R"({"shaderName": "UI/Default"})";
         files[kiln::Format("Assets/Res/Fx/ZibPlay/Dandelion_Effects/prefab/PuGongYin_Player0{0}.prefab", variant)] =
