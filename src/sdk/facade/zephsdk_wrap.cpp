@@ -2,7 +2,6 @@
 
 #include <array>
 #include <charconv>
-#include <regex>
 
 #include "core/config/game_util.h"
 #include "core/log/debugger.h"
@@ -13,6 +12,7 @@
 #include "sdk/android/android_class_utils.h"
 #include "sdk/android/proxies.h"
 #include "sdk/android/zeph_android_sdk.h"
+#include "sdk/common/log_mask.h"
 #include "sdk/common/zeph_sdk_dispatcher.h"
 #include "sdk/facade/event_text.h"
 #include "sdk/facade/operations.h"
@@ -42,14 +42,6 @@ ZephAndroidSDK& Bridge() {
 }
 ZEPHSDKAPI& Api() {
     return ZEPHSDKAPI::Instance();
-}
-
-/// The event's text as the log may show it: the account's and the channel's tokens are masked.
-std::string ForLog(const Text& text) {
-    if (!text) return {};
-    if (text->find("token") == std::string::npos && text->find("sessionID") == std::string::npos) return *text;
-    static const std::regex kSecret(R"rx("(token|sessionID)"(\s*):(\s*)"(?:[^"\\]|\\.)*")rx");
-    return std::regex_replace(*text, kSecret, R"("$1"$2:$3"***")");
 }
 
 /// Raises "LoginDone"; a successful login first asks for the orders that an earlier run left open.
@@ -106,7 +98,7 @@ void ZEPHSDKWrap::SetZEPHSDKEventHandler(Function handler) {
 }
 
 void ZEPHSDKWrap::ZEPHSDKEvent(const std::string& eventKey, const Text& rawResult) {
-    Debugger::Log("ZEPHSDKEvent: " + eventKey + "; " + ForLog(rawResult));
+    Debugger::Log("ZEPHSDKEvent: " + eventKey + "; " + MaskSecrets(rawResult));
     if (!m_HasHandler.load(std::memory_order_acquire)) return;
     if (IsMainThread()) {
         RaiseOnMainThread(eventKey, rawResult);

@@ -96,7 +96,10 @@ std::string Seat(int seat, std::string_view place, float turn, bool faceUp) {
                               "IceCreamEndPointPivot": "#View{0}/IceCream", "PassColorSpinePosPivot": "#View{0}/PassColor",
                               "PassColorCardPivot": "#View{0}/PassCards", "BossSkillPivot": "#View{0}/Boss",
                               "InteractiveSendPivot": "#View{0}/Send", "InteractiveReceivePivot": "#View{0}/Receive"}}],
-             "children": [{{"name": "CountDown", "rect": {{}}}}, {{"name": "Zib", "rect": {{}}}},
+             "children": [{{"name": "HeadFx", "rect": {{}}}},
+                          {{"name": "HeadAnim", "rect": {{}}, "components": [{{"type": "Animation",
+                            "playAutomatically": false, "clip": {{"name": "Nod", "length": 5}}}}]}},
+                          {{"name": "CountDown", "rect": {{}}}}, {{"name": "Zib", "rect": {{}}}},
                           {{"name": "IceCream", "rect": {{}}}}, {{"name": "PassColor", "rect": {{}}}},
                           {{"name": "PassCards", "rect": {{}}}}, {{"name": "Boss", "rect": {{}}}},
                           {{"name": "Send", "rect": {{"anchoredPosition": [0, 60]}}}},
@@ -109,6 +112,23 @@ std::string Seat(int seat, std::string_view place, float turn, bool faceUp) {
 std::string TableTemplate() {
     std::string seats = Seat(1, "[0, -620]", 0, true) + "," + Seat(2, "[420, 80]", 90, false) + "," +
                         Seat(3, "[0, 760]", 180, false) + "," + Seat(4, "[-420, 80]", -90, false);
+    // The effect player's timelines bind their references under the table.
+    std::string hosts;
+    for (const char* host : {"Discard", "AddCard", "ChangeColor", "ChooseColor", "Zib", "Finish", "Buff", "Boss"}) {
+        hosts += kiln::Format(
+            R"({0}{{"name": "{1}", "components": [{{"type": "PlayableDirectorListener", "BindRoot": "#"}}]}})",
+            hosts.empty() ? "" : ",", host);
+    }
+    // The diving course's piles, each with its anchor and clown marker.
+    std::string piles;
+    for (int pile = 1; pile <= 4; ++pile) {
+        piles += kiln::Format(
+            R"({0}{{"name": "Pile{1}", "rect": {{"anchoredPosition": [{2}, 60]}}, "children": [
+                   {{"name": "Anchor", "rect": {{}}}},
+                   {{"name": "Clown", "rect": {{}}, "children": [{{"name": "Text", "rect": {{}},
+                     "components": [{{"type": "Text"}}]}}]}}]}})",
+            pile == 1 ? "" : ",", pile, -300 + 120 * pile);
+    }
     return kiln::Format(
         R"({{"name": "Table", "rect": {{"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}},
             "components": [{{"type": "CardTableMgr", "CardTemplate": "#CardTemplate:Card", "CardObjPoolNode": "#Pool",
@@ -140,7 +160,12 @@ std::string TableTemplate() {
               "DiscardTimelineObject": "#Hosts/Discard", "ForceAddCardTimelineObject": "#Hosts/AddCard",
               "ChangeColorTimelineObject": "#Hosts/ChangeColor", "ChooseColorTimelineObject": "#Hosts/ChooseColor",
               "ZibStateTimelineObject": "#Hosts/Zib", "FinishEffectTimelineObject": "#Hosts/Finish",
-              "BuffEffTimeLineObject": "#Hosts/Buff", "BossSkillEffTimelineObject": "#Hosts/Boss"}}],
+              "BuffEffTimeLineObject": "#Hosts/Buff", "BossSkillEffTimelineObject": "#Hosts/Boss",
+              "DirectArrow": "#Arrow", "TriangleFxPivot": "#Triangle",
+              "TriangleFxPath": ["Assets/Res/Fx/Table/Triangle1.prefab", "Assets/Res/Fx/Table/Triangle2.prefab",
+                                 "Assets/Res/Fx/Table/Triangle3.prefab", "Assets/Res/Fx/Table/Triangle4.prefab"],
+              "PlayerHeadFxPivots": ["#View1/HeadFx", "#View2/HeadFx", "#View3/HeadFx", "#View4/HeadFx"],
+              "PlayerHeadAnimPivots": ["#View1/HeadAnim", "#View2/HeadAnim", "#View3/HeadAnim", "#View4/HeadAnim"]}}],
             "children": [
               {{"name": "Felt", "rect": {{"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}},
                "components": [{{"type": "Image", "color": "#1E5E3A", "raycastTarget": false}},
@@ -159,9 +184,14 @@ std::string TableTemplate() {
               {{"name": "DrawColor", "rect": {{"sizeDelta": [600, 235]}}}},
               {{"name": "MidBack", "rect": {{}}}}, {{"name": "MidForward", "rect": {{}}}},
               {{"name": "PlayEffects", "rect": {{}}}},
-              {{"name": "Hosts", "children": [{{"name": "Discard"}}, {{"name": "AddCard"}}, {{"name": "ChangeColor"}},
-                                            {{"name": "ChooseColor"}}, {{"name": "Zib"}}, {{"name": "Finish"}},
-                                            {{"name": "Buff"}}, {{"name": "Boss"}}]}},
+              {{"name": "Hosts", "children": [{2}]}},
+              {{"name": "Arrow", "rect": {{}}, "components": [{{"type": "Animator", "controller": {{"parameters": [
+                 ["Direction", "Bool"], ["Color", "Int"]], "layers": [{{"states": [{{"name": "Idle"}}]}}]}}}}]}},
+              {{"name": "ChooseColorFx", "rect": {{}}, "children": [{{"name": "Chooser", "rect": {{}},
+                 "components": [{{"type": "Animator", "controller": {{"parameters": [["SelectedColor", "Int"],
+                   ["ChooseColor", "Trigger"], ["TimeoutTip", "Trigger"]], "layers": [{{"states": [{{"name": "Idle"}}]}}]}}}}]}}]}},
+              {{"name": "Triangle", "rect": {{}}}},
+              {{"name": "Dive", "rect": {{}}, "children": [{3}]}},
               {{"name": "Interactive", "rect": {{"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}},
                "children": [{{"name": "InteractiveControlPoint13", "rect": {{"anchoredPosition": [400, 70]}}}},
                             {{"name": "InteractiveControlPoint24", "rect": {{"anchoredPosition": [0, 500]}}}}]}},
@@ -172,7 +202,7 @@ std::string TableTemplate() {
               {1}]}})",
         kiln::ReplaceAll(kiln::ReplaceAll(kCard, R"("name": "Card",)", R"("name": "CardTemplate",)"), "#~",
                          "#CardTemplate"),
-        seats);
+        seats, hosts, piles);
 }
 
 /// An effect: a tinted rectangle, with an animator on its first child for those that the card drives.
@@ -234,6 +264,10 @@ ContentFiles Table::Files() {
                                        "components": [{"type": "UIText", "fontSize": 40}]}],
              "components": [{"type": "EffectAutoDestroy", "duration": 3}]})"},
         {"Assets/Res/UI/Prefab/Fx/MirrorCard/Prefab/MirrorCard_CenterHint.prefab", Effect("#FFFFFF80")},
+        {"Assets/Res/Fx/Table/IceCreamSkip.prefab",
+         R"({"rect": {"sizeDelta": [40, 40]}, "components": [{"type": "BezierMove"}],
+             "children": [{"name": "Anim", "rect": {}, "components": [{"type": "Animator", "controller":
+               {"parameters": [["SkipSiteID", "Int"], ["Skip", "Trigger"]], "layers": [{"states": [{"name": "Idle"}]}]}}]}]})"},
         {"Assets/Res/Fx/ZibPlay/Common/Prefab/Card_FeedBack.prefab", Effect("#FFFFFF80")},
         {"Assets/Res/Fx/Card/Coins.prefab", Effect("#FFD700", R"(, {"type": "EffectAutoDestroy", "duration": 1})")},
         {"Assets/Res/Fx/Card/CoinText.prefab",
