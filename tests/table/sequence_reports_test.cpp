@@ -56,5 +56,29 @@ TEST_F(SequenceReportTest, ADrawReportsOnceForItsBatchWithItsCause) {
     EXPECT_EQ(Lua("return hands[1]:GetHandCardCt()").As<int>(), 4);
 }
 
+// A pass reports when its cards reach the middle, and again when they have entered the receiving hand.
+TEST_F(SequenceReportTest, APassReportsInTheMiddleAndInTheReceivingHand) {
+    Deal(2, {110, 202, 301}, 20);
+    Deal(3, {111}, 30);
+    Lua("hands[2]:DoPassColorOpt(3, 0, {[21] = true})");
+    StepSeconds(3);
+    EXPECT_EQ(Reports(), "OnStateAnimEnd");
+    Lua("hands[3]:DoPassColorCardEnter2Hand({21}, false)");
+    StepSeconds(2);
+    EXPECT_EQ(Reports(), "OnStateAnimEnd");
+    EXPECT_EQ(Lua("return hands[3]:GetHandCardCt()").As<int>(), 2);
+}
+
+TEST_F(SequenceReportTest, ReturnedCardsReportAsADrawWithTheirReason) {
+    Lua(R"(for i, type in ipairs({110, 202, 301, 312}) do
+               mgr:DespawnCard(hands[3]:SpawnCard(Card(type, 60 + i, 3), true, false))
+           end
+           mgr:CheckUnUsedCards({62})
+           hands[2]:DoBackCards(0, false, 5))");
+    StepSeconds(4);
+    EXPECT_EQ(Reports(), "OnStateAnimEnd:2:5");
+    EXPECT_EQ(Lua("return hands[2]:GetHandCardCt()").As<int>(), 1);
+}
+
 }  // namespace
 }  // namespace zib::test
