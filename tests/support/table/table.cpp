@@ -19,7 +19,8 @@ constexpr std::string_view kCard = R"(
        {"type": "Animator", "controller": {"parameters": [
           ["Init", "Trigger"], ["Catch", "Trigger"], ["CardNum", "Trigger"], ["PlayRetrunRotPos3", "Trigger"],
           ["PlayRetrunRotPos4", "Trigger"], ["PlayCardTimeoutTip", "Trigger"], ["LeavePlayCardTimeoutTip", "Bool"],
-          ["IsFromMiddle", "Bool"], ["IsDragPlay", "Bool"], ["ScaleHide", "Bool"], ["SiteIdx", "Int"]],
+          ["IsFromMiddle", "Bool"], ["IsDragPlay", "Bool"], ["ScaleHide", "Bool"], ["SiteIdx", "Int"],
+          ["ChangeCardState", "Int"], ["OctopusesSkill", "Trigger"]],
           "layers": [{"states": [{"name": "Idle"}]}]}},
        {"type": "Card", "RtSelf": "#~:RectTransform", "RealButton": "#~:Button", "_dragThreshold": 150,
         "ImgFront": "#~/Front:Image", "ImgFunc": "#~/Front/Func:Image", "ImgCorner": "#~/Front/Corner:Image",
