@@ -24,7 +24,7 @@ constexpr std::string_view kCard = R"(
        {"type": "Card", "RtSelf": "#~:RectTransform", "RealButton": "#~:Button", "_dragThreshold": 150,
         "ImgFront": "#~/Front:Image", "ImgFunc": "#~/Front/Func:Image", "ImgCorner": "#~/Front/Corner:Image",
         "ImgBack": "#~/Back:Image", "ImgHighlight": "#~/Highlight:Image", "blackTopMask": "#~/Mask",
-        "BuffParent": "#~/Buffs", "TxtCardsNum": "#~/Count:Text", "LuckyFlag": "#~/Lucky",
+        "BuffParent": "#~/Buffs", "BackFxTrans": "#~/BackFx", "TopFxTrans": "#~/TopFx", "TxtCardsNum": "#~/Count:Text", "LuckyFlag": "#~/Lucky",
         "LuckyEff": "Assets/Res/Fx/Card/Lucky.prefab", "HungrySeagullFlag": "#~/Seagull", "BingoFlag": "#~/Bingo",
         "IceCreamBuffFx": "Assets/Res/Fx/Card/IceCream.prefab", "ConvertCoinTxt": "Assets/Res/Fx/Card/CoinText.prefab",
         "ConvertCoinEff": "Assets/Res/Fx/Card/Coins.prefab", "JellyFxPath": "Assets/Res/Fx/Card/Jellyfish.prefab",
@@ -56,7 +56,8 @@ constexpr std::string_view kCard = R"(
        {"name": "Seagull", "active": false, "rect": {"anchoredPosition": [-50, 90], "sizeDelta": [30, 30]}},
        {"name": "Bingo", "active": false, "rect": {"anchoredPosition": [0, 90], "sizeDelta": [30, 30]}},
        {"name": "LeftMark", "active": false, "rect": {"anchoredPosition": [-64, 0], "sizeDelta": [20, 235]}},
-       {"name": "RightMark", "active": false, "rect": {"anchoredPosition": [64, 0], "sizeDelta": [20, 235]}}]})";
+       {"name": "RightMark", "active": false, "rect": {"anchoredPosition": [64, 0], "sizeDelta": [20, 235]}},
+       {"name": "BackFx", "rect": {}}, {"name": "TopFx", "rect": {}}]})";
 
 /// The times and paths of a seat's flights. Each kind of play has a time of its own, so that a test can tell them
 /// apart; the draws go straight into the middle row and along a curve into the hand.
@@ -247,6 +248,9 @@ ContentFiles Table::Files() {
         {"Assets/Res/Fx/Table/Play.asset", kEmptyTimeline},
         {"Assets/Res/Fx/Table/Heart.prefab",
          R"({"rect": {"sizeDelta": [40, 40]}, "components": [{"type": "Image", "color": "#FF3366"}, {"type": "BezierMove"}]})"},
+        {"Assets/Res/Fx/Table/SlowHeart.prefab",
+         R"({"rect": {"sizeDelta": [40, 40]}, "components": [{"type": "Image"}, {"type": "BezierMove"},
+             {"type": "TwynnCurveEntity", "curves": [[[0, 0, 0, 0], [0.9, 0, 0, 0], [1, 1, 0, 0]]]}]})"},
         {"Assets/Res/Fx/Table/HeartHit.prefab",
          R"({"rect": {"sizeDelta": [80, 80]}, "components": [{"type": "Image"}]})"},
         {"Assets/Res/Fx/Table/Glow.prefab",
