@@ -104,8 +104,7 @@ StatusDictionary ZephAndroidSDK::GetUserInfo() const {
     return User::FormatAndroidJavaObjUser(_zephSdkApiManager.Call<JavaObject>("getUserInfo")).ToDictionary(false);
 }
 
-void ZephAndroidSDK::InitWordFilter(
-    Callback<void(int32_t, int32_t, const std::optional<std::string>&)> callback) {
+void ZephAndroidSDK::InitWordFilter(Callback<void(int32_t, int32_t, const std::optional<std::string>&)> callback) {
     _zephSdkApiManager.Call("initWordFilter", _gameMainActivity, proxy::OnWordFilterCallback(std::move(callback)));
 }
 

@@ -30,7 +30,7 @@ JavaObject Bitmap(const std::string& bytes) {
 
 /// Hands the one share listener to the SDK again, with `slot` holding the taker of this share's outcome.
 template <class Slot, class Taker>
-void SetShareAction(Slot FacebookShareActions::* slot, Taker taker) {
+void SetShareAction(Slot FacebookShareActions::*slot, Taker taker) {
     ZephAndroidSDK& bridge = Bridge();
     (bridge.ShareActions().*slot).Set(std::move(taker));
     Sdk("setFacebookShareListener", bridge.ShareListener());
