@@ -99,11 +99,11 @@ void IdleTable(benchmark::State& state) {
     }
     client.content.FinishLoads();
     client.Step(10);
-    const uint64_t moved = World::MovementCount();
+    const uint64_t moved = World::Moves().Count();
     const uint64_t restructured = World::RestructuringCount();
     const kiln::test::AllocationCounter allocations(state);
     for (auto _ : state) client.Step();
-    state.counters["movements"] = static_cast<double>(World::MovementCount() - moved);
+    state.counters["movements"] = static_cast<double>(World::Moves().Count() - moved);
     state.counters["restructurings"] = static_cast<double>(World::RestructuringCount() - restructured);
 }
 BENCHMARK(IdleTable)->Iterations(300);

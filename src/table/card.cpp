@@ -577,6 +577,7 @@ void Card::OnGivenBackToPool() {
     }
     if (_bezierMove) _bezierMove->StopMove();
     CancelTimeoutTip();
+    CancelTimer(m_LandingTimer);
     UnloadAllEffects();
     _mirrorAnimator = nullptr;
     SetTopLayer(true, "Dialog", kOwnOrder);
@@ -681,6 +682,7 @@ void Card::Describe(Class<Card>& type) {
         .Method("DoSeaGullSkillAnim", &Card::DoSeaGullSkillAnim)
         .Method("DoOctopusesSkillAnim", &Card::DoOctopusesSkillAnim);
     DescribeEffects(type);
+    DescribeFlights(type);
 }
 
 KILN_ENUM(EnumCardState, InInit, InCatch2See, InHand, Raised, PreDiscarded, Discarded, Dragging, Tween2Table,

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -117,8 +118,37 @@ public:
     void HideCardContractFxPivot();
     void UnloadAllCardContractFx();
 
+    // Flights. Times are seconds, places are anchored positions in the card's parent.
+    /// Shows the card and hides its edge markers.
+    void PrePlayCardOption();
+    /// Sets out for the pile before the play is confirmed; the card rests there until `DiscardSelf` lands it.
+    void PreDiscardSelf(bool isDiscardAll, bool isFunctionCard, float fixDuration);
+    /// Plays the card onto the pile. After a pre-play it starts no flight: it lands when the pre-play's would end.
+    void DiscardSelf(bool isDiscardAll, bool isFunctionCard, float fixDuration, bool realDespawn, bool hasPrePlayed,
+                     const std::optional<kiln::Curve>& moveCure, int playCardIndex, EnumBuff buff);
+    /// How much longer the last card's flight takes than a play, plus half a second.
+    float GetLastCardMoveOffsetTime(bool isFunctionCard) const;
+    kiln::Routine ShowLastCardEff(float showDelay, float destoryDely);
+    void SetLastCardEndView();
+    /// Lands the floating last card of a discard-all.
+    void OnDiscardFloatingEnd();
+    /// Moves into slot `idx` of a row of `ct` cards across the middle.
+    void DiscardAllMove2Center(int idx, int ct, float scale, float t, float posY, float targetScale,
+                               const std::optional<kiln::Curve>& curve, const std::string& endAnimTrigger);
+    /// The same for a pass of colours; a card whose object is inactive stays where it is.
+    void PassColorAllMove2Center(int idx, int ct, float scale, float t, float posY, float targetScale,
+                                 const std::optional<kiln::Curve>& curve, const std::string& endAnimTrigger);
+    /// Sends the chain buff's seed flying off the card after `delay`.
+    kiln::Routine DoChainFly(float delay);
     /// Sends the card to its place in the hand. A card still flying in keeps the rest of its flight time.
     void ArrangeSelf(kiln::Vector3 angle, kiln::Vector3 pos, float duration, bool active);
+    /// Flies into slot `cardIdx` of `ct` in the hand, or of the middle row for `PipeToMid`.
+    void Move2PlayerTable(int cardIdx, int ct, float duration, bool isConfirmKeep, MoveToTableType moveType,
+                          float offestY, bool isLast, bool forbidState);
+    /// Puts the card into the small row at its seat's head.
+    void Set2PlayHeadTable(int cardIdx, int ct);
+    void CardConvertCoin(int idx, bool showCoin, float delay);
+    kiln::Routine ConvertCoin(int idx, bool showCoin, float delay);
 
     // Animator moves.
     void PlayCardInit();
@@ -318,6 +348,7 @@ private:
     using EffectArrival = kiln::Callback<void(Card& self, int id, kiln::GameObject& effect)>;
 
     static void DescribeEffects(kiln::Class<Card>& type);
+    static void DescribeFlights(kiln::Class<Card>& type);
 
     void OnWake() override;
     void OnDestroy() override;
@@ -358,6 +389,20 @@ private:
                       uint32_t lifeTime);
     void LoadFace(kiln::Handle<kiln::Image> image, const std::string& name);
     void LoadSpriteOnce(const kiln::Handle<kiln::Image>& image, const std::string& path);
+    /// The play flight's steps that the pre-play shares; `confirmed` ends it in the landing.
+    void FlyToPile(bool isDiscardAll, bool isFunctionCard, float fixDuration,
+                   const std::optional<kiln::Curve>& moveCure, bool confirmed);
+    /// The end of a confirmed play flight.
+    void OnPlayLanded();
+    /// The end of a flight into a hand, run even for a destroyed card.
+    void _OnMoveScaleEnd(bool isBack, MoveToTableType moveType, bool forbidState, bool isLast);
+    void MoveToRow(int idx, int ct, float scale, float t, float posY, float targetScale,
+                   const std::optional<kiln::Curve>& curve, const std::string& endAnimTrigger, bool isDiscardAll);
+    /// Ends the moves that the card's earlier flights and layouts have going, without their completions.
+    void StopFlights();
+    /// Starts the mover on a fresh path: no end action, curve or easing of an earlier move stays.
+    void StartBezier(kiln::Vector3 from, kiln::Vector3 to, float milliseconds, const std::optional<kiln::Curve>& curve,
+                     std::optional<kiln::Vector2> timeCurvePoint, kiln::Action onEnd);
     kiln::Animator* CardAnimator() const;
     void SetTrigger(kiln::AnimatorId name) const;
     void SetBool(kiln::AnimatorId name, bool value) const;
@@ -400,6 +445,8 @@ private:
     /// The timers that remove the extra and the boss-skill effects; 0 for none.
     int m_ExFxTimer = 0;
     int m_BossSkillFxTimer = 0;
+    /// The timer that lands a pre-played card; 0 for none.
+    int m_LandingTimer = 0;
     /// Buffs whose effect has been asked for and has not arrived, by the id of the request.
     std::map<EnumBuff, int> m_PendingBuffFx;
     /// The ice-cream effect on its way; 0 for none.

@@ -630,6 +630,9 @@ void PlayerTable::Describe(Class<PlayerTable>& type) {
         .Method("SetCardFlipOver", &P::SetCardFlipOver)
         .Method("LeavePlay", &P::LeavePlay)
         .Method("ClearHandsCard", &P::ClearHandsCard);
+    DescribeDrawing(type);
+    DescribePlaying(type);
+    DescribeSkills(type);
 }
 
 KILN_CLASS(PlayerTable, Behaviour);

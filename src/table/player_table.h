@@ -69,6 +69,22 @@ public:
     void CheckBuffAnim(const kiln::Handle<Card>& card, EnumBuff buff, float delay, BuffAnimTyp animType,
                        bool isNewCard);
 
+    // Drawing.
+    /// The Bezier control data of a flight kind; null, with an error, when the seat has none.
+    const CardBezierFlyCtrlData* GetBezierInfo(MoveToTableType moveType) const;
+
+    // Playing.
+    /// A card's flight to the pile has begun: it leaves the hand, and the pile takes it.
+    void OnCardPlay(const kiln::Handle<Card>& card, bool realDespawn);
+    void RemoveOnHnadCard(const kiln::Handle<Card>& card);
+
+    // Boss skills on the hand: the crab's forbid on drawn cards.
+    /// Tells the scripts that the crab takes a hand card.
+    void RemoveLuaOnHandCard(const kiln::Handle<Card>& card);
+    void RemoveAndDestroyOnHandCard(const kiln::Handle<Card>& card, bool isLast);
+    /// Plays the crab's collect after `delay`.
+    void DelayToShow(float delay, bool isLast);
+
     // Queries.
     kiln::Handle<Card> PeekCard(int cardUid) const;
     kiln::Handle<kiln::GameObject> PeekCardByIdx(int idx) const;
@@ -145,6 +161,10 @@ private:
 
     static inline std::map<int, kiln::Handle<PlayerTable>> playerTabList;
 
+    static void DescribeDrawing(kiln::Class<PlayerTable>& type);
+    static void DescribePlaying(kiln::Class<PlayerTable>& type);
+    static void DescribeSkills(kiln::Class<PlayerTable>& type);
+
     void OnWake() override;
 
     /// Whether card `i` of `hand` lies stacked on the card before it, in a collapsed run.
@@ -161,6 +181,9 @@ private:
     void StartBuffAnim(const kiln::Handle<Card>& card, std::vector<EnumBuff> buffs, float delay, BuffAnimTyp animType,
                        bool isNewCard);
     static void DestroyAll(std::vector<kiln::Handle<Card>>& cards);
+    kiln::Routine PlayCrapShouJiAnim(float delay);
+    void CreateCrapFeiPaiEffect();
+    kiln::Routine PlayCrapHuiAnim();
 
     bool _NeedContractCard = false;
     int _CurSiteIdx = 0;

@@ -100,7 +100,7 @@ TEST_F(TableMgrTest, SeatAnchorsOfTheDivingCourseTakeSeatsOneToFour) {
     EXPECT_THAT(LuaError("mgr:GetCardDiveClownGo(3)"), HasSubstr("CardDiveClownList has no entry 2"));
     EXPECT_THAT(LuaError("mgr:GetCardDivePipeTrans(1)"), HasSubstr("Table: CardDivePipeList has no entry 0"));
     Lua("assert(mgr:GetCardDiveClownGo(7) == mgr.gameObject)");
-    Lua("mgr.DiscardPivot = nil");
+    Lua("mgr.DiscardPivot = nil  mgr.BgAnimation = nil");
     EXPECT_THAT(LuaError("mgr:InstantiateCard(Card(110, 1, 0), false)"), HasSubstr("Table: DiscardPivot is not set"));
     EXPECT_THAT(LuaError("mgr:PlayBgAnim('Shake')"), HasSubstr("Table: BgAnimation is not set"));
 }

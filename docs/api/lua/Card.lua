@@ -72,6 +72,11 @@ function Card:ArrangeSelf(arg1, arg2, arg3, arg4) end
 function Card:CanPlay() end
 
 ---@param arg1 integer
+---@param arg2 boolean
+---@param arg3 number
+function Card:CardConvertCoin(arg1, arg2, arg3) end
+
+---@param arg1 integer
 ---@return boolean
 function Card:ChangeJellyfishCardEffect(arg1) end
 
@@ -111,6 +116,29 @@ function Card:CompareTo(arg1) end
 function Card:DelayShowCardEffect() end
 
 ---@param arg1 integer
+---@param arg2 integer
+---@param arg3 number
+---@param arg4 number
+---@param arg5 number
+---@param arg6 number
+---@param arg7? Curve
+---@param arg8 string
+function Card:DiscardAllMove2Center(arg1, arg2, arg3, arg4, arg5, arg6, arg7, arg8) end
+
+---@param arg1 boolean
+---@param arg2 boolean
+---@param arg3 number
+---@param arg4 boolean
+---@param arg5 boolean
+---@param arg6? Curve
+---@param arg7 integer
+---@param arg8 EnumBuff
+function Card:DiscardSelf(arg1, arg2, arg3, arg4, arg5, arg6, arg7, arg8) end
+
+---@param arg1 number
+function Card:DoChainFly(arg1) end
+
+---@param arg1 integer
 ---@param arg2 boolean
 function Card:DoInkSkillChangeCard(arg1, arg2) end
 
@@ -143,6 +171,10 @@ function Card:GetBuffAnimName(arg1, arg2, arg3) end
 ---@return Vector3
 function Card:GetBuffEffPos(arg1, arg2) end
 
+---@param arg1 boolean
+---@return number
+function Card:GetLastCardMoveOffsetTime(arg1) end
+
 function Card:HideCardContractFxPivot() end
 
 ---@param arg1 string
@@ -158,9 +190,31 @@ function Card:IsSelfCard() end
 function Card:LoadBuffFx(arg1) end
 
 ---@param arg1 integer
+---@param arg2 integer
+---@param arg3 number
+---@param arg4 boolean
+---@param arg5 MoveToTableType
+---@param arg6 number
+---@param arg7 boolean
+---@param arg8 boolean
+function Card:Move2PlayerTable(arg1, arg2, arg3, arg4, arg5, arg6, arg7, arg8) end
+
+---@param arg1 integer
 function Card:OnBackCard(arg1) end
 
 function Card:OnClick() end
+
+function Card:OnDiscardFloatingEnd() end
+
+---@param arg1 integer
+---@param arg2 integer
+---@param arg3 number
+---@param arg4 number
+---@param arg5 number
+---@param arg6 number
+---@param arg7? Curve
+---@param arg8 string
+function Card:PassColorAllMove2Center(arg1, arg2, arg3, arg4, arg5, arg6, arg7, arg8) end
 
 ---@param arg1 integer
 function Card:PlayBackCardAnim(arg1) end
@@ -201,6 +255,13 @@ function Card:PlayRationAnim() end
 function Card:PlaySelCardUseAnim() end
 
 ---@param arg1 boolean
+---@param arg2 boolean
+---@param arg3 number
+function Card:PreDiscardSelf(arg1, arg2, arg3) end
+
+function Card:PrePlayCardOption() end
+
+---@param arg1 boolean
 function Card:ReadyHightRes(arg1) end
 
 ---@param arg1 boolean
@@ -211,6 +272,10 @@ function Card:RemoveJellyFishCardEffect() end
 function Card:ResetCardIdleAnim() end
 
 function Card:ReturnSelf() end
+
+---@param arg1 integer
+---@param arg2 integer
+function Card:Set2PlayHeadTable(arg1, arg2) end
 
 ---@param arg1 string
 function Card:SetBingoFlag(arg1) end
@@ -228,6 +293,8 @@ function Card:SetDelayShowJellyFishAnim(arg1) end
 
 ---@param arg1 string
 function Card:SetHungrySeagullFlag(arg1) end
+
+function Card:SetLastCardEndView() end
 
 ---@param arg1 boolean
 function Card:SetLuckyFlag(arg1) end
@@ -252,6 +319,10 @@ function Card:ShowIceCreamAnim(arg1) end
 
 ---@param arg1 string
 function Card:ShowIceCreamEffect(arg1) end
+
+---@param arg1 number
+---@param arg2 number
+function Card:ShowLastCardEff(arg1, arg2) end
 
 function Card:ShowLeftCardContractFx() end
 

@@ -66,6 +66,14 @@ function PlayerTable:ChangeCardContractNum(arg1, arg2) end
 
 function PlayerTable:ClearHandsCard() end
 
+---@param arg1 number
+---@param arg2 boolean
+function PlayerTable:DelayToShow(arg1, arg2) end
+
+---@param arg1 MoveToTableType
+---@return CardBezierFlyCtrlData?
+function PlayerTable:GetBezierInfo(arg1) end
+
 ---@return Card[]
 function PlayerTable:GetHandCard() end
 
@@ -80,6 +88,10 @@ function PlayerTable:GetSelectedState() end
 function PlayerTable:HighlightCard(arg1, arg2) end
 
 function PlayerTable:LeavePlay() end
+
+---@param arg1 Card
+---@param arg2 boolean
+function PlayerTable:OnCardPlay(arg1, arg2) end
 
 ---@return GameObject
 function PlayerTable:PeekBingoCard() end
@@ -104,6 +116,16 @@ function PlayerTable:PeekLuckyNumberCard() end
 
 ---@param arg1 integer
 function PlayerTable:RegistPlayerTab(arg1) end
+
+---@param arg1 Card
+---@param arg2 boolean
+function PlayerTable:RemoveAndDestroyOnHandCard(arg1, arg2) end
+
+---@param arg1 Card
+function PlayerTable:RemoveLuaOnHandCard(arg1) end
+
+---@param arg1 Card
+function PlayerTable:RemoveOnHnadCard(arg1) end
 
 function PlayerTable:SetCardFlipOver() end
 

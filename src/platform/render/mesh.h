@@ -40,8 +40,8 @@ public:
     const std::vector<Index>& Indices() const { return m_Indices; }
 
     /// Go up with each round of changes.
-    uint64_t VertexVersion() const { return m_VertexVersion + m_PatchVersion; }
-    uint64_t IndexVersion() const { return m_IndexVersion; }
+    uint64_t VertexVersion() const { return m_VertexVersion + m_VertexPatch.version; }
+    uint64_t IndexVersion() const { return m_IndexVersion + m_IndexPatch.version; }
 
     // Ask again for each round of changes: asking is what marks the mesh as changed.
     std::vector<Vertex>& EditVertices() {
@@ -50,14 +50,17 @@ public:
     }
     /// Marks only these vertices as changed, so that the graphics device is sent only them.
     std::span<Vertex> EditVertices(size_t first, size_t count) {
-        ++m_PatchVersion;
-        m_PatchFirst = std::min(m_PatchFirst, first);
-        m_PatchEnd = std::max(m_PatchEnd, first + count);
+        m_VertexPatch.Add(first, count);
         return std::span(m_Vertices).subspan(first, count);
     }
     std::vector<Index>& EditIndices() {
         ++m_IndexVersion;
         return m_Indices;
+    }
+    /// Marks only these indices as changed.
+    std::span<Index> EditIndices(size_t first, size_t count) {
+        m_IndexPatch.Add(first, count);
+        return std::span(m_Indices).subspan(first, count);
     }
 
     void Clear();
@@ -70,14 +73,29 @@ public:
 private:
     friend class GlMesh;
 
+    /// The elements of a buffer changed since the graphics device last took them, unless all have changed.
+    struct Patch {
+        void Add(size_t first, size_t count) {
+            ++version;
+            this->first = std::min(this->first, first);
+            end = std::max(end, first + count);
+        }
+        void Taken() const {
+            first = SIZE_MAX;
+            end = 0;
+        }
+
+        uint64_t version = 0;
+        mutable size_t first = SIZE_MAX;
+        mutable size_t end = 0;
+    };
+
     std::vector<Vertex> m_Vertices;
     std::vector<Index> m_Indices;
     uint64_t m_VertexVersion = 1;
     uint64_t m_IndexVersion = 1;
-    // The vertices changed since the graphics device last took them, unless all have changed.
-    uint64_t m_PatchVersion = 0;
-    mutable size_t m_PatchFirst = SIZE_MAX;
-    mutable size_t m_PatchEnd = 0;
+    Patch m_VertexPatch;
+    Patch m_IndexPatch;
     mutable GpuCache m_Gpu;
 };
 

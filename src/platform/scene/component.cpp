@@ -5,6 +5,7 @@
 #include "platform/reflect/class.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/schedule.h"
+#include "platform/scene/world.h"
 
 namespace kiln {
 
@@ -34,7 +35,7 @@ void Component::TearDown() {
 }
 
 void Behaviour::SetEnabled(bool enabled) {
-    m_Enabled = enabled;
+    if (std::exchange(m_Enabled, enabled) != enabled && m_Owner) World::NoteSwitch(*m_Owner);
     Reconcile();
 }
 

@@ -248,15 +248,16 @@ void GameObject::SetActive(bool active) {
 }
 
 void GameObject::RefreshActivity() {
+    const bool wasActive = m_ActiveInHierarchy;
     BehaviourList changed;
     SpreadActivity(changed);
+    if (m_ActiveInHierarchy != wasActive) World::NoteSwitch(*this);
     for (Behaviour* behaviour : changed) behaviour->Reconcile();
 }
 
 void GameObject::SpreadActivity(BehaviourList& changed) {
     const bool active = m_ActiveSelf && !m_IsTemplate && !m_Dying && (!m_Parent || m_Parent->m_ActiveInHierarchy);
     if (std::exchange(m_ActiveInHierarchy, active) == active) return;
-    World::NoteRestructuring();
     CollectBehaviours(changed, false);
     for (const Ref<GameObject>& child : m_Children) child->SpreadActivity(changed);
 }

@@ -9,27 +9,18 @@
 namespace kiln {
 namespace {
 
-/// Beyond this, the oldest moves are forgotten, and renderers that have not looked since look at everything.
-constexpr size_t kMostListedMoves = 1 << 16;
-
 struct State {
     std::vector<Ref<GameObject>> roots;
     std::vector<std::string> scenes;
 };
 
-struct Moves {
-    std::vector<World::Move> listed;
-    uint64_t since = 0;
+struct Logs {
+    ChangeLog<const GameObject*> moves;
+    ChangeLog<const GameObject*> switches;
 };
 
-Moves& TheMoves() {
-    return Immortal<Moves>();
-}
-
-void ForgetMoves() {
-    Moves& moves = TheMoves();
-    moves.listed.clear();
-    moves.since = World::MovementCount();
+Logs& TheLogs() {
+    return Immortal<Logs>();
 }
 
 /// The first live result of `test` on an active object, depth first.
@@ -45,21 +36,20 @@ Handle<GameObject> SearchActive(const std::vector<Ref<GameObject>>& objects, con
 
 }  // namespace
 
+const ChangeLog<const GameObject*>& World::Moves() {
+    return TheLogs().moves;
+}
+
 void World::NoteMovement(const GameObject& object) {
-    NoteMovement();
-    std::vector<Move>& listed = TheMoves().listed;
-    if (listed.size() == kMostListedMoves) return ForgetMoves();
-    if (!listed.empty() && listed.back().object == &object) return void(listed.back().count = s_Movements);
-    listed.push_back({&object, s_Movements});
+    TheLogs().moves.Note(&object);
 }
 
-std::span<const World::Move> World::ListedMovesAfter(uint64_t count) {
-    const std::vector<Move>& listed = TheMoves().listed;
-    return {std::ranges::upper_bound(listed, count, {}, &Move::count), listed.end()};
+const ChangeLog<const GameObject*>& World::Switches() {
+    return TheLogs().switches;
 }
 
-uint64_t World::MovesListedSince() {
-    return TheMoves().since;
+void World::NoteSwitch(const GameObject& object) {
+    TheLogs().switches.Note(&object);
 }
 
 std::vector<Ref<GameObject>>& World::EditRoots() {

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/base/change_log.h"
 #include "platform/scene/game_object.h"
 
 namespace kiln {
@@ -53,25 +54,20 @@ public:
     static std::string SceneOf(const GameObject& object);
 
     // Counters by which a renderer can tell that it has nothing to do.
-    /// Grows when any object moves, turns, or changes its scale or its rectangle.
-    static uint64_t MovementCount() { return s_Movements; }
-    /// Grows when any object changes its parent, order, activity, layer or components.
+    /// Grows when any object changes its parent, order, layer or components. Switching one on or off is listed among
+    /// the `Switches` instead.
     static uint64_t RestructuringCount() { return s_Restructurings; }
-    static void NoteMovement() { ++s_Movements; }
     static void NoteRestructuring() { ++s_Restructurings; }
 
-    /// An object that moved, and everything below it with it.
-    struct Move {
-        const GameObject* object;  ///< For comparing only: it may have been destroyed since.
-        uint64_t count;            ///< `MovementCount` just after.
-    };
-    /// Counts a movement, and lists the object among this frame's moves.
+    /// The objects that moved, turned, or changed their scale or their rectangle, and everything below each of them
+    /// with it. No object is destroyed, and no address taken again, without a restructuring, after which a renderer
+    /// looks at everything anyway.
+    static const ChangeLog<const GameObject*>& Moves();
     static void NoteMovement(const GameObject& object);
-    /// The latest moves in order, so that a renderer can redo what moved and nothing else: those after `count`. One
-    /// that last looked before `MovesListedSince` must look at everything. No object is destroyed, and no address
-    /// taken again, without a restructuring, after which a renderer looks at everything anyway.
-    static std::span<const Move> ListedMovesAfter(uint64_t count);
-    static uint64_t MovesListedSince();
+    /// The objects whose activity in the hierarchy changed, or that had a component switched on or off; for an object
+    /// only the topmost whose activity changed, since everything below it changed with it.
+    static const ChangeLog<const GameObject*>& Switches();
+    static void NoteSwitch(const GameObject& object);
 
 private:
     friend class GameObject;
@@ -82,7 +78,6 @@ private:
     static void Place(GameObject& object, GameObject* parent);
     static void Wake(GameObject& object);
 
-    static inline uint64_t s_Movements = 0;
     static inline uint64_t s_Restructurings = 0;
 };
 

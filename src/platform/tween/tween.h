@@ -71,6 +71,12 @@ private:
 ///
 /// Tweens play by themselves, on game time, in the order of their making, from the next `Stage::Tweens` on. The last
 /// step writes the exact end, and the tween is then killed. One whose subject is destroyed ends without completing.
+///
+/// In a frame, behaviours' updates, and so the movers that step there, come before every tween: a completion sees
+/// where the movers have put their objects in that frame. Tweens on one property write in the order of their making,
+/// so the newest wins; one made during a pass, by a completion among others, first plays on the next. A duration of 0
+/// completes on the next pass, never inside the call. A completion set later replaces the earlier one, and killing
+/// by target calls none.
 class Tween {
 public:
     Tween() = default;

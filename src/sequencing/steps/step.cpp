@@ -1,6 +1,7 @@
 #include "sequencing/steps/step.h"
 
 #include "core/log/debugger.h"
+#include "core/util/utilities.h"
 
 namespace zib {
 
@@ -14,6 +15,10 @@ Handle<GameObject> StepContext::Resolve(const ExposedReference& reference) const
 void StepContext::Keep(const ExposedReference& reference) {
     if (reference.key.empty() || !m_Director) return;
     m_References[reference.key] = reference.Resolve(*m_Director);
+}
+
+int StepContext::CallAndRetInt(const std::string& name, int argument) const {
+    return Utilities::TryParseInt(CallAndRet(name, argument));
 }
 
 RoutineHandle StepBehaviour::Host(const Routine& routine) {
@@ -45,6 +50,40 @@ void StepBehaviour::LogStart() const {
 
 void StepBehaviour::LogStepError(std::string_view what) const {
     Debugger::LogErrorFormat("[{0}] Error: {1}", Name(), what);
+}
+
+bool StepBehaviour::ResolveObjPath(const Handle<GameObject>& authored, std::string_view path) {
+    m_Bound = authored;
+    if (path.empty() || !authored) return true;
+    const Handle<Transform> child = authored->GetTransform().Find(path);
+    m_Bound = child ? Handle<GameObject>(child->GetGameObject()) : nullptr;
+    if (!m_Bound) LogStepError(Format("ObjPath {0} is not found under {1}!", path, authored->Name()));
+    return bool(m_Bound);
+}
+
+bool StepBehaviour::InRange(int index, size_t count, std::string_view what) const {
+    if (index >= 0 && static_cast<size_t>(index) < count) return true;
+    LogStepError(Format("{0} {1} is out of range!", what, index));
+    return false;
+}
+
+std::optional<int> StepBehaviour::LoadEffect(const SpawnFields& fields, Vector3 scale) {
+    if (!m_Bound) {
+        LogStepError("BindObject is null!");
+        return std::nullopt;
+    }
+    FXEffectManager& effects = FXEffectManager::Instance();
+    const int id = effects.GetNewInstanceId();
+    if (id == 0) {
+        LogStepError("GetNewInstanceId Fail!");
+        return std::nullopt;
+    }
+    // The load may end after the play, or the graph, is over; the behaviour stays until it has.
+    const auto loaded = [self = Ref<StepBehaviour>(this)](int fxId, const Handle<GameObject>& effect) {
+        if (effect) self->OnEffectLoaded(fxId, effect);
+    };
+    return effects.LoadFX(id, fields.FxPath, Owner(m_Bound), fields.PosOffset, fields.Rotation, scale,
+                          fields.Layer._layer, loaded);
 }
 
 }  // namespace zib

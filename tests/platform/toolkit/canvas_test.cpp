@@ -200,5 +200,59 @@ TEST_F(CanvasTest, ChangesToAFewGraphicsShowAndLeaveTheOthersAsTheyWere) {
     EXPECT_EQ(Pixels::OfScreen().Count(kRed), 20 * 100);
 }
 
+TEST_F(CanvasTest, SwitchedGraphicsHideAndShowInTheirPlaces) {
+    std::vector<Handle<GameObject>> boxes;
+    for (int i = 0; i < 20; ++i) boxes.push_back(Box({10.0f * static_cast<float>(i), 0, 10, 10}));
+    const auto text = Node({0, 50, 200, 50})->AddComponent<Text>();
+    text->SetText("aa");
+    text->SetColor(Color(0.5f, 0.5f, 0.5f, 1));
+    text->GetTransform().SetSiblingIndex(10);
+    EXPECT_EQ(DrawCount(), 3);
+
+    boxes[4]->SetActive(false);
+    boxes[12]->GetComponent<Image>()->SetEnabled(false);
+    EXPECT_EQ(Pixels::OfScreen().Count(kWhite), 18 * 100);
+    EXPECT_EQ(DrawCount(), 3);
+    text->GetGameObject().SetActive(false);
+    EXPECT_EQ(DrawCount(), 1) << "the boxes on either side of the text share a draw again";
+    text->GetGameObject().SetActive(true);
+    boxes[4]->SetActive(true);
+    boxes[12]->GetComponent<Image>()->SetEnabled(true);
+    EXPECT_EQ(Pixels::OfScreen().Count(kWhite), 20 * 100);
+    EXPECT_EQ(DrawCount(), 3);
+
+    // Made while switched off, so that its picture is made only when it first shows.
+    const auto late = Node({0, 150, 10, 10});
+    late->SetActive(false);
+    late->AddComponent<Image>()->SetColor(kRed.ToColor());
+    EXPECT_EQ(Pixels::OfScreen().Count(kRed), 0);
+    late->SetActive(true);
+    EXPECT_EQ(Pixels::OfScreen().BoundsOf(kRed), (Rect{0, 150, 10, 10}));
+
+    // A panel that clips what it holds shapes the drawing, and is collected again when it is switched on.
+    const auto panel = Node({100, 100, 50, 50});
+    panel->AddComponent<RectMask2D>();
+    Box({-25, -25, 50, 50}, kGreen, panel);
+    panel->SetActive(false);
+    EXPECT_EQ(Pixels::OfScreen().Count(kGreen), 0);
+    panel->SetActive(true);
+    EXPECT_EQ(Pixels::OfScreen().BoundsOf(kGreen), (Rect{100, 100, 25, 25}));
+
+    // Hidden ones in a long run end a draw before them; one switched on in their midst shows all the same.
+    std::vector<Handle<GameObject>> many;
+    for (int i = 0; i < 300; ++i) {
+        many.push_back(Box({static_cast<float>(i % 100) * 2, 180.0f + static_cast<float>(i / 100) * 2, 2, 2}, kBlue));
+    }
+    EXPECT_EQ(Pixels::OfScreen().Count(kBlue), 300 * 4);
+    for (const Handle<GameObject>& box : many) box->SetActive(false);
+    EXPECT_EQ(Pixels::OfScreen().Count(kBlue), 0);
+    for (const int i : {150, 0, 299}) {
+        many[i]->SetActive(true);
+        EXPECT_EQ(Pixels::OfScreen().Count(kBlue), 4) << i;
+        many[i]->SetActive(false);
+    }
+    EXPECT_EQ(Pixels::OfScreen().Count(kWhite), 20 * 100) << "and what lies around them stays";
+}
+
 }  // namespace
 }  // namespace kiln::test

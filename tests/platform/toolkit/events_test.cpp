@@ -202,6 +202,9 @@ TEST_F(EventsTest, MasksGroupsAndFlagsKeepThePointerOut) {
     button->GetTransform().SetLocalEulerAngles({0, 180, 0});
     EXPECT_THAT(HitsAt({50, 80}), IsEmpty());
     button->GetTransform().SetLocalEulerAngles({});
+    button->GetComponent<Image>()->SetEnabled(false);
+    EXPECT_THAT(HitsAt({50, 80}), IsEmpty()) << "a graphic that is switched off";
+    button->GetComponent<Image>()->SetEnabled(true);
     button->GetComponent<Image>()->SetRaycastTarget(false);
     EXPECT_THAT(HitsAt({50, 80}), IsEmpty());
 }

@@ -26,7 +26,8 @@ constexpr std::string_view kCard = R"(
         "ImgBack": "#~/Back:Image", "ImgHighlight": "#~/Highlight:Image", "blackTopMask": "#~/Mask",
         "BuffParent": "#~/Buffs", "TxtCardsNum": "#~/Count:Text", "LuckyFlag": "#~/Lucky",
         "LuckyEff": "Assets/Res/Fx/Card/Lucky.prefab", "HungrySeagullFlag": "#~/Seagull", "BingoFlag": "#~/Bingo",
-        "IceCreamBuffFx": "Assets/Res/Fx/Card/IceCream.prefab", "JellyFxPath": "Assets/Res/Fx/Card/Jellyfish.prefab",
+        "IceCreamBuffFx": "Assets/Res/Fx/Card/IceCream.prefab", "ConvertCoinTxt": "Assets/Res/Fx/Card/CoinText.prefab",
+        "ConvertCoinEff": "Assets/Res/Fx/Card/Coins.prefab", "JellyFxPath": "Assets/Res/Fx/Card/Jellyfish.prefab",
         "JellyCardMat": ["Assets/Res/Fx/Card/Jelly{0}.mat", "Assets/Res/Fx/Card/Jelly{0}.mat",
                          "Assets/Res/Fx/Card/Jelly{0}.mat", "Assets/Res/Fx/Card/Jelly{0}.mat"],
         "CardContractLeftFxPath": "Assets/Res/Fx/Card/Marker.prefab",
@@ -57,13 +58,32 @@ constexpr std::string_view kCard = R"(
        {"name": "LeftMark", "active": false, "rect": {"anchoredPosition": [-64, 0], "sizeDelta": [20, 235]}},
        {"name": "RightMark", "active": false, "rect": {"anchoredPosition": [64, 0], "sizeDelta": [20, 235]}}]})";
 
+/// The times and paths of a seat's flights. Each kind of play has a time of its own, so that a test can tell them
+/// apart; the draws go straight into the middle row and along a curve into the hand.
+constexpr std::string_view kFlightSettings = R"(
+    "CardMoveConfig": [
+      {"DiscardTime": 0.5, "MidDiscardTime": 0.3, "DragDiscardTime": 0.2,
+       "HandPlay2Center": {"ctrls": [[0, 300, 0], [100, 200, 0]]}, "MidPlay2Center": {"ctrls": [[0, 0, 0], [0, 0, 0]]}},
+      {"DiscardTime": 0.6, "MidDiscardTime": 0.3, "DragDiscardTime": 0.2,
+       "HandPlay2Center": {"ctrls": [[0, 300, 0], [100, 200, 0]]}, "MidPlay2Center": {"ctrls": [[0, 0, 0], [0, 0, 0]]}}],
+    "cacthTimeMap": {
+      "PipeToHand": {"tweenTime": 0.3, "expandTime": 0.1, "crossExpandTime": 0.05, "quickExpandTime": 0.04,
+                     "quickCrossExpandTime": 0.02},
+      "PipeToMid": {"tweenTime": 0.3, "expandTime": 0.1, "crossExpandTime": 0.05, "quickExpandTime": 0.04,
+                    "quickCrossExpandTime": 0.02},
+      "MidToHand": {"tweenTime": 0.3, "expandTime": 0.1, "crossExpandTime": 0.05, "quickExpandTime": 0.04,
+                    "quickCrossExpandTime": 0.02}},
+    "flyToHandCtrlMap": {"PipeToHand": {"ctrls": [[-100, 400, 0], [100, 300, 0]]},
+                         "PipeToMid": {"ctrls": [[0, 300, 0], [0, 200, 0]]},
+                         "MidToHand": {"ctrls": [[0, 200, 0], [0, 100, 0]]}})";
+
 /// A seat's hand and view. Seat 1 is at the bottom, face up and sorted; the others hold their cards face down.
 std::string Seat(int seat, std::string_view place, float turn, bool faceUp) {
     return kiln::Format(
         R"({{"name": "Seat{0}", "rect": {{"anchoredPosition": {1}, "sizeDelta": [600, 300]}},
              "transform": {{"localEulerAngles": [0, 0, {2}]}},
              "components": [{{"type": "PlayerTable", "SiteIdx": {0}, "IsBack": {3}, "NeedSort": {4},
-                              "CardScale": {5}, "IsShowCardsNum": {6}}}],
+                              "CardScale": {5}, "IsShowCardsNum": {6}, {7}}}],
              "children": [{{"name": "Pivot", "rect": {{}}}}]}},
             {{"name": "View{0}", "rect": {{"anchoredPosition": {1}, "sizeDelta": [193, 193]}},
              "components": [{{"type": "PlayerView", "SiteId": {0},
@@ -71,11 +91,13 @@ std::string Seat(int seat, std::string_view place, float turn, bool faceUp) {
                               "ZibStateFxPath": "Assets/Res/Fx/Seat/Zib.prefab",
                               "BeChallengeZibFxPath": "Assets/Res/Fx/Seat/Challenged.prefab",
                               "CountDownFxPivot": "#View{0}/CountDown", "ZibStateFxPivot": "#View{0}/Zib",
-                              "IceCreamEndPointPivot": "#View{0}/IceCream", "PassColorSpinePosPivot": "#View{0}/PassColor"}}],
+                              "IceCreamEndPointPivot": "#View{0}/IceCream", "PassColorSpinePosPivot": "#View{0}/PassColor",
+                              "PassColorCardPivot": "#View{0}/PassCards", "BossSkillPivot": "#View{0}/Boss"}}],
              "children": [{{"name": "CountDown", "rect": {{}}}}, {{"name": "Zib", "rect": {{}}}},
-                          {{"name": "IceCream", "rect": {{}}}}, {{"name": "PassColor", "rect": {{}}}}]}})",
+                          {{"name": "IceCream", "rect": {{}}}}, {{"name": "PassColor", "rect": {{}}}},
+                          {{"name": "PassCards", "rect": {{}}}}, {{"name": "Boss", "rect": {{}}}}]}})",
         seat, place, turn, faceUp ? "false" : "true", faceUp ? "true" : "false", faceUp ? 1 : 0.6,
-        faceUp ? "false" : "true");
+        faceUp ? "false" : "true", kFlightSettings);
 }
 
 std::string TableTemplate() {
@@ -88,6 +110,7 @@ std::string TableTemplate() {
               "CardPipeAnchor": "#Pile/Anchor", "CardPipeTrapStackCt": "#Pile/Traps", "DrawColorPivot": "#DrawColor",
               "DiscardPivot": "#Discard", "DiscardAllPivot": "#DiscardAll", "DiscardFlyPivot": "#DiscardFly",
               "MidBuffBackPivot": "#MidBack", "MidBuffForwardPivot": "#MidForward",
+              "PlayCardEffectPivot": "#PlayEffects", "BgAnimation": "#Felt:Animation",
               "SelfCardCtrlPivot": "#SelfCtrl", "SelfCardCtrlBtnLeft": "#SelfCtrl/Left",
               "SelfCardCtrlBtnRight": "#SelfCtrl/Right", "CardSortMap": [{{"key": 13, "Value": 600}}]}},
              {{"type": "CardEffect",
@@ -109,16 +132,18 @@ std::string TableTemplate() {
               "BuffEffTimeLineObject": "#Hosts/Buff", "BossSkillEffTimelineObject": "#Hosts/Boss"}}],
             "children": [
               {{"name": "Felt", "rect": {{"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}},
-               "components": [{{"type": "Image", "color": "#1E5E3A", "raycastTarget": false}}]}},
+               "components": [{{"type": "Image", "color": "#1E5E3A", "raycastTarget": false}},
+                              {{"type": "Animation", "clips": [{{"name": "ShockEffect_BgLayer02", "length": 0.3}}]}}]}},
               {{"name": "Pool", "active": false, "rect": {{}}}},
               {{"name": "PilePivot", "rect": {{}}}},
               {{"name": "Pile", "rect": {{"anchoredPosition": [-140, 60], "sizeDelta": [120, 190]}},
                "components": [{{"type": "Image", "color": "#2B3A67", "raycastTarget": false}}],
                "children": [{{"name": "Anchor", "rect": {{"sizeDelta": [120, 190]}}}}, {{"name": "Traps", "rect": {{}}}}]}},
               {{"name": "Discard", "rect": {{"anchoredPosition": [140, 60], "sizeDelta": [148, 235]}}}},
-              {{"name": "DiscardAll", "rect": {{}}}}, {{"name": "DiscardFly", "rect": {{}}}},
+              {{"name": "DiscardAll", "rect": {{}}}}, {{"name": "DiscardFly", "rect": {{"anchoredPosition": [140, 60]}}}},
               {{"name": "DrawColor", "rect": {{"sizeDelta": [600, 235]}}}},
               {{"name": "MidBack", "rect": {{}}}}, {{"name": "MidForward", "rect": {{}}}},
+              {{"name": "PlayEffects", "rect": {{}}}},
               {{"name": "Hosts", "children": [{{"name": "Discard"}}, {{"name": "AddCard"}}, {{"name": "ChangeColor"}},
                                             {{"name": "ChooseColor"}}, {{"name": "Zib"}}, {{"name": "Finish"}},
                                             {{"name": "Buff"}}, {{"name": "Boss"}}]}},
@@ -142,6 +167,9 @@ std::string Effect(std::string_view colour, std::string_view extra = "") {
                              "layers": [{{"states": [{{"name": "Idle"}}]}}]}}}}]}}]}})",
         colour, extra);
 }
+
+constexpr char kEmptyTimeline[] =
+    R"({"type": "TimelineScriptObject", "m_WrapMode": "Hold", "m_Playable": {"tracks": []}})";
 
 /// The colours of the backgrounds: none, red, yellow, green, blue, jellyfish.
 constexpr kiln::Color32 kColours[] = {{90, 90, 90, 255},  {214, 48, 49, 255}, {240, 196, 25, 255},
@@ -168,9 +196,20 @@ ContentFiles Table::Files() {
          R"({"rect": {}, "components": [{"type": "Animation", "clips": [{"name": "JellyFish_Fx", "length": 0.1}]}],
              "children": [{"name": "Body", "rect": {}, "children": [{"name": "Image", "rect": {},
                                                     "components": [{"type": "Image", "raycastTarget": false}]}]}]})"},
-        {"Assets/Res/Fx/Table/Play.asset",
-         R"({"type": "TimelineScriptObject", "m_WrapMode": "Hold", "m_Playable": {"tracks": []}})"},
+        {"Assets/Res/Fx/Table/Play.asset", kEmptyTimeline},
         {"Assets/Res/Fx/Seat/CountDown.prefab", Effect("#FFFFFF")},
+        {"Assets/Res/Fx/ZibPlay/Common/Prefab/Card_FeedBack.prefab", Effect("#FFFFFF80")},
+        {"Assets/Res/Fx/Card/Coins.prefab", Effect("#FFD700", R"(, {"type": "EffectAutoDestroy", "duration": 1})")},
+        {"Assets/Res/Fx/Card/CoinText.prefab",
+         R"({"rect": {}, "components": [{"type": "EffectAutoDestroy", "duration": 1}],
+             "children": [{"name": "Label", "rect": {"sizeDelta": [200, 40]},
+                           "components": [{"type": "Text", "fontSize": 24}, {"type": "UIText"}]}]})"},
+        {"Assets/Res/Fx/Spine/Boss/JiJuXie/FeiPai/FeiPai.prefab", Effect("#C0392B")},
+        {"Assets/Res/Fx/CheckMark/Prefab/CheckMark.prefab",
+         R"({"rect": {}, "children": [{"name": "Mark", "rect": {}, "components": [{"type": "Animation", "clips": [
+             {"name": "CheckMark_In", "length": 0.2}, {"name": "CheckMark_Out", "length": 0.2}]}]}]})"},
+        {"Assets/Res/Timeline/ZibPlay/BossSkill/CrapSkill2_ShouJi.asset", kEmptyTimeline},
+        {"Assets/Res/Timeline/ZibPlay/BossSkill/CrapSkill2_Hui.asset", kEmptyTimeline},
         {"Assets/Res/Fx/Seat/Zib.prefab", Effect("#FF8800")},
         {"Assets/Res/Fx/Seat/Challenged.prefab",
          R"({"children": [{"name": "Pivot", "components": [{"type": "Animator", "controller":
@@ -178,6 +217,8 @@ ContentFiles Table::Files() {
     };
     for (int variant = 1; variant <= 4; ++variant) {
         files[kiln::Format("Assets/Res/Fx/Card/Jelly{0}.mat", variant)] = R"({"shaderName": "UI/Default"})";
+        files[kiln::Format("Assets/Res/Fx/ZibPlay/Dandelion_Effects/prefab/PuGongYin_Player0{0}.prefab", variant)] =
+            Effect("#00FFFF", R"(, {"type": "EffectAutoDestroy", "duration": 1})");
     }
     const std::string folder = CardResConfigData::CARD_RES_DEFAULT_PATH.data();
     const auto add = [&](const std::string& name, kiln::Color32 colour, int width, int height) {

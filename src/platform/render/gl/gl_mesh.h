@@ -14,13 +14,21 @@ public:
     [[nodiscard]] static bool Bind(const Mesh& mesh);
 
 private:
+    /// What the device holds of one of the mesh's buffers.
+    struct Buffer {
+        /// Sends the whole buffer after an edit of it all, else only the patch. Answers the elements sent.
+        template <class T>
+        std::span<const T> Update(GLenum kind, const std::vector<T>& items, uint64_t version, const Mesh::Patch& patch);
+
+        GlName name{glGenBuffers, glDeleteBuffers};
+        uint64_t version = 0;
+        uint64_t patchVersion = 0;
+        size_t count = 0;
+    };
+
     GlName m_Layout{glGenVertexArrays, glDeleteVertexArrays};
-    GlName m_Vertices{glGenBuffers, glDeleteBuffers};
-    GlName m_Indices{glGenBuffers, glDeleteBuffers};
-    uint64_t m_VertexVersion = 0;
-    uint64_t m_PatchVersion = 0;
-    size_t m_VertexCount = 0;
-    uint64_t m_IndexVersion = 0;
+    Buffer m_Vertices;
+    Buffer m_Indices;
     Mesh::Index m_LargestIndex = 0;
 };
 

@@ -1,5 +1,6 @@
 #include "platform/toolkit/canvas/canvas_batch.h"
 
+#include "platform/base/change_log.h"
 #include "platform/base/immortal.h"
 #include "platform/base/math/extent.h"
 #include "platform/scene/world.h"
@@ -36,40 +37,31 @@ StencilState StencilFor(const CanvasBatch::Item& item) {
 /// When more than one item in this many has changed or moved, all of them are looked at in order.
 constexpr size_t kFewestItemsPerChange = 8;
 
-/// Beyond this, the oldest changes are forgotten, and batches that have not looked since look at every graphic.
-constexpr size_t kMostListedChanges = 1 << 16;
+/// A draw goes on over this many indices of items that do not show, which have triangles of no area; beyond it, it ends
+/// before them, and the next begins after them.
+constexpr uint32_t kLongestHiddenRun = 1'024;
 
-/// A graphic whose mesh, material or tint has changed, and the count of changes just after.
-struct Change {
+/// A graphic whose mesh, material or tint has changed.
+struct Styled {
     const Graphic* graphic;
     const GameObject* object;  ///< Its object, which is only compared, as the graphic is.
-    uint64_t count;
+
+    bool operator==(const Styled&) const = default;
 };
 
-/// The latest changes; the ones before `since` are no longer listed. As with `World::ListedMovesAfter`, a graphic is
-/// not destroyed, nor its address taken again, without a restructuring.
-struct Changes {
-    std::vector<Change> listed;
-    uint64_t since = 0;
-};
-
-Changes& TheChanges() {
-    return Immortal<Changes>();
+/// As with `World::Moves`, a graphic is not destroyed, nor its address taken again, without a restructuring.
+ChangeLog<Styled>& TheChanges() {
+    return Immortal<ChangeLog<Styled>>();
 }
 
 }  // namespace
 
 void CanvasBatch::NoteChange() {
-    s_ChangesToAll = ++s_Changes;
+    TheChanges().NoteAll();
 }
 
 void CanvasBatch::NoteChange(const Graphic& graphic) {
-    Changes& changes = TheChanges();
-    if (changes.listed.size() == kMostListedChanges) {
-        changes.listed.clear();
-        changes.since = s_Changes;
-    }
-    changes.listed.push_back({&graphic, &graphic.GetGameObject(), ++s_Changes});
+    TheChanges().Note({&graphic, &graphic.GetGameObject()});
 }
 
 CanvasBatch::CanvasBatch(Canvas& canvas) : m_Canvas(canvas), m_Mesh(Make<Mesh>()) {}
@@ -114,7 +106,8 @@ const CanvasBatch::Range* CanvasBatch::Ranges::Find(const GameObject* object) co
 // The list of items, which follows the hierarchy
 
 std::span<const CanvasBatch::Item> CanvasBatch::Items() {
-    if (std::exchange(m_CollectedAt, World::RestructuringCount()) != World::RestructuringCount()) {
+    if (std::exchange(m_CollectedAt, World::RestructuringCount()) != World::RestructuringCount() ||
+        std::exchange(m_MustCollect, false)) {
         m_Root = &m_Canvas.RootCanvas().GetTransform();
         m_Items.clear();
         m_Groups.clear();
@@ -130,11 +123,14 @@ std::span<const CanvasBatch::Item> CanvasBatch::Items() {
     return m_Items;
 }
 
-void CanvasBatch::Collect(const GameObject& object, Scope scope) {
+bool CanvasBatch::Collect(const GameObject& object, Scope scope) {
     const auto first = static_cast<uint32_t>(m_Items.size());
     const CanvasParts parts = CanvasParts::Of(object);
+    // What does not show is kept ready, so that switching it on costs only its own items; but only where nothing in it
+    // shapes how the rest is drawn.
+    if (!object.ActiveInHierarchy() && parts.shapesDrawing) return false;
     if (parts.canvas) {
-        if (parts.canvas != &m_Canvas && (parts.canvas->OverrideSorting() || !parts.canvas->Enabled())) return;
+        if (parts.canvas != &m_Canvas && (parts.canvas->OverrideSorting() || !parts.canvas->Enabled())) return false;
         scope.canvas = parts.canvas;
     }
     if (parts.group) {
@@ -143,11 +139,12 @@ void CanvasBatch::Collect(const GameObject& object, Scope scope) {
     }
 
     const bool masks = parts.graphic && parts.mask && scope.maskDepth < kMaskDepthBits;
+    Graphic* const graphic = parts.shapesDrawing ? parts.graphic : parts.anyGraphic;
     if (masks) {
         AddItem(*parts.graphic, scope, parts.mask->ShowMaskGraphic() ? Role::ShownMask : Role::HiddenMask);
         ++scope.maskDepth;
-    } else if (parts.graphic) {
-        AddItem(*parts.graphic, parts.graphic->Maskable() ? scope : Scope{scope.canvas, scope.group}, Role::Plain);
+    } else if (graphic) {
+        AddItem(*graphic, graphic->Maskable() ? scope : Scope{scope.canvas, scope.group}, Role::Plain);
     }
 
     Scope inner = scope;
@@ -155,11 +152,11 @@ void CanvasBatch::Collect(const GameObject& object, Scope scope) {
         m_Clips.push_back({&object.GetRectTransform(), scope.clip});
         inner.clip = static_cast<int>(m_Clips.size()) - 1;
     }
-    for (const Ref<GameObject>& child : object.Children()) {
-        if (child->ActiveSelf()) Collect(*child, inner);
-    }
+    bool plain = !parts.shapesDrawing;
+    for (const Ref<GameObject>& child : object.Children()) plain &= Collect(*child, inner);
     if (masks) AddItem(*parts.graphic, scope, Role::Unmask);
-    m_Ranges.Add(object, {first, static_cast<uint32_t>(m_Items.size())});
+    m_Ranges.Add(object, {first, static_cast<uint32_t>(m_Items.size()), plain});
+    return plain;
 }
 
 void CanvasBatch::AddItem(Graphic& graphic, const Scope& scope, Role role) {
@@ -171,8 +168,10 @@ void CanvasBatch::AddItem(Graphic& graphic, const Scope& scope, Role role) {
 // The mesh and the draws, which follow the items
 
 void CanvasBatch::Submit(DrawList& list) {
-    const bool restructured = m_RefreshedAt != World::RestructuringCount();
-    if (restructured || m_StyledAt != s_Changes || m_PlacedAt != World::MovementCount()) Refresh();
+    if (m_RefreshedAt != World::RestructuringCount() || m_StyledAt != TheChanges().Count() ||
+        m_PlacedAt != World::Moves().Count() || m_SwitchedAt != World::Switches().Count()) {
+        Refresh();
+    }
 
     const Camera* const camera = list.GetCamera();
     for (const LayerDraw& listed : m_Draws) {
@@ -181,34 +180,51 @@ void CanvasBatch::Submit(DrawList& list) {
 }
 
 void CanvasBatch::Refresh() {
-    const bool restructured = std::exchange(m_RefreshedAt, World::RestructuringCount()) != m_RefreshedAt;
-    const uint64_t styledAt = std::exchange(m_StyledAt, s_Changes);
-    const uint64_t placedAt = std::exchange(m_PlacedAt, World::MovementCount());
+    bool restructured = std::exchange(m_RefreshedAt, World::RestructuringCount()) != m_RefreshedAt;
+    const uint64_t styledAt = std::exchange(m_StyledAt, TheChanges().Count());
+    const uint64_t placedAt = std::exchange(m_PlacedAt, World::Moves().Count());
+    const uint64_t switchedAt = std::exchange(m_SwitchedAt, World::Switches().Count());
+    if (!restructured && !SwitchesKeepItems(switchedAt)) restructured = m_MustCollect = true;
     Items();
     const Matrix4 worldToRoot = m_Root->WorldToLocal();
     const bool rootMoved = std::exchange(m_WorldToRoot, worldToRoot) != worldToRoot;
     if (rootMoved) {
         for (Baked& baked : m_Baked) baked.worldVersion = 0;
     }
-    const bool isListComplete = styledAt >= std::max(s_ChangesToAll, TheChanges().since);
-    bool restyleAll = restructured || !isListComplete || m_Baked.size() != m_Items.size();
-    bool placeAll = restyleAll || rootMoved || placedAt < World::MovesListedSince();
+    const bool restyleAll = restructured || !TheChanges().ListsAllAfter(styledAt) || m_Baked.size() != m_Items.size();
+    bool placeAll = restyleAll || rootMoved || !World::Moves().ListsAllAfter(placedAt);
     placeAll |= ResolveClips();
 
     bool relist = restyleAll;
-    std::optional<bool> reshaped = restyleAll ? std::nullopt : CopyChangedMeshes(styledAt, relist);
-    if (!reshaped) {
+    bool reshaped = false;
+    if (restyleAll || !CopyChangedMeshes(styledAt, relist)) {
         ResolveAlphas();
         reshaped = CopyMeshes();
         relist = placeAll = true;
     }
-    *reshaped |= placeAll ? PlaceMeshes() : PlaceMovedMeshes(placedAt);
-    if (*reshaped) WriteIndices();
-    if (*reshaped || relist) ListDraws();
+    if (placeAll) {
+        reshaped |= PlaceMeshes();
+    } else {
+        reshaped |= PlaceMovedMeshes(placedAt, relist);
+        reshaped |= PlaceSwitchedMeshes(switchedAt, relist);
+    }
+    if (reshaped) WriteIndices();
+    if (reshaped || relist) ListDraws();
     for (LayerDraw& listed : m_Draws) {
         listed.draw.model = m_Root->LocalToWorld();
         if (listed.clip != kNone) listed.draw.clip = m_Clips[listed.clip].rect;
     }
+}
+
+bool CanvasBatch::SwitchesKeepItems(uint64_t since) const {
+    if (!World::Switches().ListsAllAfter(since)) return false;
+    for (const auto& [object, count] : World::Switches().After(since)) {
+        // Objects that the batch does not hold lie elsewhere, or below a switched-off part that shapes the drawing,
+        // which is collected again when it is switched on.
+        const Range* const range = m_Ranges.Find(object);
+        if (range && !range->plain) return false;
+    }
+    return true;
 }
 
 void CanvasBatch::ResolveAlphas() {
@@ -270,48 +286,41 @@ bool CanvasBatch::CopyMeshes() {
     return reshaped;
 }
 
-std::optional<bool> CanvasBatch::CopyChangedMeshes(uint64_t since, bool& relist) {
-    bool reshaped = false;
-    const std::vector<Change>& listed = TheChanges().listed;
-    const std::span changes(std::ranges::upper_bound(listed, since, {}, &Change::count), listed.end());
-    if (changes.size() > m_Items.size() / kFewestItemsPerChange) return std::nullopt;
-    for (const Change& change : changes) {
+bool CanvasBatch::CopyChangedMeshes(uint64_t since, bool& relist) {
+    const std::span changes = TheChanges().After(since);
+    if (changes.size() > m_Items.size() / kFewestItemsPerChange) return false;
+    for (const auto& [change, count] : changes) {
         const Range* const range = m_Ranges.Find(change.object);
         if (!range || range->first == range->end) continue;
         // A graphic's item comes first in the range of its object; a mask's second item comes last.
         for (const uint32_t index : {range->first, range->end - 1}) {
             if (m_Items[index].graphic != change.graphic) continue;
-            const std::optional<bool> copied = CopyChanged(index, relist);
-            if (!copied) return std::nullopt;
-            reshaped |= *copied;
+            const Item& item = m_Items[index];
+            const Graphic& graphic = *item.graphic;
+            Baked& baked = m_Baked[index];
+            const Color color = ColorOf(item);
+            const bool replaced = baked.meshStamp != graphic.m_MeshStamp;
+            const Material* const material = graphic.m_DrawnMaterial.Get();
+            const Texture* const texture = graphic.m_DrawnTexture.Get();
+            relist |= std::exchange(baked.material, material) != material;
+            relist |= std::exchange(baked.texture, texture) != texture;
+            if (replaced || baked.color != color) {
+                if (!std::cmp_equal(graphic.m_Mesh.VertexCount(), baked.vertexCount) ||
+                    !std::cmp_equal(graphic.m_Mesh.IndexCount(), baked.indexCount)) {
+                    return false;
+                }
+                baked.meshStamp = graphic.m_MeshStamp;
+                baked.color = color;
+                baked.worldVersion = 0;
+                Copy(graphic.m_Mesh, baked);
+                const bool switched = PlaceItem(index);
+                if (switched || replaced) WriteIndices(index);
+                relist = relist || (switched && !KeepsDraws(index));
+            }
             if (range->end - 1 == range->first) break;
         }
     }
-    return reshaped;
-}
-
-std::optional<bool> CanvasBatch::CopyChanged(size_t index, bool& relist) {
-    const Item& item = m_Items[index];
-    const Graphic& graphic = *item.graphic;
-    Baked& baked = m_Baked[index];
-    const Color color = ColorOf(item);
-    const bool replaced = baked.meshStamp != graphic.m_MeshStamp;
-    const Material* const material = graphic.m_DrawnMaterial.Get();
-    const Texture* const texture = graphic.m_DrawnTexture.Get();
-    relist |= std::exchange(baked.material, material) != material;
-    relist |= std::exchange(baked.texture, texture) != texture;
-    if (!replaced && baked.color == color) return false;
-    const bool fits = std::cmp_equal(graphic.m_Mesh.VertexCount(), baked.vertexCount) &&
-                      std::cmp_equal(graphic.m_Mesh.IndexCount(), baked.indexCount);
-    if (!fits) return std::nullopt;
-
-    baked.meshStamp = graphic.m_MeshStamp;
-    baked.color = color;
-    baked.worldVersion = 0;
-    Copy(graphic.m_Mesh, baked);
-    const bool reshaped = PlaceItem(index);
-    if (replaced && baked.visible && !reshaped) WriteIndices(index);
-    return reshaped;
+    return true;
 }
 
 void CanvasBatch::Copy(const VertexHelper& source, const Baked& baked) {
@@ -333,19 +342,29 @@ bool CanvasBatch::PlaceMeshes() {
     return reshaped;
 }
 
-bool CanvasBatch::PlaceMovedMeshes(uint64_t since) {
-    const std::span<const World::Move> moves = World::ListedMovesAfter(since);
+bool CanvasBatch::PlaceMovedMeshes(uint64_t since, bool& relist) {
+    const std::span moves = World::Moves().After(since);
     // When much has moved, a walk in order is quicker than finding each object.
     if (moves.size() > m_Items.size() / kFewestItemsPerChange) return PlaceMeshes();
-    bool reshaped = false;
-    for (const World::Move& move : moves) {
-        if (const Range* const range = m_Ranges.Find(move.object)) {
-            for (uint32_t i = range->first; i < range->end; ++i) reshaped |= PlaceItem(i);
-        } else if (IsBetweenRootAndCanvas(move.object)) {
-            return PlaceMeshes() || reshaped;
+    for (const auto& [object, count] : moves) {
+        if (const Range* const range = m_Ranges.Find(object)) {
+            for (uint32_t i = range->first; i < range->end; ++i) PlaceOne(i, relist);
+        } else if (IsBetweenRootAndCanvas(object)) {
+            return PlaceMeshes();
         }
     }
-    return reshaped;
+    return false;
+}
+
+bool CanvasBatch::PlaceSwitchedMeshes(uint64_t since, bool& relist) {
+    const std::span switches = World::Switches().After(since);
+    if (switches.size() > m_Items.size() / kFewestItemsPerChange) return PlaceMeshes();
+    for (const auto& [object, count] : switches) {
+        if (const Range* const range = m_Ranges.Find(object)) {
+            for (uint32_t i = range->first; i < range->end; ++i) PlaceOne(i, relist);
+        }
+    }
+    return false;
 }
 
 bool CanvasBatch::PlaceItem(size_t index) {
@@ -354,8 +373,14 @@ bool CanvasBatch::PlaceItem(size_t index) {
     const uint32_t worldVersion = item.transform->WorldVersion();
     if (std::exchange(baked.worldVersion, worldVersion) != worldVersion) Place(*item.transform, baked);
     const bool inClip = item.clip == kNone || baked.bounds.Overlaps(m_Clips[item.clip].rect);
-    const bool visible = inClip && baked.color.a > 0 && baked.vertexCount > 0;
+    const bool visible = inClip && baked.color.a > 0 && baked.vertexCount > 0 && item.graphic->IsActiveAndEnabled();
     return std::exchange(baked.visible, visible) != visible;
+}
+
+void CanvasBatch::PlaceOne(size_t index, bool& relist) {
+    if (!PlaceItem(index)) return;
+    WriteIndices(index);
+    relist = relist || !KeepsDraws(index);
 }
 
 bool CanvasBatch::IsBetweenRootAndCanvas(const GameObject* object) const {
@@ -375,37 +400,73 @@ void CanvasBatch::Place(const Transform& transform, Baked& baked) {
 }
 
 void CanvasBatch::WriteIndices() {
-    std::vector<Mesh::Index>& indices = m_Mesh->EditIndices();
-    indices.clear();
+    size_t total = 0;
+    for (const Baked& baked : m_Baked) total += baked.indexCount;
+    m_Mesh->EditIndices().resize(total);
+    uint32_t firstIndex = 0;
     for (size_t i = 0; i < m_Items.size(); ++i) {
-        Baked& baked = m_Baked[i];
-        if (!baked.visible) continue;
-        baked.firstIndex = static_cast<uint32_t>(indices.size());
-        for (const Mesh::Index index : m_Items[i].graphic->m_Mesh.Indices())
-            indices.push_back(baked.firstVertex + index);
+        m_Baked[i].firstIndex = firstIndex;
+        firstIndex += m_Baked[i].indexCount;
+        WriteIndices(i);
     }
 }
 
 void CanvasBatch::WriteIndices(size_t item) {
     const Baked& baked = m_Baked[item];
-    std::vector<Mesh::Index>& indices = m_Mesh->EditIndices();
-    uint32_t at = baked.firstIndex;
-    for (const Mesh::Index index : m_Items[item].graphic->m_Mesh.Indices()) indices[at++] = baked.firstVertex + index;
+    const std::span<const Mesh::Index> source = m_Items[item].graphic->m_Mesh.Indices();
+    const std::span<Mesh::Index> indices = m_Mesh->EditIndices(baked.firstIndex, baked.indexCount);
+    for (size_t i = 0; i < indices.size(); ++i) {
+        indices[i] = baked.firstVertex + (baked.visible && i < source.size() ? source[i] : 0);
+    }
 }
 
 void CanvasBatch::ListDraws() {
     m_Draws.clear();
-    const Item* previous = nullptr;
-    uint32_t firstIndex = 0;
+    const Item* previous = nullptr;  // The last that shows, and where its indices end.
+    uint32_t previousEnd = 0;
+    const auto end = [&](uint32_t at) { m_Draws.back().draw.indexCount = at - m_Draws.back().draw.firstIndex; };
     for (size_t i = 0; i < m_Items.size(); ++i) {
-        if (!m_Baked[i].visible) continue;
+        const Baked& baked = m_Baked[i];
+        if (!baked.visible) continue;
         const Item& item = m_Items[i];
-        if (!previous || !Continues(*previous, item))
-            m_Draws.push_back({DrawFor(item, firstIndex), item.layer, item.clip});
-        m_Draws.back().draw.indexCount += item.graphic->m_Mesh.IndexCount();
-        firstIndex += item.graphic->m_Mesh.IndexCount();
+        const bool afterLongRun = baked.firstIndex - previousEnd > kLongestHiddenRun;
+        if (!previous || afterLongRun || !Continues(*previous, item)) {
+            if (previous) end(afterLongRun ? previousEnd : baked.firstIndex);
+            const uint32_t first = previous || afterLongRun ? baked.firstIndex : 0;
+            m_Draws.push_back({DrawFor(item, first), item.layer, item.clip});
+        }
         previous = &item;
+        previousEnd = baked.firstIndex + baked.indexCount;
     }
+    const auto total = static_cast<uint32_t>(m_Mesh->Indices().size());
+    if (previous) end(total - previousEnd > kLongestHiddenRun ? previousEnd : total);
+}
+
+bool CanvasBatch::KeepsDraws(size_t index) const {
+    // The neighbours that show, and the hidden indices between them. Beyond a long run, the draws split differently.
+    uint32_t runEnd = static_cast<uint32_t>(m_Mesh->Indices().size());
+    uint32_t runStart = 0;
+    std::optional<size_t> before, after;
+    for (size_t i = index; i-- > 0 && !before;) {
+        if (m_Baked[i].visible) {
+            before = i;
+            runStart = m_Baked[i].firstIndex + m_Baked[i].indexCount;
+        } else if (m_Baked[index].firstIndex - m_Baked[i].firstIndex > kLongestHiddenRun) {
+            return false;
+        }
+    }
+    for (size_t i = index + 1; i < m_Items.size() && !after; ++i) {
+        if (m_Baked[i].visible) {
+            after = i;
+            runEnd = m_Baked[i].firstIndex;
+        } else if (m_Baked[i].firstIndex - m_Baked[index].firstIndex > kLongestHiddenRun) {
+            return false;
+        }
+    }
+    // With no neighbour the draw would appear or go.
+    if ((!before && !after) || runEnd - runStart > kLongestHiddenRun) return false;
+    return (!before || Continues(m_Items[*before], m_Items[index])) &&
+           (!after || Continues(m_Items[index], m_Items[*after]));
 }
 
 bool CanvasBatch::Continues(const Item& previous, const Item& item) const {

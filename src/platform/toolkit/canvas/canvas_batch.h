@@ -37,7 +37,8 @@ public:
 
     explicit CanvasBatch(Canvas& canvas);
 
-    /// In drawing order. Good until the hierarchy next changes.
+    /// In drawing order, with those that are kept ready while switched off (their graphic is not active and enabled).
+    /// Good until the hierarchy next changes.
     std::span<const Item> Items();
     void Submit(DrawList& list);
 
@@ -81,6 +82,8 @@ private:
     struct Range {
         uint32_t first;
         uint32_t end;
+        /// Nothing here but graphics, which switching the object only shows or hides.
+        bool plain;
     };
 
     /// From each object that the batch collected to its range, without allocating once it has grown.
@@ -108,7 +111,8 @@ private:
         int clip;
     };
 
-    void Collect(const GameObject& object, Scope scope);
+    /// False when the object or one below it has parts that shape the drawing.
+    bool Collect(const GameObject& object, Scope scope);
     void AddItem(Graphic& graphic, const Scope& scope, Role role);
 
     void Refresh();
@@ -116,29 +120,32 @@ private:
     /// True when a clip has moved.
     bool ResolveClips();
     Color ColorOf(const Item& item) const;
-    // These are true when the indices no longer fit. The ones for all items serve when the list of changes is
-    // incomplete; the others touch only what changed, so that one change costs the same in a canvas of any size.
+    /// False when the objects switched since `since` shape the drawing, and the items must be collected again.
+    bool SwitchesKeepItems(uint64_t since) const;
+    // These are true when the indices must all be written again. The ones for all items serve when the list of
+    // changes is incomplete; the others touch only what changed, so that one change costs the same in a canvas of any
+    // size, and set `relist` when the draws must be listed again.
     bool CopyMeshes();
-    /// Nothing when the list of changes does not tell enough.
-    std::optional<bool> CopyChangedMeshes(uint64_t since, bool& relist);
-    /// Nothing when the changed mesh no longer fits its place.
-    std::optional<bool> CopyChanged(size_t index, bool& relist);
+    /// False when the list of changes does not tell enough, or a changed mesh no longer fits its place.
+    bool CopyChangedMeshes(uint64_t since, bool& relist);
     bool PlaceMeshes();
-    bool PlaceMovedMeshes(uint64_t since);
-    /// Of the item at `index`; false when its visibility has changed.
+    bool PlaceMovedMeshes(uint64_t since, bool& relist);
+    bool PlaceSwitchedMeshes(uint64_t since, bool& relist);
+    /// Of the item at `index`; true when it starts or stops showing.
     bool PlaceItem(size_t index);
+    /// The same, and then its indices and draws.
+    void PlaceOne(size_t index, bool& relist);
     bool IsBetweenRootAndCanvas(const GameObject* object) const;
     void Copy(const VertexHelper& source, const Baked& baked);
     void Place(const Transform& transform, Baked& baked);
+    /// Every item has its place among the indices; one that does not show has triangles of no area there.
     void WriteIndices();
     void WriteIndices(size_t index);
     void ListDraws();
+    /// Whether the draws stay as they are listed when the item at `index` starts or stops showing.
+    bool KeepsDraws(size_t index) const;
     bool Continues(const Item& previous, const Item& item) const;
     Draw DrawFor(const Item& item, uint32_t firstIndex) const;
-
-    static inline uint64_t s_Changes = 0;
-    /// Changes to all graphics, which no list of changes covers.
-    static inline uint64_t s_ChangesToAll = 0;
 
     Canvas& m_Canvas;
     const Transform* m_Root = nullptr;
@@ -157,9 +164,11 @@ private:
     std::vector<const GameObject*> m_Between;
 
     uint64_t m_CollectedAt = 0;
+    bool m_MustCollect = false;  ///< Although nothing was restructured.
     uint64_t m_RefreshedAt = 0;  ///< The restructurings as of the last refresh, which may come after collecting.
     uint64_t m_StyledAt = 0;
     uint64_t m_PlacedAt = 0;
+    uint64_t m_SwitchedAt = 0;
 };
 
 }  // namespace kiln

@@ -10,7 +10,10 @@ namespace kiln {
 CanvasParts CanvasParts::Of(const GameObject& object) {
     CanvasParts parts;
     for (const Ref<Component>& component : AddedComponents(object)) {
-        if (auto* const element = dynamic_cast<CanvasElement*>(component.Get())) element->ListIn(parts);
+        auto* const element = dynamic_cast<CanvasElement*>(component.Get());
+        if (!element) continue;
+        element->ListIn(parts);
+        parts.shapesDrawing |= element->ShapesDrawing();
     }
     return parts;
 }
@@ -30,11 +33,11 @@ void AppendHierarchyPosition(const GameObject& object, std::vector<int>& positio
 }
 
 void CanvasElement::OnEnable() {
-    World::NoteRestructuring();
+    if (ShapesDrawing()) World::NoteRestructuring();
 }
 
 void CanvasElement::OnDisable() {
-    World::NoteRestructuring();
+    if (ShapesDrawing()) World::NoteRestructuring();
 }
 
 }  // namespace kiln

@@ -12,7 +12,8 @@ class Graphic;
 class Mask;
 class RectMask2D;
 
-/// The components of one object that decide how a canvas draws it. Only the canvas is listed also when disabled.
+/// The components of one object that decide how a canvas draws it. Only the canvas, and `anyGraphic` below, are listed
+/// also when disabled.
 struct CanvasParts {
     static CanvasParts Of(const GameObject& object);
 
@@ -21,6 +22,12 @@ struct CanvasParts {
     Graphic* graphic = nullptr;
     RectMask2D* rectMask = nullptr;
     Mask* mask = nullptr;
+
+    /// The object's first graphic, switched on or off, which a canvas keeps ready to show.
+    Graphic* anyGraphic = nullptr;
+    /// Whether a part other than that one graphic is there, switched on or off. Switching such an object on or off
+    /// changes more than whether its graphics show.
+    bool shapesDrawing = false;
 };
 
 /// The sibling indices from the top down to the object. They compare as the objects are drawn.
@@ -35,6 +42,9 @@ class CanvasElement : public Behaviour {
 protected:
     void OnEnable() override;
     void OnDisable() override;
+
+    /// False for a graphic, which only shows or not: switching it is a switch, and not a restructuring.
+    virtual bool ShapesDrawing() const { return true; }
 
 private:
     friend struct CanvasParts;

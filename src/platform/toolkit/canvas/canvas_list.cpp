@@ -60,7 +60,10 @@ void CanvasList::Update() {
 }
 
 const std::vector<CanvasList::Entry>& CanvasList::SortingCanvases() {
-    if (std::exchange(m_ListedAt, World::RestructuringCount()) == World::RestructuringCount()) return m_Sorting;
+    // Switching an object on or off may show or hide a canvas.
+    const bool restructured = std::exchange(m_ListedAt, World::RestructuringCount()) != World::RestructuringCount();
+    const bool switched = std::exchange(m_SwitchedAt, World::Switches().Count()) != World::Switches().Count();
+    if (!restructured && !switched) return m_Sorting;
     // The positions keep their buffers from one sort to the next, so that switching objects on and off allocates
     // nothing once the canvases have been sorted before.
     size_t count = 0;

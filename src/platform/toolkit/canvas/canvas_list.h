@@ -40,6 +40,7 @@ private:
     std::vector<Position> m_Positions;
     std::vector<Entry> m_Sorting;
     uint64_t m_ListedAt = 0;
+    uint64_t m_SwitchedAt = 0;
     bool m_Updating = false;
 };
 

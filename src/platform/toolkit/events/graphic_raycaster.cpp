@@ -27,8 +27,10 @@ bool IsWithinReach(const Canvas& canvas, Vector2 screenPoint) {
 /// Adds the canvas's own targets whose rectangles hold the point, in drawing order.
 void GraphicsAt(Canvas& canvas, Vector2 screenPoint, const Camera* camera, std::vector<Handle<Graphic>>& graphics) {
     for (const CanvasBatch::Item& item : canvas.SortingCanvas().Batch().Items()) {
-        if (item.canvas != &canvas || item.role == CanvasBatch::Role::Unmask || !item.graphic->RaycastTarget())
+        if (item.canvas != &canvas || item.role == CanvasBatch::Role::Unmask || !item.graphic->RaycastTarget() ||
+            !item.graphic->IsActiveAndEnabled()) {
             continue;
+        }
         if (RectTransformUtility::RectangleContainsScreenPoint(item.graphic->GetRectTransform(), screenPoint, camera)) {
             graphics.push_back(item.graphic);
         }

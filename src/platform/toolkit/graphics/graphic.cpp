@@ -194,6 +194,9 @@ void Graphic::OnRectChanged() {
 
 void Graphic::ListIn(CanvasParts& parts) {
     if (IsActiveAndEnabled() && !parts.graphic) parts.graphic = this;
+    // A second graphic shapes the drawing: which of the two shows depends on which are switched on.
+    parts.shapesDrawing |= parts.anyGraphic != nullptr;
+    if (!parts.anyGraphic) parts.anyGraphic = this;
 }
 
 void Graphic::Describe(Class<Graphic>& type) {

@@ -102,6 +102,7 @@ private:
     friend class TintFades;
 
     void ListIn(CanvasParts& parts) final;
+    bool ShapesDrawing() const final { return false; }
     void Enqueue();
     void Rebuild();
     void RebuildMesh();

@@ -1,0 +1,259 @@
+#include <algorithm>
+
+#include "effects/spine_manager.h"
+#include "sequencing/steps/families.h"
+#include "sequencing/steps/step.h"
+#include "ui/sorting/render_layer_util.h"
+
+// The effect steps that put effects on the table and take them away.
+
+namespace zib {
+
+using namespace kiln;
+
+struct SpawnFxSettings : SpawnFields {
+    template <class T>
+    static void Describe(Class<T>& type) {
+        SpawnFields::Describe(type);
+        DescribeCache(type);
+    }
+
+    template <class T>
+    static void DescribeCache(Class<T>& type) {
+        type.Stored("NeedCachFxID", &SpawnFxSettings::NeedCachFxID)
+            .Stored("PauseClearCache", &SpawnFxSettings::PauseClearCache);
+    }
+
+    /// Publishes the effect's id under "PlayEffectFrame_EffectIns", for later steps and the table's code.
+    bool NeedCachFxID = false;
+    /// With `NeedCachFxID`, the undo that unloads the effect sets that key back to 0.
+    bool PauseClearCache = false;
+};
+
+/// Spawns one effect under the bound object; with `AutoPlaySpine` its skeleton's animation starts once it has loaded.
+class SpawnFxEffectFrame final : public SpawnStep<SpawnFxSettings> {
+public:
+    // Only the asset that picks its path from a list sets these.
+    bool AutoPlaySpine = false;
+    std::string SpineAnimName = "animation";
+
+private:
+    void OnPlay() override {
+        if (!ResolveObjPath()) return;
+        LogStart();
+        const std::optional<int> id = Spawn();
+        if (id && NeedCachFxID) Context().SetArg(EffectArgName::PlayEffectFrame_EffectIns, *id);
+    }
+
+    void OnEffectLoaded(int /*id*/, const Handle<GameObject>& effect) override {
+        if (AutoPlaySpine) SpineManager::Spine_SG_PlayAnimation(effect.Get(), SpineAnimName, 0, false, 0);
+    }
+
+    void OnStop() override {
+        if (UndoSpawn() && NeedCachFxID && PauseClearCache) {
+            Context().SetArg(EffectArgName::PlayEffectFrame_EffectIns, 0);
+        }
+    }
+};
+
+/// The spawn whose path the scripts choose for a seat when the timeline is built; their empty answer keeps the
+/// authored one.
+struct SpawnFxDynamicSettings : SpawnFxSettings {
+    template <class T>
+    static void Describe(Class<T>& type) {
+        SpawnFxSettings::Describe(type);
+        type.Stored("SiteId", &SpawnFxDynamicSettings::SiteId);
+    }
+
+    SpawnFxDynamicSettings() { FxPath = "Assets/Res/Fx/ZibPlay/ZIBState/Prefab/ZIBEffect.prefab"; }
+
+    void Configure(SpawnFxEffectFrame& step, const StepContext& context) const {
+        std::string answer = context.CallAndRet("GetZIBEffectPath", SiteId);
+        if (!answer.empty()) step.FxPath = std::move(answer);
+    }
+
+    int32_t SiteId = 1;
+};
+
+/// The spawn whose path the scripts pick from a list, by a 1-based index, when the timeline is built.
+struct SpawnFxMutiSettings : SpawnFxSettings {
+    template <class T>
+    static void Describe(Class<T>& type) {
+        using S = SpawnFxMutiSettings;
+        BindFields::Describe(type);
+        DescribeCache(type);
+        type.Stored("FrameType", &S::FrameType)
+            .Stored("FxPaths", &S::FxPaths)
+            .Stored("PosOffset", &S::PosOffset)
+            .Stored("Rotation", &S::Rotation)
+            .Stored("Scale", &S::Scale)
+            .Stored("Layer", &S::Layer)
+            .Stored("AutoDestroy", &S::AutoDestroy)
+            .Stored("AutoPlaySpine", &S::AutoPlaySpine)
+            .Stored("SpineAnimName", &S::SpineAnimName);
+    }
+
+    /// An answer past the list spawns from the empty path, which the effect manager reports.
+    void Configure(SpawnFxEffectFrame& step, const StepContext& context) const {
+        const int index = std::max(context.CallAndRetInt("GetFrameResIndex", FrameType) - 1, 0);
+        step.FxPath = step.InRange(index, FxPaths.size(), "GetFrameResIndex") ? FxPaths[index] : "";
+        step.AutoPlaySpine = AutoPlaySpine;
+        step.SpineAnimName = SpineAnimName;
+    }
+
+    int32_t FrameType = 7;
+    std::vector<std::string> FxPaths = std::vector<std::string>(10);
+    bool AutoPlaySpine = false;
+    std::string SpineAnimName = "animation";
+};
+
+struct CreateAndPlaySpineSettings : SpawnFields {
+    template <class T>
+    static void Describe(Class<T>& type) {
+        using S = CreateAndPlaySpineSettings;
+        SpawnFields::Describe(type);
+        type.Stored("AnimationName", &S::AnimationName)
+            .Stored("TrackIndex", &S::TrackIndex)
+            .Stored("IsLoop", &S::IsLoop)
+            .Stored("MixDuration", &S::MixDuration);
+    }
+
+    std::string AnimationName;
+    int32_t TrackIndex = 0;
+    bool IsLoop = false;
+    /// Seconds.
+    float MixDuration = 0;
+};
+
+/// Spawns an effect and plays an animation of its skeleton once it has loaded.
+class CreateAndPlaySpineFrame final : public SpawnStep<CreateAndPlaySpineSettings> {
+    void OnPlay() override {
+        if (!ResolveObjPath()) return;
+        LogStart();
+        Spawn();
+    }
+
+    void OnEffectLoaded(int /*id*/, const Handle<GameObject>& effect) override {
+        SpineManager::Spine_SG_PlayAnimation(effect.Get(), AnimationName, TrackIndex, IsLoop, MixDuration);
+    }
+};
+
+struct PassColorSpineLoadSettings : SpawnFields {
+    template <class T>
+    static void Describe(Class<T>& type) {
+        using S = PassColorSpineLoadSettings;
+        SpawnFields::Describe(type);
+        type.Stored("SpineSkin", &S::SpineSkin)
+            .Stored("AutoPlaySpine", &S::AutoPlaySpine)
+            .Stored("SpineAnimName", &S::SpineAnimName);
+    }
+
+    /// By the room's colour number; entry 0 when there is none.
+    std::vector<std::string> SpineSkin = std::vector<std::string>(5);
+    bool AutoPlaySpine = false;
+    std::string SpineAnimName;
+};
+
+/// Spawns the colour-pass skeleton in the skin of the room's colour, mirrored for seat 2.
+class PassColorSpineLoadFrame final : public SpawnStep<PassColorSpineLoadSettings> {
+    /// The room's colour is asked once, when the timeline is built; a colour past the skins uses the empty one.
+    bool OnBuild() override {
+        const int colour = Context().CallAndRetInt("GetRoomColor", 0);
+        const int index = colour >= 1 ? colour : 0;
+        if (InRange(index, SpineSkin.size(), "GetRoomColor")) SpineSkinName = SpineSkin[index];
+        return true;
+    }
+
+    void OnPlay() override {
+        if (!ResolveObjPath()) return;
+        LogStart();
+        if (!Bound()) {
+            LogStepError("BindObject is null!");
+            return;
+        }
+        // From the authored scale on every play, so that a replay mirrors as the first did.
+        Vector3 scale = Scale;
+        if (Context().Arg<int>(EffectArgName::CurPlayerIdx) == 2) scale.x = -Scale.x;
+        Spawn(scale);
+    }
+
+    void OnEffectLoaded(int /*id*/, const Handle<GameObject>& effect) override {
+        if (!AutoPlaySpine) return;
+        if (!SpineSkinName.empty()) SpineManager::Spine_SG_SetSkin(effect.Get(), SpineSkinName);
+        if (!SpineAnimName.empty()) SpineManager::Spine_SG_PlayAnimation(effect.Get(), SpineAnimName, 0, false, 0);
+    }
+
+    std::string SpineSkinName;
+};
+
+struct OwnerSettings {
+    template <class T>
+    static void Describe(Class<T>& type) {
+        type.Stored("BindObject", &OwnerSettings::BindObject);
+    }
+
+    ExposedReference BindObject;
+};
+
+/// Unloads every effect that the bound object owns.
+class DespawnFxEffectFrame final : public Step<OwnerSettings> {
+    void OnPlay() override {
+        LogStart();
+        if (!Bound()) {
+            LogStepError("BindObject is null!");
+            return;
+        }
+        FXEffectManager::Instance().UnloadFXByOwner(Owner(Bound()));
+    }
+};
+
+/// The same, in silence.
+class DestoryOwnerEffFrame final : public Step<OwnerSettings> {
+    void OnPlay() override {
+        if (Bound()) FXEffectManager::Instance().UnloadFXByOwner(Owner(Bound()));
+    }
+};
+
+struct ChangeObjLayerSettings {
+    template <class T>
+    static void Describe(Class<T>& type) {
+        using S = ChangeObjLayerSettings;
+        type.Stored("BindObject", &S::BindObject)
+            .Stored("LayerName", &S::LayerName)
+            .Stored("SortOrder", &S::SortOrder)
+            .Stored("IsRemove", &S::IsRemove);
+    }
+
+    ExposedReference BindObject;
+    std::string LayerName;
+    int32_t SortOrder = 0;
+    /// Releases the object's own sorting at once, however many requests hold it.
+    bool IsRemove = false;
+};
+
+/// Lifts the bound object onto a sorting layer of its own, or drops it again.
+class ChangeObjLayerFrame final : public Step<ChangeObjLayerSettings> {
+    void OnPlay() override {
+        LogStart();
+        if (!Bound()) {
+            LogStepError("BindObject is null!");
+            return;
+        }
+        if (IsRemove) {
+            RenderLayerUtil::Instance().RemoveRenderLayer(*Bound(), true);
+        } else {
+            RenderLayerUtil::Instance().ModifyRenderLayer(*Bound(), LayerName, SortOrder);
+        }
+    }
+};
+
+ZIB_STEP(SpawnFxEffectFrame, EffectFrameAssetBase);
+ZIB_STEP_ASSET(SpawnFxEffectDynamicAsset, SpawnFxEffectFrame, EffectFrameAssetBase, SpawnFxDynamicSettings);
+ZIB_STEP_ASSET(SpawnFxEffectMutiAsset, SpawnFxEffectFrame, EffectFrameAssetBase, SpawnFxMutiSettings);
+ZIB_STEP(CreateAndPlaySpineFrame, EffectFrameAssetBase);
+ZIB_STEP(PassColorSpineLoadFrame, EffectFrameAssetBase);
+ZIB_STEP(DespawnFxEffectFrame, EffectFrameAssetBase);
+ZIB_STEP(DestoryOwnerEffFrame, EffectFrameAssetBase);
+ZIB_STEP(ChangeObjLayerFrame, EffectFrameAssetBase);
+
+}  // namespace zib

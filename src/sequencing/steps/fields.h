@@ -1,0 +1,82 @@
+#pragma once
+
+#include <string>
+
+#include "platform/base/math/curve.h"
+#include "platform/base/math/math.h"
+#include "platform/reflect/class.h"
+#include "platform/timeline/playable.h"
+#include "platform/tween/ease.h"
+
+// The authoring fields that many step kinds share, as records that a kind's settings derive from. Each describes its
+// fields into the kind's class; the kind's own `Describe` calls it first:
+//
+//     struct SpawnFxSettings : SpawnFields {
+//         template <class T> static void Describe(kiln::Class<T>& type) {
+//             SpawnFields::Describe(type);
+//             type.Stored("NeedCachFxID", &SpawnFxSettings::NeedCachFxID);
+//         }
+//         bool NeedCachFxID = false;
+//     };
+
+namespace zib {
+
+/// The engine layer given to a spawned effect and all its children; 0 leaves the template's own layers. A record of
+/// its own so that the authoring tool can offer a picker.
+struct CustomLayerField {
+    static void Describe(kiln::Class<CustomLayerField>& type);
+
+    int32_t _layer = 0;
+};
+
+/// The object a step acts on or spawns under, and a slash-separated path of a child of it. The shape resolves both:
+/// `Bound()` is the authored object, or after `ResolveObjPath()` the child found on the current play.
+struct BindFields {
+    template <class T>
+    static void Describe(kiln::Class<T>& type) {
+        type.Stored("BindObject", &BindFields::BindObject).Stored("ObjPath", &BindFields::ObjPath);
+    }
+
+    kiln::ExposedReference BindObject;
+    std::string ObjPath;
+};
+
+/// What the effect spawn routine loads, and where: `FxPath` under the bound object with this offset, turn, scale and
+/// layer. With `AutoDestroy` the step's undo unloads what its play spawned.
+struct SpawnFields : BindFields {
+    template <class T>
+    static void Describe(kiln::Class<T>& type) {
+        BindFields::Describe(type);
+        type.Stored("FxPath", &SpawnFields::FxPath)
+            .Stored("PosOffset", &SpawnFields::PosOffset)
+            .Stored("Rotation", &SpawnFields::Rotation)
+            .Stored("Scale", &SpawnFields::Scale)
+            .Stored("Layer", &SpawnFields::Layer)
+            .Stored("AutoDestroy", &SpawnFields::AutoDestroy);
+    }
+
+    std::string FxPath;
+    kiln::Vector3 PosOffset{};
+    /// Euler angles in degrees.
+    kiln::Vector3 Rotation{};
+    kiln::Vector3 Scale{1, 1, 1};
+    CustomLayerField Layer;
+    bool AutoDestroy = true;
+};
+
+/// How a tween eases, and whether its undo puts the start value back. A curve with keys replaces the ease; an unset
+/// ease becomes linear when the behaviour is made.
+struct TweenFields {
+    template <class T>
+    static void Describe(kiln::Class<T>& type) {
+        type.Stored("Curve", &TweenFields::Curve)
+            .Stored("EaseMode", &TweenFields::EaseMode)
+            .Stored("RestorValue", &TweenFields::RestorValue);
+    }
+
+    kiln::Curve Curve;
+    kiln::Ease EaseMode = kiln::Ease::Unset;
+    bool RestorValue = false;
+};
+
+}  // namespace zib
