@@ -101,10 +101,15 @@ Value& Value::operator=(Value other) noexcept {
     return *new (this) Value(std::move(other));
 }
 
-Value Value::FromSmallRecord(const TypeInfo& type, const void* bytes, size_t size) {
+Value Value::FromSmallRecord(const TypeInfo& type) {
     Value value;
     value.m_Kind = Kind::SmallRecord;
     value.m_Record = {&type, {}};
+    return value;
+}
+
+Value Value::FromSmallRecord(const TypeInfo& type, const void* bytes, size_t size) {
+    Value value = FromSmallRecord(type);
     std::memcpy(value.m_Record.bytes, bytes, size);
     return value;
 }

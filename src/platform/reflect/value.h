@@ -76,6 +76,8 @@ public:
     };
     explicit Value(std::in_place_t, Borrowed borrowed) : m_Kind(Kind::Text), m_View(borrowed.text) {}
     static Value FromSmallRecord(const TypeInfo& type, const void* bytes, size_t size);
+    /// One whose bytes are all zero.
+    static Value FromSmallRecord(const TypeInfo& type);
 
     Kind GetKind() const { return m_Kind; }
     bool IsNil() const { return m_Kind == Kind::Nil; }

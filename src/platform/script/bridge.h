@@ -77,6 +77,8 @@ void PushMetatable(lua_State* L, const TypeInfo& type, bool forClass);
 void Push(lua_State* L, const Value& value);
 /// Pushes a vector, a colour or another small record whose instances have the metatable at `metatable`.
 void PushSmallRecord(lua_State* L, const TypeInfo& type, const void* bytes, size_t size, int metatable);
+/// The same, with its bytes all zero; answers where they are, for the record to be written there at once.
+void* PushSmallRecord(lua_State* L, const TypeInfo& type, int metatable);
 Value ToValue(lua_State* L, int index);
 /// Adds the stack's values from `first` on. Texts are borrowed from the stack.
 void BorrowValues(lua_State* L, int first, Values& values);

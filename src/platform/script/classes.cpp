@@ -94,13 +94,12 @@ int CallFloatConstructor(lua_State* L) {
         numbers[i] = static_cast<float>(lua_tonumber(L, i + 2));
         addresses[i] = &numbers[i];
     }
-    const Shape& shape = *method.result;
     return Border(
         L, [&] { return overloads.name; },
         [&] {
-            const Temporary made(shape);
-            method.thunk(method.target, nullptr, addresses, made.Address());
-            PushSmallRecord(L, shape.type(), made.Address(), shape.size, lua_upvalueindex(2));
+            // A small record is plain bytes, so the result is written straight into the new box.
+            method.thunk(method.target, nullptr, addresses,
+                         PushSmallRecord(L, method.result->type(), lua_upvalueindex(2)));
             return 1;
         });
 }

@@ -221,10 +221,15 @@ void OpenBoxes(lua_State* L) {
     lua_rawsetp(L, LUA_REGISTRYINDEX, &kBoxesKey);
 }
 
-void PushSmallRecord(lua_State* L, const TypeInfo& type, const void* bytes, size_t size, int metatable) {
-    new (lua_newuserdatauv(L, sizeof(Boxed), 0)) Boxed{.value = Value::FromSmallRecord(type, bytes, size)};
+void* PushSmallRecord(lua_State* L, const TypeInfo& type, int metatable) {
+    auto* const boxed = new (lua_newuserdatauv(L, sizeof(Boxed), 0)) Boxed{.value = Value::FromSmallRecord(type)};
     lua_pushvalue(L, metatable < 0 && metatable > LUA_REGISTRYINDEX ? metatable - 1 : metatable);
     lua_setmetatable(L, -2);
+    return boxed->value.Address();
+}
+
+void PushSmallRecord(lua_State* L, const TypeInfo& type, const void* bytes, size_t size, int metatable) {
+    std::memcpy(PushSmallRecord(L, type, metatable), bytes, size);
 }
 
 Value* TestBoxed(lua_State* L, int index) {
