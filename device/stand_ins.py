@@ -9,7 +9,7 @@ own syntax without bodies. The kinds:
   interface  a callback interface; a name with "$" is nested in the type before the "$", which must be listed too
   bean       an object that the SDK hands over: its getters answer what a test put under their names, else zero or null
   class      a stand-in that records every call and answers as kiln.sdk.StandIn says; "singleton" as a member gives
-             the static getInstance, and "new(...)" a constructor
+             the static getInstance, "instance" the static field INSTANCE, and "new(...)" a constructor
 
 A type name that the table defines may be written without its package.
 """
@@ -95,6 +95,10 @@ def stand_in_body(kind, members, type_name, owner_text):
                       f"        StandIn.call({owner_text}, \"getInstance\", void.class);",
                       "        return INSTANCE;",
                       "    }"]
+            continue
+        if member == "instance":
+            lines += [f"    public static final {type_name} INSTANCE = new {type_name}();",
+                      f"    private {type_name}() {{}}"]
             continue
         constructor = re.fullmatch(r"new\((.*)\)", member)
         if constructor:

@@ -1,3 +1,6 @@
+#include <chrono>
+
+#include "effects/fx/fx_effect_manager.h"
 #include "platform/scene/world.h"
 #include "support/bench/bench.h"
 #include "support/table/table.h"
@@ -13,6 +16,8 @@ constexpr int kSeats = 4;
 constexpr int kDealt = 7;
 constexpr int kRelayed = 30;
 constexpr int kIdleHand = 20;
+constexpr size_t kRunningEffects = 20;
+constexpr char kRecoverable[] = "Assets/Res/Fx/Table/Glow.prefab";
 
 test::Table& Client() {
     static test::Table& client = []() -> auto& {
@@ -137,6 +142,55 @@ void PoolCycle(benchmark::State& state) {
     state.counters["pooled"] = static_cast<double>(table.PooledCardCount() - pooled);
 }
 BENCHMARK(PoolCycle)->Iterations(10000)->Unit(benchmark::kMicrosecond);
+
+/// Twenty recoverable effects running under four parents: the snapshot's text, and the effects spawned again from it
+/// until all have arrived and been recovered. The template stays loaded, as it does while a table plays.
+void SnapshotAndRestore(benchmark::State& state) {
+    test::Table& client = Client();
+    CardTableMgr& table = *CardTableMgr::Instance();
+    FXEffectManager& effects = FXEffectManager::Instance();
+    const Ref<GameObject> held = ResourceManager::Instance().GetAssetSync<GameObject>(kRecoverable, "SnapshotBench");
+    const char* parents[] = {"Hosts/Buff", "Hosts/Boss", "MidBack", "MidForward"};
+    const auto parentAt = [&](size_t index) {
+        return Value(table.GetTransform().Find(parents[index % std::size(parents)])->GetGameObject());
+    };
+    const auto unloadAll = [&] {
+        for (size_t parent = 0; parent < std::size(parents); ++parent) effects.UnloadFXByOwner(parentAt(parent));
+        client.Step();
+    };
+    for (size_t i = 0; i < kRunningEffects; ++i) {
+        effects.LoadFX(effects.GetNewInstanceId(), kRecoverable, parentAt(i), {}, {}, Vector3(1), 0);
+    }
+    client.content.FinishLoads();
+    client.Step();
+    using Clock = std::chrono::steady_clock;
+    Clock::duration snapshotting{};
+    Clock::duration restoring{};
+    size_t bytes = 0;
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        const std::string json = table.GetEffSnapData().value();
+        const auto taken = Clock::now();
+        state.PauseTiming();
+        bytes = json.size();
+        unloadAll();
+        state.ResumeTiming();
+        const auto loading = Clock::now();
+        table.LoadEffSnapData(json);
+        client.content.FinishLoads();
+        restoring += Clock::now() - loading;
+        snapshotting += taken - start;
+    }
+    const auto micros = [&](Clock::duration total) {
+        return std::chrono::duration<double, std::micro>(total).count() / static_cast<double>(state.iterations());
+    };
+    state.counters["snapshotMicroseconds"] = micros(snapshotting);
+    state.counters["restoreMicroseconds"] = micros(restoring);
+    state.counters["jsonBytes"] = static_cast<double>(bytes);
+    state.counters["restored"] = static_cast<double>(table.GetComponentsInChildren<GameEffRecover>(true).size());
+    unloadAll();
+}
+BENCHMARK(SnapshotAndRestore)->Iterations(200)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace zib

@@ -65,9 +65,11 @@ void CardTableMgr::OnWake() {
                                                         Bind(this, &CardTableMgr::CreatePooledCard));
     _autoRecycleCardInst = _autoRecycleCardInst && CardObjPoolNode;
     SetTopMaskState(false);
+    m_lstInteractiveEffect.clear();
 }
 
 void CardTableMgr::OnDestroy() {
+    UnloadInteractiveEffects();
     if (instance == this) instance = nullptr;
 }
 
@@ -537,6 +539,7 @@ void CardTableMgr::Describe(Class<CardTableMgr>& type) {
     DescribeQueries(type);
     DescribeGeometry(type);
     DescribeEffects(type);
+    DescribeInteractive(type);
 }
 
 KILN_ENUM(CardTableMgr::EnumRoomAnimType, ePlayCard, eAddCard, eDisCardAll, eChooseColor);

@@ -7,10 +7,12 @@
 #include "core/simple_object_pool.h"
 #include "core/singleton.h"
 #include "platform/base/math/curve.h"
+#include "platform/base/ordered_map.h"
 #include "platform/reflect/value.h"
 #include "table/card.h"
 #include "table/card_effect.h"
 #include "table/card_settings.h"
+#include "table/game_eff_recover.h"
 
 namespace kiln {
 class Animation;
@@ -142,6 +144,17 @@ public:
     /// Puts the seat's trap count on the board: the seat's own entry in the diving course, the first one elsewhere.
     void UpdatePipeTrapCt(int playerIdx, int oldValue, int newValue);
 
+    // Interactive effects, sent from one seat to another. Their objects stay after use, for the next send of the same
+    // effect.
+    void PlayInteractiveEffect(const std::string& moveEffectPath, const std::string& effectPath, int startPlayerIdx,
+                               int endPlayerIdx);
+
+    // The snapshot of the recoverable effects under the table, as a JSON array of {"resPath", "resTree"}.
+    /// None when no effect can be saved.
+    std::optional<std::string> GetEffSnapData();
+    /// Spawns the effects of a snapshot again. What cannot be read or placed is logged and passed over.
+    void LoadEffSnapData(const std::string& str);
+
     // The query channel. A script error in the registered function reaches the caller.
     static void RegistLuaGameplayInterface(const kiln::Function& func);
     static bool CallLuaGameplayInterface(const std::string& funcName);
@@ -240,6 +253,7 @@ private:
     static CardEffect& EffectPlayer();
     static void DescribeGeometry(kiln::Class<CardTableMgr>& type);
     static void DescribeEffects(kiln::Class<CardTableMgr>& type);
+    static void DescribeInteractive(kiln::Class<CardTableMgr>& type);
 
     void OnWake() override;
     void OnDestroy() override;
@@ -265,6 +279,28 @@ private:
 
     static Shared& Statics();
 
+    /// An interactive effect's object, and the path that it was loaded from.
+    struct InteractiveEffect {
+        kiln::Handle<kiln::GameObject> object;
+        std::string path;
+    };
+    using InteractiveCache = kiln::OrderedMap<int, InteractiveEffect>;
+
+    void InteractiveEffectMove(kiln::GameObject& obj, const std::string& effectPath, int startPlayerIdx,
+                               int endPlayerIdx);
+    void RemoveInteractiveEffect(int id);
+    void RemoveInteractiveEffect2(int id);
+    void ShowInteractiveArrival(const std::string& effectPath, kiln::Vector2 end);
+    /// Loads an interactive effect into the area; `onArrived` hears of its object when it is there.
+    void LoadInteractiveEffect(const std::string& path,
+                               kiln::Callback<void(CardTableMgr&, kiln::GameObject&)> onArrived);
+    /// Starts the timer that hides `object` and files it under the timer's id.
+    void Cache(InteractiveCache& cache, InteractiveEffect effect, uint32_t shownTime, void (CardTableMgr::*hide)(int));
+    void UnloadInteractiveEffects();
+    /// A point of the table in the interactive area's plane.
+    std::optional<kiln::Vector2> ToInteractiveArea(const kiln::Transform& point);
+    void LoadSnapEntry(const EffSnapEntry& entry);
+
     kiln::Vector3 PassColorSpineGoPos;
     kiln::Handle<kiln::RectTransform> _rect;
     kiln::Handle<CardEffect> _cardEffect;
@@ -274,6 +310,13 @@ private:
     bool _autoClearPool = true;
     std::vector<kiln::Handle<Card>> waitDestoryList;
     std::vector<kiln::Handle<Card>> waitBackList;
+
+    InteractiveCache m_DicInteractiveEffectCache;
+    InteractiveCache m_DicInteractiveEffectCache2;
+    std::vector<int> m_lstInteractiveEffect;
+    uint32_t m_InteractiveEffectMoveTime = 300;
+    uint32_t m_InteractiveEffectPlayTime = 800;
+    std::vector<EffSnapEntry> snapList;
 };
 
 }  // namespace zib

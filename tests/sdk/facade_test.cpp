@@ -11,6 +11,7 @@
 #include "sdk/facade/zeph_sdk_controller.h"
 #include "sdk/facade/zephsdk_api.h"
 #include "sdk/facade/zephsdk_wrap.h"
+#include "sdk/push/android_push_sdk.h"
 #include "sdk/sdk_fixture.h"
 
 namespace zib::sdk::test {
@@ -255,6 +256,7 @@ TEST_F(Facade, BadArgumentsAreScriptErrorsAndNeverReachTheSdk) {
 TEST_F(Facade, StartingTheSdkOnADevelopmentBuildWithAPreviewGameSwitchesItsServers) {
     // Made first, so that only the start-up's calls are recorded.
     ZephAndroidSDK::GetInstance();
+    ZEPHPushSdk::Script::Android::AndroidPushSdk::Instance();
     StandIn().CallStatic("reset");
     const std::string channel = std::exchange(CClientVersion::g_RemoteChannel, "dev");
     Lua(R"(sdk:InitSDK("20000123", "key", "player"))");
@@ -267,6 +269,8 @@ TEST_F(Facade, StartingTheSdkOnADevelopmentBuildWithAPreviewGameSwitchesItsServe
     EXPECT_EQ(calls[7], "addTagUploadAction(anr, testsdk.anr)");
     EXPECT_THAT(calls[8], HasSubstr(", 设置了请求环境：PREVIEW)"));
     EXPECT_THAT(calls[9], testing::StartsWith("init("));
+    // The push SDK starts at once, without waiting for the SDK's answer (which may be reading meanwhile).
+    EXPECT_THAT(std::vector(calls.begin() + 10, calls.end()), Contains("initConfig(20000123, key)"));
     EXPECT_THAT(Heard(),
                 ElementsAre(R"(InitSDKDone | {"success":true,"msg":"success","lawRegion":0,"cmpSwitch":false})"));
 
@@ -281,7 +285,8 @@ TEST_F(Facade, StartingTheSdkOnADevelopmentBuildWithAPreviewGameSwitchesItsServe
     for (const std::string& call : Calls()) {
         if (call != "getLawRegion()" && call != "isCmpOpen()") started.push_back(call);
     }
-    EXPECT_THAT(started, ElementsAre(testing::StartsWith("init("), testing::StartsWith("init(")));
+    EXPECT_THAT(started, ElementsAre(testing::StartsWith("init("), "initConfig(20000123, key)",
+                                     testing::StartsWith("init("), "initConfig(30000123, key)"));
     Heard();
 
     // The attribution SDK's key is the build's; only it reaches the SDK on Android.

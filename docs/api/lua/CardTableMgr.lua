@@ -96,6 +96,9 @@ function CardTableMgr:GetChooseColorFxPivot(arg1) end
 ---@return GameObject
 function CardTableMgr:GetDiscardEffectFxPivot() end
 
+---@return string?
+function CardTableMgr:GetEffSnapData() end
+
 ---@return RectTransform
 function CardTableMgr:GetRect() end
 
@@ -108,6 +111,9 @@ function CardTableMgr:GetUseCardRes(arg1) end
 ---@param arg3? Transform
 ---@return Card
 function CardTableMgr:InstantiateCard(arg1, arg2, arg3) end
+
+---@param arg1 string
+function CardTableMgr:LoadEffSnapData(arg1) end
 
 function CardTableMgr:OnCardBtnLeftClick() end
 
@@ -126,6 +132,12 @@ function CardTableMgr:PlayBgAnim(arg1) end
 ---@param arg1 integer
 ---@param arg2 integer
 function CardTableMgr:PlayCardEffect(arg1, arg2) end
+
+---@param arg1 string
+---@param arg2 string
+---@param arg3 integer
+---@param arg4 integer
+function CardTableMgr:PlayInteractiveEffect(arg1, arg2, arg3, arg4) end
 
 ---@param arg1 integer
 function CardTableMgr:PlayPassColorPivotMoveAnim(arg1) end

@@ -6,7 +6,24 @@
 ---@field Instance value
 ZEPHSDKWrap = {}
 
+---@param arg1 integer
+---@param arg2? string
+---@param arg3? string
+---@param arg4? string
+---@param arg5 integer
+---@param arg6 integer
+---@param arg7 integer
+---@param arg8 integer
+---@param arg9 integer
+---@param arg10? string
+function ZEPHSDKWrap:AddLocalPush(arg1, arg2, arg3, arg4, arg5, arg6, arg7, arg8, arg9, arg10) end
+
 function ZEPHSDKWrap:AttachListener() end
+
+function ZEPHSDKWrap:CancelAllLocalPush() end
+
+---@param arg1 integer
+function ZEPHSDKWrap:CancelLocalPush(arg1) end
 
 ---@param ... any
 ---@return value
@@ -58,6 +75,8 @@ function ZEPHSDKWrap:GetNotificationStatus() end
 ---@param ... any
 ---@return value
 function ZEPHSDKWrap:GetUserInfo(...) end
+
+function ZEPHSDKWrap:GoSystemPushSetting() end
 
 function ZEPHSDKWrap:InitAppsFlyer() end
 
@@ -123,6 +142,9 @@ function ZEPHSDKWrap:QueryProductInfo(...) end
 ---@param ... any
 ---@return value
 function ZEPHSDKWrap:QueryWebPayGoodsList(...) end
+
+---@param arg1? string
+function ZEPHSDKWrap:RegisterPushAccount(arg1) end
 
 ---@param ... any
 ---@return value

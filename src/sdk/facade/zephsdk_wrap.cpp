@@ -14,6 +14,8 @@
 #include "sdk/facade/operations.h"
 #include "sdk/facade/zeph_request_url_env_manager.h"
 #include "sdk/facade/zephsdk_api.h"
+#include "sdk/push/push_operations.h"
+#include "sdk/push/zeph_push_sdk.h"
 
 namespace zib::sdk {
 
@@ -110,6 +112,7 @@ void ZEPHSDKWrap::AttachListener() {
     api.SetSwitchAccountCallback(event::Raise<event::ChannelNumber>(Key::SwitchAccount));
     api.SetWebJsCallListener(event::Raise<event::Raw>(Key::WebJsCallBack));
     api.SetZephWebJSCallListener(event::Raise<event::Raw>(Key::ZephWebJsCallBack));
+    ZEPHPushSdk::Script::ZephPushSdk::Instance().SetReceivePushListener(PushReceiveHandler());
     api.SetOnShowPrivacyViewListener(event::RaiseWith(Key::OnPrivacyShow, std::nullopt));
     api.SetCheckAgeGateListener(event::Raise<event::Dictionary>(Key::OnCheckAgeGate));
 }
@@ -119,6 +122,7 @@ void ZEPHSDKWrap::InitSDK(const Text& gameId, const Text& gameKey, const Text&) 
         ZephRequestUrlEnvManager::Instance().SetRequestUrlEnv(ZephRequestUrlEnvManager::ApiEnv::PREVIEW);
     }
     Api().InitZephSdk(gameId, gameKey, event::Raise<event::Dictionary>(Key::InitSDKDone));
+    ZEPHPushSdk::Script::ZephPushSdk::Instance().InitConfig(gameId, gameKey);
 }
 
 void ZEPHSDKWrap::InitAppsFlyer() {
@@ -352,6 +356,7 @@ void ZEPHSDKWrap::Describe(Class<ZEPHSDKWrap>& type) {
         .Method("UpdateSDKLang", &W::UpdateSDKLang)
         .Method("UploadFile", &W::UploadFile);
     DescribeOperations(type);
+    DescribePushOperations(type);
 }
 KILN_CLASS(ZEPHSDKWrap);
 

@@ -116,6 +116,17 @@ public:
     /// The answer comes on the main thread.
     void UploadFile(const std::string& fileData, int32_t type);
 
+    // Push; their outcomes are only logged.
+    void RegisterPushAccount(const Text& aid);
+    /// Flags take their argument's low bit. Delays are in seconds: a repeating notification repeats once a minute at
+    /// the most often, and a one-shot one shows a second from now at the soonest.
+    void AddLocalPush(int32_t pushID, const Text& Title, const Text& SubTitle, const Text& Body, int64_t leftTime,
+                      int32_t IsInexact, int32_t Badge, int32_t Repeat, int32_t RepeatTimeInterval,
+                      const Text& ExtInfo);
+    void CancelLocalPush(int32_t pushID);
+    void CancelAllLocalPush();
+    void GoSystemPushSetting();
+
     kiln::Function ZEPHSDKEventHandler() const { return m_Handler; }
     void SetZEPHSDKEventHandler(kiln::Function handler);
 

@@ -135,6 +135,10 @@ std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 screenPoint) {
     return hits;
 }
 
+void EventSystem::RaycastAll(Vector2 screenPoint, std::vector<RaycastResult>& hits) {
+    RaycastInto(screenPoint, hits);
+}
+
 void EventSystem::SetSelectedGameObject(const Handle<GameObject>& object) {
     if (object == m_Selected) return;
     Send(std::exchange(m_Selected, object), &ISelectHandler::OnDeselect);
@@ -243,7 +247,7 @@ void EventSystem::OnFocus(bool hasFocus) {
 
 void EventSystem::Describe(Class<EventSystem>& type) {
     type.StaticProperty("current", &EventSystem::Current)
-        .Static("RaycastAll", &EventSystem::RaycastAll)
+        .Static("RaycastAll", Overload<Vector2>(&EventSystem::RaycastAll))
         .StoredField("pixelDragThreshold", &EventSystem::pixelDragThreshold)
         .Property("currentSelectedGameObject", &EventSystem::CurrentSelectedGameObject)
         .Method("SetSelectedGameObject", &EventSystem::SetSelectedGameObject)

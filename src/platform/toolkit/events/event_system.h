@@ -25,6 +25,8 @@ public:
     static Handle<EventSystem> Current();
     /// Everything that the enabled raycasters hit at a screen point, topmost first.
     static std::vector<RaycastResult> RaycastAll(Vector2 screenPoint);
+    /// The same into a list of the caller's, which it empties first.
+    static void RaycastAll(Vector2 screenPoint, std::vector<RaycastResult>& hits);
 
     Handle<GameObject> CurrentSelectedGameObject() const { return m_Selected; }
     void SetSelectedGameObject(const Handle<GameObject>& object);

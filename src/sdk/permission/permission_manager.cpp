@@ -1,0 +1,70 @@
+#include "sdk/permission/permission_manager.h"
+
+#include <array>
+
+#include "platform/reflect/class.h"
+#include "sdk/permission/permission_android.h"
+
+namespace zib::Corvane::Engine::Permission {
+
+using kiln::Class;
+
+PermissionManager& PermissionManager::Instance() {
+    static PermissionManager instance;
+    return instance;
+}
+
+PermissionManager::PermissionManager() : m_Permission(std::make_unique<PermissionAndroid>()) {}
+
+bool PermissionManager::HasPermission(PermissionEnum permission) {
+    return m_Permission->HasPermission(permission);
+}
+
+void PermissionManager::RequestPermission(PermissionEnum permission, const PermissionCallback& callback) {
+    if (HasPermission(permission)) {
+        if (callback) callback(true);
+        return;
+    }
+    m_Permission->RequestPermission(permission, callback);
+}
+
+DescInfoAndroid PermissionManager::GetDescInfoAndroid(PermissionEnum) const {
+    return {"initTitle",      "initContent",  "initButton",     "denyTitle",        "denyContent", "denyBtnCancel",
+            "denyBtnRequest", "settingTitle", "settingContent", "settingBtnCancel", "settingBtnGo"};
+}
+
+DescInfoIOS PermissionManager::GetDescInfoIOS(PermissionEnum) const {
+    return {"msg", "ok", "cancel"};
+}
+
+std::string NameOf(PermissionEnum permission) {
+    static constexpr std::array<const char*, 6> kNames{"Camera",       "Microphone", "Location", "ExternalStorageWrite",
+                                                       "Notification", "Photo"};
+    const auto index = static_cast<size_t>(permission);
+    return index < kNames.size() ? kNames[index] : std::to_string(static_cast<int32_t>(permission));
+}
+
+void DescInfoAndroid::Describe(Class<DescInfoAndroid>& type) {
+    using D = DescInfoAndroid;
+    type.StoredField("initTitle", &D::initTitle)
+        .StoredField("initContent", &D::initContent)
+        .StoredField("initButton", &D::initButton)
+        .StoredField("denyTitle", &D::denyTitle)
+        .StoredField("denyContent", &D::denyContent)
+        .StoredField("denyBtnCancel", &D::denyBtnCancel)
+        .StoredField("denyBtnRequest", &D::denyBtnRequest)
+        .StoredField("settingTitle", &D::settingTitle)
+        .StoredField("settingContent", &D::settingContent)
+        .StoredField("settingBtnCancel", &D::settingBtnCancel)
+        .StoredField("settingBtnGo", &D::settingBtnGo);
+}
+KILN_CLASS(DescInfoAndroid);
+
+void DescInfoIOS::Describe(Class<DescInfoIOS>& type) {
+    type.StoredField("msg", &DescInfoIOS::msg)
+        .StoredField("ok", &DescInfoIOS::ok)
+        .StoredField("cancel", &DescInfoIOS::cancel);
+}
+KILN_CLASS(DescInfoIOS);
+
+}  // namespace zib::Corvane::Engine::Permission

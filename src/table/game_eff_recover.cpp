@@ -1,0 +1,99 @@
+#include "table/game_eff_recover.h"
+
+#include "effects/spine_manager.h"
+#include "platform/animation/animation.h"
+#include "platform/animation/animator.h"
+#include "platform/base/log.h"
+#include "platform/scene/game_object.h"
+#include "table/card_table_mgr.h"
+
+namespace zib {
+
+using namespace kiln;
+
+const EffSnapEntry* GameEffRecover::GetSnapShot(const std::string& rootName) {
+    GameObject& self = GetGameObject();
+    if (resPath.empty() || !self.ActiveSelf()) return nullptr;
+    resTree.clear();
+    for (Handle<Transform> node = GetTransform(); node; node = node->Parent()) {
+        const std::string& name = node->GetGameObject().Name();
+        // Also passes over an ancestor that is named like the effect.
+        if (name == self.Name()) continue;
+        if (name.find(rootName) != std::string::npos) {
+            if (!staticVector) {
+                const Transform& transform = GetTransform();
+                pos = transform.LocalPosition();
+                euler = transform.LocalEulerAngles();
+                scal = transform.LocalScale();
+            }
+            snapDic.resPath = resPath;
+            snapDic.resTree = resTree.empty() ? std::nullopt : std::optional(resTree);
+            return &snapDic;
+        }
+        resTree = resTree.empty() ? name : name + "/" + resTree;
+    }
+    return nullptr;
+}
+
+void GameEffRecover::DoRecover(int fxId) {
+    Transform& transform = GetTransform();
+    transform.SetLocalPosition(pos);
+    transform.SetLocalEulerAngles(euler);
+    transform.SetLocalScale(scal);
+    if (!framEffIdParam.empty()) CardTableMgr::SetTimelineArg(framEffIdParam, fxId);
+    if (!animObj) return;
+    if (animTyp == EffAnimType::none || animName.empty()) {
+        Log::Error("Game's eff Recover fail, animTyp or animName is error, obj's name:{0}", GetGameObject().Name());
+        return;
+    }
+    RestartAnimation();
+}
+
+void GameEffRecover::RestartAnimation() {
+    const auto missing = [&](std::string_view what) {
+        Log::Error("Game's eff Recover fail, {0} has no {1}", animObj->Name(), what);
+    };
+    switch (animTyp) {
+        case EffAnimType::animator:
+            if (const Handle<Animator> animator = animObj->GetComponent<Animator>()) return animator->Play(animName);
+            return missing("Animator");
+        case EffAnimType::animation:
+            if (const Handle<Animation> animation = animObj->GetComponent<Animation>()) {
+                animation->Play(animName);
+                return;
+            }
+            return missing("Animation");
+        case EffAnimType::spine: return SpineManager::Spine_SG_PlayAnimation(animObj.Get(), animName, 0, true, 0);
+        case EffAnimType::none: return;
+    }
+}
+
+void EffSnapEntry::Describe(Class<EffSnapEntry>& type) {
+    type.StoredField("resPath", &EffSnapEntry::resPath).StoredField("resTree", &EffSnapEntry::resTree);
+}
+
+void GameEffRecover::Describe(Class<GameEffRecover>& type) {
+    using R = GameEffRecover;
+    type.StoredField("resPath", &R::resPath)
+        .StoredField("staticVector", &R::staticVector)
+        .StoredField("pos", &R::pos)
+        .StoredField("euler", &R::euler)
+        .StoredField("scal", &R::scal)
+        .StoredField("animObj", &R::animObj)
+        .StoredField("animTyp", &R::animTyp)
+        .StoredField("animName", &R::animName)
+        .StoredField("framEffIdParam", &R::framEffIdParam)
+        .Field("resTree", &R::resTree)
+        .Method("GetSnapShot",
+                [](R& self, const std::string& rootName) -> std::optional<EffSnapEntry> {
+                    const EffSnapEntry* entry = self.GetSnapShot(rootName);
+                    return entry ? std::optional(*entry) : std::nullopt;
+                })
+        .Method("DoRecover", &R::DoRecover);
+}
+
+KILN_ENUM(GameEffRecover::EffAnimType, none, animator, animation, spine);
+KILN_CLASS(EffSnapEntry);
+KILN_CLASS(GameEffRecover, Behaviour);
+
+}  // namespace zib

@@ -1,0 +1,59 @@
+#include "table/table_input.h"
+
+#include "platform/device/input.h"
+#include "platform/scene/game_object.h"
+#include "platform/toolkit/events/event_system.h"
+#include "table/card_table_mgr.h"
+
+namespace zib {
+
+using namespace kiln;
+
+namespace {
+
+constexpr int kPrimaryButton = 0;
+
+}  // namespace
+
+void TouchEventMgr::OnLateUpdate() {
+    if (Input::TouchCount() > 0) {
+        const Touch touch = Input::GetTouch(0);
+        if (touch.phase == TouchPhase::Began) OnFingerDown(touch.position);
+    } else if (Input::GetMouseButtonDown(kPrimaryButton)) {
+        OnFingerDown(Input::MousePosition());
+    }
+}
+
+void TouchEventMgr::OnFingerDown(Vector2 position) {
+    if (!EventSystem::Current()) return;
+    EventSystem::RaycastAll(position, results);
+    if (results.empty() || !results.front().gameObject) return;
+    CardTableMgr::CallLuaGameplayInterface("OnScreenClickHandle", 0, results.front().gameObject->Name());
+}
+
+void ChooseColor::OnPointerClick(PointerEventData&) {
+    onClick.Invoke();
+    CardTableMgr::CallLuaGameplayInterface("OnChooseColor", colorIdx);
+}
+
+void ScoutChoosePlayer::OnPointerClick(PointerEventData&) {
+    CardTableMgr::CallLuaGameplayInterface("DoScoutChoose", playerIdx);
+}
+
+void TouchEventMgr::Describe(Class<TouchEventMgr>& type) {
+    type.Method("OnFingerDown", &TouchEventMgr::OnFingerDown);
+}
+
+void ChooseColor::Describe(Class<ChooseColor>& type) {
+    type.StoredField("colorIdx", &ChooseColor::colorIdx).StoredField("onClick", &ChooseColor::onClick);
+}
+
+void ScoutChoosePlayer::Describe(Class<ScoutChoosePlayer>& type) {
+    type.StoredField("playerIdx", &ScoutChoosePlayer::playerIdx);
+}
+
+KILN_CLASS(TouchEventMgr, Behaviour);
+KILN_CLASS(ChooseColor, Behaviour);
+KILN_CLASS(ScoutChoosePlayer, Behaviour);
+
+}  // namespace zib

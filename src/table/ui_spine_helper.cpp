@@ -1,0 +1,67 @@
+#include "table/ui_spine_helper.h"
+
+#include "platform/animation/animator.h"
+#include "platform/scene/game_object.h"
+#include "table/card_data.h"
+#include "table/card_table_mgr.h"
+#include "table/template_fields.h"
+#include "ui/keyed_binders.h"
+#include "widgets/image/ui_image.h"
+
+namespace zib {
+
+using namespace kiln;
+
+void UISpineHelper::OnWake() {
+    _animator = GetComponent<Animator>();
+}
+
+void UISpineHelper::SetBonesState(bool state) {
+    Need(BoneA, *this, "BoneA").GetGameObject().SetActive(state);
+    Need(BoneB, *this, "BoneB").GetGameObject().SetActive(state);
+}
+
+UISpineHelper::Faces UISpineHelper::FacesOf(int cardType) {
+    const CardTableMgr& table = CardTableMgr::Current();
+    Faces faces;
+    // A type without pictures is logged there, and its empty names fail to load.
+    CardResHelper::GetCardFrontRes(cardType, faces.func, faces.front);
+    CardResHelper::GetCardCornerRes(cardType, table.IsBigState, faces.corner);
+    for (std::string* name : {&faces.front, &faces.func, &faces.corner}) *name = table.GetUseCardRes(*name);
+    return faces;
+}
+
+void UISpineHelper::SetBonesImage(int cardTypeA, int cardTypeB) {
+    const Faces a = FacesOf(cardTypeA);
+    const Faces b = FacesOf(cardTypeB);
+    const Owner owner(OWNER);
+    KeyedBinders::UGUIImageLoadSprite(BoneAFront, a.front, owner);
+    KeyedBinders::UGUIImageLoadSprite(BoneAFunc, a.func, owner);
+    KeyedBinders::UGUIImageLoadSprite(BoneACornel, a.corner, owner);
+    KeyedBinders::UGUIImageLoadSprite(BoneBCornel, b.corner, owner);
+    KeyedBinders::UGUIImageLoadSprite(BoneBFront, b.front, owner);
+    KeyedBinders::UGUIImageLoadSprite(BoneBFunc, b.func, owner);
+}
+
+void UISpineHelper::TriggerSkillAnim(const std::string& animName) {
+    Need(_animator, *this, "its Animator").SetTrigger(animName);
+}
+
+void UISpineHelper::Describe(Class<UISpineHelper>& type) {
+    using H = UISpineHelper;
+    type.StoredField("BoneA", &H::BoneA)
+        .StoredField("BoneB", &H::BoneB)
+        .StoredField("BoneAFront", &H::BoneAFront)
+        .StoredField("BoneBFront", &H::BoneBFront)
+        .StoredField("BoneACornel", &H::BoneACornel)
+        .StoredField("BoneBCornel", &H::BoneBCornel)
+        .StoredField("BoneAFunc", &H::BoneAFunc)
+        .StoredField("BoneBFunc", &H::BoneBFunc)
+        .Method("SetBonesState", &H::SetBonesState)
+        .Method("SetBonesImage", &H::SetBonesImage)
+        .Method("TriggerSkillAnim", &H::TriggerSkillAnim);
+}
+
+KILN_CLASS(UISpineHelper, Behaviour);
+
+}  // namespace zib
