@@ -1,6 +1,8 @@
 -- The sample's one window.
 
 local Clicks = require "Clicks"
+local TableView = require "TableView"
+local Windows = require "Windows"
 
 local TITLE = "Hello, Zib"
 local CLICKS_PER_BAR = 10
@@ -28,6 +30,11 @@ function Welcome:OnClick(button)
     -- The count serves as the effect's id, which has to be new.
     FXEffectManager.Instance:LoadFX(count, "Fx/Sparks.prefab", button, Vector3.zero, Vector3.zero, Vector3.one, 0,
         function(id, effect) effect:GetComponent(EffectAutoDestroy):InitData(id) end)
+end
+
+--- Opens the card table over this window.
+function Welcome:OnTable()
+    Windows.Open(TableView, function() end)
 end
 
 function Welcome:ShowCount(count)

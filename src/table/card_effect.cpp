@@ -3,12 +3,15 @@
 #include <algorithm>
 
 #include "effects/fx/fx_effect_manager.h"
+#include "effects/movers/bezier_move.h"
 #include "effects/timeline/timeline_manager.h"
 #include "platform/animation/animator.h"
 #include "platform/base/log.h"
 #include "resources/resource_manager.h"
 #include "table/card_table_mgr.h"
 #include "table/player_table.h"
+#include "table/player_view.h"
+#include "table/template_fields.h"
 
 namespace zib {
 
@@ -21,6 +24,17 @@ using Name = EffectArgName;
 const std::string& PathAt(const std::vector<std::string>& paths, int seat) {
     static const std::string kNone;
     return seat >= 1 && seat <= static_cast<int>(paths.size()) ? paths[static_cast<size_t>(seat - 1)] : kNone;
+}
+
+constexpr AnimatorId kSkipSiteId = "SkipSiteID";
+constexpr float kIceCreamSkipWait = 0.6f;
+constexpr float kIceCreamFlight = 466;
+
+/// The hand of a registered seat.
+PlayerTable& SeatHand(int seat) {
+    const Handle<PlayerTable> hand = PlayerTable::GetPlayerTabBySiteId(seat);
+    if (!hand) throw ArgumentError("seat {0} is not registered", seat);
+    return *hand;
 }
 
 }  // namespace
@@ -197,6 +211,54 @@ void CardEffect::PlayPassColorEnterAnim(int curPlayerIdx, const std::string& tim
     Play(BossSkillEffTimelineObject, timelinePath);
 }
 
+void CardEffect::PlayBossInkSkillChangeCard(int curPlayerIdx, int cardUid, int changeCardType) {
+    SeatHand(curPlayerIdx).InkSkillChangeCard(curPlayerIdx, cardUid, changeCardType);
+}
+
+void CardEffect::PlayBossSeagullsSkillAddCard(int curPlayerIdx, int firCardType, int secCardType, int firstCardUid,
+                                              int secCardUid) {
+    SeatHand(curPlayerIdx).SeagullsSkillAddCard(curPlayerIdx, firCardType, secCardType, firstCardUid, secCardUid);
+}
+
+void CardEffect::PlayIceCreamSkipMoveAnim(const std::string& aniName, int playerIdx, int fxId) {
+    if (playerIdx < 1 || playerIdx > PlayerTable::SEAT_COUNT) {
+        throw ArgumentError("seat {0} is not one of 1 to {1}", playerIdx, PlayerTable::SEAT_COUNT);
+    }
+    const Ref<FXInstance> instance = FXEffectManager::Instance().GetFXInstance(fxId);
+    const Handle<GameObject> effect = instance ? instance->FXObject : Handle<GameObject>();
+    if (!effect) return;
+    Transform& root = effect->GetTransform();
+    if (root.ChildCount() > 0) {
+        if (const Handle<Animator> animator = root.Child(0).GetComponent<Animator>()) {
+            animator->SetInteger(kSkipSiteId, playerIdx);
+            animator->SetTrigger(aniName);
+        }
+    }
+    StartRoutine(FlyIceCream(effect, playerIdx));
+}
+
+Routine CardEffect::FlyIceCream(Handle<GameObject> effect, int playerIdx) {
+    co_await Seconds(kIceCreamSkipWait);
+    // The effect may have been unloaded meanwhile.
+    if (!effect) co_return;
+    const Handle<PlayerView> view = PlayerView::GetPlayerViewBySiteId(playerIdx);
+    if (!view) throw NullReferenceError("seat {0} has no player view", playerIdx);
+    const GameObject& end = Need(view->IceCreamEndPointPivot, *view, "IceCreamEndPointPivot");
+    Transform& transform = effect->GetTransform();
+    const Handle<BezierMove> mover = effect->GetComponent<BezierMove>();
+    if (!mover) throw ContentError("{0}: there is no BezierMove", effect->Path());
+    const auto point = [&](int index) {
+        if (index >= static_cast<int>(IceCreamMoveControlPoints.size())) {
+            throw ContentError("{0}: IceCreamMoveControlPoints has no entry {1}", GetGameObject().Path(), index);
+        }
+        return IceCreamMoveControlPoints[static_cast<size_t>(index)];
+    };
+    mover->SetCtrlPoints(point(2 * playerIdx - 2), point(2 * playerIdx - 1));
+    // The end is taken in the effect's own space, as the effects' paths are authored.
+    mover->StartMove(transform.LocalPosition(), transform.InverseTransformPoint(end.GetTransform().Position()),
+                     kIceCreamFlight, false);
+}
+
 void CardEffect::StopFinishTimeLine(bool clear) {
     if (clear) {
         TimelineManager::ClearTimeline(FinishEffectTimelineObject);
@@ -310,6 +372,9 @@ void CardEffect::Describe(Class<CardEffect>& type) {
         .Method("PlayFinishEffect", &C::PlayFinishEffect)
         .Method("PlayPassColorMoveEndAnim", &C::PlayPassColorMoveEndAnim)
         .Method("PlayPassColorEnterAnim", &C::PlayPassColorEnterAnim)
+        .Method("PlayBossInkSkillChangeCard", &C::PlayBossInkSkillChangeCard)
+        .Method("PlayBossSeagullsSkillAddCard", &C::PlayBossSeagullsSkillAddCard)
+        .Method("PlayIceCreamSkipMoveAnim", &C::PlayIceCreamSkipMoveAnim)
         .Method("StopFinishTimeLine", &C::StopFinishTimeLine)
         .Method("SetDirectArrowRotation", &C::SetDirectArrowRotation)
         .Method("SetDirectArrowColor", &C::SetDirectArrowColor)

@@ -85,6 +85,13 @@ public:
                                   const kiln::Table& cardUids, bool playerCrapState = false);
     void PlayPassColorEnterAnim(int curPlayerIdx, const std::string& timelinePath);
 
+    /// The boss skills that change a seat's hand, on seat `curPlayerIdx`.
+    void PlayBossInkSkillChangeCard(int curPlayerIdx, int cardUid, int changeCardType);
+    void PlayBossSeagullsSkillAddCard(int curPlayerIdx, int firCardType, int secCardType, int firstCardUid,
+                                      int secCardUid);
+    /// Tells the ice-cream effect which seat it skips to, and after a moment flies it there.
+    void PlayIceCreamSkipMoveAnim(const std::string& aniName, int playerIdx, int fxId);
+
     void StopFinishTimeLine(bool clear);
     void SetDirectArrowRotation(bool isClockwise);
     void SetDirectArrowColor(int color);
@@ -145,6 +152,7 @@ private:
     static TableBlackboard::IntList ReadValues(const kiln::Table& list);
     static void Play(const kiln::Handle<kiln::GameObject>& host, const std::string& path);
     kiln::Routine PlayAfter(float waitTime, kiln::Handle<kiln::GameObject> host, std::string path);
+    kiln::Routine FlyIceCream(kiln::Handle<kiln::GameObject> effect, int playerIdx);
 
     TableBlackboard _effectArgsCache;
     kiln::Handle<kiln::Animator> _directArrowAnimator;

@@ -144,6 +144,19 @@ void CardTableMgr::DescribeEffects(Class<CardTableMgr>& type) {
                 [](int curPlayerIdx, const std::string& timelinePath) {
                     EffectPlayer().PlayPassColorEnterAnim(curPlayerIdx, timelinePath);
                 })
+        .Static("PlayBossInkSkillChangeCard",
+                [](int curPlayerIdx, int cardUid, int changeCardType) {
+                    EffectPlayer().PlayBossInkSkillChangeCard(curPlayerIdx, cardUid, changeCardType);
+                })
+        .Static("PlayBossSeagullsSkillAddCard",
+                [](int curPlayerIdx, int firCardType, int secCardType, int firstCardUid, int secCardUid) {
+                    EffectPlayer().PlayBossSeagullsSkillAddCard(curPlayerIdx, firCardType, secCardType, firstCardUid,
+                                                                secCardUid);
+                })
+        .Static("PlayIceCreamSkipMoveAnim",
+                [](const std::string& aniName, int playerIdx, int fxId) {
+                    EffectPlayer().PlayIceCreamSkipMoveAnim(aniName, playerIdx, fxId);
+                })
         .Static("PreLoadEffs", [] { EffectPlayer().PreLoadEffs(); })
         .Static("StopFinishTimeLine", [](bool clear) { EffectPlayer().StopFinishTimeLine(clear); })
         .Static("SetDirectArrowRotation", [](bool isClockwise) { EffectPlayer().SetDirectArrowRotation(isClockwise); })

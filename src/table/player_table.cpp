@@ -313,12 +313,7 @@ void PlayerTable::ChangeCardContractNum(bool isLeft, bool isInit) {
 // Highlight, layering and card states.
 
 void PlayerTable::HighlightCard(const Table& highlightList, bool isGrab) {
-    std::vector<int> uids;
-    if (highlightList) {
-        for (const TableEntry& entry : highlightList.Entries()) {
-            if (entry.key.GetKind() == Value::Kind::Integer) uids.push_back(entry.key.As<int>());
-        }
-    }
+    std::vector<int> uids = UidKeys(highlightList);
     m_Walk.assign(_handCards.begin(), _handCards.end());
     for (const Handle<Card>& card : m_Walk) {
         if (card && card->GetCardInfo() && Holds(uids, card->GetCardInfo()->CardUid)) {
@@ -503,9 +498,7 @@ void PlayerTable::SetCardFlipOver() {
 
 void PlayerTable::LeavePlay() {
     ResetCardParamToDefault();
-    for (const Handle<Card>& card : std::vector(_handCards)) {
-        if (card) card->HideIceCreamEffect("");
-    }
+    ClearIceCreamCardFx();
     ClearHandsCard();
     ClearDisCardAll();
     ClearSeaGullCardAll();

@@ -78,13 +78,6 @@ public:
     void OnCardPlay(const kiln::Handle<Card>& card, bool realDespawn);
     void RemoveOnHnadCard(const kiln::Handle<Card>& card);
 
-    // Boss skills on the hand: the crab's forbid on drawn cards.
-    /// Tells the scripts that the crab takes a hand card.
-    void RemoveLuaOnHandCard(const kiln::Handle<Card>& card);
-    void RemoveAndDestroyOnHandCard(const kiln::Handle<Card>& card, bool isLast);
-    /// Plays the crab's collect after `delay`.
-    void DelayToShow(float delay, bool isLast);
-
     // Queries.
     kiln::Handle<Card> PeekCard(int cardUid) const;
     kiln::Handle<kiln::GameObject> PeekCardByIdx(int idx) const;
@@ -104,6 +97,36 @@ public:
     void ClearOctopusesSkillCardAll() { DestroyAll(_octopusesSkillCards); }
     void ClearWaittingInitAll();
     static void ClearRoutine(kiln::RoutineHandle& routine);
+
+    // Boss skills and special cards on the hand.
+    /// The card stays in the hand until the skill ends.
+    void DoSeaGullSkill(int cardUid);
+    void DoSeaGullSkillEnd();
+    /// Puts the two added cards on the blackboard, for the skill's timeline.
+    void SeagullsSkillAddCard(int playerIdx, int firCardType, int secCardType, int firstCardUid, int secCardUid);
+    void SeagullsSkillAddAndSortCard(int playerIdx, int firCardType, int secCardType, int firstCardUid, int secCardUid);
+    /// The stolen card leaves the hand at once, and goes on the blackboard for the skill's timeline.
+    void DoCrapStealCardSkill(int curPlayerIdx, int cardUid);
+    void DoCrapStealCardSkillEnd();
+    /// Puts a copy of each inked card on the blackboard, and changes the card itself.
+    void InkSkillChangeCard(int curPlayerIdx, int cardUid, int cardChangeType);
+    /// Tells the scripts that the crab takes a card of the hand.
+    void RemoveLuaOnHandCard(const kiln::Handle<Card>& card);
+    /// Gives a card taken under the crab's forbid back to the table; the last one plays the crab's return.
+    void RemoveAndDestroyOnHandCard(const kiln::Handle<Card>& card, bool isLast);
+    /// Schedules one crab collect; when the last scheduled one has played, the crab returns.
+    void DelayToShow(float delay, bool isLast);
+    void CreateCrapFeiPaiEffect();
+    /// The keys of `cardList` are card uids; so for the other lists of uids below.
+    void UpdateIceCreamCardState(bool state, const std::string& animName, const kiln::Table& cardList);
+    void AddIceCreamStateByCardUID(int cardUid, const std::string& animName);
+    void RemoveIceCreamStateByCardUID(int cardUid, const std::string& animName);
+    void ClearIceCreamCardFx();
+    void UpdateJellyFishNumCardChange(int beforeColor, int afterColor, const std::string& animName,
+                                      const kiln::Table& cardList);
+    void RemoveJellyFishFxByCardUID(int cardUid);
+    void ChangeCardMirrorType(int cardUid, int mirrorType, const std::string& iceCreamAnimName);
+    void ShowMirrorCardCenterHint();
 
     int SiteIdx = 0;
     float CardInitTime = 0.5f;
@@ -167,6 +190,19 @@ private:
 
     void OnWake() override;
 
+    /// The uids that are keys of a script's list.
+    static std::vector<int> UidKeys(const kiln::Table& list);
+    /// The first card of the hand with the uid, or null; it writes no error.
+    kiln::Handle<Card> HandCardOf(int cardUid) const;
+    /// The hand's cards with the uid, then the chosen cards with it.
+    std::vector<kiln::Handle<Card>> HeldCardsOf(int cardUid) const;
+    /// Removes the card from the hand; false when it was not there.
+    bool TakeOutOfHand(const Card& card);
+    /// The last card shows the hand's size, when the seat shows sizes and holds cards; false when it does not.
+    bool ShowHandSize();
+    kiln::Routine PlayCrapShouJiAnim(float delay);
+    kiln::Routine PlayCrapHuiAnim();
+
     /// Whether card `i` of `hand` lies stacked on the card before it, in a collapsed run.
     static bool IsCollapsed(const std::vector<kiln::Handle<Card>>& hand, size_t i);
     kiln::Vector3 FanSlot(int index, int count, float allRiseUpSpace, int riseUpCt, float riseUpRadius) const;
@@ -181,9 +217,6 @@ private:
     void StartBuffAnim(const kiln::Handle<Card>& card, std::vector<EnumBuff> buffs, float delay, BuffAnimTyp animType,
                        bool isNewCard);
     static void DestroyAll(std::vector<kiln::Handle<Card>>& cards);
-    kiln::Routine PlayCrapShouJiAnim(float delay);
-    void CreateCrapFeiPaiEffect();
-    kiln::Routine PlayCrapHuiAnim();
 
     bool _NeedContractCard = false;
     int _CurSiteIdx = 0;

@@ -84,11 +84,39 @@ TEST(Sample, ConnectsEveryEventOfAWidgetAndShowsLoadedParts) {
     EXPECT_THAT(Pixels::OfFile(screenshot).At(640, 360), IsColor(kiln::Color32{255, 0, 0}));
 }
 
+// The table's button opens the card table, where the input plays the local seat: a drag, clicks on cards and on the
+// pile. The other seats play by the sample's rules until someone has no card left.
+TEST(Sample, PlaysAShortGameAtTheTableToItsEnd) {
+    const Installation app(Installation::Sample());
+    const std::string screenshot = app.Directory() / "table.png";
+    const auto [status, output] = app.Run({"--fixed-delta", "0.016", "--frames", "2300", "--screenshot", screenshot,
+                                           "--input", Installation::SampleFolder() + "/table.json"});
+    EXPECT_EQ(status, 0) << output;
+    EXPECT_THAT(output, Not(ContainsRegex("\\[(Error|Exception|Assert)\\]")));
+    EXPECT_THAT(output, HasSubstr("Clicks: 0\nOnStateAnimEnd nil\nYou play "));
+    EXPECT_THAT(output, HasSubstr("You draw\n"));
+    EXPECT_THAT(output, HasSubstr("You play 216\nOnStateAnimEnd 1\nWinner: You\n"));
+    const auto count = [&](std::string_view line) {
+        size_t n = 0;
+        for (size_t at = output.find(line); at != std::string::npos; at = output.find(line, at + 1)) ++n;
+        return n;
+    };
+    EXPECT_EQ(count(" play "), count("OnStateAnimEnd 1\n")) << "every played card reports its landing";
+
+    const Pixels pixels = Pixels::OfFile(screenshot);
+    constexpr kiln::Color32 kFelt{0x1E, 0x5E, 0x3A};
+    constexpr kiln::Color32 kYellow{240, 196, 25};
+    EXPECT_THAT(pixels.At(640, 620), IsColor(kFelt)) << "the local hand is empty";
+    EXPECT_THAT(pixels.At(200, 500), IsColor(kFelt));
+    EXPECT_GT(pixels.Count(kYellow), 3000) << "the last card, a yellow 6, tops the pile";
+    EXPECT_LT(pixels.BoundsOf(kYellow).x, 780);
+}
+
 /// The sample, edited as the README's example edits it: a line of text under "hint", at `key` in the binding lists.
 Installation::Files WithHint(int key) {
     Installation::Files files = Installation::Sample();
     std::string& window = files["Assets/Res/UI/Welcome.prefab"];
-    window = kiln::ReplaceAll(window, "\"#Button:UIButton\"]", "\"#Button:UIButton\", \"#Hint:UIText\"]");
+    window = kiln::ReplaceAll(window, "\"#Table:UIButton\"]", "\"#Table:UIButton\", \"#Hint:UIText\"]");
     window.insert(window.rfind(']'), kiln::Format(R"(, {{"name": "Hint", "rect": {{"sizeDelta": [560, 30]}},
         "components": [{{"type": "UIText", "BindMeta": "#", "m_UIBindInfo": [["hint", {0}, "Text"]]}}]}})",
                                                   key));
@@ -102,12 +130,12 @@ TEST(Sample, AScriptWritersMistakesNameTheWindowTheWidgetAndWhatWasAskedFor) {
     Installation::Files misspelt = Installation::Sample();
     misspelt["lua/Welcome.lua"] = kiln::ReplaceAll(misspelt["lua/Welcome.lua"], "UI/Hills.png", "UI/hils.png");
     const std::pair<Installation::Files, const char*> cases[] = {
-        {WithHint(6), "Clicks: 0\n"},
+        {WithHint(7), "Clicks: 0\n"},
         {WithHint(9),
-         "[Error] Welcome(Clone): Hint binds \"hint\" to the key 9, but stands at 6 in BindElements, and 9 "
-         "is past the end of its 7 widgets\n"},
+         "[Error] Welcome(Clone): Hint binds \"hint\" to the key 9, but stands at 7 in BindElements, and 9 "
+         "is past the end of its 8 widgets\n"},
         {WithHint(5),
-         "[Error] Welcome(Clone): Hint binds \"hint\" to the key 5, but stands at 6 in BindElements, and 5 "
+         "[Error] Welcome(Clone): Hint binds \"hint\" to the key 5, but stands at 7 in BindElements, and 5 "
          "is the place of Button\n"},
         {misspelt, "[Exception] Stage(Clone)/Canvas/Welcome(Clone)/Picture: \"UI/hils.png\" cannot be loaded: "},
     };

@@ -218,5 +218,36 @@ TEST_F(CardEffectTest, EffectsOfTheShutoutAndTheTeamFlightNeedTheirInstances) {
     EXPECT_EQ(Lua("return flying:GetComponent(RectTransform).anchoredPosition").As<kiln::Vector2>(), kiln::Vector2(0));
 }
 
+TEST_F(CardEffectTest, TheIceCreamSkipsToItsSeatAfterAMomentAndTheSkillsReachTheirSeats) {
+    Lua(R"(fx = FXEffectManager.Instance
+           for id = 81, 82 do
+               fx:LoadFX(id, 'Assets/Res/Fx/Table/IceCreamSkip.prefab', host('Boss'), Vector3(100, 50, 0),
+                         Vector3(0, 0, 0), Vector3(1, 1, 1))
+           end)");
+    content.FinishLoads();
+    Lua(R"(cone = fx:GetFXInstance(81).FXObject
+           start = cone.transform.localPosition
+           target = cone.transform:InverseTransformPoint(views[3].IceCreamEndPointPivot.transform.position)
+           CardTableMgr.PlayIceCreamSkipMoveAnim('Skip', 3, 81)
+           CardTableMgr.PlayIceCreamSkipMoveAnim('Skip', 2, 82)
+           fx:UnloadFX(82)
+           assert(cone.transform:GetChild(0):GetComponent(Animator):GetInteger('SkipSiteID') == 3))");
+    StepSeconds(0.5f);
+    EXPECT_TRUE(Lua("return cone.transform.localPosition == start").As<bool>()) << "it waits 0.6 s";
+    StepSeconds(0.6f);
+    EXPECT_TRUE(Lua("return (cone.transform.localPosition - target).magnitude < 0.01").As<bool>())
+        << "it ends at the seat's end point, taken in its own space";
+
+    Deal(2, {110, 202}, 60);
+    Lua(R"(CardTableMgr.PlayBossInkSkillChangeCard(2, 61, 410)
+           CardTableMgr.PlayBossSeagullsSkillAddCard(3, 101, 102, 70, 71))");
+    EXPECT_EQ(Lua("return hands[2]:PeekCard(61).CardInfo.CardType").As<int>(), 410);
+    const auto added = Board().Get<TableBlackboard::SeagullRecords>(Name::BossSkillTimeline_SeagullsAddCard);
+    ASSERT_NE(added, nullptr);
+    EXPECT_EQ(added->at(0).PlayerIdx, 3);
+    EXPECT_EQ(added->at(0).SecCardUid, 71);
+    EXPECT_THAT(LuaError("CardTableMgr.PlayBossInkSkillChangeCard(7, 61, 410)"), HasSubstr("not registered"));
+}
+
 }  // namespace
 }  // namespace zib::test

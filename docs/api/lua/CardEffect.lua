@@ -38,6 +38,18 @@ function CardEffect:ChooseWildCardColor() end
 
 function CardEffect:ClearAllEffect() end
 
+---@param arg1 integer
+---@param arg2 integer
+---@param arg3 integer
+function CardEffect:PlayBossInkSkillChangeCard(arg1, arg2, arg3) end
+
+---@param arg1 integer
+---@param arg2 integer
+---@param arg3 integer
+---@param arg4 integer
+---@param arg5 integer
+function CardEffect:PlayBossSeagullsSkillAddCard(arg1, arg2, arg3, arg4, arg5) end
+
 ---@param arg1 string
 function CardEffect:PlayBossSkillEff(arg1) end
 
@@ -98,6 +110,11 @@ function CardEffect:PlayForceAddCardEffect(arg1, arg2, arg3, arg4) end
 
 ---@param arg1 integer
 function CardEffect:PlayGrabCardEffect(arg1) end
+
+---@param arg1 string
+---@param arg2 integer
+---@param arg3 integer
+function CardEffect:PlayIceCreamSkipMoveAnim(arg1, arg2, arg3) end
 
 ---@param arg1 integer
 ---@param arg2 string

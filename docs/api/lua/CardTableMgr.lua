@@ -307,6 +307,18 @@ function CardTableMgr.IsInForceCatchState() end
 
 function CardTableMgr.OnGameEnd() end
 
+---@param arg1 integer
+---@param arg2 integer
+---@param arg3 integer
+function CardTableMgr.PlayBossInkSkillChangeCard(arg1, arg2, arg3) end
+
+---@param arg1 integer
+---@param arg2 integer
+---@param arg3 integer
+---@param arg4 integer
+---@param arg5 integer
+function CardTableMgr.PlayBossSeagullsSkillAddCard(arg1, arg2, arg3, arg4, arg5) end
+
 ---@param arg1 string
 function CardTableMgr.PlayBossSkillEff(arg1) end
 
@@ -371,6 +383,11 @@ function CardTableMgr.PlayGrabCardEffect(arg1) end
 ---@param arg1 string
 ---@param arg2 integer
 function CardTableMgr.PlayIceCreamSkipAnim(arg1, arg2) end
+
+---@param arg1 string
+---@param arg2 integer
+---@param arg3 integer
+function CardTableMgr.PlayIceCreamSkipMoveAnim(arg1, arg2, arg3) end
 
 ---@param arg1 integer
 ---@param arg2 string

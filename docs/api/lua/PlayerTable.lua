@@ -45,6 +45,10 @@
 ---@field playerTabRect RectTransform
 PlayerTable = {}
 
+---@param arg1 integer
+---@param arg2 string
+function PlayerTable:AddIceCreamStateByCardUID(arg1, arg2) end
+
 ---@param arg1 number
 ---@param arg2 boolean
 ---@param arg3 boolean
@@ -64,11 +68,29 @@ function PlayerTable:ArrangeSelectCard(arg1, arg2) end
 ---@param arg2 boolean
 function PlayerTable:ChangeCardContractNum(arg1, arg2) end
 
+---@param arg1 integer
+---@param arg2 integer
+---@param arg3 string
+function PlayerTable:ChangeCardMirrorType(arg1, arg2, arg3) end
+
 function PlayerTable:ClearHandsCard() end
+
+function PlayerTable:CreateCrapFeiPaiEffect() end
 
 ---@param arg1 number
 ---@param arg2 boolean
 function PlayerTable:DelayToShow(arg1, arg2) end
+
+---@param arg1 integer
+---@param arg2 integer
+function PlayerTable:DoCrapStealCardSkill(arg1, arg2) end
+
+function PlayerTable:DoCrapStealCardSkillEnd() end
+
+---@param arg1 integer
+function PlayerTable:DoSeaGullSkill(arg1) end
+
+function PlayerTable:DoSeaGullSkillEnd() end
 
 ---@param arg1 MoveToTableType
 ---@return CardBezierFlyCtrlData?
@@ -86,6 +108,11 @@ function PlayerTable:GetSelectedState() end
 ---@param arg1 table
 ---@param arg2 boolean
 function PlayerTable:HighlightCard(arg1, arg2) end
+
+---@param arg1 integer
+---@param arg2 integer
+---@param arg3 integer
+function PlayerTable:InkSkillChangeCard(arg1, arg2, arg3) end
 
 function PlayerTable:LeavePlay() end
 
@@ -121,11 +148,32 @@ function PlayerTable:RegistPlayerTab(arg1) end
 ---@param arg2 boolean
 function PlayerTable:RemoveAndDestroyOnHandCard(arg1, arg2) end
 
+---@param arg1 integer
+---@param arg2 string
+function PlayerTable:RemoveIceCreamStateByCardUID(arg1, arg2) end
+
+---@param arg1 integer
+function PlayerTable:RemoveJellyFishFxByCardUID(arg1) end
+
 ---@param arg1 Card
 function PlayerTable:RemoveLuaOnHandCard(arg1) end
 
 ---@param arg1 Card
 function PlayerTable:RemoveOnHnadCard(arg1) end
+
+---@param arg1 integer
+---@param arg2 integer
+---@param arg3 integer
+---@param arg4 integer
+---@param arg5 integer
+function PlayerTable:SeagullsSkillAddAndSortCard(arg1, arg2, arg3, arg4, arg5) end
+
+---@param arg1 integer
+---@param arg2 integer
+---@param arg3 integer
+---@param arg4 integer
+---@param arg5 integer
+function PlayerTable:SeagullsSkillAddCard(arg1, arg2, arg3, arg4, arg5) end
 
 function PlayerTable:SetCardFlipOver() end
 
@@ -143,6 +191,8 @@ function PlayerTable:SetTrunCardLight(arg1, arg2) end
 ---@param arg2 boolean
 function PlayerTable:ShowCardExpandState(arg1, arg2) end
 
+function PlayerTable:ShowMirrorCardCenterHint() end
+
 ---@param arg1 boolean
 function PlayerTable:SimpleArrangeCards(arg1) end
 
@@ -158,6 +208,17 @@ function PlayerTable:SpawnCard(arg1, arg2, arg3) end
 function PlayerTable:SpawnCardSp(arg1, arg2) end
 
 function PlayerTable:UpdateCardLuckyState() end
+
+---@param arg1 boolean
+---@param arg2 string
+---@param arg3 table
+function PlayerTable:UpdateIceCreamCardState(arg1, arg2, arg3) end
+
+---@param arg1 integer
+---@param arg2 integer
+---@param arg3 string
+---@param arg4 table
+function PlayerTable:UpdateJellyFishNumCardChange(arg1, arg2, arg3, arg4) end
 
 ---@param arg1 Card
 ---@param arg2 Card

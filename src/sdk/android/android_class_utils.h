@@ -7,6 +7,7 @@
 
 #include "platform/java/java_object.h"
 #include "sdk/android/bridge_records.h"
+#include "sdk/chat/chat_records.h"
 #include "sdk/common/sdk_options.h"
 #include "sdk/utils/async_thread_task.h"
 
@@ -52,6 +53,11 @@ public:
     // Readers: a null object gives the record as made.
     static sdk::ChannelUserInfo GetChannelUserInfoByAndroidChannelUserInfo(const kiln::JavaObject& ajo);
     static sdk::DeviceInfo GetDeviceInfo(const kiln::JavaObject& ajo);
+    static sdk::ContactItem GetContactItem(const kiln::JavaObject& ajo);
+    static sdk::MessageItem GetMessageItem(const kiln::JavaObject& ajo);
+    static sdk::SendMsgResult GetSendMsgResult(const kiln::JavaObject& ajo);
+    static sdk::QueryWorldRoomListResult GetQueryWorldRoomListResult(const kiln::JavaObject& ajo);
+    static sdk::WorldRoom GetWorldRoom(const kiln::JavaObject& ajo);
 
     static kiln::JavaBytes GetBytesByAndroidDrawable(const kiln::JavaObject& drawable);
     /// 5, unknown, for any text not listed, null included; texts compare exactly.

@@ -83,7 +83,9 @@ std::string Seat(int seat, std::string_view place, float turn, bool faceUp) {
         R"({{"name": "Seat{0}", "rect": {{"anchoredPosition": {1}, "sizeDelta": [600, 300]}},
              "transform": {{"localEulerAngles": [0, 0, {2}]}},
              "components": [{{"type": "PlayerTable", "SiteIdx": {0}, "IsBack": {3}, "NeedSort": {4},
-                              "CardScale": {5}, "IsShowCardsNum": {6}, {7}}}],
+                              "CardScale": {5}, "IsShowCardsNum": {6}, "CatchCardPivot": "#View{0}/Catch",
+                              "ChangeScoreEffPath": "Assets/Res/Fx/Seat/Score.prefab", "ChangeScoreOffset": [0, 40],
+                              {7}}}],
              "children": [{{"name": "Pivot", "rect": {{}}}}]}},
             {{"name": "View{0}", "rect": {{"anchoredPosition": {1}, "sizeDelta": [193, 193]}},
              "components": [{{"type": "PlayerView", "SiteId": {0},
@@ -94,11 +96,15 @@ std::string Seat(int seat, std::string_view place, float turn, bool faceUp) {
                               "IceCreamEndPointPivot": "#View{0}/IceCream", "PassColorSpinePosPivot": "#View{0}/PassColor",
                               "PassColorCardPivot": "#View{0}/PassCards", "BossSkillPivot": "#View{0}/Boss",
                               "InteractiveSendPivot": "#View{0}/Send", "InteractiveReceivePivot": "#View{0}/Receive"}}],
-             "children": [{{"name": "CountDown", "rect": {{}}}}, {{"name": "Zib", "rect": {{}}}},
+             "children": [{{"name": "HeadFx", "rect": {{}}}},
+                          {{"name": "HeadAnim", "rect": {{}}, "components": [{{"type": "Animation",
+                            "playAutomatically": false, "clip": {{"name": "Nod", "length": 5}}}}]}},
+                          {{"name": "CountDown", "rect": {{}}}}, {{"name": "Zib", "rect": {{}}}},
                           {{"name": "IceCream", "rect": {{}}}}, {{"name": "PassColor", "rect": {{}}}},
                           {{"name": "PassCards", "rect": {{}}}}, {{"name": "Boss", "rect": {{}}}},
                           {{"name": "Send", "rect": {{"anchoredPosition": [0, 60]}}}},
-                          {{"name": "Receive", "rect": {{"anchoredPosition": [0, -60]}}}}]}})",
+                          {{"name": "Receive", "rect": {{"anchoredPosition": [0, -60]}}}},
+                          {{"name": "Catch", "rect": {{"anchoredPosition": [0, 360]}}}}]}})",
         seat, place, turn, faceUp ? "false" : "true", faceUp ? "true" : "false", faceUp ? 1 : 0.6,
         faceUp ? "false" : "true", kFlightSettings);
 }
@@ -106,6 +112,23 @@ std::string Seat(int seat, std::string_view place, float turn, bool faceUp) {
 std::string TableTemplate() {
     std::string seats = Seat(1, "[0, -620]", 0, true) + "," + Seat(2, "[420, 80]", 90, false) + "," +
                         Seat(3, "[0, 760]", 180, false) + "," + Seat(4, "[-420, 80]", -90, false);
+    // The effect player's timelines bind their references under the table.
+    std::string hosts;
+    for (const char* host : {"Discard", "AddCard", "ChangeColor", "ChooseColor", "Zib", "Finish", "Buff", "Boss"}) {
+        hosts += kiln::Format(
+            R"({0}{{"name": "{1}", "components": [{{"type": "PlayableDirectorListener", "BindRoot": "#"}}]}})",
+            hosts.empty() ? "" : ",", host);
+    }
+    // The diving course's piles, each with its anchor and clown marker.
+    std::string piles;
+    for (int pile = 1; pile <= 4; ++pile) {
+        piles += kiln::Format(
+            R"({0}{{"name": "Pile{1}", "rect": {{"anchoredPosition": [{2}, 60]}}, "children": [
+                   {{"name": "Anchor", "rect": {{}}}},
+                   {{"name": "Clown", "rect": {{}}, "children": [{{"name": "Text", "rect": {{}},
+                     "components": [{{"type": "Text"}}]}}]}}]}})",
+            pile == 1 ? "" : ",", pile, -300 + 120 * pile);
+    }
     return kiln::Format(
         R"({{"name": "Table", "rect": {{"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}},
             "components": [{{"type": "CardTableMgr", "CardTemplate": "#CardTemplate:Card", "CardObjPoolNode": "#Pool",
@@ -116,7 +139,11 @@ std::string TableTemplate() {
               "PlayCardEffectPivot": "#PlayEffects", "BgAnimation": "#Felt:Animation",
               "SelfCardCtrlPivot": "#SelfCtrl", "SelfCardCtrlBtnLeft": "#SelfCtrl/Left",
               "SelfCardCtrlBtnRight": "#SelfCtrl/Right", "CardSortMap": [{{"key": 13, "Value": 600}}],
-              "InteractiveControlPivot": "#Interactive"}},
+              "InteractiveControlPivot": "#Interactive",
+              "PassColorPivot": "#PassColor", "PassColorAnim": "#PassColor:Animation",
+              "PassColorSpineGo": "#PassColor/Spine",
+              "backAnimInfo": {{"upTime": 0.2, "downTime": 0.1, "animTime": 0.1, "nextStep": 0.05,
+                               "gatherWait": 0.1, "offestY": 20}}}},
              {{"type": "CardEffect",
               "EffectRefMap": {{"110": {{"DiscardTimelinePath": "Assets/Res/Fx/Table/Play.asset"}},
                                "111": {{"DiscardTimelinePath": "Assets/Res/Fx/Table/Play.asset"}},
@@ -133,7 +160,12 @@ std::string TableTemplate() {
               "DiscardTimelineObject": "#Hosts/Discard", "ForceAddCardTimelineObject": "#Hosts/AddCard",
               "ChangeColorTimelineObject": "#Hosts/ChangeColor", "ChooseColorTimelineObject": "#Hosts/ChooseColor",
               "ZibStateTimelineObject": "#Hosts/Zib", "FinishEffectTimelineObject": "#Hosts/Finish",
-              "BuffEffTimeLineObject": "#Hosts/Buff", "BossSkillEffTimelineObject": "#Hosts/Boss"}}],
+              "BuffEffTimeLineObject": "#Hosts/Buff", "BossSkillEffTimelineObject": "#Hosts/Boss",
+              "DirectArrow": "#Arrow", "TriangleFxPivot": "#Triangle",
+              "TriangleFxPath": ["Assets/Res/Fx/Table/Triangle1.prefab", "Assets/Res/Fx/Table/Triangle2.prefab",
+                                 "Assets/Res/Fx/Table/Triangle3.prefab", "Assets/Res/Fx/Table/Triangle4.prefab"],
+              "PlayerHeadFxPivots": ["#View1/HeadFx", "#View2/HeadFx", "#View3/HeadFx", "#View4/HeadFx"],
+              "PlayerHeadAnimPivots": ["#View1/HeadAnim", "#View2/HeadAnim", "#View3/HeadAnim", "#View4/HeadAnim"]}}],
             "children": [
               {{"name": "Felt", "rect": {{"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}},
                "components": [{{"type": "Image", "color": "#1E5E3A", "raycastTarget": false}},
@@ -145,12 +177,21 @@ std::string TableTemplate() {
                "children": [{{"name": "Anchor", "rect": {{"sizeDelta": [120, 190]}}}}, {{"name": "Traps", "rect": {{}}}}]}},
               {{"name": "Discard", "rect": {{"anchoredPosition": [140, 60], "sizeDelta": [148, 235]}}}},
               {{"name": "DiscardAll", "rect": {{}}}}, {{"name": "DiscardFly", "rect": {{"anchoredPosition": [140, 60]}}}},
+              {{"name": "PassColor", "rect": {{}},
+               "components": [{{"type": "Animation", "clips": [{{"name": "DrawCardPivot_Defult", "length": 0.1}},
+                   {{"name": "DrawCardPivot_Move", "length": 0.3}}, {{"name": "DrawCardPivot_Move02", "length": 0.3}}]}}],
+               "children": [{{"name": "Spine", "rect": {{}}}}]}},
               {{"name": "DrawColor", "rect": {{"sizeDelta": [600, 235]}}}},
               {{"name": "MidBack", "rect": {{}}}}, {{"name": "MidForward", "rect": {{}}}},
               {{"name": "PlayEffects", "rect": {{}}}},
-              {{"name": "Hosts", "children": [{{"name": "Discard"}}, {{"name": "AddCard"}}, {{"name": "ChangeColor"}},
-                                            {{"name": "ChooseColor"}}, {{"name": "Zib"}}, {{"name": "Finish"}},
-                                            {{"name": "Buff"}}, {{"name": "Boss"}}]}},
+              {{"name": "Hosts", "children": [{2}]}},
+              {{"name": "Arrow", "rect": {{}}, "components": [{{"type": "Animator", "controller": {{"parameters": [
+                 ["Direction", "Bool"], ["Color", "Int"]], "layers": [{{"states": [{{"name": "Idle"}}]}}]}}}}]}},
+              {{"name": "ChooseColorFx", "rect": {{}}, "children": [{{"name": "Chooser", "rect": {{}},
+                 "components": [{{"type": "Animator", "controller": {{"parameters": [["SelectedColor", "Int"],
+                   ["ChooseColor", "Trigger"], ["TimeoutTip", "Trigger"]], "layers": [{{"states": [{{"name": "Idle"}}]}}]}}}}]}}]}},
+              {{"name": "Triangle", "rect": {{}}}},
+              {{"name": "Dive", "rect": {{}}, "children": [{3}]}},
               {{"name": "Interactive", "rect": {{"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}},
                "children": [{{"name": "InteractiveControlPoint13", "rect": {{"anchoredPosition": [400, 70]}}}},
                             {{"name": "InteractiveControlPoint24", "rect": {{"anchoredPosition": [0, 500]}}}}]}},
@@ -161,7 +202,7 @@ std::string TableTemplate() {
               {1}]}})",
         kiln::ReplaceAll(kiln::ReplaceAll(kCard, R"("name": "Card",)", R"("name": "CardTemplate",)"), "#~",
                          "#CardTemplate"),
-        seats);
+        seats, hosts, piles);
 }
 
 /// An effect: a tinted rectangle, with an animator on its first child for those that the card drives.
@@ -217,6 +258,16 @@ ContentFiles Table::Files() {
              "children": [{"name": "Anim", "rect": {}, "components": [{"type": "Animator", "controller":
                {"layers": [{"states": [{"name": "Idle"}, {"name": "Shine"}]}]}}]}]})"},
         {"Assets/Res/Fx/Seat/CountDown.prefab", Effect("#FFFFFF")},
+        {"Assets/Res/Fx/Seat/Score.prefab",
+         R"({"rect": {}, "children": [{"name": "Glow", "rect": {}},
+                                      {"name": "Number", "rect": {"sizeDelta": [200, 60]},
+                                       "components": [{"type": "UIText", "fontSize": 40}]}],
+             "components": [{"type": "EffectAutoDestroy", "duration": 3}]})"},
+        {"Assets/Res/UI/Prefab/Fx/MirrorCard/Prefab/MirrorCard_CenterHint.prefab", Effect("#FFFFFF80")},
+        {"Assets/Res/Fx/Table/IceCreamSkip.prefab",
+         R"({"rect": {"sizeDelta": [40, 40]}, "components": [{"type": "BezierMove"}],
+             "children": [{"name": "Anim", "rect": {}, "components": [{"type": "Animator", "controller":
+               {"parameters": [["SkipSiteID", "Int"], ["Skip", "Trigger"]], "layers": [{"states": [{"name": "Idle"}]}]}}]}]})"},
         {"Assets/Res/Fx/ZibPlay/Common/Prefab/Card_FeedBack.prefab", Effect("#FFFFFF80")},
         {"Assets/Res/Fx/Card/Coins.prefab", Effect("#FFD700", R"(, {"type": "EffectAutoDestroy", "duration": 1})")},
         {"Assets/Res/Fx/Card/CoinText.prefab",
@@ -227,13 +278,18 @@ ContentFiles Table::Files() {
         {"Assets/Res/Fx/CheckMark/Prefab/CheckMark.prefab",
          R"({"rect": {}, "children": [{"name": "Mark", "rect": {}, "components": [{"type": "Animation", "clips": [
              {"name": "CheckMark_In", "length": 0.2}, {"name": "CheckMark_Out", "length": 0.2}]}]}]})"},
-        {"Assets/Res/Timeline/ZibPlay/BossSkill/CrapSkill2_ShouJi.asset", kEmptyTimeline},
-        {"Assets/Res/Timeline/ZibPlay/BossSkill/CrapSkill2_Hui.asset", kEmptyTimeline},
         {"Assets/Res/Fx/Seat/Zib.prefab", Effect("#FF8800")},
         {"Assets/Res/Fx/Seat/Challenged.prefab",
          R"({"children": [{"name": "Pivot", "components": [{"type": "Animator", "controller":
              {"parameters": [["Win", "Trigger"]], "layers": [{"states": [{"name": "Idle"}]}]}}]}]})"},
     };
+    // The crab's timelines, told apart by their lengths: 1, 2 and 3 s.
+    int length = 0;
+    for (const char* skill : {"CrapSkill2_ShouJi", "CrapSkill2_Hui", "CrapSkill2_Xiaomifeng"}) {
+        files[kiln::Format("Assets/Res/Timeline/ZibPlay/BossSkill/{0}.asset", skill)] = kiln::Format(
+            R"({{"type": "TimelineScriptObject", "m_WrapMode": "Hold", "m_Playable": {{"duration": {0}, "tracks": []}}}})",
+            ++length);
+    }
     for (int variant = 1; variant <= 4; ++variant) {
         files[kiln::Format("Assets/Res/Fx/Card/Jelly{0}.mat", variant)] = R"({"shaderName": "UI/Default"})";
         files[kiln::Format("Assets/Res/Fx/ZibPlay/Dandelion_Effects/prefab/PuGongYin_Player0{0}.prefab", variant)] =

@@ -1,0 +1,169 @@
+-- The sample's card table: four seats, the local player at the bottom. The rules are in TableRules; this view deals,
+-- flies the cards and answers the table's questions. The other three seats play a plain choice after a short wait.
+
+local Rules = require "TableRules"
+
+local SEED = 7
+local LOCAL = 1
+local NAMES = {"You", "East", "North", "West"}
+local BOT_WAIT_MS = 350
+local DEAL_SECONDS, DRAW_SECONDS, LAYOUT_SECONDS = 0.5, 0.35, 0.2
+local DRAW_MS = 400
+local HEART, HEART_HIT = "Assets/Res/Fx/Table/Heart.prefab", "Assets/Res/Fx/Table/HeartHit.prefab"
+-- Ids of the table's effects, clear of the ones that the welcome window takes.
+local FIRST_EFFECT_ID = 100000
+
+local TableView = {path = "Assets/Res/UI/Table.prefab"}
+
+local function Once(ms, action) TickMgr.RegisterTick(function() action() end, ms, EnumTickType.Once) end
+
+-- Sevens wear the mirror, to show a buff.
+local function BuffsOf(cardType)
+    return Rules.NumberOf(cardType) == 7 and {EnumBuff.Mirror} or {}
+end
+
+function TableView:OnOpen()
+    local mgr = CardTableMgr.Instance
+    self.mgr = mgr
+    mgr:SetCourseViewInfo("CardFront_0", "card_back", "card_back_other", 1.5, false, false)
+    self.hands, self.views = {}, {}
+    for seat = 1, 4 do
+        self.hands[seat] = mgr.transform:Find("Seat" .. seat):GetComponent(PlayerTable)
+        self.hands[seat]:RegistPlayerTab(seat)
+        self.views[seat] = mgr.transform:Find("View" .. seat):GetComponent(PlayerView)
+        self.views[seat]:RegistPlayerview(seat)
+    end
+    local lastId = FIRST_EFFECT_ID
+    FXEffectManager.Instance:SetGetInstanceIdFunc(function()
+        lastId = lastId + 1
+        return lastId
+    end)
+    CardTableMgr.RegistLuaGameplayInterface(function(name, ...)
+        local answer = self[name]
+        if answer then return answer(self, ...) end
+    end)
+
+    self.game = Rules.New(SEED)
+    self:Deal()
+    self.status:SetValue("Dealing")
+    mgr:RandomCard2Table(self.game.top)
+end
+
+-- Every hand flies out of the pile onto its fan. The local hand is shown sorted.
+function TableView:Deal()
+    for seat = 1, 4 do
+        local cards = {table.unpack(self.game.hands[seat])}
+        if seat == LOCAL then table.sort(cards, function(a, b) return a.type < b.type end) end
+        for _, card in ipairs(cards) do self:Spawn(seat, card) end
+        self.hands[seat]:ArrangeCards(DEAL_SECONDS, false, false, nil, false)
+    end
+end
+
+function TableView:Spawn(seat, card)
+    local hand = self.hands[seat]
+    local view = hand:SpawnCard(CardInfo(card.type, BuffsOf(card.type), card.uid, seat), true, true)
+    view.transform.position = self.mgr.CardPipeAnchor.position
+    view:DrawBack(hand.IsBack, false)
+    view.CardState = EnumCardState.InHand
+    return view
+end
+
+function TableView:BeginTurn()
+    local seat = self.game.seat
+    for other = 1, 4 do self.views[other]:TurnLeave() end
+    self.views[seat]:BeginCountDown()
+    if seat == LOCAL then
+        local playable = self.game:Playable(LOCAL)
+        local marks = {}
+        for _, uid in ipairs(playable) do marks[uid] = true end
+        self.hands[LOCAL]:HighlightCard(marks, false)
+        self.status:SetValue(#playable > 0 and "Your turn: play a card" or "Your turn: nothing fits, draw a card")
+    else
+        self.status:SetValue(NAMES[seat] .. " is thinking")
+        Once(BOT_WAIT_MS, function() self:BotMove(seat) end)
+    end
+    self.waiting = seat
+end
+
+function TableView:BotMove(seat)
+    local uid = self.game:Choose(seat)
+    if uid then self:Play(seat, uid) else self:Draw(seat) end
+end
+
+function TableView:EndLocalChoice()
+    if self.waiting ~= LOCAL then return end
+    for _, card in ipairs(self.hands[LOCAL]:GetHandCard()) do card.IsHighlight = false end
+end
+
+-- The card flies to the pile, and reports its landing as "OnStateAnimEnd" 1.
+function TableView:Play(seat, uid)
+    self:EndLocalChoice()
+    self.waiting = nil
+    local card = self.hands[seat]:PeekCard(uid)
+    local _, played = self.game:Find(seat, uid)
+    print(string.format("%s play %d", NAMES[seat], played.type))
+    self.won = self.game:Play(seat, uid)
+    card.CardPlayAnimEndEvent = true
+    card:DiscardSelf(false, false, 0, true, false, nil, 0, EnumBuff.None)
+    self.hands[seat]:ArrangeCards(LAYOUT_SECONDS, false, false, nil, false)
+    self.status:SetValue(NAMES[seat] .. " played")
+    -- A zero from another seat comes with a heart for the local player.
+    if seat ~= LOCAL and Rules.NumberOf(played.type) == 0 then
+        self.mgr:PlayInteractiveEffect(HEART, HEART_HIT, seat, LOCAL)
+    end
+end
+
+function TableView:Draw(seat)
+    self:EndLocalChoice()
+    self.waiting = nil
+    local card = self.game:Take(seat)
+    if not card then
+        print(NAMES[seat] .. " pass")
+        return self:NextTurn()
+    end
+    print(NAMES[seat] .. " draw")
+    self:Spawn(seat, card)
+    self.hands[seat]:ArrangeCards(DRAW_SECONDS, false, false, nil, false)
+    Once(DRAW_MS, function() self:NextTurn() end)
+end
+
+function TableView:NextTurn()
+    self.game:EndTurn()
+    self:BeginTurn()
+end
+
+function TableView:Finish()
+    local seat = self.game.seat
+    for other = 1, 4 do self.views[other]:TurnLeave() end
+    self.status:SetValue(seat == LOCAL and "You win!" or NAMES[seat] .. " wins")
+    print("Winner: " .. NAMES[seat])
+end
+
+function TableView:OnDraw()
+    if self.waiting == LOCAL then self:Draw(LOCAL) end
+end
+
+-- The table's questions.
+
+function TableView:IsPlayerTurn(seat) return self.waiting == seat end
+function TableView:CanPlayCard(seat, uid)
+    local _, card = self.game:Find(seat, uid)
+    return card ~= nil and self.game:CanPlay(card.type)
+end
+function TableView:TryPlayCard(seat, uid)
+    if self.waiting ~= seat or not self:CanPlayCard(seat, uid) then return false end
+    self:Play(seat, uid)
+    return true
+end
+
+-- Without a kind, the first card has landed; 1, a played card has.
+function TableView:OnStateAnimEnd(kind)
+    print("OnStateAnimEnd " .. tostring(kind))
+    if kind == nil then return self:BeginTurn() end
+    if kind == EnumRoomAnimType.ePlayCard then
+        if self.won then return self:Finish() end
+        self:NextTurn()
+    end
+end
+
+return TableView
