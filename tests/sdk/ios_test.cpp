@@ -5,8 +5,10 @@
 #include "platform/scene/world.h"
 #include "sdk/filter/trie_filter.h"
 #include "sdk/ios/action_listener_util.h"
+#include "sdk/ios/chat_receiver.h"
 #include "sdk/ios/feature_receivers.h"
 #include "sdk/ios/sdk_receiver.h"
+#include "sdk/ios/sdk_receiver_records.h"
 #include "sdk/sdk_fixture.h"
 
 namespace zib::sdk::test {
@@ -14,6 +16,7 @@ namespace {
 
 using namespace kiln;
 using namespace ios;
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -31,6 +34,7 @@ protected:
         Remake<ZephLogIosApi>();
         Remake<ZephActionListenerUtil>();
         Remake<ZephContactsApi>();
+        Remake<ZEPHChatSDKiOSAPI>();
     }
 
     /// Delivers a message as the native side does: to the object of that name, by the method's name.
@@ -238,6 +242,186 @@ TEST_F(Ios, ContactsAnswersReachTheirListenersOrTheLatestRequest) {
     EXPECT_EQ(contacts.ShowContactsFriends(true, nullptr, nullptr, nullptr, "title"), 10008);
     EXPECT_EQ(contacts.CheckContactsPermissionStatus(), 0);
     EXPECT_EQ(contacts.GetUserContactsInfo(), "");
+}
+
+TEST_F(Ios, ThePlatformSdksContentsReadByMemberNameAndKeepDefaultsForWhatIsMissing) {
+    const auto payment = ParseContent<IapResult>(
+        R"({"orderNum":"o1","price":"0.99","success":true,"pending":true,"code":10007,"payment":2,"unknown":1})");
+    EXPECT_EQ(StoredToJson(payment), R"({"aid":null,"orderNum":"o1","price":"0.99","extInfo":null,"success":true,)"
+                                     R"("restore":false,"currency":null,"code":10007,"msg":null,"pending":true,)"
+                                     R"("productID":null,"payment":2})");
+    const auto friends = ParseContent<FacebookFriendsList>(
+        R"({"FriendsList":[{"FBid":"1","FBName":"Ann"},{"FBid":"2","FBUrl":"https://pictures.example/2"}]})");
+    ASSERT_EQ(friends.FriendsList.size(), 2u);
+    EXPECT_EQ(friends.FriendsList[0].FBName, "Ann");
+    EXPECT_EQ(friends.FriendsList[1].FBUrl, "https://pictures.example/2");
+    EXPECT_EQ(ParseContent<AgeGateResult>(R"({"ageState":2,"ageRating":"T"})").ageState, 2);
+    EXPECT_TRUE(ParseContent<FacebookFriendsList>("{}").FriendsList.empty());
+    EXPECT_THROW(ParseContent<LocalThirdLogin>("[1]"), FormatError);
+}
+
+/// A chat message's content as the native side sends it.
+std::string ChatElement(std::initializer_list<TableEntry> members) {
+    return ToJson(Value(Table::NewMap(members)));
+}
+
+Table ChatList(const std::vector<Value>& items) {
+    return Table::NewList(items);
+}
+
+std::string ChatMessage(int32_t code, const Value& content) {
+    return ToJson(Value(Table::NewMap({{"ChatCommand", code}, {"content", content}})));
+}
+
+TEST_F(Ios, ChatSendAnswersReachTheirRequestsInOrderEvenWhenOneIsBroken) {
+    ZEPHChatSDKiOSAPI& chat = ZEPHChatSDKiOSAPI::Instance();
+    std::vector<std::string> heard;
+    for (const char* name : {"first", "second", "third", "fourth"}) {
+        chat.SendMessage(ChatMessageType::MessageTypeP2P, "hi", "bob", [&heard, name](const StatusDictionary& result) {
+            heard.push_back(std::string(name) + " " + ToJson(Value(result)));
+        });
+    }
+    constexpr char kMethod[] = "OnReceivedChatMessage";
+    Send<ZEPHChatSDKiOSAPI>(kMethod, ChatMessage(4, ChatElement({{"messageID", "m1"},
+                                                                 {"dialogueId", "d1"},
+                                                                 {"messageType", 0},
+                                                                 {"messageFrom", "ann"},
+                                                                 {"messageTo", "bob"},
+                                                                 {"contents", "hi"},
+                                                                 {"messageTime", "1700000000123"},
+                                                                 {"seqId", "s1"}})));
+    // No time and no message of its own.
+    Send<ZEPHChatSDKiOSAPI>(kMethod, ChatMessage(5, ChatElement({{"errorCode", 50002}, {"errorMsg", ""}})));
+    Send<ZEPHChatSDKiOSAPI>(kMethod, ChatMessage(4, "{broken"));
+    Send<ZEPHChatSDKiOSAPI>(kMethod, ChatMessage(5, ChatElement({{"errorCode", 50005}, {"errorMsg", "too long"}})));
+    // Nobody waits for this one.
+    Send<ZEPHChatSDKiOSAPI>(kMethod, ChatMessage(4, ChatElement({})));
+    EXPECT_THAT(TakeErrors(), SizeIs(1));
+    EXPECT_THAT(heard, ElementsAre(R"(first {"msgID":"m1","dialogueID":"d1","msgType":0,"msgFrom":"ann","msgTo":"bob",)"
+                                   R"("msgContent":"hi","msgTime":1700000000123,"success":true,"msg":"send success",)"
+                                   R"("code":20000,"messageExtra":"","seqId":"s1"})",
+                                   R"(second {"success":false,"msgID":"","dialogueID":null,"msgType":0,"msgFrom":null,)"
+                                   R"("msgTo":null,"msgContent":null,"msgTime":0,"msg":"send faild","code":50002,)"
+                                   R"("seqId":"","messageExtra":""})",
+                                   HasSubstr(R"(fourth {"success":false,)")));
+    EXPECT_THAT(heard[2], HasSubstr(R"("msg":"too long","code":50005)"));
+}
+
+TEST_F(Ios, ChatQueriesNeedALoginAndADialogue) {
+    ZEPHChatSDKiOSAPI& chat = ZEPHChatSDKiOSAPI::Instance();
+    std::vector<std::string> heard;
+    const auto hear = [&](const StatusDictionary& result) { heard.push_back(ToJson(Value(result))); };
+    chat.QueryHistoryMessage("d1", "", false, 20, hear);
+    chat.QueryHistoryMessage("", "", false, 20, hear);
+    chat.QueryDialogueList(hear);
+    chat.Login();
+    chat.QueryHistoryMessage(std::nullopt, "", false, 20, hear);
+    chat.QueryHistoryMessage("d1", "m0", true, 20, hear);
+    constexpr char kMethod[] = "OnReceivedChatMessage";
+    Send<ZEPHChatSDKiOSAPI>(kMethod, ChatMessage(8, ""));
+    Send<ZEPHChatSDKiOSAPI>(kMethod, ChatMessage(8, ChatElement({})));
+    const std::string unlogin = R"({"success":false,"code":10005,"msg":"unlogin","data":[]})";
+    EXPECT_THAT(heard, ElementsAre(unlogin, unlogin, unlogin,
+                                   R"({"success":false,"code":10012,"msg":"dialogueId is null","data":[]})",
+                                   R"({"success":true,"code":20000,"msg":"query success","data":[]})"));
+
+    // A page of history; the world-room answers are texts, each for its one request.
+    heard.clear();
+    chat.QueryHistoryMessage("d1", "m0", true, 20, hear);
+    const Value two = Value(Table::NewMap(
+        {{"messageList", ChatList({Value(Table::NewMap({{"messageID", "m1"}, {"messageTime", "7"}})),
+                                   Value(Table::NewMap({{"messageID", "m2"}, {"messageExtra", "x"}}))})}}));
+    Send<ZEPHChatSDKiOSAPI>(kMethod, ChatMessage(8, ToJson(two)));
+    EXPECT_THAT(heard, ElementsAre(HasSubstr(R"("data":[{"msgID":"m1","dialogueID":null,"msgType":0,"msgFrom":null,)"
+                                             R"("msgTo":null,"msgContent":null,"msgTime":7,"messageExtra":""},)"
+                                             R"({"msgID":"m2",)")));
+    std::vector<std::string> rooms;
+    chat.JoinWoldChatRoom([&](const std::string& text) { rooms.push_back("join " + text); });
+    chat.GetWorldList(1, 10, [&](const std::string& text) { rooms.push_back("list " + text); });
+    chat.ChangeWorldRoom("w2", [&](const std::string& text) { rooms.push_back("change " + text); });
+    for (const int32_t code : {9, 10, 11, 9}) Send<ZEPHChatSDKiOSAPI>(kMethod, ChatMessage(code, Format("{0}", code)));
+    EXPECT_THAT(rooms, ElementsAre("join 9", "list 10", "change 11"));
+}
+
+TEST_F(Ios, ChatNoticesBecomeWhatAndroidsListenersGet) {
+    ZEPHChatSDKiOSAPI& chat = ZEPHChatSDKiOSAPI::Instance();
+    std::vector<std::string> heard;
+    const auto hear = [&](std::string what) {
+        return [&heard, what](const StatusDictionary& result) { heard.push_back(what + " " + ToJson(Value(result))); };
+    };
+    chat.SetChatConnectedListener(hear("connected"));
+    chat.SetChatConnectFailedListener(hear("failed"));
+    chat.SetChatDisconnectedListener(hear("disconnected"));
+    chat.SetMessageReceiveListener(hear("message"));
+    StatusList changed;
+    chat.SetDialoguesChangeListener([&](const StatusList& list) { changed = list; });
+    constexpr char kMethod[] = "OnReceivedChatMessage";
+    Send<ZEPHChatSDKiOSAPI>(
+        kMethod, ChatMessage(0, ChatElement({{"success", true}, {"code", 3}, {"msg", "ok"}, {"worldRoomId", "w1"}})));
+    Send<ZEPHChatSDKiOSAPI>(kMethod, ChatMessage(1, ChatElement({{"code", 30003}, {"msg", "auth"}})));
+    Send<ZEPHChatSDKiOSAPI>(kMethod, ChatMessage(2, ChatElement({{"success", true}, {"code", 7}})));
+    Send<ZEPHChatSDKiOSAPI>(kMethod, ChatMessage(2, ChatElement({{"success", true}, {"code", 40001}})));
+    Send<ZEPHChatSDKiOSAPI>(kMethod, ChatMessage(3, "ignored"));
+    EXPECT_THAT(heard, ElementsAre(R"(connected {"success":true,"msg":"ok","code":20000,"worldRoomId":"w1"})",
+                                   R"(failed {"success":false,"code":30003,"msg":"auth"})",
+                                   R"(disconnected {"success":true,"code":40002,"msg":null})",
+                                   R"(disconnected {"success":true,"code":40001,"msg":null})"));
+
+    // A received message has the keys and values of the Android bridge's.
+    heard.clear();
+    Send<ZEPHChatSDKiOSAPI>(kMethod, ChatMessage(6, ChatElement({{"messageID", "m1"},
+                                                                 {"dialogueId", "d1"},
+                                                                 {"messageType", 6},
+                                                                 {"messageFrom", "ann"},
+                                                                 {"messageTo", "w1"},
+                                                                 {"contents", "hi"},
+                                                                 {"messageTime", "42"},
+                                                                 {"messageExtra", "x"}})));
+    MessageItem android;
+    android.MsgId = "m1";
+    android.DialogueId = "d1";
+    android.MsgType = ChatMessageType::MessageTypeWorldRoom;
+    android.MsgFrom = "ann";
+    android.MsgTo = "w1";
+    android.MsgContent = "hi";
+    android.MsgTime = 42;
+    android.MsgExtra = "x";
+    EXPECT_THAT(heard, ElementsAre("message " + ToJson(Value(android.ToDic()))));
+
+    // Changed dialogues, in order; an empty notice reports nothing.
+    const Value dialogues =
+        Value(Table::NewMap({{"dialogueList", ChatList({Value(Table::NewMap({{"userId", "u1"},
+                                                                             {"dialogueId", "d1"},
+                                                                             {"messageTo", "bob"},
+                                                                             {"unpushMessageNum", 2},
+                                                                             {"lastMessageTime", "9"},
+                                                                             {"actionType", "1"}})),
+                                                        Value(Table::NewMap({{"dialogueId", "d2"}}))})}}));
+    Send<ZEPHChatSDKiOSAPI>(kMethod, ChatMessage(7, ToJson(dialogues)));
+    Send<ZEPHChatSDKiOSAPI>(kMethod, ChatMessage(7, ""));
+    ASSERT_EQ(changed.size(), 2u);
+    EXPECT_EQ(ToJson(Value(changed[0])),
+              R"({"userID":"u1","dialogueID":"d1","sendTo":"bob","msgType":0,"lastMsgID":null,)"
+              R"("lastMsgFrom":null,"lastMsgPreview":null,"lastMsgTime":9,"unreadNum":2,)"
+              R"("actionType":"1","messageExtra":""})");
+    EXPECT_THAT(ToJson(Value(changed[1])), HasSubstr(R"("dialogueID":"d2")"));
+}
+
+TEST_F(Ios, AChatTokenReachesItsListenerAndNeverTheLog) {
+    ZEPHChatSDKiOSAPI& chat = ZEPHChatSDKiOSAPI::Instance();
+    const std::string answer = R"({"success":true,"token":"chat-secret","code":20000,"msg":"ok"})";
+    // Without a listener the token is not even read.
+    Send<ZEPHChatSDKiOSAPI>("OnReceivedChatMessage", ChatMessage(12, answer));
+    std::vector<TokenResult> tokens;
+    chat.GetSocialChannelToken(1, ChannelParams(), [&](const TokenResult& token) { tokens.push_back(token); });
+    Send<ZEPHChatSDKiOSAPI>("OnReceivedChatMessage", ChatMessage(12, answer));
+    Send<ZEPHChatSDKiOSAPI>("OnReceivedChatMessage", ChatMessage(12, R"({"success":false,"code":10005})"));
+    ASSERT_EQ(tokens.size(), 2u);
+    EXPECT_EQ(tokens[0].token, "chat-secret");
+    EXPECT_TRUE(tokens[0].success);
+    EXPECT_EQ(tokens[1].code, 10005);
+    for (const std::string& line : Logged()) EXPECT_THAT(line, testing::Not(HasSubstr("chat-secret"))) << line;
+    EXPECT_THAT(Logged(), Contains(R"(ProcessChatGetToken :{"success":true,"token":"***","code":20000,"msg":"ok"})"));
 }
 
 }  // namespace

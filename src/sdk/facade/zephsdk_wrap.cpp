@@ -1,7 +1,6 @@
 #include "sdk/facade/zephsdk_wrap.h"
 
 #include <array>
-#include <regex>
 
 #include "core/config/game_util.h"
 #include "core/log/debugger.h"
@@ -9,6 +8,7 @@
 #include "platform/base/thread.h"
 #include "platform/device/settings.h"
 #include "platform/reflect/class.h"
+#include "sdk/common/log_mask.h"
 #include "sdk/common/zeph_sdk_dispatcher.h"
 #include "sdk/facade/event_text.h"
 #include "sdk/facade/operations.h"
@@ -34,14 +34,6 @@ constexpr std::string_view kPreviewGameIdPrefix = "20000";
 
 ZEPHSDKAPI& Api() {
     return ZEPHSDKAPI::Instance();
-}
-
-/// The event's text as the log may show it: the account's and the channel's tokens are masked.
-std::string ForLog(const Text& text) {
-    if (!text) return {};
-    if (text->find("token") == std::string::npos && text->find("sessionID") == std::string::npos) return *text;
-    static const std::regex kSecret(R"rx("(token|sessionID)"(\s*):(\s*)"(?:[^"\\]|\\.)*")rx");
-    return std::regex_replace(*text, kSecret, R"("$1"$2:$3"***")");
 }
 
 /// Raises "LoginDone"; a successful login first asks for the orders that an earlier run left open.
@@ -88,7 +80,7 @@ void ZEPHSDKWrap::SetZEPHSDKEventHandler(Function handler) {
 }
 
 void ZEPHSDKWrap::ZEPHSDKEvent(const std::string& eventKey, const Text& rawResult) {
-    Debugger::Log("ZEPHSDKEvent: " + eventKey + "; " + ForLog(rawResult));
+    Debugger::Log("ZEPHSDKEvent: " + eventKey + "; " + MaskSecrets(rawResult));
     if (!m_HasHandler.load(std::memory_order_acquire)) return;
     if (IsMainThread()) {
         RaiseOnMainThread(eventKey, rawResult);

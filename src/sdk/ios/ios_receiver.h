@@ -48,7 +48,10 @@ ReceivedCommand ParseCommand(std::string_view message, std::string_view codeMemb
 template <class Record>
 Record ParseContent(const std::optional<std::string>& content) {
     const kiln::Value json = kiln::ParseJson(content.value_or(""));
-    if (!json.IsTable()) throw kiln::FormatError("the content {0} is no object", content.value_or(""));
+    // An array is a table too, but no record.
+    if (!json.IsTable() || (json.As<kiln::Table>().IsList() && json.As<kiln::Table>().Length() > 0)) {
+        throw kiln::FormatError("the content {0} is no object", content.value_or(""));
+    }
     return kiln::ReadLenient<Record>(json);
 }
 
