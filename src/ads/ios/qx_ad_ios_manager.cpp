@@ -1,13 +1,9 @@
 #include "ads/ios/qx_ad_ios_manager.h"
 
-#include <random>
-
 #include "core/log/debugger.h"
 #include "platform/base/format.h"
 #include "platform/reflect/class.h"
 #include "platform/reflect/json.h"
-#include "platform/scene/game_object.h"
-#include "platform/scene/world.h"
 
 namespace zib::QXAdvertiseiOS {
 namespace {
@@ -16,18 +12,6 @@ using namespace kiln;
 using Command = QxAdiOSManager::Command;
 using DictAction = QxAdiOSManager::DictAction;
 using sdk::StatusDictionary;
-
-/// A fresh name in the 36-character hyphenated form of a GUID.
-std::string NewGuid() {
-    static thread_local std::mt19937_64 random{std::random_device{}()};
-    std::uniform_int_distribution<int> digit(0, 15);
-    std::string guid;
-    for (const int group : {8, 4, 4, 4, 12}) {
-        if (!guid.empty()) guid += '-';
-        for (int i = 0; i < group; ++i) guid += "0123456789abcdef"[digit(random)];
-    }
-    return guid;
-}
 
 // A content record's members; a missing member keeps its default.
 Value TextOf(const Table& record, const char* member) {
@@ -121,14 +105,6 @@ struct StandingCase {
 };
 
 }  // namespace
-
-Handle<QxAdiOSManager> QxAdiOSManager::Instance() {
-    if (instance) return instance;
-    const Handle<GameObject> object = GameObject::Create(NewGuid());
-    World::KeepAcrossScenes(*object);
-    instance = object->AddComponent<QxAdiOSManager>();
-    return instance;
-}
 
 void QxAdiOSManager::PrintDebugLog(const std::string& content) const {
     if (EnablePrint) Debugger::Log(content);
@@ -300,11 +276,11 @@ void QxAdiOSManager::RepresentUmpConsentForm(TextAction action) {
 }
 
 void QxAdiOSManager::Describe(Class<QxAdiOSManager>& type) {
-    type.StaticProperty("Instance", &Instance)
+    type.StaticProperty("Instance", [] { return kiln::Handle<QxAdiOSManager>(Instance()); })
         .Method("OnReceivedMessage", &QxAdiOSManager::OnReceivedMessage)
         .Method("PrintDebugLog", &QxAdiOSManager::PrintDebugLog)
         .Field("EnablePrint", &QxAdiOSManager::EnablePrint);
 }
-KILN_CLASS(QxAdiOSManager);
+KILN_CLASS(QxAdiOSManager, kiln::Behaviour);
 
 }  // namespace zib::QXAdvertiseiOS

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "ads/common/ad_size.h"
-#include "platform/scene/component.h"
 #include "sdk/common/results.h"
+#include "sdk/ios/ios_receiver.h"
 
 namespace zib::QXAdvertiseiOS {
 
@@ -14,7 +14,7 @@ namespace zib::QXAdvertiseiOS {
 /// message {"command", "content"}, which becomes the dictionary, text or list of the callback stored for that kind of
 /// answer. The init, loaded-list and consent callbacks are one-shot; all others stand until replaced. On Android the
 /// request operations do nothing but log, and nothing makes the receiver.
-class QxAdiOSManager final : public kiln::Behaviour {
+class QxAdiOSManager final : public sdk::ios::IosReceiver<QxAdiOSManager> {
 public:
     static void Describe(kiln::Class<QxAdiOSManager>& type);
 
@@ -61,9 +61,6 @@ public:
         UpdateUserAdsTags = 80,
         Other = 99,
     };
-
-    /// The one receiver, made with an object of its own that outlives scenes. Main thread.
-    static kiln::Handle<QxAdiOSManager> Instance();
 
     /// Throws `kiln::FormatError` for a message or a content that is no JSON.
     void OnReceivedMessage(const std::string& jsonStr);
@@ -161,8 +158,6 @@ private:
     TextAction _umpRequestAction, _umpRepresentAction;
     ListAction _interstitialListAction, _rewardListAction;
     DictAction _initAction;
-
-    static inline kiln::Handle<QxAdiOSManager> instance;
 };
 
 }  // namespace zib::QXAdvertiseiOS

@@ -3,9 +3,12 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/base/callback.h"
+#include "sdk/android/bridge_records.h"
 #include "sdk/common/results.h"
+#include "sdk/common/sdk_options.h"
 #include "sdk/ios/ios_receiver.h"
 
 // The iOS receiver of the platform SDK's core features. Which command reaches which callback is settled with the
@@ -92,10 +95,60 @@ public:
 
     static void Describe(kiln::Class<ZEPHSDKiOSAPI>& type);
 
-    // The notices that may come before anything listens for them.
+    // The callbacks that the answers reach, and the notices that may come before anything listens for them (the
+    // texts, empty at first, and the deep link). Filled by the iOS requests.
+    StatusAction _initAction;
+    StatusAction _loginAction;
+    StatusAction _logoutAction;
+    StatusAction _payAction;
+    TextAction _shouldAddStorePaymentAction;
+    StatusAction _linkAction;
+    StatusAction _shareAction;
+    StatusAction _fbFriendsAction;
+    StatusAction _userInfoAction;
+    StatusAction _fetchOrderInfoAction;
+    StatusAction _inviteFbFriendsAction;
+    kiln::Callback<void(const std::vector<std::string>&)> _getReuqestIdAction;
+    StatusAction _fetchRequestInfoAction;
+    StatusAction _deleteRequestInfoAction;
+    StatusAction _getAgeInfoAndAdMobLawRegionAction;
+    StatusAction _createDeepLinkUrlAction;
+    StatusAction _setCheckAgeGateListenerAction;
+    StatusAction _setDeepLinkListenerAction;
+    StatusAction _setGameCenterLocalLoginAction;
+    IntAction _messagerShareAction;
+    BoolAction _trackingUsageAction;
+    BoolAction _pushUseageAction;
+    BoolAction _audioUseageAction;
+    BoolAction _videoUseageAction;
+    BoolAction _openWebPageAction;
+    IntAction _saveGameDataAction;
+    kiln::Callback<void(int32_t, const Text&)> _fetchGameDataAction;
+    BoolAction _deleteGameDataAction;
+    TextAction _goodsListAction;
+    kiln::Callback<void(LoginChannel)> _switchAccountAction;
+    TextAction _webCallbackAction;
+    kiln::Action _webCloseAction;
+    IntAction _fbShareAction;
+    StatusAction _bitmojiSelectAction;
+    StatusAction _thirdAuthCancelAction;
+    StatusAction _gameContectUsAction;
+    TextAction _facebookUserPermissionAction;
+    TextAction _anouncementListAction;
     std::string _delayOpenAppInfo;
+    StatusDictionary _tempDeepLink;
     std::string _tempAddStorePaymentProductId;
+    kiln::Action _zephWebCloseAction;
+    TextAction _zephWebJSCallAction;
+    TextAction _zephCallWebJSFunctionAction;
+    BoolAction _zephWebCacheAction;
+    TextAction _zephUploadFileFunctionAction;
+    TextAction _paySubscribeListener;
+    TextAction _getSubscribeGoodsListAction;
+    TextAction _getUserSubscribeStatusAction;
+    TextAction _webPayListener;
     std::string _tempWebPayListenerResut;
+    TextAction _getWebPayGoodsListAction;
 };
 
 /// A login answer.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "platform/base/math/curve.h"
@@ -64,18 +65,25 @@ struct SpawnFields : BindFields {
     bool AutoDestroy = true;
 };
 
-/// How a tween eases, and whether its undo puts the start value back. A curve with keys replaces the ease; an unset
-/// ease becomes linear when the behaviour is made.
-struct TweenFields {
+/// How a tween eases: a curve with keys replaces the ease; an unset ease becomes linear when the behaviour is made.
+struct EaseFields {
     template <class T>
     static void Describe(kiln::Class<T>& type) {
-        type.Stored("Curve", &TweenFields::Curve)
-            .Stored("EaseMode", &TweenFields::EaseMode)
-            .Stored("RestorValue", &TweenFields::RestorValue);
+        type.Stored("Curve", &EaseFields::Curve).Stored("EaseMode", &EaseFields::EaseMode);
     }
 
-    kiln::Curve Curve;
+    std::optional<kiln::Curve> Curve;
     kiln::Ease EaseMode = kiln::Ease::Unset;
+};
+
+/// An easing, and whether the tween's undo puts the start value back.
+struct TweenFields : EaseFields {
+    template <class T>
+    static void Describe(kiln::Class<T>& type) {
+        EaseFields::Describe(type);
+        type.Stored("RestorValue", &TweenFields::RestorValue);
+    }
+
     bool RestorValue = false;
 };
 

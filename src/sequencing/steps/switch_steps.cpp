@@ -1,0 +1,310 @@
+#include "core/log/debugger.h"
+#include "effects/sound/sound_group.h"
+#include "effects/sound/sound_manager.h"
+#include "effects/spine_manager.h"
+#include "effects/vibrate_effect_proxy.h"
+#include "platform/animation/animation.h"
+#include "platform/animation/animator.h"
+#include "platform/toolkit/controls/button.h"
+#include "platform/toolkit/events/graphic_raycaster.h"
+#include "sequencing/steps/families.h"
+#include "sequencing/steps/step.h"
+#include "ui/library/graphic_library.h"
+#include "ui/ui_manager_helper.h"
+
+// The effect steps that fire one thing when their clip starts: an animation, a skeleton animation, a sound, a
+// vibration, or a switch of an object, a button or a raycaster.
+
+namespace zib {
+
+using namespace kiln;
+
+struct AnimationPlaySettings {
+    template <class T>
+    static void Describe(Class<T>& type) {
+        using S = AnimationPlaySettings;
+        type.Stored("BindObject", &S::BindObject).Stored("AutoStop", &S::AutoStop).Stored("AnimName", &S::AnimName);
+    }
+
+    ExposedReference BindObject;
+    /// The undo stops the component, after this step's own play only.
+    bool AutoStop = false;
+    /// Empty for the component's default clip.
+    std::string AnimName;
+};
+
+/// Plays a clip of the bound object's legacy animation.
+class AnimationPlayFrame final : public Step<AnimationPlaySettings> {
+    void OnCreate() override {
+        m_StartPlay = false;
+        if (Bound()) m_BindAnim = Bound()->GetComponent<Animation>();
+    }
+
+    void OnPlay() override {
+        if (!m_BindAnim) {
+            Debugger::LogErrorFormat("[{0}] BindAnim is null!", Name());
+            return;
+        }
+        if (AnimName.empty()) {
+            m_BindAnim->Play();
+        } else {
+            m_BindAnim->Play(AnimName);
+        }
+        m_StartPlay = true;
+    }
+
+    void OnStop() override {
+        if (!AutoStop || !m_StartPlay) return;
+        if (m_BindAnim) m_BindAnim->Stop();
+        m_StartPlay = false;
+    }
+
+    Handle<Animation> m_BindAnim;
+    bool m_StartPlay = false;
+};
+
+struct AnimatorControlSettings : BindFields {
+    enum class EnumValueType : int32_t { Bool = 0, Float = 1, Int = 2, Trigger = 3 };
+
+    template <class T>
+    static void Describe(Class<T>& type) {
+        using S = AnimatorControlSettings;
+        BindFields::Describe(type);
+        type.Stored("ValueType", &S::ValueType).Stored("State", &S::State).Stored("Value", &S::Value);
+    }
+
+    EnumValueType ValueType = EnumValueType::Bool;
+    /// The parameter's name.
+    std::string State;
+    /// Read as the kind's type; a trigger reads none.
+    std::string Value;
+};
+
+/// Sets a parameter of the bound object's animator, or fires a trigger of it.
+class AnimatorControlFrame final : public Step<AnimatorControlSettings> {
+public:
+    using EnumValueType = AnimatorControlSettings::EnumValueType;
+
+private:
+    void OnPlay() override {
+        if (!ResolveObjPath()) return;
+        m_BindAnim = Bound() ? Bound()->GetComponent<Animator>() : nullptr;
+        LogStart();
+        if (!m_BindAnim) return LogStepError("Animator is null!");
+        switch (ValueType) {
+            case EnumValueType::Bool:
+                if (EqualsIgnoringCase(Value, "true") || EqualsIgnoringCase(Value, "false")) {
+                    return m_BindAnim->SetBool(State, EqualsIgnoringCase(Value, "true"));
+                }
+                break;
+            case EnumValueType::Float:
+                if (const auto number = ParseNumber<float>(Value)) return m_BindAnim->SetFloat(State, *number);
+                break;
+            case EnumValueType::Int:
+                if (const auto number = ParseNumber<int>(Value)) return m_BindAnim->SetInteger(State, *number);
+                break;
+            case EnumValueType::Trigger: return m_BindAnim->SetTrigger(State);
+            default: return;
+        }
+        constexpr std::string_view kKinds[] = {"Bool", "Float", "Int"};
+        LogStepError(Format("Value \"{0}\" is not a {1}!", Value, kKinds[static_cast<int>(ValueType)]));
+    }
+
+    Handle<Animator> m_BindAnim;
+};
+
+struct SpinePlaySettings {
+    template <class T>
+    static void Describe(Class<T>& type) {
+        using S = SpinePlaySettings;
+        type.Stored("AnimationName", &S::AnimationName)
+            .Stored("TrackIndex", &S::TrackIndex)
+            .Stored("IsLoop", &S::IsLoop)
+            .Stored("MixDuration", &S::MixDuration);
+    }
+
+    std::string AnimationName;
+    int32_t TrackIndex = 0;
+    bool IsLoop = false;
+    /// Seconds.
+    float MixDuration = 0;
+};
+
+struct SpineSAPlaySettings : SpinePlaySettings {
+    template <class T>
+    static void Describe(Class<T>& type) {
+        SpinePlaySettings::Describe(type);
+        type.Stored("BindObject", &SpineSAPlaySettings::BindObject);
+    }
+
+    ExposedReference BindObject;
+};
+
+/// Plays an animation of the bound object's skeleton in the world.
+class SpineSAPlayAnimFrame final : public Step<SpineSAPlaySettings> {
+    void OnPlay() override {
+        LogStart();
+        SpineManager::Spine_SA_PlayAnimation(Bound().Get(), AnimationName, TrackIndex, IsLoop, MixDuration);
+    }
+};
+
+struct SpineSGPlaySettings : SpinePlaySettings, BindFields {
+    template <class T>
+    static void Describe(Class<T>& type) {
+        SpinePlaySettings::Describe(type);
+        BindFields::Describe(type);
+    }
+};
+
+/// Plays an animation of the skeleton in or under the bound object on a canvas.
+class SpineSGPlayAnimFrame final : public Step<SpineSGPlaySettings> {
+    void OnPlay() override {
+        if (!ResolveObjPath()) return;
+        LogStart();
+        SpineManager::Spine_SG_PlayAnimation(Bound().Get(), AnimationName, TrackIndex, IsLoop, MixDuration);
+    }
+};
+
+struct PlaySoundSettings {
+    template <class T>
+    static void Describe(Class<T>& type) {
+        using S = PlaySoundSettings;
+        type.Stored("SoundPath", &S::SoundPath)
+            .Stored("Priority", &S::Priority)
+            .Stored("IsLoop", &S::IsLoop)
+            .Stored("Volume", &S::Volume)
+            .Stored("AutoDestroy", &S::AutoDestroy);
+    }
+
+    std::string SoundPath;
+    SoundManager::SoundEventPriority Priority = SoundManager::SoundEventPriority::NORMAL;
+    bool IsLoop = false;
+    float Volume = 0;
+    /// The undo stops the sound that this step's play started.
+    bool AutoDestroy = false;
+};
+
+/// Plays a 2D effect sound in the free group.
+class PlaySoundFrame final : public Step<PlaySoundSettings> {
+    void OnPlay() override {
+        LogStart();
+        // An error code comes back as the handle; stopping it later finds nothing.
+        _soundId = SoundManager::freeSoundGroup().Play2DSound(static_cast<int>(SoundManager::SoundType::SFX), SoundPath,
+                                                              static_cast<int>(Priority), IsLoop, {}, Volume, false);
+    }
+
+    void OnStop() override {
+        if (!AutoDestroy || _soundId == 0) return;
+        SoundManager::freeSoundGroup().StopSound(std::exchange(_soundId, 0));
+    }
+
+    int _soundId = 0;
+};
+
+struct VibrateSettings {
+    template <class T>
+    static void Describe(Class<T>& type) {
+        using S = VibrateSettings;
+        type.Stored("VibrateType", &S::VibrateType).Stored("Count", &S::Count).Stored("Interapt", &S::Interapt);
+    }
+
+    VibrateEffectProxy::EnumVibrateType VibrateType = VibrateEffectProxy::EnumVibrateType::Light;
+    int32_t Count = 1;
+    /// The interval between vibrations, for the scripts.
+    int32_t Interapt = 100;
+};
+
+class VibrateEffectFrame final : public Step<VibrateSettings> {
+    void OnPlay() override {
+        VibrateEffectProxy::Vibrate(static_cast<int>(VibrateType), VibrateSettings::Count, Interapt, 0);
+    }
+};
+
+struct SequenceVibrateSettings {
+    template <class T>
+    static void Describe(Class<T>& type) {
+        type.Stored("SequenceString", &SequenceVibrateSettings::SequenceString);
+    }
+
+    /// Only the scripts read it.
+    std::string SequenceString;
+};
+
+class SequenceVibrateEffectFrame final : public Step<SequenceVibrateSettings> {
+    void OnPlay() override {
+        if (!SequenceString.empty()) VibrateEffectProxy::SequenceVibrate(SequenceString);
+    }
+};
+
+struct SetActiveSettings : BindFields {
+    template <class T>
+    static void Describe(Class<T>& type) {
+        BindFields::Describe(type);
+        type.Stored("Active", &SetActiveSettings::Active);
+    }
+
+    bool Active = false;
+};
+
+/// Shows or hides the bound object, for good.
+class SetActiveFrame final : public Step<SetActiveSettings> {
+    void OnPlay() override {
+        if (!ResolveObjPath()) return;
+        LogStart();
+        if (!Bound()) return LogStepError("BindObject is null!");
+        Bound()->SetActive(Active);
+    }
+};
+
+struct EnableSettings {
+    template <class T>
+    static void Describe(Class<T>& type) {
+        type.Stored("BindObject", &EnableSettings::BindObject).Stored("Enable", &EnableSettings::Enable);
+    }
+
+    ExposedReference BindObject;
+    bool Enable = false;
+};
+
+/// Makes the bound object's button clickable or not.
+class SetBtnEnableFrame final : public Step<EnableSettings> {
+    void OnCreate() override {
+        if (Bound()) m_BindBtn = Bound()->GetComponent<Button>();
+    }
+
+    void OnPlay() override {
+        LogStart();
+        UIManagerHelper::UISetInteractable(m_BindBtn.Get(), Enable);
+    }
+
+    Handle<Button> m_BindBtn;
+};
+
+/// Turns the bound object's UI raycaster on or off.
+class SetRaycastEnableFrame final : public Step<EnableSettings> {
+    void OnCreate() override {
+        if (Bound()) m_BindGraphicRaycaster = Bound()->GetComponent<GraphicRaycaster>();
+    }
+
+    void OnPlay() override {
+        LogStart();
+        UIGraphicLibrary::Kiln_UGUISetRaycasterEnable(m_BindGraphicRaycaster, Enable);
+    }
+
+    Handle<GraphicRaycaster> m_BindGraphicRaycaster;
+};
+
+ZIB_STEP(AnimationPlayFrame, EffectFrameAssetBase);
+ZIB_STEP(AnimatorControlFrame, EffectFrameAssetBase);
+ZIB_STEP(SpineSAPlayAnimFrame, EffectFrameAssetBase);
+ZIB_STEP(SpineSGPlayAnimFrame, EffectFrameAssetBase);
+ZIB_STEP(PlaySoundFrame, EffectFrameAssetBase);
+ZIB_STEP(VibrateEffectFrame, EffectFrameAssetBase);
+ZIB_STEP(SequenceVibrateEffectFrame, EffectFrameAssetBase);
+ZIB_STEP(SetActiveFrame, EffectFrameAssetBase);
+ZIB_STEP(SetBtnEnableFrame, EffectFrameAssetBase);
+ZIB_STEP(SetRaycastEnableFrame, EffectFrameAssetBase);
+
+KILN_ENUM(AnimatorControlSettings::EnumValueType, Bool, Float, Int, Trigger);
+
+}  // namespace zib
