@@ -565,6 +565,8 @@ void Card::OnTakenFromPool() {
     _discardAllMoveEndTrigger.clear();
     IsBack = false;
     SetUseState(true);
+    // The last use may have shown the hand's size.
+    SetCardsNum(false, 0, false);
 }
 
 void Card::OnGivenBackToPool() {

@@ -69,9 +69,33 @@ public:
     void CheckBuffAnim(const kiln::Handle<Card>& card, EnumBuff buff, float delay, BuffAnimTyp animType,
                        bool isNewCard);
 
-    // Drawing.
+    // Drawing. A draw's cards are queued one by one; the call for the last (`starMove`) starts the draw, and its end is
+    // reported to the scripts with "OnStateAnimEnd" (2, `addReason`).
+    void CatchOneCard2Hands(int cardType, int cardMirrorType, int playerIdx, const kiln::Table& buffFlag, int cardUid,
+                            int curBatchCount, bool starMove, int moveTyp, const std::string& iceCreamAnimName,
+                            int roomColor, float offestY, bool forbidState, int addReason, bool showDrawColorAnim);
+    /// Queues one card of the deal, and deals while cards are queued.
+    void InitOneCard2Table(int cardType, int playerIdx, const kiln::Table& buffFlag, int cardUid);
+    /// Draws one card into the hand and shows it large at the catch pivot.
+    void CatchCard2See(int cardType, int cardMirrorType, int playerIdx, const kiln::Table& buffFlag, int cardUid,
+                       const std::string& iceCreamAnimName, int roomColor);
+    void ConfirmCard2Hand(int cardUid);
+    void ConfirmCard2Table(int cardUid);
+    /// Puts a card straight into the hand; the last one lays the hand out.
+    void RecoverOneCard(int cardType, int playerIdx, const kiln::Table& buffFlag, int cardUid, bool finish, int col);
+    /// True when no hand card has the uid.
+    bool TryAddCardUI(int cardType, int playerIdx, const kiln::Table& buffFlag, int cardUid) const;
+    /// Logs each hand card whose uid is not listed; changes nothing.
+    void TryRemoveCardUI(int lastPlayerIdx, int lastCardType, const std::vector<int>& uids) const;
     /// The Bezier control data of a flight kind; null, with an error, when the seat has none.
     const CardBezierFlyCtrlData* GetBezierInfo(MoveToTableType moveType) const;
+    /// Opens or closes the draw-colour check mark on `parent`; without a parent it unloads the mark.
+    void SetDrawColEff(bool isOpen, const kiln::Handle<kiln::GameObject>& parent);
+    void Card2SortedSite(const kiln::Handle<Card>& card, float duration, bool isConfirmKeep, MoveToTableType moveType,
+                         bool isLast, bool forbidState);
+    /// `ct` below 0 is the hand's size, `idx` below 0 the last slot.
+    void Card2LatestSite(const kiln::Handle<Card>& card, int idx, int ct, float duration, bool isConfirmKeep,
+                         MoveToTableType moveType, bool isLast, float offestY, bool forbidState);
 
     // Playing.
     /// A card's flight to the pile has begun: it leaves the hand, and the pile takes it.
@@ -217,6 +241,17 @@ private:
     void StartBuffAnim(const kiln::Handle<Card>& card, std::vector<EnumBuff> buffs, float delay, BuffAnimTyp animType,
                        bool isNewCard);
     static void DestroyAll(std::vector<kiln::Handle<Card>>& cards);
+    kiln::Routine WaitToSiteExpand(int curBatchCount, MoveToTableType moveType, float offestY, bool forbidState,
+                                   int addReason, bool showDrawColorAnim);
+    kiln::Routine ShowDrawColSucc(kiln::Handle<Card> card);
+    /// The deal.
+    kiln::Routine WaitToExpand();
+    kiln::Routine FlyTween(float intervalTime);
+    /// Gathers a middle-row card at x = 0 after `delay`, before it flies back into the hand.
+    void CardMove2HandsCenter(const kiln::Handle<Card>& card, float delay, const std::string& iceCreamAnimName,
+                              int roomColor);
+    kiln::Ref<CardInfo> MakeCardInfo(int cardType, int playerIdx, const kiln::Table& buffFlag, int cardUid) const;
+    kiln::Handle<Card> FirstCardWithUid(int cardUid) const;
 
     bool _NeedContractCard = false;
     int _CurSiteIdx = 0;

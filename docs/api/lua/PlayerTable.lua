@@ -64,6 +64,31 @@ function PlayerTable:ArrangeMidCards(arg1, arg2) end
 ---@param arg2 number
 function PlayerTable:ArrangeSelectCard(arg1, arg2) end
 
+---@param arg1 integer
+---@param arg2 integer
+---@param arg3 integer
+---@param arg4 table
+---@param arg5 integer
+---@param arg6 string
+---@param arg7 integer
+function PlayerTable:CatchCard2See(arg1, arg2, arg3, arg4, arg5, arg6, arg7) end
+
+---@param arg1 integer
+---@param arg2 integer
+---@param arg3 integer
+---@param arg4 table
+---@param arg5 integer
+---@param arg6 integer
+---@param arg7 boolean
+---@param arg8 integer
+---@param arg9 string
+---@param arg10 integer
+---@param arg11 number
+---@param arg12 boolean
+---@param arg13 integer
+---@param arg14 boolean
+function PlayerTable:CatchOneCard2Hands(arg1, arg2, arg3, arg4, arg5, arg6, arg7, arg8, arg9, arg10, arg11, arg12, arg13, arg14) end
+
 ---@param arg1 boolean
 ---@param arg2 boolean
 function PlayerTable:ChangeCardContractNum(arg1, arg2) end
@@ -74,6 +99,12 @@ function PlayerTable:ChangeCardContractNum(arg1, arg2) end
 function PlayerTable:ChangeCardMirrorType(arg1, arg2, arg3) end
 
 function PlayerTable:ClearHandsCard() end
+
+---@param arg1 integer
+function PlayerTable:ConfirmCard2Hand(arg1) end
+
+---@param arg1 integer
+function PlayerTable:ConfirmCard2Table(arg1) end
 
 function PlayerTable:CreateCrapFeiPaiEffect() end
 
@@ -111,6 +142,12 @@ function PlayerTable:HighlightCard(arg1, arg2) end
 
 ---@param arg1 integer
 ---@param arg2 integer
+---@param arg3 table
+---@param arg4 integer
+function PlayerTable:InitOneCard2Table(arg1, arg2, arg3, arg4) end
+
+---@param arg1 integer
+---@param arg2 integer
 ---@param arg3 integer
 function PlayerTable:InkSkillChangeCard(arg1, arg2, arg3) end
 
@@ -140,6 +177,14 @@ function PlayerTable:PeekHungrySeagullCard() end
 
 ---@return GameObject
 function PlayerTable:PeekLuckyNumberCard() end
+
+---@param arg1 integer
+---@param arg2 integer
+---@param arg3 table
+---@param arg4 integer
+---@param arg5 boolean
+---@param arg6 integer
+function PlayerTable:RecoverOneCard(arg1, arg2, arg3, arg4, arg5, arg6) end
 
 ---@param arg1 integer
 function PlayerTable:RegistPlayerTab(arg1) end
@@ -206,6 +251,18 @@ function PlayerTable:SpawnCard(arg1, arg2, arg3) end
 ---@param arg2 boolean
 ---@return Card
 function PlayerTable:SpawnCardSp(arg1, arg2) end
+
+---@param arg1 integer
+---@param arg2 integer
+---@param arg3 table
+---@param arg4 integer
+---@return boolean
+function PlayerTable:TryAddCardUI(arg1, arg2, arg3, arg4) end
+
+---@param arg1 integer
+---@param arg2 integer
+---@param arg3 integer[]
+function PlayerTable:TryRemoveCardUI(arg1, arg2, arg3) end
 
 function PlayerTable:UpdateCardLuckyState() end
 
