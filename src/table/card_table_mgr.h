@@ -13,6 +13,7 @@
 #include "table/card_effect.h"
 #include "table/card_settings.h"
 #include "table/game_eff_recover.h"
+#include "table/query_gateway.h"
 
 namespace kiln {
 class Animation;
@@ -264,8 +265,6 @@ private:
     void OnFirstCardShown(kiln::Handle<Card> card);
     /// The local hand, which the expand controls drive; throws when seat 1 is not registered.
     static PlayerTable& LocalHand();
-    /// Nothing while no function is registered.
-    static std::optional<kiln::Value> Ask(const std::string& funcName, kiln::Arguments arguments);
     static bool AskYesNo(const std::string& funcName, kiln::Arguments arguments);
     static std::string AskText(const std::string& funcName, kiln::Arguments arguments);
 
@@ -274,7 +273,7 @@ private:
         std::vector<kiln::Handle<Card>> _discardSet;
         std::vector<kiln::Handle<Card>> _tmpDiscardSet;
         int _randomCardTick = 0;
-        kiln::Function _luaGameplayMgrInterface;
+        QueryGateway _luaGameplayMgrInterface;
     };
 
     static Shared& Statics();

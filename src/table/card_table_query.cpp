@@ -8,28 +8,15 @@ namespace zib {
 using namespace kiln;
 
 void CardTableMgr::RegistLuaGameplayInterface(const Function& func) {
-    Statics()._luaGameplayMgrInterface = func;
-}
-
-std::optional<Value> CardTableMgr::Ask(const std::string& funcName, Arguments arguments) {
-    // A copy, since the function may register another one while it runs.
-    const Function gateway = Statics()._luaGameplayMgrInterface;
-    if (!gateway) return std::nullopt;
-    Values all;
-    all.Add(funcName);
-    for (const Value& argument : arguments) all.Add(argument);
-    Values results;
-    gateway.Invoke(all, results);
-    return results.empty() ? Value() : std::move(results[0]);
+    Statics()._luaGameplayMgrInterface.Register(func);
 }
 
 bool CardTableMgr::AskYesNo(const std::string& funcName, Arguments arguments) {
-    return Ask(funcName, arguments).value_or(Value()).IsTruthy();
+    return Statics()._luaGameplayMgrInterface.AskYesNo(funcName, arguments);
 }
 
 std::string CardTableMgr::AskText(const std::string& funcName, Arguments arguments) {
-    const Value answer = Ask(funcName, arguments).value_or(Value());
-    return answer.IsNil() ? std::string() : answer.ToString();
+    return Statics()._luaGameplayMgrInterface.AskText(funcName, arguments);
 }
 
 bool CardTableMgr::CallLuaGameplayInterface(const std::string& funcName) {

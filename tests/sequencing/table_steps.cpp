@@ -1,6 +1,7 @@
 #include "table_steps.h"
 
 #include "effects/fx/fx_effect_manager.h"
+#include "effects/movers/bezier_move.h"
 #include "platform/skeleton/skeleton_graphic.h"
 #include "platform/toolkit/graphics/text.h"
 #include "support/sound/wave.h"
@@ -83,6 +84,7 @@ void TableSteps::OpenSteps(const ContentFiles& timelines) {
         table.CardDiveClownTxtList.push_back(node->FindChild("Clown/Text")->GetComponent<Text>());
     }
     Effects().ChooseColorFxPivot = Node("ChooseColorFx");
+    table.PassColorSpineGo->AddComponent<BezierMove>();
 }
 
 void TableSteps::Play(std::string_view host, std::string_view path) {
@@ -94,9 +96,8 @@ Handle<GameObject> TableSteps::Node(std::string_view path) const {
     return tableObject->FindChild(path);
 }
 
-std::string TableSteps::EffectsAt(std::string_view path) const {
+std::string TableSteps::EffectsUnder(const Handle<GameObject>& node) {
     std::vector<std::string> names;
-    const Handle<GameObject> node = Node(path);
     for (int i = 0; node && i < node->GetTransform().ChildCount(); ++i) {
         const GameObject& child = node->GetTransform().Child(i).GetGameObject();
         if (child.Name().ends_with("(Clone)") && !child.IsDestroyed()) {
@@ -104,6 +105,18 @@ std::string TableSteps::EffectsAt(std::string_view path) const {
         }
     }
     return Join(names, " ");
+}
+
+int TableSteps::CountEffects(std::string_view name) const {
+    const std::string copy = std::string(name) + "(Clone)";
+    int count = 0;
+    const auto walk = [&](const auto& self, const GameObject& node) -> void {
+        if (node.Name() == copy) ++count;
+        for (int i = 0; i < node.GetTransform().ChildCount(); ++i)
+            self(self, node.GetTransform().Child(i).GetGameObject());
+    };
+    walk(walk, *tableObject);
+    return count;
 }
 
 Handle<GameObject> TableSteps::Effect(int id) {

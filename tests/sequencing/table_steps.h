@@ -54,7 +54,10 @@ public:
     /// The node under the table at the path.
     kiln::Handle<kiln::GameObject> Node(std::string_view path) const;
     /// The names of the effects under the node, in order; the effects are the node's children that are no part of it.
-    std::string EffectsAt(std::string_view path) const;
+    std::string EffectsAt(std::string_view path) const { return EffectsUnder(Node(path)); }
+    static std::string EffectsUnder(const kiln::Handle<kiln::GameObject>& node);
+    /// How many effects of the template are anywhere under the table.
+    int CountEffects(std::string_view name) const;
     /// The effect object of an id; null when there is none.
     static kiln::Handle<kiln::GameObject> Effect(int id);
     /// The animation on track 0 of the first skeleton in or under the object; empty for none.

@@ -87,10 +87,10 @@ TEST_F(CardTest, AReplacedTimedEffectKeepsItsOwnTime) {
     content.FinishLoads();
     StepSeconds(1);
     Step();
-    EXPECT_EQ(Lua("return card.transform.childCount").ToString(), "12") << "the first timer took the second effect";
+    EXPECT_EQ(Lua("return card.transform.childCount").ToString(), "14") << "the first timer took the second effect";
     StepSeconds(1.2f);
     Step();
-    EXPECT_EQ(Lua("return card.transform.childCount").ToString(), "11");
+    EXPECT_EQ(Lua("return card.transform.childCount").ToString(), "13");
 }
 
 TEST_F(CardTest, AUseEndsWithTheCardsReturnToThePool) {

@@ -147,7 +147,9 @@ void Font::Describe(Class<Font>& type) {
 }
 
 KILN_CLASS(Font, Asset);
-KILN_REGISTRATION = AssetKind::Register({.extensions = {".ttf", ".otf", ".ttc"}, .decode = &DecodeFont});
+// A custom font's settings are a font file of their own here.
+KILN_REGISTRATION =
+    AssetKind::Register({.extensions = {".ttf", ".otf", ".ttc", ".fontsettings"}, .decode = &DecodeFont});
 KILN_ENUM(FontStyle, Normal, Bold, Italic, BoldAndItalic);
 
 }  // namespace kiln

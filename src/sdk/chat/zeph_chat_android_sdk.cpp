@@ -47,28 +47,33 @@ StatusDictionary QueryResult(bool success, int32_t code, const Text& msg, const 
     return result;
 }
 
-/// A contact or history query's proxy: `Read` makes each element's dictionary.
+/// The log lines of a query's proxy.
+struct QueryLog {
+    const char* success;
+    const char* failure;
+};
+constexpr QueryLog kContactLog{"OnQueryContactCallback#onSuccess", "OnQueryContactCallback#onFailed code = "};
+constexpr QueryLog kHistoryLog{"OnQueryMsgCallback#onSuccess", "OnQueryMsgCallback#onFailed, code = "};
+
+/// A contact or history query's proxy: `Read` makes each element's record. Every chat query translates its failures
+/// alike.
 template <class Read>
-JavaObject QueryCallback(std::string_view name, Read read, int32_t (*translate)(int32_t), StatusAction action) {
-    const std::string proxyName(name);
+JavaObject QueryCallback(QueryLog log, Read read, StatusAction action) {
     return JavaProxy(Interface("callback.OnEventCallback"))
         .On("onSuccess",
-            [proxyName, read, action](const JavaObject& list) {
-                ZephDebug::Log(proxyName + "#onSuccess");
+            [log, read, action](const JavaObject& list) {
+                ZephDebug::Log(log.success);
                 std::vector<StatusDictionary> data;
                 for (const JavaObject& element : Elements(list)) data.push_back(read(element).ToDic());
                 Give(action, QueryResult(true, kSuccessCode, "query success", ListOf(data)));
             })
         .On("onFailed",
-            [proxyName, translate, action](int32_t code, const Text& msg) {
-                // The contact query's line has no comma before "code".
-                LogFailure(
-                    proxyName + (proxyName == "OnQueryContactCallback" ? "#onFailed code = " : "#onFailed, code = "),
-                    code, msg);
+            [log, action](int32_t code, const Text& msg) {
+                LogFailure(log.failure, code, msg);
                 if (code == kQueryFoundNothing) {
                     Give(action, QueryResult(true, kSuccessCode, msg, Table::NewList()));
                 } else {
-                    Give(action, QueryResult(false, translate(code), msg, Table::NewList()));
+                    Give(action, QueryResult(false, Codes::TransChatQueryFailedCode(code), msg, Table::NewList()));
                 }
             })
         .Make();
@@ -284,8 +289,7 @@ void ZephChatAndroidSDK::Send(const SendMsgParam& param, StatusAction action) {
 }
 
 void ZephChatAndroidSDK::GetContactList(StatusAction action) {
-    m_Manager.Call("getContactList", QueryCallback("OnQueryContactCallback", &AndroidClassUtils::GetContactItem,
-                                                   &Codes::TransChatQueryFailedCode, std::move(action)));
+    m_Manager.Call("getContactList", QueryCallback(kContactLog, &AndroidClassUtils::GetContactItem, std::move(action)));
 }
 
 void ZephChatAndroidSDK::MarkContactHaveRead(const Text& dialogueId) {
@@ -295,8 +299,7 @@ void ZephChatAndroidSDK::MarkContactHaveRead(const Text& dialogueId) {
 void ZephChatAndroidSDK::QueryMsgHistory(const Text& dialogueId, const Text& lastMessageId, bool includeLastMessage,
                                          int32_t limit, StatusAction action) {
     m_Manager.Call("queryMessageHistory", dialogueId, lastMessageId, includeLastMessage, limit,
-                   QueryCallback("OnQueryMsgCallback", &AndroidClassUtils::GetMessageItem,
-                                 &Codes::TransChatQueryFailedCode, std::move(action)));
+                   QueryCallback(kHistoryLog, &AndroidClassUtils::GetMessageItem, std::move(action)));
 }
 
 void ZephChatAndroidSDK::JoinWorldRoom(JsonAction action) {

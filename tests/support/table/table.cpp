@@ -24,7 +24,7 @@ constexpr std::string_view kCard = R"(
        {"type": "Card", "RtSelf": "#~:RectTransform", "RealButton": "#~:Button", "_dragThreshold": 150,
         "ImgFront": "#~/Front:Image", "ImgFunc": "#~/Front/Func:Image", "ImgCorner": "#~/Front/Corner:Image",
         "ImgBack": "#~/Back:Image", "ImgHighlight": "#~/Highlight:Image", "blackTopMask": "#~/Mask",
-        "BuffParent": "#~/Buffs", "TxtCardsNum": "#~/Count:Text", "LuckyFlag": "#~/Lucky",
+        "BuffParent": "#~/Buffs", "BackFxTrans": "#~/BackFx", "TopFxTrans": "#~/TopFx", "TxtCardsNum": "#~/Count:Text", "LuckyFlag": "#~/Lucky",
         "LuckyEff": "Assets/Res/Fx/Card/Lucky.prefab", "HungrySeagullFlag": "#~/Seagull", "BingoFlag": "#~/Bingo",
         "IceCreamBuffFx": "Assets/Res/Fx/Card/IceCream.prefab", "ConvertCoinTxt": "Assets/Res/Fx/Card/CoinText.prefab",
         "ConvertCoinEff": "Assets/Res/Fx/Card/Coins.prefab", "JellyFxPath": "Assets/Res/Fx/Card/Jellyfish.prefab",
@@ -56,7 +56,8 @@ constexpr std::string_view kCard = R"(
        {"name": "Seagull", "active": false, "rect": {"anchoredPosition": [-50, 90], "sizeDelta": [30, 30]}},
        {"name": "Bingo", "active": false, "rect": {"anchoredPosition": [0, 90], "sizeDelta": [30, 30]}},
        {"name": "LeftMark", "active": false, "rect": {"anchoredPosition": [-64, 0], "sizeDelta": [20, 235]}},
-       {"name": "RightMark", "active": false, "rect": {"anchoredPosition": [64, 0], "sizeDelta": [20, 235]}}]})";
+       {"name": "RightMark", "active": false, "rect": {"anchoredPosition": [64, 0], "sizeDelta": [20, 235]}},
+       {"name": "BackFx", "rect": {}}, {"name": "TopFx", "rect": {}}]})";
 
 /// The times and paths of a seat's flights. Each kind of play has a time of its own, so that a test can tell them
 /// apart; the draws go straight into the middle row and along a curve into the hand.

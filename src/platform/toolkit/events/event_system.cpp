@@ -10,8 +10,8 @@
 #include "platform/toolkit/canvas/canvas.h"
 #include "platform/toolkit/enabled_components.h"
 #include "platform/toolkit/events/execute_events.h"
-#include "platform/toolkit/events/graphic_raycaster.h"
 #include "platform/toolkit/events/pointer_tracker.h"
+#include "platform/toolkit/events/raycaster.h"
 #include "platform/toolkit/events/reused_list.h"
 
 namespace kiln {
@@ -85,9 +85,9 @@ void SortTopmostFirst(std::vector<RaycastResult>& hits) {
 void RaycastInto(Vector2 screenPoint, std::vector<RaycastResult>& hits) {
     hits.clear();
     // Copied, because a raycast filter may enable or disable raycasters.
-    ReusedList<Handle<GraphicRaycaster>> raycasters;
-    raycasters->assign(GraphicRaycaster::All().begin(), GraphicRaycaster::All().end());
-    for (const Handle<GraphicRaycaster>& raycaster : *raycasters) {
+    ReusedList<Handle<Raycaster>> raycasters;
+    raycasters->assign(Raycaster::All().begin(), Raycaster::All().end());
+    for (const Handle<Raycaster>& raycaster : *raycasters) {
         if (raycaster) Guarded([&] { raycaster->Raycast(screenPoint, hits); });
     }
     SortTopmostFirst(hits);

@@ -1,6 +1,5 @@
 #include "platform/toolkit/events/graphic_raycaster.h"
 
-#include "platform/base/immortal.h"
 #include "platform/reflect/class.h"
 #include "platform/toolkit/canvas/canvas.h"
 #include "platform/toolkit/canvas/canvas_batch.h"
@@ -12,10 +11,6 @@
 
 namespace kiln {
 namespace {
-
-std::vector<Handle<GraphicRaycaster>>& EnabledRaycasters() {
-    return Immortal<std::vector<Handle<GraphicRaycaster>>>();
-}
 
 bool IsWithinReach(const Canvas& canvas, Vector2 screenPoint) {
     const Camera* const camera = canvas.EventCamera();
@@ -62,10 +57,6 @@ bool PassesFilters(const GameObject& hit, Vector2 screenPoint, const Camera* cam
 
 }  // namespace
 
-const std::vector<Handle<GraphicRaycaster>>& GraphicRaycaster::All() {
-    return EnabledRaycasters();
-}
-
 void GraphicRaycaster::Raycast(Vector2 screenPoint, std::vector<RaycastResult>& results) {
     const Handle<Canvas> canvas = GetComponent<Canvas>();
     if (!canvas || !canvas->IsShown() || !IsWithinReach(*canvas, screenPoint)) return;
@@ -92,18 +83,10 @@ void GraphicRaycaster::Raycast(Vector2 screenPoint, std::vector<RaycastResult>& 
     }
 }
 
-void GraphicRaycaster::OnEnable() {
-    EnabledRaycasters().push_back(this);
-}
-
-void GraphicRaycaster::OnDisable() {
-    std::erase(EnabledRaycasters(), this);
-}
-
 void GraphicRaycaster::Describe(Class<GraphicRaycaster>& type) {
     type.Requires<Canvas>().StoredField("ignoreReversedGraphics", &GraphicRaycaster::ignoreReversedGraphics);
 }
 
-KILN_CLASS(GraphicRaycaster, Behaviour);
+KILN_CLASS(GraphicRaycaster, Raycaster);
 
 }  // namespace kiln

@@ -2,27 +2,20 @@
 
 #include <vector>
 
-#include "platform/toolkit/events/pointer_event_data.h"
+#include "platform/toolkit/events/raycaster.h"
 
 namespace kiln {
 
 /// Lets the pointer hit the graphics of the canvas on its object. A nested canvas needs one of its own.
-class GraphicRaycaster : public Behaviour {
+class GraphicRaycaster : public Raycaster {
 public:
     static void Describe(Class<GraphicRaycaster>& type);
 
-    /// The enabled ones.
-    static const std::vector<Handle<GraphicRaycaster>>& All();
-
     /// Adds what lies under the screen point, topmost first.
-    virtual void Raycast(Vector2 screenPoint, std::vector<RaycastResult>& results);
+    void Raycast(Vector2 screenPoint, std::vector<RaycastResult>& results) override;
 
     /// Passes over graphics that show their backs.
     bool ignoreReversedGraphics = true;
-
-protected:
-    void OnEnable() override;
-    void OnDisable() override;
 };
 
 }  // namespace kiln

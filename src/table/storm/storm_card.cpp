@@ -1,0 +1,244 @@
+#include "table/storm/storm_card.h"
+
+#include <cmath>
+
+#include "platform/base/log.h"
+#include "platform/physics/box_collider_2d.h"
+#include "platform/reflect/class.h"
+#include "platform/scene/game_object.h"
+#include "platform/scene/transform.h"
+#include "platform/toolkit/graphics/image.h"
+#include "platform/tween/transform_tweens.h"
+#include "resources/resource_manager.h"
+#include "table/card_data.h"
+#include "table/storm/storm_card_mgr.h"
+#include "table/storm/storm_effect.h"
+#include "ui/keyed_binders.h"
+
+namespace zib {
+
+using namespace kiln;
+
+namespace {
+
+constexpr float kTopCardFlight = 0.25f;
+constexpr int kFlightResolution = 10;
+constexpr float kSweepFlight = 0.2f;
+constexpr float kDiscardAllWait = 1.5f;
+constexpr float kDiscardAllHide = 0.55f;
+
+}  // namespace
+
+float StormCard::SweepDelay(int index) {
+    const auto fade = static_cast<float>(std::pow(0.9, index));
+    return 1 + 0.05f * static_cast<float>(index - 1) + 0.1f * fade;
+}
+
+void StormCard::OnWake() {
+    SetColliderOn(true);
+}
+
+void StormCard::OnEnable() {
+    SetColliderOn(true);
+}
+
+void StormCard::OnLateUpdate() {
+    const Handle<StormCardMgr> manager = StormCardMgr::Instance();
+    if (!manager || manager->State() != StormState::Play) return;
+    Transform& transform = GetTransform();
+    Vector3 place = transform.LocalPosition();
+    place.y += manager->ScrollMoveSpeed() * Time::Delta();
+    transform.SetLocalPosition(place);
+}
+
+void StormCard::OnDestroy() {
+    ResourceManager::Instance().DestroyOrCancelAllAsset(Owner(Handle<StormCard>(this)));
+}
+
+void StormCard::SetTrigger(AnimatorId name) const {
+    if (CardAnimator) CardAnimator->SetTrigger(name);
+}
+
+void StormCard::ResetTrigger(AnimatorId name) const {
+    if (CardAnimator) CardAnimator->ResetTrigger(name);
+}
+
+void StormCard::SetColliderOn(bool on) const {
+    if (const Handle<BoxCollider2D> collider = GetComponent<BoxCollider2D>()) collider->SetEnabled(on);
+}
+
+void StormCard::Take() {
+    IsClickHide = true;
+    SetColliderOn(false);
+}
+
+void StormCard::PlayRotateTrigger() const {
+    ResetTrigger(Idle);
+    SetTrigger(GetTransform().Position().x > 0 ? RotateMove02 : RotateMove);
+}
+
+void StormCard::OnClick() {
+    const Handle<StormCardMgr> manager = StormCardMgr::Instance();
+    if (!manager || (manager->State() != StormState::Play && manager->State() != StormState::Guide)) return;
+    if (!manager->TryCoverTopCard(CardType, GetTransform().Position())) {
+        SetTrigger(MistakeFeedBack);
+        return;
+    }
+    IsClickHide = true;
+    manager->DoLastCardCheck();
+    SetColliderOn(false);
+    if (CardType == StormCardMgr::kDiscardAllType) {
+        DiscardAllNumCardEffect();
+    } else {
+        FlyOntoTopCard();
+    }
+}
+
+void StormCard::FlyOntoTopCard() {
+    StormCardMgr& manager = *StormCardMgr::Instance();
+    Transform& transform = GetTransform();
+    transform.SetParent(manager.TopTitlePanelTrans, true);
+    const Vector3 from = transform.Position();
+    const Vector3 to = manager.FirstCardFront ? manager.FirstCardFront->GetTransform().Position() : from;
+    const Vector3 middle = (from + to) / 2.0f;
+    const Vector3 bend(middle.x * m_OffsetX, middle.y / m_OffsetY, 0);
+    const auto landed = [](StormCard& card) {
+        const Handle<StormCardMgr> owner = StormCardMgr::Instance();
+        if (!owner) return;
+        owner->UpdateViewTopCard();
+        owner->DespawnCard(card.CardUid, false, false);
+    };
+    m_Flight = TweenPath(transform, {bend, to}, kTopCardFlight, PathType::CatmullRom, kFlightResolution)
+                   .SetEase(Ease::Linear)
+                   .OnComplete(Bind(this, landed));
+    PlayRotateTrigger();
+}
+
+void StormCard::DiscardAllNumCardEffect() {
+    StormCardMgr& manager = *StormCardMgr::Instance();
+    manager.ChangeToState(StormState::Pause);
+    Transform& transform = GetTransform();
+    transform.SetAsLastSibling();
+    const Vector3 middle =
+        manager.MiddleDiscardAllTrans ? manager.MiddleDiscardAllTrans->Position() : transform.Position();
+    const auto arrived = [](StormCard& card) {
+        const Handle<StormCardMgr> owner = StormCardMgr::Instance();
+        if (owner && owner->_StormEffect) owner->_StormEffect->PlayCardEffect(StormCardMgr::kDiscardAllType);
+        card.StartRoutine([](StormCard& self) -> Routine {
+            co_await Seconds(kDiscardAllWait);
+            self.ResetTrigger(Idle);
+            self.SetTrigger(SkillHide);
+            co_await Seconds(kDiscardAllHide);
+            self.Clear();
+        }(card));
+    };
+    m_Flight = TweenPosition(transform, middle, kSweepFlight).SetEase(Ease::Linear).OnComplete(Bind(this, arrived));
+}
+
+void StormCard::DoFlyToMiddleEffect(int index) {
+    if (IsClickHide) return;
+    Take();
+    ResetTrigger(Idle);
+    SetTrigger(GetTransform().Position().x > 0 ? SkillRotate02 : SkillRotate01);
+    StartRoutine(SweepTo(true, SweepDelay(index)));
+}
+
+void StormCard::DoFlyToBottomEffect(int index) {
+    if (IsClickHide) return;
+    Take();
+    ResetTrigger(Idle);
+    StartRoutine(SweepTo(false, SweepDelay(index)));
+}
+
+Routine StormCard::SweepTo(bool toMiddle, float delay) {
+    co_await Seconds(delay);
+    const Handle<StormCardMgr> manager = StormCardMgr::Instance();
+    if (!manager) co_return;
+    Transform& transform = GetTransform();
+    Vector3 target = transform.Position();
+    if (toMiddle && manager->MiddleDiscardAllTrans) target = manager->MiddleDiscardAllTrans->Position();
+    if (!toMiddle && manager->PropDiscardAllTrans) target.y = manager->PropDiscardAllTrans->Position().y;
+    m_Flight =
+        TweenPosition(transform, target, kSweepFlight).SetEase(Ease::Linear).OnComplete(Bind(this, [](StormCard& card) {
+            card.Clear();
+        }));
+    PlayRotateTrigger();
+}
+
+void StormCard::Clear() {
+    if (const Handle<StormCardMgr> manager = StormCardMgr::Instance()) manager->DespawnCard(CardUid, false, false);
+}
+
+void StormCard::ChangeCurCardState() {
+    IsShow = true;
+    const Handle<StormCardMgr> manager = StormCardMgr::Instance();
+    if (!manager) return;
+    manager->ChangeCurStageLine(StageLine);
+    manager->ChangeMoveSpeed(StageVec, StageNum, StageChangeTime, false);
+}
+
+void StormCard::UpdateCardPos(Vector3 pos) {
+    GetTransform().SetLocalPosition(pos);
+}
+
+void StormCard::DrawRes(const std::string& frontRes, const std::string& funcRes, const std::string& cornerRes) {
+    const Owner owner(Handle<StormCard>(this));
+    ResourceManager::Instance().DestroyOrCancelAllAsset(owner);
+    const Handle<StormCardMgr> manager = StormCardMgr::Instance();
+    const std::string prefix = manager ? manager->CardUsePrefix : std::string();
+    const auto draw = [&](const Handle<Image>& image, const std::string& res) {
+        if (image && !res.empty()) KeyedBinders::LoadSprite(*image, CardResHelper::GetUseCardRes(res, prefix), owner);
+    };
+    draw(FrontImg, frontRes);
+    draw(FuncImg, funcRes);
+    draw(CornerImg, cornerRes);
+}
+
+void StormCard::ChangeCardType(int cardType) {
+    const Handle<StormCardMgr> manager = StormCardMgr::Instance();
+    std::string funcRes, frontRes, cornerRes;
+    CardResHelper::GetCardFrontRes(cardType, funcRes, frontRes);
+    CardResHelper::GetCardCornerRes(cardType, manager && manager->IsBigState, cornerRes);
+    DrawRes(frontRes, funcRes, cornerRes);
+    CardType = cardType;
+}
+
+void StormCard::ShowHintTipAnim() {
+    SetTrigger(Hint);
+}
+
+void StormCard::ShowIdleAnim() {
+    SetTrigger(Idle);
+}
+
+void StormCard::Describe(Class<StormCard>& type) {
+    using C = StormCard;
+    type.Constant("m_OffsetX", m_OffsetX)
+        .Constant("m_OffsetY", m_OffsetY)
+        .StoredField("FrontImg", &C::FrontImg)
+        .StoredField("FuncImg", &C::FuncImg)
+        .StoredField("CornerImg", &C::CornerImg)
+        .StoredField("CardAnimator", &C::CardAnimator)
+        .Field("CardType", &C::CardType)
+        .Field("CardUid", &C::CardUid)
+        .Field("StageVec", &C::StageVec)
+        .Field("StageChangeTime", &C::StageChangeTime)
+        .Field("StageNum", &C::StageNum)
+        .Field("StageLine", &C::StageLine)
+        .Field("IsClickHide", &C::IsClickHide)
+        .Field("IsShow", &C::IsShow)
+        .Method("OnClick", &C::OnClick)
+        .Method("ChangeCurCardState", &C::ChangeCurCardState)
+        .Method("UpdateCardPos", &C::UpdateCardPos)
+        .Method("DrawRes", &C::DrawRes)
+        .Method("ChangeCardType", &C::ChangeCardType)
+        .Method("DiscardAllNumCardEffect", &C::DiscardAllNumCardEffect)
+        .Method("DoFlyToMiddleEffect", &C::DoFlyToMiddleEffect)
+        .Method("DoFlyToBottomEffect", &C::DoFlyToBottomEffect)
+        .Method("ShowHintTipAnim", &C::ShowHintTipAnim)
+        .Method("ShowIdleAnim", &C::ShowIdleAnim);
+}
+
+KILN_CLASS(StormCard, Behaviour);
+
+}  // namespace zib

@@ -1,0 +1,733 @@
+#include "table/storm/storm_card_mgr.h"
+
+#include <algorithm>
+#include <set>
+
+#include "core/config/build_config.h"
+#include "effects/fx/fx_effect_manager.h"
+#include "platform/animation/animation.h"
+#include "platform/base/immortal.h"
+#include "platform/base/log.h"
+#include "platform/base/math/random.h"
+#include "platform/reflect/class.h"
+#include "platform/scene/transform.h"
+#include "platform/toolkit/graphics/image.h"
+#include "platform/toolkit/graphics/text.h"
+#include "resources/resource_manager.h"
+#include "table/card_data.h"
+#include "table/storm/storm_card.h"
+#include "table/storm/storm_effect.h"
+#include "table/storm/storm_line.h"
+#include "table/template_fields.h"
+#include "ui/keyed_binders.h"
+#include "widgets/animation/animation_helper.h"
+#include "widgets/progress/ugui_sliced_progress_bar.h"
+
+namespace zib {
+
+using namespace kiln;
+
+namespace {
+
+constexpr AnimatorId kChange = "Change";
+
+/// What a combo of that many good taps shows.
+struct ComboTier {
+    const char* material;
+    const char* font;
+    const char* clip;
+};
+
+ComboTier TierOf(int combo) {
+    if (combo <= 5) {
+        return {"Assets/Res/UI/Texture/Streak/Material/STREAK_X_b.mat",
+                "Assets/Res/UI/Font/storm_font_blue.fontsettings", "StreakTxt_Di"};
+    }
+    if (combo <= 10) {
+        return {"Assets/Res/UI/Texture/Streak/Material/STREAK_X_z.mat", "Assets/Res/UI/Font/storm_font_zi.fontsettings",
+                "StreakTxt_Zhong"};
+    }
+    return {"Assets/Res/UI/Texture/Streak/Material/STREAK_X_y.mat", "Assets/Res/UI/Font/storm_font_yellow.fontsettings",
+            "StreakTxt_Gao"};
+}
+
+}  // namespace
+
+StormCardMgr::Shared& StormCardMgr::Statics() {
+    return ProcessState<Shared>();
+}
+
+Handle<StormCardMgr> StormCardMgr::Instance() {
+    return isShuttingDown ? nullptr : instance;
+}
+
+double StormCardMgr::Now() {
+    return static_cast<double>(Time::UtcMilliseconds());
+}
+
+bool StormCardMgr::Ask(const std::string& funcName, Arguments arguments) {
+    return Statics()._luaGameplayMgrInterface.AskYesNo(funcName, arguments);
+}
+
+bool StormCardMgr::CanCover(int cardType) const {
+    const Value arguments[] = {_CurTopCardType, cardType, false};
+    return Ask("CheckCanCover", arguments);
+}
+
+void StormCardMgr::OnWake() {
+    SingletonBehaviour::OnWake();
+    _StormEffect = GetComponent<StormEffect>();
+    _StormAudio = GetComponent<StormAudio>();
+}
+
+void StormCardMgr::SetCourseViewInfo(const std::string& cardFront, const std::string& cardBack,
+                                     const std::string& cardBackOther, float guaranteeVec, float minGuaranteeVec,
+                                     bool isBigState) {
+    CardFrontPrefix = "Assets/Res/UI/UIAtlas/Atlas_" + cardFront + "/";
+    CardUsePrefix = "Atlas_" + cardFront;
+    CardBackPath = CardResConfigData::GetCardResPath(cardBack + ".png", CardUsePrefix);
+    CardBackOtherPath = CardResConfigData::GetCardResPath(cardBackOther + ".png", CardUsePrefix);
+    GuaranteeVec = guaranteeVec;
+    MinGuaranteeVec = minGuaranteeVec;
+    IsBigState = isBigState;
+    _CanGenerateCard = true;
+}
+
+void StormCardMgr::InitRuleInfo(int guaranteeType, int lineNum, int stageNum) {
+    GuaranteeType = guaranteeType;
+    LineNum = lineNum;
+    StageNum = stageNum;
+    if (StormProgressBar) StormProgressBar->SetProgress(0);
+    _MaxLineLen = CardOffsetY * static_cast<float>(lineNum) + 100 * static_cast<float>(stageNum - 1) + 1000;
+}
+
+void StormCardMgr::InitCardData() {
+    InitData();
+    if (_StormEffect) _StormEffect->PlayStartGameTimeline();
+}
+
+void StormCardMgr::InitData() {
+    _State = StormState::Init;
+    if (StartPosTrans) {
+        const Vector3 start = StartPosTrans->LocalPosition();
+        _CurItemX = start.x;
+        _CurItemY = start.y;
+    }
+    _CurStageLine = 0;
+    _isChangeSpeed = false;
+    _GenerateUid = 0;
+    IsShowTip = false;
+    _CurStageNum = -1;
+    LastClickTime = Now();
+    _CurContinueClickNum = 0;
+    SetWarningState(false);
+    ClearTopCardFx();
+    if (TopCardAnim) {
+        GameObject& top = TopCardAnim->GetGameObject();
+        top.GetTransform().SetLocalScale(Vector3(0, 0, 1));
+        top.SetActive(false);
+    }
+    if (BottomPanelTrans) BottomPanelTrans->GetGameObject().SetActive(true);
+    if (RainAndFlashFx) RainAndFlashFx->GetGameObject().SetActive(true);
+    _CurMoveLen = 0;
+}
+
+void StormCardMgr::OnUpdate() {
+    if (_State != StormState::Play) return;
+    AdvanceRamp();
+    const float moved = _ScrollMoveSpeed * Time::Delta();
+    _CurItemY += moved;
+    _CurMoveLen += moved;
+    if (StormProgressBar && _MaxLineLen > 0) StormProgressBar->SetProgress(_CurMoveLen / _MaxLineLen);
+    MoveSpeed = _ScrollMoveSpeed;
+    if (Now() - LastClickTime > ClickIntervalTime && !IsShowTip) DoShowTipsCard();
+    while (_CanGenerateCard && _CurItemY > kSpawnDepth) {
+        const int card = _CurCard;
+        const Vector2 cursor(_CurItemX, _CurItemY);
+        const size_t lines = _AllStormLine.size();
+        const Value arguments[] = {_CurCard};
+        if (!Ask("TrySpawnCard", arguments)) {
+            _CanGenerateCard = false;
+            break;
+        }
+        // An answer that spawned nothing would be asked again for ever; the next frame asks anew.
+        if (card == _CurCard && cursor == Vector2(_CurItemX, _CurItemY) && lines == _AllStormLine.size()) break;
+    }
+}
+
+Vector3 StormCardMgr::TakeSlot() {
+    const Vector3 slot(_CurItemX, _CurItemY, 0);
+    ++_CurCard;
+    _CurItemX += CardOffsetX;
+    if (_CurCard % MaxLineItem == 0) {
+        _CurItemX = StartPosTrans ? StartPosTrans->LocalPosition().x : 0;
+        _CurItemY -= CardOffsetY;
+    }
+    return slot;
+}
+
+Handle<StormCard> StormCardMgr::CreateCard(int cardType, Vector3 place) {
+    StormCard& original = Need(CardPefab, *this, "CardPefab");
+    const Handle<StormCard> card = Instantiate(original, CardParentTrans);
+    std::string funcRes, frontRes, cornerRes;
+    CardResHelper::GetCardFrontRes(cardType, funcRes, frontRes);
+    CardResHelper::GetCardCornerRes(cardType, IsBigState, cornerRes);
+    card->DrawRes(frontRes, funcRes, cornerRes);
+    card->CardType = cardType;
+    card->IsClickHide = false;
+    card->CardUid = ++_GenerateUid;
+    // Placed before it wakes, so that its collider starts at the slot.
+    card->UpdateCardPos(place);
+    card->GetGameObject().SetActive(true);
+    _allCards.insert_or_assign(card->CardUid, card);
+    ++_CurActiveCard;
+    return card;
+}
+
+void StormCardMgr::SpawnCard(int cardType, int stageNum, float stageVec, float stageChangeTime, int stageLine) {
+    const Vector3 slot = TakeSlot();
+    if (cardType <= 0) return;
+    StormCard& card = *CreateCard(cardType, slot);
+    card.StageVec = stageVec;
+    card.StageChangeTime = stageChangeTime;
+    card.StageNum = stageNum;
+    card.StageLine = stageLine;
+}
+
+void StormCardMgr::GenerateLineTips(const std::string& tips) {
+    zib::StormLine& original = Need(StormLineTemplate, *this, "StormLine");
+    const Handle<zib::StormLine> line = Instantiate(original, CardParentTrans);
+    line->UpdateTips(tips);
+    line->UpdatePos(Vector3(0, _CurItemY + CardOffsetY * 0.5f - 50, 0));
+    _CurItemY -= StormLineOffsetY;
+    line->GetGameObject().SetActive(true);
+    _AllStormLine.push_back(line);
+}
+
+void StormCardMgr::ChangeMoveSpeed(float speed, int stageNum, float transitionTime, bool isInit) {
+    const float target = std::max(speed - GuaranteeVec, MinGuaranteeVec);
+    if (isInit) {
+        _ScrollMoveSpeed = target;
+        _CurStageNum = stageNum;
+        _isChangeSpeed = false;
+        return;
+    }
+    if (stageNum == _CurStageNum) return;
+    _CurStageNum = stageNum;
+    StartRamp(target, transitionTime * 1000);
+    AdvanceRamp();
+}
+
+void StormCardMgr::TryChangeSpeed() {
+    if (HasShownCardLeft() || _ScrollMoveSpeed > kEmptyBoardSpeed) return;
+    StartRamp(kEmptyBoardSpeed, kEmptyBoardRampMs);
+    AdvanceRamp();
+}
+
+void StormCardMgr::StartRamp(float target, float milliseconds) {
+    _StartSpeed = _ScrollMoveSpeed;
+    _TargetSpeed = target;
+    _TransitionSpeedTime = milliseconds;
+    _LastSyncMoveSpeedTime = Now();
+    _isChangeSpeed = true;
+}
+
+void StormCardMgr::AdvanceRamp() {
+    if (!_isChangeSpeed) return;
+    const double elapsed = Now() - _LastSyncMoveSpeedTime;
+    if (elapsed >= _TransitionSpeedTime) {
+        _ScrollMoveSpeed = _TargetSpeed;
+        _isChangeSpeed = false;
+    } else {
+        _ScrollMoveSpeed =
+            _StartSpeed + (_TargetSpeed - _StartSpeed) * static_cast<float>(elapsed / _TransitionSpeedTime);
+    }
+}
+
+bool StormCardMgr::HasShownCardLeft() const {
+    return std::ranges::any_of(_allCards, [](const auto& entry) {
+        const Handle<StormCard>& card = entry.second;
+        return card && card->IsShow && !card->IsClickHide;
+    });
+}
+
+bool StormCardMgr::TryCoverTopCard(int cardType, Vector3 pos) {
+    const Value arguments[] = {_CurTopCardType, cardType, true};
+    if (!Ask("CheckCanCover", arguments)) {
+        _CurContinueClickNum = 0;
+        if (_StormAudio) _StormAudio->PlayClickFailAudio();
+        return false;
+    }
+    LastClickTime = Now();
+    IsShowTip = false;
+    HideShowTipsCard();
+    if (cardType != kDiscardAllType) _CurTopCardType = cardType;
+    ++_CurContinueClickNum;
+    TryShowContinueText(pos);
+    return true;
+}
+
+void StormCardMgr::TryShowContinueText(Vector3 pos) {
+    if (_StormAudio) _StormAudio->PlayClickAudioByClickNum(_CurContinueClickNum);
+    if (_CurContinueClickNum < kFirstComboShown) return;
+    if (ComboTxt) ComboTxt->SetText(Format("{0}", _CurContinueClickNum));
+    const ComboTier tier = TierOf(_CurContinueClickNum);
+    if (ComboGo) {
+        Transform& combo = ComboGo->GetTransform();
+        combo.SetPosition(pos);
+        const Vector3 local = combo.LocalPosition();
+        combo.SetLocalPosition(Vector3(local.x, local.y + kComboRise, local.z));
+    }
+    if (ComboImg) KeyedBinders::LoadMaterial(*ComboImg, tier.material, Value("StormCard"));
+    if (ComboTxt) KeyedBinders::UGUITextLoadUIFont(ComboTxt, tier.font, Value("StormCard"));
+    if (ComboAnim) AnimationHelper::PlayAnimation(*ComboAnim, tier.clip, true);
+}
+
+void StormCardMgr::DoShowTipsCard() {
+    for (const auto& [uid, card] : _allCards) {
+        if (!card || card->IsClickHide || !card->IsShow || !CanCover(card->CardType)) continue;
+        card->ShowHintTipAnim();
+        _CurTipsCard = card;
+        IsShowTip = true;
+        return;
+    }
+}
+
+void StormCardMgr::HideShowTipsCard() {
+    if (!_CurTipsCard || _CurTipsCard->IsClickHide) return;
+    _CurTipsCard->ShowIdleAnim();
+    _CurTipsCard = nullptr;
+}
+
+void StormCardMgr::UpdateTopCard(int cardType, bool isInit) {
+    _CurTopCardType = cardType;
+    std::string funcRes, frontRes, cornerRes;
+    CardResHelper::GetCardFrontRes(cardType, funcRes, frontRes);
+    CardResHelper::GetCardCornerRes(cardType, IsBigState, cornerRes);
+    if (!isInit && TopCardAnim) TopCardAnim->SetTrigger(kChange);
+    const std::string frontUse = GetUseCardRes(frontRes);
+    const std::string funcUse = GetUseCardRes(funcRes);
+    const auto nameOf = [](const Handle<Image>& image) { return image ? image->Name() : std::string(); };
+    Log::Info("UpdateTopCard, cardType:{0}, cardFront:{1}, frontRes:{2}, useCardRes:{3}", cardType,
+              nameOf(FirstCardFront), frontRes, frontUse);
+    Log::Info("UpdateTopCard, cardType:{0}, CardFunc:{1}, funcRes:{2}, useCardRes:{3}", cardType, nameOf(FirstCardFunc),
+              funcRes, funcUse);
+    const Owner owner(Handle<StormCardMgr>(this));
+    if (FirstCardFront) KeyedBinders::LoadSprite(*FirstCardFront, frontUse, owner);
+    if (FirstCardFunc) KeyedBinders::LoadSprite(*FirstCardFunc, funcUse, owner);
+    if (FirstCardCornel) KeyedBinders::LoadSprite(*FirstCardCornel, GetUseCardRes(cornerRes), owner);
+
+    if (!TopCardFxGo) return;
+    TopCardFxGo->SetActive(false);
+    if (_CurTopCardFxId == 0 && !TopCardEffectPath.empty()) {
+        FXEffectManager& effects = FXEffectManager::Instance();
+        const int id = effects.GetNewInstanceId();
+        // Recorded as it is asked for, so that a refresh during the load starts no second effect.
+        _CurTopCardFxId = id;
+        const auto loaded = [](StormCardMgr& self, int loadedId, const Handle<GameObject>& effect) {
+            if (!effect) {
+                if (self._CurTopCardFxId == loadedId) self._CurTopCardFxId = 0;
+                return;
+            }
+            self._CurTopCardFxId = loadedId;
+            if (self.TopCardFxGo) self.TopCardFxGo->SetActive(true);
+        };
+        const int taken = effects.LoadFX(id, TopCardEffectPath, Owner(TopCardFxGo), Vector3(), Vector3(), Vector3(1),
+                                         LayerDefine::UIFX, Bind(this, loaded));
+        if (taken == 0 && _CurTopCardFxId == id) _CurTopCardFxId = 0;
+    }
+    TopCardFxGo->SetActive(true);
+}
+
+void StormCardMgr::UpdateLogicTopCard(int cardType) {
+    if (cardType != kDiscardAllType) _CurTopCardType = cardType;
+}
+
+void StormCardMgr::UpdateViewTopCard() {
+    UpdateTopCard(_CurTopCardType, false);
+}
+
+void StormCardMgr::ClearTopCardFx() {
+    if (_CurTopCardFxId > 0) FXEffectManager::Instance().UnloadFX(_CurTopCardFxId);
+    _CurTopCardFxId = 0;
+}
+
+Handle<StormCard> StormCardMgr::FindCard(int cardUid) const {
+    const auto found = _allCards.find(cardUid);
+    return found == _allCards.end() ? nullptr : found->second;
+}
+
+void StormCardMgr::DespawnCard(int cardUid, bool isRecycle, bool needDestroy) {
+    const Handle<StormCard> card = FindCard(cardUid);
+    if (!card) return;
+    // Counted once: a repeat must neither win early nor leave the count below zero.
+    const bool first = !card->m_Cleared;
+    card->m_Cleared = true;
+    card->IsClickHide = true;
+    if (needDestroy) {
+        Destroy(card->GetGameObject());
+    } else {
+        card->GetGameObject().SetActive(false);
+    }
+    if (!first) return;
+    --_CurActiveCard;
+    TryChangeSpeed();
+    if (!isRecycle) CheckWin();
+}
+
+void StormCardMgr::CheckWin() {
+    if (!GetGameObject().ActiveInHierarchy() || _CurActiveCard > 0 || _State == StormState::End) return;
+    if (_StormEffect) _StormEffect->PlayWinGameTimeline();
+}
+
+void StormCardMgr::CheckLose() {
+    if (!GetGameObject().ActiveInHierarchy() || _State == StormState::End) return;
+    if (_StormEffect) _StormEffect->PlayLoseGameTimeline();
+}
+
+template <class Send>
+void StormCardMgr::SweepShownCards(Send send) {
+    struct Keyed {
+        uint64_t key;
+        Handle<StormCard> card;
+    };
+    Random random;
+    std::vector<Keyed> order;
+    order.reserve(_allCards.size());
+    for (const auto& [uid, card] : _allCards) order.push_back({random.NextBits(), card});
+    std::ranges::stable_sort(order, {}, &Keyed::key);
+    int index = 0;
+    for (const Keyed& entry : order) {
+        if (entry.card && entry.card->IsShow && !entry.card->IsClickHide) send(*entry.card, ++index);
+    }
+}
+
+void StormCardMgr::ClearAllShowCard() {
+    _State = StormState::Pause;
+    SweepShownCards([](StormCard& card, int index) { card.DoFlyToMiddleEffect(index); });
+}
+
+void StormCardMgr::PropClearAllShowCard() {
+    SweepShownCards([](StormCard& card, int index) { card.DoFlyToBottomEffect(index); });
+}
+
+void StormCardMgr::DoUsePropWinGameOption() {
+    _State = StormState::End;
+    if (_StormEffect) _StormEffect->PlayPropEndGameTimeline();
+}
+
+void StormCardMgr::ResetOption() {
+    if (_StormEffect) _StormEffect->ClearAllTimeline();
+    if (_StormAudio) _StormAudio->ClearAllAudio();
+    SetWarningState(false);
+    DespawnAllCard();
+    DespawnAllStormLine();
+    _CurActiveCard = 0;
+}
+
+void StormCardMgr::ResetGame() {
+    ResetOption();
+    _GenerateUid = 0;
+    _CurContinueClickNum = 0;
+    _CurTopCardType = -1;
+    _CurCard = 0;
+    _CurStageNum = -1;
+    _CurStageLine = 0;
+    _isChangeSpeed = false;
+    _State = StormState::End;
+}
+
+void StormCardMgr::OnGameEnd() {
+    if (const Handle<StormCardMgr> manager = Instance()) manager->ResetGame();
+}
+
+void StormCardMgr::DespawnAllCard() {
+    // Each despawn may run scripts; the registry is emptied afterwards, whatever they did.
+    std::vector<int> uids;
+    uids.reserve(_allCards.size());
+    for (const auto& [uid, card] : _allCards) uids.push_back(uid);
+    for (const int uid : uids) DespawnCard(uid, true, true);
+    _allCards.clear();
+    _CurTipsCard = nullptr;
+}
+
+void StormCardMgr::DespawnAllStormLine() {
+    for (const Handle<zib::StormLine>& line : std::exchange(_AllStormLine, {})) {
+        if (line) Destroy(line->GetGameObject());
+    }
+}
+
+void StormCardMgr::OnDisable() {
+    ResetGame();
+}
+
+void StormCardMgr::OnDestroy() {
+    ResourceManager& resources = ResourceManager::Instance();
+    if (CardParentTrans) resources.DestroyOrCancelAllAsset(Owner(CardParentTrans));
+    resources.DestroyOrCancelAllAsset(Owner(Handle<StormCardMgr>(this)));
+}
+
+void StormCardMgr::TriggerGuideType(int cardType) {
+    const Value arguments[] = {cardType};
+    Ask("TriggerGuideCard", arguments);
+}
+
+Handle<GameObject> StormCardMgr::GetCardObjByType(int cardType) const {
+    for (const auto& [uid, card] : _allCards) {
+        if (card && card->IsShow && !card->IsClickHide && card->CardType == cardType) return card->GetGameObject();
+    }
+    return nullptr;
+}
+
+void StormCardMgr::ChangeCardType(int cardUid, int cardType) {
+    if (const Handle<StormCard> card = FindCard(cardUid)) card->ChangeCardType(cardType);
+}
+
+void StormCardMgr::SetWarningState(bool state) {
+    if (state == _CurWarningState) return;
+    _CurWarningState = state;
+    if (WarningPanel) WarningPanel->SetActive(state);
+}
+
+std::string StormCardMgr::GetUseCardRes(const std::string& res) const {
+    return CardResHelper::GetUseCardRes(res, CardUsePrefix);
+}
+
+void StormCardMgr::TimelineChangeGameState(StormState state) {
+    const Handle<StormCardMgr> manager = Instance();
+    if (!manager) return Log::Warning("[StormCardMgr] TimelineChangeGameState: there is no Storm manager");
+    manager->_State = state;
+}
+
+void StormCardMgr::TimelineClearAllShowCard() {
+    const Handle<StormCardMgr> manager = Instance();
+    if (!manager) return Log::Warning("[StormCardMgr] TimelineClearAllShowCard: there is no Storm manager");
+    manager->ClearAllShowCard();
+}
+
+void StormCardMgr::TimelinePropClearAllShowCard() {
+    const Handle<StormCardMgr> manager = Instance();
+    if (!manager) return Log::Warning("[StormCardMgr] TimelinePropClearAllShowCard: there is no Storm manager");
+    manager->PropClearAllShowCard();
+}
+
+// The wild-card guarantee.
+
+void StormCardMgr::ChangeCurStageLine(int line) {
+    if (line == _CurStageLine) return;
+    if (GuaranteeType == 2) DoWildRuleCheck();
+    _CurStageLine = line;
+}
+
+void StormCardMgr::TriggerRule() {
+    if (GuaranteeType == 2) DoWildRuleCheck();
+}
+
+void StormCardMgr::DoWildRuleCheck() {
+    if (GuaranteeType != 2 || _CurStageLine >= LineNum) return;
+    std::set<int> lines;
+    for (const auto& [uid, card] : _allCards) {
+        if (!card || card->IsClickHide || card->StageLine > _CurStageLine) continue;
+        if (CanCover(card->CardType)) return;
+        lines.insert(card->StageLine);
+    }
+    if (lines.size() >= 2) ChangeOneCardToWild();
+}
+
+void StormCardMgr::ChangeOneCardToWild() {
+    Log::Info("[StormCardMgr] ChangeOneCardToWild");
+    std::vector<Handle<StormCard>> candidates;
+    for (const int line : {_CurStageLine + 1, _CurStageLine + 2}) {
+        for (const auto& [uid, card] : _allCards) {
+            if (card && !card->IsClickHide && card->CardType != kWildType && card->StageLine == line)
+                candidates.push_back(card);
+        }
+        if (!candidates.empty()) break;
+    }
+    if (candidates.empty()) return;
+    // The draw leaves out its upper bound, so of two or more the last one is never chosen.
+    const auto count = static_cast<int64_t>(candidates.size());
+    const int64_t chosen = Random::Shared().NextInt(0, count - 1);
+    Log::Info("[StormCardMgr] ChangeOneCardToWild succ");
+    candidates[static_cast<size_t>(chosen)]->ChangeCardType(kWildType);
+}
+
+void StormCardMgr::DoLastCardCheck() {
+    if (GuaranteeType != 2 || _CurStageLine < LineNum) return;
+    bool considered = false;
+    for (const auto& [uid, card] : _allCards) {
+        if (!card || card->IsClickHide || !card->IsShow) continue;
+        if (CanCover(card->CardType)) return;
+        considered = true;
+    }
+    if (considered) AddWileLine();
+}
+
+void StormCardMgr::AddWileLine() {
+    Log::Info("[StormCardMgr] AddWileLine");
+    const Vector3 start = StartPosTrans ? StartPosTrans->LocalPosition() : Vector3();
+    const float y = std::min(start.y, _CurItemY);
+    for (int column = 1; column <= MaxLineItem; column += 2) {
+        const Vector3 place(start.x + CardOffsetX * static_cast<float>(column - 1), y, 0);
+        StormCard& card = *CreateCard(kWildType, place);
+        card.StageVec = 0;
+        card.StageChangeTime = 0;
+        card.StageNum = _CurStageNum;
+        card.StageLine = _CurStageLine;
+    }
+}
+
+// The query gateway.
+
+void StormCardMgr::RegistLuaGameplayInterface(const Function& func) {
+    Statics()._luaGameplayMgrInterface.Register(func);
+}
+
+bool StormCardMgr::CallLuaGameplayInterface(const std::string& funcName) {
+    return Ask(funcName, {});
+}
+
+bool StormCardMgr::CallLuaGameplayInterface(const std::string& funcName, int arg1) {
+    const Value arguments[] = {arg1};
+    return Ask(funcName, arguments);
+}
+
+bool StormCardMgr::CallLuaGameplayInterface(const std::string& funcName, int arg1, int arg2) {
+    const Value arguments[] = {arg1, arg2};
+    return Ask(funcName, arguments);
+}
+
+bool StormCardMgr::CallLuaGameplayInterface(const std::string& funcName, int arg1, int arg2, bool arg3) {
+    const Value arguments[] = {arg1, arg2, arg3};
+    return Ask(funcName, arguments);
+}
+
+bool StormCardMgr::CallLuaGameplayInterface(const std::string& funcName, int arg1, int arg2, const std::string& arg3) {
+    const Value arguments[] = {arg1, arg2, arg3};
+    return Ask(funcName, arguments);
+}
+
+bool StormCardMgr::CallLuaGameplayInterface(const std::string& funcName, int arg1, const std::string& arg2) {
+    const Value arguments[] = {arg1, arg2};
+    return Ask(funcName, arguments);
+}
+
+bool StormCardMgr::CallLuaGameplayInterface(const std::string& funcName, const Table& luaTable) {
+    const Value arguments[] = {luaTable};
+    return Ask(funcName, arguments);
+}
+
+std::string StormCardMgr::CallLuaGameplayInterfaceAndRet(const std::string& funcName, int arg1) {
+    const Value arguments[] = {arg1};
+    return Statics()._luaGameplayMgrInterface.AskText(funcName, arguments);
+}
+
+void StormCardMgr::Describe(Class<StormCardMgr>& type) {
+    using M = StormCardMgr;
+    type.Constant("CardOffsetX", CardOffsetX)
+        .Constant("CardOffsetY", CardOffsetY)
+        .Constant("MaxLineItem", MaxLineItem)
+        .StoredField("CardPefab", &M::CardPefab)
+        .StoredField("CardParentTrans", &M::CardParentTrans)
+        .StoredField("StartPosTrans", &M::StartPosTrans)
+        .StoredField("BottomPanelTrans", &M::BottomPanelTrans)
+        .StoredField("FirstCardFront", &M::FirstCardFront)
+        .StoredField("FirstCardFunc", &M::FirstCardFunc)
+        .StoredField("FirstCardCornel", &M::FirstCardCornel)
+        .StoredField("TopCardAnim", &M::TopCardAnim)
+        .StoredField("TopTitlePanelTrans", &M::TopTitlePanelTrans)
+        .StoredField("TopCardEffectPath", &M::TopCardEffectPath)
+        .StoredField("TopCardFxGo", &M::TopCardFxGo)
+        .StoredField("ComboAnim", &M::ComboAnim)
+        .StoredField("ComboGo", &M::ComboGo)
+        .StoredField("ComboTxt", &M::ComboTxt)
+        .StoredField("ComboImg", &M::ComboImg)
+        .StoredField("RainAndFlashFx", &M::RainAndFlashFx)
+        .StoredField("MiddleDiscardAllTrans", &M::MiddleDiscardAllTrans)
+        .StoredField("PropDiscardAllTrans", &M::PropDiscardAllTrans)
+        .StoredField("WarningPanel", &M::WarningPanel)
+        .StoredField("StormLine", &M::StormLineTemplate)
+        .StoredField("StormLineOffsetY", &M::StormLineOffsetY)
+        .StoredField("ClickIntervalTime", &M::ClickIntervalTime)
+        .StoredField("StormProgressBar", &M::StormProgressBar)
+        .Field("CardFrontPrefix", &M::CardFrontPrefix)
+        .Field("CardUsePrefix", &M::CardUsePrefix)
+        .Field("CardBackPath", &M::CardBackPath)
+        .Field("CardBackOtherPath", &M::CardBackOtherPath)
+        .Field("GuaranteeVec", &M::GuaranteeVec)
+        .Field("MinGuaranteeVec", &M::MinGuaranteeVec)
+        .Field("IsBigState", &M::IsBigState)
+        .Field("GuaranteeType", &M::GuaranteeType)
+        .Field("LineNum", &M::LineNum)
+        .Field("StageNum", &M::StageNum)
+        .Field("LastClickTime", &M::LastClickTime)
+        .Field("IsShowTip", &M::IsShowTip)
+        .Field("MoveSpeed", &M::MoveSpeed)
+        .Field("_StormEffect", &M::_StormEffect)
+        .Field("_StormAudio", &M::_StormAudio)
+        .Property("ScrollMoveSpeed", &M::ScrollMoveSpeed)
+        .Property("State", &M::State)
+        .Property("CurTopCardType", &M::CurTopCardType)
+        .Property("CurActiveCard", &M::CurActiveCard)
+        .Property("CurContinueClickNum", &M::CurContinueClickNum)
+        .Property("CurStageLine", &M::CurStageLine)
+        .StaticProperty("Instance", &M::Instance)
+        .Method("SetCourseViewInfo", &M::SetCourseViewInfo)
+        .Method("InitRuleInfo", &M::InitRuleInfo)
+        .Method("InitCardData", &M::InitCardData)
+        .Method("SpawnCard", &M::SpawnCard)
+        .Method("GenerateLineTips", &M::GenerateLineTips)
+        .Method("ChangeMoveSpeed", &M::ChangeMoveSpeed)
+        .Method("TryChangeSpeed", &M::TryChangeSpeed)
+        .Method("TryCoverTopCard", &M::TryCoverTopCard)
+        .Method("TryShowContinueText", &M::TryShowContinueText)
+        .Method("DoShowTipsCard", &M::DoShowTipsCard)
+        .Method("HideShowTipsCard", &M::HideShowTipsCard)
+        .Method("UpdateTopCard", &M::UpdateTopCard)
+        .Method("UpdateLogicTopCard", &M::UpdateLogicTopCard)
+        .Method("UpdateViewTopCard", &M::UpdateViewTopCard)
+        .Method("ClearTopCardFx", &M::ClearTopCardFx)
+        .Method("DespawnCard", &M::DespawnCard)
+        .Method("DespawnAllCard", &M::DespawnAllCard)
+        .Method("DespawnAllStormLine", &M::DespawnAllStormLine)
+        .Method("CheckWin", &M::CheckWin)
+        .Method("CheckLose", &M::CheckLose)
+        .Method("TriggerGuideType", &M::TriggerGuideType)
+        .Method("ChangeCurStageLine", &M::ChangeCurStageLine)
+        .Method("TriggerRule", &M::TriggerRule)
+        .Method("DoWildRuleCheck", &M::DoWildRuleCheck)
+        .Method("DoLastCardCheck", &M::DoLastCardCheck)
+        .Method("AddWileLine", &M::AddWileLine)
+        .Method("ChangeOneCardToWild", &M::ChangeOneCardToWild)
+        .Method("ClearAllShowCard", &M::ClearAllShowCard)
+        .Method("PropClearAllShowCard", &M::PropClearAllShowCard)
+        .Method("DoUsePropWinGameOption", &M::DoUsePropWinGameOption)
+        .Method("GetCardObjByType", &M::GetCardObjByType)
+        .Method("ChangeCardType", &M::ChangeCardType)
+        .Method("SetWarningState", &M::SetWarningState)
+        .Method("GetUseCardRes", &M::GetUseCardRes)
+        .Method("ChangeToState", &M::ChangeToState)
+        .Method("ChangeToEndState", &M::ChangeToEndState)
+        .Method("ChangeToPauseState", &M::ChangeToPauseState)
+        .Method("FindCard", &M::FindCard)
+        .Static("OnGameEnd", &M::OnGameEnd)
+        .Static("TimelineChangeGameState", &M::TimelineChangeGameState)
+        .Static("TimelineClearAllShowCard", &M::TimelineClearAllShowCard)
+        .Static("TimelinePropClearAllShowCard", &M::TimelinePropClearAllShowCard)
+        .Static("RegistLuaGameplayInterface", &M::RegistLuaGameplayInterface)
+        .Static("CallLuaGameplayInterface", Overload<const std::string&>(&M::CallLuaGameplayInterface))
+        .Static("CallLuaGameplayInterface", Overload<const std::string&, int>(&M::CallLuaGameplayInterface))
+        .Static("CallLuaGameplayInterface", Overload<const std::string&, int, int>(&M::CallLuaGameplayInterface))
+        .Static("CallLuaGameplayInterface", Overload<const std::string&, int, int, bool>(&M::CallLuaGameplayInterface))
+        .Static("CallLuaGameplayInterface",
+                Overload<const std::string&, int, int, const std::string&>(&M::CallLuaGameplayInterface))
+        .Static("CallLuaGameplayInterface",
+                Overload<const std::string&, int, const std::string&>(&M::CallLuaGameplayInterface))
+        .Static("CallLuaGameplayInterface", Overload<const std::string&, const Table&>(&M::CallLuaGameplayInterface))
+        .Static("CallLuaGameplayInterfaceAndRet", &M::CallLuaGameplayInterfaceAndRet);
+}
+
+KILN_ENUM(StormState, Init, Pause, Play, End, Guide);
+KILN_CLASS(StormCardMgr, Behaviour);
+
+}  // namespace zib

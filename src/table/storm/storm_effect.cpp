@@ -1,0 +1,128 @@
+#include "table/storm/storm_effect.h"
+
+#include "effects/fx/fx_effect_manager.h"
+#include "effects/sound/sound_manager.h"
+#include "effects/timeline/timeline_manager.h"
+#include "platform/base/log.h"
+#include "platform/reflect/class.h"
+#include "platform/scene/game_object.h"
+#include "resources/resource_manager.h"
+
+namespace zib {
+
+using namespace kiln;
+
+void StormEffect::Play(const Handle<GameObject>& host, const std::string& path) {
+    TimelineManager::ClearTimeline(host);
+    TimelineManager::PlayTimeline(host, OwnerID, path);
+}
+
+void StormEffect::PlayStartGameTimeline() {
+    Play(StartGameTimelineGo, StartGameTimeline);
+}
+
+void StormEffect::PlayWinGameTimeline() {
+    Play(EndGameTimelineGo, WinGameTimeline);
+}
+
+void StormEffect::PlayLoseGameTimeline() {
+    Play(EndGameTimelineGo, LoseGameTimeline);
+}
+
+void StormEffect::PlayPropEndGameTimeline() {
+    Play(EndGameTimelineGo, PropEndGameTimeline);
+}
+
+void StormEffect::PlayCardEffect(int cardType) {
+    const auto found = EffectRefMap.find(cardType);
+    if (found != EffectRefMap.end()) Play(ClickCardFXGo, found->second);
+}
+
+void StormEffect::ClearAllTimeline() {
+    for (const Handle<GameObject>& host : {EndGameTimelineGo, StartGameTimelineGo, ClickCardFXGo}) {
+        if (host) TimelineManager::ClearTimeline(host);
+    }
+    FXEffectManager& effects = FXEffectManager::Instance();
+    for (const Handle<GameObject>& owner : {BigFlashFXGo, RainAndFlashFXGo, RainbowFXGo, ClickCardFXGo}) {
+        if (owner) effects.UnloadFXByOwner(Owner(owner));
+    }
+}
+
+void StormEffect::ReleaseAssets() {
+    ResourceManager& resources = ResourceManager::Instance();
+    for (const Handle<GameObject>& owner : {StartGameTimelineGo, EndGameTimelineGo, ClickCardFXGo}) {
+        if (owner) resources.DestroyOrCancelAllAsset(Owner(owner));
+    }
+}
+
+void StormEffect::OnDisable() {
+    ReleaseAssets();
+}
+
+void StormEffect::OnDestroy() {
+    ReleaseAssets();
+}
+
+void StormAudio::Replay(int& handle, const std::string& path) {
+    SoundGroup& sounds = SoundManager::freeSoundGroup();
+    if (handle >= 0 && sounds.IsPlaying(handle)) sounds.StopSound(handle);
+    if (!path.empty())
+        handle = sounds.PlayOneShot2DSound(path, static_cast<int>(SoundManager::SoundEventPriority::NORMAL), {}, 1);
+}
+
+void StormAudio::PlayClickAudioByClickNum(int clickNum) {
+    if (clickNum < 1) return Log::Error("[StormAudio] PlayClickAudioByClickNum: a click count of {0}", clickNum);
+    std::string path;
+    if (!ClickAudioList.empty()) {
+        const size_t index = std::min(static_cast<size_t>(clickNum), ClickAudioList.size()) - 1;
+        path = ClickAudioList[index];
+    }
+    Replay(_CurClickSucSoundHandle, path);
+}
+
+void StormAudio::PlayClickFailAudio() {
+    Replay(_CurClickFailSoundHandle, ClickFailAudioPath);
+}
+
+void StormAudio::ClearAllAudio() {
+    if (!SoundManager::Inst) return;
+    SoundGroup& sounds = SoundManager::freeSoundGroup();
+    for (const int handle : {_CurClickFailSoundHandle, _CurClickSucSoundHandle}) {
+        if (handle >= 0 && sounds.IsPlaying(handle)) sounds.StopSound(handle);
+    }
+}
+
+void StormEffect::Describe(Class<StormEffect>& type) {
+    using E = StormEffect;
+    type.Constant("OwnerID", std::string(OwnerID))
+        .StoredField("EffectRefMap", &E::EffectRefMap)
+        .StoredField("WinGameTimeline", &E::WinGameTimeline)
+        .StoredField("LoseGameTimeline", &E::LoseGameTimeline)
+        .StoredField("StartGameTimeline", &E::StartGameTimeline)
+        .StoredField("PropEndGameTimeline", &E::PropEndGameTimeline)
+        .StoredField("EndGameTimelineGo", &E::EndGameTimelineGo)
+        .StoredField("StartGameTimelineGo", &E::StartGameTimelineGo)
+        .StoredField("ClickCardFXGo", &E::ClickCardFXGo)
+        .StoredField("BigFlashFXGo", &E::BigFlashFXGo)
+        .StoredField("RainAndFlashFXGo", &E::RainAndFlashFXGo)
+        .StoredField("RainbowFXGo", &E::RainbowFXGo)
+        .Method("PlayStartGameTimeline", &E::PlayStartGameTimeline)
+        .Method("PlayWinGameTimeline", &E::PlayWinGameTimeline)
+        .Method("PlayLoseGameTimeline", &E::PlayLoseGameTimeline)
+        .Method("PlayPropEndGameTimeline", &E::PlayPropEndGameTimeline)
+        .Method("PlayCardEffect", &E::PlayCardEffect)
+        .Method("ClearAllTimeline", &E::ClearAllTimeline);
+}
+
+void StormAudio::Describe(Class<StormAudio>& type) {
+    type.StoredField("ClickAudioList", &StormAudio::ClickAudioList)
+        .StoredField("ClickFailAudioPath", &StormAudio::ClickFailAudioPath)
+        .Method("PlayClickAudioByClickNum", &StormAudio::PlayClickAudioByClickNum)
+        .Method("PlayClickFailAudio", &StormAudio::PlayClickFailAudio)
+        .Method("ClearAllAudio", &StormAudio::ClearAllAudio);
+}
+
+KILN_CLASS(StormEffect, Behaviour);
+KILN_CLASS(StormAudio, Behaviour);
+
+}  // namespace zib
