@@ -16,6 +16,7 @@ constexpr int kSeats = 4;
 constexpr int kDealt = 7;
 constexpr int kRelayed = 30;
 constexpr int kIdleHand = 20;
+constexpr int kDrawn = 4;
 constexpr size_t kRunningEffects = 20;
 constexpr char kRecoverable[] = "Assets/Res/Fx/Table/Glow.prefab";
 
@@ -142,6 +143,104 @@ void PoolCycle(benchmark::State& state) {
     state.counters["pooled"] = static_cast<double>(table.PooledCardCount() - pooled);
 }
 BENCHMARK(PoolCycle)->Iterations(10000)->Unit(benchmark::kMicrosecond);
+
+/// Four cards drawn into a hand of twenty and one played from it onto a pile of `range(0)` cards, 1,000 times after a
+/// warm-up. Between cycles, out of the count, the hand gives three cards back and the pile its oldest, so that every
+/// cycle starts alike. Reports the allocations of a cycle (the calls and the frames, not the benchmark's own look at
+/// the reports) and the time of a frame while the played card flies.
+void DrawAndPlay(benchmark::State& state) {
+    test::Table& client = Client();
+    CardTableMgr& table = *CardTableMgr::Instance();
+    PlayerTable& hand = Hand(1);
+    const int pile = static_cast<int>(state.range(0));
+    ClearAll();
+    CardTableMgr::ClearDiscardPipe();
+    client.Lua(R"(
+        reports = 0
+        CardTableMgr.RegistLuaGameplayInterface(function(name) if name == 'OnStateAnimEnd' then reports = reports + 1 end end)
+    )");
+    for (const Ref<CardInfo>& info : Infos(1, kIdleHand)) hand.SpawnCard(info, true, true);
+    hand.ArrangeCards(0, false, false, nullptr, false);
+    client.content.FinishLoads();
+    client.Step();
+    const kiln::Table noBuffs = client.Env().NewTable();
+    using Clock = std::chrono::steady_clock;
+    int64_t allocations = 0;
+    Clock::duration flying{};
+    int64_t flightFrames = 0;
+    bool measuring = false;
+    const auto counted = [&](const auto& work) {
+        const int64_t start = kiln::test::AllocationCount();
+        work();
+        if (measuring) allocations += kiln::test::AllocationCount() - start;
+    };
+    int reported = 0;
+    const auto stepToReport = [&](bool flight) {
+        ++reported;
+        while (client.Lua("return reports").As<int>() < reported) {
+            const auto start = Clock::now();
+            counted([&] { client.Step(); });
+            if (!flight || !measuring) continue;
+            flying += Clock::now() - start;
+            ++flightFrames;
+        }
+    };
+    int nextUid = 1000;
+    std::vector<int> played;
+    played.reserve(static_cast<size_t>(pile + 2000));
+    const auto cycle = [&] {
+        counted([&] {
+            for (int i = 0; i < kDrawn; ++i) {
+                hand.CatchOneCard2Hands(110 + i, 0, 1, noBuffs, nextUid++, kDrawn, i == kDrawn - 1,
+                                        static_cast<int>(MoveToTableType::PipeToHand), "", 0, 0, false, 7, false);
+            }
+        });
+        stepToReport(false);
+        const int uid = hand.GetHandCard().front()->GetCardInfo()->CardUid;
+        counted([&] { hand.PlayCard(uid, false, true, false, false, false); });
+        stepToReport(true);
+        played.push_back(uid);
+    };
+    std::vector<int> kept;
+    const auto trim = [&] {
+        for (int i = 0; i < kDrawn - 1; ++i) {
+            const Handle<Card> card = hand.GetHandCard().back();
+            hand.RemoveOnHnadCard(card);
+            table.DestroyCard(card);
+        }
+        hand.ArrangeCards(0, false, false, nullptr, false);
+        if (pile == 0) {
+            CardTableMgr::ClearDiscardPipe();
+        } else if (CardTableMgr::GetDiscardStackCt() > pile) {
+            // All but the oldest are in use, so only the oldest leaves.
+            kept.assign(played.end() - pile, played.end());
+            table.CheckUnUsedCards(kept);
+        }
+        client.content.FinishLoads();
+        client.Step();
+    };
+    // The pile grows to its size, one card a cycle, and every buffer reaches its steady size.
+    for (int warm = 0; warm < pile + 20; ++warm) {
+        cycle();
+        trim();
+    }
+    measuring = true;
+    for (auto _ : state) {
+        cycle();
+        state.PauseTiming();
+        trim();
+        state.ResumeTiming();
+    }
+    const auto iterations = static_cast<double>(state.iterations());
+    state.counters["allocations"] = static_cast<double>(allocations) / iterations;
+    state.counters["flightFrameMicroseconds"] =
+        std::chrono::duration<double, std::micro>(flying).count() / static_cast<double>(flightFrames);
+    state.counters["flightFrames"] = static_cast<double>(flightFrames) / iterations;
+    state.counters["pile"] = CardTableMgr::GetDiscardStackCt();
+    CardTableMgr::ClearDiscardPipe();
+    client.Lua("CardTableMgr.RegistLuaGameplayInterface(function() end)");
+}
+BENCHMARK(DrawAndPlay)->Arg(0)->Arg(25)->Arg(50)->Arg(100)->Iterations(1000)->Unit(benchmark::kMillisecond);
 
 /// Twenty recoverable effects running under four parents: the snapshot's text, and the effects spawned again from it
 /// until all have arrived and been recovered. The template stays loaded, as it does while a table plays.
