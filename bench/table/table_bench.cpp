@@ -157,6 +157,7 @@ void DrawAndPlay(benchmark::State& state) {
     CardTableMgr::ClearDiscardPipe();
     client.Lua(R"(
         reports = 0
+        function g_VibrateTrigFunc() end
         CardTableMgr.RegistLuaGameplayInterface(function(name) if name == 'OnStateAnimEnd' then reports = reports + 1 end end)
     )");
     for (const Ref<CardInfo>& info : Infos(1, kIdleHand)) hand.SpawnCard(info, true, true);
