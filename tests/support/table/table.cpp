@@ -150,6 +150,8 @@ std::string TableTemplate() {
               "EffectRefMap": {{"110": {{"DiscardTimelinePath": "Assets/Res/Fx/Table/Play.asset"}},
                                "111": {{"DiscardTimelinePath": "Assets/Res/Fx/Table/Play.asset"}},
                                "1": {{"ChooseColorTimelinePath": "Assets/Res/Fx/Table/Play.asset"}}}},
+              "BuffEffMap": {{"Devour": {{"PlayCardDuration": 0.3, "StartTimelinePath": "Assets/Res/Fx/Table/Play.asset",
+                                        "EndTimeLinePath": "Assets/Res/Fx/Table/Play.asset"}}}},
               "AddCardEffectPath_ClownCard": "Assets/Res/Fx/Table/Play.asset",
               "AddCardEffectPath_DrawCard": "Assets/Res/Fx/Table/Missing.asset",
               "AddCardEffectPath_Normal": "Assets/Res/Fx/Table/Missing.asset",
