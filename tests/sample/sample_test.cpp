@@ -102,6 +102,8 @@ TEST(Sample, PlaysAShortGameAtTheTableToItsEnd) {
         return n;
     };
     EXPECT_EQ(count(" play "), count("OnStateAnimEnd 1\n")) << "every played card reports its landing";
+    EXPECT_THAT(output, HasSubstr("Winner: You\nFinish shown\n")) << "the finish timeline's step speaks to the scripts";
+    EXPECT_GT(count("Colour shown\n"), 0) << "so does the timeline of a change of colour";
 
     const Pixels pixels = Pixels::OfFile(screenshot);
     constexpr kiln::Color32 kFelt{0x1E, 0x5E, 0x3A};
