@@ -7,8 +7,7 @@ local SEED = 7
 local LOCAL = 1
 local NAMES = {"You", "East", "North", "West"}
 local BOT_WAIT_MS = 350
-local DEAL_SECONDS, DRAW_SECONDS, LAYOUT_SECONDS = 0.5, 0.35, 0.2
-local DRAW_MS = 400
+local DEAL_MS, LAYOUT_SECONDS = 1300, 0.2
 local HEART, HEART_HIT = "Assets/Res/Fx/Table/Heart.prefab", "Assets/Res/Fx/Table/HeartHit.prefab"
 -- Ids of the table's effects, clear of the ones that the welcome window takes.
 local FIRST_EFFECT_ID = 100000
@@ -19,7 +18,7 @@ local function Once(ms, action) TickMgr.RegisterTick(function() action() end, ms
 
 -- Sevens wear the mirror, to show a buff.
 local function BuffsOf(cardType)
-    return Rules.NumberOf(cardType) == 7 and {EnumBuff.Mirror} or {}
+    return Rules.NumberOf(cardType) == 7 and {[EnumBuff.Mirror] = true} or {}
 end
 
 function TableView:OnOpen()
@@ -48,26 +47,18 @@ function TableView:OnOpen()
     self.colour = Rules.ColourOf(self.game.top)
     self:Deal()
     self.status:SetValue("Dealing")
-    mgr:RandomCard2Table(self.game.top)
+    Once(DEAL_MS, function() mgr:RandomCard2Table(self.game.top) end)
 end
 
--- Every hand flies out of the pile onto its fan. The local hand is shown sorted.
+-- The cards fly out of the pile one by one, and each hand lays itself out when its last card is there; the local hand
+-- sorts itself. The first card of the pile follows.
 function TableView:Deal()
-    for seat = 1, 4 do
-        local cards = {table.unpack(self.game.hands[seat])}
-        if seat == LOCAL then table.sort(cards, function(a, b) return a.type < b.type end) end
-        for _, card in ipairs(cards) do self:Spawn(seat, card) end
-        self.hands[seat]:ArrangeCards(DEAL_SECONDS, false, false, nil, false)
+    for i = 1, #self.game.hands[1] do
+        for seat = 1, 4 do
+            local card = self.game.hands[seat][i]
+            self.hands[seat]:InitOneCard2Table(card.type, seat, BuffsOf(card.type), card.uid)
+        end
     end
-end
-
-function TableView:Spawn(seat, card)
-    local hand = self.hands[seat]
-    local view = hand:SpawnCard(CardInfo(card.type, BuffsOf(card.type), card.uid, seat), true, true)
-    view.transform.position = self.mgr.CardPipeAnchor.position
-    view:DrawBack(hand.IsBack, false)
-    view.CardState = EnumCardState.InHand
-    return view
 end
 
 function TableView:BeginTurn()
@@ -116,6 +107,7 @@ function TableView:Play(seat, uid)
     end
 end
 
+-- A draw of one card, which reports its end as "OnStateAnimEnd" 2.
 function TableView:Draw(seat)
     self:EndLocalChoice()
     self.waiting = nil
@@ -125,10 +117,10 @@ function TableView:Draw(seat)
         return self:NextTurn()
     end
     print(NAMES[seat] .. " draw")
-    self:Spawn(seat, card)
-    self.hands[seat]:ArrangeCards(DRAW_SECONDS, false, false, nil, false)
+    self.status:SetValue(NAMES[seat] .. " drew")
+    self.hands[seat]:CatchOneCard2Hands(card.type, 0, seat, BuffsOf(card.type), card.uid, 1, true,
+        MoveToTableType.PipeToHand, "", 0, 0, false, EnumCatchCardCause.eNormal, false)
     self.effect:PlayForceAddCardEffect(seat, 1, EnumCatchCardCause.eNormal, self.colour)
-    Once(DRAW_MS, function() self:NextTurn() end)
 end
 
 function TableView:NextTurn()
@@ -180,12 +172,14 @@ end
 function TableView:OnColourShown() print("Colour shown") end
 function TableView:OnFinishShown() print("Finish shown") end
 
--- Without a kind, the first card has landed; 1, a played card has.
-function TableView:OnStateAnimEnd(kind)
-    print("OnStateAnimEnd " .. tostring(kind))
+-- Without a kind, the first card has landed; 1, a played card has; 2, a drawn one.
+function TableView:OnStateAnimEnd(kind, cause)
+    print("OnStateAnimEnd " .. tostring(kind) .. (cause and " " .. cause or ""))
     if kind == nil then return self:BeginTurn() end
     if kind == EnumRoomAnimType.ePlayCard then
         if self.won then return self:Finish() end
+        self:NextTurn()
+    elseif kind == EnumRoomAnimType.eAddCard then
         self:NextTurn()
     end
 end

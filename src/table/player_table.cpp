@@ -626,6 +626,7 @@ void PlayerTable::Describe(Class<PlayerTable>& type) {
     DescribeDrawing(type);
     DescribePlaying(type);
     DescribeSkills(type);
+    DescribePasses(type);
 }
 
 KILN_CLASS(PlayerTable, Behaviour);

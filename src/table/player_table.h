@@ -122,6 +122,44 @@ public:
     void ClearWaittingInitAll();
     static void ClearRoutine(kiln::RoutineHandle& routine);
 
+    // Pass colour: cards go from one seat to another through the middle of the table.
+    /// The keys of `cardList` are the uids of the cards to pass. Seat `toPlayerSiteId` must be registered. While a pass
+    /// runs, this only refills the list of cards to pass.
+    void DoPassColorOpt(int toPlayerSiteId, float delay, const kiln::Table& cardList);
+    void AddPassColorCard(const kiln::Handle<Card>& card);
+    /// The cards rise out of this hand, and the receiving seat takes them over.
+    kiln::Routine DoPassColorAllMoveUp(int toPlayerSiteId, std::vector<kiln::Handle<Card>> passColorAllCards);
+    kiln::Routine DoPassColorMoveCenter(int toPlayerSiteId, std::vector<kiln::Handle<Card>> passColorAllCards);
+    /// Takes a passed card over into this hand, where it is, without moving it.
+    void PassColorAddCard(const kiln::Handle<Card>& card);
+    /// The passed cards enter the hand; under the crab's forbid they are destroyed instead.
+    void DoPassColorCardEnter2Hand(const std::vector<int>& cardUids, bool playerCrapState);
+    /// Gathers a card of the middle row to the row's centre: it starts after `delay`. Returns the slide.
+    kiln::Tween GatherToMiddle(Card& card, float delay) const;
+    /// How long card `index` of `count` waits before it gathers: the middle ones go first.
+    static float GatherDelay(int index, int count);
+
+    // Item use.
+    /// An item card, face up above the hand at place `curIdx` (from 1) of `AllCt`.
+    void CatchOnePropCard2Hand(int cardType, int playerIdx, int cardUid, const kiln::Table& buffFlag, int curIdx,
+                               int AllCt);
+    void PropCard2LatestSite(const std::vector<kiln::Handle<Card>>& cardList);
+    /// The keys of both lists are card uids. With `tarCt` 1 the first card that may be chosen is chosen at once.
+    void SetSelectCardState(const kiln::Table& waitSelectList, const kiln::Table& disList, int tarCt);
+    /// Lifts the chosen card out of the hand to the catch pivot; the answer is the time that takes.
+    float SetSelectCardUseState(int cardUId);
+    /// Puts a chosen card back where it was, or at the end of a hand that has shrunk meanwhile.
+    void CancelSelectCard(int cardUid, bool isBack, bool resetLayer);
+    /// Changes a card's type and buffs and puts it back into the hand, where a card still in it keeps its one place.
+    void ChangeCardTypeByItem(int cardUid, int cardType, std::vector<EnumBuff> buffList);
+    void ChangeCardTypeWithBuff(int cardUid, int cardType, const kiln::Table& buffFlag);
+
+    // Returned cards and the score.
+    /// The pile's returnable cards come back to this hand; an empty pile reports at once.
+    void DoBackCards(int roomCol, bool forbidState, int addReason);
+    /// Shows the score counting up, then turns the seat's cards over.
+    void PlayChangeScore(int score);
+
     // Boss skills and special cards on the hand.
     /// The card stays in the hand until the skill ends.
     void DoSeaGullSkill(int cardUid);
@@ -211,6 +249,7 @@ private:
     static void DescribeDrawing(kiln::Class<PlayerTable>& type);
     static void DescribePlaying(kiln::Class<PlayerTable>& type);
     static void DescribeSkills(kiln::Class<PlayerTable>& type);
+    static void DescribePasses(kiln::Class<PlayerTable>& type);
 
     void OnWake() override;
 
@@ -224,6 +263,9 @@ private:
     bool TakeOutOfHand(const Card& card);
     /// The last card shows the hand's size, when the seat shows sizes and holds cards; false when it does not.
     bool ShowHandSize();
+    kiln::Routine DoPassColorMove2Mid(int toPlayerSiteId, float delay);
+    kiln::Routine PassColorWaitToSiteExpand(int curBatchCount);
+    kiln::Routine _DoBackCards(std::vector<kiln::Handle<Card>> cardList, int roomCol, bool forbidState, int addReason);
     kiln::Routine PlayCrapShouJiAnim(float delay);
     kiln::Routine PlayCrapHuiAnim();
 

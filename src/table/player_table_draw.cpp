@@ -109,11 +109,7 @@ void PlayerTable::CatchOneCard2Hands(int cardType, int cardMirrorType, int playe
 
 void PlayerTable::CardMove2HandsCenter(const Handle<Card>& card, float delay, const std::string& iceCreamAnimName,
                                        int roomColor) {
-    RectTransform& rect = Need(card->RtSelf, *card, "RtSelf");
-    TweenScale(rect, Vector3(1), DrawColorTime).SetEase(Ease::InOutBack).SetDelay(delay);
-    TweenAnchoredPosition(rect, {0, rect.AnchoredPosition().y}, DrawColorTime)
-        .SetEase(Ease::InBack)
-        .SetDelay(delay)
+    GatherToMiddle(*card, delay)
         .OnComplete(Bind(card.Get(), [seat = Handle<PlayerTable>(this), iceCreamAnimName, roomColor](Card& self) {
             if (seat && !seat->NeedSort) {
                 self.IsBack = true;

@@ -84,34 +84,37 @@ TEST(Sample, ConnectsEveryEventOfAWidgetAndShowsLoadedParts) {
     EXPECT_THAT(Pixels::OfFile(screenshot).At(640, 360), IsColor(kiln::Color32{255, 0, 0}));
 }
 
-// The table's button opens the card table, where the input plays the local seat: a drag, clicks on cards and on the
-// pile. The other seats play by the sample's rules until someone has no card left.
+// The Play button opens the card table, where the input plays the local seat: a drag, clicks on cards and on the pile.
+// The other seats play by the sample's rules until one of them has no card left.
 TEST(Sample, PlaysAShortGameAtTheTableToItsEnd) {
     const Installation app(Installation::Sample());
     const std::string screenshot = app.Directory() / "table.png";
-    const auto [status, output] = app.Run({"--fixed-delta", "0.016", "--frames", "2300", "--screenshot", screenshot,
+    const auto [status, output] = app.Run({"--fixed-delta", "0.016", "--frames", "2600", "--screenshot", screenshot,
                                            "--input", Installation::SampleFolder() + "/table.json"});
     EXPECT_EQ(status, 0) << output;
     EXPECT_THAT(output, Not(ContainsRegex("\\[(Error|Exception|Assert)\\]")));
-    EXPECT_THAT(output, HasSubstr("Clicks: 0\nOnStateAnimEnd nil\nYou play "));
-    EXPECT_THAT(output, HasSubstr("You draw\n"));
-    EXPECT_THAT(output, HasSubstr("You play 216\nOnStateAnimEnd 1\nWinner: You\n"));
+    EXPECT_THAT(output, HasSubstr("Clicks: 0\nOnStateAnimEnd nil\nYou play 419\nOnStateAnimEnd 1\n"))
+        << "the first card, dragged";
+    EXPECT_THAT(output, HasSubstr("You draw\nOnStateAnimEnd 2 1\n"));
+    EXPECT_THAT(output, HasSubstr("North play 215\nOnStateAnimEnd 1\nWinner: North\n"));
     const auto count = [&](std::string_view line) {
         size_t n = 0;
         for (size_t at = output.find(line); at != std::string::npos; at = output.find(line, at + 1)) ++n;
         return n;
     };
     EXPECT_EQ(count(" play "), count("OnStateAnimEnd 1\n")) << "every played card reports its landing";
-    EXPECT_THAT(output, HasSubstr("Winner: You\nFinish shown\n")) << "the finish timeline's step speaks to the scripts";
+    EXPECT_EQ(count(" draw\n"), count("OnStateAnimEnd 2 1\n")) << "and every draw its end";
+    EXPECT_THAT(output, HasSubstr("Winner: North\nFinish shown\n")) << "the finish timeline's step speaks to the scripts";
     EXPECT_GT(count("Colour shown\n"), 0) << "so does the timeline of a change of colour";
 
     const Pixels pixels = Pixels::OfFile(screenshot);
     constexpr kiln::Color32 kFelt{0x1E, 0x5E, 0x3A};
+    constexpr kiln::Color32 kRed{214, 48, 49};
     constexpr kiln::Color32 kYellow{240, 196, 25};
-    EXPECT_THAT(pixels.At(640, 620), IsColor(kFelt)) << "the local hand is empty";
     EXPECT_THAT(pixels.At(200, 500), IsColor(kFelt));
-    EXPECT_GT(pixels.Count(kYellow), 3000) << "the last card, a yellow 6, tops the pile";
-    EXPECT_LT(pixels.BoundsOf(kYellow).x, 780);
+    EXPECT_THAT(pixels.At(640, 660), IsColor(kFelt)) << "North's hand is empty";
+    EXPECT_GT(pixels.Count(kRed), 3000) << "the local hand keeps a red 4 and a red 6";
+    EXPECT_THAT(pixels.At(705, 340), IsColor(kYellow)) << "the last card, a yellow 5, tops the pile";
 }
 
 /// The sample, edited as the README's example edits it: a line of text under "hint", at `key` in the binding lists.

@@ -75,6 +75,15 @@ TEST_F(InteractiveTest, AnEffectFliesOnTheSeatsCurveAndShowsItsArrivalAtTheRecei
     EXPECT_THAT(LuaError("send('Heart', 'HeartHit', 1, 5)"), HasSubstr("outside 1 to 4"));
 }
 
+TEST_F(InteractiveTest, AnEffectWithCurvesFliesAtTheSpeedOfItsFirst) {
+    Lua("send('SlowHeart', 'HeartHit', 1, 3)");
+    EXPECT_EQ(Shown(), "SlowHeart:on@0,-560");
+    StepSeconds(0.2f);
+    EXPECT_EQ(Shown(), "SlowHeart:on@0,-560") << "its curve holds it back until 90 % of the time";
+    StepSeconds(0.12f);
+    EXPECT_EQ(Shown(), "SlowHeart:on@0,700 HeartHit:on@0,700");
+}
+
 TEST_F(InteractiveTest, HiddenObjectsAreReusedOnlyForTheirOwnPath) {
     Lua("send('Heart', 'HeartHit', 1, 3)");
     content.FinishLoads();

@@ -49,6 +49,9 @@ PlayerTable = {}
 ---@param arg2 string
 function PlayerTable:AddIceCreamStateByCardUID(arg1, arg2) end
 
+---@param arg1 Card
+function PlayerTable:AddPassColorCard(arg1) end
+
 ---@param arg1 number
 ---@param arg2 boolean
 ---@param arg3 boolean
@@ -63,6 +66,11 @@ function PlayerTable:ArrangeMidCards(arg1, arg2) end
 ---@param arg1 Card
 ---@param arg2 number
 function PlayerTable:ArrangeSelectCard(arg1, arg2) end
+
+---@param arg1 integer
+---@param arg2 boolean
+---@param arg3 boolean
+function PlayerTable:CancelSelectCard(arg1, arg2, arg3) end
 
 ---@param arg1 integer
 ---@param arg2 integer
@@ -89,6 +97,14 @@ function PlayerTable:CatchCard2See(arg1, arg2, arg3, arg4, arg5, arg6, arg7) end
 ---@param arg14 boolean
 function PlayerTable:CatchOneCard2Hands(arg1, arg2, arg3, arg4, arg5, arg6, arg7, arg8, arg9, arg10, arg11, arg12, arg13, arg14) end
 
+---@param arg1 integer
+---@param arg2 integer
+---@param arg3 integer
+---@param arg4 table
+---@param arg5 integer
+---@param arg6 integer
+function PlayerTable:CatchOnePropCard2Hand(arg1, arg2, arg3, arg4, arg5, arg6) end
+
 ---@param arg1 boolean
 ---@param arg2 boolean
 function PlayerTable:ChangeCardContractNum(arg1, arg2) end
@@ -97,6 +113,16 @@ function PlayerTable:ChangeCardContractNum(arg1, arg2) end
 ---@param arg2 integer
 ---@param arg3 string
 function PlayerTable:ChangeCardMirrorType(arg1, arg2, arg3) end
+
+---@param arg1 integer
+---@param arg2 integer
+---@param arg3 EnumBuff[]
+function PlayerTable:ChangeCardTypeByItem(arg1, arg2, arg3) end
+
+---@param arg1 integer
+---@param arg2 integer
+---@param arg3 table
+function PlayerTable:ChangeCardTypeWithBuff(arg1, arg2, arg3) end
 
 function PlayerTable:ClearHandsCard() end
 
@@ -113,10 +139,34 @@ function PlayerTable:CreateCrapFeiPaiEffect() end
 function PlayerTable:DelayToShow(arg1, arg2) end
 
 ---@param arg1 integer
+---@param arg2 boolean
+---@param arg3 integer
+function PlayerTable:DoBackCards(arg1, arg2, arg3) end
+
+---@param arg1 integer
 ---@param arg2 integer
 function PlayerTable:DoCrapStealCardSkill(arg1, arg2) end
 
 function PlayerTable:DoCrapStealCardSkillEnd() end
+
+---@param arg1 integer
+---@param arg2 Card[]
+---@return routine
+function PlayerTable:DoPassColorAllMoveUp(arg1, arg2) end
+
+---@param arg1 integer[]
+---@param arg2 boolean
+function PlayerTable:DoPassColorCardEnter2Hand(arg1, arg2) end
+
+---@param arg1 integer
+---@param arg2 Card[]
+---@return routine
+function PlayerTable:DoPassColorMoveCenter(arg1, arg2) end
+
+---@param arg1 integer
+---@param arg2 number
+---@param arg3 table
+function PlayerTable:DoPassColorOpt(arg1, arg2, arg3) end
 
 ---@param arg1 integer
 function PlayerTable:DoSeaGullSkill(arg1) end
@@ -157,6 +207,9 @@ function PlayerTable:LeavePlay() end
 ---@param arg2 boolean
 function PlayerTable:OnCardPlay(arg1, arg2) end
 
+---@param arg1 Card
+function PlayerTable:PassColorAddCard(arg1) end
+
 ---@return GameObject
 function PlayerTable:PeekBingoCard() end
 
@@ -177,6 +230,12 @@ function PlayerTable:PeekHungrySeagullCard() end
 
 ---@return GameObject
 function PlayerTable:PeekLuckyNumberCard() end
+
+---@param arg1 integer
+function PlayerTable:PlayChangeScore(arg1) end
+
+---@param arg1 Card[]
+function PlayerTable:PropCard2LatestSite(arg1) end
 
 ---@param arg1 integer
 ---@param arg2 integer
@@ -227,6 +286,15 @@ function PlayerTable:SetCardJumpAnim(arg1) end
 
 ---@param arg1 boolean
 function PlayerTable:SetHandCardTopLayerState(arg1) end
+
+---@param arg1 table
+---@param arg2 table
+---@param arg3 integer
+function PlayerTable:SetSelectCardState(arg1, arg2, arg3) end
+
+---@param arg1 integer
+---@return number
+function PlayerTable:SetSelectCardUseState(arg1) end
 
 ---@param arg1 boolean
 ---@param arg2 boolean
