@@ -21,6 +21,10 @@ namespace {
 
 using Name = EffectArgName;
 
+/// A buff's wait that is not longer than this is not waited.
+constexpr float kBuffWaitLeast = 0.05f;
+constexpr float kBuffLayoutTime = 0.2f;
+
 const std::string& PathAt(const std::vector<std::string>& paths, int seat) {
     static const std::string kNone;
     return seat >= 1 && seat <= static_cast<int>(paths.size()) ? paths[static_cast<size_t>(seat - 1)] : kNone;
@@ -287,6 +291,25 @@ const BuffEffectRef* CardEffect::ShowBuffTimeLine(EnumBuff buff, bool start) {
     return &found->second;
 }
 
+void CardEffect::PlayBuffEffect(int siteId, int cardUid, EnumBuff buff, bool start, float delay) {
+    StartRoutine(ShowBuffEff(siteId, cardUid, buff, start, delay));
+}
+
+Routine CardEffect::ShowBuffEff(int siteId, int cardUid, EnumBuff buff, bool start, float delay) {
+    if (delay > kBuffWaitLeast) co_await Seconds(delay);
+    const BuffEffectRef* const timeline = ShowBuffTimeLine(buff, start);
+    if (siteId <= 0 || cardUid <= 0) co_return;
+    const Handle<PlayerTable> hand = PlayerTable::GetPlayerTabBySiteId(siteId);
+    const Handle<Card> card = hand ? hand->PeekCard(cardUid) : nullptr;
+    if (!card) co_return;
+    card->SetTopLayer(false, "Dialog", -8888);
+    card->DiscardDestory = true;
+    card->SetCardPlayAnimEndEvent(true);
+    card->DiscardSelf(false, false, timeline ? timeline->PlayCardDuration : 0, true, false,
+                      timeline ? timeline->PlayCardCure : std::nullopt, 0, buff);
+    hand->ArrangeCards(kBuffLayoutTime, false, false, nullptr, false);
+}
+
 void CardEffect::PreLoadEffs() {
     if (_preLoadEffFinish) return;
     for (const std::string& path : PreLoadEffPaths) {
@@ -379,6 +402,12 @@ void CardEffect::Describe(Class<CardEffect>& type) {
         .Method("SetDirectArrowRotation", &C::SetDirectArrowRotation)
         .Method("SetDirectArrowColor", &C::SetDirectArrowColor)
         .Method("ChooseWildCardColor", &C::ChooseWildCardColor)
+        .Method("ShowBuffTimeLine",
+                [](C& self, EnumBuff buff, bool start) {
+                    const BuffEffectRef* const played = self.ShowBuffTimeLine(buff, start);
+                    return played ? std::optional(*played) : std::nullopt;
+                })
+        .Method("PlayBuffEffect", &C::PlayBuffEffect)
         .Method("PreLoadEffs", &C::PreLoadEffs)
         .Method("UnloadPreLoadEffs", &C::UnloadPreLoadEffs)
         .Method("ClearAllEffect", &C::ClearAllEffect);

@@ -99,6 +99,10 @@ public:
     void ChooseWildCardColor();
     /// Plays the buff's start or end timeline; null, playing nothing, for a buff without one.
     const BuffEffectRef* ShowBuffTimeLine(EnumBuff buff, bool start);
+    /// Plays the buff's timeline after `delay`, and then, for a seat and a card, plays that card through the buff: it
+    /// flies to the pile, is destroyed when it lands, and reports "OnStateAnimEnd" (1).
+    void PlayBuffEffect(int siteId, int cardUid, EnumBuff buff, bool start, float delay);
+    kiln::Routine ShowBuffEff(int siteId, int cardUid, EnumBuff buff, bool start, float delay);
 
     /// Asks for the preloaded effects once, without waiting for them.
     void PreLoadEffs();

@@ -162,6 +162,11 @@ void CardTableMgr::DescribeEffects(Class<CardTableMgr>& type) {
         .Static("SetDirectArrowRotation", [](bool isClockwise) { EffectPlayer().SetDirectArrowRotation(isClockwise); })
         .Static("SetDirectArrowColor", [](int color) { EffectPlayer().SetDirectArrowColor(color); })
         .Static("ChooseWildCardColor", [] { EffectPlayer().ChooseWildCardColor(); })
+        .Static("PlayShowDevourEffect",
+                [](EnumBuff buff, bool start, int siteId, int cardUid, float delay) {
+                    EffectPlayer().PlayBuffEffect(siteId, cardUid, buff, start, delay);
+                },
+                {0, 0, 0.0f})
         .Static("ShowChooseColorTimeoutTip", &CardTableMgr::ShowChooseColorTimeoutTip)
         .Static("GoTeamDoFlyHand", &CardTableMgr::GoTeamDoFlyHand)
         .Static("ShutoutSetTitle", &CardTableMgr::ShutoutSetTitle)

@@ -343,8 +343,10 @@ void CardTableMgr::RecoverDiscard(int siteId, int playerIdx, int idx, int len, i
     rect.SetLocalScale(Vector3(1));
     rect.SetSizeDelta(card->NormalSize);
     rect.SetLocalEulerAngles({0, 0, idx % 2 == 0 ? kRecoveredTilt : -kRecoveredTilt});
-    // The devour buff's start timeline belongs to the table's effect player.
-    if (isTop && devourFlag) card->SetTopLayer(false, "Dialog", -8888);
+    if (isTop && devourFlag) {
+        card->SetTopLayer(false, "Dialog", -8888);
+        if (const Handle<CardEffect> effects = GetCardEffectIns()) effects->ShowBuffTimeLine(EnumBuff::Devour, true);
+    }
     GameStart = true;
 }
 

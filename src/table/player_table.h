@@ -2,6 +2,8 @@
 
 #include <deque>
 #include <map>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "platform/base/async/routine.h"
@@ -97,10 +99,30 @@ public:
     void Card2LatestSite(const kiln::Handle<Card>& card, int idx, int ct, float duration, bool isConfirmKeep,
                          MoveToTableType moveType, bool isLast, float offestY, bool forbidState);
 
-    // Playing.
+    // Playing, and discard-all. A play shown without a timeline reports its landing with "OnStateAnimEnd" (1), a
+    // discard-all its end with (3, reason).
+    /// Starts a hand card's flight to the pile before the play is confirmed; it stays in the hand.
+    void PrePlayCard(int cardUid, bool isFunctionCard, bool showLastCardEff);
+    void PlayCard(int cardUid, bool isFunctionCard, bool realDespawn, bool hasPrePlayed, bool showLastCardEff,
+                  bool showTimeLine);
+    /// 0 for a uid that is not in the hand.
+    float GetLastCardMoveOffsetTime(int cardUid, bool isFunctionCard) const;
     /// A card's flight to the pile has begun: it leaves the hand, and the pile takes it.
     void OnCardPlay(const kiln::Handle<Card>& card, bool realDespawn);
     void RemoveOnHnadCard(const kiln::Handle<Card>& card);
+    void FillDiscardAll(int cardUid);
+    void AddDiscard(const kiln::Handle<Card>& card);
+    /// Orders the collected cards, the last played one first, and runs discard-all; nothing while one runs.
+    void FillDiscardAllEnd(int reason);
+    /// The rise of discard-all, for the caller to start.
+    kiln::Routine DoDiscardAllMoveUp(std::vector<kiln::Handle<Card>> discardAllCardList, float moveTime, float interval,
+                                     float intervalDecrease, float intervalMin, bool isRandomIndex, float posY,
+                                     float targetScale, std::optional<kiln::Curve> curve, std::string endAnimTrigger,
+                                     bool reverseArrange);
+    /// The fall; a negative reason reports nothing.
+    kiln::Routine DoDiscardAllFall(std::vector<kiln::Handle<Card>> discardAllCardList, float moveTime, float interval,
+                                   float intervalDecrease, float intervalMin, bool lastPlayCardFloating, bool IsNumDis,
+                                   int reason);
 
     // Queries.
     kiln::Handle<Card> PeekCard(int cardUid) const;
@@ -283,6 +305,7 @@ private:
     void StartBuffAnim(const kiln::Handle<Card>& card, std::vector<EnumBuff> buffs, float delay, BuffAnimTyp animType,
                        bool isNewCard);
     static void DestroyAll(std::vector<kiln::Handle<Card>>& cards);
+    kiln::Routine DoDiscardAllTimeline(int reason);
     kiln::Routine WaitToSiteExpand(int curBatchCount, MoveToTableType moveType, float offestY, bool forbidState,
                                    int addReason, bool showDrawColorAnim);
     kiln::Routine ShowDrawColSucc(kiln::Handle<Card> card);

@@ -7,6 +7,7 @@
 #include "platform/device/settings.h"
 #include "platform/java/java_proxy.h"
 #include "sdk/android/zeph_android_sdk.h"
+#include "sdk/android/zeph_sdk_private_api.h"
 #include "sdk/facade/zeph_sdk_controller.h"
 #include "sdk/facade/zephsdk_api.h"
 #include "sdk/facade/zephsdk_wrap.h"

@@ -122,6 +122,12 @@ TEST_F(PassTest, UnderTheForbidPassedCardsAreDestroyedAndAMissingTimingEndsTheEn
         local asked = Asked()
         assert(asked:find('CrapRemoveAddCard:2:21') and asked:find('CrapRemoveAddCard:2:22'), asked)
     )");
+    content.FinishLoads();
+    EXPECT_EQ(Lua(R"(local director = window.transform:Find('Hosts/Boss'):GetComponent(PlayableDirector)
+                     return director.playableAsset.duration)")
+                  .As<float>(),
+              3)
+        << "the crab's timeline for a pass plays";
     StepSeconds(1);
     EXPECT_EQ(Reports(), "");
 

@@ -5,6 +5,8 @@
 #include "platform/scene/transform.h"
 #include "platform/scene/world.h"
 #include "platform/toolkit/events/event_system.h"
+#include "platform/toolkit/graphics/image.h"
+#include "support/pixels/pixels.h"
 #include "table/storm/storm_card.h"
 #include "table/storm/storm_card_mgr.h"
 #include "table/storm/storm_line.h"
@@ -417,6 +419,25 @@ TEST_F(StormTest, InstanceNeverMakesAManagerAndTheNextBoardClaimsTheSlotOnceTheO
     EXPECT_EQ(Lua("return CardTableMgr.CallLuaGameplayInterface('Other')"), true);
     EXPECT_EQ(Played(), "Other");
     Destroy(second);
+}
+
+TEST_F(StormCourseTest, TheBoardIsDrawnInTheCamerasWorldWithItsCardsStageLineAndTopCard) {
+    StartGame(110);
+    Lua(R"(Course({{111, 212, 313, 414, 115}, {216, 0, 317, 0, 118}, {419, 0, 6, 0, 2}, {110, 211, 312, 413, 114}},
+                  {'Stage 1', nil, 'Stage 2'}))");
+    Step();
+    for (int frame = 0; frame < 2000 && YOf(1) < 350; ++frame) Step();
+    Lua("storm:ChangeToPauseState(true)");
+    content.FinishLoads();
+    Step();
+    const kiln::test::Pixels picture = kiln::test::Pixels::OfScreen();
+    // The yellow face of the second card of the first row, and the red of the top card, where the camera puts them.
+    const Vector2 yellow = ScreenPointOf(CardOf(2).GetTransform());
+    EXPECT_THAT(picture.At(static_cast<int>(yellow.x), static_cast<int>(yellow.y) - 100),
+                kiln::test::IsColor(Color32{240, 196, 25, 255}));
+    const Vector2 top = ScreenPointOf(Manager().FirstCardFront->GetTransform());
+    EXPECT_THAT(picture.At(static_cast<int>(top.x), static_cast<int>(top.y) - 100),
+                kiln::test::IsColor(Color32{214, 48, 49, 255}));
 }
 
 }  // namespace

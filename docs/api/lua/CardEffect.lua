@@ -55,6 +55,13 @@ function CardEffect:PlayBossSkillEff(arg1) end
 
 ---@param arg1 integer
 ---@param arg2 integer
+---@param arg3 EnumBuff
+---@param arg4 boolean
+---@param arg5 number
+function CardEffect:PlayBuffEffect(arg1, arg2, arg3, arg4, arg5) end
+
+---@param arg1 integer
+---@param arg2 integer
 ---@param arg3 integer
 ---@param arg4 table
 function CardEffect:PlayChangeCardTypeEffect(arg1, arg2, arg3, arg4) end
@@ -141,6 +148,11 @@ function CardEffect:SetDirectArrowColor(arg1) end
 
 ---@param arg1 boolean
 function CardEffect:SetDirectArrowRotation(arg1) end
+
+---@param arg1 EnumBuff
+---@param arg2 boolean
+---@return BuffEffectRef?
+function CardEffect:ShowBuffTimeLine(arg1, arg2) end
 
 ---@param arg1 boolean
 function CardEffect:StopFinishTimeLine(arg1) end

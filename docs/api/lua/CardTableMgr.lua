@@ -407,6 +407,13 @@ function CardTableMgr.PlayPropAddCardEffect(arg1, arg2) end
 ---@param arg1 integer
 function CardTableMgr.PlayScoutCardEffectInst(arg1) end
 
+---@param arg1 EnumBuff
+---@param arg2 boolean
+---@param arg3? integer
+---@param arg4? integer
+---@param arg5? number
+function CardTableMgr.PlayShowDevourEffect(arg1, arg2, arg3, arg4, arg5) end
+
 ---@param arg1 integer
 function CardTableMgr.PreCreateCardInst(arg1) end
 

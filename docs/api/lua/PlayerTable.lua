@@ -45,6 +45,9 @@
 ---@field playerTabRect RectTransform
 PlayerTable = {}
 
+---@param arg1 Card
+function PlayerTable:AddDiscard(arg1) end
+
 ---@param arg1 integer
 ---@param arg2 string
 function PlayerTable:AddIceCreamStateByCardUID(arg1, arg2) end
@@ -149,6 +152,20 @@ function PlayerTable:DoCrapStealCardSkill(arg1, arg2) end
 
 function PlayerTable:DoCrapStealCardSkillEnd() end
 
+---@param arg1 Card[]
+---@param arg2 number
+---@param arg3 number
+---@param arg4 number
+---@param arg5 number
+---@param arg6 boolean
+---@param arg7 number
+---@param arg8 number
+---@param arg9? Curve
+---@param arg10 string
+---@param arg11 boolean
+---@return routine
+function PlayerTable:DoDiscardAllMoveUp(arg1, arg2, arg3, arg4, arg5, arg6, arg7, arg8, arg9, arg10, arg11) end
+
 ---@param arg1 integer
 ---@param arg2 Card[]
 ---@return routine
@@ -173,6 +190,12 @@ function PlayerTable:DoSeaGullSkill(arg1) end
 
 function PlayerTable:DoSeaGullSkillEnd() end
 
+---@param arg1 integer
+function PlayerTable:FillDiscardAll(arg1) end
+
+---@param arg1 integer
+function PlayerTable:FillDiscardAllEnd(arg1) end
+
 ---@param arg1 MoveToTableType
 ---@return CardBezierFlyCtrlData?
 function PlayerTable:GetBezierInfo(arg1) end
@@ -182,6 +205,11 @@ function PlayerTable:GetHandCard() end
 
 ---@return integer
 function PlayerTable:GetHandCardCt() end
+
+---@param arg1 integer
+---@param arg2 boolean
+---@return number
+function PlayerTable:GetLastCardMoveOffsetTime(arg1, arg2) end
 
 ---@return boolean
 function PlayerTable:GetSelectedState() end
@@ -232,7 +260,20 @@ function PlayerTable:PeekHungrySeagullCard() end
 function PlayerTable:PeekLuckyNumberCard() end
 
 ---@param arg1 integer
+---@param arg2 boolean
+---@param arg3 boolean
+---@param arg4 boolean
+---@param arg5 boolean
+---@param arg6 boolean
+function PlayerTable:PlayCard(arg1, arg2, arg3, arg4, arg5, arg6) end
+
+---@param arg1 integer
 function PlayerTable:PlayChangeScore(arg1) end
+
+---@param arg1 integer
+---@param arg2 boolean
+---@param arg3 boolean
+function PlayerTable:PrePlayCard(arg1, arg2, arg3) end
 
 ---@param arg1 Card[]
 function PlayerTable:PropCard2LatestSite(arg1) end

@@ -104,6 +104,10 @@ StatusDictionary ZephAndroidSDK::GetUserInfo() const {
     return User::FormatAndroidJavaObjUser(_zephSdkApiManager.Call<JavaObject>("getUserInfo")).ToDictionary(false);
 }
 
+void ZephAndroidSDK::InitWordFilter(Callback<void(int32_t, int32_t, const std::optional<std::string>&)> callback) {
+    _zephSdkApiManager.Call("initWordFilter", _gameMainActivity, proxy::OnWordFilterCallback(std::move(callback)));
+}
+
 void ZephAndroidSDK::LogSdkBI(const std::string& logType, const StatusDictionary& map,
                               const StatusDictionary& sdkInfo) const {
     const auto hasEntries = [](const StatusDictionary& table) { return table && !table.Entries().empty(); };

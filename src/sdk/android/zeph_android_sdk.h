@@ -58,6 +58,11 @@ public:
     /// The current user, without privacy info.
     StatusDictionary GetUserInfo() const;
 
+    /// Registers the word filter's taker of the word lists, which the SDK delivers on its threads: the full set first
+    /// (data and operation types 0), then the changes.
+    void InitWordFilter(
+        kiln::Callback<void(int32_t dataType, int32_t operationType, const std::optional<std::string>&)> callback);
+
     /// Sends an analytics event of the SDK's own at once: the fields of `map`, with `sdkInfo`, when it has any, nested
     /// under "add_zeph_sdk_info"; the JSON null literal when neither has any.
     void LogSdkBI(const std::string& logType, const StatusDictionary& map, const StatusDictionary& sdkInfo) const;

@@ -3,7 +3,6 @@
 #include "platform/base/ordered_map.h"
 #include "platform/device/crash_reporter.h"
 #include "platform/reflect/class.h"
-#include "sdk/android/zeph_android_sdk.h"
 #include "sdk/facade/zephsdk_api.h"
 
 namespace zib::sdk {
@@ -11,8 +10,8 @@ namespace {
 
 using namespace kiln;
 
-ZephAndroidSDK& Bridge() {
-    return ZephAndroidSDK::GetInstance();
+ZEPHSDKAPI& Api() {
+    return ZEPHSDKAPI::Instance();
 }
 
 }  // namespace
@@ -23,15 +22,15 @@ ZephSDKController& ZephSDKController::Instance() {
 }
 
 void ZephSDKController::InitGameMainHandler() {
-    Bridge().InitGameMainHandler();
+    Api().InitGameMainHandler();
 }
 
 Text ZephSDKController::GetAppsFlyerUID() {
-    return Bridge().Manager().Call<Text>("getAppsFlyerUID", Bridge().Activity());
+    return Api().GetAppsFlyerUID();
 }
 
 void ZephSDKController::AddBICommonParam(const Text& key, const Text& value) {
-    ZEPHSDKAPI::Instance().AddBICommonParam(key, value);
+    Api().AddBICommonParam(key, value);
 }
 
 void ZephSDKController::AddBICommonParamByLuaTable(const Table& luaTable) {
@@ -41,27 +40,27 @@ void ZephSDKController::AddBICommonParamByLuaTable(const Table& luaTable) {
             if (entry.key.IsText() && entry.value.IsText()) params[std::string(entry.key.Text())] = entry.value.Text();
         }
     }
-    ZEPHSDKAPI::Instance().AddBICommonParam(&params);
+    Api().AddBICommonParam(&params);
 }
 
 void ZephSDKController::LogGameBI(const std::string& logType, const Table& dict) {
-    ZEPHSDKAPI::Instance().LogGameBI(logType, dict);
+    Api().LogGameBI(logType, dict);
 }
 
 void ZephSDKController::CustomEventForBI(const std::string& eventName, const Text& jsonStr) {
-    ZEPHSDKAPI::Instance().LogGameJsonBI(eventName, jsonStr, false);
+    Api().LogGameJsonBI(eventName, jsonStr, false);
 }
 
 void ZephSDKController::CustomEventForAF(const Text& eventName, const Text& jsonStr) {
-    Bridge().Manager().Call("logEventToAppsFlyer", Bridge().Activity(), eventName, jsonStr);
+    Api().LogEventToAppsFlyer(eventName, jsonStr);
 }
 
 void ZephSDKController::CustomEventForFB(const Text& eventName, const Text& jsonStr) {
-    Bridge().Manager().Call("logEventToFb", eventName, jsonStr);
+    Api().LogEventToFb(eventName, jsonStr);
 }
 
 void ZephSDKController::CustomEventForFirebase(const Text& eventName, const Text& jsonStr) {
-    Bridge().Manager().Call("logEventToFirebase", Bridge().Activity(), eventName, jsonStr);
+    Api().LogEventToFirebase(eventName, jsonStr);
 }
 
 void ZephSDKController::CustomEventForAllPlatform(const std::string& eventName, const Text& jsonStr) {
@@ -72,8 +71,12 @@ void ZephSDKController::CustomEventForAllPlatform(const std::string& eventName, 
 }
 
 void ZephSDKController::SetFirebaseUserId(const Text& userId) {
-    Bridge().Manager().Call("setFirebaseUserId", Bridge().Activity(), userId);
+    Api().SetFirebaseUserId(userId);
     CrashReporter::Current()->SetUserId(userId.value_or(""));
+}
+
+void ZephSDKController::GoAppSystemSetting(const Text&) {
+    Api().GoAppSystemSetting();
 }
 
 void ZephSDKController::Describe(Class<ZephSDKController>& type) {

@@ -31,7 +31,7 @@ public:
     /// Also the crash reports' user.
     void SetFirebaseUserId(const Text& userId);
     /// Nothing on Android.
-    void GoAppSystemSetting(const Text& /*userId*/) {}
+    void GoAppSystemSetting(const Text& /*userId*/);
 };
 
 }  // namespace zib::sdk

@@ -1,26 +1,29 @@
 #include "sdk/facade/zephsdk_api.h"
 
-#include "platform/base/format.h"
+#include <charconv>
+
+#include "core/log/debugger.h"
 #include "platform/reflect/json.h"
-#include "sdk/android/android_class_name.h"
-#include "sdk/android/beans.h"
-#include "sdk/android/bridge_records.h"
-#include "sdk/android/proxies.h"
-#include "sdk/android/zeph_android_sdk.h"
-#include "sdk/common/zeph_debug.h"
+#include "sdk/android/android_class_utils.h"
 #include "sdk/common/zeph_sdk_dispatcher.h"
+#include "sdk/facade/sdk_calls.h"
+#include "sdk/filter/trie_filter.h"
+
+// Creation, start-up, the word filter, the account, payment and analytics. The other families are in
+// zephsdk_api_services.cpp.
 
 namespace zib::sdk {
 namespace {
 
 using namespace kiln;
-namespace Names = AndroidClassName;
+using namespace calls;
+using utils::AndroidClassUtils;
 
 constexpr char kPaymentParams[] = "com.hovarin.kvsdk.bean.PaymentParams";
+constexpr char kGuestIdCompatible[] = "com.hovarin.kvsdk.compatible.GuestIdCompatible";
 
-ZephAndroidSDK& Bridge() {
-    return ZephAndroidSDK::GetInstance();
-}
+/// What saved-games operations answer on Android, where the SDK has none.
+constexpr int32_t kSaveGamesFail = static_cast<int32_t>(ErrorCode::ErrorSaveGamesFail);
 
 /// The analytics event's body as the SDK takes it: the empty text for no fields at all.
 std::string BodyOf(const Table& data) {
@@ -31,14 +34,8 @@ std::string BodyOf(const Table& data) {
 void Queue(std::string method, std::string logType, std::string json, bool forceUpload) {
     Bridge().GetAsyncThreadTask().AsyncRun(
         [method = std::move(method), logType = std::move(logType), json = std::move(json),
-         forceUpload](const utils::Dictionary*) { Bridge().Manager().Call(method, logType, json, forceUpload); },
+         forceUpload](const utils::Dictionary*) { Sdk(method, logType, json, forceUpload); },
         nullptr);
-}
-
-AndroidPermission PermissionOf(ZephPermission permission) {
-    std::optional<AndroidPermission> bean = AndroidPermission::GetPermissionBean(permission);
-    if (!bean) throw ArgumentError("{0} is not a permission of the SDK", static_cast<int32_t>(permission));
-    return *std::move(bean);
 }
 
 }  // namespace
@@ -52,22 +49,128 @@ ZEPHSDKAPI& ZEPHSDKAPI::Instance() {
     return *instance;
 }
 
+// Start-up and housekeeping.
+
 void ZEPHSDKAPI::InitZephSdk(const Text& gameId, const Text& gameKey, StatusAction action) {
-    Bridge().Manager().Call("init", Bridge().Activity(), gameId, gameKey, proxy::SdkInitCallback(std::move(action)));
+    Sdk("init", Activity(), gameId, gameKey, proxy::SdkInitCallback(std::move(action)));
 }
 
 void ZEPHSDKAPI::IsZephSdkDebug(bool debug) {
-    Bridge().Manager().Call("setDebugMode", debug);
+    Sdk("setDebugMode", debug);
+}
+
+void ZEPHSDKAPI::EnableLog(bool flag) {
+    Sdk("setLogEnable", flag);
+}
+
+void ZEPHSDKAPI::ExitSdk() {
+    Sdk("exitSdk");
+}
+
+void ZEPHSDKAPI::InitGameMainHandler() {
+    Bridge().InitGameMainHandler();
 }
 
 void ZEPHSDKAPI::OnKilnApplicationQuit() {
-    Bridge().OnKilnApplicationQuit();
+    if (ZephAndroidSDK* const bridge = ZephAndroidSDK::Existing()) bridge->OnKilnApplicationQuit();
+    if (TrieFilter* const filter = TrieFilter::Existing()) filter->Abort();
 }
+
+// The word filter.
+
+void ZEPHSDKAPI::InitWordFilter(Action action) {
+    TrieFilter::GetInstance().InitWordFilter(std::move(action));
+}
+
+bool ZEPHSDKAPI::ReviewContent(const Text& content) {
+    return TrieFilter::GetInstance().SearchWord(content);
+}
+
+std::string ZEPHSDKAPI::ReviewAndReplaceContent(const Text& content) {
+    return TrieFilter::GetInstance().ReplaceWord(content, u'*');
+}
+
+void ZEPHSDKAPI::DestroyWordFilter() {
+    TrieFilter::GetInstance().DestroyWordFilter();
+}
+
+// The account.
+
+void ZEPHSDKAPI::Login(StatusAction action) {
+    Sdk("login", proxy::SdkLoginCallback(std::move(action)));
+}
+
+void ZEPHSDKAPI::Login(LoginChannel channel, StatusAction action) {
+    const int32_t id = static_cast<int32_t>(channel);
+    Sdk("login", AndroidClassUtils::GetChannelType(id), proxy::SdkLoginCallback(std::move(action), id));
+}
+
+void ZEPHSDKAPI::ThirdLocalLoginWithChannel(LoginChannel channel, StatusAction action) {
+    Sdk("loginChannelWithNoAuth", AndroidClassUtils::GetChannelType(static_cast<int32_t>(channel)),
+        proxy::OnLoginChannelCallback(std::move(action)));
+}
+
+void ZEPHSDKAPI::SetLogoutCallback(StatusAction action) {
+    Sdk("setLogoutCallback", proxy::SdkLogoutCallback(std::move(action)));
+}
+
+void ZEPHSDKAPI::SetSwitchAccountCallback(LoginChannelAction action) {
+    Sdk("setOnSwitchAccountListener", proxy::OnSwitchAccountListener(std::move(action)));
+}
+
+void ZEPHSDKAPI::SetLinkListener(StatusAction action) {
+    Sdk("setLinkChannelListener", proxy::OnLinkChannelListener(std::move(action)));
+}
+
+void ZEPHSDKAPI::SetLoginChannelAuthCancelListener(StatusAction action) {
+    Sdk("setLoginChannelAuthCancelListener", proxy::OnLoginChannelAuthCancelListener(std::move(action)));
+}
+
+void ZEPHSDKAPI::RemoveLoginView() {
+    Sdk("closeLoginView");
+}
+
+void ZEPHSDKAPI::SetAndroidOnCreateGuestIdListener(GuestIdAction action) {
+    JavaClass(kGuestIdCompatible)
+        .CallStatic("setOnCreateGuestIdListener", proxy::OnCreateGuestIdListener(std::move(action)));
+}
+
+LoginChannel ZEPHSDKAPI::GetLastLoginSuccessChannel() {
+    return static_cast<LoginChannel>(Sdk<int32_t>("getLastLoginChannelId"));
+}
+
+void ZEPHSDKAPI::CreateTransferCode(JsonAction action) {
+    Sdk("createTransferCode", proxy::OnCreateTransferCodeCallback(std::move(action)));
+}
+
+void ZEPHSDKAPI::LoginWithTransferCode(const Text& transferCode, StatusAction action) {
+    // A failure names channel 0.
+    Sdk("loginWithTransferCode", transferCode, proxy::SdkLoginCallback(std::move(action), 0));
+}
+
+void ZEPHSDKAPI::SetTransferAccountListener(JsonAction action) {
+    Sdk("setTransferAccountListener", proxy::OnTransferAccountListener(std::move(action)));
+}
+
+void ZEPHSDKAPI::SaveGamesData(const Text&, const IntAction& action) {
+    if (action) action(kSaveGamesFail);
+}
+
+void ZEPHSDKAPI::LoadGamesData(const GamesDataAction& action) {
+    Debugger::Log("LoadGamesData, android not support in v1.19.3");
+    if (action) action(kSaveGamesFail, "");
+}
+
+// Payment.
 
 void ZEPHSDKAPI::SetPaymentListener(StatusAction action) {
     ZephAndroidSDK& bridge = Bridge();
     bridge._payAction.Set(action);
-    bridge.Manager().Call("setRestoreOrderCallback", proxy::SdkPaymentCallback(std::move(action), true, Text()));
+    Sdk("setRestoreOrderCallback", proxy::SdkPaymentCallback(std::move(action), true, Text()));
+}
+
+void ZEPHSDKAPI::Pay(const Text& goodsId, const Text& serverId, const Text& extInfo) {
+    Pay(goodsId, serverId, extInfo, "");
 }
 
 void ZEPHSDKAPI::Pay(const Text& goodsId, const Text& serverId, const Text& extInfo, const Text& gameProductId) {
@@ -78,13 +181,32 @@ void ZEPHSDKAPI::Pay(const Text& goodsId, const Text& serverId, const Text& extI
     builder.Call<JavaObject>("setServerId", serverId);
     builder.Call<JavaObject>("setGameProductId", gameProductId.value_or(""));
     const JavaObject params = builder.Call<JavaObject>("build");
-    ZephAndroidSDK& bridge = Bridge();
-    bridge.Manager().Call("pay", params, proxy::SdkPaymentCallback(bridge._payAction.Get(), false, extInfo));
+    Sdk("pay", params, proxy::SdkPaymentCallback(Bridge()._payAction.Get(), false, extInfo));
 }
 
 void ZEPHSDKAPI::RestoreOrder() {
-    Bridge().Manager().Call("checkAndRestoreUnfinishedOrder");
+    Sdk("checkAndRestoreUnfinishedOrder");
 }
+
+void ZEPHSDKAPI::FetchLastOrderInfo(const Text& goodsId, StatusAction action) {
+    const std::string_view text = goodsId ? std::string_view(*goodsId) : std::string_view();
+    int32_t id = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), id);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size()) {
+        throw ArgumentError("the goods id \"{0}\" is not a decimal 32-bit integer", goodsId.value_or("nil"));
+    }
+    Sdk("queryLastOrder", id, proxy::OnQueryLastOrderCallback(std::move(action), id));
+}
+
+void ZEPHSDKAPI::SetAllowSellState(int32_t allowSellState, JsonAction action) {
+    Sdk("setAllowSellState", allowSellState, proxy::OnSetAllowSellStateCallback(std::move(action)));
+}
+
+void ZEPHSDKAPI::GetAllowSellState(JsonAction action) {
+    Sdk("getAllowSellState", proxy::OnGetAllowSellStateCallback(std::move(action)));
+}
+
+// Analytics.
 
 void ZEPHSDKAPI::LogGameBI(const std::string& logType, const Table& data, bool forceUpload) {
     Queue("logGameBIOld", logType, BodyOf(data), forceUpload);
@@ -95,111 +217,62 @@ void ZEPHSDKAPI::LogGameJsonBI(const std::string& logType, const Text& jsonStr, 
 }
 
 void ZEPHSDKAPI::LogGameBISnyc(const std::string& logType, const Table& data) {
-    Bridge().Manager().Call("logGameBIOld", logType, BodyOf(data), false);
-}
-
-void ZEPHSDKAPI::LogSdkBI(const std::string& logType, const Table& data, const Table& sdkInfo) {
-    const bool hasData = data && !data.Entries().empty();
-    const bool hasInfo = sdkInfo && !sdkInfo.Entries().empty();
-    Table merged;
-    if (hasData) {
-        merged = Table::NewMap();
-        for (const TableEntry& entry : data.Entries()) merged.Set(entry.key, entry.value);
-    }
-    if (hasInfo) {
-        if (!merged) merged = Table::NewMap();
-        merged.Set("add_zeph_sdk_info", sdkInfo);
-    }
-    const std::string json = merged ? ToJson(Value(merged)) : "null";
-    ZephDebug::Log("JSON = " + json);
-    Bridge().Manager().Call("logSdkBI", logType, json, false);
+    Sdk("logGameBIOld", logType, BodyOf(data), false);
 }
 
 void ZEPHSDKAPI::AddBICommonParam(const Text& key, const Text& value) {
-    Bridge().Manager().Call("addBICommonParam", key, value);
+    Sdk("addBICommonParam", key, value);
 }
 
 void ZEPHSDKAPI::AddBICommonParam(const OrderedMap<std::string, std::string>* param) {
     if (!param) return;
     const JavaObject map = JavaClass("java.util.HashMap").New();
     for (const auto& [key, value] : *param) map.Call<JavaObject>("put", key, value);
-    Bridge().Manager().Call("addBICommonParam", map);
+    Sdk("addBICommonParam", map);
+}
+
+void ZEPHSDKAPI::LogEventToFb(const Text& eventName, const Text& paramJsonStr) {
+    Sdk("logEventToFb", eventName, paramJsonStr);
+}
+
+void ZEPHSDKAPI::SetFbAutoLogAppEventsEnabled(bool enable) {
+    Sdk("setFbAutoLogAppEventsEnabled", enable);
+}
+
+void ZEPHSDKAPI::SetFbAdvertiserIdCollectionEnabled(bool enable) {
+    Sdk("setFbAdvertiserIDCollectionEnabled", enable);
+}
+
+void ZEPHSDKAPI::InitAppsFlyer() {
+    Sdk("initAppsFlyer", Activity());
 }
 
 void ZEPHSDKAPI::InitAppsFlyer(const Text& devKey, const Text&) {
-    // The app id only means something to the iOS SDK.
-    Bridge().Manager().Call("initAppsFlyer", Bridge().Activity(), devKey);
+    Sdk("initAppsFlyer", Activity(), devKey);
 }
 
-void ZEPHSDKAPI::OpenSchemeUrl(const Text& url, const BoolAction& action) {
-    const bool opened = Bridge().Manager().Call<bool>("openSchemeUrl", Bridge().Activity(), url);
-    if (action) action(opened);
+void ZEPHSDKAPI::LogEventToAppsFlyer(const Text& eventStr, const Text& paramJsonStr) {
+    Sdk("logEventToAppsFlyer", Activity(), eventStr, paramJsonStr);
 }
 
-void ZEPHSDKAPI::UploadFile(const std::string& fileData, int32_t fileType, JsonAction action) {
-    Bridge().Manager().Call("uploadFile", JavaBytes{fileData}, ZephCommonTool::GetFileContentType(fileType),
-                            ZephCommonTool::GetFilePattern(fileType), proxy::OnUploadFileCallback(std::move(action)));
+Text ZEPHSDKAPI::GetAppsFlyerUID() {
+    return Sdk<Text>("getAppsFlyerUID", Activity());
 }
 
-void ZEPHSDKAPI::GetAgeInfoAndAdMobLawRegion(const StatusAction& action) {
-    ZephAndroidSDK& bridge = Bridge();
-    CheckAgeGateResult result;
-    result.AgeGateInfo = AgeGateItem::FromJava(bridge.Manager().Call<JavaObject>("getUserAgeInfo"));
-    result.AdMobLawRegion = CheckAgeGateResult::AdMobLawRegionOf(bridge.GetLawRegion());
-    ZephDebug::Log(
-        Format("ageRating = {0}, type = {1}", result.AgeGateInfo.AgeRating.value_or(""), result.AgeGateInfo.AgeType));
-    if (action) action(result.ToDic());
+void ZEPHSDKAPI::SetAppsFlyerCustomerUserId(const Text& userId) {
+    Sdk("setAppsFlyerCustomerUserId", userId);
 }
 
-int64_t ZEPHSDKAPI::GetNetworkFlowBytes(ZephFlowInfo::FlowScope scope, ZephFlowInfo::FlowType type) {
-    using Scope = ZephFlowInfo::FlowScope;
-    using Type = ZephFlowInfo::FlowType;
-    const bool receive = type == Type::Receive;
-    if (!receive && type != Type::Transmit) return 0;
-    const char* method = nullptr;
-    if (scope == Scope::Total) method = receive ? "getTotalReceiveBytes" : "getTotalTransmitBytes";
-    if (scope == Scope::CurrentApp) method = receive ? "getCurrentAppReceiveBytes" : "getCurrentAppTransmitBytes";
-    return method ? Bridge().TrafficStats().CallStatic<int64_t>(method) : 0;
+void ZEPHSDKAPI::LogEventToFirebase(const Text& eventStr, const Text& paramJsonStr) {
+    Sdk("logEventToFirebase", Activity(), eventStr, paramJsonStr);
 }
 
-void ZEPHSDKAPI::InitWordFilter(Callback<void(int32_t, int32_t, const Text&)> action) {
-    Bridge().Manager().Call("initWordFilter", Bridge().Activity(), proxy::OnWordFilterCallback(std::move(action)));
+void ZEPHSDKAPI::SetFirebaseUserProperty(const Text& userProperty, const Text& value) {
+    Sdk("setFirebaseUserProperty", Activity(), userProperty, value);
 }
 
-int32_t ZEPHSDKAPI::CheckPermissionStatus(ZephPermission permission) {
-    ZephAndroidSDK& bridge = Bridge();
-    const std::optional<AndroidPermission> bean = AndroidPermission::GetPermissionBean(permission);
-    if (bean && bean->IsSystemSettingPermission()) {
-        bridge.InitSystemSettingTools();
-        const bool granted =
-            bridge.SystemSettingTools()->CallStatic<bool>("hasPermissionGrant", bridge.Activity(), bean->PermissionStr);
-        return granted ? ZephPermissionStatus::PermissionGranted : ZephPermissionStatus::PermissionDenied;
-    }
-    bridge.InitPermissionManager();
-    if (!bean) return ZephPermissionStatus::PermissionGranted;
-    return bridge.PermissionManager().Call<int32_t>("checkPermissionStatus", bridge.Activity(), bean->PermissionStr);
-}
-
-void ZEPHSDKAPI::RequestPermission(ZephPermission permission, BoolAction action) {
-    const AndroidPermission bean = PermissionOf(permission);
-    ZephAndroidSDK& bridge = Bridge();
-    bridge.InitPermissionManager();
-    bridge.PermissionManager().Call("requestPermissions", bridge.Activity(), bean.RequestCode,
-                                    std::vector<std::string>{bean.PermissionStr},
-                                    proxy::OnRequestPermissionCallback(std::move(action)));
-}
-
-void ZEPHSDKAPI::SetLanguage(SDKLanguage language) {
-    const JavaObject java = JavaClass(Names::GameLanguage).CallStatic<JavaObject>("getLanguage", language);
-    Bridge().Manager().Call("setLanguage", Bridge().Activity(), java);
-}
-
-bool ZEPHSDKAPI::IsAndroidHapticFeedbackSupport(AndroidHapticFeedbackType type) {
-    return Bridge().Manager().Call<bool>("isHapticSupport", type);
-}
-
-void ZEPHSDKAPI::AndroidHapticFeedback(AndroidHapticFeedbackType type) {
-    Bridge().Manager().Call<bool>("hapticFeedback", Bridge().Activity(), type);
+void ZEPHSDKAPI::SetFirebaseUserId(const Text& userId) {
+    Sdk("setFirebaseUserId", Activity(), userId);
 }
 
 }  // namespace zib::sdk

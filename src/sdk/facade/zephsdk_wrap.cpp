@@ -1,7 +1,6 @@
 #include "sdk/facade/zephsdk_wrap.h"
 
 #include <array>
-#include <charconv>
 
 #include "core/config/game_util.h"
 #include "core/log/debugger.h"
@@ -9,9 +8,6 @@
 #include "platform/base/thread.h"
 #include "platform/device/settings.h"
 #include "platform/reflect/class.h"
-#include "sdk/android/android_class_utils.h"
-#include "sdk/android/proxies.h"
-#include "sdk/android/zeph_android_sdk.h"
 #include "sdk/common/log_mask.h"
 #include "sdk/common/zeph_sdk_dispatcher.h"
 #include "sdk/facade/event_text.h"
@@ -28,7 +24,6 @@ using ZEPHSDKConst = ZEPHSDKWrap::ZEPHSDKConst;
 namespace {
 
 using namespace kiln;
-using utils::AndroidClassUtils;
 using Key = ZEPHSDKConst;
 
 // The attribution SDK's keys belong to each build.
@@ -37,9 +32,6 @@ const Setting<std::string> kAppsFlyerAppId("sdk.appsFlyerAppId");
 
 constexpr std::string_view kPreviewGameIdPrefix = "20000";
 
-ZephAndroidSDK& Bridge() {
-    return ZephAndroidSDK::GetInstance();
-}
 ZEPHSDKAPI& Api() {
     return ZEPHSDKAPI::Instance();
 }
@@ -50,16 +42,6 @@ StatusAction LoginHandler() {
         if (result["success"].As<bool>()) ZEPHSDKWrap::Instance().RestoreOrder();
         ZEPHSDKWrap::Instance().ZEPHSDKEvent(Key::LoginDone, event::Dictionary(result));
     };
-}
-
-int32_t ParseGoodsId(const Text& goodsId) {
-    const std::string_view text = goodsId ? std::string_view(*goodsId) : std::string_view();
-    int32_t number = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-    if (text.empty() || error != std::errc() || end != text.data() + text.size()) {
-        throw ArgumentError("the goods id \"{0}\" is not a decimal 32-bit integer", goodsId.value_or("nil"));
-    }
-    return number;
 }
 
 SDKLanguage LanguageOf(const Text& code) {
@@ -113,24 +95,18 @@ void ZEPHSDKWrap::RaiseOnMainThread(const std::string& eventKey, const Text& raw
 }
 
 void ZEPHSDKWrap::AttachListener() {
-    const JavaObject& manager = Bridge().Manager();
-    manager.Call("setDeepLinkListener",
-                 proxy::OnDeepLinkListener(event::Raise<event::Dictionary>(Key::DeepLinkCallback)));
-    manager.Call("setLogoutCallback", proxy::SdkLogoutCallback(event::Raise<event::Dictionary>(Key::LogoutDone)));
-    Api().SetPaymentListener(event::Raise<event::Dictionary>(Key::OnPayment));
-    // The web payment's listener means nothing on Android.
-    manager.Call("setLinkChannelListener",
-                 proxy::OnLinkChannelListener(event::Raise<event::Dictionary>(Key::LinkChannelDone)));
-    manager.Call("setOnSwitchAccountListener",
-                 proxy::OnSwitchAccountListener(event::Raise<event::ChannelNumber>(Key::SwitchAccount)));
-    Bridge()._jsBridgeCallAction.Set(event::Raise<event::Raw>(Key::WebJsCallBack));
-    manager.Call("setZephWebJsBridgeCallListener",
-                 proxy::OnZephWebJsBridgeCallListener(event::Raise<event::Raw>(Key::ZephWebJsCallBack)));
+    ZEPHSDKAPI& api = Api();
+    api.SetDeepLinkListener(event::Raise<event::Dictionary>(Key::DeepLinkCallback));
+    api.SetLogoutCallback(event::Raise<event::Dictionary>(Key::LogoutDone));
+    api.SetPaymentListener(event::Raise<event::Dictionary>(Key::OnPayment));
+    api.SetWebPayListener(event::Raise<event::Raw>(Key::OnIosWebPayment));
+    api.SetLinkListener(event::Raise<event::Dictionary>(Key::LinkChannelDone));
+    api.SetSwitchAccountCallback(event::Raise<event::ChannelNumber>(Key::SwitchAccount));
+    api.SetWebJsCallListener(event::Raise<event::Raw>(Key::WebJsCallBack));
+    api.SetZephWebJSCallListener(event::Raise<event::Raw>(Key::ZephWebJsCallBack));
     ZEPHPushSdk::Script::ZephPushSdk::Instance().SetReceivePushListener(PushReceiveHandler());
-    manager.Call("setOnShowPrivacyViewListener",
-                 proxy::OnShowPrivacyViewListener(event::RaiseWith(Key::OnPrivacyShow, std::nullopt)));
-    manager.Call("setOnCheckAgeGateListener",
-                 proxy::OnCheckAgeGateListener(event::Raise<event::Dictionary>(Key::OnCheckAgeGate)));
+    api.SetOnShowPrivacyViewListener(event::RaiseWith(Key::OnPrivacyShow, std::nullopt));
+    api.SetCheckAgeGateListener(event::Raise<event::Dictionary>(Key::OnCheckAgeGate));
 }
 
 void ZEPHSDKWrap::InitSDK(const Text& gameId, const Text& gameKey, const Text&) {
@@ -142,19 +118,16 @@ void ZEPHSDKWrap::InitSDK(const Text& gameId, const Text& gameKey, const Text&) 
 }
 
 void ZEPHSDKWrap::InitAppsFlyer() {
-    // The attribution SDK's wait for the tracking authorisation only means something on iOS.
+    Api().SetAppsFlyerWaitForATTUserAuthorization(60);
     Api().InitAppsFlyer(kAppsFlyerDevKey.Get(), kAppsFlyerAppId.Get());
 }
 
 void ZEPHSDKWrap::LoginWithChannel(LoginChannel channel) {
-    const int32_t id = static_cast<int32_t>(channel);
-    Bridge().Manager().Call("login", AndroidClassUtils::GetChannelType(id),
-                            proxy::SdkLoginCallback(LoginHandler(), id));
+    Api().Login(channel, LoginHandler());
 }
 
 void ZEPHSDKWrap::ThirdLoginWithChannel(LoginChannel channel) {
-    Bridge().Manager().Call("loginChannelWithNoAuth", AndroidClassUtils::GetChannelType(static_cast<int32_t>(channel)),
-                            proxy::OnLoginChannelCallback(LoginHandler()));
+    Api().ThirdLocalLoginWithChannel(channel, LoginHandler());
 }
 
 void ZEPHSDKWrap::Pay(const Text& goodsId, const Text& serverId, const Text& extInfo, const Text& gameProductId) {
@@ -167,10 +140,7 @@ void ZEPHSDKWrap::RestoreOrder() {
 }
 
 void ZEPHSDKWrap::FetchLastOrderInfo(const Text& goodsId) {
-    const int32_t id = ParseGoodsId(goodsId);
-    Bridge().Manager().Call(
-        "queryLastOrder", id,
-        proxy::OnQueryLastOrderCallback(event::Raise<event::Dictionary>(Key::FetchLastOrderInfo), id));
+    Api().FetchLastOrderInfo(goodsId, event::Raise<event::Dictionary>(Key::FetchLastOrderInfo));
 }
 
 void ZEPHSDKWrap::CreateDeepLinkUrl(const Text& extrInfo, const Text& title, const Text& desc, int32_t templateId,
@@ -180,21 +150,15 @@ void ZEPHSDKWrap::CreateDeepLinkUrl(const Text& extrInfo, const Text& title, con
     param.Desc = desc;
     param.TemplateID = templateId;
     param.ShareImage = shareImg;
-    Bridge().Manager().Call(
-        "createDeepLinkUrlV2", extrInfo, AndroidClassUtils::GetAndroidDeepLinkPageParam(&param),
-        proxy::OnCreateDeepLinkUrlCallback(event::Raise<event::Dictionary>(Key::DeepLinkCreateDone)));
+    Api().CreateDeepLinkUrl(extrInfo, param, event::Raise<event::Dictionary>(Key::DeepLinkCreateDone));
 }
 
 void ZEPHSDKWrap::ShareLinkToMessenger(const Text& url) {
-    ZephAndroidSDK& bridge = Bridge();
-    bridge.ShareActions().ShareLinkToMessengerAction.Set(event::Raise<event::Integer>(Key::ShareLinkToMessenger));
-    bridge.Manager().Call("setFacebookShareListener", bridge.ShareListener());
-    bridge.Manager().Call("shareLinkToFbMessenger", bridge.Activity(), url);
+    Api().ShareLinkToMessenger(url, event::Raise<event::Integer>(Key::ShareLinkToMessenger));
 }
 
 void ZEPHSDKWrap::OpenApp(const Text& apkName, const Text& extraData) {
-    const bool opened = Bridge().Manager().Call<bool>("openApp", Bridge().Activity(), apkName, extraData);
-    ZEPHSDKEvent(Key::OpenApp, event::Boolean(opened));
+    Api().OpenApp(apkName, extraData, [this](bool opened) { ZEPHSDKEvent(Key::OpenApp, event::Boolean(opened)); });
 }
 
 void ZEPHSDKWrap::OpenSchemeUrl(const Text& url, const Function& action) {
@@ -209,13 +173,7 @@ void ZEPHSDKWrap::OpenWebview(const Text& url, bool enableForward, bool enableGo
     param.enableRefresh = enableRefresh;
     param.showToolBar = showToolBar;
     param.disableAndroidBackKeyEvent = disableAndroidBackKey;
-    ZephAndroidSDK& bridge = Bridge();
-    // The page's script channel of this moment; pages opened later get the one set then.
-    const auto pageCall = bridge._jsBridgeCallAction.Get();
-    JsonAction onPageCall;
-    if (pageCall) onPageCall = [pageCall](const std::string& json) { pageCall(json); };
-    bridge.Manager().Call("openWeb", bridge.Activity(), url, AndroidClassUtils::GetAndroidWebOptions(param),
-                          proxy::OnOpenWebListener(event::RaiseWith(Key::WebViewClose, ""), std::move(onPageCall)));
+    Api().OpenWebview(param, url, event::RaiseWith(Key::WebViewClose, ""));
 }
 
 void ZEPHSDKWrap::OpenZephWebview(const Text& urlStr, bool showRefresh, bool showShare, bool showBack,
@@ -226,11 +184,7 @@ void ZEPHSDKWrap::OpenZephWebview(const Text& urlStr, bool showRefresh, bool sho
     param.showBack = showBack;
     param.appendPlatform = appendPlatform;
     param.enableWebCache = enableWebCache;
-    ZephAndroidSDK& bridge = Bridge();
-    bridge.Manager().Call("openZephWeb", bridge.Activity(),
-                          AndroidClassUtils::GetZephUrl(urlStr, param.enableWebCache, param.appendPlatform),
-                          AndroidClassUtils::GetZephWebOptions(param),
-                          proxy::OnWebCloseCallback(event::RaiseWith(Key::ZephWebViewClose, "")));
+    Api().OpenZephWebview(urlStr, param, event::RaiseWith(Key::ZephWebViewClose, ""));
 }
 
 void ZEPHSDKWrap::UpdateAiHelpUserInfo(const Text& userId, const Text& userName, const Text& serverId) {
@@ -243,7 +197,7 @@ void ZEPHSDKWrap::UpdateAiHelpUserInfo(const Text& userId, const Text& userName,
     info.CustomData.emplace();
     (*info.CustomData)["key1"] = Value("vaule_1");
     (*info.CustomData)["key2"] = Value("value_2");
-    Bridge().Manager().Call("updateAIHelpUserInfo", AndroidClassUtils::GetAiHelpUserInfo(info));
+    Api().UpdateAiHelpUserInfo(info);
 }
 
 AiHelpConversationParam& ZEPHSDKWrap::ConversationParam(const Text& welcomeText, const Text& storyNode,
@@ -260,45 +214,44 @@ AiHelpConversationParam& ZEPHSDKWrap::ConversationParam(const Text& welcomeText,
 void ZEPHSDKWrap::ShowConversation(const Text& welcomeText, const Text& storyNode, bool isBotSupport,
                                    bool showConversationInBotPage) {
     const auto& param = ConversationParam(welcomeText, storyNode, isBotSupport, showConversationInBotPage);
-    Bridge().Manager().Call("showConversation", AndroidClassUtils::GetAiHelpConversationParam(param));
+    Api().ShowConversation(param);
 }
 
 void ZEPHSDKWrap::ShowAllFaqSections(const Text& welcomeText, const Text& storyNode, bool isBotSupport,
                                      bool showConversationInBotPage, int32_t moment) {
     const auto& param = ConversationParam(welcomeText, storyNode, isBotSupport, showConversationInBotPage);
-    Bridge().Manager().Call("showAllFAQSections", moment, AndroidClassUtils::GetAiHelpConversationParam(param));
+    Api().ShowAllFaqSections(moment, param);
 }
 
 void ZEPHSDKWrap::ShowFaqSection(const Text& key, const Text& welcomeText, const Text& storyNode, bool isBotSupport,
                                  bool showConversationInBotPage, int32_t moment) {
     const auto& param = ConversationParam(welcomeText, storyNode, isBotSupport, showConversationInBotPage);
-    Bridge().Manager().Call("showFAQSection", key, moment, AndroidClassUtils::GetAiHelpConversationParam(param));
+    Api().ShowFaqSection(key, moment, param);
 }
 
 void ZEPHSDKWrap::ShowSingleFaq(const Text& key, const Text& welcomeText, const Text& storyNode, bool isBotSupport,
                                 bool showConversationInBotPage, int32_t moment) {
     const auto& param = ConversationParam(welcomeText, storyNode, isBotSupport, showConversationInBotPage);
-    Bridge().Manager().Call("showSingleFAQ", key, moment, AndroidClassUtils::GetAiHelpConversationParam(param));
+    Api().ShowSingleFaq(key, moment, param);
 }
 
 void ZEPHSDKWrap::OpenAiHelpPush() {
     Debugger::Log("OpenAiHelpPush");
-    Bridge().Manager().Call("initAIHelpPushNotification");
+    Api().OpenAiHelpPush();
 }
 
 void ZEPHSDKWrap::SetAiHelpPushMessageListener() {
-    Bridge().Manager().Call("setOnReceiveAIHelpPushListener", proxy::OnReceiveAIHelpPushListener([](const Text& text) {
-                                Debugger::Log("AIHelp Push Message ：" + text.value_or(""));
-                                Instance().ZEPHSDKEvent(Key::AiHelpPushMessage, text);
-                            }));
+    Api().SetAiHelpPushMessageListener([](const Text& text) {
+        Debugger::Log("AIHelp Push Message ：" + text.value_or(""));
+        Instance().ZEPHSDKEvent(Key::AiHelpPushMessage, text);
+    });
 }
 
 void ZEPHSDKWrap::SetAiHelpUnreadMessageCountPollingListener() {
-    Bridge().Manager().Call("setAIHelpUnreadMessageCountListener",
-                            proxy::OnAIHelpUnreadMessageCountPollingListener([](int32_t count) {
-                                Debugger::LogFormat("AIHelp Unread Message ：{0}", count);
-                                Instance().ZEPHSDKEvent(Key::AiHelpUnreadMessageCountPolling, event::Integer(count));
-                            }));
+    Api().SetAiHelpUnreadMessageCountPollingListener([](int32_t count) {
+        Debugger::LogFormat("AIHelp Unread Message ：{0}", count);
+        Instance().ZEPHSDKEvent(Key::AiHelpUnreadMessageCountPolling, event::Integer(count));
+    });
 }
 
 void ZEPHSDKWrap::GetAgeInfoAndAdMobLawRegion() {

@@ -1,11 +1,12 @@
 #include "sdk/filter/trie_filter.h"
 
 #include <algorithm>
+#include <atomic>
 
 #include "core/log/debugger.h"
 #include "platform/base/strings.h"
+#include "platform/reflect/class.h"
 #include "platform/reflect/json.h"
-#include "sdk/android/proxies.h"
 #include "sdk/android/zeph_android_sdk.h"
 #include "sdk/android/zeph_sdk_private_api.h"
 
@@ -13,6 +14,8 @@ namespace zib::sdk {
 namespace {
 
 using namespace kiln;
+
+std::atomic<TrieFilter*> g_Filter = nullptr;
 
 constexpr char16_t kFirstFullWidth = u'\uFF01';
 constexpr char16_t kLastFullWidth = u'\uFF5E';
@@ -74,8 +77,16 @@ std::unordered_map<char16_t, char16_t> ParseSwapChars(std::u16string_view text) 
 
 TrieFilter& TrieFilter::GetInstance() {
     // Kept for the process: the SDK may deliver on its threads until the end.
-    static auto* const instance = new TrieFilter();
+    static TrieFilter* const instance = [] {
+        auto* const made = new TrieFilter();
+        g_Filter.store(made, std::memory_order_release);
+        return made;
+    }();
     return *instance;
+}
+
+TrieFilter* TrieFilter::Existing() {
+    return g_Filter.load(std::memory_order_acquire);
 }
 
 TrieFilter::TrieFilter() {
@@ -88,12 +99,10 @@ std::u16string_view TrieFilter::BuiltInSkipChars() {
 }
 
 void TrieFilter::InitWordFilter(Action action) {
-    ZephAndroidSDK& bridge = ZephAndroidSDK::GetInstance();
-    bridge.Manager().Call("initWordFilter", bridge.Activity(),
-                          proxy::OnWordFilterCallback(
-                              [this, action = std::move(action)](int32_t dataType, int32_t opType, const Text& str) {
-                                  Deliver(dataType, opType, str, action);
-                              }));
+    ZephAndroidSDK::GetInstance().InitWordFilter(
+        [this, action = std::move(action)](int32_t dataType, int32_t opType, const Text& str) {
+            Deliver(dataType, opType, str, action);
+        });
 }
 
 void TrieFilter::Deliver(int32_t dataType, int32_t opType, const Text& str, Action action) {
@@ -114,13 +123,13 @@ void TrieFilter::ProcessWords(int32_t dataType, int32_t opType, const Text& str,
         case DataType::TypeNone: {
             if (opType != static_cast<int32_t>(OperationType::TypeNone)) break;
             // A full set adds to what is there.
-            const Value bean = ParseJson(str.value_or(""));
-            const auto member = [&](const char* name) { return ToUtf16(bean[name].Or("")); };
-            InsertFuzzyMatchSensitiveWords(SplitItems(member("black_words")));
-            InsertFullMatchSensitiveWords(SplitItems(member("grey_words")));
-            InsertWhiteWords(SplitItems(member("white_words")));
-            SetSkipChars(member("skip_chars"));
-            SetSwapChars(ParseSwapChars(member("swap_chars")));
+            const auto bean = ReadLenient<SensitiveBean>(ParseJson(str.value_or("")));
+            const auto member = [](const Text& text) { return ToUtf16(text.value_or("")); };
+            InsertFuzzyMatchSensitiveWords(SplitItems(member(bean.black_words)));
+            InsertFullMatchSensitiveWords(SplitItems(member(bean.grey_words)));
+            InsertWhiteWords(SplitItems(member(bean.white_words)));
+            SetSkipChars(member(bean.skip_chars));
+            SetSwapChars(ParseSwapChars(member(bean.swap_chars)));
             if (action) action();
             break;
         }
@@ -320,5 +329,15 @@ void TrieFilter::LogSensitiveWords(std::string_view type, const std::string& inp
 // set runs under it on the worker and may itself search. Texts are normalised before matching (swaps, skips,
 // full-width forms), and every change is recorded so that the masked text can be laid back over the input: dropped
 // characters reappear where they stood, and replaced ones return wherever nothing was masked.
+
+void SensitiveBean::Describe(Class<SensitiveBean>& type) {
+    type.Constructor<>()
+        .StoredField("black_words", &SensitiveBean::black_words)
+        .StoredField("grey_words", &SensitiveBean::grey_words)
+        .StoredField("white_words", &SensitiveBean::white_words)
+        .StoredField("skip_chars", &SensitiveBean::skip_chars)
+        .StoredField("swap_chars", &SensitiveBean::swap_chars);
+}
+KILN_CLASS(SensitiveBean);
 
 }  // namespace zib::sdk

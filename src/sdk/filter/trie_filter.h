@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/base/callback.h"
+#include "platform/reflect/fwd.h"
 #include "sdk/filter/trie_tree.h"
 #include "sdk/utils/async_thread_task.h"
 
@@ -37,6 +38,18 @@ private:
     Rule _rule;
     char16_t _sourceChar;
     int32_t _position;
+};
+
+/// The full list set as the SDK delivers it, in JSON: each list's items joined by the split character, the swap list's
+/// items alternating source and target. A missing member reads as empty.
+struct SensitiveBean {
+    static void Describe(kiln::Class<SensitiveBean>& type);
+
+    std::optional<std::string> black_words;
+    std::optional<std::string> grey_words;
+    std::optional<std::string> white_words;
+    std::optional<std::string> skip_chars;
+    std::optional<std::string> swap_chars;
 };
 
 /// The kind of a list delivery.
@@ -72,6 +85,8 @@ public:
 
     /// The process's filter, made on the first call. The first call is expected from one thread.
     static TrieFilter& GetInstance();
+    /// Null until the first `GetInstance`.
+    static TrieFilter* Existing();
 
     /// Empty lists, the built-in skip set, and the worker running.
     TrieFilter();

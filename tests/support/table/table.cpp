@@ -19,7 +19,8 @@ constexpr std::string_view kCard = R"(
        {"type": "Animator", "controller": {"parameters": [
           ["Init", "Trigger"], ["Catch", "Trigger"], ["CardNum", "Trigger"], ["PlayRetrunRotPos3", "Trigger"],
           ["PlayRetrunRotPos4", "Trigger"], ["PlayCardTimeoutTip", "Trigger"], ["LeavePlayCardTimeoutTip", "Bool"],
-          ["IsFromMiddle", "Bool"], ["IsDragPlay", "Bool"], ["ScaleHide", "Bool"], ["SiteIdx", "Int"]],
+          ["IsFromMiddle", "Bool"], ["IsDragPlay", "Bool"], ["ScaleHide", "Bool"], ["SiteIdx", "Int"],
+          ["ChangeCardState", "Int"], ["OctopusesSkill", "Trigger"]],
           "layers": [{"states": [{"name": "Idle"}]}]}},
        {"type": "Card", "RtSelf": "#~:RectTransform", "RealButton": "#~:Button", "_dragThreshold": 150,
         "ImgFront": "#~/Front:Image", "ImgFunc": "#~/Front/Func:Image", "ImgCorner": "#~/Front/Corner:Image",
@@ -149,6 +150,8 @@ std::string TableTemplate() {
               "EffectRefMap": {{"110": {{"DiscardTimelinePath": "Assets/Res/Fx/Table/Play.asset"}},
                                "111": {{"DiscardTimelinePath": "Assets/Res/Fx/Table/Play.asset"}},
                                "1": {{"ChooseColorTimelinePath": "Assets/Res/Fx/Table/Play.asset"}}}},
+              "BuffEffMap": {{"Devour": {{"PlayCardDuration": 0.3, "StartTimelinePath": "Assets/Res/Fx/Table/Play.asset",
+                                        "EndTimeLinePath": "Assets/Res/Fx/Table/Play.asset"}}}},
               "AddCardEffectPath_ClownCard": "Assets/Res/Fx/Table/Play.asset",
               "AddCardEffectPath_DrawCard": "Assets/Res/Fx/Table/Missing.asset",
               "AddCardEffectPath_Normal": "Assets/Res/Fx/Table/Missing.asset",

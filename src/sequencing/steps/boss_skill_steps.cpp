@@ -1,0 +1,293 @@
+#include <algorithm>
+#include <ranges>
+
+#include "effects/spine_manager.h"
+#include "platform/tween/transform_tweens.h"
+#include "sequencing/steps/families.h"
+#include "sequencing/steps/step.h"
+#include "table/player_table.h"
+
+// The steps of the boss-skill timelines: the crab steals cards from a hand, the octopus inks cards and changes their
+// type, the seagull brings two cards into a hand. The skills leave one record per card or seat on the blackboard
+// before the timeline plays, and each step finds its record by the seat it was authored for.
+
+namespace zib {
+
+using namespace kiln;
+
+namespace {
+
+using Octopuses = TableBlackboard::OctopusRecords;
+using Seagulls = TableBlackboard::SeagullRecords;
+
+/// The record of that seat that comes first, or last; null for none.
+template <class Record>
+Record* RecordOf(const std::shared_ptr<std::vector<Record>>& list, int seat, bool last) {
+    if (!list) return nullptr;
+    const auto ofSeat = [seat](const Record& record) { return record.PlayerIdx == seat; };
+    if (!last) {
+        const auto found = std::ranges::find_if(*list, ofSeat);
+        return found == list->end() ? nullptr : &*found;
+    }
+    const auto found = std::ranges::find_if(std::views::reverse(*list), ofSeat);
+    return found == list->rend() ? nullptr : &*found;
+}
+
+}  // namespace
+
+/// A boss-skill step that acts at most once per build of its timeline, even when the timeline is paused and resumed
+/// inside its clip; a kind whose undo clears the guard may act again.
+template <class Settings>
+class BossSkillStep : public Step<Settings> {
+protected:
+    void OnCreate() override { isPlaying = false; }
+
+    /// False when the step has acted already.
+    bool Begin() { return !std::exchange(isPlaying, true); }
+
+    bool isPlaying = false;
+};
+
+struct BossSeatSettings {
+    template <class T>
+    static void Describe(Class<T>& type) {
+        type.Stored("PlayerIdx", &BossSeatSettings::PlayerIdx);
+    }
+
+    /// The seat, 1 to 4, whose record the step takes.
+    int32_t PlayerIdx = 0;
+};
+
+/// Lays the robbed hand out again.
+class CrapsArranCard final : public BossSkillStep<BossSeatSettings> {
+    void OnPlay() override {
+        if (!Begin()) return;
+        playerTable = PlayerTable::GetPlayerTabBySiteId(PlayerIdx);
+        if (playerTable) playerTable->ArrangeCards(0.2f, false, false, nullptr, false);
+    }
+
+    Handle<PlayerTable> playerTable;
+};
+
+struct CrapsMoveCardSettings : BossSeatSettings {
+    template <class T>
+    static void Describe(Class<T>& type) {
+        using S = CrapsMoveCardSettings;
+        BossSeatSettings::Describe(type);
+        type.Stored("BindObject", &S::BindObject)
+            .Stored("PosOffset", &S::PosOffset)
+            .Stored("Duration", &S::Duration)
+            .Stored("CardIdx", &S::CardIdx);
+    }
+
+    ExposedReference BindObject;
+    Vector3 PosOffset{};
+    /// Seconds.
+    float Duration = 0;
+    /// Into the steal list, by position.
+    int32_t CardIdx = 0;
+};
+
+/// Carries a stolen card to the bound object, and turns it upright.
+class CrapsMoveCardFrame final : public BossSkillStep<CrapsMoveCardSettings> {
+    void OnPlay() override {
+        if (!Begin()) return;
+        const Octopuses list = Context().Arg<Octopuses>(EffectArgName::BossSkillTimeline_CrapsStealCard);
+        if (!list || (CardIdx >= 0 && static_cast<size_t>(CardIdx) >= list->size())) return;
+        if (!InRange(CardIdx, list->size(), "CardIdx")) return;
+        const OctopusesSkillTimelineInfo& record = (*list)[CardIdx];
+        if (!record.Card) return;
+        if (!Bound()) return LogStepError("BindObject is null!");
+        tarCard = record.Card;
+        cardUid = record.CardUid;
+        Transform& card = tarCard->GetTransform();
+        const Handle<Transform> parent = card.Parent();
+        const Vector3 world = Bound()->GetTransform().Position();
+        const Vector3 target = (parent ? parent->InverseTransformPoint(world) : world) + PosOffset;
+        TweenLocalPosition(card, target, CrapsMoveCardSettings::Duration);
+        TweenLocalRotation(card, {}, CrapsMoveCardSettings::Duration, RotateMode::Fast);
+    }
+
+    Handle<Card> tarCard;
+    int cardUid = 0;
+};
+
+struct OctopusesCardAddFxSettings : BossSeatSettings {
+    template <class T>
+    static void Describe(Class<T>& type) {
+        BossSeatSettings::Describe(type);
+        type.Stored("FxPath", &OctopusesCardAddFxSettings::FxPath)
+            .Stored("PosOffset", &OctopusesCardAddFxSettings::PosOffset);
+    }
+
+    std::string FxPath;
+    Vector3 PosOffset{};
+};
+
+/// Puts the ink effect on the seat's inked card; its undo takes it off again, and lets the step act once more.
+class OctopusesCardAddFxFrame final : public BossSkillStep<OctopusesCardAddFxSettings> {
+    void OnPlay() override {
+        if (!Begin()) return;
+        const auto* record =
+            RecordOf(Context().Arg<Octopuses>(EffectArgName::BossSkillTimeline_OctopusesChangeCard), PlayerIdx, true);
+        if (!record || !record->Card) return;
+        tarCard = record->Card;
+        tarCard->SpawnCardBossSkillFx(FxPath, PosOffset, 0);
+    }
+
+    void OnStop() override {
+        if (!tarCard || !isPlaying) return;
+        isPlaying = false;
+        tarCard->UnLoadCardBossSkillFx(0);
+    }
+
+    Handle<Card> tarCard;
+};
+
+/// Gives the seat's inked card its new type.
+class OctopusesChangeCardFrame final : public BossSkillStep<BossSeatSettings> {
+    void OnPlay() override {
+        if (!Begin()) return;
+        const auto* record =
+            RecordOf(Context().Arg<Octopuses>(EffectArgName::BossSkillTimeline_OctopusesChangeCard), PlayerIdx, true);
+        if (!record || !record->Card) return;
+        tarCard = record->Card;
+        cardType = record->CardType;
+        cardUid = record->CardUid;
+        tarCard->DoInkSkillChangeCard(cardType, true);
+    }
+
+    Handle<Card> tarCard;
+    int cardType = 0;
+    int cardUid = 0;
+};
+
+struct OctopusesMoveCardSettings : BossSeatSettings {
+    template <class T>
+    static void Describe(Class<T>& type) {
+        using S = OctopusesMoveCardSettings;
+        BossSeatSettings::Describe(type);
+        type.Stored("BindObject", &S::BindObject)
+            .Stored("PosOffset", &S::PosOffset)
+            .Stored("Duration", &S::Duration)
+            .Stored("BezierFlyCtrlData", &S::BezierFlyCtrlData)
+            .Stored("IsZero", &S::IsZero);
+    }
+
+    ExposedReference BindObject;
+    Vector3 PosOffset{};
+    /// Seconds.
+    float Duration = 0;
+    CardBezierFlyCtrlData BezierFlyCtrlData;
+    /// To the card's own zero point rather than the bound object.
+    bool IsZero = false;
+};
+
+/// Flies the seat's inked card along its curve to the bound object.
+class OctopusesMoveCardFrame final : public BossSkillStep<OctopusesMoveCardSettings> {
+    void OnPlay() override {
+        if (!Begin()) return;
+        playerTable = PlayerTable::GetPlayerTabBySiteId(PlayerIdx);
+        if (!playerTable) return;
+        const auto* record =
+            RecordOf(Context().Arg<Octopuses>(EffectArgName::BossSkillTimeline_OctopusesChangeCard), PlayerIdx, true);
+        if (!record || !record->Card) return;
+        if (!Bound()) return LogStepError("BindObject is null!");
+        tarCard = record->Card;
+        cardType = record->CardType;
+        cardUid = record->CardUid;
+        CardTableMgr::CardMove2EndPos(*tarCard, Bound()->GetTransform(), PosOffset, OctopusesMoveCardSettings::Duration,
+                                      BezierFlyCtrlData, IsZero);
+    }
+
+    Handle<PlayerTable> playerTable;
+    Handle<Card> tarCard;
+    int cardType = 0;
+    int cardUid = 0;
+};
+
+struct OctopusesPlayCardAnimSettings : BossSeatSettings {
+    template <class T>
+    static void Describe(Class<T>& type) {
+        BossSeatSettings::Describe(type);
+        type.Stored("State", &OctopusesPlayCardAnimSettings::State)
+            .Stored("AutoDestroy", &OctopusesPlayCardAnimSettings::AutoDestroy);
+    }
+
+    int32_t State = 0;
+    /// The undo drops the seat's first ink record and destroys its card copy.
+    bool AutoDestroy = false;
+};
+
+/// Plays the ink animation on the card of the seat's first ink record.
+class OctopusesPlayCardAnimFrame final : public BossSkillStep<OctopusesPlayCardAnimSettings> {
+    void OnPlay() override {
+        if (!Begin()) return;
+        const auto* record =
+            RecordOf(Context().Arg<Octopuses>(EffectArgName::BossSkillTimeline_OctopusesChangeCard), PlayerIdx, false);
+        if (!record || !record->Card) return;
+        tarCard = record->Card;
+        tarCard->DoOctopusesSkillAnim(State);
+    }
+
+    void OnStop() override {
+        if (!tarCard || !isPlaying) return;
+        isPlaying = false;
+        if (!AutoDestroy) return;
+        const Octopuses list = Context().Arg<Octopuses>(EffectArgName::BossSkillTimeline_OctopusesChangeCard);
+        const auto* record = RecordOf(list, PlayerIdx, false);
+        if (!record) return;
+        const Handle<Card> copy = record->Card;
+        list->erase(list->begin() + (record - list->data()));
+        if (copy) Destroy(copy->GetGameObject());
+    }
+
+    Handle<Card> tarCard;
+};
+
+struct SeagullCreateSpineSettings : BossSeatSettings, SpawnFields {
+    template <class T>
+    static void Describe(Class<T>& type) {
+        using S = SeagullCreateSpineSettings;
+        BossSeatSettings::Describe(type);
+        SpawnFields::Describe(type);
+        type.Stored("AnimationName", &S::AnimationName)
+            .Stored("TrackIndex", &S::TrackIndex)
+            .Stored("IsLoop", &S::IsLoop)
+            .Stored("MixDuration", &S::MixDuration);
+    }
+
+    std::string AnimationName;
+    int32_t TrackIndex = 0;
+    bool IsLoop = false;
+    /// Seconds.
+    float MixDuration = 0;
+};
+
+/// Spawns the seagull's skeleton and plays it; the seat's first record keeps the effect's id for the later steps.
+class SeagullCreateSpineAndPlayAnimFrame final : public SpawnStep<SeagullCreateSpineSettings> {
+    void OnPlay() override {
+        if (!ResolveObjPath()) return;
+        LogStart();
+        const std::optional<int> id = Spawn();
+        if (!id) return;
+        const Seagulls list = Context().Arg<Seagulls>(EffectArgName::BossSkillTimeline_SeagullsAddCard);
+        if (!list) return;
+        if (SeagullSkillTimelineInfo* record = RecordOf(list, PlayerIdx, false)) record->FxID = *id;
+        Context().SetArg(EffectArgName::BossSkillTimeline_SeagullsAddCard, list);
+    }
+
+    void OnEffectLoaded(int /*id*/, const Handle<GameObject>& effect) override {
+        SpineManager::Spine_SG_PlayAnimation(effect.Get(), AnimationName, TrackIndex, IsLoop, MixDuration);
+    }
+};
+
+ZIB_STEP(CrapsArranCard, BossSkillFrameAssetBase);
+ZIB_STEP(CrapsMoveCardFrame, BossSkillFrameAssetBase);
+ZIB_STEP(OctopusesCardAddFxFrame, BossSkillFrameAssetBase);
+ZIB_STEP(OctopusesChangeCardFrame, BossSkillFrameAssetBase);
+ZIB_STEP(OctopusesMoveCardFrame, BossSkillFrameAssetBase);
+ZIB_STEP(OctopusesPlayCardAnimFrame, BossSkillFrameAssetBase);
+ZIB_STEP(SeagullCreateSpineAndPlayAnimFrame, BossSkillFrameAssetBase);
+
+}  // namespace zib
