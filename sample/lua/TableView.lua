@@ -7,7 +7,7 @@ local SEED = 7
 local LOCAL = 1
 local NAMES = {"You", "East", "North", "West"}
 local BOT_WAIT_MS = 350
-local DEAL_MS, LAYOUT_SECONDS = 1300, 0.2
+local DEAL_MS = 1300
 local HEART, HEART_HIT = "Assets/Res/Fx/Table/Heart.prefab", "Assets/Res/Fx/Table/HeartHit.prefab"
 -- Ids of the table's effects, clear of the ones that the welcome window takes.
 local FIRST_EFFECT_ID = 100000
@@ -86,17 +86,14 @@ function TableView:EndLocalChoice()
     for _, card in ipairs(self.hands[LOCAL]:GetHandCard()) do card.IsHighlight = false end
 end
 
--- The card flies to the pile, and reports its landing as "OnStateAnimEnd" 1.
+-- The card flies to the pile, and reports its landing as "OnStateAnimEnd" 1: no timeline shows this play.
 function TableView:Play(seat, uid)
     self:EndLocalChoice()
     self.waiting = nil
-    local card = self.hands[seat]:PeekCard(uid)
     local _, played = self.game:Find(seat, uid)
     print(string.format("%s play %d", NAMES[seat], played.type))
     self.won = self.game:Play(seat, uid)
-    card.CardPlayAnimEndEvent = true
-    card:DiscardSelf(false, false, 0, true, false, nil, 0, EnumBuff.None)
-    self.hands[seat]:ArrangeCards(LAYOUT_SECONDS, false, false, nil, false)
+    self.hands[seat]:PlayCard(uid, false, true, false, false, false)
     self.status:SetValue(NAMES[seat] .. " played")
     -- A zero from another seat comes with a heart for the local player.
     if seat ~= LOCAL and Rules.NumberOf(played.type) == 0 then

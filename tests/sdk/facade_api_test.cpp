@@ -688,5 +688,43 @@ TEST_F(Api, TheWordFilterStartsFromTheSdksListsAndStopsWithTheQuit) {
     EXPECT_TRUE(api().ReviewContent("pure evil"));
 }
 
+TEST_F(Api, TheBridgesOwnSubscriptionTokenAndSavedGameOperations) {
+    ZephAndroidSDK& bridge = ZephAndroidSDK::GetInstance();
+    bridge.SetPaySubAction(heard.Json());
+    bridge.PaySub("7", "s1", "ext", "sub.gold");
+    bridge.QuerySubProductInfo({7, 8}, heard.Text());
+    bridge.GoSubManagerPage();
+    RequestSocialChannelTokenParam param;
+    param.Platfrom = 1;
+    param.ChannelName = "world";
+    param.UID = 4000000000u;
+    param.Role = 2;
+    bridge.GetSocialChanneToken(param, [&](bool success, const Text& data, int32_t code, const Text& msg) {
+        heard.Add(Format("{0}|{1}|{2}|{3}", success, data.value_or("nil"), code, msg.value_or("nil")));
+    });
+    bridge.SetSavedGamesConflictListener(heard.Text());
+    bridge.HandleSavedGamesConflict("c-1", "{}", heard.Bool());
+    const utils::Dictionary fields{{"n", Value(1)}};
+    bridge.LogGameBIOld("old", &fields);
+    const std::vector<std::string> sent = SentCalls();
+    // The purchase object is built in the SDK's order, as a purchase's is.
+    EXPECT_THAT(sent, testing::IsSupersetOf(
+                          {"setGoodsId(7)", "setExtInfo(ext)", "setServerId(s1)", "setGameProductId(sub.gold)",
+                           "paySub(PaymentParams(7, ext, s1, sub.gold), SdkPaymentCallback)",
+                           "querySubProductInfo([7, 8], OnSdkSingleCallback)",
+                           "openSchemeUrl(#, https://play.google.com/store/account/subscriptions)", "setPlatform(1)",
+                           "setChannelName(world)", "setUid(4000000000)", "setRole(2)",
+                           "getSocialChannelToken(#, OnSdkCallback)", "logGameBI(old, {n=1}, false)"}));
+    EXPECT_THAT(Logged(), testing::IsSupersetOf({"SetSavedGamesConflictListener, android not support in v1.19.3",
+                                                 "HandleSavedGamesConflict, android not support in v1.19.3"}));
+
+    // A failed token names the general failure, whatever the SDK's code.
+    Fire(Argument("getSocialChannelToken", 1), "onFailed", {10006, "offline"});
+    Fire(Argument("getSocialChannelToken", 1), "onSuccess", {"tok"});
+    Fire(Argument("querySubProductInfo", 1), "onCallback", {"[]"});
+    EXPECT_THAT(heard.Take(), ElementsAre("False||10000|offline", "True|tok|0|", "[]"));
+    EXPECT_THAT(Logged(), Contains("OnGetSocialChannelTokenCallback failed, code = 10006, msg = offline"));
+}
+
 }  // namespace
 }  // namespace zib::sdk::test

@@ -400,6 +400,15 @@ TEST_F(Facade, APermissionThatLivesInTheSystemSettingsNeverAsksThePermissionMana
     EXPECT_THROW(ZEPHSDKAPI::Instance().RequestPermission(static_cast<ZephPermission>(9), {}), ArgumentError);
 }
 
+TEST_F(Facade, TheSupportScreensTakeTheSupportSdksMoments) {
+    Lua(R"(sdk:ShowAllFaqSections("Hi", "node", true, false, AiHelpShowConversationMoment.AfterMarkingUnhelpful)
+           sdk:ShowSingleFaq("faq-1", "Hi", "node", false, true, AiHelpShowConversationMoment.OnlyInAnswerPage))");
+    const std::vector<std::string> calls = Calls();
+    EXPECT_THAT(calls, Contains(testing::StartsWith("showAllFAQSections(3, ")));
+    EXPECT_THAT(calls, Contains(testing::StartsWith("showSingleFAQ(faq-1, 4, ")));
+    EXPECT_EQ(Lua("return AiHelpShowConversationMoment.Never + AiHelpShowConversationMoment.Always").As<int32_t>(), 3);
+}
+
 TEST_F(Facade, EachAnsweredOperationRaisesItsEventWithItsTextRule) {
     struct Row {
         const char* lua;

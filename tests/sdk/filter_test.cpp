@@ -275,5 +275,20 @@ TEST_F(WordFilter, LargeAndBrokenListsLoadAndFilter) {
     }
 }
 
+TEST_F(WordFilter, AListWithMoreFirstCharactersThanANodeHoldsStillLoadsWhole) {
+    // One more distinct first character than the root has room for: that word is left out, the rest loads.
+    std::u16string black;
+    constexpr char16_t kFirst = u'\u0100';
+    for (int i = 0; i <= TrieNode::kMostBranches; ++i)
+        black += std::u16string{char16_t(kFirst + i), TrieFilter::_splitChar};
+    bool completed = false;
+    filter.ProcessWords(0, 0, ToJson(Value(Table::NewMap({{"black_words", ToUtf8(black)}, {"grey_words", "cat"}}))),
+                        [&] { completed = true; });
+    EXPECT_TRUE(completed);
+    EXPECT_EQ(filter.ReplaceWord("my cat"), "my ***");
+    EXPECT_EQ(filter.ReplaceWord(ToUtf8(std::u16string{kFirst, u' ', char16_t(kFirst + TrieNode::kMostBranches)})),
+              ToUtf8(std::u16string{u'*', u' ', char16_t(kFirst + TrieNode::kMostBranches)}));
+}
+
 }  // namespace
 }  // namespace zib::sdk::test

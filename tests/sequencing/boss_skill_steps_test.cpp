@@ -24,6 +24,27 @@ ContentFiles Timelines() {
               "bones": [{"name": "body"}], "slots": [{"name": "wing", "bone": "body", "attachment": "wing"}],
               "skins": [{"name": "default", "attachments": [{"slot": "wing", "name": "wing"}]}],
               "animations": [{"name": "Idle", "duration": 1}, {"name": "Fly", "duration": 1}]}}]})"},
+        {"Assets/Res/Fx/Steps/Helper.prefab",
+         R"({"name": "Helper", "rect": {}, "components": [
+              {"type": "Animator", "controller": {"parameters": [["Steal", "Trigger"]],
+                                                  "layers": [{"states": [{"name": "Idle"}]}]}},
+              {"type": "UISpineHelper", "BoneA": "#A", "BoneB": "#B", "BoneAFront": "#A:UIImage",
+               "BoneACornel": "#A/Cornel:UIImage", "BoneAFunc": "#A/Func:UIImage", "BoneBFront": "#B:UIImage",
+               "BoneBCornel": "#B/Cornel:UIImage", "BoneBFunc": "#B/Func:UIImage"}],
+            "children": [
+              {"name": "A", "active": false, "rect": {}, "components": [{"type": "UIImage"}], "children": [
+                 {"name": "Cornel", "rect": {}, "components": [{"type": "UIImage"}]},
+                 {"name": "Func", "rect": {}, "components": [{"type": "UIImage"}]}]},
+              {"name": "B", "active": false, "rect": {}, "components": [{"type": "UIImage"}], "children": [
+                 {"name": "Cornel", "rect": {}, "components": [{"type": "UIImage"}]},
+                 {"name": "Func", "rect": {}, "components": [{"type": "UIImage"}]}]}]})"},
+        {"Assets/Res/Steps/Gull.asset",
+         boss(Clip(0, 1, R"("type": "SeagullCreateSpineAndPlayAnimFrameAsset", "PlayerIdx": 2, "BindObject": "Pivot",
+                            "FxPath": "Assets/Res/Fx/Steps/Helper.prefab", "AnimationName": "Fly")") +
+              "," + Clip(0.3f, 0.1f, R"("type": "SeagullSetupAddCardFrameAsset", "PlayerIdx": 2, "State": true)") +
+              "," + Clip(0.5f, 0.1f, R"("type": "SeagullShowCardAnimFrameAsset", "PlayerIdx": 2,
+                                       "AnimName": "Steal")") +
+              "," + Clip(0.6f, 0.1f, R"("type": "SeagullAddCardAndSortFrameAsset", "PlayerIdx": 2)"))},
         {"Assets/Res/Steps/Ink.asset",
          boss(Clip(0, 1, R"("type": "OctopusesCardAddFxFrameAsset", "PlayerIdx": 3,
                             "FxPath": "Assets/Res/Fx/Card/Marker.prefab")") +
@@ -144,6 +165,27 @@ TEST_F(BossSkillStepsTest, TheCrabMovesTheStolenCardByPositionAndTheSeagullKeeps
     EXPECT_EQ(ChildrenOf("DrawColor"), "");
     EXPECT_THAT(TakeErrors(), ElementsAre("[CrapsMoveCardFrame] Error: CardIdx -1 is out of range!"))
         << "an index past the list does nothing, a negative one is reported";
+}
+
+TEST_F(BossSkillStepsTest, TheSeagullShowsItsCardsAndBringsThemIntoTheHand) {
+    const auto gulls = std::make_shared<std::vector<SeagullSkillTimelineInfo>>(
+        std::vector<SeagullSkillTimelineInfo>{{2, 110, 61, 203, 62, 0}});
+    CardTableMgr::SetTimelineArg(Name::BossSkillTimeline_SeagullsAddCard, gulls);
+    Play("Steps/Gull");
+    StepSeconds(0.35f);
+    content.FinishLoads();
+    Lua("gull = place('DrawColor'):GetChild(0)");
+    EXPECT_TRUE(Lua("return gull:Find('A').gameObject.activeSelf and gull:Find('B').gameObject.activeSelf").As<bool>());
+    EXPECT_EQ(
+        Lua("local sprite = gull:Find('A'):GetComponent(UIImage).sprite return sprite and sprite.name").ToString(),
+        Lua("local _, _, front = CardResHelper.GetCardFrontRes(110) return mgr:GetUseCardRes(front)").ToString())
+        << "the first card of the record is on bone A";
+    StepSeconds(0.2f);
+    EXPECT_TRUE(Lua("return gull:GetComponent(Animator):GetBool('Steal')").As<bool>());
+    StepSeconds(0.1f);
+    EXPECT_TRUE(Lua("return hands[2]:PeekCard(61) ~= nil and hands[2]:PeekCard(62) ~= nil").As<bool>())
+        << "both cards joined the hand";
+    EXPECT_THAT(HeardAfter(1), testing::EndsWith("done"));
 }
 
 }  // namespace

@@ -157,6 +157,30 @@ TEST_F(BossSkillTest, UnderTheForbidEachDrawnCardIsTakenAndTheCrabReturnsOnce) {
     EXPECT_EQ(Lua("return CrabEffects()").As<int>(), 0) << "the return unloads the three together";
 }
 
+TEST_F(BossSkillTest, ADrawUnderTheForbidEndsWithAnEmptyHandAndOneReturnOfTheCrab) {
+    Lua(R"(
+        for i, type in ipairs({110, 202, 301}) do
+            hands[2]:CatchOneCard2Hands(type, 0, 2, {}, 80 + i, 3, i == 3, 1, '', 0, 0, true, 1, false)
+        end
+        Asked()
+    )");
+    // The cards set out 0.15 s apart and are collected halfway through their 0.3 s flights; the crab returns 0.3 s
+    // after the last collect.
+    StepSeconds(0.6f);
+    EXPECT_EQ(Lua("return CrabEffects()").As<int>(), 3) << "one flying card per collect";
+    StepSeconds(1.4f);
+    content.FinishLoads();
+    Lua(R"(
+        local asked = Asked()
+        for uid = 81, 83 do assert(asked:find('CrapRemoveAddCard:2:' .. uid), asked) end
+        assert(asked:find('OnStateAnimEnd:2:1'), 'the draw still reports its end')
+        assert(hands[2]:GetHandCardCt() == 0, 'every drawn card was taken as it landed')
+        assert(Boss() == 'CrapSkill2_Hui')
+    )");
+    Step();
+    EXPECT_EQ(Lua("return CrabEffects()").As<int>(), 0) << "the return unloaded the flying cards";
+}
+
 TEST_F(BossSkillTest, IceCreamJellyfishAndMirrorReachTheHandAndTheChosenCards) {
     Deal(1, {110, 515, 8, 301}, 10);
     Lua(R"(

@@ -30,17 +30,27 @@ TEST_F(SequenceReportTest, TheFirstCardOfAGameReportsWithoutAKind) {
     EXPECT_EQ(Reports(), "OnStateAnimEnd");
 }
 
-TEST_F(SequenceReportTest, APlayedCardReportsWhenItLandsOnThePile) {
+TEST_F(SequenceReportTest, APlayedCardReportsWhenItLandsOnThePileUnlessATimelineShowsThePlay) {
     Deal(2, {110, 211, 312}, 20);
-    Lua(R"(local card = hands[2]:PeekCard(21)
-           card.CardPlayAnimEndEvent = true
-           card:DiscardSelf(false, false, 0, true, false, nil, 0, EnumBuff.None)
-           hands[2]:PeekCard(22):DiscardSelf(false, false, 0, true, false, nil, 0, EnumBuff.None))");
+    Lua("hands[2]:PlayCard(21, false, true, false, false, false)  hands[2]:PlayCard(22, false, true, false, false, "
+        "true)");
     content.FinishLoads();
     StepSeconds(0.3f);
     EXPECT_EQ(Reports(), "") << "still flying";
     StepSeconds(0.5f);
-    EXPECT_EQ(Reports(), "OnStateAnimEnd:1") << "once, for the card marked to report";
+    EXPECT_EQ(Reports(), "OnStateAnimEnd:1") << "once: the timeline's own step reports the other";
+}
+
+TEST_F(SequenceReportTest, ADiscardAllReportsWhenItsCardsHaveFallenWithItsReason) {
+    Deal(2, {110, 211, 312, 413}, 20);
+    Lua(R"(hands[2]:FillDiscardAll(21)
+           hands[2]:FillDiscardAll(23)
+           hands[2]:FillDiscardAllEnd(4))");
+    StepSeconds(1);
+    EXPECT_EQ(Reports(), "") << "rising, then waiting";
+    StepSeconds(4);
+    EXPECT_EQ(Reports(), "OnStateAnimEnd:3:4");
+    EXPECT_EQ(Lua("return hands[2]:GetHandCardCt()").As<int>(), 2);
 }
 
 TEST_F(SequenceReportTest, ADrawReportsOnceForItsBatchWithItsCause) {

@@ -259,6 +259,21 @@ JavaObject OnGetAuthTokenCallback(JsonAction action) {
         .Make();
 }
 
+JavaObject OnGetSocialChannelTokenCallback(Callback<void(bool, const Text&, int32_t, const Text&)> callback) {
+    return JavaProxy(Names::OnSdkCallback)
+        .On("onSuccess",
+            [callback](const Text& data) {
+                ZephDebug::Log("OnGetSocialChannelTokenCallback success");
+                Give(callback, true, data, 0, "");
+            })
+        .On("onFailed",
+            [callback](int32_t code, const Text& msg) {
+                LogFailure("OnGetSocialChannelTokenCallback failed, code = ", code, msg);
+                Give(callback, false, "", kFailedCode, msg);
+            })
+        .Make();
+}
+
 void OnCreateGuestIdCallback::NotifyAndroidNativeSdkGuestId(const Text& guestId) {
     if (m_Callback) m_Callback.Call("onSuccess", guestId ? JavaValue(*guestId) : JavaValue::Null("java.lang.Object"));
 }

@@ -33,6 +33,9 @@ kiln::JavaObject OnLoginChannelCallback(StatusAction action);
 kiln::JavaObject OnLoginChannelAuthCancelListener(StatusAction action);
 kiln::JavaObject OnGetChannelTokenStatusCallback(IntAction action);
 kiln::JavaObject OnGetAuthTokenCallback(JsonAction action);
+/// Success with the data and code 0; failure with the empty text and 10000, whatever the SDK's code.
+kiln::JavaObject OnGetSocialChannelTokenCallback(
+    kiln::Callback<void(bool success, const Text& data, int32_t code, const Text& msg)> callback);
 
 /// How the game answers the SDK's request for a guest id.
 class OnCreateGuestIdCallback final : public kiln::Object {

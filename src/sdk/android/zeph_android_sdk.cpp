@@ -5,6 +5,7 @@
 #include "platform/reflect/json.h"
 #include "platform/scene/frame.h"
 #include "sdk/android/android_class_name.h"
+#include "sdk/android/android_class_utils.h"
 #include "sdk/android/beans.h"
 #include "sdk/android/proxies.h"
 #include "sdk/common/zeph_debug.h"
@@ -16,6 +17,9 @@ using namespace kiln;
 namespace Names = AndroidClassName;
 
 constexpr char kManager[] = "com.hovarin.kvsdk.ZephSdkApiManager";
+constexpr char kPaymentParams[] = "com.hovarin.kvsdk.bean.PaymentParams";
+/// The app store's page of the player's subscriptions.
+constexpr char kSubscriptionsPage[] = "https://play.google.com/store/account/subscriptions";
 
 /// The lock of the lazy creation, and the instance.
 std::mutex Locker;
@@ -106,6 +110,52 @@ StatusDictionary ZephAndroidSDK::GetUserInfo() const {
 
 void ZephAndroidSDK::InitWordFilter(Callback<void(int32_t, int32_t, const std::optional<std::string>&)> callback) {
     _zephSdkApiManager.Call("initWordFilter", _gameMainActivity, proxy::OnWordFilterCallback(std::move(callback)));
+}
+
+JavaObject ZephAndroidSDK::GetPaymentParams(const Text& goodsId, const Text& serverId, const Text& extInfo,
+                                            const Text& gameProductId) const {
+    // The SDK's builder is filled in its own order, which is not the operations'.
+    const JavaObject builder = JavaClass(kPaymentParams).CallStatic<JavaObject>("newBuilder");
+    builder.Call<JavaObject>("setGoodsId", goodsId);
+    builder.Call<JavaObject>("setExtInfo", extInfo);
+    builder.Call<JavaObject>("setServerId", serverId);
+    builder.Call<JavaObject>("setGameProductId", gameProductId);
+    return builder.Call<JavaObject>("build");
+}
+
+void ZephAndroidSDK::SetPaySubAction(JsonAction action) {
+    _paySubAction.Set(std::move(action));
+}
+
+void ZephAndroidSDK::QuerySubProductInfo(const std::vector<int32_t>& goodsIds, TextAction action) {
+    _zephSdkApiManager.Call("querySubProductInfo", goodsIds, proxy::OnQuerySubProductInfoCallback(std::move(action)));
+}
+
+void ZephAndroidSDK::PaySub(const Text& goodsId, const Text& serverId, const Text& extInfo, const Text& gameProductId) {
+    _zephSdkApiManager.Call("paySub", GetPaymentParams(goodsId, serverId, extInfo, gameProductId),
+                            proxy::SdkSubPaymentCallback(_paySubAction.Get(), extInfo));
+}
+
+void ZephAndroidSDK::GoSubManagerPage() {
+    _zephSdkApiManager.Call<bool>("openSchemeUrl", _gameMainActivity, kSubscriptionsPage);
+}
+
+void ZephAndroidSDK::GetSocialChanneToken(const RequestSocialChannelTokenParam& param,
+                                          Callback<void(bool, const Text&, int32_t, const Text&)> callback) {
+    _zephSdkApiManager.Call("getSocialChannelToken", utils::AndroidClassUtils::GetRequestSocialChannelTokenParam(param),
+                            proxy::OnGetSocialChannelTokenCallback(std::move(callback)));
+}
+
+void ZephAndroidSDK::SetSavedGamesConflictListener(const TextAction&) {
+    ZephDebug::Log("SetSavedGamesConflictListener, android not support in v1.19.3");
+}
+
+void ZephAndroidSDK::HandleSavedGamesConflict(const Text&, const Text&, const BoolAction&) {
+    ZephDebug::Log("HandleSavedGamesConflict, android not support in v1.19.3");
+}
+
+void ZephAndroidSDK::LogGameBIOld(const std::string& logType, const utils::Dictionary* map) const {
+    _zephSdkApiManager.Call("logGameBI", logType, utils::AndroidClassUtils::GetHashMap(map), false);
 }
 
 void ZephAndroidSDK::LogSdkBI(const std::string& logType, const StatusDictionary& map,

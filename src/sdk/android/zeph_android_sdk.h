@@ -5,8 +5,10 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/java/java_object.h"
+#include "sdk/android/bridge_records.h"
 #include "sdk/common/results.h"
 #include "sdk/utils/async_thread_task.h"
 
@@ -62,6 +64,32 @@ public:
     /// (data and operation types 0), then the changes.
     void InitWordFilter(
         kiln::Callback<void(int32_t dataType, int32_t operationType, const std::optional<std::string>&)> callback);
+
+    // Operations that the platform-neutral facade does not reach on Android.
+    /// The purchase object that the SDK's builder makes, filled in the SDK's order.
+    kiln::JavaObject GetPaymentParams(const std::optional<std::string>& goodsId,
+                                      const std::optional<std::string>& serverId,
+                                      const std::optional<std::string>& extInfo,
+                                      const std::optional<std::string>& gameProductId) const;
+    /// Every subscription purchase answers to this one handler.
+    void SetPaySubAction(JsonAction action);
+    void QuerySubProductInfo(const std::vector<int32_t>& goodsIds, TextAction action);
+    /// The answer goes to the handler of `SetPaySubAction`.
+    void PaySub(const std::optional<std::string>& goodsId, const std::optional<std::string>& serverId,
+                const std::optional<std::string>& extInfo, const std::optional<std::string>& gameProductId);
+    /// Opens the store's page of the player's subscriptions; whether it opened is not reported.
+    void GoSubManagerPage();
+    void GetSocialChanneToken(const RequestSocialChannelTokenParam& param,
+                              kiln::Callback<void(bool success, const std::optional<std::string>& data, int32_t code,
+                                                  const std::optional<std::string>& msg)>
+                                  callback);
+    /// Saved games do not exist on Android: logged, never answered.
+    void SetSavedGamesConflictListener(const TextAction& callback);
+    /// Saved games do not exist on Android: logged, never answered.
+    void HandleSavedGamesConflict(const std::optional<std::string>& conflictId, const std::optional<std::string>& data,
+                                  const BoolAction& callback);
+    /// A game analytics event with its fields as a Java map of texts, sent at once. Not for two threads at a time.
+    void LogGameBIOld(const std::string& logType, const utils::Dictionary* map) const;
 
     /// Sends an analytics event of the SDK's own at once: the fields of `map`, with `sdkInfo`, when it has any, nested
     /// under "add_zeph_sdk_info"; the JSON null literal when neither has any.

@@ -90,6 +90,7 @@ KILN_ENUM(ATTrackingStatus, ATTrackingStatus_Unknow, ATTrackingStatus_NotNeed, A
           ATTrackingStatus_Denied);
 KILN_ENUM(IOSFeedBackType, FeedbackTypeLight, FeedbackTypeMedium, FeedbackTypeHeavy, FeedbackTypeSelection,
           FeedbackTypeMuteSwitchSystem);
+KILN_ENUM(AiHelpShowConversationMoment, Never, Always, AfterMarkingUnhelpful, OnlyInAnswerPage);
 KILN_ENUM(LeaderBoardTimeSpan, TimeSpanDaily, TimeSpanWeekly, TimeSpanAllTime);
 KILN_ENUM(LeaderBoardPlayerScope, CollectionPublic, CollectionFriends);
 

@@ -147,6 +147,9 @@ enum class IOSFeedBackType {
     FeedbackTypeSelection,
     FeedbackTypeMuteSwitchSystem
 };
+/// When the support screens offer a conversation with a person.
+enum class AiHelpShowConversationMoment { Never = 1, Always = 2, AfterMarkingUnhelpful = 3, OnlyInAnswerPage = 4 };
+
 enum class LeaderBoardTimeSpan { TimeSpanDaily, TimeSpanWeekly, TimeSpanAllTime };
 enum class LeaderBoardPlayerScope { CollectionPublic, CollectionFriends };
 

@@ -19,7 +19,6 @@ using namespace kiln;
 using namespace calls;
 using utils::AndroidClassUtils;
 
-constexpr char kPaymentParams[] = "com.hovarin.kvsdk.bean.PaymentParams";
 constexpr char kGuestIdCompatible[] = "com.hovarin.kvsdk.compatible.GuestIdCompatible";
 
 /// What saved-games operations answer on Android, where the SDK has none.
@@ -174,14 +173,9 @@ void ZEPHSDKAPI::Pay(const Text& goodsId, const Text& serverId, const Text& extI
 }
 
 void ZEPHSDKAPI::Pay(const Text& goodsId, const Text& serverId, const Text& extInfo, const Text& gameProductId) {
-    // The SDK's builder is filled in its own order, which is not the operation's.
-    const JavaObject builder = JavaClass(kPaymentParams).CallStatic<JavaObject>("newBuilder");
-    builder.Call<JavaObject>("setGoodsId", goodsId);
-    builder.Call<JavaObject>("setExtInfo", extInfo);
-    builder.Call<JavaObject>("setServerId", serverId);
-    builder.Call<JavaObject>("setGameProductId", gameProductId.value_or(""));
-    const JavaObject params = builder.Call<JavaObject>("build");
-    Sdk("pay", params, proxy::SdkPaymentCallback(Bridge()._payAction.Get(), false, extInfo));
+    ZephAndroidSDK& bridge = Bridge();
+    Sdk("pay", bridge.GetPaymentParams(goodsId, serverId, extInfo, gameProductId.value_or("")),
+        proxy::SdkPaymentCallback(bridge._payAction.Get(), false, extInfo));
 }
 
 void ZEPHSDKAPI::RestoreOrder() {

@@ -54,6 +54,15 @@ Text ButtonJson(const ContactsButtonConfig* config) {
     return config ? Text(StoredToJson(*config)) : Text();
 }
 
+/// The permission manager's status of the permission; granted, without asking, for a kind that has no record.
+int32_t CallCheckPermissionStatus(ZephPermission permission) {
+    ZephAndroidSDK& bridge = Bridge();
+    bridge.InitPermissionManager();
+    const std::optional<AndroidPermission> bean = AndroidPermission::GetPermissionBean(permission);
+    if (!bean) return ZephPermissionStatus::PermissionGranted;
+    return bridge.PermissionManager().Call<int32_t>("checkPermissionStatus", Activity(), bean->PermissionStr);
+}
+
 AndroidPermission PermissionOf(ZephPermission permission) {
     std::optional<AndroidPermission> bean = AndroidPermission::GetPermissionBean(permission);
     if (!bean) throw ArgumentError("{0} is not a permission of the SDK", static_cast<int32_t>(permission));
@@ -430,17 +439,13 @@ void ZEPHSDKAPI::UpdateConsentModeStatus() {
 // Permissions.
 
 int32_t ZEPHSDKAPI::CheckPermissionStatus(ZephPermission permission) {
-    ZephAndroidSDK& bridge = Bridge();
     const std::optional<AndroidPermission> bean = AndroidPermission::GetPermissionBean(permission);
-    if (bean && bean->IsSystemSettingPermission()) {
-        bridge.InitSystemSettingTools();
-        const bool granted =
-            bridge.SystemSettingTools()->CallStatic<bool>("hasPermissionGrant", Activity(), bean->PermissionStr);
-        return granted ? ZephPermissionStatus::PermissionGranted : ZephPermissionStatus::PermissionDenied;
-    }
-    bridge.InitPermissionManager();
-    if (!bean) return ZephPermissionStatus::PermissionGranted;
-    return bridge.PermissionManager().Call<int32_t>("checkPermissionStatus", Activity(), bean->PermissionStr);
+    if (!bean || !bean->IsSystemSettingPermission()) return CallCheckPermissionStatus(permission);
+    ZephAndroidSDK& bridge = Bridge();
+    bridge.InitSystemSettingTools();
+    const bool granted =
+        bridge.SystemSettingTools()->CallStatic<bool>("hasPermissionGrant", Activity(), bean->PermissionStr);
+    return granted ? ZephPermissionStatus::PermissionGranted : ZephPermissionStatus::PermissionDenied;
 }
 
 void ZEPHSDKAPI::RequestPermission(ZephPermission permission, BoolAction action) {

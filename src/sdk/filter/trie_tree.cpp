@@ -52,7 +52,13 @@ void TrieTree::InsertWord(std::u16string_view word) {
     TrieNode* node = &_root;
     for (const char16_t c : word) {
         TrieNode* next = node->FindSubNode(c);
-        node = next ? next : &node->AddSubNode(c, std::make_unique<TrieNode>());
+        if (!next) {
+            // A node has room for so many branches only: a word that needs one more is left out, and the rest of the
+            // list still loads.
+            if (node->Count() >= TrieNode::kMostBranches) return;
+            next = &node->AddSubNode(c, std::make_unique<TrieNode>());
+        }
+        node = next;
     }
     node->MarkEnd();
 }

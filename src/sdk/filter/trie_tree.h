@@ -24,6 +24,9 @@ struct SensitiveWord {
 /// here. The end is a flag rather than an entry, so that no character of a text can be taken for it.
 class TrieNode {
 public:
+    /// The most characters that can follow one node.
+    static constexpr int kMostBranches = utils::DynamicArray<char16_t>::kMaxCount;
+
     TrieNode() = default;
     TrieNode(const TrieNode&) = delete;
     /// Takes the branches down without recursion, however long a word is.

@@ -6,6 +6,7 @@
 #include "sequencing/steps/families.h"
 #include "sequencing/steps/step.h"
 #include "table/player_table.h"
+#include "table/ui_spine_helper.h"
 
 // The steps of the boss-skill timelines: the crab steals cards from a hand, the octopus inks cards and changes their
 // type, the seagull brings two cards into a hand. The skills leave one record per card or seat on the blackboard
@@ -245,6 +246,85 @@ class OctopusesPlayCardAnimFrame final : public BossSkillStep<OctopusesPlayCardA
     Handle<Card> tarCard;
 };
 
+/// Brings the seat's two seagull cards into its hand, which is sorted and laid out again.
+class SeagullAddCardAndSortFrame final : public BossSkillStep<BossSeatSettings> {
+    void OnPlay() override {
+        if (!Begin()) return;
+        const auto* record =
+            RecordOf(Context().Arg<Seagulls>(EffectArgName::BossSkillTimeline_SeagullsAddCard), PlayerIdx, false);
+        if (!record) return;
+        // A seat without a hand view is passed over.
+        const Handle<PlayerTable> seat = PlayerTable::GetPlayerTabBySiteId(record->PlayerIdx);
+        if (!seat) return;
+        seat->SeagullsSkillAddAndSortCard(record->PlayerIdx, record->FirCardType, record->SecCardType,
+                                          record->FirCardUid, record->SecCardUid);
+    }
+};
+
+namespace {
+
+/// The seagull's skeleton of the seat's first record whose effect has loaded and carries the helper; null for none.
+Handle<UISpineHelper> SeagullSpineOf(const Seagulls& list, int seat, const SeagullSkillTimelineInfo** found) {
+    if (!list) return nullptr;
+    for (const SeagullSkillTimelineInfo& record : *list) {
+        if (record.PlayerIdx != seat) continue;
+        const Ref<FXInstance> effect = FXEffectManager::Instance().GetFXInstance(record.FxID);
+        // Still loading: the next record.
+        if (!effect || !effect->FXObject) continue;
+        if (const auto helper = effect->FXObject->GetComponentInChildren<UISpineHelper>(true)) {
+            *found = &record;
+            return helper;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+struct SeagullSetupAddCardSettings : BossSeatSettings {
+    template <class T>
+    static void Describe(Class<T>& type) {
+        BossSeatSettings::Describe(type);
+        type.Stored("State", &SeagullSetupAddCardSettings::State);
+    }
+
+    /// Shows the two card bones, with the record's cards on them, or hides them.
+    bool State = false;
+};
+
+class SeagullSetupAddCardFrame final : public BossSkillStep<SeagullSetupAddCardSettings> {
+    void OnPlay() override {
+        if (!Begin()) return;
+        const SeagullSkillTimelineInfo* record = nullptr;
+        const Handle<UISpineHelper> helper = SeagullSpineOf(
+            Context().Arg<Seagulls>(EffectArgName::BossSkillTimeline_SeagullsAddCard), PlayerIdx, &record);
+        if (!helper) return;
+        helper->SetBonesState(State);
+        if (State) helper->SetBonesImage(record->FirCardType, record->SecCardType);
+    }
+};
+
+struct SeagullShowCardAnimSettings : BossSeatSettings {
+    template <class T>
+    static void Describe(Class<T>& type) {
+        BossSeatSettings::Describe(type);
+        type.Stored("AnimName", &SeagullShowCardAnimSettings::AnimName);
+    }
+
+    /// The trigger of the skeleton's animator.
+    std::string AnimName;
+};
+
+class SeagullShowCardAnimFrame final : public BossSkillStep<SeagullShowCardAnimSettings> {
+    void OnPlay() override {
+        if (!Begin()) return;
+        const SeagullSkillTimelineInfo* record = nullptr;
+        const Handle<UISpineHelper> helper = SeagullSpineOf(
+            Context().Arg<Seagulls>(EffectArgName::BossSkillTimeline_SeagullsAddCard), PlayerIdx, &record);
+        if (helper) helper->TriggerSkillAnim(AnimName);
+    }
+};
+
 struct SeagullCreateSpineSettings : BossSeatSettings, SpawnFields {
     template <class T>
     static void Describe(Class<T>& type) {
@@ -288,6 +368,9 @@ ZIB_STEP(OctopusesCardAddFxFrame, BossSkillFrameAssetBase);
 ZIB_STEP(OctopusesChangeCardFrame, BossSkillFrameAssetBase);
 ZIB_STEP(OctopusesMoveCardFrame, BossSkillFrameAssetBase);
 ZIB_STEP(OctopusesPlayCardAnimFrame, BossSkillFrameAssetBase);
+ZIB_STEP(SeagullAddCardAndSortFrame, BossSkillFrameAssetBase);
 ZIB_STEP(SeagullCreateSpineAndPlayAnimFrame, BossSkillFrameAssetBase);
+ZIB_STEP(SeagullSetupAddCardFrame, BossSkillFrameAssetBase);
+ZIB_STEP(SeagullShowCardAnimFrame, BossSkillFrameAssetBase);
 
 }  // namespace zib
