@@ -94,6 +94,9 @@ protected:
                 [0.7, 0.1, {"type": "SeagullsStealingCardsDoneFrameAsset", "PlayerIdx": 2}],
                 [0.8, 0.1, {"type": "PopGameChatFrameAsset", "PlayerIdx": 4, "GameInChatIdx": 6}],
                 [0.9, 0.5, {"type": "PopGameChatMessageFrameAsset", "PlayerIdx": 3, "MessageKey": "hurry"}])")},
+            {"Assets/Res/NoTable/Play.asset",
+             Timeline(R"([0, 0.5, {"type": "PassColorSpineLoadFrameAsset", "BindObject": "Card"}],
+                         [0.5, 0.1, {"type": "NotifyToNextStateFrameAsset"}])")},
             {"Assets/Res/Unknown/Play.asset", Timeline(R"([0, 1, {"type": "NoSuchFrameAsset"}])")},
             {"Assets/Res/Wrong/Play.asset",
              Timeline(R"([0, 1, {"type": "ProbeFrameAsset"}], [1, 1, {"type": "ProbeFrameAsset", "Ticks": "many"}])")},
@@ -169,6 +172,12 @@ TEST_F(StepsTest, TableRequestsReachTheScriptsInTheOrderOfTheirSteps) {
     EXPECT_THAT(TakeErrors(), ElementsAre("NotifyToNextStateFrame Error, 未支持的参数长度"));
     EXPECT_THAT(Logged(),
                 testing::IsSupersetOf({"[PopGameChatFrame] Start 0.1", "[PopGameChatMessageFrame] Start 0.5"}));
+}
+
+TEST_F(StepsTest, AStepThatReadsTheBlackboardWithoutATableIsSkippedAndTheTimelineGoesOn) {
+    Play("NoTable");
+    EXPECT_EQ(HeardAfter(2), "GetRoomColor 0, DoNextState, done");
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("there is no card table")));
 }
 
 TEST_F(StepsTest, ATimelineWithAnUnknownStepOrAWrongFieldFailsToLoad) {

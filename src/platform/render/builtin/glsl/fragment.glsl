@@ -7,6 +7,7 @@ precision highp int;
 in vec3 v_position, v_world, v_normal;
 in vec4 v_tangent, v_color;
 in vec2 v_uv0, v_uv1, v_uv2, v_uv3;
+in vec2 v_mainUv;
 
 uniform float u_time;
 uniform vec4 u_clip;

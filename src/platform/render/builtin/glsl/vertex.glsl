@@ -12,10 +12,13 @@ layout(location = 7) in vec2 a_uv3;
 
 uniform mat4 u_model;
 uniform mat4 u_viewProjection;
+uniform vec4 _MainTex_ST;
 
 out vec3 v_position, v_world, v_normal;
 out vec4 v_tangent, v_color;
 out vec2 v_uv0, v_uv1, v_uv2, v_uv3;
+// The first coordinates scaled and offset for the main texture, here rather than for every pixel.
+out vec2 v_mainUv;
 
 #ifdef KILN_VERTEX
 // A shader's own, which moves a vertex within the mesh's space.
@@ -36,6 +39,7 @@ void main() {
     v_tangent = a_tangent;
     v_color = a_color;
     v_uv0 = a_uv0;
+    v_mainUv = a_uv0 * _MainTex_ST.xy + _MainTex_ST.zw;
     v_uv1 = a_uv1;
     v_uv2 = a_uv2;
     v_uv3 = a_uv3;

@@ -5,5 +5,5 @@ uniform vec4 _MainTex_ST;
 uniform vec4 _Color = vec4(1);
 
 vec4 Tinted() {
-    return texture(_MainTex, v_uv0 * _MainTex_ST.xy + _MainTex_ST.zw) * v_color * _Color;
+    return texture(_MainTex, v_mainUv) * v_color * _Color;
 }
