@@ -42,7 +42,9 @@ function TableView:OnOpen()
         if answer then return answer(self, ...) end
     end)
 
+    self.effect = CardTableMgr.GetCardEffectIns()
     self.game = Rules.New(SEED)
+    self.colour = Rules.ColourOf(self.game.top)
     self:Deal()
     self.status:SetValue("Dealing")
     Once(DEAL_MS, function() mgr:RandomCard2Table(self.game.top) end)
@@ -93,6 +95,7 @@ function TableView:Play(seat, uid)
     local _, played = self.game:Find(seat, uid)
     print(string.format("%s play %d", NAMES[seat], played.type))
     self.won = self.game:Play(seat, uid)
+    self:ShowPlay(seat, uid, played.type)
     self.hands[seat]:PlayCard(uid, false, true, false, false, false)
     self.status:SetValue(NAMES[seat] .. " played")
     -- A zero from another seat comes with a heart for the local player.
@@ -114,6 +117,7 @@ function TableView:Draw(seat)
     self.status:SetValue(NAMES[seat] .. " drew")
     self.hands[seat]:CatchOneCard2Hands(card.type, 0, seat, BuffsOf(card.type), card.uid, 1, true,
         MoveToTableType.PipeToHand, "", 0, 0, false, EnumCatchCardCause.eNormal, false)
+    self.effect:PlayForceAddCardEffect(seat, 1, EnumCatchCardCause.eNormal, self.colour)
 end
 
 function TableView:NextTurn()
@@ -126,6 +130,22 @@ function TableView:Finish()
     for other = 1, 4 do self.views[other]:TurnLeave() end
     self.status:SetValue(seat == LOCAL and "You win!" or NAMES[seat] .. " wins")
     print("Winner: " .. NAMES[seat])
+    local losers = {}
+    for other = 1, 4 do
+        if other ~= seat then losers[#losers + 1] = other end
+    end
+    self.effect:PlayFinishEffect({seat}, losers, seat, seat == LOCAL, seat == LOCAL, false, false, false, {})
+end
+
+-- The table's effects, which its timelines play: the turn marker in the played colour, and the new colour when the
+-- colour in play changes.
+function TableView:ShowPlay(seat, uid, cardType)
+    local colour = Rules.ColourOf(cardType)
+    self.effect:PlayDiscardEffect(uid, cardType, colour, seat, seat % 4 + 1, true, false, 0, {}, "", 0, {1, 2, 3, 4})
+    if colour ~= self.colour then
+        self.effect:PlayChooseColorEffect(colour, cardType, seat, false, 0, {}, {1, 2, 3, 4})
+    end
+    self.colour = colour
 end
 
 function TableView:OnDraw()
@@ -144,6 +164,10 @@ function TableView:TryPlayCard(seat, uid)
     self:Play(seat, uid)
     return true
 end
+
+-- The timelines' word that their effects have shown.
+function TableView:OnColourShown() print("Colour shown") end
+function TableView:OnFinishShown() print("Finish shown") end
 
 -- Without a kind, the first card has landed; 1, a played card has; 2, a drawn one.
 function TableView:OnStateAnimEnd(kind, cause)

@@ -17,12 +17,13 @@ std::optional<Value> QueryGateway::Ask(const std::string& name, Arguments argume
 }
 
 bool QueryGateway::AskYesNo(const std::string& name, Arguments arguments) const {
-    return Ask(name, arguments).value_or(Value()).IsTruthy();
+    const Value answer = Ask(name, arguments).value_or(Value());
+    return answer.IsBool() && answer.IsTruthy();
 }
 
 std::string QueryGateway::AskText(const std::string& name, Arguments arguments) const {
     const Value answer = Ask(name, arguments).value_or(Value());
-    return answer.IsNil() ? std::string() : answer.ToString();
+    return answer.IsText() ? std::string(answer.Text()) : std::string();
 }
 
 }  // namespace zib

@@ -17,9 +17,9 @@ public:
     /// Nothing while no function is registered, and nil for a function that answers nothing. A script error reaches
     /// the caller.
     std::optional<kiln::Value> Ask(const std::string& name, kiln::Arguments arguments) const;
-    /// False without a function.
+    /// True only for an answer of true: false without a function, and for nil or an answer of another kind.
     bool AskYesNo(const std::string& name, kiln::Arguments arguments) const;
-    /// Empty without a function, and for nil.
+    /// The answer when it is a text: empty without a function, and for nil or an answer of another kind.
     std::string AskText(const std::string& name, kiln::Arguments arguments) const;
 
 private:

@@ -104,6 +104,9 @@ TEST(Sample, PlaysAShortGameAtTheTableToItsEnd) {
     };
     EXPECT_EQ(count(" play "), count("OnStateAnimEnd 1\n")) << "every played card reports its landing";
     EXPECT_EQ(count(" draw\n"), count("OnStateAnimEnd 2 1\n")) << "and every draw its end";
+    EXPECT_THAT(output, HasSubstr("Winner: North\nFinish shown\n"))
+        << "the finish timeline's step speaks to the scripts";
+    EXPECT_GT(count("Colour shown\n"), 0) << "so does the timeline of a change of colour";
 
     const Pixels pixels = Pixels::OfFile(screenshot);
     constexpr kiln::Color32 kFelt{0x1E, 0x5E, 0x3A};

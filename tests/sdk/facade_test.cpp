@@ -400,6 +400,20 @@ TEST_F(Facade, APermissionThatLivesInTheSystemSettingsNeverAsksThePermissionMana
     EXPECT_THROW(ZEPHSDKAPI::Instance().RequestPermission(static_cast<ZephPermission>(9), {}), ArgumentError);
 }
 
+TEST_F(Facade, TheReleaseServersTakeTheReleaseUploadActions) {
+    Lua("ZephRequestUrlEnvManager.Instance:SetRequestUrlEnv(ApiEnv.RELEASE)");
+    std::vector<std::string> actions;
+    for (const std::string& call : Calls()) {
+        if (call.starts_with("addTagUploadAction")) actions.push_back(call);
+    }
+    EXPECT_THAT(actions,
+                ElementsAre("addTagUploadAction(sdk, sdk.zephsdk)", "addTagUploadAction(webview, sdk.webview)",
+                            "addTagUploadAction(push_sdk, sdk.push)",
+                            "addTagUploadAction(cross_promotion_sdk, sdk.crosspromotion)",
+                            "addTagUploadAction(hovarin_ads_sdk, sdk.adsdk)", "addTagUploadAction(anr, sdk.anr)"));
+    EXPECT_THAT(Calls(), Contains(testing::MatchesRegex(".*setEnvString\\(.*, RELEASE, false\\)")));
+}
+
 TEST_F(Facade, TheSupportScreensTakeTheSupportSdksMoments) {
     Lua(R"(sdk:ShowAllFaqSections("Hi", "node", true, false, AiHelpShowConversationMoment.AfterMarkingUnhelpful)
            sdk:ShowSingleFaq("faq-1", "Hi", "node", false, true, AiHelpShowConversationMoment.OnlyInAnswerPage))");

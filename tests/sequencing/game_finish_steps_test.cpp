@@ -26,6 +26,7 @@ protected:
                                     "Assets/Res/Fx/Steps/Stack.prefab"], "AutoDestroy": false}],
                 [0, 1, {"type": "PlayFinishConvertCoinFrameAsset"}])",
                                                        R"(["Middle", "Triangle"])")},
+            {"Assets/Res/Steps/Score.asset", Timeline(R"([0, 0.1, {"type": "PlayFinishShowScoreFrameAsset"}])")},
         });
         Effects().FinishEffectPath = "Assets/Res/Steps/Finish.asset";
         Deal(2, {110, 202}, 20);
@@ -93,6 +94,19 @@ TEST_F(GameFinishStepsTest, NoCelebrationAndNoCoinsForALossOrABon) {
         << "no last player";
     StepSeconds(1.5f);
     EXPECT_EQ(EffectsAt("Triangle"), "Stack") << "without AutoDestroy it stays";
+}
+
+TEST_F(GameFinishStepsTest, EachSeatShowsItsScoreInAPvpveGame) {
+    Asked();
+    for (const bool pvpve : {false, true}) {
+        Set(Name::IsPvpveType, pvpve);
+        Set(Name::Statistics, Ints({5, -3, 0, 2}));
+        Play("Finish", "Assets/Res/Steps/Score.asset");
+        const std::string asked = AskedAfter(0.5f);
+        EXPECT_EQ(asked.starts_with("IsLuckyNumberCard"), pvpve) << "the seats that show a score turn their cards over";
+        EXPECT_THAT(asked, testing::EndsWith("done"));
+        EXPECT_EQ(CountEffects("Score"), pvpve ? 4 : 0) << pvpve;
+    }
 }
 
 }  // namespace

@@ -20,6 +20,10 @@ protected:
                 [0.5, 0.5, {"type": "ChangeCardStartFrameAsset", "FxPathes": ["Assets/Res/Fx/Steps/Plain.prefab",
                             "Assets/Res/Fx/Steps/Head.prefab"]}],
                 [1, 0.5, {"type": "ChangeCardEndFrameAsset"}])")},
+            {"Assets/Res/Steps/ChangeType.asset", Timeline(R"([0, 0.5, {"type": "ChangeCardFrameAsset"}])")},
+            {"Assets/Res/Steps/PropUpDown.asset", Timeline(R"(
+                [0, 1, {"type": "PropCardUpFrameAsset", "FxPathes": ["Assets/Res/Fx/Steps/Plain.prefab"]}],
+                [1, 0.5, {"type": "PropCardDownFrameAsset"}])")},
         });
         Effects().AddCardEffectPath_Prop = "Assets/Res/Steps/PropUp.asset";
         Effects().ChangeCardEffectPath = "Assets/Res/Steps/Change.asset";
@@ -64,6 +68,29 @@ TEST_F(ItemUseStepsTest, AChangedCardShowsItsEffectsThenDropsBackIntoTheLaidOutH
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("PeekCard error: no card"), HasSubstr("PeekCard error: no card")))
         << "seat 3 holds no such card: nothing happens";
     EXPECT_EQ(AskedAfter(2), "");
+}
+
+TEST_F(ItemUseStepsTest, TheChangedCardTakesItsNewTypeWhenItsClipEndsAndOnlyOnce) {
+    Effects().ChangeCardEffectPath = "Assets/Res/Steps/ChangeType.asset";
+    Lua("CardTableMgr.GetCardEffectIns():PlayChangeCardTypeEffect(1, 9, 303, {})");
+    content.FinishLoads();
+    StepSeconds(0.3f);
+    EXPECT_EQ(CardOf(9).Info().CardType, 202) << "not while it changes";
+    StepSeconds(0.5f);
+    EXPECT_EQ(CardOf(9).Info().CardType, 303);
+    EXPECT_EQ(CardOf(9).GetCardState(), EnumCardState::InHand);
+}
+
+TEST_F(ItemUseStepsTest, RaisedItemCardsDropBackIntoTheirHand) {
+    Effects().AddCardEffectPath_Prop = "Assets/Res/Steps/PropUpDown.asset";
+    const float before = CardOf(9).GetTransform().LocalPosition().y;
+    Lua("CardTableMgr.GetCardEffectIns():PlayPropAddCardEffect(1, {9, 10})");
+    content.FinishLoads();
+    StepSeconds(0.45f);
+    EXPECT_GT(CardOf(9).GetTransform().LocalPosition().y, before + 100) << "up";
+    StepSeconds(1.5f);
+    EXPECT_NEAR(CardOf(9).GetTransform().LocalPosition().y, before, 1) << "and back in the hand";
+    EXPECT_EQ(CardOf(10).GetCardState(), EnumCardState::InHand);
 }
 
 }  // namespace

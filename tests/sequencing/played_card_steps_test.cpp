@@ -1,3 +1,4 @@
+#include "platform/animation/animator.h"
 #include "table/player_table.h"
 #include "table_steps.h"
 
@@ -23,6 +24,19 @@ protected:
                           "EffPath": "Assets/Res/Fx/Steps/Plain.prefab"}],
                 [0.5, 0.5, {"type": "NotifyToNextStateFrameAsset"}])",
                                                               R"(["Middle", "Triangle"])")},
+            {"Assets/Res/Steps/DiscardAll.asset", Timeline(R"(
+                [0, 0.1, {"type": "DiscardAllMoveUpFrameAsset", "MoveTime": 0.2, "IntervalInit": 0.1, "TargetScale": 1,
+                          "IsRandomIndex": true, "PosYList": [150, 160, 170, 180]}],
+                [1.5, 0.1, {"type": "DiscardAllFallFrameAsset", "MoveTime": 0.2, "IntervalInit": 0.1, "reason": 7}])")},
+            {"Assets/Res/Steps/Fall.asset", Timeline(R"(
+                [0, 0.1, {"type": "DiscardAllFallFrameAsset", "reason": 7}],
+                [0.1, 0.1, {"type": "DiscardAllFallFrameAsset", "reason": -1}])")},
+            {"Assets/Res/Steps/Animators.asset", Timeline(R"(
+                [0, 0.1, {"type": "CardListPlayAnimatorFrameAsset", "ValueType": "Bool", "State": "IsFromMiddle",
+                          "Value": "True", "State2": "IsDragPlay", "Value2": "true", "CardLight": true}],
+                [0, 0.1, {"type": "LastCardPlayAnimatorFrameAsset", "ValueType": "Trigger", "State": "Catch"}],
+                [0.1, 0.1, {"type": "LastCardPlayAnimatorFrameAsset", "State": "IsDragPlay", "Value": "maybe"}])")},
+            {"Assets/Res/Steps/PassCards.asset", Timeline(R"([0, 0.1, {"type": "PassColorCardMid2HandFrameAsset"}])")},
             {"Assets/Res/Steps/PassColor.asset", Timeline(R"(
                 [0, 0.5, {"type": "PassColorMoveSpine2HeadFrameAsset"}])")},
         });
@@ -86,6 +100,65 @@ TEST_F(PlayedCardStepsTest, ThePassColourSkeletonFliesToTheSeatAndComesBackWithT
     EXPECT_EQ(AskedAfter(0.5f), "done");
     EXPECT_EQ(node.LocalPosition(), home);
     EXPECT_THAT(Logged(), testing::Contains("[PassColorMoveSpine2HeadFrame] Start 0.5"));
+}
+
+TEST_F(PlayedCardStepsTest, ASideSeatsDiscardAllRisesWithThePlayedCardFirstAndOnceThenFallsAndReports) {
+    Deal(2, {110, 202, 301}, 40);
+    Asked();
+    const Handle<PlayerTable> hand = PlayerTable::GetPlayerTabBySiteId(2);
+    const Handle<Card> played = hand->PeekCard(42);
+    Effects().SetLastPlayCard(played);
+    const auto cards =
+        std::make_shared<std::vector<Handle<Card>>>(std::vector<Handle<Card>>{hand->PeekCard(40), hand->PeekCard(41)});
+    Set(Name::CardObjectList, cards);
+    Set(Name::CurPlayerIdx, 2);
+    for (int play = 0; play < 2; ++play) {
+        Play("Discard", "Assets/Res/Steps/DiscardAll.asset");
+        StepSeconds(0.05f);
+        ASSERT_EQ(cards->size(), 3) << "the played card joins the list once";
+        EXPECT_EQ(cards->front(), played);
+        EXPECT_THAT(AskedAfter(2.5f), testing::EndsWith("OnStateAnimEnd:3:7")) << "the fall's report";
+    }
+    EXPECT_EQ(hand->GetHandCardCt(), 0);
+}
+
+TEST_F(PlayedCardStepsTest, AFallWithNothingToFallStillReportsUnlessItsReasonIsNegative) {
+    Play("Discard", "Assets/Res/Steps/Fall.asset");
+    EXPECT_EQ(AskedAfter(1), "OnStateAnimEnd:3:7 done");
+}
+
+TEST_F(PlayedCardStepsTest, AnimatorStepsAlternateTwoParametersOverTheCardsAndSetThePlayedCards) {
+    Deal(1, {110, 202, 301}, 60);
+    const Handle<PlayerTable> hand = PlayerTable::GetPlayerTabBySiteId(1);
+    std::vector<Handle<Card>> cards;
+    for (const int uid : {60, 61, 62}) cards.push_back(hand->PeekCard(uid));
+    Set(Name::CardObjectList, std::make_shared<std::vector<Handle<Card>>>(cards));
+    Set(Name::CurPlayerIdx, 1);
+    Effects().SetLastPlayCard(cards[2]);
+    Play("Discard", "Assets/Res/Steps/Animators.asset");
+    EXPECT_EQ(AskedAfter(0.5f), "done");
+    const auto flag = [&](int i, const char* name) {
+        return cards[i]->GetGameObject().GetComponent<Animator>()->GetBool(name);
+    };
+    EXPECT_TRUE(flag(0, "IsFromMiddle") && flag(2, "IsFromMiddle") && flag(1, "IsDragPlay"));
+    EXPECT_FALSE(flag(1, "IsFromMiddle") || flag(0, "IsDragPlay"));
+    EXPECT_TRUE(cards[0]->GetIsHighlight() && cards[1]->GetIsHighlight());
+    EXPECT_TRUE(flag(2, "Catch")) << "the played card's trigger";
+    EXPECT_FALSE(flag(2, "IsDragPlay"));
+    EXPECT_THAT(
+        TakeErrors(),
+        ElementsAre("[LastCardPlayAnimatorFrame] Error: Value \"maybe\" of IsDragPlay does not read as its kind!"));
+}
+
+TEST_F(PlayedCardStepsTest, PassedCardsLeaveAHandUnderTheCrabsForbid) {
+    Deal(3, {110, 202, 301}, 70);
+    Asked();
+    Set(Name::CurPlayerIdx, 3);
+    Set(Name::PassColorCardList, Ints({70, 71}));
+    Set(Name::PlayerCrapState, true);
+    Play("Zib", "Assets/Res/Steps/PassCards.asset");
+    EXPECT_EQ(AskedAfter(0.5f), "CrapRemoveAddCard:3:70 CrapRemoveAddCard:3:71 done");
+    EXPECT_EQ(PlayerTable::GetPlayerTabBySiteId(3)->GetHandCardCt(), 1);
 }
 
 }  // namespace

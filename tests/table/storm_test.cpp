@@ -413,7 +413,10 @@ TEST_F(StormTest, InstanceNeverMakesAManagerAndTheNextBoardClaimsTheSlotOnceTheO
     EXPECT_EQ(StormCardMgr::Instance(), third->GetComponent<StormCardMgr>());
 
     // The gateway is the manager's own: the table's keeps its function, and the forms carry their arguments.
-    Lua(R"(StormCardMgr.RegistLuaGameplayInterface(function(...) return table.concat({...}, ',') end))");
+    Lua(R"(StormCardMgr.RegistLuaGameplayInterface(function(...)
+               local words = table.concat({...}, ',')
+               return words == 'Ask,1,2,x' or words
+           end))");
     EXPECT_EQ(Lua("return StormCardMgr.CallLuaGameplayInterfaceAndRet('Name', 4)"), "Name,4");
     EXPECT_TRUE(Lua("return StormCardMgr.CallLuaGameplayInterface('Ask', 1, 2, 'x')").IsTruthy());
     EXPECT_EQ(Lua("return CardTableMgr.CallLuaGameplayInterface('Other')"), true);

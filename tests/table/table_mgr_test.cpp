@@ -9,8 +9,10 @@ namespace {
 
 using kiln::Vector3;
 using kiln::test::IsNear;
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::Not;
 
 class TableMgrTest : public TableTest {
 protected:
@@ -136,11 +138,34 @@ TEST_F(TableMgrTest, TheQueryChannelAnswersByDefaultAndPassesScriptErrorsOn) {
     EXPECT_EQ(CardTableMgr::CallLuaGameplayInterfaceAndRet("GetZIBEffectPath", 1), "");
     Lua(R"(CardTableMgr.RegistLuaGameplayInterface(function(name, a, b, c)
                if name == 'Boom' then error('no rule for that') end
+               if name == 'DoPopGameChatMessage' then return a == 2 and b == 500 and c == 'hi' end
                return name .. ':' .. tostring(a) .. ':' .. tostring(b) .. ':' .. tostring(c)
            end))");
     EXPECT_EQ(CardTableMgr::CallLuaGameplayInterfaceAndRet("GetBingoId", 3, 9), "GetBingoId:3:9:nil");
     EXPECT_TRUE(Lua("return CardTableMgr.CallLuaGameplayInterface('DoPopGameChatMessage', 2, 500, 'hi')").IsTruthy());
     EXPECT_THAT(LuaError("CardTableMgr.CallLuaGameplayInterface('Boom', 1)"), HasSubstr("no rule for that"));
+}
+
+TEST_F(TableMgrTest, AnAnswerOfTheWrongKindIsNoAndEmpty) {
+    // Scripts that answer a table to every question: nobody's turn, so a clicked card stays where it is.
+    Deal(1, {110}, 1);
+    Lua("setmetatable(answers, {__index = function() return {} end}) Asked()");
+    Lua("hands[1]:GetHandCard()[1]:OnClick()");
+    EXPECT_THAT(Lua("return Asked()").ToString(), AllOf(HasSubstr("IsPlayerTurn"), Not(HasSubstr("TryPlayCard"))));
+    EXPECT_EQ(Lua("return #hands[1]:GetHandCard()"), 1);
+
+    // A flag is only a flag when it is true, and a text only when it is a text.
+    for (const char* answer : {"nil", "7", "{}", "'yes'", "function() end"}) {
+        Lua(std::string("wrong = ") + answer);
+        Lua("CardTableMgr.RegistLuaGameplayInterface(function() return wrong end)");
+        EXPECT_FALSE(Lua("return CardTableMgr.CallLuaGameplayInterface('IsPlayerTurn', 1)").IsTruthy()) << answer;
+        EXPECT_FALSE(CardTableMgr::CallLuaGameplayInterface("TryPlayCard", 1, 2)) << answer;
+    }
+    for (const char* answer : {"nil", "7", "{}", "true", "function() end"}) {
+        Lua(std::string("wrong = ") + answer);
+        Lua("CardTableMgr.RegistLuaGameplayInterface(function() return wrong end)");
+        EXPECT_EQ(Lua("return CardTableMgr.CallLuaGameplayInterfaceAndRet('GetBingoId', 1, 2)"), "") << answer;
+    }
 }
 
 TEST_F(TableMgrTest, SeatIndicesFromScriptsAreChecked) {

@@ -166,7 +166,12 @@ int NewIndex(lua_State* L) {
     lua_rawget(L, kNames);
     return Access(L, [L](const Value& self, const Member* member) {
         if (member) {
-            member->Set(self, ToValue(L, 3));
+            // A vector or an object from the scripts is set as it is held, without a copy.
+            if (const Value* const boxed = TestBoxed(L, 3)) {
+                member->Set(self, *boxed);
+            } else {
+                member->Set(self, ToValue(L, 3));
+            }
         } else if (self.IsTable()) {
             self.As<Table>().Set(ToValue(L, 2), ToValue(L, 3));
         } else if (AdoptNewClass(L, self)) {

@@ -18,17 +18,19 @@ namespace {
 
 using namespace kiln;
 
-/// The analytics upload action of each SDK module, by its tag, in the order the SDK is told them.
+/// The analytics upload action of each SDK module, by its tag, in the order the SDK is told them: the test servers'
+/// and the release servers'.
 struct UploadTag {
     const char* tag;
-    const char* module;
+    const char* testAction;
+    const char* releaseAction;
 };
-constexpr std::array<UploadTag, 6> kUploadTags{{{"sdk", "zephsdk"},
-                                                {"webview", "webview"},
-                                                {"push_sdk", "push"},
-                                                {"cross_promotion_sdk", "crosspromotion"},
-                                                {"hovarin_ads_sdk", "adsdk"},
-                                                {"anr", "anr"}}};
+constexpr std::array<UploadTag, 6> kUploadTags{{{"sdk", "testsdk.zephsdk", "sdk.zephsdk"},
+                                                {"webview", "testsdk.webview", "sdk.webview"},
+                                                {"push_sdk", "testsdk.push", "sdk.push"},
+                                                {"cross_promotion_sdk", "testsdk.crosspromotion", "sdk.crosspromotion"},
+                                                {"hovarin_ads_sdk", "testsdk.adsdk", "sdk.adsdk"},
+                                                {"anr", "testsdk.anr", "sdk.anr"}}};
 
 const char* NameOf(ApiEnv env) {
     switch (env) {
@@ -51,10 +53,10 @@ void ZephRequestUrlEnvManager::SetRequestUrlEnv(ApiEnv env) {
     ZEPHSDKAPI::Instance().IsZephSdkDebug(true);
     const JavaObject& activity = ZephAndroidSDK::GetInstance().Activity();
     JavaClass("com.hovarin.common.env.EnvManager").CallStatic("setEnvString", activity, name, false);
-    const std::string prefix = env == ApiEnv::RELEASE ? "sdk." : "testsdk.";
+    const bool release = env == ApiEnv::RELEASE;
     const JavaClass analytics("com.hovarin.common.bi.ZephCommonBIManager");
     for (const UploadTag& upload : kUploadTags) {
-        analytics.CallStatic("addTagUploadAction", upload.tag, prefix + upload.module);
+        analytics.CallStatic("addTagUploadAction", upload.tag, release ? upload.releaseAction : upload.testAction);
     }
     const std::string notice = "设置了请求环境：" + name;
     ToastUtils::Init(activity);

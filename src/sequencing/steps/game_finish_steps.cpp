@@ -166,8 +166,28 @@ class PlayFinishConvertCoinFrame final : public TableStep<PlayFinishConvertCoinS
     std::vector<Handle<Card>> convertCards;
 };
 
+struct PlayFinishShowScoreSettings {
+    template <class T>
+    static void Describe(Class<T>&) {}
+};
+
+/// Shows each seat's score change, in games of the Pvpve type.
+class PlayFinishShowScoreFrame final : public TableStep<PlayFinishShowScoreSettings> {
+    void OnPlay() override {
+        if (!Context().Arg<bool>(Name::IsPvpveType)) return;
+        const TableBlackboard::IntList scores = Context().Arg<TableBlackboard::IntList>(Name::Statistics);
+        if (!scores) return;
+        for (int seat = 1; seat <= PlayerTable::SEAT_COUNT; ++seat) {
+            const int* score = Numbered(*scores, seat, "seat");
+            if (!score) return;
+            if (const Handle<PlayerTable> hand = PlayerTable::GetPlayerTabBySiteId(seat)) hand->PlayChangeScore(*score);
+        }
+    }
+};
+
 ZIB_STEP(PlayFinishEffectFrame, GameplayFrameAssetBase);
 ZIB_STEP(PlayFinishOtherEffFrame, GameplayFrameAssetBase);
 ZIB_STEP(PlayFinishConvertCoinFrame, GameplayFrameAssetBase);
+ZIB_STEP(PlayFinishShowScoreFrame, GameplayFrameAssetBase);
 
 }  // namespace zib

@@ -1,6 +1,5 @@
 #include "sequencing/steps/families.h"
 #include "sequencing/steps/table_step.h"
-#include "table/player_table.h"
 
 // The card table's steps of an item used on cards of one's own hand: the chosen cards rise above the others, show the
 // item's effects, change, and drop back into the hand. They find the seat and the cards when the timeline is built,
@@ -14,14 +13,6 @@ using namespace kiln;
 template <class Settings>
 class ItemStep : public TableStep<Settings> {
 protected:
-    /// The acting seat's hand; null, with an error, when the seat has none.
-    Handle<PlayerTable> ActingHand() const {
-        const int seat = this->Context().template Arg<int>(EffectArgName::CurPlayerIdx);
-        Handle<PlayerTable> hand = PlayerTable::GetPlayerTabBySiteId(seat);
-        if (!hand) this->LogStepError(Format("seat {0} has no hand", seat));
-        return hand;
-    }
-
     /// The cards of the uids in the blackboard's list that the hand holds, in the list's order.
     std::vector<Handle<Card>> ChosenCards(PlayerTable& hand) const {
         std::vector<Handle<Card>> cards;
@@ -68,7 +59,7 @@ struct ItemSettings {
 /// The chosen card shows the item's effects from the timeline's build to its stop, and its select-for-use animation.
 class ChangeCardStartFrame final : public ItemStep<ItemEffectSettings> {
     void OnCreate() override {
-        playerTable = ActingHand();
+        playerTable = ActingHand(*this);
         if (!playerTable) return;
         tarCard = playerTable->PeekCard(Context().Arg<int>(Name::CardUID));
         if (tarCard) ShowEffects(*tarCard, FxPathes, fxIdList);
@@ -93,7 +84,7 @@ class ChangeCardStartFrame final : public ItemStep<ItemEffectSettings> {
 /// The chosen card drops back and the hand is laid out again; the card is in the hand again when the timeline stops.
 class ChangeCardEndFrame final : public ItemStep<ItemSettings> {
     void OnCreate() override {
-        playerTable = ActingHand();
+        playerTable = ActingHand(*this);
         if (playerTable) tarCard = playerTable->PeekCard(Context().Arg<int>(Name::CardUID));
     }
 
@@ -124,7 +115,7 @@ private:
     void OnCreate() override {
         cardList.clear();
         fxIdList.clear();
-        playerTable = ActingHand();
+        playerTable = ActingHand(*this);
         if (!playerTable) return;
         cardList = ChosenCards(*playerTable);
         for (const Handle<Card>& card : cardList) {
@@ -151,8 +142,82 @@ private:
     std::vector<int> fxIdList;
 };
 
+/// The change animation of the chosen card; when its clip ends the card takes its new type and buffs, once.
+class ChangeCardFrame final : public ItemStep<ItemSettings> {
+    void OnCreate() override {
+        isPlaying = false;
+        playerTable = ActingHand(*this);
+        if (!playerTable) return;
+        cardUid = Context().Arg<int>(Name::CardUID);
+        tarCard = playerTable->PeekCard(cardUid);
+        if (!tarCard) return;
+        cardType = Context().Arg<int>(Name::CardType);
+        const TableBlackboard::BuffList buffs = Context().Arg<TableBlackboard::BuffList>(Name::BuffList);
+        buffList = buffs ? *buffs : std::vector<EnumBuff>{};
+    }
+
+    void OnPlay() override {
+        if (!tarCard) return;
+        isPlaying = true;
+        tarCard->PlayChangeCardAnim();
+    }
+
+    void OnStop() override {
+        if (!isPlaying || !playerTable) return;
+        isPlaying = false;
+        playerTable->ChangeCardTypeByItem(cardUid, cardType, buffList);
+    }
+
+    void OnGraphStop() override {
+        tarCard = nullptr;
+        playerTable = nullptr;
+        StepBehaviour::OnGraphStop();
+    }
+
+    int cardUid = 0;
+    int cardType = 0;
+    std::vector<EnumBuff> buffList;
+    Handle<Card> tarCard;
+    Handle<PlayerTable> playerTable;
+    bool isPlaying = false;
+};
+
+/// The chosen cards drop back into the hand, which is laid out again with them in it.
+class PropCardDownFrame final : public ItemStep<ItemSettings> {
+public:
+    static constexpr bool kConsultsCanCreate = true;
+
+private:
+    void OnCreate() override {
+        cardList.clear();
+        playerTable = ActingHand(*this);
+        if (playerTable) cardList = ChosenCards(*playerTable);
+    }
+
+    void OnPlay() override {
+        if (cardList.empty() || !playerTable) return;
+        for (const Handle<Card>& card : std::vector(cardList)) {
+            if (!card) continue;
+            card->SetTopLayer(true, "Dialog", -8888);
+            card->ShowPropCardDownAnim();
+        }
+        playerTable->PropCard2LatestSite(cardList);
+    }
+
+    void OnGraphStop() override {
+        playerTable = nullptr;
+        cardList.clear();
+        StepBehaviour::OnGraphStop();
+    }
+
+    Handle<PlayerTable> playerTable;
+    std::vector<Handle<Card>> cardList;
+};
+
 ZIB_STEP(ChangeCardStartFrame, GameplayFrameAssetBase);
+ZIB_STEP(ChangeCardFrame, GameplayFrameAssetBase);
 ZIB_STEP(ChangeCardEndFrame, GameplayFrameAssetBase);
 ZIB_STEP(PropCardUpFrame, GameplayFrameAssetBase);
+ZIB_STEP(PropCardDownFrame, GameplayFrameAssetBase);
 
 }  // namespace zib

@@ -1,3 +1,5 @@
+#include "platform/animation/animator.h"
+#include "sequencing/steps/animator_values.h"
 #include "sequencing/steps/families.h"
 #include "sequencing/steps/table_step.h"
 
@@ -7,6 +9,179 @@
 namespace zib {
 
 using namespace kiln;
+
+namespace {
+
+/// Sets the parameter on the card's animator; a value that does not read as its kind is the step's error.
+void SetOn(const StepBehaviour& step, const Card& card, EnumValueType type, const std::string& name,
+           const std::string& value) {
+    const Handle<Animator> animator = card.GetGameObject().GetComponent<Animator>();
+    if (!animator || SetAnimatorValue(*animator, type, name, value)) return;
+    step.LogStepError(Format("Value \"{0}\" of {1} does not read as its kind!", value, name));
+}
+
+}  // namespace
+
+struct LastCardPlayAnimatorSettings {
+    template <class T>
+    static void Describe(Class<T>& type) {
+        using S = LastCardPlayAnimatorSettings;
+        type.Stored("ValueType", &S::ValueType).Stored("State", &S::State).Stored("Value", &S::Value);
+    }
+
+    EnumValueType ValueType = EnumValueType::Bool;
+    /// The animator parameter.
+    std::string State;
+    std::string Value;
+};
+
+/// Sets a parameter of the played card's animator, and counts the card in the acting seat's discard-all.
+class LastCardPlayAnimatorFrame final : public TableStep<LastCardPlayAnimatorSettings> {
+    void OnPlay() override {
+        LogStart();
+        const Handle<Card> card = Effects().GetLastPlayCard();
+        if (!card) return;
+        if (const Handle<PlayerTable> hand = ActingHand(*this)) hand->AddDiscard(card);
+        SetOn(*this, *card, ValueType, State, Value);
+    }
+};
+
+struct CardListPlayAnimatorSettings {
+    template <class T>
+    static void Describe(Class<T>& type) {
+        using S = CardListPlayAnimatorSettings;
+        type.Stored("ValueType", &S::ValueType)
+            .Stored("State", &S::State)
+            .Stored("Value", &S::Value)
+            .Stored("State2", &S::State2)
+            .Stored("Value2", &S::Value2)
+            .Stored("CardLight", &S::CardLight);
+    }
+
+    EnumValueType ValueType = EnumValueType::Bool;
+    /// For the first card and every other one after it; `State2` and `Value2` for the others.
+    std::string State;
+    std::string Value;
+    std::string State2;
+    std::string Value2;
+    /// Highlights the cards, and lifts them in the acting seat's hand.
+    bool CardLight = false;
+};
+
+/// Sets a parameter of the animators of the cards that go to the pile with the played one, alternating two of them.
+class CardListPlayAnimatorFrame final : public TableStep<CardListPlayAnimatorSettings> {
+    void OnPlay() override {
+        LogStart();
+        const TableBlackboard::CardList cards = Context().Arg<TableBlackboard::CardList>(Name::CardObjectList);
+        if (!cards || cards->empty()) return;
+        for (size_t i = 0; const Handle<Card>& card : std::vector(*cards)) {
+            const bool even = i++ % 2 == 0;
+            if (!card) continue;
+            SetOn(*this, *card, ValueType, even ? State : State2, even ? Value : Value2);
+            card->SetIsHighlight(CardLight);
+        }
+        if (!CardLight) return;
+        if (const Handle<PlayerTable> hand = ActingHand(*this)) hand->ArrangeCards(0.2f, true, false, nullptr, false);
+    }
+};
+
+struct DiscardAllMoveUpSettings {
+    template <class T>
+    static void Describe(Class<T>& type) {
+        using S = DiscardAllMoveUpSettings;
+        type.Stored("MoveTime", &S::MoveTime)
+            .Stored("IntervalInit", &S::IntervalInit)
+            .Stored("IntervalDecrease", &S::IntervalDecrease)
+            .Stored("IntervalMin", &S::IntervalMin)
+            .Stored("IsRandomIndex", &S::IsRandomIndex)
+            .Stored("PosYList", &S::PosYList)
+            .Stored("TargetScale", &S::TargetScale)
+            .Stored("MoveCurve", &S::MoveCurve)
+            .Stored("EndAnimTrigger", &S::EndAnimTrigger);
+    }
+
+    /// Seconds.
+    float MoveTime = 0;
+    float IntervalInit = 0;
+    float IntervalDecrease = 0;
+    float IntervalMin = 0;
+    bool IsRandomIndex = false;
+    /// By seat, the height of the row in the middle.
+    std::vector<float> PosYList;
+    float TargetScale = 0;
+    std::optional<Curve> MoveCurve;
+    std::string EndAnimTrigger;
+};
+
+/// The rise of a discard-all: the cards leave the acting seat's hand and line up in the middle, one after another. The
+/// side seats send the played card up with them, first and once; the rise runs on whatever becomes of the timeline.
+class DiscardAllMoveUpFrame final : public TableStep<DiscardAllMoveUpSettings> {
+    void OnPlay() override {
+        LogStart();
+        const Handle<Card> played = Effects().GetLastPlayCard();
+        const TableBlackboard::CardList cards = Context().Arg<TableBlackboard::CardList>(Name::CardObjectList);
+        if (!cards || cards->empty()) {
+            if (played) played->OnDiscardFloatingEnd();
+            return;
+        }
+        const int seat = Context().Arg<int>(Name::CurPlayerIdx);
+        const float* posY = Numbered(PosYList, seat, "seat");
+        if (!posY) return;
+        const bool side = seat == 2 || seat == 4;
+        // The list is shared with the later steps; a second play finds the card there already.
+        if (side && played && cards->front() != played) cards->insert(cards->begin(), played);
+        const Handle<PlayerTable> hand = ActingHand(*this);
+        if (!hand) return;
+        for (const Handle<Card>& card : std::vector(*cards)) hand->AddDiscard(card);
+        StepRunner::Start(hand->DoDiscardAllMoveUp(*cards, MoveTime, IntervalInit, IntervalDecrease, IntervalMin,
+                                                   IsRandomIndex && !side, *posY, TargetScale, MoveCurve,
+                                                   EndAnimTrigger, seat == 2));
+    }
+};
+
+struct DiscardAllFallSettings {
+    template <class T>
+    static void Describe(Class<T>& type) {
+        using S = DiscardAllFallSettings;
+        type.Stored("MoveTime", &S::MoveTime)
+            .Stored("IntervalInit", &S::IntervalInit)
+            .Stored("IntervalDecrease", &S::IntervalDecrease)
+            .Stored("IntervalMin", &S::IntervalMin)
+            .Stored("LastCardFloating", &S::LastCardFloating)
+            .Stored("IsNumDis", &S::IsNumDis)
+            .Stored("reason", &S::reason);
+    }
+
+    /// Seconds.
+    float MoveTime = 0;
+    float IntervalInit = 0;
+    float IntervalDecrease = 0;
+    float IntervalMin = 0;
+    bool LastCardFloating = false;
+    bool IsNumDis = false;
+    /// Reported with the end; a negative one reports nothing.
+    int32_t reason = 0;
+};
+
+/// The fall of a discard-all onto the pile, last card first; the scripts hear its end ("OnStateAnimEnd", 3, reason)
+/// even when there was nothing to fall.
+class DiscardAllFallFrame final : public TableStep<DiscardAllFallSettings> {
+    void OnPlay() override {
+        LogStart();
+        const TableBlackboard::CardList cards = Context().Arg<TableBlackboard::CardList>(Name::CardObjectList);
+        if (!cards || cards->empty()) {
+            if (reason >= 0) {
+                Context().Call("OnStateAnimEnd", static_cast<int>(CardTableMgr::EnumRoomAnimType::eDisCardAll), reason);
+            }
+            return;
+        }
+        const int seat = Context().Arg<int>(Name::CurPlayerIdx);
+        const Handle<PlayerTable> hand = ActingHand(*this);
+        if (!hand) return;
+        StepRunner::Start(hand->DoDiscardAllFall(*cards, MoveTime, IntervalInit, IntervalDecrease, IntervalMin,
+                                                 LastCardFloating && seat != 2 && seat != 4, IsNumDis, reason));
+    }
+};
 
 struct LastCardSpawnFxSettings {
     template <class T>
@@ -110,8 +285,23 @@ class PassColorMoveSpine2HeadFrame final : public TableStep<PassColorSettings> {
     bool isPlaying = false;
 };
 
+/// The passed cards enter the receiving hand, or, while the crab's forbid is on, leave it.
+class PassColorCardMid2HandFrame final : public TableStep<PassColorSettings> {
+    void OnPlay() override {
+        const Handle<PlayerTable> hand = ActingHand(*this);
+        if (!hand) return;
+        const TableBlackboard::IntList uids = Context().Arg<TableBlackboard::IntList>(Name::PassColorCardList);
+        hand->DoPassColorCardEnter2Hand(uids ? *uids : std::vector<int>{}, Context().Arg<bool>(Name::PlayerCrapState));
+    }
+};
+
+ZIB_STEP(LastCardPlayAnimatorFrame, GameplayFrameAssetBase);
+ZIB_STEP(CardListPlayAnimatorFrame, GameplayFrameAssetBase);
+ZIB_STEP(DiscardAllMoveUpFrame, GameplayFrameAssetBase);
+ZIB_STEP(DiscardAllFallFrame, GameplayFrameAssetBase);
 ZIB_STEP(LastCardSpawnFxFrame, GameplayFrameAssetBase);
 ZIB_STEP(NumDiscardAllShowFrame, GameplayFrameAssetBase);
+ZIB_STEP(PassColorCardMid2HandFrame, GameplayFrameAssetBase);
 ZIB_STEP(PassColorMoveSpine2HeadFrame, GameplayFrameAssetBase);
 
 }  // namespace zib

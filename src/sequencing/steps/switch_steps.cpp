@@ -7,6 +7,7 @@
 #include "platform/animation/animator.h"
 #include "platform/toolkit/controls/button.h"
 #include "platform/toolkit/events/graphic_raycaster.h"
+#include "sequencing/steps/animator_values.h"
 #include "sequencing/steps/families.h"
 #include "sequencing/steps/step.h"
 #include "ui/library/graphic_library.h"
@@ -64,7 +65,7 @@ class AnimationPlayFrame final : public Step<AnimationPlaySettings> {
 };
 
 struct AnimatorControlSettings : BindFields {
-    enum class EnumValueType : int32_t { Bool = 0, Float = 1, Int = 2, Trigger = 3 };
+    using EnumValueType = zib::EnumValueType;
 
     template <class T>
     static void Describe(Class<T>& type) {
@@ -91,21 +92,7 @@ private:
         m_BindAnim = Bound() ? Bound()->GetComponent<Animator>() : nullptr;
         LogStart();
         if (!m_BindAnim) return LogStepError("Animator is null!");
-        switch (ValueType) {
-            case EnumValueType::Bool:
-                if (EqualsIgnoringCase(Value, "true") || EqualsIgnoringCase(Value, "false")) {
-                    return m_BindAnim->SetBool(State, EqualsIgnoringCase(Value, "true"));
-                }
-                break;
-            case EnumValueType::Float:
-                if (const auto number = ParseNumber<float>(Value)) return m_BindAnim->SetFloat(State, *number);
-                break;
-            case EnumValueType::Int:
-                if (const auto number = ParseNumber<int>(Value)) return m_BindAnim->SetInteger(State, *number);
-                break;
-            case EnumValueType::Trigger: return m_BindAnim->SetTrigger(State);
-            default: return;
-        }
+        if (SetAnimatorValue(*m_BindAnim, ValueType, State, Value)) return;
         constexpr std::string_view kKinds[] = {"Bool", "Float", "Int"};
         LogStepError(Format("Value \"{0}\" is not a {1}!", Value, kKinds[static_cast<int>(ValueType)]));
     }
@@ -304,7 +291,5 @@ ZIB_STEP(SequenceVibrateEffectFrame, EffectFrameAssetBase);
 ZIB_STEP(SetActiveFrame, EffectFrameAssetBase);
 ZIB_STEP(SetBtnEnableFrame, EffectFrameAssetBase);
 ZIB_STEP(SetRaycastEnableFrame, EffectFrameAssetBase);
-
-KILN_ENUM(AnimatorControlSettings::EnumValueType, Bool, Float, Int, Trigger);
 
 }  // namespace zib

@@ -9,8 +9,17 @@
 #include "platform/base/strings.h"
 #include "sequencing/steps/step.h"
 #include "table/card_table_mgr.h"
+#include "table/player_table.h"
 
 namespace zib {
+
+/// The hand of the acting seat (`CurPlayerIdx`); null, with the step's error, when that seat has none.
+inline kiln::Handle<PlayerTable> ActingHand(const StepBehaviour& step) {
+    const int seat = step.Context().Arg<int>(EffectArgName::CurPlayerIdx);
+    kiln::Handle<PlayerTable> hand = PlayerTable::GetPlayerTabBySiteId(seat);
+    if (!hand) step.LogStepError(kiln::Format("seat {0} has no hand", seat));
+    return hand;
+}
 
 /// A step of the card table: its settings, and what the table's steps have in common. They read and write the table's
 /// blackboard (`Context().Arg`) under the names of `EffectArgName`, find the table's places by seat or pile number
