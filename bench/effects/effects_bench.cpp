@@ -62,14 +62,19 @@ void FiftySkeletonsOfTwentyBones(benchmark::State& state) {
                      each(R"({"slot": "s$", "name": "a"})"), each(R"({"bone": "b$", "rotation": [[0, 0], [1, 90]]})")));
 }
 
-/// With an argument of 1 another effect keeps the bundle loaded; with 0 every cycle opens it anew.
-void LoadAndUnloadAnEffect(benchmark::State& state) {
-    const test::Content content(BenchEngine());
+/// Starts the engine's content once for the effect benches.
+void Boot(const test::Content& content) {
     static std::once_flag booted;
     std::call_once(booted, [&] {
         content.Boot(
             {{"Assets/Res/Fx/Spark.prefab", R"({"children": [{"components": [{"type": "ParticleSystem"}]}, {}]})"}});
     });
+}
+
+/// With an argument of 1 another effect keeps the bundle loaded; with 0 every cycle opens it anew.
+void LoadAndUnloadAnEffect(benchmark::State& state) {
+    const test::Content content(BenchEngine());
+    Boot(content);
     FXEffectManager& effects = FXEffectManager::Instance();
     const auto load = [&](int id, const Owner& owner) {
         effects.LoadFX(id, "Fx/Spark.prefab", owner, {}, {}, Vector3(1));
@@ -97,9 +102,40 @@ void LoadAndUnloadAnEffect(benchmark::State& state) {
     state.counters["bundles held"] = static_cast<double>(ResourceManager::Instance().GetReferenceDict().size());
 }
 
+/// Six effects loaded onto one lasting owner and unloaded again, cycle after cycle: what is left over afterwards.
+///
+/// Each cycle notes its moves and switches in the scene's change logs. Those grow until they hold their most and
+/// forget, after which they keep their room: "grown bytes" is measured once both have been full, and "cycles to fill
+/// the logs" tells how long the growth before that lasts.
+void SixEffectsOnALastingOwner(benchmark::State& state) {
+    const test::Content content(BenchEngine());
+    Boot(content);
+    FXEffectManager& effects = FXEffectManager::Instance();
+    const Handle<GameObject> owner = GameObject::Create();
+    int id = 100'000;
+    const auto cycle = [&] {
+        for (int i = 0; i < 6; ++i) effects.LoadFX(++id, "Fx/Spark.prefab", owner, {}, {}, Vector3(1));
+        while (!effects.GetFXInstance(id)->FXObject) BenchEngine().Step();
+        for (int i = 0; i < 6; ++i) effects.UnloadFX(id - i);
+        BenchEngine().Step();
+    };
+    const auto logsFull = [] { return World::Moves().Since() > 0 && World::Switches().Since() > 0; };
+    int filling = 0;
+    for (; filling < 100 || (!logsFull() && filling < 100'000); ++filling) cycle();
+    const int64_t objects = Object::Count();
+    const int64_t bytes = kiln::test::HeapBytes();
+    for (auto _ : state) cycle();
+    state.counters["grown objects"] = static_cast<double>(Object::Count() - objects);
+    state.counters["grown bytes"] = static_cast<double>(kiln::test::HeapBytes() - bytes);
+    state.counters["cycles to fill the logs"] = static_cast<double>(filling);
+    Destroy(owner);
+    BenchEngine().Step();
+}
+
 BENCHMARK(FiftyTimelinesOfTwentyClips)->Unit(benchmark::kMicrosecond);
 BENCHMARK(FiftySkeletonsOfTwentyBones)->Unit(benchmark::kMicrosecond);
 BENCHMARK(LoadAndUnloadAnEffect)->Arg(0)->Arg(1)->Iterations(10'000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(SixEffectsOnALastingOwner)->Iterations(10'000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace zib

@@ -210,8 +210,10 @@ ContentFiles Storm::Files() {
     return files;
 }
 
-void Storm::OpenStorm() {
-    content.Boot(Files());
+void Storm::OpenStorm(const ContentFiles& extra) {
+    ContentFiles files = Files();
+    files.insert(extra.begin(), extra.end());
+    content.Boot(files);
     Spawn(R"({"components": [{"type": "SoundManager"}]})");
     camera = Spawn(kCamera)->GetComponent<Camera>();
     board = Spawn(StormTemplate());

@@ -27,8 +27,8 @@ public:
 
     static ContentFiles Files();
 
-    /// Boots the content and opens the board, once.
-    void OpenStorm();
+    /// Boots the content, with any files of the test's own, and opens the board, once.
+    void OpenStorm(const ContentFiles& extra = {});
     /// Sets a game up as the start timeline would: the course, the top card, and play.
     void StartGame(int topCard, int guaranteeType = 0, int lineNum = 10, int stageNum = 3);
     /// Taps the card of that uid through the pointer.
