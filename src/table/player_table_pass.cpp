@@ -366,7 +366,8 @@ void PlayerTable::ChangeCardTypeWithBuff(int cardUid, int cardType, const Table&
 // Returned cards.
 
 void PlayerTable::DoBackCards(int roomCol, bool forbidState, int addReason) {
-    if (backCardRoutine.IsRunning()) return;
+    // The handle stays set after the routine itself, until the draw it hands its cards to has reported.
+    if (backCardRoutine.State()) return;
     // An empty pile gives back nothing.
     std::vector<Handle<Card>> cards = CardTableMgr::Current().GetCanBackCardList();
     if (cards.empty()) {
@@ -418,6 +419,13 @@ Routine PlayerTable::_DoBackCards(std::vector<Handle<Card>> cardList, int roomCo
     }
     std::erase_if(cardList, [](const Handle<Card>& card) { return !IsLive(card); });
     const int count = static_cast<int>(cardList.size());
+    if (count == 0) {
+        // No card is left for the draw, which would have reported and cleared the handle.
+        backCardRoutine = {};
+        CardTableMgr::CallLuaGameplayInterface(kStateAnimEnd,
+                                               static_cast<int>(CardTableMgr::EnumRoomAnimType::eAddCard), addReason);
+        co_return;
+    }
     for (int i = 0; i < count; ++i) {
         const CardInfo& info = cardList[static_cast<size_t>(i)]->Info();
         CatchOneCard2Hands(info.CardType, 0, info.PlayerIdx, Table(), info.CardUid, count, i == count - 1,

@@ -212,6 +212,35 @@ TEST_F(PassTest, ReturnedCardsComeBackFromThePileOrAnEmptyPileReportsAtOnce) {
            assert(InHand(hands[2], 62).PlayerTable == hands[2]))");
 }
 
+TEST_F(PassTest, ReturnedCardsRefuseASecondStartUntilTheirDrawHasReported) {
+    Lua(R"(
+        for i, type in ipairs({110, 202, 301}) do mgr:DespawnCard(hands[3]:SpawnCard(Card(type, 60 + i, 3), true, false)) end
+        mgr:CheckUnUsedCards({62, 63})
+        hands[2]:DoBackCards(0, false, 5)
+    )");
+    // Asked again and again while the cards come back and fly into the hand: the sequence holds until its report.
+    std::string reports;
+    for (int frame = 0; frame < 100 && reports.empty(); ++frame) {
+        Lua("hands[2]:DoBackCards(0, false, 6)");
+        StepSeconds(0.05f);
+        reports = Reports();
+    }
+    EXPECT_EQ(reports, "OnStateAnimEnd:2:5");
+
+    // Cards given back to the pool while they come back leave no draw to report: the sequence reports itself.
+    Lua(R"(
+        for i, type in ipairs({110, 202}) do mgr:DespawnCard(hands[3]:SpawnCard(Card(type, 70 + i, 3), true, false)) end
+        mgr:CheckUnUsedCards({71, 72})
+        hands[2]:DoBackCards(0, false, 8)
+    )");
+    StepSeconds(0.1f);
+    Lua("for _, uid in ipairs({71, 72}) do mgr:DestroyCard(InHand(hands[2], uid)) end");
+    StepSeconds(2);
+    EXPECT_EQ(Reports(), "OnStateAnimEnd:2:8");
+    Lua("hands[2]:DoBackCards(0, false, 9)");
+    EXPECT_EQ(Reports(), "OnStateAnimEnd:2:9") << "the seat can take cards back again";
+}
+
 TEST_F(PassTest, TheScoreCountsUpAndTheSeatTurnsOverEvenWithoutItsEffect) {
     Deal(3, {110, 202}, 30);
     Lua("hands[3]:PlayChangeScore(12)");

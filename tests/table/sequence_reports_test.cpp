@@ -90,5 +90,35 @@ TEST_F(SequenceReportTest, ReturnedCardsReportAsADrawWithTheirReason) {
     EXPECT_EQ(Lua("return hands[2]:GetHandCardCt()").As<int>(), 1);
 }
 
+// Scripts that answer every question with the wrong kind: the sequences still run to their reports.
+TEST_F(SequenceReportTest, EverySequenceEndsWhenEveryAnswerIsOfTheWrongKind) {
+    for (const char* wrong : {"{}", "7"}) {
+        Lua(std::string("setmetatable(answers, {__index = function() return ") + wrong + " end})");
+        Deal(2, {110, 211, 312, 413, 514}, 20);
+        Lua("mgr:RandomCard2Table(110)");
+        content.FinishLoads();
+        StepSeconds(0.5f);
+        Lua("hands[2]:PlayCard(21, false, true, false, false, false)");
+        content.FinishLoads();
+        StepSeconds(1);
+        Lua(R"(local cause = EnumCatchCardCause.eDrawCards
+               hands[2]:CatchOneCard2Hands(312, 0, 2, {}, 40, 1, true, MoveToTableType.PipeToHand, '', 0, 0, false,
+                                           cause, false))");
+        content.FinishLoads();
+        StepSeconds(2);
+        Lua("hands[2]:FillDiscardAll(22) hands[2]:FillDiscardAllEnd(4)");
+        StepSeconds(5);
+        Lua("hands[2]:DoPassColorOpt(3, 0, {[23] = true})");
+        StepSeconds(3);
+        Lua("hands[2]:DoBackCards(0, false, 5)");
+        StepSeconds(4);
+        EXPECT_EQ(Reports(),
+                  "OnStateAnimEnd OnStateAnimEnd:1 OnStateAnimEnd:2:3 OnStateAnimEnd:3:4 OnStateAnimEnd "
+                  "OnStateAnimEnd:2:5")
+            << wrong;
+        Lua("for seat = 1, 4 do hands[seat]:LeavePlay() end CardTableMgr.ClearDiscardPipe()");
+    }
+}
+
 }  // namespace
 }  // namespace zib::test

@@ -31,7 +31,7 @@ constexpr float kDiscardAllHide = 0.55f;
 
 float StormCard::SweepDelay(int index) {
     const auto fade = static_cast<float>(std::pow(0.9, index));
-    return 1 + 0.05f * static_cast<float>(index - 1) + 0.1f * fade;
+    return 1 + 0.05f * (static_cast<float>(index) - 1) + 0.1f * fade;
 }
 
 void StormCard::OnWake() {

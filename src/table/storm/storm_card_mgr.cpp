@@ -98,7 +98,7 @@ void StormCardMgr::InitRuleInfo(int guaranteeType, int lineNum, int stageNum) {
     LineNum = lineNum;
     StageNum = stageNum;
     if (StormProgressBar) StormProgressBar->SetProgress(0);
-    _MaxLineLen = CardOffsetY * static_cast<float>(lineNum) + 100 * static_cast<float>(stageNum - 1) + 1000;
+    _MaxLineLen = CardOffsetY * static_cast<float>(lineNum) + 100 * (static_cast<float>(stageNum) - 1) + 1000;
 }
 
 void StormCardMgr::InitCardData() {
