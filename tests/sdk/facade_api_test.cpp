@@ -654,13 +654,13 @@ TEST_F(Api, WhatAnswersAtOnceAnswersBeforeItReturns) {
 }
 
 TEST_F(Api, TheWordFilterStartsFromTheSdksListsAndStopsWithTheQuit) {
-    // The thread that applied each full set.
+    // The thread that applied each full set, by name: an ended thread's id may be taken by the next one.
     std::mutex mutex;
-    std::vector<std::thread::id> appliedOn;
+    std::vector<std::string> appliedOn;
     std::promise<void> ready;
     api().InitWordFilter([&] {
         const std::scoped_lock lock(mutex);
-        appliedOn.push_back(std::this_thread::get_id());
+        appliedOn.push_back(kiln::ThreadName());
         if (appliedOn.size() == 1) ready.set_value();
     });
     EXPECT_THAT(SentCalls(), ElementsAre("initWordFilter(#, OnWordFilterListener)"));
@@ -683,7 +683,8 @@ TEST_F(Api, TheWordFilterStartsFromTheSdksListsAndStopsWithTheQuit) {
     {
         const std::scoped_lock lock(mutex);
         ASSERT_EQ(appliedOn.size(), 2u);
-        EXPECT_NE(appliedOn[0], appliedOn[1]);
+        EXPECT_EQ(appliedOn[0], utils::AsyncThreadTask::kThreadName);
+        EXPECT_NE(appliedOn[1], utils::AsyncThreadTask::kThreadName);
     }
     EXPECT_TRUE(api().ReviewContent("pure evil"));
 }

@@ -12,9 +12,20 @@ bool IsMainThread() {
     return isMain;
 }
 
+namespace {
+
+constexpr size_t kMaxNameLength = 15;
+
+}  // namespace
+
 void SetThreadName(std::string_view name) {
-    constexpr size_t kMaxLength = 15;
-    pthread_setname_np(pthread_self(), std::string(name.substr(0, kMaxLength)).c_str());
+    pthread_setname_np(pthread_self(), std::string(name.substr(0, kMaxNameLength)).c_str());
+}
+
+std::string ThreadName() {
+    char name[kMaxNameLength + 1] = {};
+    pthread_getname_np(pthread_self(), name, sizeof name);
+    return name;
 }
 
 }  // namespace kiln

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 namespace kiln {
@@ -9,5 +10,7 @@ bool IsMainThread();
 
 /// Names the calling thread for debuggers. The system keeps 15 bytes of it.
 void SetThreadName(std::string_view name);
+/// The calling thread's name, which, unlike its id, no later thread takes over.
+std::string ThreadName();
 
 }  // namespace kiln
