@@ -1,0 +1,68 @@
+#include "platform/script/heap.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <new>
+#include <utility>
+
+namespace kiln {
+LuaHeap::~LuaHeap() {
+    for (void* chunk : m_Chunks) ::operator delete(chunk);
+}
+
+void* LuaHeap::Reallocate(void* heap, void* block, size_t oldSize, size_t newSize) noexcept {
+    auto& self = *static_cast<LuaHeap*>(heap);
+    if (!block) oldSize = 0;
+    const bool wasPooled = kPooled && oldSize > 0 && oldSize <= kLargest;
+    const bool isPooled = kPooled && newSize > 0 && newSize <= kLargest;
+    if (newSize == 0) {
+        if (wasPooled) {
+            self.Give(block, oldSize);
+        } else {
+            std::free(block);
+        }
+        return nullptr;
+    }
+    if (!wasPooled && !isPooled) return std::realloc(block, newSize);
+    if (wasPooled && isPooled && ListFor(oldSize) == ListFor(newSize)) return block;
+
+    void* const moved = isPooled ? self.Take(newSize) : std::malloc(newSize);
+    if (!moved || !block) return moved;
+    std::memcpy(moved, block, std::min(oldSize, newSize));
+    if (wasPooled) {
+        self.Give(block, oldSize);
+    } else {
+        std::free(block);
+    }
+    return moved;
+}
+
+void* LuaHeap::Take(size_t size) noexcept {
+    Freed*& last = m_Freed[ListFor(size)];
+    if (last) return std::exchange(last, last->next);
+
+    const size_t bytes = (ListFor(size) + 1) * kUnit;
+    if (static_cast<size_t>(m_End - m_Next) < bytes) {
+        void* const chunk = ::operator new(kChunkSize, std::nothrow);
+        if (!chunk) return nullptr;
+        try {
+            m_Chunks.push_back(chunk);
+        } catch (const std::bad_alloc&) {
+            ::operator delete(chunk);
+            return nullptr;
+        }
+        // What is left of the old chunk is smaller than this block, and waits for a block of its own size.
+        if (m_Next != m_End) Give(m_Next, m_End - m_Next);
+        m_Next = static_cast<std::byte*>(chunk);
+        m_End = m_Next + kChunkSize;
+    }
+    return std::exchange(m_Next, m_Next + bytes);
+}
+
+void LuaHeap::Give(void* block, size_t size) noexcept {
+    Freed*& last = m_Freed[ListFor(size)];
+    last = new (block) Freed{last};
+}
+
+}  // namespace kiln
