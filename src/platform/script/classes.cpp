@@ -42,6 +42,22 @@ int CallMethod(lua_State* L) {
     return Call(L, BoundOverloads(L), true, 2);
 }
 
+/// The floats of a direct call, from index 2 on; false when one is not a number. A text that reads as one is not.
+bool ReadFloats(lua_State* L, int count, float (&numbers)[kMaxDirectFloats], void* (&addresses)[kMaxDirectFloats]) {
+    for (int i = 0; i < count; ++i) {
+        // An integer is the likelier, and quicker to read as it is.
+        if (lua_isinteger(L, i + 2)) {
+            numbers[i] = static_cast<float>(lua_tointegerx(L, i + 2, nullptr));
+        } else if (lua_type(L, i + 2) == LUA_TNUMBER) {
+            numbers[i] = static_cast<float>(lua_tonumberx(L, i + 2, nullptr));
+        } else {
+            return false;
+        }
+        addresses[i] = &numbers[i];
+    }
+    return true;
+}
+
 /// Straight from the stack when all is as it should be; `CallMethod` handles, and explains, everything else.
 int CallFloatMethod(lua_State* L) {
     const Overloads& overloads = BoundOverloads(L);
@@ -52,11 +68,7 @@ int CallFloatMethod(lua_State* L) {
 
     float numbers[kMaxDirectFloats];
     void* addresses[kMaxDirectFloats];
-    for (int i = 0; i < std::ssize(method.parameters); ++i) {
-        if (lua_type(L, i + 2) != LUA_TNUMBER) return CallMethod(L);
-        numbers[i] = static_cast<float>(lua_tonumber(L, i + 2));
-        addresses[i] = &numbers[i];
-    }
+    if (!ReadFloats(L, std::ssize(method.parameters), numbers, addresses)) return CallMethod(L);
     return Border(
         L, [&] { return overloads.name; },
         [&] {
@@ -89,11 +101,7 @@ int CallFloatConstructor(lua_State* L) {
     if (lua_gettop(L) - 1 != count) return CallConstructor(L);
     float numbers[kMaxDirectFloats];
     void* addresses[kMaxDirectFloats];
-    for (int i = 0; i < count; ++i) {
-        if (lua_type(L, i + 2) != LUA_TNUMBER) return CallConstructor(L);
-        numbers[i] = static_cast<float>(lua_tonumber(L, i + 2));
-        addresses[i] = &numbers[i];
-    }
+    if (!ReadFloats(L, count, numbers, addresses)) return CallConstructor(L);
     return Border(
         L, [&] { return overloads.name; },
         [&] {

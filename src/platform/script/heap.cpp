@@ -13,35 +13,37 @@ LuaHeap::~LuaHeap() {
 
 void* LuaHeap::Reallocate(void* heap, void* block, size_t oldSize, size_t newSize) noexcept {
     auto& self = *static_cast<LuaHeap*>(heap);
-    if (!block) oldSize = 0;
-    const bool wasPooled = kPooled && oldSize > 0 && oldSize <= kLargest;
-    const bool isPooled = kPooled && newSize > 0 && newSize <= kLargest;
+    // The commonest by far: a new small block, and a small block freed.
+    if (kPooled && !block && newSize - 1 < kLargest) return self.Take(newSize);
+    if (kPooled && block && newSize == 0 && oldSize - 1 < kLargest) {
+        self.Give(block, oldSize);
+        return nullptr;
+    }
+    return self.Resize(block, block ? oldSize : 0, newSize);
+}
+
+void* LuaHeap::Resize(void* block, size_t oldSize, size_t newSize) noexcept {
+    const bool wasPooled = kPooled && oldSize - 1 < kLargest;
+    const bool isPooled = kPooled && newSize - 1 < kLargest;
     if (newSize == 0) {
-        if (wasPooled) {
-            self.Give(block, oldSize);
-        } else {
-            std::free(block);
-        }
+        std::free(block);
         return nullptr;
     }
     if (!wasPooled && !isPooled) return std::realloc(block, newSize);
     if (wasPooled && isPooled && ListFor(oldSize) == ListFor(newSize)) return block;
 
-    void* const moved = isPooled ? self.Take(newSize) : std::malloc(newSize);
+    void* const moved = isPooled ? Take(newSize) : std::malloc(newSize);
     if (!moved || !block) return moved;
     std::memcpy(moved, block, std::min(oldSize, newSize));
     if (wasPooled) {
-        self.Give(block, oldSize);
+        Give(block, oldSize);
     } else {
         std::free(block);
     }
     return moved;
 }
 
-void* LuaHeap::Take(size_t size) noexcept {
-    Freed*& last = m_Freed[ListFor(size)];
-    if (last) return std::exchange(last, last->next);
-
+void* LuaHeap::Cut(size_t size) noexcept {
     const size_t bytes = (ListFor(size) + 1) * kUnit;
     if (static_cast<size_t>(m_End - m_Next) < bytes) {
         void* const chunk = ::operator new(kChunkSize, std::nothrow);
@@ -58,11 +60,6 @@ void* LuaHeap::Take(size_t size) noexcept {
         m_End = m_Next + kChunkSize;
     }
     return std::exchange(m_Next, m_Next + bytes);
-}
-
-void LuaHeap::Give(void* block, size_t size) noexcept {
-    Freed*& last = m_Freed[ListFor(size)];
-    last = new (block) Freed{last};
 }
 
 }  // namespace kiln

@@ -2,6 +2,8 @@
 
 #include <array>
 #include <cstddef>
+#include <new>
+#include <utility>
 #include <vector>
 
 // The memory of one Lua state, private to this library.
@@ -47,8 +49,18 @@ private:
     /// Of the sizes from 1 to `kLargest`, 0 for the smallest.
     static size_t ListFor(size_t size) { return (size - 1) / kUnit; }
 
-    void* Take(size_t size) noexcept;
-    void Give(void* block, size_t size) noexcept;
+    /// `oldSize` is 0 for a new block.
+    [[gnu::noinline]] void* Resize(void* block, size_t oldSize, size_t newSize) noexcept;
+    void* Take(size_t size) noexcept {
+        Freed*& last = m_Freed[ListFor(size)];
+        return last ? std::exchange(last, last->next) : Cut(size);
+    }
+    /// From the chunk, for a size that has no freed block.
+    void* Cut(size_t size) noexcept;
+    void Give(void* block, size_t size) noexcept {
+        Freed*& last = m_Freed[ListFor(size)];
+        last = new (block) Freed{last};
+    }
 
     std::array<Freed*, kLargest / kUnit> m_Freed{};
     std::vector<void*> m_Chunks;
