@@ -158,15 +158,15 @@ public:
 
     // The query channel. A script error in the registered function reaches the caller.
     static void RegistLuaGameplayInterface(const kiln::Function& func);
-    static bool CallLuaGameplayInterface(const std::string& funcName);
-    static bool CallLuaGameplayInterface(const std::string& funcName, int playerIdx);
-    static bool CallLuaGameplayInterface(const std::string& funcName, int playerIdx, int cardUid);
-    static bool CallLuaGameplayInterface(const std::string& funcName, int playerIdx, int delay,
+    static bool CallLuaGameplayInterface(std::string_view funcName);
+    static bool CallLuaGameplayInterface(std::string_view funcName, int playerIdx);
+    static bool CallLuaGameplayInterface(std::string_view funcName, int playerIdx, int cardUid);
+    static bool CallLuaGameplayInterface(std::string_view funcName, int playerIdx, int delay,
                                          const std::string& messageKey);
-    static bool CallLuaGameplayInterface(const std::string& funcName, int playerIdx, const std::string& messageKey);
-    static bool CallLuaGameplayInterface(const std::string& funcName, const kiln::Table& luaTable);
-    static std::string CallLuaGameplayInterfaceAndRet(const std::string& funcName, int playerIdx);
-    static std::string CallLuaGameplayInterfaceAndRet(const std::string& funcName, int playerIdx, int cardUid);
+    static bool CallLuaGameplayInterface(std::string_view funcName, int playerIdx, const std::string& messageKey);
+    static bool CallLuaGameplayInterface(std::string_view funcName, const kiln::Table& luaTable);
+    static std::string CallLuaGameplayInterfaceAndRet(std::string_view funcName, int playerIdx);
+    static std::string CallLuaGameplayInterfaceAndRet(std::string_view funcName, int playerIdx, int cardUid);
 
     // Fan geometry: x and y are the place, z the turn in degrees.
     static kiln::Vector3 CalcCardTransform(int cardIdx, int cardCt, float cardSpaceSet, float cardRangeMax,
@@ -265,8 +265,8 @@ private:
     void OnFirstCardShown(kiln::Handle<Card> card);
     /// The local hand, which the expand controls drive; throws when seat 1 is not registered.
     static PlayerTable& LocalHand();
-    static bool AskYesNo(const std::string& funcName, kiln::Arguments arguments);
-    static std::string AskText(const std::string& funcName, kiln::Arguments arguments);
+    static bool AskYesNo(std::string_view funcName, kiln::Arguments arguments);
+    static std::string AskText(std::string_view funcName, kiln::Arguments arguments);
 
     /// What the table keeps for the process: it outlives the manager, and begins anew with the scripts.
     struct Shared {
