@@ -88,6 +88,23 @@ std::string CardTableMgr::GetUseCardRes(const std::string& res) const {
     return CardResHelper::GetUseCardRes(res, CardUsePrefix);
 }
 
+std::shared_ptr<const CardTableMgr::CardFaces> CardTableMgr::FacesOf(int cardType) {
+    const Ref<CardResConfigData> config = CardResConfigData::GetInstance();
+    if (m_FacesLook.prefix != CardUsePrefix || m_FacesLook.isBig != IsBigState || m_FacesLook.config != config) {
+        m_Faces.clear();
+        m_FacesLook = {CardUsePrefix, IsBigState, config};
+    }
+    if (const auto found = m_Faces.find(cardType); found != m_Faces.end()) return found->second;
+    CardFaces names;
+    const bool hasFront = CardResHelper::GetCardFrontRes(cardType, names.function, names.front);
+    const bool hasCorner = CardResHelper::GetCardCornerRes(cardType, IsBigState, names.corner);
+    auto faces = std::make_shared<const CardFaces>(
+        CardFaces{GetUseCardRes(names.front), GetUseCardRes(names.function), GetUseCardRes(names.corner)});
+    // Not kept, so that the missing pictures are reported whenever they are asked for.
+    if (hasFront && hasCorner) m_Faces.emplace(cardType, faces);
+    return faces;
+}
+
 int CardTableMgr::GetCardSort(int cardType, int cardSort) const {
     const auto found = std::ranges::find(CardSortMap, cardType, &SortMapInfo::key);
     return found == CardSortMap.end() ? cardSort : found->Value;
