@@ -258,12 +258,21 @@ const std::vector<Handle<Card>>& CardTableMgr::GetCanBackCardList() {
 
 void CardTableMgr::ClearDiscardPipe() {
     // Taken first: destroying a card may run scripts that add to the lists.
-    const auto temporary = std::exchange(Statics()._tmpDiscardSet, {});
-    const auto pile = std::exchange(Statics()._discardSet, {});
+    auto temporary = std::exchange(Statics()._tmpDiscardSet, {});
+    auto pile = std::exchange(Statics()._discardSet, {});
     if (const int tick = std::exchange(Statics()._randomCardTick, 0); tick != 0) TickMgr::UnRegisterTick(tick);
+    if (instance) {
+        for (const Handle<Card>& card : temporary) instance->DestroyCard(card);
+        for (const Handle<Card>& card : pile) instance->DestroyCard(card);
+    }
+    // The lists keep their room for the next round, unless the scripts have begun new ones meanwhile.
+    const auto keepRoom = [](std::vector<Handle<Card>>& taken, std::vector<Handle<Card>>& list) {
+        taken.clear();
+        if (list.empty()) list.swap(taken);
+    };
+    keepRoom(temporary, Statics()._tmpDiscardSet);
+    keepRoom(pile, Statics()._discardSet);
     if (!instance) return;
-    for (const Handle<Card>& card : temporary) instance->DestroyCard(card);
-    for (const Handle<Card>& card : pile) instance->DestroyCard(card);
     ClearBuffEff(instance->MidBuffBackPivot);
     ClearBuffEff(instance->MidBuffForwardPivot);
 }
