@@ -1,5 +1,6 @@
 #include "support/table/storm.h"
 
+#include "effects/sound/sound_manager.h"
 #include "platform/audio/audio_source.h"
 #include "platform/physics/box_collider_2d.h"
 #include "platform/scene/transform.h"
@@ -273,6 +274,48 @@ TEST_F(StormCourseTest, TapSoundsFollowTheComboAndACountBelowOneIsRefused) {
 
     Lua("storm:ChangeToState(StormState.Init) StormCardMgr.OnGameEnd() storm:TryShowContinueText(Vector3(0, 0, 0))");
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("a click count of 0")));
+
+    // Without a sound manager taps are silent, and count as before.
+    Destroy(SoundManager::Inst->GetGameObject());
+    Step();
+    EXPECT_TRUE(Lua("return storm:TryCoverTopCard(111, Vector3(0, 0, 0))").IsTruthy());
+    EXPECT_EQ(Manager().CurContinueClickNum(), 1);
+    EXPECT_FALSE(Lua("return storm:TryCoverTopCard(415, Vector3(0, 0, 0))").IsTruthy());
+    EXPECT_EQ(Manager().CurContinueClickNum(), 0);
+}
+
+TEST_F(StormCourseTest, ATapSoundStaysLoadedBetweenTapsUntilTheBoardGoes) {
+    StartGame(110);
+    const auto soundBundles = [] {
+        std::vector<std::string> names;
+        for (const std::string& name : Content::LoadedBundles()) {
+            if (name.find("sound") != std::string::npos) names.push_back(name);
+        }
+        return names;
+    };
+    Lua("storm:TryCoverTopCard(111, Vector3(0, 0, 0)) storm:TryCoverTopCard(415, Vector3(0, 0, 0))");
+    content.FinishLoads();
+    ASSERT_THAT(SoundsPlaying(), ElementsAre("Click1", "Fail"));
+    const std::vector<std::string> held = soundBundles();
+    ASSERT_THAT(held, ElementsAre(HasSubstr("click1"), HasSubstr("fail")));
+    // Both sounds have ended; the next taps find their clips loaded.
+    StepSeconds(1);
+    EXPECT_THAT(SoundsPlaying(), IsEmpty());
+    EXPECT_EQ(soundBundles(), held);
+    Lua("storm:TryCoverTopCard(111, Vector3(0, 0, 0))");
+    Step();
+    EXPECT_THAT(SoundsPlaying(), ElementsAre("Click1"));
+
+    board->SetActive(false);
+    StepSeconds(1);
+    EXPECT_THAT(soundBundles(), IsEmpty());
+    // The reset of the board's going restarted the combo.
+    board->SetActive(true);
+    Lua("storm:TryCoverTopCard(112, Vector3(0, 0, 0))");
+    content.FinishLoads();
+    EXPECT_THAT(SoundsPlaying(), ElementsAre("Click1"));
+    StepSeconds(1);
+    EXPECT_THAT(soundBundles(), ElementsAre(HasSubstr("click1")));
 }
 
 TEST_F(StormCourseTest, StageSpeedsAreLoweredByTheGuaranteeAndRampOnTheWallClock) {
