@@ -150,7 +150,9 @@ TEST_F(TableMgrTest, AGatewayThatKeepsItsArgumentsOwnsThem) {
     // The name and texts are lent for the call: a host function that keeps them must get copies of its own.
     class Keeper final : public kiln::Callable {
     public:
-        void Invoke(kiln::Arguments arguments, kiln::Values&) override { kept.assign(arguments.begin(), arguments.end()); }
+        void Invoke(kiln::Arguments arguments, kiln::Values&) override {
+            kept.assign(arguments.begin(), arguments.end());
+        }
         std::vector<kiln::Value> kept;
     };
     const auto keeper = kiln::Make<Keeper>();
