@@ -287,6 +287,40 @@ TEST_F(StormCourseTest, TapSoundsFollowTheComboAndACountBelowOneIsRefused) {
     EXPECT_EQ(Manager().CurContinueClickNum(), 0);
 }
 
+TEST_F(StormCourseTest, ATapSoundStaysLoadedBetweenTapsUntilTheBoardGoes) {
+    StartGame(110);
+    const auto soundBundles = [] {
+        std::vector<std::string> names;
+        for (const std::string& name : Content::LoadedBundles()) {
+            if (name.find("sound") != std::string::npos) names.push_back(name);
+        }
+        return names;
+    };
+    Lua("storm:TryCoverTopCard(111, Vector3(0, 0, 0)) storm:TryCoverTopCard(415, Vector3(0, 0, 0))");
+    content.FinishLoads();
+    ASSERT_THAT(SoundsPlaying(), ElementsAre("Click1", "Fail"));
+    const std::vector<std::string> held = soundBundles();
+    ASSERT_THAT(held, ElementsAre(HasSubstr("click1"), HasSubstr("fail")));
+    // Both sounds have ended; the next taps find their clips loaded.
+    StepSeconds(1);
+    EXPECT_THAT(SoundsPlaying(), IsEmpty());
+    EXPECT_EQ(soundBundles(), held);
+    Lua("storm:TryCoverTopCard(111, Vector3(0, 0, 0))");
+    Step();
+    EXPECT_THAT(SoundsPlaying(), ElementsAre("Click1"));
+
+    board->SetActive(false);
+    StepSeconds(1);
+    EXPECT_THAT(soundBundles(), IsEmpty());
+    // The reset of the board's going restarted the combo.
+    board->SetActive(true);
+    Lua("storm:TryCoverTopCard(112, Vector3(0, 0, 0))");
+    content.FinishLoads();
+    EXPECT_THAT(SoundsPlaying(), ElementsAre("Click1"));
+    StepSeconds(1);
+    EXPECT_THAT(soundBundles(), ElementsAre(HasSubstr("click1")));
+}
+
 TEST_F(StormCourseTest, StageSpeedsAreLoweredByTheGuaranteeAndRampOnTheWallClock) {
     StartGame(110);
     Lua("storm.GuaranteeVec = 4 storm.MinGuaranteeVec = 8 storm:ChangeMoveSpeed(10, 1, 0, false)");
