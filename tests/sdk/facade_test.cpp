@@ -151,6 +151,8 @@ TEST_F(Facade, APurchaseFailsAndSucceedsThroughThePaymentListener) {
                              {"setGoodsId(1001)", "setExtInfo(ext)", "setServerId(s1)", "setGameProductId()"}));
 
     Lua(R"(sdk:Pay("1002", "s1", "ext2", "gp.gem"))");
+    // The stand-in's refusal of this purchase comes first, on the SDK's thread.
+    StandIn().CallStatic("settle");
     const JavaObject bundle = JavaClass("android.os.Bundle").New();
     bundle.Call("putString", "aid", "guest-1");
     bundle.Call("putString", "sdk_order_id", "o-7");

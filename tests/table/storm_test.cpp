@@ -1,5 +1,6 @@
 #include "support/table/storm.h"
 
+#include "effects/sound/sound_manager.h"
 #include "platform/audio/audio_source.h"
 #include "platform/physics/box_collider_2d.h"
 #include "platform/scene/transform.h"
@@ -273,6 +274,14 @@ TEST_F(StormCourseTest, TapSoundsFollowTheComboAndACountBelowOneIsRefused) {
 
     Lua("storm:ChangeToState(StormState.Init) StormCardMgr.OnGameEnd() storm:TryShowContinueText(Vector3(0, 0, 0))");
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("a click count of 0")));
+
+    // Without a sound manager taps are silent, and count as before.
+    Destroy(SoundManager::Inst->GetGameObject());
+    Step();
+    EXPECT_TRUE(Lua("return storm:TryCoverTopCard(111, Vector3(0, 0, 0))").IsTruthy());
+    EXPECT_EQ(Manager().CurContinueClickNum(), 1);
+    EXPECT_FALSE(Lua("return storm:TryCoverTopCard(415, Vector3(0, 0, 0))").IsTruthy());
+    EXPECT_EQ(Manager().CurContinueClickNum(), 0);
 }
 
 TEST_F(StormCourseTest, StageSpeedsAreLoweredByTheGuaranteeAndRampOnTheWallClock) {

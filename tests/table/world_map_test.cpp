@@ -172,6 +172,19 @@ TEST_F(WorldMapTest, TheMapScrollsToACityOnlyOnceAllRowsStandAndOnlyWhenItIsTall
     StepSeconds(0.3f);
     EXPECT_GT(Tween::ActiveCount(), 0);
     EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+
+    // The row is measured where the layout has put it once the rows stand, not where it stood when asked: far below
+    // at first, far above by the time the content is four rows tall, so the map goes to its top.
+    StepSeconds(0.6f);
+    Lua(R"(scroll = window.transform:Find('View'):GetComponent(ScrollRectExt)
+           scroll.verticalNormalizedPosition = 0.5
+           window.transform:Find('View/Content/City1').anchoredPosition = Vector2(0, -5000)
+           map:GotoCityPos(4, city, 0.1, false))");
+    StepSeconds(0.3f);
+    Lua(R"(window.transform:Find('View/Content/City1').anchoredPosition = Vector2(0, 5000)
+           window.transform:Find('View/Content').sizeDelta = Vector2(100, 400))");
+    StepSeconds(0.6f);
+    EXPECT_EQ(Lua("return scroll.verticalNormalizedPosition"), 1);
 }
 
 TEST_F(WorldMapTest, ARoadFromItsJsonIsDrawnInTheCamerasWorldUnderTheBoat) {

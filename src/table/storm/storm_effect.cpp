@@ -64,6 +64,8 @@ void StormEffect::OnDestroy() {
 }
 
 void StormAudio::Replay(int& handle, const std::string& path) {
+    // Without a sound manager a tap is silent, and the rest of it goes on.
+    if (!SoundManager::Inst) return;
     SoundGroup& sounds = SoundManager::freeSoundGroup();
     if (handle >= 0 && sounds.IsPlaying(handle)) sounds.StopSound(handle);
     if (!path.empty())

@@ -218,7 +218,7 @@ void WorldMapUtil::GotoCityPos(int32_t allCt, const PropertyObject& prop, float 
     if (!ScrollRectCom || !CityItem) return;
     const float spacing = LayouGroup ? LayouGroup->Spacing() : 0;
     const float height = CityItem->GetRect().height * allCt + spacing * (allCt - 1);
-    StartRoutine(GotoPos(ScrollRectCom, height, 0, prop.GetBindTransform().Position(), duration, stopDrag));
+    StartRoutine(GotoPos(ScrollRectCom, height, 0, prop.GetBindTransform(), duration, stopDrag));
 }
 
 void WorldMapUtil::GotoBrRoutePos(int32_t allCt, const PropertyObject& prop, float duration, bool recordCurRoute,
@@ -228,24 +228,24 @@ void WorldMapUtil::GotoBrRoutePos(int32_t allCt, const PropertyObject& prop, flo
     const float scale = BrPanel ? BrPanel->GetRect().width / kDesignWidth : 1;
     const float spacing = BrLayouGroup ? BrLayouGroup->Spacing() : 0;
     const float height = 2 * (scale * kEndSection) + scale * kMidSection * (allCt - 2) + spacing * (allCt - 1);
-    StartRoutine(GotoPos(BrMapScroll, height, kRouteTolerance, prop.GetBindTransform().Position(), duration, stopDrag));
+    StartRoutine(GotoPos(BrMapScroll, height, kRouteTolerance, prop.GetBindTransform(), duration, stopDrag));
 }
 
-Routine WorldMapUtil::GotoPos(Handle<ScrollRectExt> scroll, float height, float tolerance, Vector3 world,
+Routine WorldMapUtil::GotoPos(Handle<ScrollRectExt> scroll, float height, float tolerance, Handle<Transform> target,
                               float duration, bool stopDrag) {
     // The rows are laid out over the next frames; the target means something only once they all stand.
     while (scroll && scroll->content && std::abs(scroll->content->GetRect().height - height) > tolerance) {
         co_await Seconds(kHeightPoll);
     }
-    if (!scroll) co_return;
-    const float y = scroll->GetTransform().InverseTransformPoint(world).y;
+    // The row is read where the layout has put it, not where it stood when the scroll was asked for.
+    if (!scroll || !target) co_return;
+    const float y = scroll->GetTransform().InverseTransformPoint(target->Position()).y;
     const float view = scroll->ViewRect().GetRect().height;
     // A map no taller than its view cannot scroll, and would divide by zero.
     if (height - view == 0) co_return;
     const float now =
         scroll->horizontal ? scroll->HorizontalNormalizedPosition() : scroll->VerticalNormalizedPosition();
-    const float target = std::clamp((y + MidPosOffset) / (height - view) + now, 0.0f, 1.0f);
-    scroll->DoGoToPos(target, duration, stopDrag);
+    scroll->DoGoToPos(std::clamp((y + MidPosOffset) / (height - view) + now, 0.0f, 1.0f), duration, stopDrag);
 }
 
 GameObject* WorldMapUtil::SignOf(VehicleType type) const {

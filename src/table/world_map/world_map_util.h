@@ -104,8 +104,8 @@ private:
     void FadeCaptions(UIText* first, UIText* second);
     /// Hides the jump control while the object lies inside the view.
     void CheckInView(const kiln::GameObject* target, ScrollRectExt* scroll, kiln::Vector2 size);
-    kiln::Routine GotoPos(kiln::Handle<ScrollRectExt> scroll, float height, float tolerance, kiln::Vector3 world,
-                          float duration, bool stopDrag);
+    kiln::Routine GotoPos(kiln::Handle<ScrollRectExt> scroll, float height, float tolerance,
+                          kiln::Handle<kiln::Transform> target, float duration, bool stopDrag);
 
     void ShowOnly(VehicleType type);
     kiln::GameObject* SignOf(VehicleType type) const;
