@@ -259,7 +259,10 @@ TEST_F(StormCourseTest, TapSoundsFollowTheComboAndACountBelowOneIsRefused) {
         content.FinishLoads();
         return SoundsPlaying();
     };
+    EXPECT_EQ(Lua("return storm._StormAudio._CurClickSucSoundHandle"), -1);
     EXPECT_THAT(sounds("storm:TryCoverTopCard(111, Vector3(0, 0, 0))"), ElementsAre("Click1"));
+    EXPECT_GE(Lua("return storm._StormAudio._CurClickSucSoundHandle").Number(), 0);
+    EXPECT_EQ(Lua("return storm._StormAudio._CurClickFailSoundHandle"), -1);
     EXPECT_THAT(sounds("storm:TryCoverTopCard(112, Vector3(0, 0, 0))"), ElementsAre("Click2"));
     EXPECT_THAT(sounds("storm:TryCoverTopCard(113, Vector3(0, 0, 0))"), ElementsAre("Click3"));
     EXPECT_THAT(sounds("storm:TryCoverTopCard(114, Vector3(0, 0, 0))"), ElementsAre("Click3"));
