@@ -39,6 +39,22 @@ constexpr std::string_view kCourse = R"(
         return true
     end))";
 
+/// The pairs that the trigger step tests: each trigger against every other collider, and each pair of triggers once.
+double TriggerPairs() {
+    double triggers = 0, others = 0;
+    for (const BoxCollider2D* collider : BoxCollider2D::All()) (collider->isTrigger ? triggers : others) += 1;
+    return triggers * others + triggers * (triggers - 1) / 2;
+}
+
+void NewRound(test::Storm& client, StormCardMgr& storm) {
+    storm.ChangeToEndState();
+    StormCardMgr::OnGameEnd();
+    client.Step();
+    client.StartGame(110);
+    client.SetGlobal("courseLines", kLines);
+    client.Lua(kCourse);
+}
+
 /// A round of forty lines scrolling for a minute of fixed frames while a player takes each card as it shows. The
 /// frame time and the colliders in the world stay flat as cards pass: a taken card leaves the world. A quiet frame
 /// spawns, takes and lands no card (the sounds and sprites that taps asked for may still load and go); an idle frame,
@@ -46,16 +62,11 @@ constexpr std::string_view kCourse = R"(
 void StormRound(benchmark::State& state) {
     test::Storm& client = Client();
     StormCardMgr& storm = *StormCardMgr::Instance();
-    double early = 0, late = 0, collidersEarly = 0, collidersLate = 0;
+    double early = 0, late = 0, collidersEarly = 0, collidersLate = 0, pairsEarly = 0, pairsLate = 0;
     int64_t allocations = 0, quietAllocations = 0, quietFrames = 0, taken = 0, idleAllocations = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        storm.ChangeToEndState();
-        StormCardMgr::OnGameEnd();
-        client.Step();
-        client.StartGame(110);
-        client.SetGlobal("courseLines", kLines);
-        client.Lua(kCourse);
+        NewRound(client, storm);
         state.ResumeTiming();
         int next = 1;
         for (int frame = 0; frame < kFrames; ++frame) {
@@ -81,9 +92,11 @@ void StormRound(benchmark::State& state) {
             if (frame < kWindow) {
                 early += millis;
                 collidersEarly += colliders;
+                pairsEarly += TriggerPairs();
             } else if (frame >= kFrames - kWindow) {
                 late += millis;
                 collidersLate += colliders;
+                pairsLate += TriggerPairs();
             }
         }
         // The course has run out and every card is taken: the board scrolls on with nothing to do.
@@ -99,6 +112,8 @@ void StormRound(benchmark::State& state) {
     state.counters["lastTenSecondsMsPerFrame"] = late / windows;
     state.counters["collidersFirstTenSeconds"] = collidersEarly / windows;
     state.counters["collidersLastTenSeconds"] = collidersLate / windows;
+    state.counters["triggerPairsFirstTenSeconds"] = pairsEarly / windows;
+    state.counters["triggerPairsLastTenSeconds"] = pairsLate / windows;
     state.counters["cardsTaken"] = static_cast<double>(taken) / static_cast<double>(state.iterations());
     state.counters["allocationsPerFrame"] =
         static_cast<double>(allocations) / (static_cast<double>(state.iterations()) * kFrames);
@@ -108,6 +123,39 @@ void StormRound(benchmark::State& state) {
     state.counters["idleAllocationsPerFrame"] = static_cast<double>(idleAllocations) / windows;
 }
 BENCHMARK(StormRound)->Iterations(2)->Unit(benchmark::kMillisecond);
+
+/// The same course with nobody tapping. Each card that reaches the lose line starts the lose timeline, and the state
+/// stays with the timeline's steps and the scripts, which here leave it at play: the untaken cards scroll on, off the
+/// board, and stay in the collider world until the reset, so the trigger step tests more pairs as cards pass.
+void StormRoundUntaken(benchmark::State& state) {
+    test::Storm& client = Client();
+    StormCardMgr& storm = *StormCardMgr::Instance();
+    double early = 0, late = 0, pairsEarly = 0, pairsLate = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        NewRound(client, storm);
+        state.ResumeTiming();
+        for (int frame = 0; frame < kFrames; ++frame) {
+            const auto start = Clock::now();
+            client.Step();
+            const double millis = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+            if (frame < kWindow) {
+                early += millis;
+                pairsEarly += TriggerPairs();
+            } else if (frame >= kFrames - kWindow) {
+                late += millis;
+                pairsLate += TriggerPairs();
+            }
+        }
+    }
+    const double windows = static_cast<double>(state.iterations()) * kWindow;
+    state.counters["firstTenSecondsMsPerFrame"] = early / windows;
+    state.counters["lastTenSecondsMsPerFrame"] = late / windows;
+    state.counters["triggerPairsFirstTenSeconds"] = pairsEarly / windows;
+    state.counters["triggerPairsLastTenSeconds"] = pairsLate / windows;
+    state.counters["collidersAtTheEnd"] = static_cast<double>(BoxCollider2D::All().size());
+}
+BENCHMARK(StormRoundUntaken)->Iterations(2)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace zib

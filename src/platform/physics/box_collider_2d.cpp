@@ -78,6 +78,7 @@ private:
     std::vector<Contact> m_Contacts;
     std::vector<Report> m_Reports;
     std::vector<Report> m_Sending;
+    std::vector<Report> m_Ended;
 };
 
 namespace {
@@ -109,7 +110,9 @@ void Physics2DWorld::Remove(BoxCollider2D& collider) {
     m_Bodies.erase(m_Bodies.begin() + (at - m_Colliders.begin()));
     m_Colliders.erase(at);
 
-    std::vector<Report> ended;
+    // Borrowed, since a handler may switch off another collider, whose removal then needs a list of its own.
+    std::vector<Report> ended = std::move(m_Ended);
+    ended.clear();
     std::erase_if(m_Contacts, [&](const Contact& contact) {
         if (contact.a != &collider && contact.b != &collider) return false;
         if (contact.announced) ended.push_back({Kind::Exit, contact.key, contact.serial, contact.a, contact.b});
@@ -117,6 +120,8 @@ void Physics2DWorld::Remove(BoxCollider2D& collider) {
     });
     std::ranges::sort(ended, {}, &Report::serial);
     for (const Report& report : ended) Deliver(report, false);
+    ended.clear();
+    if (ended.capacity() > m_Ended.capacity()) m_Ended = std::move(ended);
 }
 
 bool Physics2DWorld::MeetOnTheWay(const Body& a, const Body& b) {

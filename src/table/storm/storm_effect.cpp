@@ -1,5 +1,7 @@
 #include "table/storm/storm_effect.h"
 
+#include <algorithm>
+
 #include "effects/fx/fx_effect_manager.h"
 #include "effects/sound/sound_manager.h"
 #include "effects/timeline/timeline_manager.h"
@@ -68,8 +70,30 @@ void StormAudio::Replay(int& handle, const std::string& path) {
     if (!SoundManager::Inst) return;
     SoundGroup& sounds = SoundManager::freeSoundGroup();
     if (handle >= 0 && sounds.IsPlaying(handle)) sounds.StopSound(handle);
-    if (!path.empty())
-        handle = sounds.PlayOneShot2DSound(path, static_cast<int>(SoundManager::SoundEventPriority::NORMAL), {}, 1);
+    if (path.empty()) return;
+    Hold(path);
+    handle = sounds.PlayOneShot2DSound(path, static_cast<int>(SoundManager::SoundEventPriority::NORMAL), {}, 1);
+}
+
+void StormAudio::Hold(const std::string& path) {
+    if (std::ranges::find(m_Held, path) != m_Held.end()) return;
+    // A clip that fails to load is reported by the sound that plays it.
+    ResourceManager::Instance().GetAsset<AudioClip>(path, Owner(Handle<StormAudio>(this)));
+    m_Held.push_back(path);
+}
+
+void StormAudio::ReleaseClips() {
+    if (m_Held.empty()) return;
+    ResourceManager::Instance().DestroyOrCancelAllAsset(Owner(Handle<StormAudio>(this)));
+    m_Held.clear();
+}
+
+void StormAudio::OnDisable() {
+    ReleaseClips();
+}
+
+void StormAudio::OnDestroy() {
+    ReleaseClips();
 }
 
 void StormAudio::PlayClickAudioByClickNum(int clickNum) {
@@ -119,6 +143,8 @@ void StormEffect::Describe(Class<StormEffect>& type) {
 void StormAudio::Describe(Class<StormAudio>& type) {
     type.StoredField("ClickAudioList", &StormAudio::ClickAudioList)
         .StoredField("ClickFailAudioPath", &StormAudio::ClickFailAudioPath)
+        .Field("_CurClickSucSoundHandle", &StormAudio::_CurClickSucSoundHandle)
+        .Field("_CurClickFailSoundHandle", &StormAudio::_CurClickFailSoundHandle)
         .Method("PlayClickAudioByClickNum", &StormAudio::PlayClickAudioByClickNum)
         .Method("PlayClickFailAudio", &StormAudio::PlayClickFailAudio)
         .Method("ClearAllAudio", &StormAudio::ClearAllAudio);

@@ -48,7 +48,8 @@ private:
     void ReleaseAssets();
 };
 
-/// The tap sounds of the Storm mini-game: at most one good-tap sound and one failure sound at a time.
+/// The tap sounds of the Storm mini-game: at most one good-tap sound and one failure sound at a time. Each sound's clip
+/// stays loaded from its first play until the component is disabled, since a tap's sound ends before the next tap.
 class StormAudio final : public kiln::Behaviour {
 public:
     static void Describe(kiln::Class<StormAudio>& type);
@@ -64,8 +65,14 @@ public:
 
 private:
     /// Stops the sound under the handle when it still plays, then plays the path, unless it is empty.
-    static void Replay(int& handle, const std::string& path);
+    void Replay(int& handle, const std::string& path);
+    void Hold(const std::string& path);
 
+    void OnDisable() override;
+    void OnDestroy() override;
+    void ReleaseClips();
+
+    std::vector<std::string> m_Held;
     int _CurClickSucSoundHandle = -1;
     int _CurClickFailSoundHandle = -1;
 };
