@@ -56,7 +56,10 @@ protected:
 };
 
 TEST_F(WorldMapTest, RoadsAreDrawnFromTheirJsonAndAnswerForTheStretchBetweenTwoHeights) {
-    Lua(Format("roads:ApplyJson('{0}')", ReplaceAll(kRoads, "\n", " ")));
+    // The scripts hand the roads over as a property, and the city through a command.
+    SetGlobal("json", kRoads);
+    Lua("Bind(0, 'MapLine'):SetValue(json) Command(0, 1, 80100002)");
+    EXPECT_EQ(Lua("return roads.cityId"), 80100002);
     EXPECT_TRUE(Line(1).GetGameObject().ActiveSelf());
     EXPECT_FALSE(Line(2).GetGameObject().ActiveSelf());
     EXPECT_FALSE(Line(3).GetGameObject().ActiveSelf());

@@ -4,6 +4,8 @@
 ---@class StormAudio : Behaviour
 ---@field ClickAudioList string[]
 ---@field ClickFailAudioPath string
+---@field _CurClickFailSoundHandle integer
+---@field _CurClickSucSoundHandle integer
 StormAudio = {}
 
 function StormAudio:ClearAllAudio() end

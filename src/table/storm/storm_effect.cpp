@@ -143,6 +143,8 @@ void StormEffect::Describe(Class<StormEffect>& type) {
 void StormAudio::Describe(Class<StormAudio>& type) {
     type.StoredField("ClickAudioList", &StormAudio::ClickAudioList)
         .StoredField("ClickFailAudioPath", &StormAudio::ClickFailAudioPath)
+        .Field("_CurClickSucSoundHandle", &StormAudio::_CurClickSucSoundHandle)
+        .Field("_CurClickFailSoundHandle", &StormAudio::_CurClickFailSoundHandle)
         .Method("PlayClickAudioByClickNum", &StormAudio::PlayClickAudioByClickNum)
         .Method("PlayClickFailAudio", &StormAudio::PlayClickFailAudio)
         .Method("ClearAllAudio", &StormAudio::ClearAllAudio);

@@ -85,7 +85,8 @@ void UIMapLine::OnDestroy() {
 
 void UIMapLine::OnPropertyChange(PropertyObject& obj) {
     if (obj.PropertyType != DynamicPropertyType::MapLine) return;
-    ApplyJson(obj.GetStrValue());
+    // The text that was set: the live reader answers only for text widgets.
+    ApplyJson(TextOf(obj));
 }
 
 void UIMapLine::Execute(int32_t /*type*/) {
