@@ -1,12 +1,15 @@
 #pragma once
 
-#include <map>
+#include <array>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/singleton.h"
 #include "platform/reflect/value.h"
+#include "resources/owner.h"
 #include "table/query_gateway.h"
+#include "table/storm/storm_card.h"
 
 namespace kiln {
 class Animation;
@@ -18,7 +21,6 @@ class Text;
 namespace zib {
 
 class StormAudio;
-class StormCard;
 class StormEffect;
 class StormLine;
 class UGUISlicedProgressBar;
@@ -112,6 +114,9 @@ public:
     void ChangeCardType(int cardUid, int cardType);
     void SetWarningState(bool state);
     std::string GetUseCardRes(const std::string& res) const;
+    /// The type's sprite names, with `IsBigState`, and their paths under `CardUsePrefix`. Worked out once for each type
+    /// while those two stay as they are; a type without a face is worked out, and reported, every time.
+    const StormCardFaces& FacesOf(int cardType);
     StormState State() const { return _State; }
     void ChangeToState(StormState state) { _State = state; }
     void ChangeToEndState() { _State = StormState::End; }
@@ -198,6 +203,15 @@ private:
         QueryGateway _luaGameplayMgrInterface;
     };
 
+    /// The widgets that the manager loads into again and again.
+    enum class View { Front, Func, Corner, ComboMaterial, ComboFont };
+    static constexpr size_t kViews = 5;
+    /// The path of the manager's last load into a view, and what that load put there once it arrived.
+    struct ViewLoad {
+        std::string path;
+        kiln::Handle<kiln::Object> asset;
+    };
+
     static Shared& Statics();
     static bool Ask(const std::string& funcName, kiln::Arguments arguments);
     static double Now();
@@ -221,6 +235,14 @@ private:
     template <class Send>
     void SweepShownCards(Send send);
     bool HasShownCardLeft() const;
+    /// Loads into the view, unless it still shows what the same load brought last time: another load would change
+    /// nothing there, and would only hold the asset once more.
+    void LoadView(View view, std::string_view path, const Owner& owner);
+    bool StillShows(View view, std::string_view path) const;
+    /// What the view shows now, of the kind that it loads; null when it is missing.
+    kiln::Handle<kiln::Object> Shown(View view) const;
+    /// Null for the combo's text.
+    kiln::Handle<kiln::Image> ImageOf(View view) const;
 
     StormState _State = StormState::Init;
     float _ScrollMoveSpeed = 0;
@@ -234,8 +256,8 @@ private:
     float _CurItemX = 0;
     float _CurItemY = 0;
     int _CurCard = 0;
-    /// In uid order, which is the order of spawning.
-    std::map<int, kiln::Handle<StormCard>> _allCards;
+    /// By uid less 1, which is the order of spawning.
+    std::vector<kiln::Handle<StormCard>> _allCards;
     int _GenerateUid = 0;
     int _CurActiveCard = 0;
     int _CurTopCardType = -1;
@@ -247,6 +269,11 @@ private:
     float _CurMoveLen = 0;
     float _MaxLineLen = 0;
     std::vector<kiln::Handle<zib::StormLine>> _AllStormLine;
+    std::array<ViewLoad, kViews> m_ViewLoads;
+    std::vector<StormCardFaces> m_Faces;
+    std::string m_FacesPrefix;
+    bool m_FacesBig = false;
+    StormCardFaces m_Unlisted;
 };
 
 }  // namespace zib
