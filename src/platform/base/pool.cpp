@@ -2,9 +2,8 @@
 
 #include <algorithm>
 #include <functional>
-#include <mutex>
-#include <new>
 #include <thread>
+#include <utility>
 
 namespace kiln {
 namespace {
@@ -14,62 +13,69 @@ constexpr std::greater<> kLowestFirst;
 
 }  // namespace
 
-void MemoryPool::Lock::Wait() const noexcept {
+void SpinLock::Wait() const noexcept {
     while (m_Held.load(std::memory_order_relaxed)) std::this_thread::yield();
 }
 
-MemoryPool::~MemoryPool() {
+template <class Lock, PoolReuse reuse>
+BasicMemoryPool<Lock, reuse>::~BasicMemoryPool() {
     for (void* const block : m_Blocks) ::operator delete(block);
 }
 
-void* MemoryPool::Allocate(size_t size) {
-    if (!kPooled || size > kLargest) return ::operator new(size);
-    const size_t units = UnitsFor(size);
-    const std::lock_guard lock(m_Lock);
-    Waiting& waiting = m_Waiting[units];
-    if (Freed* const last = waiting.last) {
-        waiting.last = last->next;
-        return last;
-    }
-    if (!waiting.byAddress.empty()) {
-        std::ranges::pop_heap(waiting.byAddress, kLowestFirst);
-        void* const piece = waiting.byAddress.back();
-        waiting.byAddress.pop_back();
-        return piece;
-    }
-    const size_t bytes = units * kUnit;
-    if (static_cast<size_t>(m_End - m_Next) < bytes) {
-        // The rest of the old block is too small for this, and stays unused.
-        m_Blocks.reserve(m_Blocks.size() + 1);
-        m_Next = static_cast<std::byte*>(::operator new(kBlockSize));
-        m_End = m_Next + kBlockSize;
-        m_Blocks.push_back(m_Next);
-    }
-    void* const piece = m_Next;
-    m_Next += bytes;
+template <class Lock, PoolReuse reuse>
+void* BasicMemoryPool<Lock, reuse>::TakeLowest(size_t list) noexcept
+    requires(reuse == PoolReuse::LowestAddress)
+{
+    std::vector<void*>& freed = m_Freed[list];
+    std::ranges::pop_heap(freed, kLowestFirst);
+    void* const piece = freed.back();
+    freed.pop_back();
     return piece;
 }
 
-void MemoryPool::Free(void* memory, size_t size) noexcept {
-    if (!memory) return;
-    if (!kPooled || size > kLargest) return ::operator delete(memory);
-    const std::lock_guard lock(m_Lock);
-    Waiting& waiting = m_Waiting[UnitsFor(size)];
-    if (m_Reuse == Reuse::LastFreed) {
-        waiting.last = ::new (memory) Freed{waiting.last};
-        return;
-    }
+template <class Lock, PoolReuse reuse>
+void BasicMemoryPool<Lock, reuse>::GiveByAddress(void* memory, size_t list) noexcept
+    requires(reuse == PoolReuse::LowestAddress)
+{
+    std::vector<void*>& freed = m_Freed[list];
     try {
-        waiting.byAddress.push_back(memory);
-        std::ranges::push_heap(waiting.byAddress, kLowestFirst);
+        freed.push_back(memory);
+        std::ranges::push_heap(freed, kLowestFirst);
     } catch (const std::bad_alloc&) {
         // With no memory to list it in, the piece stays unused.
     }
 }
 
-MemoryPool& MemoryPool::Common() {
-    static MemoryPool* const common = new MemoryPool(Reuse::LastFreed);
+template <class Lock, PoolReuse reuse>
+void* BasicMemoryPool<Lock, reuse>::Cut(size_t size) noexcept {
+    const size_t bytes = PieceSize(size);
+    if (static_cast<size_t>(m_End - m_Next) < bytes) {
+        void* const block = ::operator new(kBlockSize, std::nothrow);
+        if (!block) return nullptr;
+        try {
+            m_Blocks.push_back(block);
+        } catch (const std::bad_alloc&) {
+            ::operator delete(block);
+            return nullptr;
+        }
+        // What is left of the old block is smaller than this piece, and waits for a request of its own size.
+        if (m_Next != m_End) Give(m_Next, ListFor(m_End - m_Next));
+        m_Next = static_cast<std::byte*>(block);
+        m_End = m_Next + kBlockSize;
+    }
+    return std::exchange(m_Next, m_Next + bytes);
+}
+
+template <class Lock, PoolReuse reuse>
+BasicMemoryPool<Lock, reuse>& BasicMemoryPool<Lock, reuse>::Common()
+    requires(std::is_same_v<Lock, SpinLock> && reuse == PoolReuse::LastFreed)
+{
+    static MemoryPool* const common = new MemoryPool();
     return *common;
 }
+
+template class BasicMemoryPool<SpinLock, PoolReuse::LastFreed>;
+template class BasicMemoryPool<SpinLock, PoolReuse::LowestAddress>;
+template class BasicMemoryPool<NoLock, PoolReuse::LastFreed>;
 
 }  // namespace kiln

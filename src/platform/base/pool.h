@@ -3,22 +3,60 @@
 #include <array>
 #include <atomic>
 #include <cstddef>
+#include <mutex>
+#include <new>
+#include <type_traits>
 #include <vector>
 
 namespace kiln {
 
+/// Held for a few instructions at a time, so that a thread that waits for it spins rather than sleeps.
+class SpinLock {
+public:
+    void lock() noexcept {
+        while (m_Held.exchange(true, std::memory_order_acquire)) Wait();
+    }
+    void unlock() noexcept { m_Held.store(false, std::memory_order_release); }
+
+private:
+    void Wait() const noexcept;
+
+    std::atomic<bool> m_Held{false};
+};
+
+/// In place of a lock, for what only one thread uses at a time.
+struct NoLock {
+    void lock() noexcept {}
+    void unlock() noexcept {}
+};
+
+/// Which of the freed pieces of a size a pool hands out next.
+enum class PoolReuse {
+    /// The one freed last, which is the likeliest to be in the cache still.
+    LastFreed,
+    /// The lowest in memory, so that things made where others were freed lie in the order of their making, as they
+    /// would in fresh memory.
+    LowestAddress,
+};
+
 /// Memory for small things that are made and freed all the time. Pieces are cut from large blocks that hold nothing
 /// but this pool's pieces, and a freed piece waits for the next request of its size; nothing goes back to the system
-/// while the pool lasts. Larger requests than `kLargest` go to the general heap.
+/// while the pool lasts. Requests of no bytes or of more than `kLargest` go to the general heap.
 ///
-/// Any thread may allocate and free, and a piece freed on one thread may be handed out on another. Each block is taken
-/// with `operator new`, so that a count of allocations sees the pool grow.
+/// `reuse` says which freed piece goes first, and `Lock` who may use the pool. A `MemoryPool` takes a spin lock for
+/// each call: any thread may allocate and free, and a piece freed on one thread may be handed out on another. A
+/// `SingleThreadMemoryPool` is used by one thread at a time and spends nothing on locking. The scene's pool is an
+/// `OrderedMemoryPool`.
+///
+/// Each block is taken with `operator new`, so that a count of allocations sees the pool grow. What is left at the end
+/// of a block too small for a request waits as a freed piece of its own size.
 ///
 /// Under the address sanitizer every piece has memory of its own, so that a use after freeing is still caught.
 ///
 ///     static void* operator new(size_t size) { return MemoryPool::Common().Allocate(size); }
 ///     static void operator delete(void* memory, size_t size) noexcept { MemoryPool::Common().Free(memory, size); }
-class MemoryPool {
+template <class Lock, PoolReuse reuse>
+class BasicMemoryPool {
 public:
     /// False under the address sanitizer.
 #if defined(__SANITIZE_ADDRESS__)
@@ -30,66 +68,98 @@ public:
 #endif
     static constexpr size_t kLargest = 1024;
 
-    /// Which of the freed pieces of a size is handed out next.
-    enum class Reuse {
-        /// The one freed last, which is the likeliest to be in the cache still.
-        LastFreed,
-        /// The lowest in memory, so that things made where others were freed lie in the order of their making, as they
-        /// would in fresh memory.
-        LowestAddress,
-    };
+    static constexpr PoolReuse kReuse = reuse;
 
-    explicit MemoryPool(Reuse reuse) : m_Reuse(reuse) {}
-    MemoryPool(const MemoryPool&) = delete;
-    MemoryPool& operator=(const MemoryPool&) = delete;
+    BasicMemoryPool() = default;
+    BasicMemoryPool(const BasicMemoryPool&) = delete;
+    BasicMemoryPool& operator=(const BasicMemoryPool&) = delete;
     /// Gives the blocks back; every piece must have been freed.
-    ~MemoryPool();
+    ~BasicMemoryPool();
 
-    /// Aligned for any type that needs no more than `std::max_align_t`.
-    void* Allocate(size_t size);
+    /// Whether a piece of `size` bytes comes from this pool's blocks.
+    static constexpr bool IsPooled(size_t size) { return kPooled && size - 1 < kLargest; }
+    /// The bytes that a pooled piece of `size` holds: a piece may grow to that in place.
+    static constexpr size_t PieceSize(size_t size) { return (size + kUnit - 1) / kUnit * kUnit; }
+
+    /// Aligned for any type that needs no more than `std::max_align_t`. Throws `std::bad_alloc`.
+    void* Allocate(size_t size) {
+        if (!IsPooled(size)) return ::operator new(size);
+        const std::lock_guard lock(m_Lock);
+        if (void* const piece = Take(size)) return piece;
+        throw std::bad_alloc();
+    }
+    /// As `Allocate`, but null when there is no memory.
+    void* TryAllocate(size_t size) noexcept {
+        if (!IsPooled(size)) return ::operator new(size, std::nothrow);
+        const std::lock_guard lock(m_Lock);
+        return Take(size);
+    }
     /// `size` is the one asked for.
-    void Free(void* memory, size_t size) noexcept;
+    void Free(void* memory, size_t size) noexcept {
+        if (!memory) return;
+        if (!IsPooled(size)) return ::operator delete(memory);
+        const std::lock_guard lock(m_Lock);
+        Give(memory, ListFor(size));
+    }
 
     /// The pool of small things of every kind: callbacks, the identities of objects, tweens.
-    static MemoryPool& Common();
+    static BasicMemoryPool& Common()
+        requires(std::is_same_v<Lock, SpinLock> && reuse == PoolReuse::LastFreed);
 
 private:
     static constexpr size_t kUnit = alignof(std::max_align_t);
     static constexpr size_t kBlockSize = 64 * 1024;
+    static constexpr size_t kLists = kLargest / kUnit;
 
     /// A freed piece, when the last freed goes first.
     struct Freed {
         Freed* next;
     };
 
-    /// The freed pieces of one size.
-    struct Waiting {
-        Freed* last = nullptr;
-        std::vector<void*> byAddress;  ///< A heap with the lowest address on top.
-    };
+    /// Of a pooled size, 0 for the smallest.
+    static size_t ListFor(size_t size) { return (size - 1) / kUnit; }
 
-    /// Held for a few instructions at a time, so that a thread that waits for it spins rather than sleeps.
-    class Lock {
-    public:
-        void lock() noexcept {
-            while (m_Held.exchange(true, std::memory_order_acquire)) Wait();
+    // With the lock held. The commonest cases are here, the others out of line.
+    void* Take(size_t size) noexcept {
+        const size_t list = ListFor(size);
+        if constexpr (reuse == PoolReuse::LastFreed) {
+            if (Freed* const piece = m_Freed[list]) {
+                m_Freed[list] = piece->next;
+                return piece;
+            }
+        } else {
+            if (!m_Freed[list].empty()) return TakeLowest(list);
         }
-        void unlock() noexcept { m_Held.store(false, std::memory_order_release); }
+        return Cut(size);
+    }
+    void Give(void* memory, size_t list) noexcept {
+        if constexpr (reuse == PoolReuse::LastFreed) {
+            m_Freed[list] = ::new (memory) Freed{m_Freed[list]};
+        } else {
+            GiveByAddress(memory, list);
+        }
+    }
+    void* TakeLowest(size_t list) noexcept
+        requires(reuse == PoolReuse::LowestAddress);
+    void GiveByAddress(void* memory, size_t list) noexcept
+        requires(reuse == PoolReuse::LowestAddress);
+    /// From the block, for a size that has no freed piece. Null when there is no memory.
+    void* Cut(size_t size) noexcept;
 
-    private:
-        void Wait() const noexcept;
-
-        std::atomic<bool> m_Held{false};
-    };
-
-    static size_t UnitsFor(size_t size) { return size == 0 ? 1 : (size + kUnit - 1) / kUnit; }
-
-    const Reuse m_Reuse;
-    Lock m_Lock;
-    std::array<Waiting, kLargest / kUnit + 1> m_Waiting;
+    [[no_unique_address]] Lock m_Lock;
+    /// For each size, the freed piece that goes next: the top of a list, or of a heap with the lowest address on top.
+    std::array<std::conditional_t<reuse == PoolReuse::LastFreed, Freed*, std::vector<void*>>, kLists> m_Freed{};
     std::vector<void*> m_Blocks;
     std::byte* m_Next = nullptr;
     std::byte* m_End = nullptr;
 };
+
+using MemoryPool = BasicMemoryPool<SpinLock, PoolReuse::LastFreed>;
+using OrderedMemoryPool = BasicMemoryPool<SpinLock, PoolReuse::LowestAddress>;
+using SingleThreadMemoryPool = BasicMemoryPool<NoLock, PoolReuse::LastFreed>;
+
+extern template class BasicMemoryPool<SpinLock, PoolReuse::LastFreed>;
+extern template class BasicMemoryPool<SpinLock, PoolReuse::LowestAddress>;
+extern template class BasicMemoryPool<NoLock, PoolReuse::LastFreed>;
 
 }  // namespace kiln

@@ -2,8 +2,8 @@
 
 namespace kiln {
 
-MemoryPool& ScenePool() {
-    static MemoryPool* const scene = new MemoryPool(MemoryPool::Reuse::LowestAddress);
+OrderedMemoryPool& ScenePool() {
+    static OrderedMemoryPool* const scene = new OrderedMemoryPool();
     return *scene;
 }
 

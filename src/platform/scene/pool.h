@@ -8,6 +8,6 @@ namespace kiln {
 /// else, an object beside the transform made with it, so that a large scene spans few pages and caches no less. Freed
 /// memory goes to the next thing of its size lowest address first, so that a tree made where another was freed lies as
 /// it would in fresh memory.
-MemoryPool& ScenePool();
+OrderedMemoryPool& ScenePool();
 
 }  // namespace kiln

@@ -42,7 +42,7 @@ int Panic(lua_State* L) {
 
 }  // namespace
 
-Bridge::Bridge() : m_Main(lua_newstate(&LuaHeap::Reallocate, &m_Heap)) {
+Bridge::Bridge() : m_Main(lua_newstate(&LuaAllocate, &m_Memory)) {
     if (!m_Main) throw Error("no memory for a Lua state");
     lua_atpanic(m_Main, Panic);
     lua_setwarnf(m_Main, Warn, this);

@@ -49,7 +49,8 @@ private:
     /// Lua's warnings, off until a script asks with `warn("@on")`, go to the log.
     static void Warn(void* bridge, const char* piece, int continues);
 
-    LuaHeap m_Heap;
+    /// Declared first, so that it goes after the state has closed.
+    SingleThreadMemoryPool m_Memory;
     lua_State* m_Main;
     bool m_Warns = false;
     bool m_Continues = false;

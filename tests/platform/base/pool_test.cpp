@@ -13,7 +13,8 @@ struct Piece {
     std::byte mark;
 };
 
-void Take(MemoryPool& pool, std::vector<Piece>& pieces, size_t size) {
+template <class Pool>
+void Take(Pool& pool, std::vector<Piece>& pieces, size_t size) {
     const auto mark = static_cast<std::byte>(pieces.size() % 251 + 1);
     auto* const memory = static_cast<std::byte*>(pool.Allocate(size));
     std::memset(memory, static_cast<int>(mark), size);
@@ -35,14 +36,29 @@ void ExpectSound(std::vector<Piece> pieces) {
     }
 }
 
-class PooledPiecesTest : public testing::TestWithParam<MemoryPool::Reuse> {};
+/// Each test runs on every form of pool: for any thread in either order of reuse, and for a single thread.
+template <class Pool>
+class MemoryPoolTest : public testing::Test {};
 
-TEST_P(PooledPiecesTest, PiecesOfAnySizeStayApartThroughFreeingAndReuse) {
-    MemoryPool pool(GetParam());
-    // Nothing, small, odd, exactly a unit, the largest pooled size and beyond it; more than one block's worth.
-    const std::vector<size_t> sizes = {0, 1, 15, 16, 17, 112, 368, 1024, 1025, 5000};
+struct FormName {
+    template <class Pool>
+    static std::string GetName(int) {
+        if constexpr (std::is_same_v<Pool, MemoryPool>) return "AnyThread";
+        if constexpr (std::is_same_v<Pool, OrderedMemoryPool>) return "Ordered";
+        return "SingleThread";
+    }
+};
+
+using Forms = testing::Types<MemoryPool, OrderedMemoryPool, SingleThreadMemoryPool>;
+TYPED_TEST_SUITE(MemoryPoolTest, Forms, FormName);
+
+TYPED_TEST(MemoryPoolTest, PiecesOfAnySizeStayApartThroughFreeingAndReuse) {
+    TypeParam pool;
+    // Nothing, small, odd, exactly a unit, the largest pooled size and beyond it; several blocks' worth, with the ends
+    // of blocks left over.
+    const std::vector<size_t> sizes = {0, 1, 15, 16, 17, 112, 368, 1000, 1024, 1025, 5000};
     std::vector<Piece> pieces;
-    for (int round = 0; round < 100; ++round) {
+    for (int round = 0; round < 150; ++round) {
         for (const size_t size : sizes) Take(pool, pieces, size);
     }
     ExpectSound(pieces);
@@ -64,8 +80,31 @@ TEST_P(PooledPiecesTest, PiecesOfAnySizeStayApartThroughFreeingAndReuse) {
     for (const Piece& piece : kept) pool.Free(piece.memory, piece.size);
 }
 
-TEST_P(PooledPiecesTest, PiecesFreedOnOneThreadServeAnother) {
-    MemoryPool pool(GetParam());
+TYPED_TEST(MemoryPoolTest, FreedPiecesComeBackInTheOrderOfTheirReuse) {
+    if (!TypeParam::kPooled) GTEST_SKIP() << "each piece has memory of its own";
+    constexpr size_t kSize = 1000;
+    // Asked for with fewer bytes that round up to the same piece.
+    constexpr size_t kSameSize = kSize - 7;
+    TypeParam pool;
+    std::vector<void*> pieces;
+    for (int i = 0; i < 8; ++i) pieces.push_back(pool.Allocate(kSize));
+    std::vector<void*> expected;
+    for (const int i : {5, 1, 7, 0, 3, 6, 2, 4}) {
+        pool.Free(pieces[i], kSize);
+        expected.push_back(pieces[i]);
+    }
+    if (TypeParam::kReuse == PoolReuse::LastFreed) {
+        std::ranges::reverse(expected);
+    } else {
+        std::ranges::sort(expected, std::less<>());
+    }
+    for (void* const piece : expected) EXPECT_EQ(pool.TryAllocate(kSameSize), piece);
+    for (void* const piece : expected) pool.Free(piece, kSameSize);
+}
+
+template <class Pool>
+void ServeAnotherThread() {
+    Pool pool;
     constexpr int kRounds = 2000;
     std::vector<Piece> handed(kRounds);
     std::atomic<int> ready{0};
@@ -86,33 +125,9 @@ TEST_P(PooledPiecesTest, PiecesFreedOnOneThreadServeAnother) {
     taker.join();
 }
 
-INSTANTIATE_TEST_SUITE_P(, PooledPiecesTest,
-                         testing::Values(MemoryPool::Reuse::LastFreed, MemoryPool::Reuse::LowestAddress),
-                         [](const auto& info) {
-                             return info.param == MemoryPool::Reuse::LastFreed ? "LastFreed" : "LowestAddress";
-                         });
-
-TEST(MemoryPoolTest, FreedPiecesComeBackInTheOrderOfTheirReuse) {
-    if (!MemoryPool::kPooled) GTEST_SKIP() << "each piece has memory of its own";
-    constexpr size_t kSize = 1000;
-    const std::vector<int> freeing = {5, 1, 7, 0, 3, 6, 2, 4};
-    for (const auto reuse : {MemoryPool::Reuse::LastFreed, MemoryPool::Reuse::LowestAddress}) {
-        MemoryPool pool(reuse);
-        std::vector<void*> pieces;
-        for (int i = 0; i < 8; ++i) pieces.push_back(pool.Allocate(kSize));
-        std::vector<void*> expected;
-        for (const int i : freeing) {
-            pool.Free(pieces[i], kSize);
-            expected.push_back(pieces[i]);
-        }
-        if (reuse == MemoryPool::Reuse::LastFreed) {
-            std::ranges::reverse(expected);
-        } else {
-            std::ranges::sort(expected, std::less<>());
-        }
-        for (void* const piece : expected) EXPECT_EQ(pool.Allocate(kSize), piece);
-        for (void* const piece : expected) pool.Free(piece, kSize);
-    }
+TEST(MemoryPoolTest, PiecesFreedOnOneThreadServeAnother) {
+    ServeAnotherThread<MemoryPool>();
+    ServeAnotherThread<OrderedMemoryPool>();
 }
 
 }  // namespace
