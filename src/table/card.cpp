@@ -215,9 +215,10 @@ void Card::LoadSpriteOnce(const Handle<Image>& image, const std::string& path) {
     const auto slot = std::ranges::find_if(faces, [&](const Handle<Image>* face) { return *face == image; });
     const Value owner(Handle<Card>(this));
     if (slot == std::end(faces)) return KeyedBinders::LoadSprite(*image, path, owner);
-    // One reference for each face: a card that comes back from the pool asks again for what it shows already.
+    // One reference for each face: a card that comes back from the pool asks again for what it shows already. It
+    // asks once more when other code has loaded another picture into the face since.
     std::string& held = m_FacePaths[static_cast<size_t>(slot - std::begin(faces))];
-    if (held == path) return;
+    if (held == path && KeyedBinders::IsLatestRequest(image->GetGameObject(), KeyInfoType::Sprite, path)) return;
     if (!held.empty()) ResourceManager::Instance().DestroyOrCancelAsset(held, owner);
     held = path;
     KeyedBinders::LoadSprite(*image, path, owner);
@@ -230,13 +231,10 @@ void Card::ReadyRes(bool isShowOtherBack) {
 }
 
 void Card::DrawFront() {
-    const int type = Info().GetCardViewType();
-    std::string function, background, corner;
-    CardResHelper::GetCardFrontRes(type, function, background);
-    CardResHelper::GetCardCornerRes(type, CardTableMgr::Current().IsBigState, corner);
-    LoadFace(ImgFront, background);
-    LoadFace(ImgFunc, function);
-    LoadFace(ImgCorner, corner);
+    const auto faces = CardTableMgr::Current().FacesOf(Info().GetCardViewType());
+    LoadSpriteOnce(ImgFront, faces->front);
+    LoadSpriteOnce(ImgFunc, faces->function);
+    LoadSpriteOnce(ImgCorner, faces->corner);
     CheckLuckyFlag(0);
     CheckHungrySeagullFlag();
     CheckBingoFlag();

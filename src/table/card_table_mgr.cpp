@@ -88,6 +88,23 @@ std::string CardTableMgr::GetUseCardRes(const std::string& res) const {
     return CardResHelper::GetUseCardRes(res, CardUsePrefix);
 }
 
+std::shared_ptr<const CardTableMgr::CardFaces> CardTableMgr::FacesOf(int cardType) {
+    const Ref<CardResConfigData> config = CardResConfigData::GetInstance();
+    if (m_FacesLook.prefix != CardUsePrefix || m_FacesLook.isBig != IsBigState || m_FacesLook.config != config) {
+        m_Faces.clear();
+        m_FacesLook = {CardUsePrefix, IsBigState, config};
+    }
+    if (const auto found = m_Faces.find(cardType); found != m_Faces.end()) return found->second;
+    CardFaces names;
+    const bool hasFront = CardResHelper::GetCardFrontRes(cardType, names.function, names.front);
+    const bool hasCorner = CardResHelper::GetCardCornerRes(cardType, IsBigState, names.corner);
+    auto faces = std::make_shared<const CardFaces>(
+        CardFaces{GetUseCardRes(names.front), GetUseCardRes(names.function), GetUseCardRes(names.corner)});
+    // Not kept, so that the missing pictures are reported whenever they are asked for.
+    if (hasFront && hasCorner) m_Faces.emplace(cardType, faces);
+    return faces;
+}
+
 int CardTableMgr::GetCardSort(int cardType, int cardSort) const {
     const auto found = std::ranges::find(CardSortMap, cardType, &SortMapInfo::key);
     return found == CardSortMap.end() ? cardSort : found->Value;
@@ -241,12 +258,21 @@ const std::vector<Handle<Card>>& CardTableMgr::GetCanBackCardList() {
 
 void CardTableMgr::ClearDiscardPipe() {
     // Taken first: destroying a card may run scripts that add to the lists.
-    const auto temporary = std::exchange(Statics()._tmpDiscardSet, {});
-    const auto pile = std::exchange(Statics()._discardSet, {});
+    auto temporary = std::exchange(Statics()._tmpDiscardSet, {});
+    auto pile = std::exchange(Statics()._discardSet, {});
     if (const int tick = std::exchange(Statics()._randomCardTick, 0); tick != 0) TickMgr::UnRegisterTick(tick);
+    if (instance) {
+        for (const Handle<Card>& card : temporary) instance->DestroyCard(card);
+        for (const Handle<Card>& card : pile) instance->DestroyCard(card);
+    }
+    // The lists keep their room for the next round, unless the scripts have begun new ones meanwhile.
+    const auto keepRoom = [](std::vector<Handle<Card>>& taken, std::vector<Handle<Card>>& list) {
+        taken.clear();
+        if (list.empty()) list.swap(taken);
+    };
+    keepRoom(temporary, Statics()._tmpDiscardSet);
+    keepRoom(pile, Statics()._discardSet);
     if (!instance) return;
-    for (const Handle<Card>& card : temporary) instance->DestroyCard(card);
-    for (const Handle<Card>& card : pile) instance->DestroyCard(card);
     ClearBuffEff(instance->MidBuffBackPivot);
     ClearBuffEff(instance->MidBuffForwardPivot);
 }

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "core/simple_object_pool.h"
@@ -71,6 +73,16 @@ public:
     void SetCourseViewInfo(const std::string& cardFront, const std::string& cardBack, const std::string& cardBackOther,
                            float playCardSpeed, bool isBig, bool isDive);
     std::string GetUseCardRes(const std::string& res) const;
+    /// The paths of a card type's three front pictures in the course's look.
+    struct CardFaces {
+        std::string front;
+        std::string function;
+        std::string corner;
+    };
+    /// Worked out once for each type, and again when the look (`CardUsePrefix`, `IsBigState`) changes. Shared, so
+    /// that a holder keeps its paths while a load that it starts changes the look. A type without pictures is logged
+    /// at every call, and its empty names fail to load.
+    std::shared_ptr<const CardFaces> FacesOf(int cardType);
     int GetCardSort(int cardType, int cardSort) const;
     kiln::Handle<kiln::RectTransform> GetRect() const { return _rect; }
     void PlayBgAnim(const std::string& name);
@@ -158,15 +170,15 @@ public:
 
     // The query channel. A script error in the registered function reaches the caller.
     static void RegistLuaGameplayInterface(const kiln::Function& func);
-    static bool CallLuaGameplayInterface(const std::string& funcName);
-    static bool CallLuaGameplayInterface(const std::string& funcName, int playerIdx);
-    static bool CallLuaGameplayInterface(const std::string& funcName, int playerIdx, int cardUid);
-    static bool CallLuaGameplayInterface(const std::string& funcName, int playerIdx, int delay,
+    static bool CallLuaGameplayInterface(std::string_view funcName);
+    static bool CallLuaGameplayInterface(std::string_view funcName, int playerIdx);
+    static bool CallLuaGameplayInterface(std::string_view funcName, int playerIdx, int cardUid);
+    static bool CallLuaGameplayInterface(std::string_view funcName, int playerIdx, int delay,
                                          const std::string& messageKey);
-    static bool CallLuaGameplayInterface(const std::string& funcName, int playerIdx, const std::string& messageKey);
-    static bool CallLuaGameplayInterface(const std::string& funcName, const kiln::Table& luaTable);
-    static std::string CallLuaGameplayInterfaceAndRet(const std::string& funcName, int playerIdx);
-    static std::string CallLuaGameplayInterfaceAndRet(const std::string& funcName, int playerIdx, int cardUid);
+    static bool CallLuaGameplayInterface(std::string_view funcName, int playerIdx, const std::string& messageKey);
+    static bool CallLuaGameplayInterface(std::string_view funcName, const kiln::Table& luaTable);
+    static std::string CallLuaGameplayInterfaceAndRet(std::string_view funcName, int playerIdx);
+    static std::string CallLuaGameplayInterfaceAndRet(std::string_view funcName, int playerIdx, int cardUid);
 
     // Fan geometry: x and y are the place, z the turn in degrees.
     static kiln::Vector3 CalcCardTransform(int cardIdx, int cardCt, float cardSpaceSet, float cardRangeMax,
@@ -265,8 +277,8 @@ private:
     void OnFirstCardShown(kiln::Handle<Card> card);
     /// The local hand, which the expand controls drive; throws when seat 1 is not registered.
     static PlayerTable& LocalHand();
-    static bool AskYesNo(const std::string& funcName, kiln::Arguments arguments);
-    static std::string AskText(const std::string& funcName, kiln::Arguments arguments);
+    static bool AskYesNo(std::string_view funcName, kiln::Arguments arguments);
+    static std::string AskText(std::string_view funcName, kiln::Arguments arguments);
 
     /// What the table keeps for the process: it outlives the manager, and begins anew with the scripts.
     struct Shared {
@@ -316,6 +328,14 @@ private:
     uint32_t m_InteractiveEffectMoveTime = 300;
     uint32_t m_InteractiveEffectPlayTime = 800;
     std::vector<EffSnapEntry> snapList;
+
+    /// By type, in the look that `m_FacesLook` describes.
+    std::unordered_map<int, std::shared_ptr<const CardFaces>> m_Faces;
+    struct FacesLook {
+        std::string prefix;
+        bool isBig = false;
+        kiln::Ref<CardResConfigData> config;
+    } m_FacesLook;
 };
 
 }  // namespace zib

@@ -7,54 +7,63 @@ namespace zib {
 
 using namespace kiln;
 
+namespace {
+
+/// The key of a message, lent to the question as the name is.
+Value Lent(const std::string& text) {
+    return Value(std::in_place, Value::Borrowed{text});
+}
+
+}  // namespace
+
 void CardTableMgr::RegistLuaGameplayInterface(const Function& func) {
     Statics()._luaGameplayMgrInterface.Register(func);
 }
 
-bool CardTableMgr::AskYesNo(const std::string& funcName, Arguments arguments) {
+bool CardTableMgr::AskYesNo(std::string_view funcName, Arguments arguments) {
     return Statics()._luaGameplayMgrInterface.AskYesNo(funcName, arguments);
 }
 
-std::string CardTableMgr::AskText(const std::string& funcName, Arguments arguments) {
+std::string CardTableMgr::AskText(std::string_view funcName, Arguments arguments) {
     return Statics()._luaGameplayMgrInterface.AskText(funcName, arguments);
 }
 
-bool CardTableMgr::CallLuaGameplayInterface(const std::string& funcName) {
+bool CardTableMgr::CallLuaGameplayInterface(std::string_view funcName) {
     return AskYesNo(funcName, {});
 }
 
-bool CardTableMgr::CallLuaGameplayInterface(const std::string& funcName, int playerIdx) {
+bool CardTableMgr::CallLuaGameplayInterface(std::string_view funcName, int playerIdx) {
     const Value arguments[] = {playerIdx};
     return AskYesNo(funcName, arguments);
 }
 
-bool CardTableMgr::CallLuaGameplayInterface(const std::string& funcName, int playerIdx, int cardUid) {
+bool CardTableMgr::CallLuaGameplayInterface(std::string_view funcName, int playerIdx, int cardUid) {
     const Value arguments[] = {playerIdx, cardUid};
     return AskYesNo(funcName, arguments);
 }
 
-bool CardTableMgr::CallLuaGameplayInterface(const std::string& funcName, int playerIdx, int delay,
+bool CardTableMgr::CallLuaGameplayInterface(std::string_view funcName, int playerIdx, int delay,
                                             const std::string& messageKey) {
-    const Value arguments[] = {playerIdx, delay, messageKey};
+    const Value arguments[] = {playerIdx, delay, Lent(messageKey)};
     return AskYesNo(funcName, arguments);
 }
 
-bool CardTableMgr::CallLuaGameplayInterface(const std::string& funcName, int playerIdx, const std::string& messageKey) {
-    const Value arguments[] = {playerIdx, messageKey};
+bool CardTableMgr::CallLuaGameplayInterface(std::string_view funcName, int playerIdx, const std::string& messageKey) {
+    const Value arguments[] = {playerIdx, Lent(messageKey)};
     return AskYesNo(funcName, arguments);
 }
 
-bool CardTableMgr::CallLuaGameplayInterface(const std::string& funcName, const Table& luaTable) {
+bool CardTableMgr::CallLuaGameplayInterface(std::string_view funcName, const Table& luaTable) {
     const Value arguments[] = {luaTable};
     return AskYesNo(funcName, arguments);
 }
 
-std::string CardTableMgr::CallLuaGameplayInterfaceAndRet(const std::string& funcName, int playerIdx) {
+std::string CardTableMgr::CallLuaGameplayInterfaceAndRet(std::string_view funcName, int playerIdx) {
     const Value arguments[] = {playerIdx};
     return AskText(funcName, arguments);
 }
 
-std::string CardTableMgr::CallLuaGameplayInterfaceAndRet(const std::string& funcName, int playerIdx, int cardUid) {
+std::string CardTableMgr::CallLuaGameplayInterfaceAndRet(std::string_view funcName, int playerIdx, int cardUid) {
     const Value arguments[] = {playerIdx, cardUid};
     return AskText(funcName, arguments);
 }
@@ -62,17 +71,17 @@ std::string CardTableMgr::CallLuaGameplayInterfaceAndRet(const std::string& func
 void CardTableMgr::DescribeQueries(Class<CardTableMgr>& type) {
     using M = CardTableMgr;
     type.Static("RegistLuaGameplayInterface", &M::RegistLuaGameplayInterface)
-        .Static("CallLuaGameplayInterface", Overload<const std::string&>(&M::CallLuaGameplayInterface))
-        .Static("CallLuaGameplayInterface", Overload<const std::string&, int>(&M::CallLuaGameplayInterface))
-        .Static("CallLuaGameplayInterface", Overload<const std::string&, int, int>(&M::CallLuaGameplayInterface))
+        .Static("CallLuaGameplayInterface", Overload<std::string_view>(&M::CallLuaGameplayInterface))
+        .Static("CallLuaGameplayInterface", Overload<std::string_view, int>(&M::CallLuaGameplayInterface))
+        .Static("CallLuaGameplayInterface", Overload<std::string_view, int, int>(&M::CallLuaGameplayInterface))
         .Static("CallLuaGameplayInterface",
-                Overload<const std::string&, int, int, const std::string&>(&M::CallLuaGameplayInterface))
+                Overload<std::string_view, int, int, const std::string&>(&M::CallLuaGameplayInterface))
         .Static("CallLuaGameplayInterface",
-                Overload<const std::string&, int, const std::string&>(&M::CallLuaGameplayInterface))
-        .Static("CallLuaGameplayInterface", Overload<const std::string&, const Table&>(&M::CallLuaGameplayInterface))
-        .Static("CallLuaGameplayInterfaceAndRet", Overload<const std::string&, int>(&M::CallLuaGameplayInterfaceAndRet))
+                Overload<std::string_view, int, const std::string&>(&M::CallLuaGameplayInterface))
+        .Static("CallLuaGameplayInterface", Overload<std::string_view, const Table&>(&M::CallLuaGameplayInterface))
+        .Static("CallLuaGameplayInterfaceAndRet", Overload<std::string_view, int>(&M::CallLuaGameplayInterfaceAndRet))
         .Static("CallLuaGameplayInterfaceAndRet",
-                Overload<const std::string&, int, int>(&M::CallLuaGameplayInterfaceAndRet));
+                Overload<std::string_view, int, int>(&M::CallLuaGameplayInterfaceAndRet));
 }
 
 }  // namespace zib

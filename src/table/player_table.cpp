@@ -120,9 +120,12 @@ int PlayerTable::IndexOf(const Card& card) const {
 void PlayerTable::SortCards() {
     DropDead(_handCards);
     if (_handCards.empty()) return;
-    // `CompareCard` never answers 0, so only a stable sort keeps it a strict order.
-    std::ranges::stable_sort(_handCards,
-                             [](const Handle<Card>& a, const Handle<Card>& b) { return CompareCard(*a, *b) < 0; });
+    // `CompareCard` never answers 0, so only a stable sort keeps it a strict order. Each card is put in its place
+    // among those before it, which needs no buffer: all but the newest cards are in order already.
+    const auto before = [](const Handle<Card>& a, const Handle<Card>& b) { return CompareCard(*a, *b) < 0; };
+    for (auto next = _handCards.begin(); next != _handCards.end(); ++next) {
+        std::rotate(std::upper_bound(_handCards.begin(), next, *next, before), next, next + 1);
+    }
     m_Walk.assign(_handCards.begin(), _handCards.end());
     for (const Handle<Card>& card : m_Walk) {
         if (card) card->GetTransform().SetAsLastSibling();

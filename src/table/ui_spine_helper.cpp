@@ -21,26 +21,17 @@ void UISpineHelper::SetBonesState(bool state) {
     Need(BoneB, *this, "BoneB").GetGameObject().SetActive(state);
 }
 
-UISpineHelper::Faces UISpineHelper::FacesOf(int cardType) {
-    const CardTableMgr& table = CardTableMgr::Current();
-    Faces faces;
-    // A type without pictures is logged there, and its empty names fail to load.
-    CardResHelper::GetCardFrontRes(cardType, faces.func, faces.front);
-    CardResHelper::GetCardCornerRes(cardType, table.IsBigState, faces.corner);
-    for (std::string* name : {&faces.front, &faces.func, &faces.corner}) *name = table.GetUseCardRes(*name);
-    return faces;
-}
-
 void UISpineHelper::SetBonesImage(int cardTypeA, int cardTypeB) {
-    const Faces a = FacesOf(cardTypeA);
-    const Faces b = FacesOf(cardTypeB);
+    CardTableMgr& table = CardTableMgr::Current();
+    const auto a = table.FacesOf(cardTypeA);
+    const auto b = table.FacesOf(cardTypeB);
     const Owner owner(OWNER);
-    KeyedBinders::UGUIImageLoadSprite(BoneAFront, a.front, owner);
-    KeyedBinders::UGUIImageLoadSprite(BoneAFunc, a.func, owner);
-    KeyedBinders::UGUIImageLoadSprite(BoneACornel, a.corner, owner);
-    KeyedBinders::UGUIImageLoadSprite(BoneBCornel, b.corner, owner);
-    KeyedBinders::UGUIImageLoadSprite(BoneBFront, b.front, owner);
-    KeyedBinders::UGUIImageLoadSprite(BoneBFunc, b.func, owner);
+    KeyedBinders::UGUIImageLoadSprite(BoneAFront, a->front, owner);
+    KeyedBinders::UGUIImageLoadSprite(BoneAFunc, a->function, owner);
+    KeyedBinders::UGUIImageLoadSprite(BoneACornel, a->corner, owner);
+    KeyedBinders::UGUIImageLoadSprite(BoneBCornel, b->corner, owner);
+    KeyedBinders::UGUIImageLoadSprite(BoneBFront, b->front, owner);
+    KeyedBinders::UGUIImageLoadSprite(BoneBFunc, b->function, owner);
 }
 
 void UISpineHelper::TriggerSkillAnim(const std::string& animName) {

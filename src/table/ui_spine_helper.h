@@ -36,15 +36,6 @@ public:
     kiln::Handle<UIImage> BoneBFunc;
 
 private:
-    /// A card's three pictures, as the course's atlas names them.
-    struct Faces {
-        std::string front;
-        std::string func;
-        std::string corner;
-    };
-
-    static Faces FacesOf(int cardType);
-
     void OnWake() override;
 
     kiln::Handle<kiln::Animator> _animator;

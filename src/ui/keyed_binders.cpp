@@ -183,7 +183,9 @@ void KeyedBinders::LoadSpineAssetData(SkeletonGraphic& skeleton, Path path, cons
 }
 
 bool KeyedBinders::IsLatestRequest(GameObject& object, KeyInfoType slot, Path path) {
-    return !path.empty() && Extensions::GetKeyInfo(object, slot) == path;
+    // Read in place: a card asks this for each of its faces whenever it is drawn.
+    const Handle<KeyInfo> info = object.GetComponent<KeyInfo>();
+    return !path.empty() && info && info->GetKeyValue(slot) == path;
 }
 
 void KeyedBinders::RegisterResLoad(Path path, Action loadComplete) {

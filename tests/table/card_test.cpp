@@ -1,5 +1,6 @@
 #include "platform/toolkit/canvas/canvas.h"
 #include "platform/tween/transform_tweens.h"
+#include "resources/resource_manager.h"
 #include "support/table/table.h"
 #include "table/card_table_mgr.h"
 #include "table/player_table.h"
@@ -115,6 +116,41 @@ TEST_F(CardTest, AUseEndsWithTheCardsReturnToThePool) {
            assert(not Tip(), 'the highlight timer of the last use fired'))");
     EXPECT_FALSE(card->GetComponent<kiln::Canvas>());
     EXPECT_LT(card->GetTransform().LocalPosition().x, 100) << "a tween of the last use moved the card";
+}
+
+TEST_F(CardTest, DrawingTheFrontShowsItsFacesAgainAfterOtherLoadsAndFollowsTheLook) {
+    const auto references = [] {
+        int64_t count = 0;
+        for (const auto& [bundle, held] : ResourceManager::Instance().GetReferenceDict()) count += std::ssize(held);
+        return count;
+    };
+    Lua("function Shown(image) return image.sprite and image.sprite.name or '' end");
+    content.FinishLoads();
+    const std::string front = Lua("return Shown(card.ImgFront)").ToString();
+    const std::string corner = Lua("return Shown(card.ImgCorner)").ToString();
+    ASSERT_THAT(corner, HasSubstr("_1.png"));
+    const int64_t held = references();
+
+    // Another picture loaded into the front by other code: drawing the front brings the face back, once.
+    Lua("card.ImgFront:UGUIImageLoadSprite(mgr.CardBackPath, 'elsewhere')");
+    content.FinishLoads();
+    ASSERT_EQ(Lua("return Shown(card.ImgFront)"), Lua("return mgr.CardBackPath"));
+    const int64_t withOther = references();
+    Lua("card:DrawFront()");
+    content.FinishLoads();
+    EXPECT_EQ(Lua("return Shown(card.ImgFront)"), front);
+    Lua("card:DrawFront()");
+    content.FinishLoads();
+    EXPECT_EQ(references(), withOther) << "one reference for each face";
+    EXPECT_EQ(withOther, held + 1);
+
+    // The corner follows the table's size, both ways.
+    Lua("mgr.IsBigState = true  card:DrawFront()");
+    content.FinishLoads();
+    EXPECT_THAT(Lua("return Shown(card.ImgCorner)").ToString(), HasSubstr("_2.png"));
+    Lua("mgr.IsBigState = false  card:DrawFront()");
+    content.FinishLoads();
+    EXPECT_EQ(Lua("return Shown(card.ImgCorner)"), corner);
 }
 
 TEST_F(CardTest, SidesAndAnimatorMoves) {

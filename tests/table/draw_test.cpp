@@ -137,6 +137,10 @@ TEST_F(DrawTest, ASortedHandSendsADrawnCardToItsOwnSlot) {
         assert(math.abs(place.x - slot.x) < 0.5 and math.abs(place.y - slot.y) < 0.5, place.x .. ' ' .. slot.x)
         assert(drawn.CardState == EnumCardState.InHand)
     )");
+    // An action card goes after the numbers, and cards of one type go by uid.
+    Lua("Draw(1, {101, 110}, 4, MoveToTableType.PipeToHand, 1)");
+    StepSeconds(0.8f);
+    EXPECT_EQ(Lua("return Uids(1)").ToString(), "1 5 2 9 3 4");
 }
 
 TEST_F(DrawTest, TheDealGoesOnWhileCardsAreQueuedAndLaysTheHandOutOnce) {

@@ -146,6 +146,28 @@ TEST_F(TableMgrTest, TheQueryChannelAnswersByDefaultAndPassesScriptErrorsOn) {
     EXPECT_THAT(LuaError("CardTableMgr.CallLuaGameplayInterface('Boom', 1)"), HasSubstr("no rule for that"));
 }
 
+TEST_F(TableMgrTest, AGatewayThatKeepsItsArgumentsOwnsThem) {
+    // The name and texts are lent for the call: a host function that keeps them must get copies of its own.
+    class Keeper final : public kiln::Callable {
+    public:
+        void Invoke(kiln::Arguments arguments, kiln::Values&) override {
+            kept.assign(arguments.begin(), arguments.end());
+        }
+        std::vector<kiln::Value> kept;
+    };
+    const auto keeper = kiln::Make<Keeper>();
+    CardTableMgr::RegistLuaGameplayInterface(kiln::Function(keeper));
+    auto name = std::make_unique<std::string>("DoPopGameChatMessageWithALongName");
+    auto key = std::make_unique<std::string>("a message key longer than a short text");
+    CardTableMgr::CallLuaGameplayInterface(*name, 2, 500, *key);
+    name.reset();
+    key.reset();
+    ASSERT_EQ(keeper->kept.size(), 4u);
+    EXPECT_EQ(keeper->kept[0].Text(), "DoPopGameChatMessageWithALongName");
+    EXPECT_EQ(keeper->kept[3].Text(), "a message key longer than a short text");
+    CardTableMgr::RegistLuaGameplayInterface({});
+}
+
 TEST_F(TableMgrTest, AnAnswerOfTheWrongKindIsNoAndEmpty) {
     // Scripts that answer a table to every question: nobody's turn, so a clicked card stays where it is.
     Deal(1, {110}, 1);
