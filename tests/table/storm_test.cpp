@@ -7,6 +7,7 @@
 #include "platform/scene/world.h"
 #include "platform/toolkit/events/event_system.h"
 #include "platform/toolkit/graphics/image.h"
+#include "resources/resource_manager.h"
 #include "support/pixels/pixels.h"
 #include "table/storm/storm_card.h"
 #include "table/storm/storm_card_mgr.h"
@@ -319,6 +320,55 @@ TEST_F(StormCourseTest, ATapSoundStaysLoadedBetweenTapsUntilTheBoardGoes) {
     EXPECT_THAT(SoundsPlaying(), ElementsAre("Click1"));
     StepSeconds(1);
     EXPECT_THAT(soundBundles(), ElementsAre(HasSubstr("click1")));
+}
+
+TEST_F(StormCourseTest, TheTopCardAndTheComboLoadOnlyWhatTheyDoNotShowAlready) {
+    StartGame(110);
+    content.FinishLoads();
+    const auto heldBy = [](const Owner& owner) {
+        size_t references = 0;
+        for (const auto& [bundle, held] : ResourceManager::Instance().GetReferenceDict()) {
+            references += std::ranges::count(held, owner, &OwnerReference::owner);
+        }
+        return references;
+    };
+    const Owner manager{Handle<StormCardMgr>(&Manager())};
+    const auto front = [this] { return Manager().FirstCardFront->GetSprite()->Name(); };
+    const auto shownAfter = [&](std::string_view script) {
+        Lua(script);
+        content.FinishLoads();
+        return heldBy(manager);
+    };
+    const size_t first = heldBy(manager);
+    ASSERT_GT(first, 0u);
+    EXPECT_THAT(front(), HasSubstr("card_front_bg_1"));
+    // The same card again asks for nothing; a yellow 0 asks only for its background.
+    EXPECT_EQ(shownAfter("storm:UpdateTopCard(110, false)"), first);
+    EXPECT_EQ(shownAfter("storm:UpdateTopCard(210, false)"), first + 1);
+    EXPECT_THAT(front(), HasSubstr("card_front_bg_2"));
+    EXPECT_EQ(shownAfter("storm:UpdateViewTopCard()"), first + 1);
+    // What the scripts put in its place since is replaced, and an image they switched off is shown again.
+    Lua("UIManagerHelper.UGUIImageLoadSprite(storm.FirstCardFront, "
+        "'Assets/Res/UI/UIAtlas/Atlas_CardFront_0/card_front_bg_3.png', 'script')");
+    content.FinishLoads();
+    EXPECT_THAT(front(), HasSubstr("card_front_bg_3"));
+    EXPECT_EQ(shownAfter("storm:UpdateTopCard(210, false)"), first + 2);
+    EXPECT_THAT(front(), HasSubstr("card_front_bg_2"));
+    EXPECT_EQ(shownAfter("storm.FirstCardFront.enabled = false storm:UpdateTopCard(210, false)"), first + 3);
+    EXPECT_TRUE(Manager().FirstCardFront->Enabled());
+
+    // The combo asks for its tier's look once, and again when the tier changes.
+    const Owner combo("StormCard");
+    for (int tap = 1; tap <= 3; ++tap) Lua("storm:TryCoverTopCard(211, Vector3(0, 0, 0))");
+    content.FinishLoads();
+    const size_t tier = heldBy(combo);
+    EXPECT_EQ(tier, 2u);
+    EXPECT_EQ(shownAfter("storm:TryCoverTopCard(211, Vector3(0, 0, 0))"), first + 3);
+    EXPECT_EQ(heldBy(combo), tier);
+    Lua("for tap = 5, 6 do storm:TryCoverTopCard(211, Vector3(0, 0, 0)) end");
+    content.FinishLoads();
+    EXPECT_EQ(heldBy(combo), tier + 2);
+    EXPECT_EQ(Lua("return storm.ComboImg.material.name"), "STREAK_X_z");
 }
 
 TEST_F(StormCourseTest, StageSpeedsAreLoweredByTheGuaranteeAndRampOnTheWallClock) {

@@ -2,6 +2,7 @@
 
 #include <lualib.h>
 
+#include "platform/base/log.h"
 #include "platform/base/strings.h"
 #include "platform/base/thread.h"
 
@@ -32,12 +33,36 @@ int AddTraceback(lua_State* L) {
     return 1;
 }
 
+/// Only an error outside every protected call comes here, and the process ends after it.
+int Panic(lua_State* L) {
+    const char* const message = lua_tostring(L, -1);
+    Log::Error("Lua error outside a protected call: {0}", message ? message : "(not a text)");
+    return 0;
+}
+
 }  // namespace
 
-Bridge::Bridge() : m_Main(luaL_newstate()) {
+Bridge::Bridge() : m_Main(lua_newstate(&LuaHeap::Reallocate, &m_Heap)) {
     if (!m_Main) throw Error("no memory for a Lua state");
+    lua_atpanic(m_Main, Panic);
+    lua_setwarnf(m_Main, Warn, this);
     *static_cast<Bridge**>(lua_getextraspace(m_Main)) = this;
     current = m_Main;
+}
+
+void Bridge::Warn(void* bridge, const char* piece, int continues) {
+    Bridge& self = *static_cast<Bridge*>(bridge);
+    // A control is a message of one piece.
+    const bool isControl = !std::exchange(self.m_Continues, continues != 0) && !continues && piece[0] == '@';
+    if (isControl) {
+        const std::string_view control = piece;
+        if (control == "@on") self.m_Warns = true;
+        if (control == "@off") self.m_Warns = false;
+        return;
+    }
+    if (!self.m_Warns) return;
+    self.m_Warning += piece;
+    if (!continues) Log::Warning("Lua warning: {0}", std::exchange(self.m_Warning, {}));
 }
 
 void Bridge::Enter(void (*work)(lua_State*, void*), void* context) {

@@ -3,12 +3,14 @@
 #include <atomic>
 #include <memory>
 #include <mutex>
+#include <string>
 #include <vector>
 
 #include <lauxlib.h>
 #include <lua.h>
 
 #include "platform/base/scope.h"
+#include "platform/script/heap.h"
 #include "platform/script/lua_env.h"
 
 // The two crossings of the border, private to this library. Lua's errors are C++ exceptions of no known type, and its
@@ -44,8 +46,14 @@ private:
     void Enter(void (*work)(lua_State*, void*), void* context);
     void FreeReleased(lua_State* L);
     void CloseWhenIdle();
+    /// Lua's warnings, off until a script asks with `warn("@on")`, go to the log.
+    static void Warn(void* bridge, const char* piece, int continues);
 
+    LuaHeap m_Heap;
     lua_State* m_Main;
+    bool m_Warns = false;
+    bool m_Continues = false;
+    std::string m_Warning;
     int m_Depth = 0;
     std::atomic<bool> m_Closed = false;
 

@@ -42,6 +42,22 @@ int CallMethod(lua_State* L) {
     return Call(L, BoundOverloads(L), true, 2);
 }
 
+/// The floats of a direct call, from index 2 on; false when one is not a number. A text that reads as one is not.
+bool ReadFloats(lua_State* L, int count, float (&numbers)[kMaxDirectFloats], void* (&addresses)[kMaxDirectFloats]) {
+    for (int i = 0; i < count; ++i) {
+        // An integer is the likelier, and quicker to read as it is.
+        if (lua_isinteger(L, i + 2)) {
+            numbers[i] = static_cast<float>(lua_tointegerx(L, i + 2, nullptr));
+        } else if (lua_type(L, i + 2) == LUA_TNUMBER) {
+            numbers[i] = static_cast<float>(lua_tonumberx(L, i + 2, nullptr));
+        } else {
+            return false;
+        }
+        addresses[i] = &numbers[i];
+    }
+    return true;
+}
+
 /// Straight from the stack when all is as it should be; `CallMethod` handles, and explains, everything else.
 int CallFloatMethod(lua_State* L) {
     const Overloads& overloads = BoundOverloads(L);
@@ -52,11 +68,7 @@ int CallFloatMethod(lua_State* L) {
 
     float numbers[kMaxDirectFloats];
     void* addresses[kMaxDirectFloats];
-    for (int i = 0; i < std::ssize(method.parameters); ++i) {
-        if (lua_type(L, i + 2) != LUA_TNUMBER) return CallMethod(L);
-        numbers[i] = static_cast<float>(lua_tonumber(L, i + 2));
-        addresses[i] = &numbers[i];
-    }
+    if (!ReadFloats(L, std::ssize(method.parameters), numbers, addresses)) return CallMethod(L);
     return Border(
         L, [&] { return overloads.name; },
         [&] {
@@ -89,11 +101,7 @@ int CallFloatConstructor(lua_State* L) {
     if (lua_gettop(L) - 1 != count) return CallConstructor(L);
     float numbers[kMaxDirectFloats];
     void* addresses[kMaxDirectFloats];
-    for (int i = 0; i < count; ++i) {
-        if (lua_type(L, i + 2) != LUA_TNUMBER) return CallConstructor(L);
-        numbers[i] = static_cast<float>(lua_tonumber(L, i + 2));
-        addresses[i] = &numbers[i];
-    }
+    if (!ReadFloats(L, count, numbers, addresses)) return CallConstructor(L);
     return Border(
         L, [&] { return overloads.name; },
         [&] {
@@ -132,14 +140,18 @@ bool AdoptNewClass(lua_State* L, const Value& self) {
     return true;
 }
 
+/// "Class.member", for the key at index 2.
+std::string MemberName(lua_State* L) {
+    return Format("{0}.{1}", NamesType(L).Name(), ToValue(L, 2));
+}
+
 /// Runs `work(self, member)` for the key at index 2; `member` is null for a key that names no field or property.
 template <class Work>
 int Access(lua_State* L, Work work) {
     const auto* const member = lua_islightuserdata(L, -1) ? static_cast<const Member*>(lua_touserdata(L, -1)) : nullptr;
     lua_pop(L, 1);
     return Border(
-        L, [&] { return Format("{0}.{1}", NamesType(L).Name(), ToValue(L, 2)); },
-        [&] { return work(Self(L), member); });
+        L, [L] { return MemberName(L); }, [&] { return work(Self(L), member); });
 }
 
 [[gnu::noinline]] int IndexMember(lua_State* L) {
@@ -161,9 +173,7 @@ int Index(lua_State* L) {
     return found == LUA_TNIL || found == LUA_TLIGHTUSERDATA ? IndexMember(L) : 1;
 }
 
-int NewIndex(lua_State* L) {
-    lua_pushvalue(L, 2);
-    lua_rawget(L, kNames);
+[[gnu::noinline]] int SetMember(lua_State* L) {
     return Access(L, [L](const Value& self, const Member* member) {
         if (member) {
             // A vector or an object from the scripts is set as it is held, without a copy.
@@ -181,6 +191,38 @@ int NewIndex(lua_State* L) {
         }
         return 0;
     });
+}
+
+/// Scripts set vectors and colours more than anything else. A setter of one small record is handed the record where it
+/// lies, when it is of the setter's kind and the object is live; `SetMember` handles, and explains, everything else.
+int SetRecord(lua_State* L, const Member& member) {
+    const Method* const setter = member.setter;
+    const Value* const record = TestBoxed(L, 3);
+    if (!setter || !setter->selfType || setter->parameters.size() != 1 || !record ||
+        record->GetKind() != Value::Kind::SmallRecord) {
+        return SetMember(L);
+    }
+    const Parameter& parameter = setter->parameters.front();
+    if (parameter.passing != Parameter::Passing::In || parameter.shape->form != Shape::Form::Record ||
+        &parameter.shape->type() != record->Type()) {
+        return SetMember(L);
+    }
+    const Value* const self = TestBoxed(L, 1);
+    Object* const object = self ? self->GetObject() : nullptr;
+    if (!object || !TypeInfo::Of(self->ObjectRef()).DerivesFrom(*setter->selfType)) return SetMember(L);
+    return Border(
+        L, [L] { return MemberName(L); },
+        [&] {
+            void* const bytes = record->Address();
+            setter->thunk(setter->target, object, &bytes, nullptr);
+            return 0;
+        });
+}
+
+int NewIndex(lua_State* L) {
+    lua_pushvalue(L, 2);
+    if (lua_rawget(L, kNames) != LUA_TLIGHTUSERDATA) return SetMember(L);
+    return SetRecord(L, *static_cast<const Member*>(lua_touserdata(L, -1)));
 }
 
 /// A metamethod that gives `kResult(self)`.

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "core/config/build_config.h"
+#include "core/util/key_info.h"
 #include "effects/fx/fx_effect_manager.h"
 #include "platform/animation/animation.h"
 #include "platform/base/immortal.h"
@@ -33,8 +34,8 @@ constexpr AnimatorId kChange = "Change";
 
 /// What a combo of that many good taps shows.
 struct ComboTier {
-    const char* material;
-    const char* font;
+    std::string_view material;
+    std::string_view font;
     const char* clip;
 };
 
@@ -278,8 +279,9 @@ void StormCardMgr::TryShowContinueText(Vector3 pos) {
         const Vector3 local = combo.LocalPosition();
         combo.SetLocalPosition(Vector3(local.x, local.y + kComboRise, local.z));
     }
-    if (ComboImg) KeyedBinders::LoadMaterial(*ComboImg, tier.material, Value("StormCard"));
-    if (ComboTxt) KeyedBinders::UGUITextLoadUIFont(ComboTxt, tier.font, Value("StormCard"));
+    const Owner owner("StormCard");
+    LoadView(View::ComboMaterial, tier.material, owner);
+    LoadView(View::ComboFont, tier.font, owner);
     if (ComboAnim) AnimationHelper::PlayAnimation(*ComboAnim, tier.clip, true);
 }
 
@@ -313,9 +315,9 @@ void StormCardMgr::UpdateTopCard(int cardType, bool isInit) {
     Log::Info("UpdateTopCard, cardType:{0}, CardFunc:{1}, funcRes:{2}, useCardRes:{3}", cardType, nameOf(FirstCardFunc),
               funcRes, funcUse);
     const Owner owner(Handle<StormCardMgr>(this));
-    if (FirstCardFront) KeyedBinders::LoadSprite(*FirstCardFront, frontUse, owner);
-    if (FirstCardFunc) KeyedBinders::LoadSprite(*FirstCardFunc, funcUse, owner);
-    if (FirstCardCornel) KeyedBinders::LoadSprite(*FirstCardCornel, GetUseCardRes(cornerRes), owner);
+    LoadView(View::Front, frontUse, owner);
+    LoadView(View::Func, funcUse, owner);
+    LoadView(View::Corner, GetUseCardRes(cornerRes), owner);
 
     if (!TopCardFxGo) return;
     TopCardFxGo->SetActive(false);
@@ -337,6 +339,59 @@ void StormCardMgr::UpdateTopCard(int cardType, bool isInit) {
         if (taken == 0 && _CurTopCardFxId == id) _CurTopCardFxId = 0;
     }
     TopCardFxGo->SetActive(true);
+}
+
+void StormCardMgr::LoadView(View view, std::string_view path, const Owner& owner) {
+    if (StillShows(view, path)) return;
+    ViewLoad& last = m_ViewLoads[static_cast<size_t>(view)];
+    last.path = path;
+    last.asset = nullptr;
+    const auto arrived = Bind(this, [view](StormCardMgr& self, bool applied) {
+        if (applied) self.m_ViewLoads[static_cast<size_t>(view)].asset = self.Shown(view);
+    });
+    const Handle<Image> image = ImageOf(view);
+    if (view == View::ComboFont) {
+        if (ComboTxt) KeyedBinders::LoadFont(*ComboTxt, last.path, owner, arrived);
+    } else if (image && view == View::ComboMaterial) {
+        KeyedBinders::LoadMaterial(*image, last.path, owner, arrived);
+    } else if (image) {
+        KeyedBinders::LoadSprite(*image, last.path, owner, arrived);
+    }
+}
+
+bool StormCardMgr::StillShows(View view, std::string_view path) const {
+    const ViewLoad& last = m_ViewLoads[static_cast<size_t>(view)];
+    if (!last.asset || last.path != path) return false;
+    const Handle<Object> shown = Shown(view);
+    if (!shown || !(last.asset == shown)) return false;
+    // A load that arrives enables an image, and is dropped when a later request for the object asked for another path.
+    const Handle<Image> image = ImageOf(view);
+    if (image && !image->Enabled()) return false;
+    const KeyInfoType slot = view == View::ComboMaterial ? KeyInfoType::Material
+                             : view == View::ComboFont   ? KeyInfoType::Font
+                                                         : KeyInfoType::Sprite;
+    const GameObject& object = image ? image->GetGameObject() : ComboTxt->GetGameObject();
+    const Handle<KeyInfo> keys = object.GetComponent<KeyInfo>();
+    return keys && keys->GetKeyValue(slot) == path;
+}
+
+Handle<Image> StormCardMgr::ImageOf(View view) const {
+    switch (view) {
+        case View::Front: return FirstCardFront;
+        case View::Func: return FirstCardFunc;
+        case View::Corner: return FirstCardCornel;
+        case View::ComboMaterial: return ComboImg;
+        case View::ComboFont: break;
+    }
+    return nullptr;
+}
+
+Handle<Object> StormCardMgr::Shown(View view) const {
+    if (view == View::ComboFont) return ComboTxt ? Handle<Object>(ComboTxt->GetFont()) : nullptr;
+    const Handle<Image> image = ImageOf(view);
+    if (!image) return nullptr;
+    if (view != View::ComboMaterial) return Handle<Object>(image->GetSprite());
+    return image->HasOwnMaterial() ? Handle<Object>(image->GetMaterial()) : nullptr;
 }
 
 void StormCardMgr::UpdateLogicTopCard(int cardType) {

@@ -1,11 +1,14 @@
 #pragma once
 
+#include <array>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/singleton.h"
 #include "platform/reflect/value.h"
+#include "resources/owner.h"
 #include "table/query_gateway.h"
 
 namespace kiln {
@@ -198,6 +201,15 @@ private:
         QueryGateway _luaGameplayMgrInterface;
     };
 
+    /// The widgets that the manager loads into again and again.
+    enum class View { Front, Func, Corner, ComboMaterial, ComboFont };
+    static constexpr size_t kViews = 5;
+    /// The path of the manager's last load into a view, and what that load put there once it arrived.
+    struct ViewLoad {
+        std::string path;
+        kiln::Handle<kiln::Object> asset;
+    };
+
     static Shared& Statics();
     static bool Ask(const std::string& funcName, kiln::Arguments arguments);
     static double Now();
@@ -221,6 +233,14 @@ private:
     template <class Send>
     void SweepShownCards(Send send);
     bool HasShownCardLeft() const;
+    /// Loads into the view, unless it still shows what the same load brought last time: another load would change
+    /// nothing there, and would only hold the asset once more.
+    void LoadView(View view, std::string_view path, const Owner& owner);
+    bool StillShows(View view, std::string_view path) const;
+    /// What the view shows now, of the kind that it loads; null when it is missing.
+    kiln::Handle<kiln::Object> Shown(View view) const;
+    /// Null for the combo's text.
+    kiln::Handle<kiln::Image> ImageOf(View view) const;
 
     StormState _State = StormState::Init;
     float _ScrollMoveSpeed = 0;
@@ -247,6 +267,7 @@ private:
     float _CurMoveLen = 0;
     float _MaxLineLen = 0;
     std::vector<kiln::Handle<zib::StormLine>> _AllStormLine;
+    std::array<ViewLoad, kViews> m_ViewLoads;
 };
 
 }  // namespace zib

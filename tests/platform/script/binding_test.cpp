@@ -196,6 +196,12 @@ TEST_F(BindingTest, HandlesMayBeDroppedOnAnyThreadAndOutliveTheEnvironment) {
     EXPECT_TRUE(function.Call().IsNil());
 }
 
+TEST_F(BindingTest, WarningsReachTheLogOnceTurnedOn) {
+    Lua("warn('unheard') warn('@on') warn('heard ', 'in ', 'pieces') warn('@off') warn('unheard')");
+    EXPECT_THAT(Logged(), testing::Contains(HasSubstr("Lua warning: heard in pieces")));
+    EXPECT_THAT(Logged(), testing::Not(testing::Contains(HasSubstr("unheard"))));
+}
+
 TEST_F(BindingTest, RequireAsksTheLoaders) {
     Env().AddLoader([](const std::string& module) -> std::optional<std::string> {
         if (module == "UI.Main") return "return 42";
