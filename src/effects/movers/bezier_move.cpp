@@ -34,6 +34,7 @@ void BezierMove::Begin(Vector3 startPoint, Vector3 endPoint, float duration, boo
     _duration = duration;
     _moving = true;
     m_Elapsed = 0;
+    JoinStage(Stage::Update);
 }
 
 void BezierMove::SetCtrlPoints(Vector3 ctrlPoint1, Vector3 ctrlPoint2) {
@@ -60,7 +61,8 @@ void BezierMove::OnEnable() {
 }
 
 void BezierMove::OnUpdate() {
-    if (!_moving) return;
+    // A mover at rest costs the frame nothing until the next move.
+    if (!_moving) return LeaveStage(Stage::Update);
     m_Elapsed += Time::Delta() * 1000;
     const float t = CurveParameter();
     if (t < 1) {

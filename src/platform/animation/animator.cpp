@@ -19,15 +19,36 @@ bool Passes(const AnimatorCondition& condition, double value) {
     return false;
 }
 
+/// The game time that the frames' animation stages have played, by which a resting animator makes up what it missed.
+double s_AnimationClock = 0;
+
+const FrameTask kTick(Stage::Animation, [] { s_AnimationClock += Time::Delta(); });
+
 }  // namespace
 
 void Animator::SetController(Ref<AnimatorController> controller) {
     m_Controller = std::move(controller);
     m_Prepared = false;
+    SetResting(false);
+}
+
+void Animator::SetSpeed(float speed) {
+    CatchUp(IsActiveAndEnabled());
+    m_Speed = speed;
+}
+
+void Animator::OnEnable() {
+    // The time while disabled does not count.
+    CatchUp(false);
+    if (!m_Resting) JoinStage(Stage::Animation);
 }
 
 void Animator::OnDisable() {
-    if (!GetGameObject().ActiveInHierarchy()) m_Prepared = false;
+    CatchUp(true);
+    if (!GetGameObject().ActiveInHierarchy()) {
+        m_Prepared = false;
+        SetResting(false);
+    }
 }
 
 bool Animator::Prepare() {
@@ -45,6 +66,7 @@ std::vector<AnimatorParameter> Animator::Parameters() const {
 
 void Animator::ResetParameters() {
     if (!m_Controller) return;
+    Stir();
     m_Values.clear();
     for (const AnimatorParameter& parameter : m_Controller->Parameters()) {
         m_Values.push_back(parameter.type == AnimatorParameterType::Trigger ? 0 : parameter.defaultValue);
@@ -53,7 +75,9 @@ void Animator::ResetParameters() {
 
 void Animator::Set(AnimatorId name, AnimatorParameterType type, double value) {
     const auto index = Prepare() ? m_Controller->FindParameter(name) : std::nullopt;
-    if (index && m_Controller->Parameters()[*index].type == type) m_Values[*index] = value;
+    if (!index || m_Controller->Parameters()[*index].type != type || m_Values[*index] == value) return;
+    Stir();
+    m_Values[*index] = value;
 }
 
 double Animator::Get(AnimatorId name) {
@@ -76,6 +100,7 @@ std::optional<Animator::Place> Animator::Find(AnimatorId state, int layer) {
 void Animator::Play(AnimatorId state, int layer, std::optional<float> normalizedTime) {
     const auto place = Find(state, layer);
     if (!place) return;
+    Stir();
     LayerRun& run = m_Runs[place->layer];
     run.next.reset();
     if (!normalizedTime && run.current.state == place->state) return;
@@ -86,6 +111,7 @@ void Animator::Play(AnimatorId state, int layer, std::optional<float> normalized
 void Animator::CrossFade(AnimatorId state, float normalizedDuration, int layer) {
     const auto place = Find(state, layer);
     if (!place) return;
+    Stir();
     LayerRun& run = m_Runs[place->layer];
     const float length = m_Controller->Layers()[place->layer].states[run.current.state].Length();
     BeginFade(run, place->state, normalizedDuration * length);
@@ -93,7 +119,9 @@ void Animator::CrossFade(AnimatorId state, float normalizedDuration, int layer) 
 
 void Animator::CrossFadeInFixedTime(AnimatorId state, float seconds, int layer) {
     const auto place = Find(state, layer);
-    if (place) BeginFade(m_Runs[place->layer], place->state, seconds);
+    if (!place) return;
+    Stir();
+    BeginFade(m_Runs[place->layer], place->state, seconds);
 }
 
 void Animator::BeginFade(LayerRun& run, size_t state, float seconds) {
@@ -103,30 +131,36 @@ void Animator::BeginFade(LayerRun& run, size_t state, float seconds) {
     run.fadeDuration = seconds;
 }
 
-bool Animator::Holds(const AnimatorTransition& transition, float normalizedTime) const {
-    if (transition.exitTime && normalizedTime < *transition.exitTime) return false;
+bool Animator::IsTrigger(const AnimatorCondition& condition) const {
+    return m_Controller->Parameters()[condition.parameterIndex].type == AnimatorParameterType::Trigger;
+}
+
+bool Animator::ConditionsHold(const AnimatorTransition& transition) const {
     return std::ranges::all_of(transition.conditions, [this](const AnimatorCondition& condition) {
         return Passes(condition, m_Values[condition.parameterIndex]);
     });
 }
 
+bool Animator::MayLeadFrom(const AnimatorTransition& transition, const LayerRun& run) const {
+    // A standing condition would start the same state again every frame.
+    const bool isThere = transition.stateIndex == run.next.value_or(run.current).state;
+    return !isThere || std::ranges::any_of(transition.conditions, [this](const auto& c) { return IsTrigger(c); });
+}
+
 void Animator::TakeTransition(const AnimatorLayer& layer, LayerRun& run) {
     const AnimatorState& state = layer.states[run.current.state];
-    const auto isTrigger = [this](const AnimatorCondition& condition) {
-        return m_Controller->Parameters()[condition.parameterIndex].type == AnimatorParameterType::Trigger;
-    };
     const auto take = [&](const AnimatorTransition& transition) {
-        if (!Holds(transition, run.current.time / state.Length())) return false;
+        const float normalizedTime = run.current.time / state.Length();
+        if (transition.exitTime && normalizedTime < *transition.exitTime) return false;
+        if (!ConditionsHold(transition)) return false;
         for (const AnimatorCondition& condition : transition.conditions) {
-            if (isTrigger(condition)) m_Values[condition.parameterIndex] = 0;
+            if (IsTrigger(condition)) m_Values[condition.parameterIndex] = 0;
         }
         BeginFade(run, transition.stateIndex, transition.duration);
         return true;
     };
     for (const AnimatorTransition& transition : layer.anyState) {
-        // Only a trigger starts the same state again: a standing condition would do so every frame.
-        const bool isThere = transition.stateIndex == run.next.value_or(run.current).state;
-        if ((!isThere || std::ranges::any_of(transition.conditions, isTrigger)) && take(transition)) return;
+        if (MayLeadFrom(transition, run) && take(transition)) return;
     }
     if (!run.next) std::ranges::any_of(state.transitions, take);
 }
@@ -140,7 +174,8 @@ void Animator::Advance(const AnimatorLayer& layer, Cursor& cursor, float delta, 
 }
 
 void Animator::Update(float delta) {
-    if (!Prepare()) return;
+    if (!Prepare()) return SetResting(true);
+    CatchUp(IsActiveAndEnabled());
     delta *= m_Speed;
     for (size_t i = 0; i < m_Runs.size(); ++i) {
         const AnimatorLayer& layer = m_Controller->Layers()[i];
@@ -155,9 +190,56 @@ void Animator::Update(float delta) {
         m_Mixer.NextLayer();
     }
     m_Mixer.Apply(GetGameObject());
+    // What the clips' setters and events did is already in place: a rest that they ended has ended.
+    SetResting(m_Prepared && IsSettled());
+}
+
+bool Animator::IsSettled() const {
+    for (size_t i = 0; i < m_Runs.size(); ++i) {
+        const AnimatorLayer& layer = m_Controller->Layers()[i];
+        const LayerRun& run = m_Runs[i];
+        if (run.next) return false;
+        const AnimatorState& state = layer.states[run.current.state];
+        if (state.clip && !state.clip->IsEmpty()) return false;
+        // A transition whose conditions hold is taken next, or waits for its exit time.
+        const auto mayFire = [&](const AnimatorTransition& transition) { return ConditionsHold(transition); };
+        if (std::ranges::any_of(layer.anyState, [&](const auto& t) { return MayLeadFrom(t, run) && mayFire(t); }))
+            return false;
+        if (std::ranges::any_of(state.transitions, mayFire)) return false;
+    }
+    return true;
+}
+
+void Animator::SetResting(bool resting) {
+    if (resting == m_Resting) return;
+    m_Resting = resting;
+    m_CaughtUpAt = s_AnimationClock;
+    if (resting) {
+        LeaveStage(Stage::Animation);
+    } else {
+        JoinStage(Stage::Animation);
+    }
+}
+
+void Animator::Stir() {
+    CatchUp(IsActiveAndEnabled());
+    SetResting(false);
+}
+
+void Animator::CatchUp(bool running) {
+    if (!m_Resting) return;
+    const auto missed = static_cast<float>(s_AnimationClock - std::exchange(m_CaughtUpAt, s_AnimationClock));
+    if (!running || missed == 0 || !m_Prepared || !m_Controller) return;
+    for (size_t i = 0; i < m_Runs.size(); ++i) {
+        LayerRun& run = m_Runs[i];
+        const float delta = missed * m_Speed;
+        run.current.time += delta * m_Controller->Layers()[i].states[run.current.state].speed;
+        run.fadeElapsed += std::abs(delta);
+    }
 }
 
 AnimatorStateInfo Animator::CurrentStateInfo(int layer) {
+    CatchUp(IsActiveAndEnabled());
     const LayerRun* const run = RunOf(layer);
     if (!run) return {};
     const AnimatorState& state = m_Controller->Layers()[layer].states[run->current.state];
@@ -183,7 +265,7 @@ void AnimatorStateInfo::Describe(Class<AnimatorStateInfo>& type) {
 
 void Animator::Describe(Class<Animator>& type) {
     type.StoredProperty("controller", &Animator::m_Controller, &Animator::SetController)
-        .StoredField("speed", &Animator::m_Speed)
+        .StoredProperty("speed", &Animator::m_Speed, &Animator::SetSpeed)
         .Property("parameters", &Animator::Parameters)
         .Static("StringToHash", [](std::string_view name) { return AnimatorId(name); })
         .Method("SetTrigger", &Animator::SetTrigger)

@@ -21,6 +21,9 @@ struct AnimatorStateInfo {
 
 /// Runs a controller's state machines on its object. Unknown parameters, states and layers are harmless. Reactivating
 /// the object starts it over, parameters included; disabling the component only pauses it.
+///
+/// An animator with nothing to do rests: it leaves the frame until a call could change what it does, and then makes up
+/// the time it missed. Its clips and transitions play exactly as if it had run every frame.
 class Animator final : public Behaviour {
 public:
     static constexpr int kAnyLayer = -1;
@@ -30,7 +33,7 @@ public:
     const Ref<AnimatorController>& Controller() const { return m_Controller; }
     void SetController(Ref<AnimatorController> controller);
     float Speed() const { return m_Speed; }
-    void SetSpeed(float speed) { m_Speed = speed; }
+    void SetSpeed(float speed);
 
     /// Empty without a controller.
     std::vector<AnimatorParameter> Parameters() const;
@@ -53,6 +56,9 @@ public:
     void CrossFadeInFixedTime(AnimatorId state, float seconds, int layer = kAnyLayer);
     /// Advances and shows the result at once.
     void Update(float delta);
+    /// Out of the frame, because no layer fades, plays a clip that has anything in it, or has a transition whose
+    /// conditions hold.
+    bool IsResting() const { return m_Resting; }
 
     AnimatorStateInfo CurrentStateInfo(int layer = 0);
     /// Null when the state has none.
@@ -78,7 +84,7 @@ private:
         size_t state;
     };
 
-    void OnEnable() override { JoinStage(Stage::Animation); }
+    void OnEnable() override;
     void OnDisable() override;
     void OnStage(Stage) override { Update(Time::Delta()); }
 
@@ -89,15 +95,28 @@ private:
     void Set(AnimatorId name, AnimatorParameterType type, double value);
     double Get(AnimatorId name);
 
-    bool Holds(const AnimatorTransition& transition, float normalizedTime) const;
+    bool IsTrigger(const AnimatorCondition& condition) const;
+    bool ConditionsHold(const AnimatorTransition& transition) const;
+    /// A transition from any state into the one that the layer is in or fading to needs a trigger.
+    bool MayLeadFrom(const AnimatorTransition& transition, const LayerRun& run) const;
     void TakeTransition(const AnimatorLayer& layer, LayerRun& run);
     static void BeginFade(LayerRun& run, size_t state, float seconds);
     void Advance(const AnimatorLayer& layer, Cursor& cursor, float delta, float weight);
+
+    /// True when the next update could only move the layers' times on.
+    bool IsSettled() const;
+    void SetResting(bool resting);
+    /// A rest ends because something may have changed.
+    void Stir();
+    /// Moves a resting animator's times on by the frames it missed, which count only while `running`.
+    void CatchUp(bool running);
 
     Ref<AnimatorController> m_Controller;
     float m_Speed = 1;
 
     bool m_Prepared = false;
+    bool m_Resting = false;
+    double m_CaughtUpAt = 0;  ///< On the animation clock, while resting.
     std::vector<double> m_Values;
     std::vector<LayerRun> m_Runs;
     ClipMixer m_Mixer;

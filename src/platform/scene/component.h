@@ -97,7 +97,9 @@ protected:
     /// A direct child was switched on or off, or has another size or pivot.
     virtual void OnChildLayoutChanged() {}
 
-    /// Asks for `OnStage` in that stage of every frame in which this is active and enabled.
+    /// Asks for `OnStage` in that stage of every frame in which this is active and enabled. The stage calls its
+    /// behaviours in the order in which they joined; one that joins while the stage runs is first called in the next
+    /// frame. Leaving and joining again is cheap, so a behaviour with nothing to do can leave until it has.
     void JoinStage(Stage stage);
     void LeaveStage(Stage stage) { m_Stages &= ~BitOf(stage); }
     virtual void OnStage(Stage /*stage*/) {}

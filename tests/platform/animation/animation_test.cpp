@@ -124,6 +124,71 @@ TEST_F(AnimationTest, AnAnimatorFollowsItsTransitionsAndStartsOverWhenReactivate
     EXPECT_EQ(animator->GetInteger("Seat"), 1);
 }
 
+constexpr std::string_view kRestless = R"({"type": "Animator", "controller": {
+    "parameters": [["Go", "Trigger"], ["Ready", "Bool"], ["Seat", "Int", 1]], "layers": [{"states": [
+    {"name": "Idle", "transitions": [{"to": "Turn", "conditions": [["Go"]]},
+                                     {"to": "Slide", "conditions": [["Seat", "Equals", 2]]}]},
+    {"name": "Turn", "transitions": [{"to": "Idle", "conditions": [["Ready"]], "exitTime": 2}]},
+    {"name": "Slide", "clip": {"length": 1, "tracks": [{"field": "localPosition.x", "keys": [[0, 0, 10, 10], [1, 10, 10, 10]]}]},
+     "transitions": [{"to": "Idle", "conditions": [["Seat", "NotEqual", 2]]}]}]}]}})";
+
+TEST_F(AnimationTest, AnIdleAnimatorRestsYetSeesEveryChangeInTime) {
+    Make(kRestless);
+    const auto animator = object->GetComponent<Animator>();
+    Lua("a = go:GetComponent(Animator)");
+    const auto expectAt = [&](std::string_view state, float normalizedTime, bool resting) {
+        const AnimatorStateInfo info = animator->CurrentStateInfo();
+        EXPECT_TRUE(info.IsName(state)) << state;
+        EXPECT_NEAR(info.normalizedTime, normalizedTime, 1e-5f) << state;
+        EXPECT_EQ(animator->IsResting(), resting) << state;
+    };
+    Advance(0.5f);
+    expectAt("Idle", 0.5f, true);
+    Step(4, 0.25f);
+    expectAt("Idle", 1.5f, true);
+
+    // A trigger from a script fires on the next frame, and a state with nothing to do rests again.
+    Lua("a:SetTrigger('Go')");
+    EXPECT_FALSE(animator->IsResting());
+    Advance(0.25f);
+    expectAt("Turn", 0.25f, true);
+    // The condition holds before the exit time: the animator waits for it, awake.
+    Lua("a:SetBool('Ready', true)");
+    Advance(0.5f);
+    expectAt("Turn", 0.75f, false);
+    Step(2, 0.6f);
+    expectAt("Turn", 1.95f, false);
+    Advance(0.1f);
+    expectAt("Turn", 2.05f, false);
+    Advance(0.1f);
+    expectAt("Idle", 0.1f, true);
+
+    // Time while disabled does not count, and a new speed applies from when it is set.
+    Lua("a.enabled = false");
+    Advance(1);
+    Lua("a.enabled = true");
+    Advance(0.5f);
+    expectAt("Idle", 0.6f, true);
+    Advance(0.4f);
+    Lua("a.speed = 2");
+    Advance(0.5f);
+    expectAt("Idle", 2, true);
+
+    // A playing clip keeps it awake.
+    Lua("a:SetInteger('Seat', 2)");
+    Advance(0.25f);
+    expectAt("Slide", 0.5f, false);
+    EXPECT_FLOAT_EQ(X(), 5);
+    Step(3, 0.5f);
+    EXPECT_EQ(X(), 10);
+    Lua("a:SetInteger('Seat', 1)");
+    Advance(0.25f);
+    expectAt("Idle", 0.5f, true);
+    animator->Play("Turn");
+    EXPECT_FALSE(animator->IsResting());
+    expectAt("Turn", 0, false);
+}
+
 TEST_F(AnimationTest, ACrossFadeTakesAShareOfTheStateOrAFixedTime) {
     Make(R"({"type": "Animator", "controller": {"layers": [{"states": [
         {"name": "Idle", "clip": {"length": 4, "tracks": [{"field": "localPosition.x", "keys": [[0, 0]]}]}},
