@@ -369,6 +369,15 @@ TEST_F(StormCourseTest, TheTopCardAndTheComboLoadOnlyWhatTheyDoNotShowAlready) {
     content.FinishLoads();
     EXPECT_EQ(heldBy(combo), tier + 2);
     EXPECT_EQ(Lua("return storm.ComboImg.material.name"), "STREAK_X_z");
+
+    // The faces follow the corner size that the scripts ask for; a type without a face is reported each time.
+    Lua("storm.IsBigState = true storm:UpdateTopCard(210, false)");
+    content.FinishLoads();
+    EXPECT_THAT(Manager().FirstCardCornel->GetSprite()->Name(), HasSubstr("card_0_2.png"));
+    TakeErrors();
+    Lua("storm:UpdateTopCard(105, false) storm:UpdateTopCard(105, false)");
+    content.FinishLoads();
+    EXPECT_THAT(TakeErrors(), testing::Contains(HasSubstr("GetCardFrontRes Error: 105")).Times(4));
 }
 
 TEST_F(StormCourseTest, StageSpeedsAreLoweredByTheGuaranteeAndRampOnTheWallClock) {

@@ -93,34 +93,40 @@ int CallConstructor(lua_State* L) {
 }
 
 /// A vector or a colour straight from the numbers on the stack, when all of them are given; `CallConstructor` handles,
-/// and explains, everything else. Scripts make such records by the thousand in every frame.
-int CallFloatConstructor(lua_State* L) {
-    const Overloads& overloads = BoundOverloads(L);
+/// and explains, everything else. Scripts make such records by the thousand in every frame, so each kind has a function
+/// of its own, whose one upvalue is the metatable of its instances.
+template <class Record>
+int ConstructRecord(lua_State* L) {
+    const TypeInfo& type = TypeOf<Record>();
+    const Overloads& overloads = type.Constructors();
     const Method& method = *overloads.methods.front();
     const int count = std::ssize(method.parameters);
-    if (lua_gettop(L) - 1 != count) return CallConstructor(L);
     float numbers[kMaxDirectFloats];
     void* addresses[kMaxDirectFloats];
-    if (!ReadFloats(L, count, numbers, addresses)) return CallConstructor(L);
+    if (lua_gettop(L) - 1 != count || !ReadFloats(L, count, numbers, addresses)) return Call(L, overloads, false, 2);
     return Border(
         L, [&] { return overloads.name; },
         [&] {
             // A small record is plain bytes, so the result is written straight into the new box.
-            method.thunk(method.target, nullptr, addresses,
-                         PushSmallRecord(L, method.result->type(), lua_upvalueindex(2)));
+            method.thunk(method.target, nullptr, addresses, PushSmallRecord(L, type, lua_upvalueindex(1)));
             return 1;
         });
 }
 
-lua_CFunction ConstructorCaller(const Overloads& overloads) {
-    if (overloads.methods.size() != 1) return CallConstructor;
+/// The direct constructor of a small record whose one constructor takes only floats; null for any other class.
+template <class... Records>
+lua_CFunction RecordConstructor(const TypeInfo& type) {
+    const Overloads& overloads = type.Constructors();
+    if (overloads.methods.size() != 1) return nullptr;
     const Method& only = *overloads.methods.front();
     const bool takesFloats = std::ranges::all_of(only.parameters, [](const Parameter& parameter) {
         return parameter.shape == &shapeOf<float> && parameter.passing == Parameter::Passing::In;
     });
-    const bool isDirect =
-        takesFloats && only.result && only.result->isSmall && only.parameters.size() <= kMaxDirectFloats;
-    return isDirect ? CallFloatConstructor : CallConstructor;
+    const bool makesType = only.result && only.result->form == Shape::Form::Record && &only.result->type() == &type;
+    if (!takesFloats || !makesType || only.parameters.size() > kMaxDirectFloats) return nullptr;
+    lua_CFunction found = nullptr;
+    ((found = &type == &TypeOf<Records>() ? ConstructRecord<Records> : found), ...);
+    return found;
 }
 
 void PushBound(lua_State* L, const Overloads& overloads, lua_CFunction call) {
@@ -349,11 +355,12 @@ void PushNewMetatable(lua_State* L, const TypeInfo& type, bool forClass) {
         lua_setfield(L, -2, key);
     }
     if (!forClass) return AddInstanceOperators(L, type);
-    const lua_CFunction construct = ConstructorCaller(type.Constructors());
-    lua_pushlightuserdata(L, const_cast<Overloads*>(&type.Constructors()));
-    // The direct one makes instances, and keeps their metatable at hand.
-    if (construct == CallFloatConstructor) PushMetatable(L, type, false);
-    lua_pushcclosure(L, construct, construct == CallFloatConstructor ? 2 : 1);
+    if (const lua_CFunction direct = RecordConstructor<Vector2, Vector3, Vector4, Quaternion, Color, Rect>(type)) {
+        PushMetatable(L, type, false);
+        lua_pushcclosure(L, direct, 1);
+    } else {
+        PushBound(L, type.Constructors(), CallConstructor);
+    }
     lua_setfield(L, -2, "__call");
 }
 

@@ -182,24 +182,37 @@ void StormCard::UpdateCardPos(Vector3 pos) {
 }
 
 void StormCard::DrawRes(const std::string& frontRes, const std::string& funcRes, const std::string& cornerRes) {
-    const Owner owner(Handle<StormCard>(this));
-    ResourceManager::Instance().DestroyOrCancelAllAsset(owner);
     const Handle<StormCardMgr> manager = StormCardMgr::Instance();
     const std::string prefix = manager ? manager->CardUsePrefix : std::string();
-    const auto draw = [&](const Handle<Image>& image, const std::string& res) {
-        if (image && !res.empty()) KeyedBinders::LoadSprite(*image, CardResHelper::GetUseCardRes(res, prefix), owner);
+    const auto use = [&](const std::string& res) { return CardResHelper::GetUseCardRes(res, prefix); };
+    Draw({.frontRes = frontRes,
+          .funcRes = funcRes,
+          .cornerRes = cornerRes,
+          .frontUse = use(frontRes),
+          .funcUse = use(funcRes),
+          .cornerUse = use(cornerRes)});
+}
+
+void StormCard::Draw(const StormCardFaces& faces) {
+    const Owner owner(Handle<StormCard>(this));
+    ResourceManager::Instance().DestroyOrCancelAllAsset(owner);
+    const auto draw = [&](const Handle<Image>& image, const std::string& res, const std::string& path) {
+        if (image && !res.empty()) KeyedBinders::LoadSprite(*image, path, owner);
     };
-    draw(FrontImg, frontRes);
-    draw(FuncImg, funcRes);
-    draw(CornerImg, cornerRes);
+    draw(FrontImg, faces.frontRes, faces.frontUse);
+    draw(FuncImg, faces.funcRes, faces.funcUse);
+    draw(CornerImg, faces.cornerRes, faces.cornerUse);
 }
 
 void StormCard::ChangeCardType(int cardType) {
-    const Handle<StormCardMgr> manager = StormCardMgr::Instance();
-    std::string funcRes, frontRes, cornerRes;
-    CardResHelper::GetCardFrontRes(cardType, funcRes, frontRes);
-    CardResHelper::GetCardCornerRes(cardType, manager && manager->IsBigState, cornerRes);
-    DrawRes(frontRes, funcRes, cornerRes);
+    if (const Handle<StormCardMgr> manager = StormCardMgr::Instance()) {
+        Draw(manager->FacesOf(cardType));
+    } else {
+        std::string funcRes, frontRes, cornerRes;
+        CardResHelper::GetCardFrontRes(cardType, funcRes, frontRes);
+        CardResHelper::GetCardCornerRes(cardType, false, cornerRes);
+        DrawRes(frontRes, funcRes, cornerRes);
+    }
     CardType = cardType;
 }
 

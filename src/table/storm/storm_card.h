@@ -15,6 +15,13 @@ namespace zib {
 
 class StormCardMgr;
 
+/// A card type's front, function and corner sprite names, and the paths that they map to under a card-front prefix.
+struct StormCardFaces {
+    int cardType = 0;
+    std::string frontRes, funcRes, cornerRes;
+    std::string frontUse, funcUse, cornerUse;
+};
+
 /// One card of the Storm board. It scrolls with the board, is marked shown when it crosses the show line, takes the
 /// player's tap, and clears itself by one of four flights: onto the top card after a good tap, into the middle after a
 /// tap on the discard-all card, and into the middle or down to the bottom when the board is swept. Each flight ends
@@ -80,6 +87,8 @@ private:
     void SetTrigger(kiln::AnimatorId name) const;
     void ResetTrigger(kiln::AnimatorId name) const;
     void SetColliderOn(bool on) const;
+    /// `DrawRes` with the names mapped already.
+    void Draw(const StormCardFaces& faces);
     /// Taken: no more taps, trigger lines, sweeps, hints or guarantee.
     void Take();
     void PlayRotateTrigger() const;

@@ -1,7 +1,7 @@
 #include "table/storm/storm_card_mgr.h"
 
 #include <algorithm>
-#include <set>
+#include <optional>
 
 #include "core/config/build_config.h"
 #include "core/util/key_info.h"
@@ -170,17 +170,18 @@ Vector3 StormCardMgr::TakeSlot() {
 Handle<StormCard> StormCardMgr::CreateCard(int cardType, Vector3 place) {
     StormCard& original = Need(CardPefab, *this, "CardPefab");
     const Handle<StormCard> card = Instantiate(original, CardParentTrans);
-    std::string funcRes, frontRes, cornerRes;
-    CardResHelper::GetCardFrontRes(cardType, funcRes, frontRes);
-    CardResHelper::GetCardCornerRes(cardType, IsBigState, cornerRes);
-    card->DrawRes(frontRes, funcRes, cornerRes);
+    card->Draw(FacesOf(cardType));
     card->CardType = cardType;
     card->IsClickHide = false;
     card->CardUid = ++_GenerateUid;
     // Placed before it wakes, so that its collider starts at the slot.
     card->UpdateCardPos(place);
     card->GetGameObject().SetActive(true);
-    _allCards.insert_or_assign(card->CardUid, card);
+    // Uids count from 1 in each game, so the registry is indexed by uid; a game set up without a reset reuses the
+    // entries of the last one.
+    const auto slot = static_cast<size_t>(card->CardUid - 1);
+    if (slot >= _allCards.size()) _allCards.resize(slot + 1);
+    _allCards[slot] = card;
     ++_CurActiveCard;
     return card;
 }
@@ -246,10 +247,8 @@ void StormCardMgr::AdvanceRamp() {
 }
 
 bool StormCardMgr::HasShownCardLeft() const {
-    return std::ranges::any_of(_allCards, [](const auto& entry) {
-        const Handle<StormCard>& card = entry.second;
-        return card && card->IsShow && !card->IsClickHide;
-    });
+    return std::ranges::any_of(
+        _allCards, [](const Handle<StormCard>& card) { return card && card->IsShow && !card->IsClickHide; });
 }
 
 bool StormCardMgr::TryCoverTopCard(int cardType, Vector3 pos) {
@@ -286,7 +285,7 @@ void StormCardMgr::TryShowContinueText(Vector3 pos) {
 }
 
 void StormCardMgr::DoShowTipsCard() {
-    for (const auto& [uid, card] : _allCards) {
+    for (const Handle<StormCard>& card : _allCards) {
         if (!card || card->IsClickHide || !card->IsShow || !CanCover(card->CardType)) continue;
         card->ShowHintTipAnim();
         _CurTipsCard = card;
@@ -303,21 +302,19 @@ void StormCardMgr::HideShowTipsCard() {
 
 void StormCardMgr::UpdateTopCard(int cardType, bool isInit) {
     _CurTopCardType = cardType;
-    std::string funcRes, frontRes, cornerRes;
-    CardResHelper::GetCardFrontRes(cardType, funcRes, frontRes);
-    CardResHelper::GetCardCornerRes(cardType, IsBigState, cornerRes);
+    const StormCardFaces& faces = FacesOf(cardType);
     if (!isInit && TopCardAnim) TopCardAnim->SetTrigger(kChange);
-    const std::string frontUse = GetUseCardRes(frontRes);
-    const std::string funcUse = GetUseCardRes(funcRes);
-    const auto nameOf = [](const Handle<Image>& image) { return image ? image->Name() : std::string(); };
+    const auto nameOf = [](const Handle<Image>& image) {
+        return image ? std::string_view(image->Name()) : std::string_view();
+    };
     Log::Info("UpdateTopCard, cardType:{0}, cardFront:{1}, frontRes:{2}, useCardRes:{3}", cardType,
-              nameOf(FirstCardFront), frontRes, frontUse);
+              nameOf(FirstCardFront), faces.frontRes, faces.frontUse);
     Log::Info("UpdateTopCard, cardType:{0}, CardFunc:{1}, funcRes:{2}, useCardRes:{3}", cardType, nameOf(FirstCardFunc),
-              funcRes, funcUse);
+              faces.funcRes, faces.funcUse);
     const Owner owner(Handle<StormCardMgr>(this));
-    LoadView(View::Front, frontUse, owner);
-    LoadView(View::Func, funcUse, owner);
-    LoadView(View::Corner, GetUseCardRes(cornerRes), owner);
+    LoadView(View::Front, faces.frontUse, owner);
+    LoadView(View::Func, faces.funcUse, owner);
+    LoadView(View::Corner, faces.cornerUse, owner);
 
     if (!TopCardFxGo) return;
     TopCardFxGo->SetActive(false);
@@ -408,8 +405,8 @@ void StormCardMgr::ClearTopCardFx() {
 }
 
 Handle<StormCard> StormCardMgr::FindCard(int cardUid) const {
-    const auto found = _allCards.find(cardUid);
-    return found == _allCards.end() ? nullptr : found->second;
+    if (cardUid < 1 || static_cast<size_t>(cardUid) > _allCards.size()) return nullptr;
+    return _allCards[static_cast<size_t>(cardUid - 1)];
 }
 
 void StormCardMgr::DespawnCard(int cardUid, bool isRecycle, bool needDestroy) {
@@ -449,7 +446,7 @@ void StormCardMgr::SweepShownCards(Send send) {
     Random random;
     std::vector<Keyed> order;
     order.reserve(_allCards.size());
-    for (const auto& [uid, card] : _allCards) order.push_back({random.NextBits(), card});
+    for (const Handle<StormCard>& card : _allCards) order.push_back({random.NextBits(), card});
     std::ranges::stable_sort(order, {}, &Keyed::key);
     int index = 0;
     for (const Keyed& entry : order) {
@@ -498,10 +495,8 @@ void StormCardMgr::OnGameEnd() {
 
 void StormCardMgr::DespawnAllCard() {
     // Each despawn may run scripts; the registry is emptied afterwards, whatever they did.
-    std::vector<int> uids;
-    uids.reserve(_allCards.size());
-    for (const auto& [uid, card] : _allCards) uids.push_back(uid);
-    for (const int uid : uids) DespawnCard(uid, true, true);
+    const auto registered = static_cast<int>(_allCards.size());
+    for (int uid = 1; uid <= registered; ++uid) DespawnCard(uid, true, true);
     _allCards.clear();
     _CurTipsCard = nullptr;
 }
@@ -528,7 +523,7 @@ void StormCardMgr::TriggerGuideType(int cardType) {
 }
 
 Handle<GameObject> StormCardMgr::GetCardObjByType(int cardType) const {
-    for (const auto& [uid, card] : _allCards) {
+    for (const Handle<StormCard>& card : _allCards) {
         if (card && card->IsShow && !card->IsClickHide && card->CardType == cardType) return card->GetGameObject();
     }
     return nullptr;
@@ -546,6 +541,24 @@ void StormCardMgr::SetWarningState(bool state) {
 
 std::string StormCardMgr::GetUseCardRes(const std::string& res) const {
     return CardResHelper::GetUseCardRes(res, CardUsePrefix);
+}
+
+const StormCardFaces& StormCardMgr::FacesOf(int cardType) {
+    if (m_FacesBig != IsBigState || m_FacesPrefix != CardUsePrefix) {
+        m_Faces.clear();
+        m_FacesBig = IsBigState;
+        m_FacesPrefix = CardUsePrefix;
+    }
+    const auto known = std::ranges::find(m_Faces, cardType, &StormCardFaces::cardType);
+    if (known != m_Faces.end()) return *known;
+    StormCardFaces faces{.cardType = cardType};
+    const bool hasFront = CardResHelper::GetCardFrontRes(cardType, faces.funcRes, faces.frontRes);
+    const bool hasCorner = CardResHelper::GetCardCornerRes(cardType, IsBigState, faces.cornerRes);
+    faces.frontUse = GetUseCardRes(faces.frontRes);
+    faces.funcUse = GetUseCardRes(faces.funcRes);
+    faces.cornerUse = GetUseCardRes(faces.cornerRes);
+    if (!hasFront || !hasCorner) return m_Unlisted = std::move(faces);
+    return m_Faces.emplace_back(std::move(faces));
 }
 
 void StormCardMgr::TimelineChangeGameState(StormState state) {
@@ -580,20 +593,22 @@ void StormCardMgr::TriggerRule() {
 
 void StormCardMgr::DoWildRuleCheck() {
     if (GuaranteeType != 2 || _CurStageLine >= LineNum) return;
-    std::set<int> lines;
-    for (const auto& [uid, card] : _allCards) {
+    std::optional<int> firstLine;
+    bool twoLines = false;
+    for (const Handle<StormCard>& card : _allCards) {
         if (!card || card->IsClickHide || card->StageLine > _CurStageLine) continue;
         if (CanCover(card->CardType)) return;
-        lines.insert(card->StageLine);
+        if (!firstLine) firstLine = card->StageLine;
+        twoLines = twoLines || card->StageLine != *firstLine;
     }
-    if (lines.size() >= 2) ChangeOneCardToWild();
+    if (twoLines) ChangeOneCardToWild();
 }
 
 void StormCardMgr::ChangeOneCardToWild() {
     Log::Info("[StormCardMgr] ChangeOneCardToWild");
     std::vector<Handle<StormCard>> candidates;
     for (const int line : {_CurStageLine + 1, _CurStageLine + 2}) {
-        for (const auto& [uid, card] : _allCards) {
+        for (const Handle<StormCard>& card : _allCards) {
             if (card && !card->IsClickHide && card->CardType != kWildType && card->StageLine == line)
                 candidates.push_back(card);
         }
@@ -610,7 +625,7 @@ void StormCardMgr::ChangeOneCardToWild() {
 void StormCardMgr::DoLastCardCheck() {
     if (GuaranteeType != 2 || _CurStageLine < LineNum) return;
     bool considered = false;
-    for (const auto& [uid, card] : _allCards) {
+    for (const Handle<StormCard>& card : _allCards) {
         if (!card || card->IsClickHide || !card->IsShow) continue;
         if (CanCover(card->CardType)) return;
         considered = true;

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,6 +9,7 @@
 #include "platform/reflect/value.h"
 #include "resources/owner.h"
 #include "table/query_gateway.h"
+#include "table/storm/storm_card.h"
 
 namespace kiln {
 class Animation;
@@ -21,7 +21,6 @@ class Text;
 namespace zib {
 
 class StormAudio;
-class StormCard;
 class StormEffect;
 class StormLine;
 class UGUISlicedProgressBar;
@@ -115,6 +114,9 @@ public:
     void ChangeCardType(int cardUid, int cardType);
     void SetWarningState(bool state);
     std::string GetUseCardRes(const std::string& res) const;
+    /// The type's sprite names, with `IsBigState`, and their paths under `CardUsePrefix`. Worked out once for each type
+    /// while those two stay as they are; a type without a face is worked out, and reported, every time.
+    const StormCardFaces& FacesOf(int cardType);
     StormState State() const { return _State; }
     void ChangeToState(StormState state) { _State = state; }
     void ChangeToEndState() { _State = StormState::End; }
@@ -254,8 +256,8 @@ private:
     float _CurItemX = 0;
     float _CurItemY = 0;
     int _CurCard = 0;
-    /// In uid order, which is the order of spawning.
-    std::map<int, kiln::Handle<StormCard>> _allCards;
+    /// By uid less 1, which is the order of spawning.
+    std::vector<kiln::Handle<StormCard>> _allCards;
     int _GenerateUid = 0;
     int _CurActiveCard = 0;
     int _CurTopCardType = -1;
@@ -268,6 +270,10 @@ private:
     float _MaxLineLen = 0;
     std::vector<kiln::Handle<zib::StormLine>> _AllStormLine;
     std::array<ViewLoad, kViews> m_ViewLoads;
+    std::vector<StormCardFaces> m_Faces;
+    std::string m_FacesPrefix;
+    bool m_FacesBig = false;
+    StormCardFaces m_Unlisted;
 };
 
 }  // namespace zib
