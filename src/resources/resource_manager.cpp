@@ -157,7 +157,7 @@ void ResourceManager::DestroyOrCancelAsset(const AssetTicket& ticket) {
     if (!requests) return;
     const auto found = std::ranges::find(*requests, ticket.request, &Request::id);
     if (found == requests->end()) return;
-    const Request request = *found;
+    const Request request = std::move(*found);
     Forget(ticket.owner, *requests, found);
     if (request.holdsBundle) Bundles().DestroyAssetBundle(LowerCaseOf(request.path), ticket.owner, request.id);
 }

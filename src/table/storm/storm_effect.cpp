@@ -65,14 +65,18 @@ void StormEffect::OnDestroy() {
     ReleaseAssets();
 }
 
-void StormAudio::Replay(int& handle, const std::string& path) {
-    // Without a sound manager a tap is silent, and the rest of it goes on.
-    if (!SoundManager::Inst) return;
+bool StormAudio::Stop(int handle) {
+    if (!SoundManager::Inst) return false;
     SoundGroup& sounds = SoundManager::freeSoundGroup();
     if (handle >= 0 && sounds.IsPlaying(handle)) sounds.StopSound(handle);
+    return true;
+}
+
+void StormAudio::Play(int& handle, const std::string& path) {
     if (path.empty()) return;
     Hold(path);
-    handle = sounds.PlayOneShot2DSound(path, static_cast<int>(SoundManager::SoundEventPriority::NORMAL), {}, 1);
+    handle = SoundManager::freeSoundGroup().PlayOneShot2DSound(
+        path, static_cast<int>(SoundManager::SoundEventPriority::NORMAL), {}, 1);
 }
 
 void StormAudio::Hold(const std::string& path) {
@@ -98,16 +102,14 @@ void StormAudio::OnDestroy() {
 
 void StormAudio::PlayClickAudioByClickNum(int clickNum) {
     if (clickNum < 1) return Log::Error("[StormAudio] PlayClickAudioByClickNum: a click count of {0}", clickNum);
-    std::string path;
-    if (!ClickAudioList.empty()) {
-        const size_t index = std::min(static_cast<size_t>(clickNum), ClickAudioList.size()) - 1;
-        path = ClickAudioList[index];
-    }
-    Replay(_CurClickSucSoundHandle, path);
+    if (!Stop(_CurClickSucSoundHandle)) return;
+    // Picked only now: the scripts hear that the last sound stopped, and may have changed the list.
+    const size_t count = ClickAudioList.size();
+    if (count > 0) Play(_CurClickSucSoundHandle, ClickAudioList[std::min(static_cast<size_t>(clickNum), count) - 1]);
 }
 
 void StormAudio::PlayClickFailAudio() {
-    Replay(_CurClickFailSoundHandle, ClickFailAudioPath);
+    if (Stop(_CurClickFailSoundHandle)) Play(_CurClickFailSoundHandle, ClickFailAudioPath);
 }
 
 void StormAudio::ClearAllAudio() {

@@ -64,8 +64,11 @@ public:
     std::string ClickFailAudioPath;
 
 private:
-    /// Stops the sound under the handle when it still plays, then plays the path, unless it is empty.
-    void Replay(int& handle, const std::string& path);
+    /// Stops the sound under the handle when it still plays. False when there is no sound manager: a tap is then
+    /// silent, and the rest of it goes on.
+    static bool Stop(int handle);
+    /// Plays the path unless it is empty, and keeps the handle.
+    void Play(int& handle, const std::string& path);
     void Hold(const std::string& path);
 
     void OnDisable() override;
