@@ -331,8 +331,10 @@ private:
     /// Cards lifted out of the hand while chosen for an item, with their former index.
     std::vector<std::pair<kiln::Handle<Card>, int>> _tempCardMap;
     std::vector<kiln::Handle<Card>> _DiscardAllCards;
-    std::deque<kiln::Ref<CardInfo>> waittingInitQueue;
-    std::deque<kiln::Handle<Card>> waittingInsertQueue;
+    // Queues that are short and taken from the front; lists keep their room, where a deque would take and free a
+    // block every few dozen cards.
+    std::vector<kiln::Ref<CardInfo>> waittingInitQueue;
+    std::vector<kiln::Handle<Card>> waittingInsertQueue;
     std::vector<kiln::Handle<Card>> _SeaGuillStealCards;
     std::vector<kiln::Handle<Card>> _octopusesSkillCards;
     std::vector<kiln::Handle<Card>> _CrapStealCards;

@@ -151,7 +151,7 @@ Routine PlayerTable::WaitToSiteExpand(int curBatchCount, MoveType moveType, floa
 
     while (!waittingInsertQueue.empty()) {
         const Handle<Card> card = waittingInsertQueue.front();
-        waittingInsertQueue.pop_front();
+        waittingInsertQueue.erase(waittingInsertQueue.begin());
         if (!card || card->IsInPool()) continue;
         card->InitAnimatorParam(true);
         _handCards.push_back(card);
@@ -300,7 +300,7 @@ Routine PlayerTable::WaitToExpand() {
 
 Routine PlayerTable::FlyTween(float intervalTime) {
     const Ref<CardInfo> info = waittingInitQueue.front();
-    waittingInitQueue.pop_front();
+    waittingInitQueue.erase(waittingInitQueue.begin());
     const Handle<Card> card = SpawnCard(info, true, true);
     PlaceAtPile(*card, info->PlayerIdx);
     if (const Handle<Transform> pivot = _fly2HandPivot; pivot && pivot->GetGameObject().FindRectTransform()) {

@@ -233,7 +233,7 @@ Routine PlayerTable::PassColorWaitToSiteExpand(int curBatchCount) {
     const float cross = times.GetCrossExpandTime(curBatchCount);
     while (!waittingInsertQueue.empty()) {
         const Handle<Card> old = waittingInsertQueue.front();
-        waittingInsertQueue.pop_front();
+        waittingInsertQueue.erase(waittingInsertQueue.begin());
         const bool isLast = waittingInsertQueue.empty();
         if (!IsLive(old)) continue;
         // Queued after the wait above, by a pass that came meanwhile.

@@ -94,16 +94,17 @@ int CallConstructor(lua_State* L) {
 
 /// A vector or a colour straight from the numbers on the stack, when all of them are given; `CallConstructor` handles,
 /// and explains, everything else. Scripts make such records by the thousand in every frame, so each kind has a function
-/// of its own, whose one upvalue is the metatable of its instances.
+/// of its own, whose one upvalue is the metatable of its instances. Its constructor takes each of its floats.
 template <class Record>
 int ConstructRecord(lua_State* L) {
+    constexpr int kCount = sizeof(Record) / sizeof(float);
+    static_assert(kCount <= kMaxDirectFloats);
     const TypeInfo& type = TypeOf<Record>();
     const Overloads& overloads = type.Constructors();
     const Method& method = *overloads.methods.front();
-    const int count = std::ssize(method.parameters);
     float numbers[kMaxDirectFloats];
     void* addresses[kMaxDirectFloats];
-    if (lua_gettop(L) - 1 != count || !ReadFloats(L, count, numbers, addresses)) return Call(L, overloads, false, 2);
+    if (lua_gettop(L) - 1 != kCount || !ReadFloats(L, kCount, numbers, addresses)) return Call(L, overloads, false, 2);
     return Border(
         L, [&] { return overloads.name; },
         [&] {
@@ -123,9 +124,13 @@ lua_CFunction RecordConstructor(const TypeInfo& type) {
         return parameter.shape == &shapeOf<float> && parameter.passing == Parameter::Passing::In;
     });
     const bool makesType = only.result && only.result->form == Shape::Form::Record && &only.result->type() == &type;
-    if (!takesFloats || !makesType || only.parameters.size() > kMaxDirectFloats) return nullptr;
+    if (!takesFloats || !makesType) return nullptr;
     lua_CFunction found = nullptr;
-    ((found = &type == &TypeOf<Records>() ? ConstructRecord<Records> : found), ...);
+    const auto consider = [&]<class Record>(std::type_identity<Record>) {
+        const bool takesEach = only.parameters.size() == sizeof(Record) / sizeof(float);
+        if (&type == &TypeOf<Record>() && takesEach) found = ConstructRecord<Record>;
+    };
+    (consider(std::type_identity<Records>()), ...);
     return found;
 }
 
