@@ -544,21 +544,23 @@ std::string StormCardMgr::GetUseCardRes(const std::string& res) const {
 }
 
 const StormCardFaces& StormCardMgr::FacesOf(int cardType) {
-    if (m_FacesBig != IsBigState || m_FacesPrefix != CardUsePrefix) {
-        m_Faces.clear();
-        m_FacesBig = IsBigState;
-        m_FacesPrefix = CardUsePrefix;
+    auto known = std::ranges::find_if(m_Faces, [&](const KnownFaces& entry) {
+        return entry.faces.cardType == cardType && entry.isBig == IsBigState && entry.prefix == CardUsePrefix;
+    });
+    if (known != m_Faces.end() && known->listed) return known->faces;
+    if (known == m_Faces.end()) {
+        known = m_Faces.insert(m_Faces.end(), {.isBig = IsBigState, .prefix = CardUsePrefix, .listed = false});
+        known->faces.cardType = cardType;
     }
-    const auto known = std::ranges::find(m_Faces, cardType, &StormCardFaces::cardType);
-    if (known != m_Faces.end()) return *known;
-    StormCardFaces faces{.cardType = cardType};
+    // Worked out again in place each time when it is not listed, so that its error is reported again.
+    StormCardFaces& faces = known->faces;
     const bool hasFront = CardResHelper::GetCardFrontRes(cardType, faces.funcRes, faces.frontRes);
     const bool hasCorner = CardResHelper::GetCardCornerRes(cardType, IsBigState, faces.cornerRes);
     faces.frontUse = GetUseCardRes(faces.frontRes);
     faces.funcUse = GetUseCardRes(faces.funcRes);
     faces.cornerUse = GetUseCardRes(faces.cornerRes);
-    if (!hasFront || !hasCorner) return m_Unlisted = std::move(faces);
-    return m_Faces.emplace_back(std::move(faces));
+    known->listed = hasFront && hasCorner;
+    return faces;
 }
 
 void StormCardMgr::TimelineChangeGameState(StormState state) {

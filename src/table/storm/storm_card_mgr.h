@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <deque>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -114,8 +115,8 @@ public:
     void ChangeCardType(int cardUid, int cardType);
     void SetWarningState(bool state);
     std::string GetUseCardRes(const std::string& res) const;
-    /// The type's sprite names, with `IsBigState`, and their paths under `CardUsePrefix`. Worked out once for each type
-    /// while those two stay as they are; a type without a face is worked out, and reported, every time.
+    /// The type's sprite names, with `IsBigState`, and their paths under `CardUsePrefix`, worked out once for each
+    /// type, size and prefix; a type without a face is worked out, and reported, every time.
     const StormCardFaces& FacesOf(int cardType);
     StormState State() const { return _State; }
     void ChangeToState(StormState state) { _State = state; }
@@ -270,10 +271,15 @@ private:
     float _MaxLineLen = 0;
     std::vector<kiln::Handle<zib::StormLine>> _AllStormLine;
     std::array<ViewLoad, kViews> m_ViewLoads;
-    std::vector<StormCardFaces> m_Faces;
-    std::string m_FacesPrefix;
-    bool m_FacesBig = false;
-    StormCardFaces m_Unlisted;
+    /// The faces worked out so far, under the corner size and prefix they were worked out for.
+    struct KnownFaces {
+        bool isBig;
+        std::string prefix;
+        bool listed;
+        StormCardFaces faces;
+    };
+    /// Never shrinks, so that the faces a draw reads stay put while a script that the draw wakes asks for others.
+    std::deque<KnownFaces> m_Faces;
 };
 
 }  // namespace zib
