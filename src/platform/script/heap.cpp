@@ -7,6 +7,7 @@
 #include <utility>
 
 namespace kiln {
+
 LuaHeap::~LuaHeap() {
     for (void* chunk : m_Chunks) ::operator delete(chunk);
 }
@@ -14,8 +15,8 @@ LuaHeap::~LuaHeap() {
 void* LuaHeap::Reallocate(void* heap, void* block, size_t oldSize, size_t newSize) noexcept {
     auto& self = *static_cast<LuaHeap*>(heap);
     // The commonest by far: a new small block, and a small block freed.
-    if (kPooled && !block && newSize - 1 < kLargest) return self.Take(newSize);
-    if (kPooled && block && newSize == 0 && oldSize - 1 < kLargest) {
+    if (!block && IsPooled(newSize)) return self.Take(newSize);
+    if (block && newSize == 0 && IsPooled(oldSize)) {
         self.Give(block, oldSize);
         return nullptr;
     }
@@ -23,8 +24,8 @@ void* LuaHeap::Reallocate(void* heap, void* block, size_t oldSize, size_t newSiz
 }
 
 void* LuaHeap::Resize(void* block, size_t oldSize, size_t newSize) noexcept {
-    const bool wasPooled = kPooled && oldSize - 1 < kLargest;
-    const bool isPooled = kPooled && newSize - 1 < kLargest;
+    const bool wasPooled = IsPooled(oldSize);
+    const bool isPooled = IsPooled(newSize);
     if (newSize == 0) {
         std::free(block);
         return nullptr;

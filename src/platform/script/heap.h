@@ -46,7 +46,9 @@ private:
         Freed* next;
     };
 
-    /// Of the sizes from 1 to `kLargest`, 0 for the smallest.
+    /// A block of 1 to `kLargest` bytes, when blocks are pooled.
+    static bool IsPooled(size_t size) { return kPooled && size - 1 < kLargest; }
+    /// Of a small size, 0 for the smallest.
     static size_t ListFor(size_t size) { return (size - 1) / kUnit; }
 
     /// `oldSize` is 0 for a new block.
