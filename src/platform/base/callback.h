@@ -1,12 +1,13 @@
 #pragma once
 
+#include <atomic>
 #include <concepts>
 #include <functional>
-#include <memory>
 #include <type_traits>
 #include <utility>
 
 #include "platform/base/object.h"
+#include "platform/base/pool.h"
 
 namespace kiln {
 namespace detail {
@@ -22,7 +23,8 @@ template <class Signature>
 class Callback;
 
 /// A stored function, from C++ or from a script. Copying never allocates, and a callback may replace or clear itself
-/// while it runs. Calling an empty one throws `NullReferenceError`.
+/// while it runs. Calling an empty one throws `NullReferenceError`. Copies share one body, counted, from
+/// `MemoryPool::Common()`; they may be copied and let go on any thread.
 ///
 /// Callbacks are equal when one is a copy of the other, or when they hold equal targets: the same function pointer, the
 /// same script function, or `Bind` of the same object and method.
@@ -38,7 +40,20 @@ public:
         if constexpr (requires { function.IsEmpty(); }) {
             if (function.IsEmpty()) return;
         }
-        m_Body.reset(new Holder<F>(std::move(function)));
+        m_Body = new Holder<F>(std::move(function));
+    }
+
+    Callback(const Callback& other) : m_Body(other.m_Body) {
+        if (m_Body) m_Body->uses.fetch_add(1, std::memory_order_relaxed);
+    }
+    Callback(Callback&& other) noexcept : m_Body(std::exchange(other.m_Body, nullptr)) {}
+    ~Callback() {
+        if (m_Body && m_Body->uses.fetch_sub(1, std::memory_order_acq_rel) == 1) delete m_Body;
+    }
+
+    Callback& operator=(Callback other) noexcept {
+        std::swap(m_Body, other.m_Body);
+        return *this;
     }
 
     bool IsEmpty() const { return m_Body == nullptr; }
@@ -47,9 +62,10 @@ public:
     bool HasExpired() const { return m_Body && m_Body->HasExpired(); }
 
     R operator()(Args... args) const {
-        const std::shared_ptr<Body> body = m_Body;
-        if (!body) detail::ThrowEmptyCallback();
-        return body->Invoke(std::forward<Args>(args)...);
+        // A copy, so that the body outlives a call that replaces this callback.
+        const Callback held = *this;
+        if (!held.m_Body) detail::ThrowEmptyCallback();
+        return held.m_Body->Invoke(std::forward<Args>(args)...);
     }
 
     /// The function inside, when it is an `F`.
@@ -62,15 +78,25 @@ public:
 
 private:
     struct Body {
+        static void* operator new(size_t size) { return MemoryPool::Common().Allocate(size); }
+        static void operator delete(void* memory, size_t size) noexcept { MemoryPool::Common().Free(memory, size); }
+
+        Body() = default;
+        Body(const Body&) = delete;
+        Body& operator=(const Body&) = delete;
         virtual ~Body() = default;
         virtual R Invoke(Args... args) = 0;
         virtual const void* Target(const void* tag) const = 0;
         virtual bool Equals(const Callback& other) const = 0;
         virtual bool HasExpired() const = 0;
+
+        std::atomic<uint32_t> uses{1};
     };
 
     template <class F>
     struct Holder final : Body {
+        static_assert(alignof(F) <= alignof(std::max_align_t), "the pool does not align further");
+
         explicit Holder(F held) : function(std::move(held)) {}
 
         R Invoke(Args... args) override { return static_cast<R>(function(std::forward<Args>(args)...)); }
@@ -92,7 +118,7 @@ private:
         F function;
     };
 
-    std::shared_ptr<Body> m_Body;
+    Body* m_Body = nullptr;
 };
 
 using Action = Callback<void()>;

@@ -8,6 +8,8 @@
 #include <type_traits>
 #include <utility>
 
+#include "platform/base/pool.h"
+
 namespace kiln {
 
 class Object;
@@ -17,7 +19,11 @@ class TypeInfo;
 namespace detail {
 
 /// An object's identity. Every reference points here, so it outlives the object for as long as anyone remembers it.
+/// Taken from `MemoryPool::Common()`, and let go on whichever thread drops the last reference.
 struct Cell {
+    static void* operator new(size_t size) { return MemoryPool::Common().Allocate(size); }
+    static void operator delete(void* memory, size_t size) noexcept { MemoryPool::Common().Free(memory, size); }
+
     std::atomic<Object*> live;                   ///< Null once destroyed.
     Object* storage;                             ///< Null once the memory is freed.
     std::atomic<const TypeInfo*> type{nullptr};  ///< Cached by the type registry.

@@ -27,8 +27,8 @@ public:
     static Handle<GameObject> Create(std::string name = "GameObject", const Handle<Transform>& parent = {});
 
     /// Taken from `ScenePool`.
-    static void* operator new(size_t size) { return ScenePool::Allocate(size); }
-    static void operator delete(void* memory, size_t size) noexcept { ScenePool::Free(memory, size); }
+    static void* operator new(size_t size) { return ScenePool().Allocate(size); }
+    static void operator delete(void* memory, size_t size) noexcept { ScenePool().Free(memory, size); }
 
     ~GameObject() override;
 

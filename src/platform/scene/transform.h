@@ -35,8 +35,8 @@ public:
     static void Describe(Class<Transform>& type);
 
     /// Taken from `ScenePool`.
-    static void* operator new(size_t size) { return ScenePool::Allocate(size); }
-    static void operator delete(void* memory, size_t size) noexcept { ScenePool::Free(memory, size); }
+    static void* operator new(size_t size) { return ScenePool().Allocate(size); }
+    static void operator delete(void* memory, size_t size) noexcept { ScenePool().Free(memory, size); }
 
     Vector3 LocalPosition() const { return Data().position; }
     void SetLocalPosition(Vector3 position);

@@ -1,3 +1,5 @@
+#include <thread>
+
 #include "platform/base/signal.h"
 #include "support/engine/engine.h"
 
@@ -66,6 +68,41 @@ TEST(CallbackTest, AListenerAddedDuringARaiseHearsOnlyTheNextOne) {
     EXPECT_EQ(signal.ListenerCount(), 1);
     signal.Invoke();
     EXPECT_EQ(heard, 1);
+}
+
+TEST(CallbackTest, CopiesLetGoOnManyThreadsFreeTheFunctionOnceAfterTheLast) {
+    std::weak_ptr<int> watched;
+    Callback<int()> shared;
+    {
+        const auto alive = std::make_shared<int>(0);
+        watched = alive;
+        shared = [alive] { return ++*alive; };
+    }
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 4; ++t) {
+        threads.emplace_back([copy = shared] {
+            for (int i = 0; i < 1000; ++i) {
+                const Callback<int()> again = copy;
+                EXPECT_TRUE(again == copy);
+            }
+        });
+    }
+    for (std::thread& thread : threads) thread.join();
+    EXPECT_EQ(shared(), 1);
+    EXPECT_FALSE(watched.expired());
+    shared = nullptr;
+    EXPECT_TRUE(watched.expired());
+}
+
+TEST(ObjectTest, AReferenceLetGoOnAnotherThreadFreesTheObject) {
+    const int64_t before = Object::Count();
+    for (int round = 0; round < 100; ++round) {
+        Ref<Counter> owner = Make<Counter>();
+        const Handle<Counter> handle = owner;
+        std::thread([moved = std::move(owner)]() mutable { moved = nullptr; }).join();
+        EXPECT_FALSE(handle);
+    }
+    EXPECT_EQ(Object::Count(), before);
 }
 
 }  // namespace

@@ -1,71 +1,19 @@
 #include "platform/scene/pool.h"
 
 #include <algorithm>
-#include <cstring>
 
 namespace kiln {
 namespace {
 
-struct Piece {
-    std::byte* memory;
-    size_t size;
-    std::byte mark;
-};
-
-void Take(std::vector<Piece>& pieces, size_t size) {
-    const auto mark = static_cast<std::byte>(pieces.size() % 251 + 1);
-    auto* const memory = static_cast<std::byte*>(ScenePool::Allocate(size));
-    std::memset(memory, static_cast<int>(mark), size);
-    pieces.push_back({memory, size, mark});
-}
-
-/// Every piece is aligned, still holds what was written into it, and overlaps no other.
-void ExpectSound(std::vector<Piece> pieces) {
-    std::ranges::sort(pieces, {}, &Piece::memory);
-    for (size_t i = 0; i < pieces.size(); ++i) {
-        const Piece& piece = pieces[i];
-        EXPECT_EQ(reinterpret_cast<uintptr_t>(piece.memory) % alignof(std::max_align_t), 0u);
-        EXPECT_TRUE(std::all_of(piece.memory, piece.memory + piece.size, [&](std::byte b) { return b == piece.mark; }))
-            << "a piece of " << piece.size << " bytes was written over";
-        if (i > 0) EXPECT_LE(pieces[i - 1].memory + pieces[i - 1].size, piece.memory);
-    }
-}
-
-TEST(ScenePoolTest, PiecesOfAnySizeStayApartThroughFreeingAndReuse) {
-    // Small, odd, exactly a unit, the largest pooled size and beyond it; more than one block's worth.
-    const std::vector<size_t> sizes = {1, 15, 16, 17, 112, 368, 1024, 1025, 5000};
-    std::vector<Piece> pieces;
-    for (int round = 0; round < 100; ++round) {
-        for (const size_t size : sizes) Take(pieces, size);
-    }
-    ExpectSound(pieces);
-
-    // Every other piece goes back, and their sizes come again in another order.
-    std::vector<Piece> kept;
-    std::vector<size_t> freed;
-    for (size_t i = 0; i < pieces.size(); ++i) {
-        if (i % 2 == 0) {
-            kept.push_back(pieces[i]);
-        } else {
-            ScenePool::Free(pieces[i].memory, pieces[i].size);
-            freed.push_back(pieces[i].size);
-        }
-    }
-    std::ranges::reverse(freed);
-    for (const size_t size : freed) Take(kept, size);
-    ExpectSound(kept);
-    for (const Piece& piece : kept) ScenePool::Free(piece.memory, piece.size);
-}
-
 TEST(ScenePoolTest, FreedPiecesComeBackLowestAddressFirst) {
-    if (!ScenePool::kPooled) GTEST_SKIP() << "each piece has memory of its own";
+    if (!MemoryPool::kPooled) GTEST_SKIP() << "each piece has memory of its own";
     constexpr size_t kSize = 1000;  // Of no scene object, so that no other piece of it is waiting.
     std::vector<void*> pieces;
-    for (int i = 0; i < 8; ++i) pieces.push_back(ScenePool::Allocate(kSize));
-    for (const int i : {5, 1, 7, 0, 3, 6, 2, 4}) ScenePool::Free(pieces[i], kSize);
+    for (int i = 0; i < 8; ++i) pieces.push_back(ScenePool().Allocate(kSize));
+    for (const int i : {5, 1, 7, 0, 3, 6, 2, 4}) ScenePool().Free(pieces[i], kSize);
     std::ranges::sort(pieces, std::less<>());
-    for (void* const piece : pieces) EXPECT_EQ(ScenePool::Allocate(kSize), piece);
-    for (void* const piece : pieces) ScenePool::Free(piece, kSize);
+    for (void* const piece : pieces) EXPECT_EQ(ScenePool().Allocate(kSize), piece);
+    for (void* const piece : pieces) ScenePool().Free(piece, kSize);
 }
 
 }  // namespace

@@ -1,0 +1,119 @@
+#include "platform/base/pool.h"
+
+#include <algorithm>
+#include <cstring>
+#include <thread>
+
+namespace kiln {
+namespace {
+
+struct Piece {
+    std::byte* memory;
+    size_t size;
+    std::byte mark;
+};
+
+void Take(MemoryPool& pool, std::vector<Piece>& pieces, size_t size) {
+    const auto mark = static_cast<std::byte>(pieces.size() % 251 + 1);
+    auto* const memory = static_cast<std::byte*>(pool.Allocate(size));
+    std::memset(memory, static_cast<int>(mark), size);
+    pieces.push_back({memory, size, mark});
+}
+
+bool StillHolds(const Piece& piece) {
+    return std::all_of(piece.memory, piece.memory + piece.size, [&](std::byte b) { return b == piece.mark; });
+}
+
+/// Every piece is aligned, still holds what was written into it, and overlaps no other.
+void ExpectSound(std::vector<Piece> pieces) {
+    std::ranges::sort(pieces, {}, &Piece::memory);
+    for (size_t i = 0; i < pieces.size(); ++i) {
+        const Piece& piece = pieces[i];
+        EXPECT_EQ(reinterpret_cast<uintptr_t>(piece.memory) % alignof(std::max_align_t), 0u);
+        EXPECT_TRUE(StillHolds(piece)) << "a piece of " << piece.size << " bytes was written over";
+        if (i > 0) EXPECT_LE(pieces[i - 1].memory + pieces[i - 1].size, piece.memory);
+    }
+}
+
+class PooledPiecesTest : public testing::TestWithParam<MemoryPool::Reuse> {};
+
+TEST_P(PooledPiecesTest, PiecesOfAnySizeStayApartThroughFreeingAndReuse) {
+    MemoryPool pool(GetParam());
+    // Nothing, small, odd, exactly a unit, the largest pooled size and beyond it; more than one block's worth.
+    const std::vector<size_t> sizes = {0, 1, 15, 16, 17, 112, 368, 1024, 1025, 5000};
+    std::vector<Piece> pieces;
+    for (int round = 0; round < 100; ++round) {
+        for (const size_t size : sizes) Take(pool, pieces, size);
+    }
+    ExpectSound(pieces);
+
+    // Every other piece goes back, and their sizes come again in another order.
+    std::vector<Piece> kept;
+    std::vector<size_t> freed;
+    for (size_t i = 0; i < pieces.size(); ++i) {
+        if (i % 2 == 0) {
+            kept.push_back(pieces[i]);
+        } else {
+            pool.Free(pieces[i].memory, pieces[i].size);
+            freed.push_back(pieces[i].size);
+        }
+    }
+    std::ranges::reverse(freed);
+    for (const size_t size : freed) Take(pool, kept, size);
+    ExpectSound(kept);
+    for (const Piece& piece : kept) pool.Free(piece.memory, piece.size);
+}
+
+TEST_P(PooledPiecesTest, PiecesFreedOnOneThreadServeAnother) {
+    MemoryPool pool(GetParam());
+    constexpr int kRounds = 2000;
+    std::vector<Piece> handed(kRounds);
+    std::atomic<int> ready{0};
+    // The maker writes each piece and hands it over; the taker checks it, frees it, and the maker gets it back.
+    std::thread taker([&] {
+        for (int i = 0; i < kRounds; ++i) {
+            while (ready.load(std::memory_order_acquire) <= i) std::this_thread::yield();
+            EXPECT_TRUE(StillHolds(handed[i]));
+            pool.Free(handed[i].memory, handed[i].size);
+        }
+    });
+    std::vector<Piece> made;
+    for (int i = 0; i < kRounds; ++i) {
+        Take(pool, made, 48 + static_cast<size_t>(i % 3) * 16);
+        handed[i] = made.back();
+        ready.store(i + 1, std::memory_order_release);
+    }
+    taker.join();
+}
+
+INSTANTIATE_TEST_SUITE_P(, PooledPiecesTest,
+                         testing::Values(MemoryPool::Reuse::LastFreed, MemoryPool::Reuse::LowestAddress),
+                         [](const auto& info) {
+                             return info.param == MemoryPool::Reuse::LastFreed ? "LastFreed" : "LowestAddress";
+                         });
+
+TEST(MemoryPoolTest, FreedPiecesComeBackInTheOrderOfTheirReuse) {
+    if (!MemoryPool::kPooled) GTEST_SKIP() << "each piece has memory of its own";
+    constexpr size_t kSize = 1000;
+    const std::vector<int> freeing = {5, 1, 7, 0, 3, 6, 2, 4};
+    for (const auto reuse : {MemoryPool::Reuse::LastFreed, MemoryPool::Reuse::LowestAddress}) {
+        MemoryPool pool(reuse);
+        std::vector<void*> pieces;
+        for (int i = 0; i < 8; ++i) pieces.push_back(pool.Allocate(kSize));
+        std::vector<void*> expected;
+        for (const int i : freeing) {
+            pool.Free(pieces[i], kSize);
+            expected.push_back(pieces[i]);
+        }
+        if (reuse == MemoryPool::Reuse::LastFreed) {
+            std::ranges::reverse(expected);
+        } else {
+            std::ranges::sort(expected, std::less<>());
+        }
+        for (void* const piece : expected) EXPECT_EQ(pool.Allocate(kSize), piece);
+        for (void* const piece : expected) pool.Free(piece, kSize);
+    }
+}
+
+}  // namespace
+}  // namespace kiln
