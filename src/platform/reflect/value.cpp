@@ -101,13 +101,6 @@ Value& Value::operator=(Value other) noexcept {
     return *new (this) Value(std::move(other));
 }
 
-Value Value::FromSmallRecord(const TypeInfo& type) {
-    Value value;
-    value.m_Kind = Kind::SmallRecord;
-    value.m_Record = {&type, {}};
-    return value;
-}
-
 Value Value::FromSmallRecord(const TypeInfo& type, const void* bytes, size_t size) {
     Value value = FromSmallRecord(type);
     std::memcpy(value.m_Record.bytes, bytes, size);
@@ -153,16 +146,14 @@ Value Value::operator[](const Value& key) const {
     return container ? container->Get(key) : Value();
 }
 
-const TypeInfo* Value::Type() const {
-    if (m_Kind == Kind::SmallRecord) return m_Record.type;
+const TypeInfo* Value::ObjectType() const {
     if (m_Kind != Kind::Object) return nullptr;
     const TypeInfo& type = TypeInfo::Of(m_Object);
     if (&type == &TypeOf<RecordView>() && m_Object) return &static_cast<RecordView&>(*m_Object).Type();
     return &type;
 }
 
-void* Value::Address() const {
-    if (m_Kind == Kind::SmallRecord) return const_cast<std::byte*>(m_Record.bytes);
+void* Value::ObjectAddress() const {
     Object& object = *m_Object;
     if (&TypeInfo::Of(m_Object) == &TypeOf<RecordView>()) return static_cast<RecordView&>(object).Address();
     return &object;

@@ -77,7 +77,12 @@ public:
     explicit Value(std::in_place_t, Borrowed borrowed) : m_Kind(Kind::Text), m_View(borrowed.text) {}
     static Value FromSmallRecord(const TypeInfo& type, const void* bytes, size_t size);
     /// One whose bytes are all zero.
-    static Value FromSmallRecord(const TypeInfo& type);
+    static Value FromSmallRecord(const TypeInfo& type) {
+        Value value;
+        value.m_Kind = Kind::SmallRecord;
+        value.m_Record = {&type, {}};
+        return value;
+    }
 
     Kind GetKind() const { return m_Kind; }
     bool IsNil() const { return m_Kind == Kind::Nil; }
@@ -121,9 +126,11 @@ public:
     /// The live object, or null.
     Object* GetObject() const { return m_Kind == Kind::Object ? m_Object.GetObject() : nullptr; }
     /// The class that an object or a record shows to scripts; null for the other kinds.
-    const TypeInfo* Type() const;
+    const TypeInfo* Type() const { return m_Kind == Kind::SmallRecord ? m_Record.type : ObjectType(); }
     /// Where the members of `Type()` apply. Throws for a destroyed object.
-    void* Address() const;
+    void* Address() const {
+        return m_Kind == Kind::SmallRecord ? const_cast<std::byte*>(m_Record.bytes) : ObjectAddress();
+    }
 
     /// Nil is the empty text.
     std::string ToString(std::string_view style = {}) const;
@@ -142,6 +149,9 @@ private:
         alignas(float) std::byte bytes[16];
     };
 
+    // Of the kinds other than a small record, which vectors and colours are: those are made by the thousand.
+    const TypeInfo* ObjectType() const;
+    void* ObjectAddress() const;
     void SetText(std::string text);
     void SetObject(const Reference& object);
     void CopyPlain(const Value& other);

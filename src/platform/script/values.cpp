@@ -223,9 +223,11 @@ void OpenBoxes(lua_State* L) {
 
 void* PushSmallRecord(lua_State* L, const TypeInfo& type, int metatable) {
     auto* const boxed = new (lua_newuserdatauv(L, sizeof(Boxed), 0)) Boxed{.value = Value::FromSmallRecord(type)};
+    // Taken while the kind is known here, which it no longer is after a call into Lua.
+    void* const bytes = boxed->value.Address();
     lua_pushvalue(L, metatable < 0 && metatable > LUA_REGISTRYINDEX ? metatable - 1 : metatable);
     lua_setmetatable(L, -2);
-    return boxed->value.Address();
+    return bytes;
 }
 
 void PushSmallRecord(lua_State* L, const TypeInfo& type, const void* bytes, size_t size, int metatable) {
