@@ -26,15 +26,11 @@ void* MemoryPool::Allocate(size_t size) {
     if (!kPooled || size > kLargest) return ::operator new(size);
     const size_t units = UnitsFor(size);
     const std::lock_guard lock(m_Lock);
-    Waiting& waiting = m_Waiting[units];
-    if (Freed* const last = waiting.last) {
-        waiting.last = last->next;
-        return last;
-    }
-    if (!waiting.byAddress.empty()) {
-        std::ranges::pop_heap(waiting.byAddress, kLowestFirst);
-        void* const piece = waiting.byAddress.back();
-        waiting.byAddress.pop_back();
+    std::vector<void*>& freed = m_Freed[units];
+    if (!freed.empty()) {
+        std::ranges::pop_heap(freed, kLowestFirst);
+        void* const piece = freed.back();
+        freed.pop_back();
         return piece;
     }
     const size_t bytes = units * kUnit;
@@ -54,21 +50,17 @@ void MemoryPool::Free(void* memory, size_t size) noexcept {
     if (!memory) return;
     if (!kPooled || size > kLargest) return ::operator delete(memory);
     const std::lock_guard lock(m_Lock);
-    Waiting& waiting = m_Waiting[UnitsFor(size)];
-    if (m_Reuse == Reuse::LastFreed) {
-        waiting.last = ::new (memory) Freed{waiting.last};
-        return;
-    }
+    std::vector<void*>& freed = m_Freed[UnitsFor(size)];
     try {
-        waiting.byAddress.push_back(memory);
-        std::ranges::push_heap(waiting.byAddress, kLowestFirst);
+        freed.push_back(memory);
+        std::ranges::push_heap(freed, kLowestFirst);
     } catch (const std::bad_alloc&) {
         // With no memory to list it in, the piece stays unused.
     }
 }
 
 MemoryPool& MemoryPool::Common() {
-    static MemoryPool* const common = new MemoryPool(Reuse::LastFreed);
+    static MemoryPool* const common = new MemoryPool();
     return *common;
 }
 

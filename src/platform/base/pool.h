@@ -11,6 +11,9 @@ namespace kiln {
 /// but this pool's pieces, and a freed piece waits for the next request of its size; nothing goes back to the system
 /// while the pool lasts. Larger requests than `kLargest` go to the general heap.
 ///
+/// The freed piece handed out first is the lowest in memory, so that things made where others were freed lie in the
+/// order of their making, as they would in fresh memory: what is made together, and read together, stays together.
+///
 /// Any thread may allocate and free, and a piece freed on one thread may be handed out on another. Each block is taken
 /// with `operator new`, so that a count of allocations sees the pool grow.
 ///
@@ -30,16 +33,7 @@ public:
 #endif
     static constexpr size_t kLargest = 1024;
 
-    /// Which of the freed pieces of a size is handed out next.
-    enum class Reuse {
-        /// The one freed last, which is the likeliest to be in the cache still.
-        LastFreed,
-        /// The lowest in memory, so that things made where others were freed lie in the order of their making, as they
-        /// would in fresh memory.
-        LowestAddress,
-    };
-
-    explicit MemoryPool(Reuse reuse) : m_Reuse(reuse) {}
+    MemoryPool() = default;
     MemoryPool(const MemoryPool&) = delete;
     MemoryPool& operator=(const MemoryPool&) = delete;
     /// Gives the blocks back; every piece must have been freed.
@@ -57,17 +51,6 @@ private:
     static constexpr size_t kUnit = alignof(std::max_align_t);
     static constexpr size_t kBlockSize = 64 * 1024;
 
-    /// A freed piece, when the last freed goes first.
-    struct Freed {
-        Freed* next;
-    };
-
-    /// The freed pieces of one size.
-    struct Waiting {
-        Freed* last = nullptr;
-        std::vector<void*> byAddress;  ///< A heap with the lowest address on top.
-    };
-
     /// Held for a few instructions at a time, so that a thread that waits for it spins rather than sleeps.
     class Lock {
     public:
@@ -84,9 +67,9 @@ private:
 
     static size_t UnitsFor(size_t size) { return size == 0 ? 1 : (size + kUnit - 1) / kUnit; }
 
-    const Reuse m_Reuse;
     Lock m_Lock;
-    std::array<Waiting, kLargest / kUnit + 1> m_Waiting;
+    /// For each size, a heap of its freed pieces with the lowest address on top.
+    std::array<std::vector<void*>, kLargest / kUnit + 1> m_Freed;
     std::vector<void*> m_Blocks;
     std::byte* m_Next = nullptr;
     std::byte* m_End = nullptr;

@@ -3,7 +3,7 @@
 namespace kiln {
 
 MemoryPool& ScenePool() {
-    static MemoryPool* const scene = new MemoryPool(MemoryPool::Reuse::LowestAddress);
+    static MemoryPool* const scene = new MemoryPool();
     return *scene;
 }
 

@@ -35,10 +35,8 @@ void ExpectSound(std::vector<Piece> pieces) {
     }
 }
 
-class PooledPiecesTest : public testing::TestWithParam<MemoryPool::Reuse> {};
-
-TEST_P(PooledPiecesTest, PiecesOfAnySizeStayApartThroughFreeingAndReuse) {
-    MemoryPool pool(GetParam());
+TEST(MemoryPoolTest, PiecesOfAnySizeStayApartThroughFreeingAndReuse) {
+    MemoryPool pool;
     // Nothing, small, odd, exactly a unit, the largest pooled size and beyond it; more than one block's worth.
     const std::vector<size_t> sizes = {0, 1, 15, 16, 17, 112, 368, 1024, 1025, 5000};
     std::vector<Piece> pieces;
@@ -64,8 +62,8 @@ TEST_P(PooledPiecesTest, PiecesOfAnySizeStayApartThroughFreeingAndReuse) {
     for (const Piece& piece : kept) pool.Free(piece.memory, piece.size);
 }
 
-TEST_P(PooledPiecesTest, PiecesFreedOnOneThreadServeAnother) {
-    MemoryPool pool(GetParam());
+TEST(MemoryPoolTest, PiecesFreedOnOneThreadServeAnother) {
+    MemoryPool pool;
     constexpr int kRounds = 2000;
     std::vector<Piece> handed(kRounds);
     std::atomic<int> ready{0};
@@ -86,33 +84,16 @@ TEST_P(PooledPiecesTest, PiecesFreedOnOneThreadServeAnother) {
     taker.join();
 }
 
-INSTANTIATE_TEST_SUITE_P(, PooledPiecesTest,
-                         testing::Values(MemoryPool::Reuse::LastFreed, MemoryPool::Reuse::LowestAddress),
-                         [](const auto& info) {
-                             return info.param == MemoryPool::Reuse::LastFreed ? "LastFreed" : "LowestAddress";
-                         });
-
-TEST(MemoryPoolTest, FreedPiecesComeBackInTheOrderOfTheirReuse) {
+TEST(MemoryPoolTest, FreedPiecesComeBackLowestAddressFirst) {
     if (!MemoryPool::kPooled) GTEST_SKIP() << "each piece has memory of its own";
     constexpr size_t kSize = 1000;
-    const std::vector<int> freeing = {5, 1, 7, 0, 3, 6, 2, 4};
-    for (const auto reuse : {MemoryPool::Reuse::LastFreed, MemoryPool::Reuse::LowestAddress}) {
-        MemoryPool pool(reuse);
-        std::vector<void*> pieces;
-        for (int i = 0; i < 8; ++i) pieces.push_back(pool.Allocate(kSize));
-        std::vector<void*> expected;
-        for (const int i : freeing) {
-            pool.Free(pieces[i], kSize);
-            expected.push_back(pieces[i]);
-        }
-        if (reuse == MemoryPool::Reuse::LastFreed) {
-            std::ranges::reverse(expected);
-        } else {
-            std::ranges::sort(expected, std::less<>());
-        }
-        for (void* const piece : expected) EXPECT_EQ(pool.Allocate(kSize), piece);
-        for (void* const piece : expected) pool.Free(piece, kSize);
-    }
+    MemoryPool pool;
+    std::vector<void*> pieces;
+    for (int i = 0; i < 8; ++i) pieces.push_back(pool.Allocate(kSize));
+    for (const int i : {5, 1, 7, 0, 3, 6, 2, 4}) pool.Free(pieces[i], kSize);
+    std::ranges::sort(pieces, std::less<>());
+    for (void* const piece : pieces) EXPECT_EQ(pool.Allocate(kSize), piece);
+    for (void* const piece : pieces) pool.Free(piece, kSize);
 }
 
 }  // namespace
