@@ -6,6 +6,7 @@
 #include "platform/scene/transform.h"
 #include "platform/tween/transform_tweens.h"
 #include "support/pixels/pixels.h"
+#include "support/pointer/pointer.h"
 #include "support/ui/ui.h"
 #include "table/world_map/ui_map_line.h"
 #include "table/world_map/world_map_util.h"
@@ -188,6 +189,54 @@ TEST_F(WorldMapTest, TheMapScrollsToACityOnlyOnceAllRowsStandAndOnlyWhenItIsTall
            window.transform:Find('View/Content').sizeDelta = Vector2(100, 400))");
     StepSeconds(0.6f);
     EXPECT_EQ(Lua("return scroll.verticalNormalizedPosition"), 1);
+}
+
+TEST_F(WorldMapTest, PullingPastTheBottomChangesTheWorldOnlyOnceTheCaptionHasCrossedItsMark) {
+    // A map without a branch view; its bottom caption rides on the content, and shows from below the view.
+    window = Show(R"({"name": "Pulling", "rect": {}, "components": [{"type": "WorldMapUtil",
+        "ScrollRectCom": "#View:ScrollRectExt", "TopStartTrans": "#TopStart", "TopEndTrans": "#TopEnd",
+        "DownStartTrans": "#DownStart", "DownEndTrans": "#DownEnd", "TopFlagTxt": "#View/Content/Top:UIText",
+        "DownFlagTxt": "#View/Content/Down:UIText"}], "children": [
+        {"name": "View", "rect": {"sizeDelta": [300, 400]}, "components": [{"type": "Image"},
+            {"type": "ScrollRectExt", "content": "#View/Content:RectTransform", "horizontal": false}],
+         "children": [{"name": "Content", "rect": {"sizeDelta": [300, 800], "pivot": [0.5, 1], "anchorMin": [0.5, 1],
+                                                   "anchorMax": [0.5, 1]}, "children": [
+            {"name": "Top", "rect": {"anchorMin": [0.5, 1], "anchorMax": [0.5, 1], "anchoredPosition": [0, 60]},
+             "components": [{"type": "UIText", "color": "#FFFFFF"}]},
+            {"name": "Down", "rect": {"anchorMin": [0.5, 0], "anchorMax": [0.5, 0], "anchoredPosition": [0, -60]},
+             "components": [{"type": "UIText", "color": "#FFFFFF"}]}]}]},
+        {"name": "TopStart", "rect": {"anchoredPosition": [0, 300]}},
+        {"name": "TopEnd", "rect": {"anchoredPosition": [0, 240]}},
+        {"name": "DownStart", "rect": {"anchoredPosition": [0, -300]}},
+        {"name": "DownEnd", "rect": {"anchoredPosition": [0, -240]}}]})");
+    Lua(R"(map = window:GetComponent(WorldMapUtil)
+           changes = 0
+           map:SetFunc(function() changes = changes + 1 end, nil)
+           down = window.transform:Find('View/Content/Down'):GetComponent(UIText))");
+    kiln::test::Pointer finger(*this, 0);
+    const Vector2 middle = kiln::test::ScreenCenterOf(*window->FindChild("View"));
+    const auto pull = [&](float distance) {
+        finger.Press(middle - Vector2(0, 150));
+        finger.MoveTo(middle - Vector2(0, 150) + Vector2(0, distance), 20);
+        Step(5);
+        const double alpha = Lua("return down.color.a").Number();
+        finger.Release();
+        return alpha;
+    };
+    // Past the end of the content by a little: the caption rises from its start toward its mark, but stays short.
+    const double shortAlpha = pull(500);
+    EXPECT_GT(shortAlpha, 0.01);
+    EXPECT_LT(shortAlpha, 1);
+    EXPECT_EQ(Lua("return changes"), 0);
+    StepSeconds(1);
+    EXPECT_NEAR(Lua("return down.color.a").Number(), 0, 1e-3);
+    // Far past it: the caption crosses its mark, and letting go changes the world once.
+    EXPECT_GT(pull(1200), 1);
+    EXPECT_EQ(Lua("return changes"), 1);
+    StepSeconds(1);
+    EXPECT_EQ(Lua("return changes"), 1);
+    EXPECT_NEAR(Lua("return down.color.a").Number(), 0, 1e-3);
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
 }
 
 TEST_F(WorldMapTest, ARoadFromItsJsonIsDrawnInTheCamerasWorldUnderTheBoat) {

@@ -174,31 +174,40 @@ void WorldMapUtil::PullPastEnd(Vector2 position) {
     const Transform* const start = bottom          ? DownStartTrans ? &*DownStartTrans : nullptr
                                    : TopStartTrans ? &*TopStartTrans
                                                    : nullptr;
-    if (!world || !branch || !end || !start) return;
+    // A map may have no branch view, or a branch view no world captions; each caption is pulled where it exists.
+    if ((!world && !branch) || !end || !start) return;
     const float distance = bottom ? TarDownDis : TarTopDis;
     const float endY = end->Position().y;
-    const float worldY = world->GetTransform().Position().y;
-    const float branchY = branch->GetTransform().Position().y;
-    const float a = bottom ? endY - worldY : worldY - endY;
-    const float b = bottom ? endY - branchY : branchY - endY;
+    // How far the caption still lies short of its end mark: below 0 once it has crossed.
+    const auto shortOfEnd = [&](const UIText* caption) -> std::optional<float> {
+        if (!caption) return std::nullopt;
+        const float y = caption->GetTransform().Position().y;
+        return bottom ? endY - y : y - endY;
+    };
+    const std::optional<float> a = shortOfEnd(world);
+    const std::optional<float> b = shortOfEnd(branch);
     if (!std::exchange(isShowFlag, true)) {
-        world->GetTransform().SetPosition(start->Position());
-        branch->GetTransform().SetPosition(start->Position());
+        for (UIText* caption : {world, branch}) {
+            if (caption) caption->GetTransform().SetPosition(start->Position());
+        }
     }
-    CanChangeWorld = a < 0;
-    CanChangeBranch = b < 0;
+    CanChangeWorld = a && *a < 0;
+    CanChangeBranch = b && *b < 0;
     // The world caption's distance sets both alphas.
-    TarCol.a = distance != 0 ? 1 - a / distance : 1;
-    world->SetColor(TarCol);
-    branch->SetColor(TarCol);
+    const float shown = a ? *a : *b;
+    TarCol.a = distance != 0 ? 1 - shown / distance : 1;
+    for (UIText* caption : {world, branch}) {
+        if (caption) caption->SetColor(TarCol);
+    }
 }
 
 void WorldMapUtil::FadeCaptions(UIText* first, UIText* second) {
-    if (!first || !second) return;
-    if (first->GetColor().a <= kVisibleAlpha && second->GetColor().a <= kVisibleAlpha) return;
+    const auto visible = [](const UIText* caption) { return caption && caption->GetColor().a > kVisibleAlpha; };
+    if (!visible(first) && !visible(second)) return;
     TarCol.a = 0;
-    TweenColor(*first, TarCol, kCaptionFade);
-    TweenColor(*second, TarCol, kCaptionFade);
+    for (UIText* caption : {first, second}) {
+        if (caption) TweenColor(*caption, TarCol, kCaptionFade);
+    }
 }
 
 void WorldMapUtil::OnEndDrag() {
