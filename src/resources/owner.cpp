@@ -11,13 +11,18 @@ namespace {
 /// Former owners are remembered to tell a second release from a stranger's. On a bundle that stays for the whole run
 /// they would pile up without a limit.
 constexpr size_t kMostFormerOwners = 32;
+/// An owner mostly holds a few references on one bundle, such as the faces of one card: room for them at once.
+constexpr size_t kFewReferences = 4;
 
 }  // namespace
 
 void OwnerReferences::Add(const Owner& owner, int32_t id, int32_t request) {
     if (m_ByOwner.size() > 2 * m_Holders + kMostFormerOwners) ForgetFormerOwners();
     std::vector<Id>& ids = m_ByOwner[owner].internalRefList;
-    if (ids.empty()) ++m_Holders;
+    if (ids.empty()) {
+        ++m_Holders;
+        ids.reserve(kFewReferences);
+    }
     ids.push_back({id, request});
 }
 

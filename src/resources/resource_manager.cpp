@@ -24,6 +24,7 @@ constexpr std::string_view kAssetsPrefix = "assets/";
 constexpr std::string_view kSceneOwner = "KilnScene";
 constexpr float kSceneStartProgress = 0.4f;
 constexpr float kSceneEndProgress = 0.6f;
+constexpr size_t kFewRequests = 4;
 
 /// By name, because some of these classes lie in higher folders.
 constexpr std::pair<ResourcesResType, std::string_view> kPreloadedClasses[] = {
@@ -87,15 +88,16 @@ void ResourceManager::Initialize(bool /*useBundle*/) {
 Promise<Ref<Object>> ResourceManager::GetAsset(std::string_view path, const Owner& owner, const TypeInfo& type,
                                                AssetTicket* ticket) {
     RequireOwner(owner);
-    const std::string uniform = UniformPath(path);
+    const Spellings& names = SpellingsOf(path);
     const int32_t id = Bundles().GetNextId();
-    Record(uniform, owner, id, Bundles().IsInitialized());
+    Record(names, owner, id, Bundles().IsInitialized());
     if (ticket) *ticket = {owner, id};
 
+    const AssetPromise answer = Bundles().GetAssetBundleAsset(names.lowerCase, {names.uniform, &type, owner, id});
+    // An asset that is held already, or has failed to load, is answered by the cache's own settled promise.
+    if (!answer.IsPending()) return answer;
     const Promise<Ref<Object>> result;
-    Bundles()
-        .GetAssetBundleAsset(LowerCaseOf(uniform), {uniform, &type, owner, id})
-        .Then([result](const Ref<Object>& asset) { result.Resolve(asset); })
+    answer.Then([result](const Ref<Object>& asset) { result.Resolve(asset); })
         .Catch([result](const std::exception_ptr& error) {
             if (!kiln::IsErrorOf<ResourceCancelException>(error)) result.Reject(error);
         });
@@ -115,14 +117,14 @@ void ResourceManager::GetAsset(std::string_view path, const Owner& owner, const 
 
 Ref<Object> ResourceManager::GetAssetSync(std::string_view path, const Owner& owner, const TypeInfo& type) {
     RequireOwner(owner);
-    const std::string uniform = UniformPath(path);
+    const Spellings& names = SpellingsOf(path);
     const int32_t id = Bundles().GetNextId();
     try {
-        Ref<Object> asset = Bundles().GetAssetBundleAssetSync(LowerCaseOf(uniform), {uniform, &type, owner, id});
-        Record(uniform, owner, id, Bundles().IsInitialized());
+        Ref<Object> asset = Bundles().GetAssetBundleAssetSync(names.lowerCase, {names.uniform, &type, owner, id});
+        Record(names, owner, id, Bundles().IsInitialized());
         return asset;
     } catch (const kiln::Error&) {
-        Record(uniform, owner, id, false);
+        Record(names, owner, id, false);
         throw;
     }
 }
@@ -138,7 +140,8 @@ void ResourceManager::PreLoadAsset(std::string_view path, const Owner& owner, Re
 
 void ResourceManager::DestroyOrCancelAsset(std::string_view path, const Owner& owner) {
     RequireOwner(owner);
-    const std::string uniform = UniformPath(path);
+    const Spellings& names = SpellingsOf(path);
+    const std::string& uniform = names.uniform;
     bool holdsBundle = true;
     if (Requests* const requests = FindIn(_ownerAssetPathDict, owner); !requests) {
         Debugger::LogErrorFormat("RemoveReference unloaded asset, please check path: {0}, owner: {1}", uniform, owner);
@@ -149,7 +152,7 @@ void ResourceManager::DestroyOrCancelAsset(std::string_view path, const Owner& o
         holdsBundle = request->holdsBundle;
         Forget(owner, *requests, request);
     }
-    if (holdsBundle) Bundles().DestroyAssetBundle(LowerCaseOf(uniform), owner);
+    if (holdsBundle) Bundles().DestroyAssetBundle(names.lowerCase, owner);
 }
 
 void ResourceManager::DestroyOrCancelAsset(const AssetTicket& ticket) {
@@ -159,7 +162,7 @@ void ResourceManager::DestroyOrCancelAsset(const AssetTicket& ticket) {
     if (found == requests->end()) return;
     const Request request = std::move(*found);
     Forget(ticket.owner, *requests, found);
-    if (request.holdsBundle) Bundles().DestroyAssetBundle(LowerCaseOf(request.path), ticket.owner, request.id);
+    if (request.holdsBundle) Bundles().DestroyAssetBundle(request.path->lowerCase, ticket.owner, request.id);
 }
 
 void ResourceManager::DestroyOrCancelAllAsset(const Owner& owner) {
@@ -170,7 +173,7 @@ void ResourceManager::DestroyOrCancelAllAsset(const Owner& owner) {
     _ownerAssetPathDict.erase(owner);
     _timeOutOwners.Remove(owner);
     for (const Request& request : requests) {
-        if (request.holdsBundle) Bundles().DestroyAssetBundle(LowerCaseOf(request.path), owner);
+        if (request.holdsBundle) Bundles().DestroyAssetBundle(request.path->lowerCase, owner);
     }
 }
 
@@ -230,7 +233,8 @@ void ResourceManager::CheckUnValidOwner() const {
     for (const auto& [owner, requests] : _ownerAssetPathDict) {
         if (owner.ToString() != "null") continue;
         for (const Request& request : requests) {
-            Debugger::LogWarning(request.path + " owner为null, 该资源未被正确释放，可能存在泄露，联系程序检查");
+            Debugger::LogWarning(request.path->uniform +
+                                 " owner为null, 该资源未被正确释放，可能存在泄露，联系程序检查");
         }
     }
 }
@@ -238,8 +242,10 @@ void ResourceManager::CheckUnValidOwner() const {
 ResourceManager::Requests::iterator ResourceManager::NextToRelease(Requests& requests, const std::string& path) {
     // A refused request goes first: its release must not take the reference of the load that it ran into.
     const auto refused = std::ranges::find_if(
-        requests, [&](const Request& request) { return !request.holdsBundle && request.path == path; });
-    return refused != requests.end() ? refused : std::ranges::find(requests, path, &Request::path);
+        requests, [&](const Request& request) { return !request.holdsBundle && request.path->uniform == path; });
+    return refused != requests.end()
+               ? refused
+               : std::ranges::find_if(requests, [&](const Request& request) { return request.path->uniform == path; });
 }
 
 void ResourceManager::InitializeAssetBundleManager() {
@@ -259,8 +265,11 @@ void ResourceManager::InitializeAssetBundleManager() {
     Bundles().Initialize(manifest, std::make_unique<AssetBundleRoute>(*table));
 }
 
-void ResourceManager::Record(const std::string& path, const Owner& owner, int32_t id, bool holdsBundle) {
-    _ownerAssetPathDict[owner].push_back({path, id, holdsBundle});
+void ResourceManager::Record(const Spellings& path, const Owner& owner, int32_t id, bool holdsBundle) {
+    Requests& requests = _ownerAssetPathDict[owner];
+    // An owner mostly holds a few, such as the faces of one card: room for them at once.
+    if (requests.empty()) requests.reserve(kFewRequests);
+    requests.push_back({&path, id, holdsBundle});
 }
 
 void ResourceManager::Forget(const Owner& owner, Requests& requests, Requests::iterator request) {
@@ -270,10 +279,11 @@ void ResourceManager::Forget(const Owner& owner, Requests& requests, Requests::i
     _ownerAssetPathDict.erase(owner);
 }
 
-const std::string& ResourceManager::LowerCaseOf(const std::string& path) {
-    const auto [entry, isNew] = _assetPathLowerDict.try_emplace(path);
-    if (isNew) entry->second = kiln::ToLower(path);
-    return entry->second;
+const ResourceManager::Spellings& ResourceManager::SpellingsOf(std::string_view path) {
+    if (const Spellings* const known = FindIn(_assetPathLowerDict, path)) return *known;
+    std::string uniform = UniformPath(path);
+    std::string lowerCase = kiln::ToLower(uniform);
+    return _assetPathLowerDict.try_emplace(std::string(path), std::move(uniform), std::move(lowerCase)).first->second;
 }
 
 void ResourceManager::ReleaseScene(const std::string& sceneName) {

@@ -101,8 +101,14 @@ public:
     void CheckUnValidOwner() const;
 
 private:
+    /// A path as it was asked for, in the two spellings that the bundles need. Kept for the run, so that requests
+    /// and their records lend them.
+    struct Spellings {
+        std::string uniform;
+        std::string lowerCase;
+    };
     struct Request {
-        std::string path;
+        const Spellings* path;
         int32_t id;
         bool holdsBundle;  ///< False for one that was refused.
     };
@@ -111,16 +117,16 @@ private:
     static Requests::iterator NextToRelease(Requests& requests, const std::string& path);
 
     void InitializeAssetBundleManager();
-    void Record(const std::string& path, const Owner& owner, int32_t id, bool holdsBundle);
+    void Record(const Spellings& path, const Owner& owner, int32_t id, bool holdsBundle);
     void Forget(const Owner& owner, Requests& requests, Requests::iterator request);
-    const std::string& LowerCaseOf(const std::string& path);
+    const Spellings& SpellingsOf(std::string_view path);
     void ReleaseScene(const std::string& sceneName);
 
     static constexpr bool _useBundle = true;
 
     kiln::Ref<kiln::AssetBundle> _manifestBundle;
     kiln::Ref<kiln::AssetBundle> _routeAssetBundle;
-    kiln::TextMap<std::string> _assetPathLowerDict;
+    kiln::TextMap<Spellings> _assetPathLowerDict;  ///< By the path as asked for.
     kiln::OrderedMap<Owner, Requests> _ownerAssetPathDict;
     std::multiset<std::string> m_Scenes;  ///< Once for each reference on the bundle of a scene.
     TimedOwners _timeOutOwners{kiln::Bind(this, &ResourceManager::DestroyOrCancelAllAsset)};

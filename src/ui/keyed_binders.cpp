@@ -33,25 +33,36 @@ struct Binder {
             return;
         }
         Extensions::SetKeyInfo(widget.GetGameObject(), path, slot);
-        const auto arrive = [*this, target = Handle<Widget>(widget), path, done](const Ref<Content>& asset) {
-            const bool applies =
-                target && (asset || !needsAsset) && KeyedBinders::IsLatestRequest(target->GetGameObject(), slot, path);
-            if (applies && namesAsset) asset->SetName(path);
-            if (applies) apply(*target, asset);
-            if (done) done(applies);
-            if (applies && wakesWaiter) KeyedBinders::OnResLoadComplete(path);
-        };
-        const auto fail = [done, path, place = widget.GetGameObject().Path()](const std::exception_ptr& error) {
-            if (done) Guarded([&] { done(false); });
-            if (IsErrorOf<ResourceCancelException>(error)) return;
-            // What the script asked for, and where, says more to its writer than the bundle's file does.
-            try {
-                std::rethrow_exception(error);
-            } catch (const std::exception& failure) {
-                Debugger::LogException(Error("{0}: \"{1}\" cannot be loaded: {2}", place, path, failure.what()));
-            }
-        };
-        ResourceManager::Instance().GetAsset<Content>(path, owner).Then(arrive).Catch(fail);
+        // One body for the arrival and the failure, so that a load copies its path once. Where the widget lies is
+        // worked out only for a failure's message.
+        const Callback<void(const Ref<Content>&, const std::exception_ptr&)> answer =
+            [*this, target = Handle<Widget>(widget), path, done](const Ref<Content>& asset,
+                                                                 const std::exception_ptr& error) {
+                if (error) return Fail(target, path, done, error);
+                const bool applies = target && (asset || !needsAsset) &&
+                                     KeyedBinders::IsLatestRequest(target->GetGameObject(), slot, path);
+                if (applies && namesAsset) asset->SetName(path);
+                if (applies) apply(*target, asset);
+                if (done) done(applies);
+                if (applies && wakesWaiter) KeyedBinders::OnResLoadComplete(path);
+            };
+        ResourceManager::Instance()
+            .GetAsset<Content>(path, owner)
+            .Then([answer](const Ref<Content>& asset) { answer(asset, nullptr); })
+            .Catch([answer](const std::exception_ptr& error) { answer(nullptr, error); });
+    }
+
+    static void Fail(const Handle<Widget>& target, const std::string& path, const Callback<void(bool)>& done,
+                     const std::exception_ptr& error) {
+        if (done) Guarded([&] { done(false); });
+        if (IsErrorOf<ResourceCancelException>(error)) return;
+        // What the script asked for, and where, says more to its writer than the bundle's file does.
+        const std::string place = target ? target->GetGameObject().Path() : "a destroyed object";
+        try {
+            std::rethrow_exception(error);
+        } catch (const std::exception& failure) {
+            Debugger::LogException(Error("{0}: \"{1}\" cannot be loaded: {2}", place, path, failure.what()));
+        }
     }
 
     /// `noun` is what the message calls the missing component.

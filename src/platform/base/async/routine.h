@@ -6,6 +6,7 @@
 
 #include "platform/base/clock.h"
 #include "platform/base/object.h"
+#include "platform/base/pool.h"
 
 namespace kiln {
 
@@ -17,6 +18,10 @@ class Wait;
 /// One run of a coroutine: what `Routine` and `RoutineHandle` refer to.
 class RoutineState final : public Object {
 public:
+    // Routines come and go with every sequence, so they and their frames are taken from `MemoryPool::Common()`.
+    static void* operator new(size_t size) { return MemoryPool::Common().Allocate(size); }
+    static void operator delete(void* memory, size_t size) noexcept { MemoryPool::Common().Free(memory, size); }
+
     explicit RoutineState(std::coroutine_handle<> frame) : m_Frame(frame) {}
     ~RoutineState() override;
 
@@ -69,6 +74,9 @@ protected:
 class [[nodiscard]] Routine {
 public:
     struct promise_type {
+        static void* operator new(size_t size) { return MemoryPool::Common().Allocate(size); }
+        static void operator delete(void* memory, size_t size) noexcept { MemoryPool::Common().Free(memory, size); }
+
         Routine get_return_object();
         std::suspend_always initial_suspend() { return {}; }
         std::suspend_always final_suspend() noexcept { return {}; }
