@@ -33,15 +33,16 @@ struct Binder {
             return;
         }
         Extensions::SetKeyInfo(widget.GetGameObject(), path, slot);
-        // One body for the arrival and the failure, so that a load copies its path once. Where the widget lies is
-        // worked out only for a failure's message.
+        // One body for the arrival and the failure, so that a load copies its path once (into a member that is not
+        // const, which moves on into the body). Where the widget lies is worked out only for a failure's message.
         const Callback<void(const Ref<Content>&, const std::exception_ptr&)> answer =
-            [*this, target = Handle<Widget>(widget), path, done](const Ref<Content>& asset,
-                                                                 const std::exception_ptr& error) {
+            [*this, target = Handle<Widget>(widget), path = std::string(path), done](const Ref<Content>& asset,
+                                                                                     const std::exception_ptr& error) {
                 if (error) return Fail(target, path, done, error);
                 const bool applies = target && (asset || !needsAsset) &&
                                      KeyedBinders::IsLatestRequest(target->GetGameObject(), slot, path);
-                if (applies && namesAsset) asset->SetName(path);
+                // A held asset mostly carries that name from its first load already.
+                if (applies && namesAsset && asset->Name() != path) asset->SetName(path);
                 if (applies) apply(*target, asset);
                 if (done) done(applies);
                 if (applies && wakesWaiter) KeyedBinders::OnResLoadComplete(path);

@@ -1,5 +1,7 @@
 #include "platform/base/log.h"
 
+#include <algorithm>
+#include <array>
 #include <atomic>
 #include <cstdio>
 #include <mutex>
@@ -13,6 +15,7 @@ namespace {
 
 /// Scripts' errors carry their call stack after this mark.
 constexpr std::string_view kStackMark = "\nstack traceback:";
+constexpr size_t kLineOnStack = 1024;
 
 struct Listeners {
     std::mutex mutex;
@@ -98,16 +101,29 @@ void Log::RemoveListener(const Listener& listener) {
 
 void Log::Print(LogType type, std::string_view message, std::string_view label) {
     if (!s_Printing) return;
-    const std::string line =
-        label.empty() ? Format("[{0}] {1}\n", type, message) : Format("[{0}] {1}\n", label, message);
+    const std::string typeName = label.empty() ? ToText(type) : std::string();
+    const std::string_view shown = label.empty() ? std::string_view(typeName) : label;
     if (auto& held = Immortal<HeldLines>(); held.isHolding) {
         const std::scoped_lock lock(held.mutex);
         if (held.isHolding) {
-            held.lines.emplace_back(type, line);
+            held.lines.emplace_back(type, Format("[{0}] {1}\n", shown, message));
             return;
         }
     }
-    std::fwrite(line.data(), 1, line.size(), stderr);
+    // A line that fits is put together on the stack, so that printing it takes no memory; it goes out in one write.
+    std::array<char, kLineOnStack> onStack;
+    std::string onHeap;
+    const size_t length = shown.size() + message.size() + 4;
+    if (length > onStack.size()) onHeap.resize(length);
+    char* const line = onHeap.empty() ? onStack.data() : onHeap.data();
+    char* end = line;
+    *end++ = '[';
+    end = std::ranges::copy(shown, end).out;
+    *end++ = ']';
+    *end++ = ' ';
+    end = std::ranges::copy(message, end).out;
+    *end++ = '\n';
+    std::fwrite(line, 1, length, stderr);
 }
 
 void Log::SetPrinting(bool enabled) {

@@ -108,7 +108,10 @@ private:
         const Vector3 start = (*m_Transform.*m_Channel.get)();
         m_StartsOnFirstPoint = m_Points.size() > 1 && Approximately(start, m_Points.front());
         if (!m_StartsOnFirstPoint) m_Points.insert(m_Points.begin(), start);
-        m_Distances = {0};
+        // Room for every piece at once: a flight is begun each time a card is taken.
+        m_Distances.clear();
+        m_Distances.reserve(static_cast<size_t>(Stretches() * m_Pieces) + 1);
+        m_Distances.push_back(0);
         for (int piece = 0; piece < Stretches() * m_Pieces; ++piece) {
             const auto at = static_cast<float>(piece);
             m_Distances.push_back(m_Distances.back() + glm::distance(PointAt(at), PointAt(at + 1)));
