@@ -93,7 +93,7 @@ Promise<Ref<Object>> ResourceManager::GetAsset(std::string_view path, const Owne
     Record(names, owner, id, Bundles().IsInitialized());
     if (ticket) *ticket = {owner, id};
 
-    const AssetPromise answer = Bundles().GetAssetBundleAsset(names.lowerCase, {names.uniform, &type, owner, id});
+    const AssetPromise answer = Bundles().GetAssetBundleAsset(names.lowerCase, names.uniform, type, owner, id);
     // An asset that is held already, or has failed to load, is answered by the cache's own settled promise.
     if (!answer.IsPending()) return answer;
     const Promise<Ref<Object>> result;

@@ -68,13 +68,12 @@ void* BasicMemoryPool<Lock, reuse>::Cut(size_t size) noexcept {
 
 template <class Lock, PoolReuse reuse>
 BasicMemoryPool<Lock, reuse>& BasicMemoryPool<Lock, reuse>::Common()
-    requires(std::is_same_v<Lock, SpinLock> && reuse == PoolReuse::LastFreed)
+    requires(std::is_same_v<Lock, SpinLock> && reuse == PoolReuse::LowestAddress)
 {
     static MemoryPool* const common = new MemoryPool();
     return *common;
 }
 
-template class BasicMemoryPool<SpinLock, PoolReuse::LastFreed>;
 template class BasicMemoryPool<SpinLock, PoolReuse::LowestAddress>;
 template class BasicMemoryPool<NoLock, PoolReuse::LastFreed>;
 

@@ -44,9 +44,10 @@ enum class PoolReuse {
 /// while the pool lasts. Requests of no bytes or of more than `kLargest` go to the general heap.
 ///
 /// `reuse` says which freed piece goes first, and `Lock` who may use the pool. A `MemoryPool` takes a spin lock for
-/// each call: any thread may allocate and free, and a piece freed on one thread may be handed out on another. A
-/// `SingleThreadMemoryPool` is used by one thread at a time and spends nothing on locking. The scene's pool is an
-/// `OrderedMemoryPool`.
+/// each call: any thread may allocate and free, and a piece freed on one thread may be handed out on another. It hands
+/// out the lowest freed piece first, so that what is made together, and read together, stays together. A
+/// `SingleThreadMemoryPool` is one thread's at a time and spends nothing on locking; the piece freed last goes first,
+/// since it is the likeliest to be in the cache still.
 ///
 /// Each block is taken with `operator new`, so that a count of allocations sees the pool grow. What is left at the end
 /// of a block too small for a request waits as a freed piece of its own size.
@@ -104,7 +105,7 @@ public:
 
     /// The pool of small things of every kind: callbacks, the identities of objects, tweens.
     static BasicMemoryPool& Common()
-        requires(std::is_same_v<Lock, SpinLock> && reuse == PoolReuse::LastFreed);
+        requires(std::is_same_v<Lock, SpinLock> && reuse == PoolReuse::LowestAddress);
 
 private:
     static constexpr size_t kUnit = alignof(std::max_align_t);
@@ -154,11 +155,9 @@ private:
     std::byte* m_End = nullptr;
 };
 
-using MemoryPool = BasicMemoryPool<SpinLock, PoolReuse::LastFreed>;
-using OrderedMemoryPool = BasicMemoryPool<SpinLock, PoolReuse::LowestAddress>;
+using MemoryPool = BasicMemoryPool<SpinLock, PoolReuse::LowestAddress>;
 using SingleThreadMemoryPool = BasicMemoryPool<NoLock, PoolReuse::LastFreed>;
 
-extern template class BasicMemoryPool<SpinLock, PoolReuse::LastFreed>;
 extern template class BasicMemoryPool<SpinLock, PoolReuse::LowestAddress>;
 extern template class BasicMemoryPool<NoLock, PoolReuse::LastFreed>;
 

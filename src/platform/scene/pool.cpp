@@ -2,8 +2,8 @@
 
 namespace kiln {
 
-OrderedMemoryPool& ScenePool() {
-    static OrderedMemoryPool* const scene = new OrderedMemoryPool();
+MemoryPool& ScenePool() {
+    static MemoryPool* const scene = new MemoryPool();
     return *scene;
 }
 

@@ -28,20 +28,21 @@ void AssetBundleWrapper::FinishLoading(Ref<kiln::AssetBundle> bundle, std::strin
         Error("Failed to load AssetBundle, assetBundleName: {0}, path: {1}", assetBundleName, path));
 }
 
-Ref<Object> AssetBundleWrapper::FindAsset(const AssetOrder& request) const {
-    const Ref<Object>* const loaded = kiln::FindIn(_assetDict, request.assetName);
+Ref<Object> AssetBundleWrapper::FindAsset(std::string_view assetName, const kiln::TypeInfo& type) const {
+    const Ref<Object>* const loaded = kiln::FindIn(_assetDict, assetName);
     if (!loaded) return nullptr;
-    if (*loaded && request.type->IsInstance(**loaded)) return *loaded;
+    if (*loaded && type.IsInstance(**loaded)) return *loaded;
     // The file has been decoded for the class that was asked for first, so this is quick.
-    return assetBundle->LoadAsset(request.assetName, *request.type);
+    return assetBundle->LoadAsset(assetName, type);
 }
 
-std::optional<AssetPromise> AssetBundleWrapper::AnswerFromCache(const AssetOrder& request) {
-    if (const auto* const byClass = kiln::FindIn(_cachedAssetPromiseDict, request.assetName)) {
-        if (const AssetPromise* const cached = kiln::FindIn(*byClass, request.type)) return *cached;
+std::optional<AssetPromise> AssetBundleWrapper::AnswerFromCache(std::string_view assetName,
+                                                                const kiln::TypeInfo& type) {
+    if (const auto* const byClass = kiln::FindIn(_cachedAssetPromiseDict, assetName)) {
+        if (const AssetPromise* const cached = kiln::FindIn(*byClass, &type)) return *cached;
     }
-    if (!HasAsset(request.assetName)) return std::nullopt;
-    return _cachedAssetPromiseDict[request.assetName][request.type] = SettledWith(FindAsset(request));
+    if (!HasAsset(assetName)) return std::nullopt;
+    return _cachedAssetPromiseDict[std::string(assetName)][&type] = SettledWith(FindAsset(assetName, type));
 }
 
 void AssetBundleWrapper::AwaitAsset(AssetOrder request, AssetPromise promise) {
@@ -61,7 +62,7 @@ void AssetBundleWrapper::ResolvePendingAssetPromise(const std::string& assetName
     for (const auto& [request, promise] : waiters.mapped()) {
         if (!_referenceList.Holds(request.owner, request.id)) {
             promise.Reject(AssetBundleNoRefException(assetBundleName, request.owner, request.id));
-        } else if (const Ref<Object> own = FindAsset(request)) {
+        } else if (const Ref<Object> own = FindAsset(request.assetName, *request.type)) {
             promise.Resolve(own);
         } else {
             promise.Reject(Error("Fail to LoadBundleAsset asestBundle: {0}, assetName: {1}", assetBundle, assetName));

@@ -45,9 +45,9 @@ public:
     bool IsLoadingAsset(std::string_view assetName) const { return _assetPendingPromiseDict.contains(assetName); }
     /// Null before the asset's load has ended, and when it cannot be had as that class. One picture can be had as a
     /// texture and as a sprite, whichever was loaded.
-    kiln::Ref<kiln::Object> FindAsset(const AssetOrder& request) const;
+    kiln::Ref<kiln::Object> FindAsset(std::string_view assetName, const kiln::TypeInfo& type) const;
     /// A settled promise, or nothing before the asset's load has ended.
-    std::optional<AssetPromise> AnswerFromCache(const AssetOrder& request);
+    std::optional<AssetPromise> AnswerFromCache(std::string_view assetName, const kiln::TypeInfo& type);
     void AwaitAsset(AssetOrder request, AssetPromise promise);
     /// `asset` is null when the load failed.
     void ResolvePendingAssetPromise(const std::string& assetName, const kiln::Ref<kiln::Object>& asset);

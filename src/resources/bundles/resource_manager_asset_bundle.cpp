@@ -43,14 +43,17 @@ BundlePromise ResourceManagerAssetBundle::GetAssetBundle(const std::string& bund
     return GetAssetBundleInternal(bundleName, owner, id, Loading::WithDependencies)->AwaitBundle(owner, id);
 }
 
-AssetPromise ResourceManagerAssetBundle::GetAssetBundleAsset(const std::string& assetPath, const AssetOrder& request) {
+AssetPromise ResourceManagerAssetBundle::GetAssetBundleAsset(const std::string& assetPath, std::string_view assetName,
+                                                             const kiln::TypeInfo& type, const Owner& owner,
+                                                             int32_t id) {
     if (!_route) return AssetPromise::Rejected(NotInitialized(assetPath));
-    const Wrapper wrapper = GetAssetBundleInternal(_route->LookupAssetBundleName(assetPath), request.owner, request.id,
-                                                   Loading::WithDependencies);
-    if (std::optional<AssetPromise> cached = wrapper->AnswerFromCache(request)) return *cached;
+    const Wrapper wrapper =
+        GetAssetBundleInternal(_route->LookupAssetBundleName(assetPath), owner, id, Loading::WithDependencies);
+    if (std::optional<AssetPromise> cached = wrapper->AnswerFromCache(assetName, type)) return *cached;
 
-    return wrapper->AwaitBundle(request.owner, request.id)
-        .Then(Bind(wrapper, [request](AssetBundleWrapper& loaded, const Ref<kiln::AssetBundle>&) {
+    const AssetOrder request{std::string(assetName), &type, owner, id};
+    return wrapper->AwaitBundle(owner, id).Then(
+        Bind(wrapper, [request](AssetBundleWrapper& loaded, const Ref<kiln::AssetBundle>&) {
             auto& cache = Instance();
             if (!loaded.IsLoadingAsset(request.assetName)) cache.StartLoad(cache.LoadAssetFromBundle(loaded, request));
             const AssetPromise asset;
@@ -80,7 +83,7 @@ Ref<Object> ResourceManagerAssetBundle::GetAssetBundleAssetSync(const std::strin
         wrapper->ResolvePendingAssetPromise(request.assetName,
                                             wrapper->Bundle()->LoadAsset(request.assetName, *request.type));
     }
-    return wrapper->FindAsset(request);
+    return wrapper->FindAsset(request.assetName, *request.type);
 }
 
 void ResourceManagerAssetBundle::DestroyAssetBundle(const std::string& assetPath, const Owner& owner, int32_t request) {

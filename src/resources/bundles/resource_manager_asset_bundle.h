@@ -37,8 +37,9 @@ public:
     int32_t GetNextId() { return ++AssetBundleId; }
 
     AssetBundleWrapper::BundlePromise GetAssetBundle(const std::string& bundleName, const Owner& owner);
-    /// The request's id is a fresh one from `GetNextId`.
-    AssetPromise GetAssetBundleAsset(const std::string& assetPath, const AssetOrder& request);
+    /// The request's id is a fresh one from `GetNextId`. `assetName` is copied only for a load that has to wait.
+    AssetPromise GetAssetBundleAsset(const std::string& assetPath, std::string_view assetName,
+                                     const kiln::TypeInfo& type, const Owner& owner, int32_t id);
     /// Throws, and holds nothing, when it would have to wait for a load that is under way.
     kiln::Ref<kiln::Object> GetAssetBundleAssetSync(const std::string& assetPath, const AssetOrder& request);
     /// Takes off the references of `request`, or else the owner's oldest.

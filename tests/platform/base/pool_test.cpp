@@ -36,20 +36,18 @@ void ExpectSound(std::vector<Piece> pieces) {
     }
 }
 
-/// Each test runs on every form of pool: for any thread in either order of reuse, and for a single thread.
+/// Each test runs on both forms of pool, which between them reuse in either order.
 template <class Pool>
 class MemoryPoolTest : public testing::Test {};
 
 struct FormName {
     template <class Pool>
     static std::string GetName(int) {
-        if constexpr (std::is_same_v<Pool, MemoryPool>) return "AnyThread";
-        if constexpr (std::is_same_v<Pool, OrderedMemoryPool>) return "Ordered";
-        return "SingleThread";
+        return std::is_same_v<Pool, MemoryPool> ? "AnyThread" : "SingleThread";
     }
 };
 
-using Forms = testing::Types<MemoryPool, OrderedMemoryPool, SingleThreadMemoryPool>;
+using Forms = testing::Types<MemoryPool, SingleThreadMemoryPool>;
 TYPED_TEST_SUITE(MemoryPoolTest, Forms, FormName);
 
 TYPED_TEST(MemoryPoolTest, PiecesOfAnySizeStayApartThroughFreeingAndReuse) {
@@ -102,9 +100,8 @@ TYPED_TEST(MemoryPoolTest, FreedPiecesComeBackInTheOrderOfTheirReuse) {
     for (void* const piece : expected) pool.Free(piece, kSameSize);
 }
 
-template <class Pool>
-void ServeAnotherThread() {
-    Pool pool;
+TEST(MemoryPoolTest, PiecesFreedOnOneThreadServeAnother) {
+    MemoryPool pool;
     constexpr int kRounds = 2000;
     std::vector<Piece> handed(kRounds);
     std::atomic<int> ready{0};
@@ -123,11 +120,6 @@ void ServeAnotherThread() {
         ready.store(i + 1, std::memory_order_release);
     }
     taker.join();
-}
-
-TEST(MemoryPoolTest, PiecesFreedOnOneThreadServeAnother) {
-    ServeAnotherThread<MemoryPool>();
-    ServeAnotherThread<OrderedMemoryPool>();
 }
 
 }  // namespace
