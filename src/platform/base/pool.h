@@ -3,6 +3,7 @@
 #include <array>
 #include <atomic>
 #include <cstddef>
+#include <cstdint>
 #include <mutex>
 #include <new>
 #include <type_traits>
@@ -157,6 +158,38 @@ private:
 
 using MemoryPool = BasicMemoryPool<SpinLock, PoolReuse::LowestAddress>;
 using SingleThreadMemoryPool = BasicMemoryPool<NoLock, PoolReuse::LastFreed>;
+
+/// A standard allocator over a pool, for the containers of things that are made and freed all the time: what they
+/// hold comes back to the pool, and the next container of their kind takes it from there instead of the general heap.
+/// Their storage goes to the general heap where it outgrows `MemoryPool::kLargest`.
+///
+///     std::vector<Ref<Component>, PoolAllocator<Ref<Component>, &ScenePool>> components;
+template <class T, MemoryPool& (*kPool)() = &MemoryPool::Common>
+class PoolAllocator {
+public:
+    static_assert(alignof(T) <= alignof(std::max_align_t), "a pool aligns no further than the general heap");
+
+    using value_type = T;
+    template <class U>
+    struct rebind {
+        using other = PoolAllocator<U, kPool>;
+    };
+
+    PoolAllocator() noexcept = default;
+    template <class U>
+    PoolAllocator(const PoolAllocator<U, kPool>&) noexcept {}  // NOLINT(google-explicit-constructor)
+
+    T* allocate(size_t count) {
+        if (count > SIZE_MAX / sizeof(T)) throw std::bad_array_new_length();
+        return static_cast<T*>(kPool().Allocate(count * sizeof(T)));
+    }
+    void deallocate(T* memory, size_t count) noexcept { kPool().Free(memory, count * sizeof(T)); }
+
+    template <class U>
+    bool operator==(const PoolAllocator<U, kPool>&) const noexcept {
+        return true;
+    }
+};
 
 extern template class BasicMemoryPool<SpinLock, PoolReuse::LowestAddress>;
 extern template class BasicMemoryPool<NoLock, PoolReuse::LastFreed>;

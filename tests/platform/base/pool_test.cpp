@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <list>
+#include <set>
 #include <thread>
 
 namespace kiln {
@@ -120,6 +122,38 @@ TEST(MemoryPoolTest, PiecesFreedOnOneThreadServeAnother) {
         ready.store(i + 1, std::memory_order_release);
     }
     taker.join();
+}
+
+}  // namespace
+}  // namespace kiln
+
+namespace kiln {
+namespace {
+
+MemoryPool& ListPool() {
+    static MemoryPool pool;
+    return pool;
+}
+
+TEST(PoolAllocatorTest, AContainerTakesWhatAnEarlierOneGaveBack) {
+    using List = std::list<int, PoolAllocator<int, &ListPool>>;
+    const auto nodes = [](const List& list) {
+        std::set<const int*> addresses;
+        for (const int& value : list) addresses.insert(&value);
+        return addresses;
+    };
+    auto first = std::make_unique<List>();
+    for (int i = 0; i < 100; ++i) first->push_back(i);
+    const std::set<const int*> firstNodes = nodes(*first);
+    first.reset();
+    List second;
+    for (int i = 0; i < 100; ++i) second.push_back(i * 3);
+    for (int i = 0; int value : second) EXPECT_EQ(value, 3 * i++);
+    if (MemoryPool::kPooled) EXPECT_EQ(nodes(second), firstNodes);
+    // Storage past the largest piece still works, from the general heap.
+    std::vector<int, PoolAllocator<int, &ListPool>> large(MemoryPool::kLargest);
+    large.back() = 7;
+    EXPECT_EQ(large.back(), 7);
 }
 
 }  // namespace
