@@ -160,6 +160,8 @@ public:
     kiln::Tween GatherToMiddle(Card& card, float delay) const;
     /// How long card `index` of `count` waits before it gathers: the middle ones go first.
     static float GatherDelay(int index, int count);
+    /// How long a gathering of `count` cards takes, from its start until the last card has arrived.
+    float GatherTime(int count) const;
 
     // Item use.
     /// An item card, face up above the hand at place `curIdx` (from 1) of `AllCt`.

@@ -28,7 +28,6 @@ namespace {
 
 using MoveType = MoveToTableType;
 
-constexpr float kGatherStagger = 0.05f;
 constexpr float kDealInterval = 0.05f;
 constexpr float kDealAngle = 10;
 constexpr float kDealSettle = 0.1f;
@@ -81,14 +80,14 @@ void PlayerTable::CatchOneCard2Hands(int cardType, int cardMirrorType, int playe
         // The card lies in the middle row and in the hand already: it gathers at x = 0, the middle ones first.
         std::erase_if(_handCards, [](const Handle<Card>& card) { return !card; });
         const int n = GetHandCardCt();
-        const double centre = n - curBatchCount / 2.0 - 0.5;
+        // The batch is the last `curBatchCount` cards of the hand.
+        const int first = n - curBatchCount;
         for (int i = 0; i < n; ++i) {
             const Handle<Card> card = _handCards[static_cast<size_t>(i)];
             if (!HasUid(card, cardUid)) continue;
             waittingInsertQueue.push_back(card);
             card->ReadyRes(false);
-            const auto delay = static_cast<float>(std::floor(std::abs(i - centre)) * kGatherStagger);
-            CardMove2HandsCenter(card, delay, iceCreamAnimName, roomColor);
+            CardMove2HandsCenter(card, GatherDelay(i - first, curBatchCount), iceCreamAnimName, roomColor);
             break;
         }
     } else {
@@ -133,7 +132,7 @@ Routine PlayerTable::WaitToSiteExpand(int curBatchCount, MoveType moveType, floa
     }
     const CacthTimeInfo timing = *found;
     if (moveType == MoveType::MidToHand) {
-        co_await Seconds(DrawColorTime + std::floor(curBatchCount * 0.5f) * kGatherStagger);
+        co_await Seconds(GatherTime(curBatchCount));
         // The queued cards leave the hand, and come back one by one; no other card does.
         for (const Handle<Card>& card : waittingInsertQueue) {
             const auto held = std::ranges::find(_handCards, card);

@@ -86,6 +86,10 @@ float PlayerTable::GatherDelay(int index, int count) {
     return std::floor(std::abs(static_cast<float>(index) - (static_cast<float>(count) / 2 - 0.5f))) * kGatherStagger;
 }
 
+float PlayerTable::GatherTime(int count) const {
+    return DrawColorTime + std::floor(static_cast<float>(count) * 0.5f) * kGatherStagger;
+}
+
 Tween PlayerTable::GatherToMiddle(Card& card, float delay) const {
     RectTransform& rect = Need(card.RtSelf, card, "RtSelf");
     TweenScale(rect, Vector3(1), DrawColorTime).SetEase(Ease::InOutBack).SetDelay(delay);
@@ -222,7 +226,7 @@ Routine PlayerTable::PassColorWaitToSiteExpand(int curBatchCount) {
         co_return;
     }
     const CacthTimeInfo times = *timing;
-    co_await Seconds(DrawColorTime + std::floor(static_cast<float>(curBatchCount) * 0.5f) * kGatherStagger);
+    co_await Seconds(GatherTime(curBatchCount));
     if (!self) co_return;
     // The queued cards come back as new ones; the hand holds none of the old.
     for (const Handle<Card>& old : waittingInsertQueue) {
