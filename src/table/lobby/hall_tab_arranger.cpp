@@ -15,12 +15,6 @@ using namespace kiln;
 
 namespace {
 
-/// The place in the fan, from the left, of each tab index.
-int PlaceOf(int32_t tabIndex) {
-    constexpr int kPlaces[] = {0, 4, 3, 2, 5, 1};
-    return tabIndex >= 1 && tabIndex <= 5 ? kPlaces[tabIndex] : 6;
-}
-
 constexpr float kSizeTolerance = 0.1f;
 
 float Radians(float degrees) {
@@ -28,6 +22,10 @@ float Radians(float degrees) {
 }
 
 }  // namespace
+
+int HallTabArranger::PlaceOf(int32_t tabIndex) {
+    return tabIndex >= 1 && tabIndex <= 5 ? _tabSort[tabIndex] : 6;
+}
 
 void HallTabObj::ArrangeSelf(Vector3 angle, Vector3 pos, float duration) {
     for (Tween* running : {&m_PosTween, &m_RotTween, &m_SizeTween}) std::exchange(*running, {}).Kill();

@@ -62,7 +62,11 @@ private:
     /// Gathers the active tabs below, in the order of their places in the fan.
     void CollectTabs();
     void Arrange(float duration, int32_t raisedIndex);
+    /// The place in the fan, from the left, of a tab index; 6 for an index outside the table.
+    static int PlaceOf(int32_t tabIndex);
 
+    /// The place in the fan, from the left, of each tab index from 1 to 5.
+    static constexpr int _tabSort[] = {0, 4, 3, 2, 5, 1};
     std::vector<kiln::Handle<HallTabObj>> _tabsList;
     kiln::Handle<HallTabObj> _selectedTab;
 };
