@@ -56,17 +56,22 @@ void NewRound(test::Storm& client, StormCardMgr& storm) {
 }
 
 /// A round of forty lines scrolling for a minute of fixed frames while a player takes each card as it shows. The
-/// frame time and the colliders in the world stay flat as cards pass: a taken card leaves the world. A quiet frame
-/// spawns, takes and lands no card (the sounds and sprites that taps asked for may still load and go); an idle frame,
-/// once the course has run out, should allocate nothing.
+/// frame time and the colliders in the world stay flat as cards pass: a taken card leaves the world.
+///
+/// The first round warms the engine up: what a round's cards need is made then, and the reset at its end gives it back
+/// to the pools and caches that the next round takes it from. The allocations are counted in the rounds after it,
+/// which should make none. A quiet frame spawns, takes and lands no card (the sounds and sprites that taps asked for
+/// may still load and go); an idle frame comes once the course has run out.
 void StormRound(benchmark::State& state) {
     test::Storm& client = Client();
     StormCardMgr& storm = *StormCardMgr::Instance();
     double early = 0, late = 0, collidersEarly = 0, collidersLate = 0, pairsEarly = 0, pairsLate = 0;
-    int64_t allocations = 0, quietAllocations = 0, quietFrames = 0, taken = 0, idleAllocations = 0;
+    int64_t allocations = 0, firstRoundAllocations = 0, quietAllocations = 0, quietFrames = 0, taken = 0,
+            idleAllocations = 0, rounds = 0;
     for (auto _ : state) {
         state.PauseTiming();
         NewRound(client, storm);
+        const bool warmUp = rounds++ == 0;
         state.ResumeTiming();
         int next = 1;
         for (int frame = 0; frame < kFrames; ++frame) {
@@ -82,9 +87,9 @@ void StormRound(benchmark::State& state) {
             client.Step();
             const double millis = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
             const int64_t made = kiln::test::AllocationCount() - allocated;
-            allocations += made;
-            // Warmed up after the first stage; quiet when nothing was spawned or taken.
-            if (frame > kWindow && !took && storm.CurActiveCard() + next == spawned) {
+            (warmUp ? firstRoundAllocations : allocations) += made;
+            // Quiet when nothing was spawned or taken.
+            if (!warmUp && !took && storm.CurActiveCard() + next == spawned) {
                 quietAllocations += made;
                 ++quietFrames;
             }
@@ -115,14 +120,15 @@ void StormRound(benchmark::State& state) {
     state.counters["triggerPairsFirstTenSeconds"] = pairsEarly / windows;
     state.counters["triggerPairsLastTenSeconds"] = pairsLate / windows;
     state.counters["cardsTaken"] = static_cast<double>(taken) / static_cast<double>(state.iterations());
+    state.counters["firstRoundAllocationsPerFrame"] = static_cast<double>(firstRoundAllocations) / kFrames;
     state.counters["allocationsPerFrame"] =
-        static_cast<double>(allocations) / (static_cast<double>(state.iterations()) * kFrames);
-    state.counters["quietFrames"] = static_cast<double>(quietFrames) / static_cast<double>(state.iterations());
+        static_cast<double>(allocations) / (static_cast<double>(state.iterations() - 1) * kFrames);
+    state.counters["quietFrames"] = static_cast<double>(quietFrames) / static_cast<double>(state.iterations() - 1);
     state.counters["quietAllocationsPerFrame"] =
         quietFrames ? static_cast<double>(quietAllocations) / static_cast<double>(quietFrames) : 0;
     state.counters["idleAllocationsPerFrame"] = static_cast<double>(idleAllocations) / windows;
 }
-BENCHMARK(StormRound)->Iterations(2)->Unit(benchmark::kMillisecond);
+BENCHMARK(StormRound)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 /// The same course with nobody tapping. Each card that reaches the lose line starts the lose timeline, and the state
 /// stays with the timeline's steps and the scripts, which here leave it at play: the untaken cards scroll on, off the
