@@ -202,6 +202,19 @@ TEST_F(GraphicsTest, ATextHasTwoTrianglesForEachVisibleCharacterFromItsTopLeft) 
     EXPECT_TRUE(v[4].position.x < v[5].position.x && v[5].position.y > v[6].position.y);
 }
 
+TEST_F(GraphicsTest, ATextsMeshHasAllItsCharactersWhetherLongOrShort) {
+    const auto text = Node({0, 0, 200, 100})->AddComponent<Text>();
+    text->SetHorizontalOverflow(HorizontalWrapMode::Overflow);
+    for (const int length : {2, 300, 1, 40}) {
+        SCOPED_TRACE(length);
+        text->SetText(std::string(length, 'x'));
+        Step();
+        const std::span<const Vertex> vertices = text->BuiltMesh().Vertices();
+        ASSERT_EQ(vertices.size(), 4U * length);
+        EXPECT_TRUE(std::ranges::equal(vertices, text->CachedTextGenerator().Vertices()));
+    }
+}
+
 TEST_F(GraphicsTest, ATextGoesBlankWithItsFont) {
     const auto font = Make<Font>(ReadFile("/usr/share/fonts/truetype/dejavu/DejaVuSerif.ttf"), "Serif");
     const auto text = Add(R"({"components": [{"type": "Text", "text": "H", "fontSize": 60, "color": "#FF0000"}]})");
