@@ -1,5 +1,7 @@
 #include "platform/text/text_generator.h"
 
+#include <array>
+
 #include "platform/base/enum.h"
 #include "platform/reflect/class.h"
 #include "platform/text/glyph_atlas.h"
@@ -20,12 +22,13 @@ Vector2 AlignmentOf(TextAnchor anchor) {
     return Vector2(index % kPerRow, index / kPerRow) / 2.0f;
 }
 
-void AddQuad(std::vector<Vertex>& vertices, const Glyph& glyph, Vector2 pen, Color32 color) {
-    for (const Vector2& corner : {Vector2(0, 1), Vector2(1, 1), Vector2(1, 0), Vector2(0, 0)}) {
-        vertices.push_back({.position = {pen + glyph.bounds.Min() + glyph.bounds.Size() * corner, 0},
-                            .color = color,
-                            .uv0 = glyph.texels.Min() + glyph.texels.Size() * corner});
-    }
+std::array<Vertex, 4> QuadOf(const Glyph& glyph, Vector2 pen, Color32 color) {
+    const auto corner = [&](Vector2 at) {
+        return Vertex{.position = {pen + glyph.bounds.Min() + glyph.bounds.Size() * at, 0},
+                      .color = color,
+                      .uv0 = glyph.texels.Min() + glyph.texels.Size() * at};
+    };
+    return {corner({0, 1}), corner({1, 1}), corner({1, 0}), corner({0, 0})};
 }
 
 }  // namespace
@@ -85,7 +88,8 @@ bool TextGenerator::Place(const TextLayout& layout, Font& font) {
             if (cell.isVisible) {
                 const std::optional<Glyph> glyph = font.Request(cell.code, cell.size, cell.style, m_Settings.glyphMode);
                 isComplete &= glyph.has_value();
-                AddQuad(m_Vertices, glyph.value_or(Glyph()), cursor - Vector2(0, line.metrics.ascent), cell.color);
+                const auto quad = QuadOf(glyph.value_or(Glyph()), cursor - Vector2(0, line.metrics.ascent), cell.color);
+                m_Vertices.insert(m_Vertices.end(), quad.begin(), quad.end());
                 if (run) run->endVertex = static_cast<int>(m_Vertices.size());
             }
             cursor.x += cell.advance;

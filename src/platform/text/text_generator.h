@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/base/pool.h"
 #include "platform/reflect/fwd.h"
 #include "platform/render/mesh.h"
 #include "platform/text/font.h"
@@ -103,9 +104,14 @@ private:
     Handle<Texture2D> m_Atlas;
     TextGenerationSettings m_Settings;
     uint64_t m_AtlasVersion = 0;
-    std::vector<Vertex> m_Vertices;
-    std::vector<TextLineInfo> m_Lines;
-    std::vector<TextCharInfo> m_Characters;
+    /// From `MemoryPool::Common()`: texts come and go with the objects that show them, and a new one takes what an
+    /// earlier one gave back.
+    template <class T>
+    using Storage = std::vector<T, PoolAllocator<T>>;
+
+    Storage<Vertex> m_Vertices;
+    Storage<TextLineInfo> m_Lines;
+    Storage<TextCharInfo> m_Characters;
     TextRuns m_Runs;
     int m_FontSizeUsed = 0;
 };

@@ -140,6 +140,44 @@ TEST_F(GraphicsTest, ABrokenMeshCostsOnlyItsOwnGraphic) {
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Node (Image) has a triangle outside")));
 }
 
+TEST_F(GraphicsTest, AMeshHoldsWhatItsLastBuildMadeAndNothingOfTheGraphicBuiltBefore) {
+    // Ten units to the texel, with green and blue inside a red border.
+    const auto texture = MakeTexture(4, {kRed, kRed, kRed, kRed,     //
+                                         kRed, kGreen, kBlue, kRed,  //
+                                         kRed, kRed, kRed, kRed});
+    image->SetSprite(Sprite::Create(texture, {}, Vector2(0.5f), 10, Vector4(1)));
+    const auto effect = image->GetGameObject().AddComponent<Effect>();
+    const auto box = Box({100, 100, 100, 100})->GetComponent<Image>();
+    const struct {
+        ImageType type;
+        bool broken;
+        int vertices;
+        Rect green;
+    } steps[] = {
+        {ImageType::Sliced, false, 9 * 4, {10, 10, 40, 80}},
+        {ImageType::Simple, false, 4, {25, 33, 25, 34}},
+        {ImageType::Sliced, true, 0, {}},
+        {ImageType::Sliced, false, 9 * 4, {10, 10, 40, 80}},
+    };
+    for (const auto& [type, broken, vertices, green] : steps) {
+        SCOPED_TRACE(Format("{0}{1}", type, broken ? ", broken" : ""));
+        image->SetImageType(type);
+        effect->modify = [broken](VertexHelper& mesh) {
+            if (broken) mesh.AddTriangle(0, 1, mesh.VertexCount());
+        };
+        image->SetVerticesDirty();
+        // Built right after the image, in the same frame.
+        box->SetVerticesDirty();
+        const Pixels pixels = Pixels::OfScreen();
+        EXPECT_EQ(image->BuiltMesh().VertexCount(), vertices);
+        EXPECT_EQ(pixels.BoundsOf(kGreen), green);
+        EXPECT_EQ(box->BuiltMesh().VertexCount(), 4);
+        EXPECT_EQ(pixels.BoundsOf(kWhite), (Rect{100, 100, 100, 100}));
+        EXPECT_EQ(pixels.Count(kWhite), 100 * 100);
+        EXPECT_EQ(TakeErrors().size(), broken ? 1U : 0U);
+    }
+}
+
 TEST_F(GraphicsTest, DrawingFromWithinAMeshRebuildLeavesTheUnfinishedMeshOut) {
     Pixels::OfScreen();
     image->GetGameObject().AddComponent<Effect>()->modify = [&](VertexHelper& mesh) {
@@ -162,6 +200,19 @@ TEST_F(GraphicsTest, ATextHasTwoTrianglesForEachVisibleCharacterFromItsTopLeft) 
     const std::span<const Vertex> v = mesh.Vertices();
     EXPECT_TRUE(v[4].position.y == v[5].position.y && v[5].position.x == v[6].position.x);
     EXPECT_TRUE(v[4].position.x < v[5].position.x && v[5].position.y > v[6].position.y);
+}
+
+TEST_F(GraphicsTest, ATextsMeshHasAllItsCharactersWhetherLongOrShort) {
+    const auto text = Node({0, 0, 200, 100})->AddComponent<Text>();
+    text->SetHorizontalOverflow(HorizontalWrapMode::Overflow);
+    for (const int length : {2, 300, 1, 40}) {
+        SCOPED_TRACE(length);
+        text->SetText(std::string(length, 'x'));
+        Step();
+        const std::span<const Vertex> vertices = text->BuiltMesh().Vertices();
+        ASSERT_EQ(vertices.size(), 4U * length);
+        EXPECT_TRUE(std::ranges::equal(vertices, text->CachedTextGenerator().Vertices()));
+    }
 }
 
 TEST_F(GraphicsTest, ATextGoesBlankWithItsFont) {

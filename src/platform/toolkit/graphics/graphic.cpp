@@ -53,6 +53,8 @@ const FrameTask kFadeTints(Stage::Tweens, &TintFades::Advance);
 struct RebuildQueue {
     std::vector<Handle<Graphic>> waiting;
     std::vector<Handle<Graphic>> running;
+    /// Where meshes are built. It keeps the capacity of the largest, so that building one allocates nothing.
+    VertexHelper building;
     uint64_t meshCount = 0;
 };
 
@@ -153,8 +155,10 @@ void Graphic::Rebuild() {
 }
 
 void Graphic::RebuildMesh() {
-    // Built aside, because a step may have a camera draw, and no batch may see an unfinished mesh.
-    VertexHelper mesh = std::exchange(m_Mesh, {});
+    // Built aside, because a step may have a camera draw, and no batch may see an unfinished mesh. It is taken from
+    // the queue rather than borrowed, so that a rebuild that a step sets off builds in a helper of its own.
+    VertexHelper mesh = std::exchange(Queue().building, {});
+    m_Mesh.Clear();
     m_MeshStamp = 0;
     mesh.Clear();
     const bool built = Guarded([&] {
@@ -164,7 +168,9 @@ void Graphic::RebuildMesh() {
         ForEachEnabled<IMeshModifier>(GetGameObject(), [&](IMeshModifier& modifier) { modifier.ModifyMesh(mesh); });
         if (!mesh.HasValidIndices()) throw RangeError("{0} has a triangle outside its vertices", *this);
     });
-    if (built) m_Mesh = std::move(mesh);
+    // Copied, so that the graphic's storage grows to this mesh's size in one step, and only when it must.
+    if (built) m_Mesh = mesh;
+    Queue().building = std::move(mesh);
     m_MeshStamp = ++Queue().meshCount;
 }
 

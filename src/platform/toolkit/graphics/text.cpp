@@ -3,16 +3,20 @@
 #include <unordered_set>
 
 #include "platform/base/immortal.h"
+#include "platform/base/pool.h"
 #include "platform/base/scope.h"
 #include "platform/reflect/class.h"
 #include "platform/toolkit/canvas/canvas.h"
 
 namespace kiln {
 
-/// The enabled texts, whose meshes go stale with their font's atlas.
+/// The enabled texts, whose meshes go stale with their font's atlas. Texts are shown and hidden all the time, so the
+/// set's nodes come from `MemoryPool::Common()`.
 class ShownTexts {
 public:
-    static std::unordered_set<Text*>& Get() { return Immortal<ShownTexts>().m_Texts; }
+    using Set = std::unordered_set<Text*, std::hash<Text*>, std::equal_to<>, PoolAllocator<Text*>>;
+
+    static Set& Get() { return Immortal<ShownTexts>().m_Texts; }
 
     ShownTexts() { Font::TextureRebuilt().AddListener(&OnTextureRebuilt); }
 
@@ -23,7 +27,7 @@ private:
         }
     }
 
-    std::unordered_set<Text*> m_Texts;
+    Set m_Texts;
 };
 
 void Text::SetFont(Ref<Font> font) {

@@ -3,11 +3,15 @@
 #include <span>
 #include <vector>
 
+#include "platform/base/pool.h"
 #include "platform/render/mesh.h"
 
 namespace kiln {
 
 /// A graphic's triangles, in its local space, while they are made and modified.
+///
+/// Its storage comes from `MemoryPool::Common()`: graphics come and go with the objects that show them, and the mesh
+/// of a new one takes what an earlier one gave back rather than the general heap. A copy takes no more than it holds.
 class VertexHelper {
 public:
     void Clear();
@@ -35,8 +39,11 @@ public:
     bool HasValidIndices() const;
 
 private:
-    std::vector<Vertex> m_Vertices;
-    std::vector<Mesh::Index> m_Indices;
+    template <class T>
+    using Storage = std::vector<T, PoolAllocator<T>>;
+
+    Storage<Vertex> m_Vertices;
+    Storage<Mesh::Index> m_Indices;
 };
 
 }  // namespace kiln
