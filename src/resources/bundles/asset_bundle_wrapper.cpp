@@ -46,16 +46,17 @@ std::optional<AssetPromise> AssetBundleWrapper::AnswerFromCache(std::string_view
 }
 
 void AssetBundleWrapper::AwaitAsset(AssetOrder request, AssetPromise promise) {
-    auto& waiters = _assetPendingPromiseDict[request.assetName];
+    auto& waiters = _assetPendingPromiseDict[std::string(request.assetName)];
     waiters.push_back({std::move(request), std::move(promise)});
 }
 
-void AssetBundleWrapper::ResolvePendingAssetPromise(const std::string& assetName, const Ref<Object>& asset) {
-    if (!_assetDict.try_emplace(assetName, asset).second) {
-        Debugger::LogError("Load AssetBundle Repeat! " + assetName);
+void AssetBundleWrapper::ResolvePendingAssetPromise(std::string_view assetName, const Ref<Object>& asset) {
+    if (!_assetDict.try_emplace(std::string(assetName), asset).second) {
+        Debugger::LogErrorFormat("Load AssetBundle Repeat! {0}", assetName);
     }
-    const auto waiters = _assetPendingPromiseDict.extract(assetName);
-    if (!waiters) return;
+    const auto pending = _assetPendingPromiseDict.find(assetName);
+    if (pending == _assetPendingPromiseDict.end()) return;
+    const auto waiters = _assetPendingPromiseDict.extract(pending);
 
     // The asset must outlast the callback that gives it back.
     const kiln::ScopedValue answering(m_IsAnswering, true);

@@ -16,9 +16,9 @@ struct AssetBundleNoRefException : ResourceCancelException {
     AssetBundleNoRefException(std::string_view bundleName, const Owner& owner, int32_t id);
 };
 
-/// One owner's request for one asset.
+/// One owner's request for one asset. The name is lent by the resource manager, which keeps it for the run.
 struct AssetOrder {
-    std::string assetName;
+    std::string_view assetName;
     const kiln::TypeInfo* type;
     Owner owner;
     int32_t id;
@@ -50,7 +50,7 @@ public:
     std::optional<AssetPromise> AnswerFromCache(std::string_view assetName, const kiln::TypeInfo& type);
     void AwaitAsset(AssetOrder request, AssetPromise promise);
     /// `asset` is null when the load failed.
-    void ResolvePendingAssetPromise(const std::string& assetName, const kiln::Ref<kiln::Object>& asset);
+    void ResolvePendingAssetPromise(std::string_view assetName, const kiln::Ref<kiln::Object>& asset);
 
     /// True when nobody needs this bundle, or any that depends on it.
     bool CanDestroy() const;
