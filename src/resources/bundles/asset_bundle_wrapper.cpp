@@ -24,8 +24,7 @@ AssetBundleWrapper::BundlePromise AssetBundleWrapper::AwaitBundle(const Owner& o
 void AssetBundleWrapper::FinishLoading(Ref<kiln::AssetBundle> bundle, std::string_view path) {
     assetBundle = std::move(bundle);
     loadDone = true;
-    ResolvePendingAssetBundlePromise(
-        Error("Failed to load AssetBundle, assetBundleName: {0}, path: {1}", assetBundleName, path));
+    ResolvePendingAssetBundlePromise(path);
 }
 
 Ref<Object> AssetBundleWrapper::FindAsset(std::string_view assetName, const kiln::TypeInfo& type) const {
@@ -42,16 +41,16 @@ std::optional<AssetPromise> AssetBundleWrapper::AnswerFromCache(std::string_view
         if (const AssetPromise* const cached = kiln::FindIn(*byClass, &type)) return *cached;
     }
     if (!HasAsset(assetName)) return std::nullopt;
-    return _cachedAssetPromiseDict[std::string(assetName)][&type] = SettledWith(FindAsset(assetName, type));
+    return _cachedAssetPromiseDict[assetName][&type] = SettledWith(FindAsset(assetName, type));
 }
 
 void AssetBundleWrapper::AwaitAsset(AssetOrder request, AssetPromise promise) {
-    auto& waiters = _assetPendingPromiseDict[std::string(request.assetName)];
+    auto& waiters = _assetPendingPromiseDict[request.assetName];
     waiters.push_back({std::move(request), std::move(promise)});
 }
 
 void AssetBundleWrapper::ResolvePendingAssetPromise(std::string_view assetName, const Ref<Object>& asset) {
-    if (!_assetDict.try_emplace(std::string(assetName), asset).second) {
+    if (!_assetDict.try_emplace(assetName, asset).second) {
         Debugger::LogErrorFormat("Load AssetBundle Repeat! {0}", assetName);
     }
     const auto pending = _assetPendingPromiseDict.find(assetName);
@@ -86,14 +85,14 @@ bool AssetBundleWrapper::CanDestroy() const {
     return true;
 }
 
-void AssetBundleWrapper::ResolvePendingAssetBundlePromise(const Error& failure) {
+void AssetBundleWrapper::ResolvePendingAssetBundlePromise(std::string_view path) {
     for (const auto& [owner, id, promise] : std::exchange(_assetBundlePendingPromiseDict, {})) {
         if (!_referenceList.Holds(owner, id)) {
             promise.Reject(AssetBundleNoRefException(assetBundleName, owner, id));
         } else if (assetBundle) {
             promise.Resolve(assetBundle);
         } else {
-            promise.Reject(failure);
+            promise.Reject(Error("Failed to load AssetBundle, assetBundleName: {0}, path: {1}", assetBundleName, path));
         }
     }
 }

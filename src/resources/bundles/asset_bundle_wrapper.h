@@ -3,6 +3,8 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -26,6 +28,9 @@ struct AssetOrder {
 
 /// A bundle in the cache: who holds it, who waits for it, and what has been loaded from it. Those who wait are answered
 /// in order, and may request and release anything meanwhile.
+///
+/// The names of assets are lent by the resource manager, which keeps them for the run. A bundle is loaded again after
+/// nobody held it, so what is kept for its assets comes from the pool, where the last load of it left it.
 class AssetBundleWrapper final : public kiln::Object {
 public:
     using BundlePromise = kiln::Promise<kiln::Ref<kiln::AssetBundle>>;
@@ -69,8 +74,15 @@ private:
         AssetOrder request;
         AssetPromise promise;
     };
+    template <class T>
+    using Pooled = kiln::PoolAllocator<T>;
+    template <class T>
+    using ByName = std::unordered_map<std::string_view, T, std::hash<std::string_view>, std::equal_to<>,
+                                      Pooled<std::pair<const std::string_view, T>>>;
+    using ByClass = std::map<const kiln::TypeInfo*, AssetPromise, std::less<>,
+                             Pooled<std::pair<const kiln::TypeInfo* const, AssetPromise>>>;
 
-    void ResolvePendingAssetBundlePromise(const kiln::Error& failure);
+    void ResolvePendingAssetBundlePromise(std::string_view path);
     bool IsIdle() const;
 
     const std::string assetBundleName;
@@ -78,10 +90,10 @@ private:
     bool loadDone = false;
     bool m_IsAnswering = false;
     std::optional<BundlePromise> _cachedPromise;
-    std::vector<BundleWaiter> _assetBundlePendingPromiseDict;
-    kiln::TextMap<kiln::Ref<kiln::Object>> _assetDict;
-    kiln::TextMap<std::map<const kiln::TypeInfo*, AssetPromise>> _cachedAssetPromiseDict;
-    kiln::TextMap<std::vector<AssetData>> _assetPendingPromiseDict;
+    std::vector<BundleWaiter, Pooled<BundleWaiter>> _assetBundlePendingPromiseDict;
+    ByName<kiln::Ref<kiln::Object>> _assetDict;
+    ByName<ByClass> _cachedAssetPromiseDict;
+    ByName<std::vector<AssetData, Pooled<AssetData>>> _assetPendingPromiseDict;
 };
 
 }  // namespace zib
