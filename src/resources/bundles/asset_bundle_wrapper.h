@@ -29,8 +29,8 @@ struct AssetOrder {
 /// A bundle in the cache: who holds it, who waits for it, and what has been loaded from it. Those who wait are answered
 /// in order, and may request and release anything meanwhile.
 ///
-/// The names of assets are lent by the resource manager, which keeps them for the run. A bundle is loaded again after
-/// nobody held it, so what is kept for its assets comes from the pool, where the last load of it left it.
+/// The names of assets are lent by the resource manager, which keeps them for the run. A bundle that nobody holds is
+/// unloaded, and may soon be loaded again, so its records of its assets take their memory from the pool.
 class AssetBundleWrapper final : public kiln::Object {
 public:
     using BundlePromise = kiln::Promise<kiln::Ref<kiln::AssetBundle>>;
