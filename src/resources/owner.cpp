@@ -18,7 +18,7 @@ constexpr size_t kFewReferences = 4;
 
 void OwnerReferences::Add(const Owner& owner, int32_t id, int32_t request) {
     if (m_ByOwner.size() > 2 * m_Holders + kMostFormerOwners) ForgetFormerOwners();
-    std::vector<Id>& ids = m_ByOwner[owner].internalRefList;
+    Ids& ids = m_ByOwner[owner].internalRefList;
     if (ids.empty()) {
         ++m_Holders;
         ids.reserve(kFewReferences);
@@ -31,7 +31,7 @@ bool OwnerReferences::DestroyReference(const Owner& owner, std::string_view name
         kiln::Log::Error("Destroy NO refs assetBundle: {0}, owner: {1}", name, owner);
         return false;
     }
-    std::vector<Id>& ids = m_ByOwner[owner].internalRefList;
+    Ids& ids = m_ByOwner[owner].internalRefList;
     if (ids.empty()) {
         kiln::Log::Error("Destroy NO refs count == 0 assetBundle: {0}, owner: {1}", name, owner);
         return false;

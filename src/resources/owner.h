@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/base/ordered_map.h"
+#include "platform/base/pool.h"
 #include "platform/reflect/fwd.h"
 #include "platform/reflect/value.h"
 
@@ -13,6 +14,12 @@ namespace zib {
 
 /// Who holds an asset: a text, compared by value, or any object, compared by identity even once it is destroyed.
 using Owner = kiln::Value;
+
+/// What is kept for each owner, in the order in which the owners came. Owners come and go with every card, so the
+/// entries are taken from the pool, where those of an owner that has gone serve the next one. The lists kept in them
+/// take a `PoolAllocator` as well.
+template <class T>
+using OwnerMap = kiln::OrderedMap<Owner, T, std::hash<Owner>, kiln::PoolAllocator<std::pair<const Owner, T>>>;
 
 /// A load ended after its owner had given it back. Callers ignore it.
 struct ResourceCancelException : kiln::Error {
@@ -49,14 +56,15 @@ private:
         int32_t id;
         int32_t request;
     };
+    using Ids = std::vector<Id, kiln::PoolAllocator<Id>>;
     struct RefData {
-        std::vector<Id> internalRefList;  ///< The oldest first.
+        Ids internalRefList;  ///< The oldest first.
     };
 
     const RefData* FindRefData(const Owner& owner) const { return FindIn(m_ByOwner, owner); }
     void ForgetFormerOwners();
 
-    kiln::OrderedMap<Owner, RefData> m_ByOwner;
+    OwnerMap<RefData> m_ByOwner;
     size_t m_Holders = 0;
 };
 

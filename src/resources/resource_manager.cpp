@@ -279,11 +279,11 @@ void ResourceManager::Forget(const Owner& owner, Requests& requests, Requests::i
     _ownerAssetPathDict.erase(owner);
 }
 
-const ResourceManager::Spellings& ResourceManager::SpellingsOf(std::string_view path) {
-    if (const Spellings* const known = FindIn(_assetPathLowerDict, path)) return *known;
+const ResourceManager::KnownPaths::value_type& ResourceManager::Known(std::string_view path) {
+    if (const auto known = _assetPathLowerDict.find(path); known != _assetPathLowerDict.end()) return *known;
     std::string uniform = UniformPath(path);
     std::string lowerCase = kiln::ToLower(uniform);
-    return _assetPathLowerDict.try_emplace(std::string(path), std::move(uniform), std::move(lowerCase)).first->second;
+    return *_assetPathLowerDict.try_emplace(std::string(path), std::move(uniform), std::move(lowerCase)).first;
 }
 
 void ResourceManager::ReleaseScene(const std::string& sceneName) {

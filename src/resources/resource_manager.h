@@ -40,6 +40,10 @@ public:
     static void LogException(const std::exception_ptr& error);
     static std::string UniformPath(std::string_view path);
 
+    /// `path` as it was asked for, in a copy that lasts as long as the process: a callback of a request holds it in
+    /// place of a copy of its own.
+    const std::string& KeptPath(std::string_view path) { return Known(path).first; }
+
     /// Reads the manifest and the route table, before any request. When that fails, every request is rejected.
     void Initialize(bool useBundle = true);
     bool IsUseBundle() const { return _useBundle; }
@@ -107,27 +111,30 @@ private:
         std::string uniform;
         std::string lowerCase;
     };
+    using KnownPaths = kiln::TextMap<Spellings>;
     struct Request {
         const Spellings* path;
         int32_t id;
         bool holdsBundle;  ///< False for one that was refused.
     };
-    using Requests = std::vector<Request>;
+    using Requests = std::vector<Request, kiln::PoolAllocator<Request>>;
 
     static Requests::iterator NextToRelease(Requests& requests, const std::string& path);
 
     void InitializeAssetBundleManager();
     void Record(const Spellings& path, const Owner& owner, int32_t id, bool holdsBundle);
     void Forget(const Owner& owner, Requests& requests, Requests::iterator request);
-    const Spellings& SpellingsOf(std::string_view path);
+    /// The path as it was asked for, and its spellings.
+    const KnownPaths::value_type& Known(std::string_view path);
+    const Spellings& SpellingsOf(std::string_view path) { return Known(path).second; }
     void ReleaseScene(const std::string& sceneName);
 
     static constexpr bool _useBundle = true;
 
     kiln::Ref<kiln::AssetBundle> _manifestBundle;
     kiln::Ref<kiln::AssetBundle> _routeAssetBundle;
-    kiln::TextMap<Spellings> _assetPathLowerDict;  ///< By the path as asked for.
-    kiln::OrderedMap<Owner, Requests> _ownerAssetPathDict;
+    KnownPaths _assetPathLowerDict;  ///< By the path as asked for.
+    OwnerMap<Requests> _ownerAssetPathDict;
     std::multiset<std::string> m_Scenes;  ///< Once for each reference on the bundle of a scene.
     TimedOwners _timeOutOwners{kiln::Bind(this, &ResourceManager::DestroyOrCancelAllAsset)};
 };

@@ -33,11 +33,12 @@ struct Binder {
             return;
         }
         Extensions::SetKeyInfo(widget.GetGameObject(), path, slot);
-        // One body for the arrival and the failure, so that a load copies its path once (into a member that is not
-        // const, which moves on into the body). Where the widget lies is worked out only for a failure's message.
+        ResourceManager& resources = ResourceManager::Instance();
+        // One body for the arrival and the failure, which holds the path in the copy that the resource manager keeps.
+        // Where the widget lies is worked out only for a failure's message.
         const Callback<void(const Ref<Content>&, const std::exception_ptr&)> answer =
-            [*this, target = Handle<Widget>(widget), path = std::string(path), done](const Ref<Content>& asset,
-                                                                                     const std::exception_ptr& error) {
+            [*this, target = Handle<Widget>(widget), &path = resources.KeptPath(path), done](
+                const Ref<Content>& asset, const std::exception_ptr& error) {
                 if (error) return Fail(target, path, done, error);
                 const bool applies = target && (asset || !needsAsset) &&
                                      KeyedBinders::IsLatestRequest(target->GetGameObject(), slot, path);
@@ -47,8 +48,7 @@ struct Binder {
                 if (done) done(applies);
                 if (applies && wakesWaiter) KeyedBinders::OnResLoadComplete(path);
             };
-        ResourceManager::Instance()
-            .GetAsset<Content>(path, owner)
+        resources.GetAsset<Content>(path, owner)
             .Then([answer](const Ref<Content>& asset) { answer(asset, nullptr); })
             .Catch([answer](const std::exception_ptr& error) { answer(nullptr, error); });
     }

@@ -75,7 +75,7 @@ std::optional<std::string> Extensions::GetKeyInfo(const Handle<Object>& obj, Key
     const auto sceneObject = obj.As<GameObject>();
     const auto info = sceneObject ? sceneObject->GetComponent<KeyInfo>() : obj.As<KeyInfo>();
     if (!sceneObject && !info) throw ArgumentError("{0} is neither a scene object nor a KeyInfo", obj);
-    return info ? info->GetKeyValue(type) : "";
+    return std::string(info ? info->GetKeyValue(type) : "");
 }
 
 void Extensions::SetLayerRecursively(GameObject& go, int layer) {

@@ -6,12 +6,12 @@ namespace zib {
 
 using namespace kiln;
 
-const std::string& KeyInfo::GetKeyValue(KeyInfoType type) const {
+std::string_view KeyInfo::GetKeyValue(KeyInfoType type) const {
     return At(_keyValueList, static_cast<int>(type));
 }
 
-void KeyInfo::SetKeyValue(std::string value, KeyInfoType type) {
-    At(_keyValueList, static_cast<int>(type)) = std::move(value);
+void KeyInfo::SetKeyValue(std::string_view value, KeyInfoType type) {
+    At(_keyValueList, static_cast<int>(type)).assign(value);
 }
 
 void KeyInfo::Describe(Class<KeyInfo>& type) {

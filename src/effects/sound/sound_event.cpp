@@ -62,9 +62,9 @@ void SoundEvent::LoadAudioClipRes(const std::string& clipResPath, const ClipCall
     const AssetTicket previous = std::exchange(m_Ticket, {});
     const auto request = resources.GetAsset<AudioClip>(clipResPath, SoundManager::SOUND_MANAGER_OWNER_NAME, &m_Ticket);
     resources.DestroyOrCancelAsset(previous);
-    request.Then(report).Catch([report, clipResPath](const std::exception_ptr& error) {
+    request.Then(report).Catch([report, &path = resources.KeptPath(clipResPath)](const std::exception_ptr& error) {
         Debugger::LogErrorFormat(
-            "SoundManager LoadAudioClipRes load audio clip failed, res path is: {0}, exception is: {1}", clipResPath,
+            "SoundManager LoadAudioClipRes load audio clip failed, res path is: {0}, exception is: {1}", path,
             MessageOf(error));
         report(nullptr);
     });

@@ -122,16 +122,16 @@ void SoundGroup::Destroy() {
 void SoundGroup::LoadAudioClipRes(const std::string& clipResPath, const SoundEvent::ClipCallback& onLoadSuccess) {
     if (clipResPath.empty()) return;
     AssetTicket& ticket = HeldClips::Of(clipResPath).emplace_back();
-    ResourceManager::Instance()
-        .GetAsset<AudioClip>(clipResPath, SoundManager::SOUND_MANAGER_OWNER_NAME, &ticket)
+    ResourceManager& resources = ResourceManager::Instance();
+    resources.GetAsset<AudioClip>(clipResPath, SoundManager::SOUND_MANAGER_OWNER_NAME, &ticket)
         .Then([onLoadSuccess](const Ref<AudioClip>& clip) {
             // Guarded, or its failure would be logged as the load's.
             if (onLoadSuccess) Guarded([&] { onLoadSuccess(clip); });
         })
-        .Catch([clipResPath](const std::exception_ptr& error) {
+        .Catch([&path = resources.KeptPath(clipResPath)](const std::exception_ptr& error) {
             Debugger::LogErrorFormat(
-                "SoundManager LoadAudioClipRes_Impl load audio clip failed, res path is: {0}, exception is: {1}",
-                clipResPath, MessageOf(error));
+                "SoundManager LoadAudioClipRes_Impl load audio clip failed, res path is: {0}, exception is: {1}", path,
+                MessageOf(error));
         });
 }
 

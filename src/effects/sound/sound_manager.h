@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "effects/sound/sound_group.h"
+#include "platform/base/pool.h"
 
 namespace zib {
 
@@ -59,7 +60,9 @@ private:
 
     static inline int m_SoundHandle = 0;
     kiln::Callback<void(int handle)> m_NotifySoundPlayEnd;
-    std::deque<kiln::Handle<SoundEvent>> m_ListCacheSoundEvent;
+    /// The idle events, the longest idle first. The queue moves on through memory as events are taken and put back, so
+    /// its pieces come from the pool, where the one that it left serves the next.
+    std::deque<kiln::Handle<SoundEvent>, kiln::PoolAllocator<kiln::Handle<SoundEvent>>> m_ListCacheSoundEvent;
     kiln::Ref<SoundGroup> m_FreeSoundGroup = kiln::Make<SoundGroup>(*this, kNoLimit);
     kiln::Ref<SoundGroup> m_LimitSoundGroup = kiln::Make<SoundGroup>(*this, LIMIT_SOUND_GROUP_MAX_COUNT);
 };

@@ -1,21 +1,30 @@
 #pragma once
 
+#include <functional>
 #include <initializer_list>
 #include <list>
+#include <memory>
 #include <unordered_map>
 #include <utility>
 
 namespace kiln {
 
 /// A hash map that is walked in insertion order. Adding and erasing leave the other entries where they are.
-template <class Key, class T, class Hash = std::hash<Key>>
+///
+/// Its entries and its index take their memory from `Allocator`. A map whose entries come and go all the time, such
+/// as one by owner, takes a `PoolAllocator`, so that what an erased entry gave back serves the next one.
+template <class Key, class T, class Hash = std::hash<Key>, class Allocator = std::allocator<std::pair<const Key, T>>>
 class OrderedMap {
+    template <class U>
+    using Rebound = typename std::allocator_traits<Allocator>::template rebind_alloc<U>;
+
 public:
     using key_type = Key;
     using mapped_type = T;
     using value_type = std::pair<const Key, T>;
-    using iterator = typename std::list<value_type>::iterator;
-    using const_iterator = typename std::list<value_type>::const_iterator;
+    using allocator_type = Allocator;
+    using iterator = typename std::list<value_type, Rebound<value_type>>::iterator;
+    using const_iterator = typename std::list<value_type, Rebound<value_type>>::const_iterator;
 
     OrderedMap() = default;
     OrderedMap(OrderedMap&&) = default;
@@ -82,8 +91,10 @@ public:
     }
 
 private:
-    std::list<value_type> m_Entries;
-    std::unordered_map<Key, iterator, Hash> m_Index;
+    using Index = std::unordered_map<Key, iterator, Hash, std::equal_to<Key>, Rebound<std::pair<const Key, iterator>>>;
+
+    std::list<value_type, Rebound<value_type>> m_Entries;
+    Index m_Index;
 };
 
 /// The value under `key` in any kind of map, or null.

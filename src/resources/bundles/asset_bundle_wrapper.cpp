@@ -24,8 +24,7 @@ AssetBundleWrapper::BundlePromise AssetBundleWrapper::AwaitBundle(const Owner& o
 void AssetBundleWrapper::FinishLoading(Ref<kiln::AssetBundle> bundle, std::string_view path) {
     assetBundle = std::move(bundle);
     loadDone = true;
-    ResolvePendingAssetBundlePromise(
-        Error("Failed to load AssetBundle, assetBundleName: {0}, path: {1}", assetBundleName, path));
+    ResolvePendingAssetBundlePromise(path);
 }
 
 Ref<Object> AssetBundleWrapper::FindAsset(std::string_view assetName, const kiln::TypeInfo& type) const {
@@ -42,7 +41,7 @@ std::optional<AssetPromise> AssetBundleWrapper::AnswerFromCache(std::string_view
         if (const AssetPromise* const cached = kiln::FindIn(*byClass, &type)) return *cached;
     }
     if (!HasAsset(assetName)) return std::nullopt;
-    return _cachedAssetPromiseDict[std::string(assetName)][&type] = SettledWith(FindAsset(assetName, type));
+    return _cachedAssetPromiseDict[assetName][&type] = SettledWith(FindAsset(assetName, type));
 }
 
 void AssetBundleWrapper::AwaitAsset(AssetOrder request, AssetPromise promise) {
@@ -50,12 +49,13 @@ void AssetBundleWrapper::AwaitAsset(AssetOrder request, AssetPromise promise) {
     waiters.push_back({std::move(request), std::move(promise)});
 }
 
-void AssetBundleWrapper::ResolvePendingAssetPromise(const std::string& assetName, const Ref<Object>& asset) {
+void AssetBundleWrapper::ResolvePendingAssetPromise(std::string_view assetName, const Ref<Object>& asset) {
     if (!_assetDict.try_emplace(assetName, asset).second) {
-        Debugger::LogError("Load AssetBundle Repeat! " + assetName);
+        Debugger::LogErrorFormat("Load AssetBundle Repeat! {0}", assetName);
     }
-    const auto waiters = _assetPendingPromiseDict.extract(assetName);
-    if (!waiters) return;
+    const auto pending = _assetPendingPromiseDict.find(assetName);
+    if (pending == _assetPendingPromiseDict.end()) return;
+    const auto waiters = _assetPendingPromiseDict.extract(pending);
 
     // The asset must outlast the callback that gives it back.
     const kiln::ScopedValue answering(m_IsAnswering, true);
@@ -85,14 +85,14 @@ bool AssetBundleWrapper::CanDestroy() const {
     return true;
 }
 
-void AssetBundleWrapper::ResolvePendingAssetBundlePromise(const Error& failure) {
+void AssetBundleWrapper::ResolvePendingAssetBundlePromise(std::string_view path) {
     for (const auto& [owner, id, promise] : std::exchange(_assetBundlePendingPromiseDict, {})) {
         if (!_referenceList.Holds(owner, id)) {
             promise.Reject(AssetBundleNoRefException(assetBundleName, owner, id));
         } else if (assetBundle) {
             promise.Resolve(assetBundle);
         } else {
-            promise.Reject(failure);
+            promise.Reject(Error("Failed to load AssetBundle, assetBundleName: {0}, path: {1}", assetBundleName, path));
         }
     }
 }

@@ -3,6 +3,8 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -16,9 +18,9 @@ struct AssetBundleNoRefException : ResourceCancelException {
     AssetBundleNoRefException(std::string_view bundleName, const Owner& owner, int32_t id);
 };
 
-/// One owner's request for one asset.
+/// One owner's request for one asset. The name is lent by the resource manager, which keeps it for the run.
 struct AssetOrder {
-    std::string assetName;
+    std::string_view assetName;
     const kiln::TypeInfo* type;
     Owner owner;
     int32_t id;
@@ -26,6 +28,9 @@ struct AssetOrder {
 
 /// A bundle in the cache: who holds it, who waits for it, and what has been loaded from it. Those who wait are answered
 /// in order, and may request and release anything meanwhile.
+///
+/// The names of assets are lent by the resource manager, which keeps them for the run. A bundle that nobody holds is
+/// unloaded, and may soon be loaded again, so its records of its assets take their memory from the pool.
 class AssetBundleWrapper final : public kiln::Object {
 public:
     using BundlePromise = kiln::Promise<kiln::Ref<kiln::AssetBundle>>;
@@ -50,7 +55,7 @@ public:
     std::optional<AssetPromise> AnswerFromCache(std::string_view assetName, const kiln::TypeInfo& type);
     void AwaitAsset(AssetOrder request, AssetPromise promise);
     /// `asset` is null when the load failed.
-    void ResolvePendingAssetPromise(const std::string& assetName, const kiln::Ref<kiln::Object>& asset);
+    void ResolvePendingAssetPromise(std::string_view assetName, const kiln::Ref<kiln::Object>& asset);
 
     /// True when nobody needs this bundle, or any that depends on it.
     bool CanDestroy() const;
@@ -69,8 +74,15 @@ private:
         AssetOrder request;
         AssetPromise promise;
     };
+    template <class T>
+    using Pooled = kiln::PoolAllocator<T>;
+    template <class T>
+    using ByName = std::unordered_map<std::string_view, T, std::hash<std::string_view>, std::equal_to<>,
+                                      Pooled<std::pair<const std::string_view, T>>>;
+    using ByClass = std::map<const kiln::TypeInfo*, AssetPromise, std::less<>,
+                             Pooled<std::pair<const kiln::TypeInfo* const, AssetPromise>>>;
 
-    void ResolvePendingAssetBundlePromise(const kiln::Error& failure);
+    void ResolvePendingAssetBundlePromise(std::string_view path);
     bool IsIdle() const;
 
     const std::string assetBundleName;
@@ -78,10 +90,10 @@ private:
     bool loadDone = false;
     bool m_IsAnswering = false;
     std::optional<BundlePromise> _cachedPromise;
-    std::vector<BundleWaiter> _assetBundlePendingPromiseDict;
-    kiln::TextMap<kiln::Ref<kiln::Object>> _assetDict;
-    kiln::TextMap<std::map<const kiln::TypeInfo*, AssetPromise>> _cachedAssetPromiseDict;
-    kiln::TextMap<std::vector<AssetData>> _assetPendingPromiseDict;
+    std::vector<BundleWaiter, Pooled<BundleWaiter>> _assetBundlePendingPromiseDict;
+    ByName<kiln::Ref<kiln::Object>> _assetDict;
+    ByName<ByClass> _cachedAssetPromiseDict;
+    ByName<std::vector<AssetData, Pooled<AssetData>>> _assetPendingPromiseDict;
 };
 
 }  // namespace zib

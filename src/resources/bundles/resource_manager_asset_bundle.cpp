@@ -51,7 +51,7 @@ AssetPromise ResourceManagerAssetBundle::GetAssetBundleAsset(const std::string& 
         GetAssetBundleInternal(_route->LookupAssetBundleName(assetPath), owner, id, Loading::WithDependencies);
     if (std::optional<AssetPromise> cached = wrapper->AnswerFromCache(assetName, type)) return *cached;
 
-    const AssetOrder request{std::string(assetName), &type, owner, id};
+    const AssetOrder request{assetName, &type, owner, id};
     return wrapper->AwaitBundle(owner, id).Then(
         Bind(wrapper, [request](AssetBundleWrapper& loaded, const Ref<kiln::AssetBundle>&) {
             auto& cache = Instance();

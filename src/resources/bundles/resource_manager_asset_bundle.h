@@ -37,7 +37,8 @@ public:
     int32_t GetNextId() { return ++AssetBundleId; }
 
     AssetBundleWrapper::BundlePromise GetAssetBundle(const std::string& bundleName, const Owner& owner);
-    /// The request's id is a fresh one from `GetNextId`. `assetName` is copied only for a load that has to wait.
+    /// The request's id is a fresh one from `GetNextId`. `assetName` must last as long as the process, as the resource
+    /// manager's spellings do: the bundle's records and the requests that wait hold it. So must that of a sync request.
     AssetPromise GetAssetBundleAsset(const std::string& assetPath, std::string_view assetName,
                                      const kiln::TypeInfo& type, const Owner& owner, int32_t id);
     /// Throws, and holds nothing, when it would have to wait for a load that is under way.

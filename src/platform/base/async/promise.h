@@ -43,28 +43,9 @@ public:
 private:
     bool m_Settled = false;
     std::exception_ptr m_Failure;
-    std::vector<Action> m_Continuations;
-};
-
-/// Takes a promise's state from the common pool: a request for something that is at hand already makes a few states
-/// and lets them go at once.
-template <class T>
-struct PooledAllocator {
-    static_assert(alignof(T) <= alignof(std::max_align_t), "the pool does not align further");
-
-    using value_type = T;
-
-    PooledAllocator() = default;
-    template <class U>
-    PooledAllocator(const PooledAllocator<U>&) {}
-
-    T* allocate(size_t count) { return static_cast<T*>(MemoryPool::Common().Allocate(count * sizeof(T))); }
-    void deallocate(T* memory, size_t count) noexcept { MemoryPool::Common().Free(memory, count * sizeof(T)); }
-
-    template <class U>
-    bool operator==(const PooledAllocator<U>&) const {
-        return true;
-    }
+    /// From the pool, like the state: a promise of a load that is under way gathers a few, and lets them go once it is
+    /// settled.
+    std::vector<Action, PoolAllocator<Action>> m_Continuations;
 };
 
 }  // namespace detail
@@ -169,7 +150,9 @@ private:
             std::move(next));
     }
 
-    std::shared_ptr<State> m_State = std::allocate_shared<State>(detail::PooledAllocator<State>());
+    /// From the common pool: a request for something that is at hand already makes a few states and lets them go at
+    /// once.
+    std::shared_ptr<State> m_State = std::allocate_shared<State>(PoolAllocator<State>());
 };
 
 }  // namespace kiln
