@@ -16,6 +16,8 @@ namespace {
 /// Scripts' errors carry their call stack after this mark.
 constexpr std::string_view kStackMark = "\nstack traceback:";
 constexpr size_t kLineOnStack = 1024;
+/// A thread lets go of the string that it formats its lines into once a line has grown it past this.
+constexpr size_t kLongestKept = 16 * 1024;
 
 struct Listeners {
     std::mutex mutex;
@@ -31,8 +33,19 @@ class DefaultHandler final : public LogHandler {
 public:
     void LogFormat(LogType type, const Object*, std::string_view format, FormatArguments arguments) override {
         if (arguments.empty()) return Deliver(type, format, format.size());
-        const std::string message = FormatList(format, arguments);
-        Deliver(type, message, message.size());
+        // Each thread formats its lines into one string that it keeps, so that a line takes no memory. A line logged
+        // while that string is in use, by an argument's text or by a listener, gets a string of its own.
+        thread_local std::string kept;
+        thread_local bool isKeptInUse = false;
+        if (isKeptInUse) {
+            const std::string message = FormatList(format, arguments);
+            return Deliver(type, message, message.size());
+        }
+        const ScopedValue inUse(isKeptInUse, true);
+        kept.clear();
+        FormatTo(kept, format, arguments);
+        Deliver(type, kept, kept.size());
+        if (kept.capacity() > kLongestKept) kept = std::string();
     }
 
     void LogException(const std::exception& exception, const Object*) override {
