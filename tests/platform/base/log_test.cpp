@@ -75,6 +75,21 @@ TEST(LogTest, LinesLoggedWhileALineIsLoggedLeaveItWhole) {
                               loud, inner));
 }
 
+// What a thread's end destroys may log after the string that the thread formats its lines into is gone.
+TEST(LogTest, AThreadLogsWholeLinesToItsEnd) {
+    struct Farewell {
+        ~Farewell() { Log::Info("farewell {0}", std::string(100, 'f')); }
+    };
+    const Heard heard;
+    std::thread([] {
+        // Made before the thread's first line, so destroyed after what that line made.
+        thread_local const Farewell farewell;
+        Log::Info("hello {0}", std::string(100, 'h'));
+    }).join();
+    EXPECT_THAT(heard.Lines(),
+                testing::ElementsAre("hello " + std::string(100, 'h'), "farewell " + std::string(100, 'f')));
+}
+
 TEST(LogTest, ThreadsLoggingAtOnceKeepTheirLinesApart) {
     constexpr int kThreads = 4;
     constexpr int kLines = 300;
