@@ -262,7 +262,7 @@ TEST_F(WorldMapTest, ARoadFromItsJsonIsDrawnInTheCamerasWorldUnderTheBoat) {
     EXPECT_GT(start.Count(kiln::test::kGreen), 500);
     EXPECT_THAT(start.At(40, 20), kiln::test::IsColor(kiln::test::kRed));
     // The boat at the road's top end.
-    kiln::TweenLocalPath(boat->GetTransform(), {{0, 0, 0}, {3, 4, 0}}, 1);
+    kiln::TweenLocalPath(boat->GetTransform(), std::vector<kiln::Vector3>{{0, 0, 0}, {3, 4, 0}}, 1);
     StepSeconds(1.1f);
     EXPECT_THAT(kiln::test::Pixels::OfScreen().At(160, 180), kiln::test::IsColor(kiln::test::kRed));
 }

@@ -68,6 +68,7 @@ void Animator::ResetParameters() {
     if (!m_Controller) return;
     Stir();
     m_Values.clear();
+    m_Values.reserve(m_Controller->Parameters().size());
     for (const AnimatorParameter& parameter : m_Controller->Parameters()) {
         m_Values.push_back(parameter.type == AnimatorParameterType::Trigger ? 0 : parameter.defaultValue);
     }

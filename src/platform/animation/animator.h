@@ -5,6 +5,7 @@
 
 #include "platform/animation/animator_controller.h"
 #include "platform/animation/clip_mixer.h"
+#include "platform/base/pool.h"
 
 namespace kiln {
 
@@ -117,8 +118,9 @@ private:
     bool m_Prepared = false;
     bool m_Resting = false;
     double m_CaughtUpAt = 0;  ///< On the animation clock, while resting.
-    std::vector<double> m_Values;
-    std::vector<LayerRun> m_Runs;
+    // From the pool: the animator of a new object takes what that of a destroyed one gave back.
+    std::vector<double, PoolAllocator<double>> m_Values;
+    std::vector<LayerRun, PoolAllocator<LayerRun>> m_Runs;
     ClipMixer m_Mixer;
 };
 

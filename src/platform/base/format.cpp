@@ -169,6 +169,11 @@ void detail::AppendReal(std::string& out, double value, int significantDigits, s
 
 std::string FormatList(std::string_view format, FormatArguments arguments) {
     std::string out;
+    FormatTo(out, format, arguments);
+    return out;
+}
+
+void FormatTo(std::string& out, std::string_view format, FormatArguments arguments) {
     for (size_t at = 0; at < format.size(); ++at) {
         const char c = format[at];
         if (c != '{' && c != '}') {
@@ -182,7 +187,6 @@ std::string FormatList(std::string_view format, FormatArguments arguments) {
             at = close;
         }
     }
-    return out;
 }
 
 }  // namespace kiln

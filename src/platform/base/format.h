@@ -85,6 +85,8 @@ std::array<FormatArgument, sizeof...(Args)> PackArguments(const Args&... args) {
 
 /// `Format` with a list of arguments made at run time.
 std::string FormatList(std::string_view format, FormatArguments arguments);
+/// `FormatList` onto the end of `out`, for a caller that keeps one string for many texts.
+void FormatTo(std::string& out, std::string_view format, FormatArguments arguments);
 
 /// Fills the placeholders `{index[,width][:style]}`; `{{` and `}}` stand for braces. Number styles are F2, N0, D3, X2,
 /// P1, G5 and pictures such as "0.##", "00" or "#,##0"; a `DateTime` takes a date pattern. Booleans read "True" and

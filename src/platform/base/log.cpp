@@ -16,6 +16,8 @@ namespace {
 /// Scripts' errors carry their call stack after this mark.
 constexpr std::string_view kStackMark = "\nstack traceback:";
 constexpr size_t kLineOnStack = 1024;
+/// A thread lets go of the string that it formats its lines into once a line has grown it past this.
+constexpr size_t kLongestKept = 16 * 1024;
 
 struct Listeners {
     std::mutex mutex;
@@ -27,12 +29,35 @@ struct Listeners {
     }
 };
 
+/// The string that this thread formats its lines into, so that a line takes no memory. Null while a line is in it, and
+/// once the thread's end has destroyed it: a line logged then, by an argument's text or by a listener, or by what the
+/// end destroys, gets a string of its own.
+constinit thread_local std::string* t_KeptLine = nullptr;
+
+/// Holds the thread's kept string, from the thread's first line with arguments to its end.
+struct LineKeeper {
+    LineKeeper() { t_KeptLine = &text; }
+    LineKeeper(const LineKeeper&) = delete;
+    ~LineKeeper() { t_KeptLine = nullptr; }
+
+    std::string text;
+};
+
 class DefaultHandler final : public LogHandler {
 public:
     void LogFormat(LogType type, const Object*, std::string_view format, FormatArguments arguments) override {
         if (arguments.empty()) return Deliver(type, format, format.size());
-        const std::string message = FormatList(format, arguments);
-        Deliver(type, message, message.size());
+        thread_local LineKeeper keeper;
+        std::string* const kept = t_KeptLine;
+        if (!kept) {
+            const std::string message = FormatList(format, arguments);
+            return Deliver(type, message, message.size());
+        }
+        const ScopedValue inUse(t_KeptLine, nullptr);
+        kept->clear();
+        FormatTo(*kept, format, arguments);
+        Deliver(type, *kept, kept->size());
+        if (kept->capacity() > kLongestKept) *kept = std::string();
     }
 
     void LogException(const std::exception& exception, const Object*) override {

@@ -5,6 +5,7 @@
 
 #include "platform/base/async/routine.h"
 #include "platform/base/object.h"
+#include "platform/base/pool.h"
 #include "platform/reflect/fwd.h"
 #include "platform/scene/frame.h"
 
@@ -129,7 +130,7 @@ private:
     /// Disables, and sends `OnDestroy`. False when that had been done before.
     bool Retire();
 
-    std::vector<RoutineHandle> m_Routines;
+    std::vector<RoutineHandle, PoolAllocator<RoutineHandle>> m_Routines;
     uint16_t m_Stages = BitOf(Stage::Update) | BitOf(Stage::LateUpdate);
     uint16_t m_Listed = 0;
     Phase m_Phase = Phase::Asleep;

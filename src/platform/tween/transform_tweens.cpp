@@ -92,14 +92,17 @@ std::vector<Vector3> FadingSwings(int vibrato, float duration, Offset offset) {
 
 class PathTweener final : public Tweener {
 public:
-    PathTweener(Transform& transform, Channel channel, std::vector<Vector3> points, float duration, PathType type,
+    PathTweener(Transform& transform, Channel channel, std::span<const Vector3> points, float duration, PathType type,
                 int resolution)
         : Tweener(duration),
           m_Transform(transform),
           m_Channel(channel),
-          m_Points(std::move(points)),
           m_Curved(type == PathType::CatmullRom),
-          m_Pieces(m_Curved ? Clamp(resolution, 1, kMaxResolution) : 1) {}
+          m_Pieces(m_Curved ? Clamp(resolution, 1, kMaxResolution) : 1) {
+        // With room for the start, which `Begin` may put in front.
+        m_Points.reserve(points.size() + 1);
+        m_Points.assign(points.begin(), points.end());
+    }
 
 private:
     static constexpr int kMaxResolution = 100;
@@ -108,7 +111,7 @@ private:
         const Vector3 start = (*m_Transform.*m_Channel.get)();
         m_StartsOnFirstPoint = m_Points.size() > 1 && Approximately(start, m_Points.front());
         if (!m_StartsOnFirstPoint) m_Points.insert(m_Points.begin(), start);
-        // Room for every piece at once: a flight is begun each time a card is taken.
+        // Room for every piece at once.
         m_Distances.clear();
         m_Distances.reserve(static_cast<size_t>(Stretches() * m_Pieces) + 1);
         m_Distances.push_back(0);
@@ -147,13 +150,15 @@ private:
         return b + 0.5f * t * (c - a + t * (2.0f * a - 5.0f * b + 4.0f * c - d + t * (3.0f * (b - c) + d - a)));
     }
 
+    // Paths come and go as often as other tweens: their lists come from the pool, as the tweener does.
     Handle<Transform> m_Transform;
     Channel m_Channel;
-    std::vector<Vector3> m_Points;
+    std::vector<Vector3, PoolAllocator<Vector3>> m_Points;
     bool m_Curved;
     int m_Pieces;
     bool m_StartsOnFirstPoint = false;
-    std::vector<float> m_Distances;  ///< From the start to the beginning of each piece, and to the end.
+    /// From the start to the beginning of each piece, and to the end.
+    std::vector<float, PoolAllocator<float>> m_Distances;
     int m_Reported = 0;
 };
 
@@ -220,14 +225,14 @@ Tween TweenShakePosition(Transform& transform, float duration, Vector3 strength,
     return Tween::Start(Make<SwingTweener>(transform, kLocalPosition, std::move(swings), duration), transform);
 }
 
-Tween TweenPath(Transform& transform, std::vector<Vector3> worldPoints, float duration, PathType type, int resolution) {
-    return Tween::Start(Make<PathTweener>(transform, kPosition, std::move(worldPoints), duration, type, resolution),
-                        transform);
+Tween TweenPath(Transform& transform, std::span<const Vector3> worldPoints, float duration, PathType type,
+                int resolution) {
+    return Tween::Start(Make<PathTweener>(transform, kPosition, worldPoints, duration, type, resolution), transform);
 }
 
-Tween TweenLocalPath(Transform& transform, std::vector<Vector3> points, float duration, PathType type, int resolution) {
-    return Tween::Start(Make<PathTweener>(transform, kLocalPosition, std::move(points), duration, type, resolution),
-                        transform);
+Tween TweenLocalPath(Transform& transform, std::span<const Vector3> points, float duration, PathType type,
+                     int resolution) {
+    return Tween::Start(Make<PathTweener>(transform, kLocalPosition, points, duration, type, resolution), transform);
 }
 
 KILN_ENUM(RotateMode, Fast, FastBeyond360, WorldAxisAdd, LocalAxisAdd);

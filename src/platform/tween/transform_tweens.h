@@ -1,6 +1,6 @@
 #pragma once
 
-#include <vector>
+#include <span>
 
 #include "platform/scene/transform.h"
 #include "platform/tween/tween.h"
@@ -40,9 +40,9 @@ Tween TweenShakePosition(Transform& transform, float duration, Vector3 strength,
 
 /// From where the transform is through the waypoints, at an even speed before easing. A curved stretch is measured in
 /// `resolution` pieces.
-Tween TweenPath(Transform& transform, std::vector<Vector3> worldPoints, float duration,
+Tween TweenPath(Transform& transform, std::span<const Vector3> worldPoints, float duration,
                 PathType type = PathType::Linear, int resolution = 10);
-Tween TweenLocalPath(Transform& transform, std::vector<Vector3> points, float duration,
+Tween TweenLocalPath(Transform& transform, std::span<const Vector3> points, float duration,
                      PathType type = PathType::Linear, int resolution = 10);
 
 }  // namespace kiln

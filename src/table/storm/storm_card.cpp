@@ -1,5 +1,6 @@
 #include "table/storm/storm_card.h"
 
+#include <array>
 #include <cmath>
 
 #include "platform/base/log.h"
@@ -108,7 +109,8 @@ void StormCard::FlyOntoTopCard() {
         owner->UpdateViewTopCard();
         owner->DespawnCard(card.CardUid, false, false);
     };
-    m_Flight = TweenPath(transform, {bend, to}, kTopCardFlight, PathType::CatmullRom, kFlightResolution)
+    const std::array path{bend, to};
+    m_Flight = TweenPath(transform, path, kTopCardFlight, PathType::CatmullRom, kFlightResolution)
                    .SetEase(Ease::Linear)
                    .OnComplete(Bind(this, landed));
     PlayRotateTrigger();

@@ -208,7 +208,7 @@ Tween UITweenLibrary::Kiln_DoPathMoveWithDelay(AnyObject obj, Vector3 startValue
     std::vector<Vector3> points = Waypoints(pathList, num);
     rect->SetAnchoredPosition3D(startValue);
     const Playback playback{curve, ease, loop, isAutoKill, isAutoPlay, delay};
-    return playback.ApplyTo(TweenLocalPath(*rect, std::move(points), duration, pathType));
+    return playback.ApplyTo(TweenLocalPath(*rect, points, duration, pathType));
 }
 
 Tween UITweenLibrary::Kiln_TwynLocalMovePath(AnyObject obj, const Table& path, float duration, Action onComplate,

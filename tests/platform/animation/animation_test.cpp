@@ -124,6 +124,30 @@ TEST_F(AnimationTest, AnAnimatorFollowsItsTransitionsAndStartsOverWhenReactivate
     EXPECT_EQ(animator->GetInteger("Seat"), 1);
 }
 
+// An animator's lists come from memory that a gone animator gave back: what that one had set must not show.
+TEST_F(AnimationTest, AnAnimatorStartsFromTheDefaultsWhereAnotherOneWas) {
+    constexpr std::string_view kSeated = R"({"type": "Animator", "controller": {"parameters": [["Go", "Trigger"],
+        ["Seat", "Int", 3], ["Ready", "Bool", 1], ["Pace", "Float", 0.5], ["Late", "Bool"]], "layers": [{"states": [
+        {"name": "Idle", "transitions": [{"to": "Gone", "conditions": [["Go"]]}, {"to": "Gone", "conditions": [["Late"]]},
+            {"to": "Seated", "conditions": [["Seat", "Equals", 3], ["Ready"], ["Pace", "Less", 1]]}]},
+        {"name": "Seated"}, {"name": "Gone"}]}, {"states": [{"name": "Still"}]}]}})";
+    for (int round = 0; round < 2; ++round) {
+        Make(kSeated);
+        const auto animator = object->GetComponent<Animator>();
+        Step();
+        EXPECT_TRUE(animator->CurrentStateInfo().IsName("Seated")) << round;
+        EXPECT_TRUE(animator->CurrentStateInfo(1).IsName("Still")) << round;
+        EXPECT_EQ(animator->GetInteger("Seat"), 3);
+        EXPECT_FLOAT_EQ(animator->GetFloat("Pace"), 0.5f);
+        animator->SetTrigger("Go");
+        animator->SetInteger("Seat", 7);
+        animator->SetBool("Ready", false);
+        animator->SetFloat("Pace", 9);
+        animator->SetBool("Late", true);
+        DestroyImmediate(object);
+    }
+}
+
 constexpr std::string_view kRestless = R"({"type": "Animator", "controller": {
     "parameters": [["Go", "Trigger"], ["Ready", "Bool"], ["Seat", "Int", 1]], "layers": [{"states": [
     {"name": "Idle", "transitions": [{"to": "Turn", "conditions": [["Go"]]},

@@ -176,15 +176,16 @@ TEST_F(TweenTest, OneCoordinateAndWholeNumbers) {
 
 TEST_F(TweenTest, PathsKeepAnEvenSpeedAndReportEveryWaypoint) {
     std::vector<int> waypoints;
-    TweenLocalPath(transform, {{1, 0, 0}, {2, 0, 0}, {2, 8, 0}}, 1).SetEase(Ease::Linear).OnWaypoint([&](int i) {
-        waypoints.push_back(i);
-    });
+    TweenLocalPath(transform, std::vector<Vector3>{{1, 0, 0}, {2, 0, 0}, {2, 8, 0}}, 1)
+        .SetEase(Ease::Linear)
+        .OnWaypoint([&](int i) { waypoints.push_back(i); });
     Advance(0.5f);
     EXPECT_THAT(transform.LocalPosition(), IsNear(Vector3(2, 3, 0)));
     EXPECT_THAT(waypoints, ElementsAre(0, 1, 2));
     Advance(1);
 
-    TweenLocalPath(transform, {{12, 18, 0}, {22, 8, 0}}, 1, PathType::CatmullRom).SetEase(Ease::Linear);
+    TweenLocalPath(transform, std::vector<Vector3>{{12, 18, 0}, {22, 8, 0}}, 1, PathType::CatmullRom)
+        .SetEase(Ease::Linear);
     Advance(0.5f);
     EXPECT_THAT(transform.LocalPosition(), IsNear(Vector3(12, 18, 0)));
     Advance(0.1f);

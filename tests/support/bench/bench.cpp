@@ -26,12 +26,12 @@ void operator delete(void* memory) noexcept {
 namespace kiln::test {
 
 Engine& BenchEngine() {
-    if (!s_Engine) s_Engine = std::make_unique<Engine>();
-    return *s_Engine;
+    return s_Engine ? *s_Engine : UseBenchEngine(std::make_unique<Engine>());
 }
 
 Engine& UseBenchEngine(std::unique_ptr<Engine> engine) {
     s_Engine = std::move(engine);
+    s_Engine->KeepLines(false);
     return *s_Engine;
 }
 

@@ -8,7 +8,7 @@
 
 namespace kiln::test {
 
-/// The one engine of a benchmark program.
+/// The one engine of a benchmark program. It keeps no lines of the log, only the errors.
 Engine& BenchEngine();
 
 /// The same, for a program that needs another driver. It comes before any call of the above.

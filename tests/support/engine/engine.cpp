@@ -17,6 +17,7 @@ struct Engine::Journal {
     std::mutex mutex;
     std::vector<std::string> lines;
     std::vector<std::string> errors;
+    bool keepsLines = true;
 };
 
 TempDirectory::TempDirectory() : m_Path(std::filesystem::temp_directory_path() / "zib-test-XXXXXX") {
@@ -31,7 +32,7 @@ TempDirectory::~TempDirectory() {
 Engine::Engine() : m_Journal(std::make_shared<Journal>()) {
     Log::AddListener([journal = m_Journal](std::string_view message, std::string_view, LogType type) {
         const std::scoped_lock lock(journal->mutex);
-        journal->lines.emplace_back(message);
+        if (journal->keepsLines) journal->lines.emplace_back(message);
         if (type != LogType::Log && type != LogType::Warning) journal->errors.emplace_back(message);
     });
     Time::UseSteppedClock(kStartUtc);
@@ -101,6 +102,11 @@ Handle<GameObject> Engine::Spawn(std::string_view json, const Handle<Transform>&
 std::vector<std::string> Engine::Logged() const {
     const std::scoped_lock lock(m_Journal->mutex);
     return m_Journal->lines;
+}
+
+void Engine::KeepLines(bool keep) {
+    const std::scoped_lock lock(m_Journal->mutex);
+    m_Journal->keepsLines = keep;
 }
 
 std::vector<std::string> Engine::TakeErrors() {

@@ -62,8 +62,11 @@ public:
     /// Holds "package" and "data".
     const TempDirectory& Directory() const { return m_Directory; }
 
-    /// What has been logged so far, by any thread.
+    /// What has been logged so far, by any thread, while the engine keeps lines.
     std::vector<std::string> Logged() const;
+    /// Whether `Logged` gets the lines logged from now on, as it does from the start; errors are kept for `TakeErrors`
+    /// either way. A benchmark's engine keeps no lines: they would take memory with each.
+    void KeepLines(bool keep);
     /// Errors and exceptions since the last call.
     std::vector<std::string> TakeErrors();
 
