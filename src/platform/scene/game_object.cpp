@@ -151,7 +151,7 @@ bool GameObject::SendMessage(std::string_view method, Arguments arguments) {
 
 // Hierarchy
 
-std::vector<Ref<GameObject>>* GameObject::Siblings() const {
+SceneList<GameObject>* GameObject::Siblings() const {
     if (m_Parent) return &m_Parent->m_Children;
     return m_IsTemplate ? nullptr : &World::EditRoots();
 }

@@ -13,6 +13,11 @@
 
 namespace kiln {
 
+/// The roots of the scene, or an object's children or components. Their storage is in `ScenePool`, beside the objects,
+/// and goes back to it for the next object's list.
+template <class T>
+using SceneList = std::vector<Ref<T>, PoolAllocator<Ref<T>, &ScenePool>>;
+
 /// A node of the scene: a name, a transform, components and children. The scene owns it; hold it by `Handle`.
 ///
 /// A template is a tree of these outside the scene: it is never active, and is owned by the `Ref` to its root.
@@ -55,9 +60,9 @@ public:
 
     // Good until the hierarchy next changes: walk a copy when callbacks run meanwhile.
     GameObject* Parent() const { return m_Parent; }
-    const std::vector<Ref<GameObject>>& Children() const { return m_Children; }
+    const SceneList<GameObject>& Children() const { return m_Children; }
     /// In the order of adding, the transform first.
-    const std::vector<Ref<Component>>& Components() const { return m_Components; }
+    const SceneList<Component>& Components() const { return m_Components; }
     /// As `Transform::Find`.
     Handle<GameObject> FindChild(std::string_view path) const;
 
@@ -171,7 +176,7 @@ private:
     void RemoveComponent(Component& component);
     void BecomeRect();
 
-    std::vector<Ref<GameObject>>* Siblings() const;
+    SceneList<GameObject>* Siblings() const;
     int SiblingIndex() const;
     void MoveAmongSiblings(int index);
     bool MayMoveTo(const GameObject* parent) const;
@@ -194,8 +199,8 @@ private:
     std::string m_Tag = "Untagged";
     std::string m_Scene;  ///< Of a root. Empty when it outlives scenes.
     GameObject* m_Parent = nullptr;
-    std::vector<Ref<GameObject>> m_Children;
-    std::vector<Ref<Component>> m_Components;
+    SceneList<GameObject> m_Children;
+    SceneList<Component> m_Components;
     Placement m_Placement;
     int m_Layer = 0;
     bool m_ActiveSelf = true;
