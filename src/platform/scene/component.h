@@ -31,7 +31,7 @@ public:
     Transform& GetTransform() const;
     /// Throws when the object has a plain transform.
     RectTransform& GetRectTransform() const;
-    const std::string& Name() const;
+    std::string_view Name() const;
     std::string ToString() const override;
 
     template <class T>
