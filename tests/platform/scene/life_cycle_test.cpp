@@ -170,7 +170,8 @@ TEST_F(LifeCycleTest, ACopyRefersToItsOwnParts) {
 }
 
 TEST_F(LifeCycleTest, ACopyMadeWhileAnotherIsBeingMadeKeepsToItsOwnParts) {
-    const Ref<GameObject> outer = ReadTemplate(ParseJson(R"({"name": "Outer",
+    // Named beyond the length of a short text.
+    const Ref<GameObject> outer = ReadTemplate(ParseJson(R"({"name": "OuterWithALongerName",
         "components": [{"type": "Nester"}, {"type": "Probe", "label": "outer", "other": "#B"}],
         "children": [{"name": "B", "components": [{"type": "Probe", "label": "outer b"}]}]})"),
                                                "test");
@@ -178,6 +179,7 @@ TEST_F(LifeCycleTest, ACopyMadeWhileAnotherIsBeingMadeKeepsToItsOwnParts) {
     const auto copy = Instantiate(*outer);
     const auto nested = copy->GetComponent<Nester>()->nested;
     ASSERT_TRUE(nested);
+    EXPECT_EQ(copy->Name(), "OuterWithALongerName(Clone)");
     EXPECT_EQ(nested->Name(), "A(Clone)");
     EXPECT_EQ(copy->GetComponent<Probe>()->other, copy->FindChild("B")->GetComponent<Probe>());
     EXPECT_EQ(nested->GetComponent<Probe>()->other, nested->FindChild("B")->GetComponent<Probe>());
