@@ -199,7 +199,8 @@ std::optional<std::string> CardTableMgr::GetEffSnapData() {
     if (recovers.empty()) return std::nullopt;
     snapList.clear();
     for (const Handle<GameEffRecover>& recover : recovers) {
-        if (const EffSnapEntry* entry = recover->GetSnapShot(GetGameObject().Name())) snapList.push_back(*entry);
+        if (const EffSnapEntry* entry = recover->GetSnapShot(std::string(GetGameObject().Name())))
+            snapList.push_back(*entry);
     }
     if (snapList.empty()) return std::nullopt;
     const Table list = Table::NewList();

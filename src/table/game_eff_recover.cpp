@@ -16,10 +16,10 @@ const EffSnapEntry* GameEffRecover::GetSnapShot(const std::string& rootName) {
     if (resPath.empty() || !self.ActiveSelf()) return nullptr;
     resTree.clear();
     for (Handle<Transform> node = GetTransform(); node; node = node->Parent()) {
-        const std::string& name = node->GetGameObject().Name();
+        const std::string_view name = node->GetGameObject().Name();
         // Also passes over an ancestor that is named like the effect.
         if (name == self.Name()) continue;
-        if (name.find(rootName) != std::string::npos) {
+        if (name.find(rootName) != std::string_view::npos) {
             if (!staticVector) {
                 const Transform& transform = GetTransform();
                 pos = transform.LocalPosition();
@@ -30,7 +30,8 @@ const EffSnapEntry* GameEffRecover::GetSnapShot(const std::string& rootName) {
             snapDic.resTree = resTree.empty() ? std::nullopt : std::optional(resTree);
             return &snapDic;
         }
-        resTree = resTree.empty() ? name : name + "/" + resTree;
+        if (!resTree.empty()) resTree.insert(0, "/");
+        resTree.insert(0, name);
     }
     return nullptr;
 }

@@ -28,7 +28,7 @@ void TouchEventMgr::OnFingerDown(Vector2 position) {
     if (!EventSystem::Current()) return;
     EventSystem::RaycastAll(position, results);
     if (results.empty() || !results.front().gameObject) return;
-    CardTableMgr::CallLuaGameplayInterface("OnScreenClickHandle", 0, results.front().gameObject->Name());
+    CardTableMgr::CallLuaGameplayInterface("OnScreenClickHandle", 0, std::string(results.front().gameObject->Name()));
 }
 
 void ChooseColor::OnPointerClick(PointerEventData&) {

@@ -28,7 +28,9 @@ public:
 private:
     struct Run final : PlayableBehaviour {
         void OnPlay() override { s_OnPlay(step, NameOf(TrackBinding()) + "/" + NameOf(target)); }
-        static std::string NameOf(const Reference& object) { return object ? GameObjectOf(object)->Name() : ""; }
+        static std::string NameOf(const Reference& object) {
+            return std::string(object ? GameObjectOf(object)->Name() : "");
+        }
 
         std::string step;
         Handle<GameObject> target;

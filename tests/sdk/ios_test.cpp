@@ -59,7 +59,7 @@ protected:
 TEST_F(Ios, AReceiverIsOneComponentOnAnObjectNamedByAFreshIdentifierThatOutlivesScenes) {
     ZephWrodFilterApi& first = ZephWrodFilterApi::Instance();
     EXPECT_EQ(&ZephWrodFilterApi::Instance(), &first);
-    const std::string name = first.GetGameObject().Name();
+    const std::string name(first.GetGameObject().Name());
     EXPECT_TRUE(
         std::regex_match(name, std::regex("[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}")))
         << name;

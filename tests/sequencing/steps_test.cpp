@@ -30,7 +30,9 @@ struct ProbeSettings {
 
 /// Tells the scripts what it was built with, and while it plays, asks them "tick" once a frame, `Ticks` times.
 class ProbeFrame final : public Step<ProbeSettings> {
-    static std::string NameOf(const Handle<GameObject>& object) { return object ? object->Name() : "none"; }
+    static std::string NameOf(const Handle<GameObject>& object) {
+        return std::string(object ? object->Name() : "none");
+    }
 
     bool OnBuild() override {
         Context().CallAndRet(

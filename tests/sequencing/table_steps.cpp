@@ -101,7 +101,7 @@ std::string TableSteps::EffectsUnder(const Handle<GameObject>& node) {
     for (int i = 0; node && i < node->GetTransform().ChildCount(); ++i) {
         const GameObject& child = node->GetTransform().Child(i).GetGameObject();
         if (child.Name().ends_with("(Clone)") && !child.IsDestroyed()) {
-            names.push_back(child.Name().substr(0, child.Name().size() - 7));
+            names.emplace_back(child.Name().substr(0, child.Name().size() - 7));
         }
     }
     return Join(names, " ");

@@ -198,7 +198,8 @@ Handle<Component> SceneObjectExt::GetComponentAtPath(Transform& transform, const
 Handle<Component> SceneObjectExt::GetNearestCompInParent(GameObject& go, const TypeInfo& type, bool showLog) {
     const auto found = go.FindComponent(&type, GameObject::Reach::Parents, /*includeInactive=*/true);
     if (!found && showLog)
-        Debugger::LogError("[BindPropDrawer]GetNearestCompInParent Fail, T=" + type.Name() + ", GO=" + go.Name());
+        Debugger::LogError("[BindPropDrawer]GetNearestCompInParent Fail, T=" + type.Name() +
+                           ", GO=" + std::string(go.Name()));
     return found;
 }
 

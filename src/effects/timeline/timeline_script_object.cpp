@@ -17,7 +17,8 @@ std::string TimelineScriptObject::GetNodePath(const Transform* root, const Trans
     if (!node) return std::string(kUnbound);
     if (node == root) return {};
     const Handle<Transform> parent = node->Parent();
-    return parent && parent != root ? GetNodePath(root, parent.Get()) + "/" + node->Name() : node->Name();
+    const std::string name(node->Name());
+    return parent && parent != root ? GetNodePath(root, parent.Get()) + "/" + name : name;
 }
 
 void TimelineScriptObject::Restore(GameObject* obj, const PlayableDirectorListener& listener) const {

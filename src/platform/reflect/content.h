@@ -3,6 +3,7 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "platform/base/pool.h"
 #include "platform/reflect/type.h"
 
 // Stored fields, as content files write them:
@@ -71,8 +72,12 @@ private:
     void Copy(const Shape& shape, void* from, void* to);
     void CopyReference(const Shape& shape, const Reference& from, Reference& to);
 
+    using Copies = std::unordered_map<const Object*, Object*, std::hash<const Object*>, std::equal_to<const Object*>,
+                                      PoolAllocator<std::pair<const Object* const, Object*>>>;
+
     IsShared m_IsShared;
-    std::unordered_map<const Object*, Object*> m_Copies;
+    /// From the pool, to which a copy's pairs go back for the next copy's.
+    Copies m_Copies;
 };
 
 }  // namespace kiln

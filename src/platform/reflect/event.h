@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/base/pool.h"
 #include "platform/base/signal.h"
 #include "platform/reflect/class.h"
 
@@ -46,7 +47,8 @@ public:
     }
 
 private:
-    std::vector<StoredListener> m_Stored;
+    /// From the pool, since every copy of a template copies them.
+    std::vector<StoredListener, PoolAllocator<StoredListener>> m_Stored;
 };
 
 }  // namespace kiln

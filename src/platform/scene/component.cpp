@@ -22,7 +22,7 @@ RectTransform& Component::GetRectTransform() const {
     return GetGameObject().GetRectTransform();
 }
 
-const std::string& Component::Name() const {
+std::string_view Component::Name() const {
     return GetGameObject().Name();
 }
 

@@ -9,7 +9,7 @@
 
 namespace kiln {
 
-GameObject::GameObject(std::string name, bool isRect) : m_Name(std::move(name)) {
+GameObject::GameObject(std::string_view name, bool isRect) : m_Name(name) {
     m_Placement.isRect = isRect;
     m_Components.push_back(isRect ? Ref<Component>(Make<RectTransform>()) : Ref<Component>(Make<Transform>()));
     m_Components.front()->m_Owner = this;
@@ -27,7 +27,7 @@ GameObject::~GameObject() {
 
 Handle<GameObject> GameObject::Create(std::string name, const Handle<Transform>& parent) {
     GameObject* const parentObject = parent.IsNull() ? nullptr : &parent->GetGameObject();
-    const auto object = Make<GameObject>(std::move(name), false);
+    const auto object = Make<GameObject>(name, false);
     World::Place(*object, parentObject);
     World::Wake(*object);
     return object;
@@ -39,7 +39,8 @@ void GameObject::SetLayer(int layer) {
 }
 
 std::string GameObject::Path() const {
-    return m_Parent ? m_Parent->Path() + "/" + m_Name : m_Name;
+    std::string path = m_Parent ? m_Parent->Path() + "/" : "";
+    return path.append(m_Name);
 }
 
 RectTransform* GameObject::FindRectTransform() const {
@@ -151,7 +152,7 @@ bool GameObject::SendMessage(std::string_view method, Arguments arguments) {
 
 // Hierarchy
 
-std::vector<Ref<GameObject>>* GameObject::Siblings() const {
+SceneList<GameObject>* GameObject::Siblings() const {
     if (m_Parent) return &m_Parent->m_Children;
     return m_IsTemplate ? nullptr : &World::EditRoots();
 }

@@ -13,6 +13,15 @@
 
 namespace kiln {
 
+/// The roots of the scene, or an object's children or components. Their storage is in `ScenePool`, beside the objects,
+/// and goes back to it for the next object's list.
+template <class T>
+using SceneList = std::vector<Ref<T>, PoolAllocator<Ref<T>, &ScenePool>>;
+
+/// A scene object's name, whose storage goes back to the pool for the next object's; every copy of a template has a
+/// name of its own, ending in "(Clone)".
+using SceneName = std::basic_string<char, std::char_traits<char>, PoolAllocator<char>>;
+
 /// A node of the scene: a name, a transform, components and children. The scene owns it; hold it by `Handle`.
 ///
 /// A template is a tree of these outside the scene: it is never active, and is owned by the `Ref` to its root.
@@ -32,14 +41,14 @@ public:
 
     ~GameObject() override;
 
-    const std::string& Name() const { return m_Name; }
-    void SetName(std::string name) { m_Name = std::move(name); }
+    std::string_view Name() const { return m_Name; }
+    void SetName(std::string_view name) { m_Name = name; }
     const std::string& Tag() const { return m_Tag; }
     void SetTag(std::string tag) { m_Tag = std::move(tag); }
     /// See `Layers`.
     int Layer() const { return m_Layer; }
     void SetLayer(int layer);
-    std::string ToString() const override { return m_Name + " (GameObject)"; }
+    std::string ToString() const override { return std::string(m_Name) + " (GameObject)"; }
     /// The names from the top down to this object, joined by slashes.
     std::string Path() const;
 
@@ -55,9 +64,9 @@ public:
 
     // Good until the hierarchy next changes: walk a copy when callbacks run meanwhile.
     GameObject* Parent() const { return m_Parent; }
-    const std::vector<Ref<GameObject>>& Children() const { return m_Children; }
+    const SceneList<GameObject>& Children() const { return m_Children; }
     /// In the order of adding, the transform first.
-    const std::vector<Ref<Component>>& Components() const { return m_Components; }
+    const SceneList<Component>& Components() const { return m_Components; }
     /// As `Transform::Find`.
     Handle<GameObject> FindChild(std::string_view path) const;
 
@@ -141,7 +150,7 @@ private:
         const TypeInfo* type = nullptr;
     };
 
-    GameObject(std::string name, bool isRect);
+    GameObject(std::string_view name, bool isRect);
 
     template <class T>
     static bool Is(const Component& component) {
@@ -171,7 +180,7 @@ private:
     void RemoveComponent(Component& component);
     void BecomeRect();
 
-    std::vector<Ref<GameObject>>* Siblings() const;
+    SceneList<GameObject>* Siblings() const;
     int SiblingIndex() const;
     void MoveAmongSiblings(int index);
     bool MayMoveTo(const GameObject* parent) const;
@@ -190,12 +199,12 @@ private:
     void TearDown() override;
     void BuryTree();
 
-    std::string m_Name;
+    SceneName m_Name;
     std::string m_Tag = "Untagged";
     std::string m_Scene;  ///< Of a root. Empty when it outlives scenes.
     GameObject* m_Parent = nullptr;
-    std::vector<Ref<GameObject>> m_Children;
-    std::vector<Ref<Component>> m_Components;
+    SceneList<GameObject> m_Children;
+    SceneList<Component> m_Components;
     Placement m_Placement;
     int m_Layer = 0;
     bool m_ActiveSelf = true;

@@ -17,7 +17,9 @@ public:
                                           bool keepWorldPlacement);
 
 private:
-    using Pairs = std::vector<std::pair<Component*, Component*>>;
+    /// A component of the original and its copy.
+    using Pair = std::pair<Component*, Component*>;
+    using Pairs = std::vector<Pair, PoolAllocator<Pair>>;
 
     static Ref<GameObject> CopyStructure(const GameObject& original, Copier& copier, Pairs& components);
 };

@@ -10,7 +10,7 @@ namespace kiln {
 namespace {
 
 struct State {
-    std::vector<Ref<GameObject>> roots;
+    SceneList<GameObject> roots;
     std::vector<std::string> scenes;
 };
 
@@ -25,7 +25,7 @@ Logs& TheLogs() {
 
 /// The first live result of `test` on an active object, depth first.
 template <class Test>
-Handle<GameObject> SearchActive(const std::vector<Ref<GameObject>>& objects, const Test& test) {
+Handle<GameObject> SearchActive(const SceneList<GameObject>& objects, const Test& test) {
     for (const Ref<GameObject>& object : objects) {
         if (!object->ActiveInHierarchy()) continue;
         if (Handle<GameObject> found = test(*object); found && found->ActiveInHierarchy()) return found;
@@ -52,7 +52,7 @@ void World::NoteSwitch(const GameObject& object) {
     TheLogs().switches.Note(&object);
 }
 
-std::vector<Ref<GameObject>>& World::EditRoots() {
+SceneList<GameObject>& World::EditRoots() {
     return Immortal<State>().roots;
 }
 
@@ -88,7 +88,7 @@ void World::LoadScene(const std::string& name, GameObject& content) {
     if (!IsSceneLoaded(name)) Immortal<State>().scenes.push_back(name);
     // Copied as one tree, so that the roots may refer to each other; all are in place before the first one wakes.
     const Ref<GameObject> copy = TreeBuilder::Copy(content);
-    const std::vector<Ref<GameObject>> roots = std::exchange(copy->m_Children, {});
+    const SceneList<GameObject> roots = std::exchange(copy->m_Children, {});
     for (const Ref<GameObject>& root : roots) {
         Place(*root, nullptr);
         root->m_Scene = name;

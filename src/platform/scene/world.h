@@ -15,7 +15,7 @@ class World {
 public:
     static void Describe(Class<World>& type);
 
-    static const std::vector<Ref<GameObject>>& Roots() { return EditRoots(); }
+    static const SceneList<GameObject>& Roots() { return EditRoots(); }
 
     /// The first active object that has this name, or that a path of names leads to.
     static Handle<GameObject> Find(std::string_view path);
@@ -73,7 +73,7 @@ private:
     friend class GameObject;
     friend class TreeBuilder;
 
-    static std::vector<Ref<GameObject>>& EditRoots();
+    static SceneList<GameObject>& EditRoots();
     /// Puts a new tree in its place without waking it.
     static void Place(GameObject& object, GameObject* parent);
     static void Wake(GameObject& object);

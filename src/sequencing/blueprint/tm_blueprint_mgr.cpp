@@ -44,7 +44,7 @@ Table TMBluePrintBase<T>::GetClasssTable(const GameObject* go) {
     const Value lookUp = manager.IsTable() ? manager[TMBluePrintGlobal::LuaBPGetLuaInstanceName] : Value();
     const Value bound = lookUp.IsFunction() && go ? lookUp.As<Function>().Call(manager, go->InstanceId()) : Value();
     if (bound.IsTable()) return bound.As<Table>();
-    Log::Error((go ? go->Name() : std::string("null")) + "所对应的LuaClass不存在");
+    Log::Error(std::string(go ? go->Name() : "null") + "所对应的LuaClass不存在");
     return {};
 }
 

@@ -60,7 +60,7 @@ void UIPropertyItems::Place(UIPropertyType& entry, const GameObject& root) {
     entry.UIResPath = entry.UIObj->Name();
     const GameObject* const first = entry.UIObj == &root ? nullptr : entry.UIObj->Parent();
     for (const GameObject* above = first; above && above != &root; above = above->Parent()) {
-        entry.UIResPath.insert(0, above->Name() + '/');
+        entry.UIResPath.insert(0, std::string(above->Name()) + '/');
     }
     std::ranges::stable_sort(propList, {}, [](const Ref<UIPropertyType>& item) { return item->UIResName; });
 }

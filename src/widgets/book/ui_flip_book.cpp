@@ -83,7 +83,7 @@ Ref<RenderTexture> UIFlipBook::MakeTarget(RawImage& image) const {
         return nullptr;
     }
     Ref<RenderTexture> target = Make<RenderTexture>(width, height);
-    target->SetName(image.Name());
+    target->SetName(std::string(image.Name()));
     return target;
 }
 

@@ -23,7 +23,7 @@ public:
     std::string ownerId;
 
 private:
-    void OnWake() override { ownerId = GetGameObject().Name() + "_EffShapeChild"; }
+    void OnWake() override { ownerId = std::string(GetGameObject().Name()) + "_EffShapeChild"; }
     void OnEnable() override;
     void OnDisable() override;
 };

@@ -20,7 +20,7 @@ kiln::Handle<kiln::GameObject> AddListItemFromTemplate(ListItems& items, kiln::T
     if (!itemTemplate) return {};
     const kiln::Handle<kiln::GameObject> item = kiln::Instantiate(*itemTemplate);
     idx = AddListItem(items, list, item);
-    item->SetName(itemTemplate->Name() + std::to_string(idx));
+    item->SetName(std::string(itemTemplate->Name()) + std::to_string(idx));
     return item;
 }
 

@@ -15,8 +15,12 @@ using testing::IsEmpty;
 /// Writes down the contacts of the colliders on its object as "enter other" and "exit other".
 class Hears final : public Behaviour, public ITriggerHandler2D {
 public:
-    void OnTriggerEnter2D(BoxCollider2D& other) override { heard->push_back(Name() + " enter " + other.Name()); }
-    void OnTriggerExit2D(BoxCollider2D& other) override { heard->push_back(Name() + " exit " + other.Name()); }
+    void OnTriggerEnter2D(BoxCollider2D& other) override {
+        heard->push_back(Format("{0} enter {1}", Name(), other.Name()));
+    }
+    void OnTriggerExit2D(BoxCollider2D& other) override {
+        heard->push_back(Format("{0} exit {1}", Name(), other.Name()));
+    }
 
     std::vector<std::string>* heard = nullptr;
 };

@@ -1,4 +1,8 @@
+#include <array>
+
 #include "platform/reflect/event.h"
+#include "platform/reflect/json.h"
+#include "platform/scene/template.h"
 #include "platform/scene/world.h"
 #include "support/engine/engine.h"
 
@@ -60,6 +64,38 @@ private:
 };
 
 KILN_CLASS(Probe, Behaviour);
+
+/// Once its fields are in, instantiates the pattern that waits, while the copy that it is a part of is still being
+/// made.
+class Nester final : public Behaviour {
+public:
+    static void Describe(Class<Nester>& type) {
+        type.AfterLoad([](Nester& self) {
+            if (const Ref<GameObject> pattern = std::exchange(s_Pattern, nullptr)) self.nested = Instantiate(*pattern);
+        });
+    }
+
+    static inline Ref<GameObject> s_Pattern;
+    Handle<GameObject> nested;
+};
+
+KILN_CLASS(Nester, Behaviour);
+
+// Of sizes that nothing else here has: one within the pool's pieces and one beyond its largest.
+class SmallBallast final : public Component {
+public:
+    static void Describe(Class<SmallBallast>&) {}
+    std::array<std::byte, 900> bytes{};
+};
+
+class LargeBallast final : public Component {
+public:
+    static void Describe(Class<LargeBallast>&) {}
+    std::array<std::byte, 3 * MemoryPool::kLargest> bytes{};
+};
+
+KILN_CLASS(SmallBallast, Component);
+KILN_CLASS(LargeBallast, Component);
 
 constexpr std::string_view kPair = R"({"name": "A", "rect": {"sizeDelta": [200, 100]},
     "components": [{"type": "Probe", "label": "a", "other": "#B",
@@ -131,6 +167,42 @@ TEST_F(LifeCycleTest, ACopyRefersToItsOwnParts) {
     EXPECT_THAT(TakeCalls(), ElementsAre("copy ping"));
     Quit();
     EXPECT_EQ(Object::Count(), before);
+}
+
+TEST_F(LifeCycleTest, ACopyMadeWhileAnotherIsBeingMadeKeepsToItsOwnParts) {
+    // Named beyond the length of a short text.
+    const Ref<GameObject> outer = ReadTemplate(ParseJson(R"({"name": "OuterWithALongerName",
+        "components": [{"type": "Nester"}, {"type": "Probe", "label": "outer", "other": "#B"}],
+        "children": [{"name": "B", "components": [{"type": "Probe", "label": "outer b"}]}]})"),
+                                               "test");
+    Nester::s_Pattern = ReadTemplate(ParseJson(kPair), "test");
+    const auto copy = Instantiate(*outer);
+    const auto nested = copy->GetComponent<Nester>()->nested;
+    ASSERT_TRUE(nested);
+    EXPECT_EQ(copy->Name(), "OuterWithALongerName(Clone)");
+    EXPECT_EQ(nested->Name(), "A(Clone)");
+    EXPECT_EQ(copy->GetComponent<Probe>()->other, copy->FindChild("B")->GetComponent<Probe>());
+    EXPECT_EQ(nested->GetComponent<Probe>()->other, nested->FindChild("B")->GetComponent<Probe>());
+}
+
+TEST_F(LifeCycleTest, AComponentsMemoryGoesBackForTheNextOfItsClassAndALargeOneToTheHeap) {
+    const auto object = Spawn(R"({"name": "Hold"})");
+    const auto small = object->AddComponent<SmallBallast>();
+    const void* const memory = small.Get();
+    const auto large = object->AddComponent<LargeBallast>();
+    large->bytes.fill(std::byte{1});
+    DestroyImmediate(small);
+    DestroyImmediate(large);
+    Step();
+    EXPECT_FALSE(large);
+    // Freed with the size of its own class, it waits in the pool for the next piece of that size.
+    if (MemoryPool::kPooled) {
+        void* const next = MemoryPool::Common().Allocate(sizeof(SmallBallast));
+        EXPECT_EQ(next, memory);
+        MemoryPool::Common().Free(next, sizeof(SmallBallast));
+    }
+    EXPECT_EQ(object->AddComponent<LargeBallast>()->bytes.back(), std::byte{0});
+    EXPECT_EQ(object->Components().size(), 2u);
 }
 
 TEST_F(LifeCycleTest, ACopyOfAComponentIsTheCopysComponentAndMayWakeWhileInactive) {

@@ -38,7 +38,8 @@ public:
             .Static("Sum", [](const std::vector<int>& list) { return std::accumulate(list.begin(), list.end(), 0); })
             .Static("Later", [] { return Promise<int>::Resolved(7); })
             .Static("Apply", [](const Callback<int(int)>& f) { return f(20) + 1; })
-            .Extension("Shout", [](GameObject& object, const std::string& end) { return object.Name() + end; })
+            .Extension("Shout",
+                       [](GameObject& object, const std::string& end) { return std::string(object.Name()) + end; })
             .Method("Count", &Player::Count);
     }
 
