@@ -58,8 +58,14 @@ void* BasicMemoryPool<Lock, reuse>::Cut(size_t size) noexcept {
             ::operator delete(block);
             return nullptr;
         }
-        // What is left of the old block is smaller than this piece, and waits for a request of its own size.
-        if (m_Next != m_End) Give(m_Next, ListFor(m_End - m_Next));
+        // What is left of the old block is smaller than this piece: the largest pieces that fit in it wait for
+        // requests of their sizes. The smallest piece is the unit, so nothing is left over.
+        while (m_Next != m_End) {
+            const auto left = static_cast<size_t>(m_End - m_Next);
+            const size_t list = ListFor(left) - (PieceSize(left) != left);
+            Give(m_Next, list);
+            m_Next += SizeOf(list);
+        }
         m_Next = static_cast<std::byte*>(block);
         m_End = m_Next + kBlockSize;
     }

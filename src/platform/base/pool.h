@@ -2,6 +2,7 @@
 
 #include <array>
 #include <atomic>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <mutex>
@@ -44,6 +45,10 @@ enum class PoolReuse {
 /// but this pool's pieces, and a freed piece waits for the next request of its size; nothing goes back to the system
 /// while the pool lasts. Requests of no bytes or of more than `kLargest` go to the general heap.
 ///
+/// Sizes up to `kEvenUpTo` are served in steps of `alignof(std::max_align_t)`. Above it there are `kStepsPerDoubling`
+/// sizes to each doubling, so that a piece holds at most a quarter more than its request, and the storage of a list of
+/// any length up to `kLargest` finds a freed piece that an earlier list of about its length gave back.
+///
 /// `reuse` says which freed piece goes first, and `Lock` who may use the pool. A `MemoryPool` takes a spin lock for
 /// each call: any thread may allocate and free, and a piece freed on one thread may be handed out on another. It hands
 /// out the lowest freed piece first, so that what is made together, and read together, stays together. A
@@ -51,7 +56,7 @@ enum class PoolReuse {
 /// since it is the likeliest to be in the cache still.
 ///
 /// Each block is taken with `operator new`, so that a count of allocations sees the pool grow. What is left at the end
-/// of a block too small for a request waits as a freed piece of its own size.
+/// of a block too small for a request is cut into the largest pieces that it holds, which wait as freed ones.
 ///
 /// Under the address sanitizer every piece has memory of its own, so that a use after freeing is still caught.
 ///
@@ -68,7 +73,12 @@ public:
 #else
     static constexpr bool kPooled = true;
 #endif
-    static constexpr size_t kLargest = 1024;
+    static constexpr size_t kEvenUpTo = 1024;
+    static constexpr size_t kStepsPerDoubling = 4;
+    /// An eighth of a block, so that most of a block is used before a request finds it too full.
+    static constexpr size_t kLargest = 8 * 1024;
+    /// What the pool takes from the system at a time.
+    static constexpr size_t kBlockSize = 64 * 1024;
 
     static constexpr PoolReuse kReuse = reuse;
 
@@ -81,7 +91,7 @@ public:
     /// Whether a piece of `size` bytes comes from this pool's blocks.
     static constexpr bool IsPooled(size_t size) { return kPooled && size - 1 < kLargest; }
     /// The bytes that a pooled piece of `size` holds: a piece may grow to that in place.
-    static constexpr size_t PieceSize(size_t size) { return (size + kUnit - 1) / kUnit * kUnit; }
+    static constexpr size_t PieceSize(size_t size) { return SizeOf(ListFor(size)); }
 
     /// Aligned for any type that needs no more than `std::max_align_t`. Throws `std::bad_alloc`.
     void* Allocate(size_t size) {
@@ -110,16 +120,31 @@ public:
 
 private:
     static constexpr size_t kUnit = alignof(std::max_align_t);
-    static constexpr size_t kBlockSize = 64 * 1024;
-    static constexpr size_t kLists = kLargest / kUnit;
+    static constexpr size_t kEvenLists = kEvenUpTo / kUnit;
+    static constexpr size_t kDoublings = std::bit_width(kLargest / kEvenUpTo) - 1;
+    static constexpr size_t kLists = kEvenLists + kDoublings * kStepsPerDoubling;
+    static_assert(kLargest == kEvenUpTo << kDoublings, "the largest piece ends a doubling");
+    static_assert(kEvenUpTo / kStepsPerDoubling % kUnit == 0, "every piece keeps the alignment");
 
     /// A freed piece, when the last freed goes first.
     struct Freed {
         Freed* next;
     };
 
-    /// Of a pooled size, 0 for the smallest.
-    static size_t ListFor(size_t size) { return (size - 1) / kUnit; }
+    /// Of a pooled size: the list of the smallest pieces that hold it, 0 for the smallest of all.
+    static constexpr size_t ListFor(size_t size) {
+        if (size <= kEvenUpTo) return (size - 1) / kUnit;
+        const size_t doubling = std::bit_width((size - 1) / kEvenUpTo) - 1;
+        const size_t start = kEvenUpTo << doubling;
+        return kEvenLists + doubling * kStepsPerDoubling + (size - 1 - start) / (start / kStepsPerDoubling);
+    }
+    /// The bytes of each piece in a list.
+    static constexpr size_t SizeOf(size_t list) {
+        if (list < kEvenLists) return (list + 1) * kUnit;
+        const size_t step = list - kEvenLists;
+        const size_t start = kEvenUpTo << (step / kStepsPerDoubling);
+        return start + (step % kStepsPerDoubling + 1) * (start / kStepsPerDoubling);
+    }
 
     // With the lock held. The commonest cases are here, the others out of line.
     void* Take(size_t size) noexcept {

@@ -11,7 +11,8 @@ namespace {
 
 struct Piece {
     std::byte* memory;
-    size_t size;
+    size_t size;  ///< As asked for.
+    size_t held;  ///< As the pool says it holds, all of which is written.
     std::byte mark;
 };
 
@@ -19,12 +20,13 @@ template <class Pool>
 void Take(Pool& pool, std::vector<Piece>& pieces, size_t size) {
     const auto mark = static_cast<std::byte>(pieces.size() % 251 + 1);
     auto* const memory = static_cast<std::byte*>(pool.Allocate(size));
-    std::memset(memory, static_cast<int>(mark), size);
-    pieces.push_back({memory, size, mark});
+    const size_t held = Pool::IsPooled(size) ? Pool::PieceSize(size) : size;
+    std::memset(memory, static_cast<int>(mark), held);
+    pieces.push_back({memory, size, held, mark});
 }
 
 bool StillHolds(const Piece& piece) {
-    return std::all_of(piece.memory, piece.memory + piece.size, [&](std::byte b) { return b == piece.mark; });
+    return std::all_of(piece.memory, piece.memory + piece.held, [&](std::byte b) { return b == piece.mark; });
 }
 
 /// Every piece is aligned, still holds what was written into it, and overlaps no other.
@@ -34,7 +36,7 @@ void ExpectSound(std::vector<Piece> pieces) {
         const Piece& piece = pieces[i];
         EXPECT_EQ(reinterpret_cast<uintptr_t>(piece.memory) % alignof(std::max_align_t), 0u);
         EXPECT_TRUE(StillHolds(piece)) << "a piece of " << piece.size << " bytes was written over";
-        if (i > 0) EXPECT_LE(pieces[i - 1].memory + pieces[i - 1].size, piece.memory);
+        if (i > 0) EXPECT_LE(pieces[i - 1].memory + pieces[i - 1].held, piece.memory);
     }
 }
 
@@ -54,9 +56,11 @@ TYPED_TEST_SUITE(MemoryPoolTest, Forms, FormName);
 
 TYPED_TEST(MemoryPoolTest, PiecesOfAnySizeStayApartThroughFreeingAndReuse) {
     TypeParam pool;
-    // Nothing, small, odd, exactly a unit, the largest pooled size and beyond it; several blocks' worth, with the ends
-    // of blocks left over.
-    const std::vector<size_t> sizes = {0, 1, 15, 16, 17, 112, 368, 1000, 1024, 1025, 5000};
+    // Nothing, small, odd, exactly a unit, the last of the even steps and beyond them, the largest pooled size and
+    // beyond it; several blocks' worth, with the ends of blocks left over.
+    constexpr size_t kLargest = TypeParam::kLargest;
+    const std::vector<size_t> sizes = {0,    1,    15,   16,   17,   112,      368,
+                                       1000, 1024, 1025, 1824, 5000, kLargest, kLargest + 1};
     std::vector<Piece> pieces;
     for (int round = 0; round < 150; ++round) {
         for (const size_t size : sizes) Take(pool, pieces, size);
@@ -82,24 +86,51 @@ TYPED_TEST(MemoryPoolTest, PiecesOfAnySizeStayApartThroughFreeingAndReuse) {
 
 TYPED_TEST(MemoryPoolTest, FreedPiecesComeBackInTheOrderOfTheirReuse) {
     if (!TypeParam::kPooled) GTEST_SKIP() << "each piece has memory of its own";
-    constexpr size_t kSize = 1000;
-    // Asked for with fewer bytes that round up to the same piece.
-    constexpr size_t kSameSize = kSize - 7;
+    // Taken back with fewer bytes that round up to the same piece: in an even step, and in a quarter of a doubling.
+    for (const auto& [size, sameSize] : {std::pair<size_t, size_t>{1000, 993}, {2560, 2049}}) {
+        TypeParam pool;
+        std::vector<void*> pieces;
+        for (int i = 0; i < 8; ++i) pieces.push_back(pool.Allocate(size));
+        std::vector<void*> expected;
+        for (const int i : {5, 1, 7, 0, 3, 6, 2, 4}) {
+            pool.Free(pieces[i], size);
+            expected.push_back(pieces[i]);
+        }
+        if (TypeParam::kReuse == PoolReuse::LastFreed) {
+            std::ranges::reverse(expected);
+        } else {
+            std::ranges::sort(expected, std::less<>());
+        }
+        for (void* const piece : expected) EXPECT_EQ(pool.TryAllocate(sameSize), piece) << size;
+        for (void* const piece : expected) pool.Free(piece, sameSize);
+    }
+}
+
+TEST(MemoryPoolTest, APieceHoldsItsRequestAndAtMostAQuarterMore) {
+    for (size_t size = 1; size <= MemoryPool::kLargest; ++size) {
+        const size_t held = MemoryPool::PieceSize(size);
+        ASSERT_GE(held, size);
+        ASSERT_LE(held, std::max(size + alignof(std::max_align_t) - 1, size + size / 4)) << size;
+        ASSERT_EQ(held % alignof(std::max_align_t), 0u) << size;
+    }
+}
+
+TYPED_TEST(MemoryPoolTest, TheEndOfABlockIsCutIntoTheLargestPiecesThatFit) {
+    if (!TypeParam::kPooled) GTEST_SKIP() << "each piece has memory of its own";
+    static_assert(TypeParam::kBlockSize == 64 * 1024, "the sizes below fill one block");
+    // Twelve pieces of 5120 bytes and one of 1008 leave 3088 bytes, too few for another 5120: they make a piece of
+    // 3072 and one of 16.
     TypeParam pool;
-    std::vector<void*> pieces;
-    for (int i = 0; i < 8; ++i) pieces.push_back(pool.Allocate(kSize));
-    std::vector<void*> expected;
-    for (const int i : {5, 1, 7, 0, 3, 6, 2, 4}) {
-        pool.Free(pieces[i], kSize);
-        expected.push_back(pieces[i]);
-    }
-    if (TypeParam::kReuse == PoolReuse::LastFreed) {
-        std::ranges::reverse(expected);
-    } else {
-        std::ranges::sort(expected, std::less<>());
-    }
-    for (void* const piece : expected) EXPECT_EQ(pool.TryAllocate(kSameSize), piece);
-    for (void* const piece : expected) pool.Free(piece, kSameSize);
+    std::vector<std::pair<void*, size_t>> taken;
+    const auto take = [&](size_t size) { return taken.emplace_back(pool.Allocate(size), size).first; };
+    auto* const start = static_cast<std::byte*>(take(5000));
+    for (int i = 1; i < 12; ++i) take(5000);
+    take(1000);
+    take(5000);
+    std::byte* const end = start + 12 * 5120 + 1008;
+    EXPECT_EQ(take(3000), end);
+    EXPECT_EQ(take(16), end + 3072);
+    for (const auto& [memory, size] : taken) pool.Free(memory, size);
 }
 
 TEST(MemoryPoolTest, PiecesFreedOnOneThreadServeAnother) {

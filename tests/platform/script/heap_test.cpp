@@ -12,8 +12,9 @@ TEST(LuaAllocateTest, ABlockKeepsItsBytesThroughEveryResize) {
     SingleThreadMemoryPool pool;
     const auto resize = [&](void* block, size_t from, size_t to) { return LuaAllocate(&pool, block, from, to); };
     constexpr size_t kLargest = SingleThreadMemoryPool::kLargest;
-    // Within one size, to a larger and a smaller one, to the general heap, within it, and back.
-    const size_t sizes[] = {10, 16, 40, kLargest, kLargest + 1, 4 * kLargest, kLargest + 88, 24, 1};
+    // Within one size, to a larger and a smaller one, within one of the sizes beyond the even steps, to the general
+    // heap, within it, and back.
+    const size_t sizes[] = {10, 16, 40, 1100, 1250, kLargest, kLargest + 1, 4 * kLargest, kLargest + 88, 24, 1};
     auto* block = static_cast<unsigned char*>(resize(nullptr, kKind, 1));
     block[0] = 0;
     size_t size = 1;
