@@ -204,6 +204,23 @@ TEST_F(StormCourseTest, AnAnswerThatSpawnsNothingIsAskedOncePerFrame) {
     EXPECT_EQ(StormAsked(), "");
 }
 
+TEST_F(StormCourseTest, ClearingTheStageLinesDestroysThoseShownAndLeavesLaterOnesToTheNextClearing) {
+    StartGame(110);
+    const auto lines = [] { return World::FindAll<StormLine>().size(); };
+    Lua("storm:GenerateLineTips('Stage 1') storm:GenerateLineTips('Stage 2')");
+    EXPECT_EQ(lines(), 2);
+    Lua("storm:DespawnAllStormLine()");
+    Step();
+    EXPECT_EQ(lines(), 0);
+    Lua("storm:GenerateLineTips('Stage 3')");
+    Lua("storm:DespawnAllStormLine() storm:GenerateLineTips('Stage 4')");
+    Step();
+    EXPECT_EQ(lines(), 1);
+    Lua("storm:DespawnAllStormLine()");
+    Step();
+    EXPECT_EQ(lines(), 0);
+}
+
 TEST_F(StormCourseTest, ACardIsCountedOnlyAtItsFirstClearing) {
     StartGame(110);
     Lua(R"(storm:ChangeToState(StormState.Init)

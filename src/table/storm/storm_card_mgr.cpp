@@ -502,9 +502,12 @@ void StormCardMgr::DespawnAllCard() {
 }
 
 void StormCardMgr::DespawnAllStormLine() {
-    for (const Handle<zib::StormLine>& line : std::exchange(_AllStormLine, {})) {
+    // Destroying waits for the end of the frame, so nothing adds a line meanwhile; the list keeps its room for the
+    // next round's lines.
+    for (const Handle<zib::StormLine>& line : _AllStormLine) {
         if (line) Destroy(line->GetGameObject());
     }
+    _AllStormLine.clear();
 }
 
 void StormCardMgr::OnDisable() {
