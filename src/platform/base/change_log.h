@@ -12,6 +12,9 @@ namespace kiln {
 /// Each change raises the count. A consumer keeps the count as of its last look and asks for the changes after it. The
 /// log holds a bounded number of changes: when it is full it forgets them all, as it does for a change that names no
 /// subject, and a consumer that last looked before `Since()` must then look at everything.
+///
+/// The room for all of them is taken when the log is made, so that noting a change never allocates. A log that lasts
+/// fills it sooner or later, and the memory of the part not yet reached is mostly not touched.
 template <class Subject>
 class ChangeLog {
 public:
@@ -21,6 +24,8 @@ public:
     };
 
     static constexpr size_t kMostListed = size_t{1} << 16;
+
+    ChangeLog() { m_Listed.reserve(kMostListed); }
 
     uint64_t Count() const { return m_Count; }
     /// Changes up to this count are no longer listed.
