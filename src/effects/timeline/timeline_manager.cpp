@@ -12,6 +12,9 @@ using namespace kiln;
 
 namespace {
 
+/// Taken from the pool, where the handler of the last play left it.
+using PooledText = std::basic_string<char, std::char_traits<char>, PoolAllocator<char>>;
+
 /// The timeline that is kept for one object.
 struct TimelineHandler {
     void Destroy() const {
@@ -19,14 +22,16 @@ struct TimelineHandler {
         ResourceManager::Instance().DestroyOrCancelAsset(m_Ticket);
     }
 
-    std::string m_OwnerId;
-    std::string m_ResPath;
+    PooledText m_OwnerId;
+    PooledText m_ResPath;
     AssetTicket m_Ticket;
     Ref<TimelineScriptObject> m_Asset;
 };
 
 auto& TimelinePool() {
-    return ProcessState<std::unordered_map<Handle<GameObject>, TimelineHandler>>();
+    using Entry = std::pair<const Handle<GameObject>, TimelineHandler>;
+    return ProcessState<std::unordered_map<Handle<GameObject>, TimelineHandler, std::hash<Handle<GameObject>>,
+                                           std::equal_to<>, PoolAllocator<Entry>>>();
 }
 
 }  // namespace
@@ -39,23 +44,23 @@ void TimelineManager::PlayTimeline(Target go, const std::string& ownerID, const 
     const auto listener = go->GetOrAddComponent<PlayableDirectorListener>();
     // The asset is gone when its owner has given back all that it held.
     if (const TimelineHandler* kept = FindIn(TimelinePool(), go);
-        kept && kept->m_ResPath == assetPath && kept->m_Asset) {
+        kept && std::string_view(kept->m_ResPath) == assetPath && kept->m_Asset) {
         const Ref<TimelineScriptObject> asset = kept->m_Asset;
         listener->Stop();
         return listener->Play(*asset, endCallback);
     }
 
     ClearTimeline(go);
-    TimelineHandler handler{ownerID, assetPath};
+    TimelineHandler handler{PooledText(ownerID), PooledText(assetPath)};
     const auto request =
         ResourceManager::Instance().GetAsset<TimelineScriptObject>(assetPath, ownerID, &handler.m_Ticket);
     request
-        .Then([=](const Ref<TimelineScriptObject>& asset) mutable {
+        .Then([=, handler = std::move(handler)](const Ref<TimelineScriptObject>& asset) mutable {
             handler.m_Asset = asset;
             if (listener) listener->Play(*asset, endCallback);
             // Nobody will clear an object that has gone meanwhile.
             if (!go) return handler.Destroy();
-            TimelinePool().try_emplace(go, handler);
+            TimelinePool().try_emplace(go, std::move(handler));
         })
         .Catch(&ResourceManager::LogException);
 }

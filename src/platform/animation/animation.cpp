@@ -15,7 +15,7 @@ void Halt(AnimationState& state) {
 
 }  // namespace
 
-std::vector<Ref<AnimationState>>& Animation::States() {
+Animation::List<Ref<AnimationState>>& Animation::States() {
     // On first use, because clips are played on objects that have never been active.
     if (!std::exchange(m_HasStates, true)) {
         for (const Ref<AnimationClip>& clip : m_Clips) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/animation/clip_mixer.h"
+#include "platform/base/pool.h"
 
 namespace kiln {
 
@@ -65,14 +66,18 @@ private:
     void OnDisable() override;
     void OnStage(Stage stage) override;
 
-    std::vector<Ref<AnimationState>>& States();
+    // From the pool: the player of a new object takes what that of a destroyed one gave back.
+    template <class T>
+    using List = std::vector<T, PoolAllocator<T>>;
+
+    List<Ref<AnimationState>>& States();
     void PlayState(AnimationState& state);
 
     Ref<AnimationClip> m_DefaultClip;
-    std::vector<Ref<AnimationClip>> m_Clips;
+    List<Ref<AnimationClip>> m_Clips;
     bool m_PlayAutomatically = true;
 
-    std::vector<Ref<AnimationState>> m_States;
+    List<Ref<AnimationState>> m_States;
     bool m_HasStates = false;
     ClipMixer m_Mixer;
 };

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/animation/animation_clip.h"
+#include "platform/base/pool.h"
 #include "platform/scene/game_object.h"
 
 namespace kiln {
@@ -24,6 +25,10 @@ public:
     void Apply(GameObject& root);
 
 private:
+    // From the pool: the mixer of a new object takes what that of a destroyed one gave back.
+    template <class T>
+    using List = std::vector<T, PoolAllocator<T>>;
+
     struct Channel {
         Handle<Object> target;
         const Member* member = nullptr;
@@ -35,7 +40,7 @@ private:
 
     struct BoundClip {
         Handle<AnimationClip> clip;
-        std::vector<int> channels;  ///< Per track; -1 for one that has nothing to write to.
+        List<int> channels;  ///< Per track; -1 for one that has nothing to write to.
     };
 
     struct DueEvent {
@@ -48,9 +53,9 @@ private:
     static void Write(const Channel& channel, float value);
     static void Send(GameObject& root, const DueEvent& due);
 
-    std::vector<Channel> m_Channels;
-    std::vector<BoundClip> m_Clips;
-    std::vector<DueEvent> m_Due;
+    List<Channel> m_Channels;
+    List<BoundClip> m_Clips;
+    List<DueEvent> m_Due;
     int m_Layer = 0;
 };
 

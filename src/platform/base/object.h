@@ -49,6 +49,16 @@ struct Cell {
 /// call, whatever a callback does. Anything kept longer is a `Ref` or a `Handle`.
 class Object {
 public:
+    /// Taken from `MemoryPool::Common()`, to which a freed object's memory goes back for the next one of its size. The
+    /// destructor is virtual, so freeing is told the size of the class that was made. A class that needs more than
+    /// `std::max_align_t` gets its memory from the general heap.
+    static void* operator new(size_t size) { return MemoryPool::Common().Allocate(size); }
+    static void operator delete(void* memory, size_t size) noexcept { MemoryPool::Common().Free(memory, size); }
+    static void* operator new(size_t size, std::align_val_t alignment) { return ::operator new(size, alignment); }
+    static void operator delete(void* memory, std::align_val_t alignment) noexcept {
+        ::operator delete(memory, alignment);
+    }
+
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
     virtual ~Object();

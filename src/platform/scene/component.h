@@ -22,11 +22,6 @@ class Component : public Object {
 public:
     static void Describe(Class<Component>& type);
 
-    /// Taken from `MemoryPool::Common()`, to which a destroyed component's memory goes back for the next one. The
-    /// destructor is virtual, so freeing is told the size of the class that was made.
-    static void* operator new(size_t size) { return MemoryPool::Common().Allocate(size); }
-    static void operator delete(void* memory, size_t size) noexcept { MemoryPool::Common().Free(memory, size); }
-
     /// Throws once the component has been destroyed.
     GameObject& GetGameObject() const;
     Transform& GetTransform() const;

@@ -24,7 +24,7 @@ void PlayableDirector::Play() {
     // A stop hook may have begun a play of its own, which stands.
     if (m_Graph || !m_Timeline) return;
 
-    const auto graph = m_Graph = std::make_shared<PlayableGraph>();
+    const auto graph = m_Graph = std::allocate_shared<PlayableGraph>(PoolAllocator<PlayableGraph>());
     const Ref<TimelineAsset> timeline = m_Timeline;
     JoinStage(Stage::Timelines);
     graph->Build(*timeline, *this);

@@ -18,6 +18,7 @@ void PlayableGraph::Build(const TimelineAsset& timeline, PlayableDirector& direc
             if (clip.asset) Guarded([&] { Add(clip, director.GetGenericBinding(track), director); });
         }
     }
+    m_Edges.reserve(2 * m_Clips.size());
     for (size_t i = 0; i < m_Clips.size(); ++i) {
         m_Edges.push_back({m_Clips[i].start, true, i, false});
         m_Edges.push_back({m_Clips[i].end, m_Clips[i].end == m_Clips[i].start, i, true});

@@ -3,11 +3,13 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/base/pool.h"
 #include "platform/timeline/timeline_asset.h"
 
 namespace kiln {
 
-/// One play of a timeline: the clips' behaviours, and the order in which the playhead meets their edges.
+/// One play of a timeline: the clips' behaviours, and the order in which the playhead meets their edges. Its lists
+/// come from the pool, where the last play left them.
 ///
 /// A hook may re-enter any method, so a clip's state always changes before its hook is called, and the caller keeps the
 /// graph alive. Once it has ended, nothing more happens.
@@ -51,12 +53,15 @@ private:
         auto operator<=>(const Edge&) const = default;
     };
 
+    template <class T>
+    using List = std::vector<T, PoolAllocator<T>>;
+
     static Ticks ToTicks(double seconds);
     void Add(const TimelineClip& clip, const Handle<Object>& binding, PlayableDirector& director);
     static void Enter(Clip& clip, State state);
 
-    std::vector<Clip> m_Clips;
-    std::vector<Edge> m_Edges;
+    List<Clip> m_Clips;
+    List<Edge> m_Edges;
     double m_Duration = 0;
     size_t m_NextEdge = 0;
     Ticks m_Playhead = -1;

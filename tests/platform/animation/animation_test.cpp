@@ -84,6 +84,25 @@ TEST_F(AnimationTest, ALoopSendsItsEventEachTurnAndBadNamesAreReported) {
                                           HasSubstr("no class \"Typo\"")));
 }
 
+TEST_F(AnimationTest, ACopyPlaysItsOwnClipsOnceTheTemplateIsGone) {
+    Make(kLegacy);
+    const Handle<GameObject> copy = Instantiate(*object);
+    const auto animation = copy->GetComponent<Animation>();
+    animation->Play("Slide");
+    Advance(0.25f);
+    EXPECT_FLOAT_EQ(copy->GetTransform().LocalPosition().x, 2.5f);
+    EXPECT_EQ(X(), 0);
+
+    DestroyImmediate(object);
+    Step();
+    animation->Stop();
+    animation->AddClip(animation->State("Spin").clip, "Turn");
+    EXPECT_TRUE(animation->Play("Swing"));
+    Advance(1.25f);
+    EXPECT_FLOAT_EQ(copy->GetTransform().LocalPosition().x, 7.5f);
+    EXPECT_TRUE(animation->Play("Turn"));
+}
+
 TEST_F(AnimationTest, APingPongClipPosesOnItsWayBack) {
     Make(kLegacy);
     Lua("go:GetComponent(Animation):Play('Swing')");

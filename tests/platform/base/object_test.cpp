@@ -1,3 +1,4 @@
+#include <array>
 #include <thread>
 
 #include "platform/base/signal.h"
@@ -36,6 +37,31 @@ TEST(ObjectTest, DestroyingFreesTheMemoryWhoeverStillOwnsIt) {
     EXPECT_EQ(Object::Count(), before + 1);
     FinishDestruction();
     EXPECT_EQ(Object::Count(), before);
+}
+
+struct Ballast final : Object {
+    std::array<std::byte, 600> bytes{};
+};
+
+struct alignas(64) Wide final : Object {
+    std::array<std::byte, 64> bytes{};
+};
+
+TEST(ObjectTest, AnObjectsMemoryGoesBackToThePoolAndAWideOneKeepsItsAlignment) {
+    Ref<Ballast> ballast = Make<Ballast>();
+    const void* const memory = ballast.Get();
+    ballast = nullptr;
+    // Freed with the size of its own class, it waits in the pool for the next piece of that size.
+    if (MemoryPool::kPooled) {
+        void* const next = MemoryPool::Common().Allocate(sizeof(Ballast));
+        EXPECT_EQ(next, memory);
+        MemoryPool::Common().Free(next, sizeof(Ballast));
+    }
+    std::vector<Ref<Wide>> wide;
+    for (int i = 0; i < 8; ++i) {
+        wide.push_back(Make<Wide>());
+        EXPECT_EQ(reinterpret_cast<uintptr_t>(wide.back().Get()) % alignof(Wide), 0u);
+    }
 }
 
 TEST(CallbackTest, BoundListenersCompareEqualAndFallSilentWithTheirObject) {
