@@ -114,7 +114,8 @@ public:
         Give(memory, ListFor(size));
     }
 
-    /// The pool of small things of every kind: callbacks, the identities of objects, tweens.
+    /// The pool of small things of every kind: objects and their identities, callbacks, tweens, and the storage of
+    /// the containers that take a `PoolAllocator`.
     static BasicMemoryPool& Common()
         requires(std::is_same_v<Lock, SpinLock> && reuse == PoolReuse::LowestAddress);
 
