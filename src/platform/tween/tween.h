@@ -14,10 +14,6 @@ class Tweener : public Object {
 public:
     static void Describe(Class<Tweener>& type);
 
-    /// Taken from `MemoryPool::Common()`, since tweens come and go all the time.
-    static void* operator new(size_t size) { return MemoryPool::Common().Allocate(size); }
-    static void operator delete(void* memory, size_t size) noexcept { MemoryPool::Common().Free(memory, size); }
-
 protected:
     explicit Tweener(float duration) : m_Duration(duration > 0 ? duration : 0) {}
 

@@ -1,3 +1,6 @@
+#include <array>
+#include <cstdint>
+
 #include "platform/tween/sequence.h"
 #include "platform/tween/transform_tweens.h"
 #include "support/engine/engine.h"
@@ -201,6 +204,25 @@ TEST_F(TweenTest, PunchAndShakeComeBack) {
     Advance(1);
     EXPECT_EQ(transform.LocalScale(), Vector3(1));
     EXPECT_EQ(transform.LocalPosition(), Vector3());
+}
+
+/// A kind of tween that needs more alignment than the pool's pieces have.
+class alignas(64) WideTweener final : public Tweener {
+public:
+    WideTweener() : Tweener(1) {}
+
+private:
+    void Apply(float, int) override {}
+
+    std::array<std::byte, 64> m_Bytes{};
+};
+
+TEST(TweenerTest, AKindThatNeedsMoreAlignmentGetsIt) {
+    std::vector<Ref<WideTweener>> made;
+    for (int i = 0; i < 8; ++i) {
+        made.push_back(Make<WideTweener>());
+        EXPECT_EQ(reinterpret_cast<uintptr_t>(made.back().Get()) % alignof(WideTweener), 0u);
+    }
 }
 
 }  // namespace
