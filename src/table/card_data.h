@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "platform/base/asset.h"
-#include "platform/base/pool.h"
 #include "platform/reflect/class.h"
 
 namespace zib {
@@ -26,10 +25,6 @@ public:
     static constexpr int MIRROR_CARD_TYPE = 8;
 
     static void Describe(kiln::Class<CardInfo>& type);
-
-    // One is made for every card drawn.
-    static void* operator new(size_t size) { return kiln::MemoryPool::Common().Allocate(size); }
-    static void operator delete(void* memory, size_t size) noexcept { kiln::MemoryPool::Common().Free(memory, size); }
 
     CardInfo() = default;
     CardInfo(int cardType, std::vector<EnumBuff> buffList, int cardUid, int playerIdx);

@@ -18,10 +18,6 @@ class Wait;
 /// One run of a coroutine: what `Routine` and `RoutineHandle` refer to.
 class RoutineState final : public Object {
 public:
-    // Routines come and go with every sequence, so they and their frames are taken from `MemoryPool::Common()`.
-    static void* operator new(size_t size) { return MemoryPool::Common().Allocate(size); }
-    static void operator delete(void* memory, size_t size) noexcept { MemoryPool::Common().Free(memory, size); }
-
     explicit RoutineState(std::coroutine_handle<> frame) : m_Frame(frame) {}
     ~RoutineState() override;
 
@@ -74,6 +70,8 @@ protected:
 class [[nodiscard]] Routine {
 public:
     struct promise_type {
+        // Routines come and go with every sequence: their frames are taken from `MemoryPool::Common()`, as their
+        // states are, being objects.
         static void* operator new(size_t size) { return MemoryPool::Common().Allocate(size); }
         static void operator delete(void* memory, size_t size) noexcept { MemoryPool::Common().Free(memory, size); }
 
