@@ -1,4 +1,6 @@
 #include "core/config/build_config.h"
+#include "platform/base/bytes/codec.h"
+#include "platform/device/settings.h"
 #include "support/core/core.h"
 
 namespace zib {
@@ -64,6 +66,23 @@ TEST_F(ScriptUtilities, TheTwoDecompressorsTakeDifferentFormats) {
     EXPECT_THAT(TakeErrors(), ElementsAre(StartsWith("Zip Uncompress Fail: ")));
 }
 
+TEST_F(ScriptUtilities, NeitherDecompressorInflatesPastItsLimit) {
+    constexpr size_t kLimit = 1 << 20;
+    Settings::Set("inflate.limitMegabytes", 1);
+    SetGlobal("full", Compress(std::string(kLimit, 'x'), Wrapping::Zlib));
+    SetGlobal("over", Compress(std::string(kLimit + 1, 'x'), Wrapping::Zlib));
+    Lua("zipped, zippedOver = Utilities.CompressGZip(('x'):rep(1 << 20)), Utilities.CompressGZip(('x'):rep((1 << 20) + "
+        "1))");
+    ExpectResults({
+        {"#Utilities.ZipUnCompressStringToString(zipped)", kLimit},
+        {"#Utilities.ZipUnCompressBytesToString(full)", kLimit},
+        {"select(2, pcall(Utilities.ZipUnCompressStringToString, zippedOver)):find('more than 1048576 bytes') ~= nil",
+         true},
+        {"Utilities.ZipUnCompressBytesToString(over)", ""},
+    });
+    EXPECT_THAT(TakeErrors(), ElementsAre("Zip Uncompress Fail: the data inflates to more than 1048576 bytes"));
+}
+
 TEST_F(ScriptUtilities, DamagedInputFailsAndNeverCrashes) {
     SetGlobal("deep", std::string(100'000, '[') + std::string(100'000, ']'));
     Lua("zipped = Utilities.CompressGZip(('x'):rep(1000))");
@@ -81,7 +100,9 @@ TEST_F(ScriptUtilities, DamagedInputFailsAndNeverCrashes) {
         {R"(next(LuaJsonUtil.ParserJson('{"a": "\xff\xfe"}')) == nil)", true},
         {R"(next(LuaJsonUtil.ParserJson('{"a": "\\ud800"}')) == nil)", true},
     });
-    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("incomplete"), HasSubstr("check")));
+    EXPECT_THAT(TakeErrors(),
+                ElementsAre(HasSubstr("incomplete"), HasSubstr("check"), HasSubstr("nested too deeply"),
+                            HasSubstr("nested too deeply"), HasSubstr("ill-formed UTF-8"), HasSubstr("surrogate")));
 }
 
 TEST_F(ScriptUtilities, Disguises) {
@@ -149,14 +170,19 @@ TEST_F(ScriptUtilities, JsonBecomesPlainTables) {
         assert(type(t) == "table" and t.id == 9007199254740993 and t.no == nil)
         assert(math.type(t.list[1]) == "float" and t.list[2] == nil and t.list[3].ok == true)
         assert(LuaJsonUtil.ParserJson("") == nil)
-        for _, other in ipairs {"[1]", "7", "{broken", "{}"} do assert(next(LuaJsonUtil.ParserJson(other)) == nil) end
+        for _, other in ipairs {"[1]", "7", "{broken", "{}", '{"a": 1,\n "b": }'} do
+            assert(next(LuaJsonUtil.ParserJson(other)) == nil)
+        end
 
         local copy = LuaJsonUtil.ParserJsonFromDict(t)
         assert(copy.list ~= t.list and copy.list[3].ok)
         t.list[2] = t
         assert(type(LuaJsonUtil.ParserJsonFromDict(t)) == "table")
     )");
-    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("nested too deeply")));
+    EXPECT_THAT(TakeErrors(),
+                ElementsAre(StartsWith("[LuaJsonUtil]ParserJson: not JSON: parse error at line 1, column 2"),
+                            StartsWith("[LuaJsonUtil]ParserJson: not JSON: parse error at line 2, column 7"),
+                            HasSubstr("nested too deeply")));
 }
 
 TEST_F(ScriptUtilities, HullsHaveOnlyTheCorners) {

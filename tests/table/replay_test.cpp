@@ -90,6 +90,8 @@ TEST_F(ReplayTest, ABatchBecomesOneLineAMatchAndRefusedReplaysLeaveTheRestAlone)
     WriteReplay("b/stranger.zip", [](auto& json) { json["MATCHINFO"]["createplayerid"] = 5101; });
     WriteRaw("b/broken.zip", "not a zlib stream");
     WriteZip("b/wrong.zip", R"({"MatchInfo": {"CreatePlayerId": "many"}})");
+    Settings::Set("inflate.limitMegabytes", 1);
+    WriteZip("b/bomb.zip", std::string(2 << 20, ' '));
 
     Lua("tool:ParseAll()");
     const std::string seat1 = "1 1 5 10 -20 3 3 1 1 0 0 0 0 0 0 1 0 ";
@@ -113,6 +115,8 @@ TEST_F(ReplayTest, ABatchBecomesOneLineAMatchAndRefusedReplaysLeaveTheRestAlone)
     refused("复盘数据有点不对: ", "b/stranger.zip");
     refused("zip 可能被损坏: ", "b/broken.zip");
     refused("CreatePlayerId", "b/wrong.zip");
+    refused("zip 可能被损坏: ", "b/bomb.zip");
+    EXPECT_THAT(errors, testing::Contains("Zip Uncompress Fail: the data inflates to more than 1048576 bytes"));
     EXPECT_THAT(Logged(), testing::Contains(HasSubstr("step pc of seat 3 has no player")));
     EXPECT_EQ(Lua("return #tool._eigenvalueses"), 1);
 }

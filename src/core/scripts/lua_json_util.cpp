@@ -25,7 +25,12 @@ Value DeepCopy(const Value& value, int depth = 0) {
 
 Table LuaJsonUtil::ParserJson(std::string_view json) {
     if (json.empty()) return nullptr;
-    const Value parsed = TryParseJson(json);
+    Value parsed;
+    try {
+        parsed = ParseJson(json);
+    } catch (const FormatError& error) {
+        Log::Error("[LuaJsonUtil]ParserJson: {0}", error);
+    }
     const bool isObject = parsed.IsTable() && !parsed.As<Table>().IsList();
     return isObject ? DeepCopy(parsed).As<Table>() : LuaHostManager::m_LuaEnv->NewTable();
 }

@@ -12,10 +12,17 @@
 #include "platform/base/math/random.h"
 #include "platform/device/application.h"
 #include "platform/device/preferences.h"
+#include "platform/device/settings.h"
 
 namespace zib {
 
 using namespace kiln;
+
+namespace {
+
+const Setting<int64_t> kInflateLimitMegabytes("inflate.limitMegabytes", 64);
+
+}  // namespace
 
 bool Utilities::IsNull(const Value& obj) {
     return obj.IsNil() || (obj.GetKind() == Value::Kind::Object && !obj.GetObject());
@@ -35,16 +42,21 @@ std::string Utilities::CompressGZipBytes(std::string_view data) {
 }
 
 std::string Utilities::ZipUnCompressStringToString(std::string_view str) {
-    return DecodeText(Decompress(FromBase64(str), Wrapping::Gzip));
+    return DecodeText(Decompress(FromBase64(str), Wrapping::Gzip, InflateLimit()));
 }
 
 std::string Utilities::ZipUnCompressBytesToString(std::string_view inputBytes) {
     try {
-        return RepairUtf8(Decompress(inputBytes, Wrapping::Zlib));
+        return RepairUtf8(Decompress(inputBytes, Wrapping::Zlib, InflateLimit()));
     } catch (const std::exception& error) {
         Log::Error("Zip Uncompress Fail: {0}", error);
         return {};
     }
+}
+
+uint64_t Utilities::InflateLimit() {
+    constexpr int kMegabyteShift = 20;
+    return static_cast<uint64_t>(std::max<int64_t>(kInflateLimitMegabytes.Get(), 0)) << kMegabyteShift;
 }
 
 std::string Utilities::GetStringMD5(std::string_view input) {

@@ -26,10 +26,13 @@ public:
     /// Gzip, as Base64.
     static std::string CompressGZip(std::string_view data);
     static std::string CompressGZipBytes(std::string_view data);
+    // Neither inflates to more than `InflateLimit` bytes: a small input may stand for gigabytes.
     /// Undoes `CompressGZip`. Throws `FormatError`.
     static std::string ZipUnCompressStringToString(std::string_view str);
     /// Takes a zlib stream, not gzip. A failure is logged and gives the empty text.
     static std::string ZipUnCompressBytesToString(std::string_view inputBytes);
+    /// The setting "inflate.limitMegabytes", 64 unless it is set.
+    static uint64_t InflateLimit();
     /// In lower case, and with "?" for every character outside ASCII.
     static std::string GetStringMD5(std::string_view input);
 

@@ -22,7 +22,8 @@ int WindowBits(Wrapping wrapping) {
 }
 
 /// Runs `step` on the whole input until the stream ends.
-std::string Pump(z_stream& stream, std::string_view input, int (*step)(z_streamp, int), int flush) {
+std::string Pump(z_stream& stream, std::string_view input, int (*step)(z_streamp, int), int flush,
+                 uint64_t limit = UINT64_MAX) {
     if (input.size() > UINT32_MAX) throw FormatError("too much data for one stream");
     stream.next_in = reinterpret_cast<const Bytef*>(input.data());
     stream.avail_in = static_cast<uInt>(input.size());
@@ -34,7 +35,9 @@ std::string Pump(z_stream& stream, std::string_view input, int (*step)(z_streamp
         status = step(&stream, flush);
         if (status != Z_OK && status != Z_STREAM_END)
             throw FormatError("bad compressed data: {0}", stream.msg ? stream.msg : "it is incomplete");
-        output.append(chunk.data(), chunk.size() - stream.avail_out);
+        const size_t produced = chunk.size() - stream.avail_out;
+        if (produced > limit - output.size()) throw FormatError("the data inflates to more than {0} bytes", limit);
+        output.append(chunk.data(), produced);
     }
     return output;
 }
@@ -98,11 +101,11 @@ std::string Compress(std::string_view bytes, Wrapping wrapping) {
     return Pump(stream, bytes, &deflate, Z_FINISH);
 }
 
-std::string Decompress(std::string_view bytes, Wrapping wrapping) {
+std::string Decompress(std::string_view bytes, Wrapping wrapping, uint64_t limit) {
     z_stream stream{};
     if (inflateInit2(&stream, WindowBits(wrapping)) != Z_OK) throw std::bad_alloc();
     const ScopeExit end([&] { inflateEnd(&stream); });
-    return Pump(stream, bytes, &inflate, Z_NO_FLUSH);
+    return Pump(stream, bytes, &inflate, Z_NO_FLUSH, limit);
 }
 
 }  // namespace kiln

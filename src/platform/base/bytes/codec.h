@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -21,6 +22,7 @@ std::string FromBase64(std::string_view text);
 enum class Wrapping { Gzip, Zlib };
 
 std::string Compress(std::string_view bytes, Wrapping wrapping);
-std::string Decompress(std::string_view bytes, Wrapping wrapping);
+/// Throws `FormatError` also when the result would be longer than `limit` bytes, before it takes more room than that.
+std::string Decompress(std::string_view bytes, Wrapping wrapping, uint64_t limit = UINT64_MAX);
 
 }  // namespace kiln
