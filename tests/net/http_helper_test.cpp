@@ -1,3 +1,7 @@
+#include "core/log/log_handler.h"
+#include "core/slots.h"
+#include "platform/base/files.h"
+#include "platform/device/application.h"
 #include "platform/device/settings.h"
 #include "support/core/core.h"
 #include "support/http/http_server.h"
@@ -5,7 +9,10 @@
 namespace zib::test {
 namespace {
 
+using testing::AllOf;
 using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Not;
 
 class HTTPHelperTest : public CoreTest {
 protected:
@@ -57,6 +64,22 @@ TEST_F(HTTPHelperTest, AnythingBut200FailsWithTheTextThatArrived) {
     EXPECT_THAT(TakeErrors(), ElementsAre("SimpleHttpPostImpl error, code: 404, url: " + logged,
                                           "HttpPostJsonImpl error, code: 201, url: " + logged,
                                           "SimpleHttpGet error, code: 0, url: " + logged));
+}
+
+TEST_F(HTTPHelperTest, NoLogHoldsThePasswordOrThePathTokenOfAUrl) {
+    Slots::IsEntryObjectAwake = true;
+    Spawn(R"({"components": [{"type": "CrashSdkReporter"}, {"type": "LogHandler"}]})");
+    const std::string address = server.Url().substr(std::string_view("http://").size());
+    SetGlobal("secretUrl", "http://admin:hunter2@" + address + "/api;token=t0ken?a=1");
+    EXPECT_EQ(Outcome("SimpleHttpGet(secretUrl, report, 0)"), "false:not found");
+    FinishBackgroundWork();
+
+    EXPECT_THAT(TakeErrors(), ElementsAre("SimpleHttpGet error, code: 404, url: " + server.Url("/api")));
+    std::vector<std::string> logs = Logged();
+    logs.push_back(kiln::ReadFile(LogHandler::logFilePath()));
+    logs.push_back(kiln::ReadFile(kiln::Application::InternalPath() + "/crash_reports.jsonl"));
+    for (const std::string& log : logs) EXPECT_THAT(log, AllOf(Not(HasSubstr("hunter2")), Not(HasSubstr("t0ken"))));
+    EXPECT_THAT(logs.back(), HasSubstr(server.Url("/api")));
 }
 
 TEST_F(HTTPHelperTest, ABodyThatNeverEndsFailsAtTheLimit) {

@@ -1,6 +1,7 @@
 #include "platform/web/transfer.h"
 
 #include <algorithm>
+#include <cctype>
 
 #include <curl/curl.h>
 
@@ -10,6 +11,12 @@ namespace kiln {
 namespace {
 
 using CurlText = std::unique_ptr<char, decltype(&curl_free)>;
+
+constexpr std::string_view kSchemeSeparator = "://";
+
+bool IsSchemeCharacter(char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) || c == '+' || c == '-' || c == '.';
+}
 
 }  // namespace
 
@@ -32,7 +39,23 @@ std::string EscapeUrlText(std::string_view text) {
 }
 
 std::string UrlForLog(std::string_view url) {
-    return std::string(url.substr(0, url.find_first_of("?#")));
+    const size_t schemeEnd = url.find(kSchemeSeparator);
+    const bool hasScheme = schemeEnd != std::string_view::npos && schemeEnd > 0 &&
+                           std::ranges::all_of(url.substr(0, schemeEnd), IsSchemeCharacter);
+    const size_t authorityAt = hasScheme ? schemeEnd + kSchemeSeparator.size() : 0;
+    // Up to the path, since a password may hold a "?" or a "#" that was not escaped.
+    const std::string_view rest = url.substr(authorityAt);
+    const size_t userEnd = rest.substr(0, rest.find('/')).rfind('@');
+    const std::string_view hostAndPath = rest.substr(userEnd == std::string_view::npos ? 0 : userEnd + 1);
+
+    std::string shown(url.substr(0, authorityAt));
+    // A segment's parameters, as in "/file;token=...", may carry tokens as a query does.
+    bool isInParameters = false;
+    for (const char c : hostAndPath.substr(0, hostAndPath.find_first_of("?#"))) {
+        isInParameters = c != '/' && (isInParameters || c == ';');
+        if (!isInParameters) shown += c;
+    }
+    return shown;
 }
 
 std::string UnescapeUrlText(std::string_view text) {

@@ -65,7 +65,8 @@ void StopHttpTransfers();
 /// Percent-encodes everything but letters, digits and "-._~".
 std::string EscapeUrlText(std::string_view text);
 std::string UnescapeUrlText(std::string_view text);
-/// What a log shows of a URL: all but its query and fragment, which may carry tokens.
+/// What a log shows of a URL: its scheme, host, port and path. The user part, the path's parameters, the query and the
+/// fragment may carry passwords and tokens.
 std::string UrlForLog(std::string_view url);
 
 }  // namespace kiln

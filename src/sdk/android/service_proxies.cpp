@@ -1,4 +1,5 @@
 #include "platform/java/java_proxy.h"
+#include "platform/web/transfer.h"
 #include "sdk/android/android_class_utils.h"
 #include "sdk/android/beans.h"
 #include "sdk/android/proxy_records.h"
@@ -47,7 +48,7 @@ JavaObject OnOpenWebListener(Action webCloseAction, JsonAction jsBridgeCallActio
                     return;
                 }
                 // The address is logged, and never handed on.
-                ZephDebug::Log("url = " + (uri ? uri.Call<std::string>("toString") : ""));
+                ZephDebug::Log("url = " + (uri ? kiln::UrlForLog(uri.Call<std::string>("toString")) : ""));
                 std::string param;
                 if (parameters) {
                     param = JavaClass(Names::JSONObject).New(parameters).Call<std::string>("toString");
@@ -169,7 +170,7 @@ JavaObject OnUploadFileCallback(JsonAction action) {
     return JavaProxy(Names::OnSdkCallback)
         .On("onSuccess",
             [deliver](const Text& url) {
-                ZephDebug::Log("OnUploadFileCallback success: " + url.value_or(""));
+                ZephDebug::Log("OnUploadFileCallback success: " + kiln::UrlForLog(url.value_or("")));
                 deliver(UploadResult{true, kSuccessCode, "upload file success", url});
             })
         .On("onFailed",

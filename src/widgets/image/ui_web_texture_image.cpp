@@ -6,6 +6,7 @@
 #include "platform/base/async/promise.h"
 #include "platform/reflect/class.h"
 #include "platform/render/material.h"
+#include "platform/web/transfer.h"
 #include "resources/resource_manager.h"
 #include "resources/web/texture_loaders.h"
 #include "resources/web/web_texture_lru.h"
@@ -135,7 +136,8 @@ void UIWebTextureImage::OnUrlFailed(const std::string& url, const std::exception
         return;
     }
     if (kiln::IsErrorOf<WWWAssetException>(error)) {
-        Debugger::LogWarning("[UIWebTextureImage]SetMaterialImage Error: url=" + url + ", " + kiln::MessageOf(error));
+        Debugger::LogWarning("[UIWebTextureImage]SetMaterialImage Error: url=" + kiln::UrlForLog(url) + ", " +
+                             kiln::MessageOf(error));
         CleanMaterialAndImage();
     } else if (url == _imageURL) {
         // Kept, the reference would hold the failure for every other owner of the URL, and showing it again would

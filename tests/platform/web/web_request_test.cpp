@@ -179,6 +179,19 @@ TEST_F(WebRequestTest, ABodyInMemoryStopsAtItsLimitAndIsGivenBack) {
     EXPECT_FALSE(Await(Start(server.Url("/long"), Make<DownloadHandlerBuffer>(1 << 10)))->IsOk());
 }
 
+TEST(UrlForLog, KeepsSchemeHostPortAndPathAndNothingThatMayHoldASecret) {
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {"http://admin:pw@127.0.0.1:8700/a/b.zip?t=1#top", "http://127.0.0.1:8700/a/b.zip"},
+        {"https://host/dl;token=abc/file.zip;v=2", "https://host/dl/file.zip"},
+        {"http://user:p?ss#w@host/path", "http://host/path"},
+        {"admin:pw@host/file", "host/file"},
+        {"/data/files/x@y;1.txt", "/data/files/x@y"},
+        {"file:///data/a;b/c", "file:///data/a/c"},
+        {"/path?next=http://u:p@host/", "/path"},
+    };
+    for (const auto& [url, shown] : cases) EXPECT_EQ(UrlForLog(url), shown) << url;
+}
+
 TEST_F(WebRequestTest, ATextureIsDecodedAndJunkFailsTheRequest) {
     const std::string png = Make<Texture2D>(3, 2)->EncodeToPng();
     server.ServeInTurn("/", {{png}, {"junk"}, {.body = png, .status = 500}});
