@@ -74,7 +74,8 @@ private:
     std::string_view m_File;
 };
 
-/// Gives every task its parent, and refuses cycles, shared tasks and tasks that the root does not reach.
+/// Gives every task its parent, and refuses cycles, shared tasks, tasks that the root does not reach and tasks deeper
+/// than `kMaxDepth`.
 void CheckShape(const TreeReader& reader, const std::vector<TaskNode>& tasks, int32_t root) {
     std::vector<int32_t> parents(tasks.size(), -1);
     for (size_t index = 0; index < tasks.size(); ++index) {
@@ -89,11 +90,28 @@ void CheckShape(const TreeReader& reader, const std::vector<TaskNode>& tasks, in
             parents[child] = static_cast<int32_t>(index);
         }
     }
+    // Level by level from the root, so that a deep chain costs no more than a wide tree.
+    std::vector<bool> reached(tasks.size(), false);
+    std::vector<int32_t> level = {root};
+    reached[root] = true;
+    for (int32_t depth = 1; !level.empty(); ++depth) {
+        std::vector<int32_t> next;
+        for (const int32_t index : level) {
+            for (const int32_t child : tasks[index].children) {
+                if (depth >= BehaviorTreeAsset::kMaxDepth) {
+                    reader.Fail(tasks[child].name, "", "it lies deeper than {0} levels", BehaviorTreeAsset::kMaxDepth);
+                }
+                reached[child] = true;
+                next.push_back(child);
+            }
+        }
+        level = std::move(next);
+    }
     // With one parent each, a task that the root does not reach hangs from a cycle or from nothing.
     for (size_t index = 0; index < tasks.size(); ++index) {
+        if (reached[index]) continue;
         int32_t above = static_cast<int32_t>(index);
-        for (size_t steps = 0; above != root && above >= 0 && steps <= tasks.size(); ++steps) above = parents[above];
-        if (above == root) continue;
+        for (size_t steps = 0; above >= 0 && steps <= tasks.size(); ++steps) above = parents[above];
         if (above < 0) reader.Fail(tasks[index].name, "", "the root \"{0}\" does not reach it", tasks[root].name);
         reader.Fail(tasks[index].name, kChildrenKey, "its children lead back to it");
     }

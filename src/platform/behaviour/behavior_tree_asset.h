@@ -25,10 +25,13 @@ struct TreeLayout {
 ///         "draw": {"kind": "Sequence", "children": []}}}
 ///
 /// Each task names its kind; the other keys are the kind's fields. Every task but the root has one parent, and is
-/// reached from the root. A file that breaks a rule is refused whole, with an error that names the file, the task and
-/// the field.
+/// reached from the root, at most `kMaxDepth` levels below it. A file that breaks a rule is refused whole, with an
+/// error that names the file, the task and the field.
 class BehaviorTreeAsset final : public Asset {
 public:
+    /// Levels from the root to the deepest task, the root being the first. Running a tree takes stack for each level.
+    static constexpr int32_t kMaxDepth = 256;
+
     static void Describe(Class<BehaviorTreeAsset>& type);
 
     /// Named after the file unless it says otherwise. Throws `ContentError`.

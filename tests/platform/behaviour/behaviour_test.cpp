@@ -295,5 +295,32 @@ TEST_F(BehaviourTest, ABadFileIsRefusedWithItsFileTaskAndField) {
     }
 }
 
+/// A chain of inverters, `depth` levels in all, that ends in a probe named "leaf".
+std::string Chain(int depth) {
+    std::string tasks;
+    for (int level = 1; level < depth; ++level) {
+        tasks += Format(R"("t{0}": {{"kind": "Inverter", "children": ["t{1}"]}}, )", level, level + 1);
+    }
+    return Format(R"({{"root": "t1", "tasks": {{{0}"t{1}": {{"kind": "Probe", "name": "leaf"}}}}}})", tasks, depth);
+}
+
+TEST_F(BehaviourTest, ATreeRunsToItsDepthLimitAndADeeperOneIsRefusedAsItIsRead) {
+    const Handle<BehaviorTree> tree = Run(Tree(Chain(BehaviorTreeAsset::kMaxDepth)));
+    manager->Tick();
+    EXPECT_EQ(Heard(), "leaf");
+    EXPECT_EQ(tree->ExecutionStatus(), Failure) << "an odd number of inversions";
+
+    for (const int depth : {BehaviorTreeAsset::kMaxDepth + 1, 100'000}) {
+        try {
+            Tree(Chain(depth));
+            ADD_FAILURE() << depth;
+        } catch (const ContentError& error) {
+            EXPECT_THAT(error.what(),
+                        HasSubstr(Format("Bots/Test.tree: task \"t{0}\": it lies deeper than {1} levels",
+                                         BehaviorTreeAsset::kMaxDepth + 1, BehaviorTreeAsset::kMaxDepth)));
+        }
+    }
+}
+
 }  // namespace
 }  // namespace kiln
