@@ -214,6 +214,27 @@ TEST(Program, ASignalQuitsInOrderAndNothingQueuedIsLost) {
     }
 }
 
+TEST(Program, ASignalInterruptsABusyScriptAndStillQuitsInOrder) {
+    const Installation app(Game(R"(
+        local function spin() while true do end end
+        TickMgr.RegisterUpdateTick(function()
+            print("spinning")
+            -- A script that catches the interruption gets it again at once.
+            while true do pcall(spin) end
+        end, EnumTickType.Once)
+        app.m_LuaOnApplicationQuit = function() print("quit callback") end
+        keptToTheEnd = setmetatable({}, {__gc = function() print("Lua closed") end})
+    )"));
+    for (const int number : {SIGINT, SIGTERM}) {
+        Process process = app.Start();
+        ASSERT_TRUE(process.WaitForOutput("spinning")) << process.Output();
+        process.Signal(number);
+        EXPECT_EQ(process.Wait(), 0) << process.Output();
+        EXPECT_THAT(process.Output(), AllOf(HasSubstr("this script was still busy"), HasSubstr("quit callback"),
+                                            HasSubstr("Lua closed")));
+    }
+}
+
 TEST(Program, EveryTransactionQueuedAtQuitIsCommitted) {
     const Installation app(Game(R"(
         local db = LocalDB.Inst

@@ -3,10 +3,12 @@
 #include <cstdio>
 
 #include <CLI/CLI.hpp>
+#include <unistd.h>
 
 #include "app/client.h"
 #include "platform/base/strings.h"
 #include "platform/device/application.h"
+#include "platform/script/lua_env.h"
 
 namespace {
 
@@ -39,10 +41,20 @@ void DeclareOptions(CLI::App& parser, zib::ClientOptions& options) {
     parser.set_version_flag("--version", "zib " ZIB_VERSION);
 }
 
+void OnQuitSignal(int number) {
+    // Scripts run on the main thread, and only there can they be interrupted.
+    if (gettid() != getpid()) {
+        tgkill(getpid(), getpid(), number);
+        return;
+    }
+    kiln::Application::Quit();
+    kiln::LuaEnv::InterruptScripts();
+}
+
 void QuitOnSignals() {
     // Asked once beforehand, so that the handler finds the flag made and only has to set it.
     kiln::Application::IsQuitRequested();
-    for (const int number : {SIGINT, SIGTERM}) std::signal(number, [](int) { kiln::Application::Quit(); });
+    for (const int number : {SIGINT, SIGTERM}) std::signal(number, &OnQuitSignal);
     std::signal(SIGPIPE, SIG_IGN);
 }
 

@@ -1,5 +1,7 @@
 #include "platform/script/bridge.h"
 
+#include <ctime>
+
 #include <lualib.h>
 
 #include "platform/base/log.h"
@@ -8,6 +10,21 @@
 
 namespace kiln {
 namespace {
+
+/// The main thread of the newest environment, which an interrupt reaches; null once it has closed.
+std::atomic<lua_State*> s_Interruptible = nullptr;
+/// When scripts were asked to end, in nanoseconds of the monotonic clock.
+std::atomic<int64_t> s_InterruptedAt = 0;
+/// How many instructions run between two looks at the clock.
+constexpr int kInstructionsPerLook = 10'000;
+constexpr double kNanosecondsPerSecond = 1e9;
+
+/// Safe in a signal handler.
+int64_t MonotonicNanoseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return static_cast<int64_t>(now.tv_sec) * static_cast<int64_t>(kNanosecondsPerSecond) + now.tv_nsec;
+}
 
 struct Entry {
     void (*work)(lua_State*, void*);
@@ -48,6 +65,24 @@ Bridge::Bridge() : m_Main(lua_newstate(&LuaAllocate, &m_Memory)) {
     lua_setwarnf(m_Main, Warn, this);
     *static_cast<Bridge**>(lua_getextraspace(m_Main)) = this;
     current = m_Main;
+    s_Interruptible = m_Main;
+}
+
+void LuaEnv::InterruptScripts() {
+    s_InterruptedAt = MonotonicNanoseconds();
+    // Lua allows this from a signal handler; the threads that scripts make later take the hook with them.
+    if (lua_State* const L = s_Interruptible.load())
+        lua_sethook(L, &Bridge::Interrupt, LUA_MASKCOUNT, kInstructionsPerLook);
+}
+
+void Bridge::Interrupt(lua_State* L, lua_Debug* /*debug*/) {
+    const int64_t since = std::max(s_InterruptedAt.load(), Of(L).m_CallBegan);
+    const bool due =
+        MonotonicNanoseconds() - since >= static_cast<int64_t>(LuaEnv::kInterruptAfter * kNanosecondsPerSecond);
+    // Once due, at every instruction: so that an error caught by `pcall` comes again as soon as the catch returns.
+    const int every = due ? 1 : kInstructionsPerLook;
+    if (lua_gethookcount(L) != every) lua_sethook(L, &Bridge::Interrupt, LUA_MASKCOUNT, every);
+    if (due) luaL_error(L, "the program is quitting, and this script was still busy");
 }
 
 void Bridge::Warn(void* bridge, const char* piece, int continues) {
@@ -78,7 +113,7 @@ void Bridge::Enter(void (*work)(lua_State*, void*), void* context) {
         --m_Depth;
         CloseWhenIdle();
     });
-    ++m_Depth;
+    if (m_Depth++ == 0) m_CallBegan = MonotonicNanoseconds();
     Entry entry{work, context};
     lua_pushcfunction(L, AddTraceback);
     lua_pushcfunction(L, RunEntry);
@@ -109,6 +144,8 @@ void Bridge::Close() {
 
 void Bridge::CloseWhenIdle() {
     if (!m_Closed || m_Depth > 0 || !m_Main) return;
+    lua_State* expected = m_Main;
+    s_Interruptible.compare_exchange_strong(expected, nullptr);
     lua_close(std::exchange(m_Main, nullptr));
     loaders.clear();
 }

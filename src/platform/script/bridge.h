@@ -38,6 +38,9 @@ public:
     bool IsClosed() const { return m_Closed; }
     lua_State* MainThread() const { return m_Main; }
 
+    /// The hook that `LuaEnv::InterruptScripts` sets.
+    static void Interrupt(lua_State* L, lua_Debug* debug);
+
     /// The Lua thread that called the host, so that the host's calls and tracebacks continue on it.
     lua_State* current = nullptr;
     std::vector<LuaEnv::Loader> loaders;
@@ -56,6 +59,8 @@ private:
     bool m_Continues = false;
     std::string m_Warning;
     int m_Depth = 0;
+    /// When the outermost call began, in nanoseconds of the monotonic clock.
+    int64_t m_CallBegan = 0;
     std::atomic<bool> m_Closed = false;
 
     std::mutex m_ReleasedMutex;

@@ -52,6 +52,12 @@ public:
     /// Closes the state; when a script is running, as soon as it has returned.
     void Close();
 
+    /// For a quit that cannot wait: a call into the newest environment that is still running `kInterruptAfter` after
+    /// this, or after it began, fails with a Lua error from then on, which the script may catch but not outlast. Calls
+    /// that finish sooner are spared. Safe in a signal handler, on the main thread.
+    static void InterruptScripts();
+    static constexpr double kInterruptAfter = 0.25;
+
 private:
     std::shared_ptr<Bridge> m_Bridge;
 };
