@@ -309,13 +309,16 @@ TEST_F(Facade, AnalyticsLeaveOnTheWorkerInCallOrderFromCppAndLua) {
     Lua(R"(local c = ZephSDKController.Instance
            c:LogGameBI("none", {})
            c:CustomEventForAllPlatform("all", '{"n":1}')
+           c:CustomEventForBI("no body", nil)
+           c:CustomEventForBI("blank body", "")
            c:AddBICommonParamByLuaTable({server = "s1", [3] = "skipped", level = 7}))");
     const std::vector<std::string> calls = CallsAfterTheWorker();
     std::vector<std::string> queued;
     std::copy_if(calls.begin(), calls.end(), std::back_inserter(queued),
                  [](const std::string& call) { return call.starts_with("logGameBI"); });
     EXPECT_THAT(queued, ElementsAre("logGameBIOld(empty, , false)", R"(logGameBIOld(fields, {"a":1,"b":"x"}, false))",
-                                    "logGameBIOld(none, , false)", R"(logGameBI(all, {"n":1}, false))"));
+                                    "logGameBIOld(none, , false)", R"(logGameBI(all, {"n":1}, false))",
+                                    "logGameBI(no body, null, false)", "logGameBI(blank body, , false)"));
     // The other services are called at once, in the order BI, AppsFlyer, Facebook, Firebase.
     std::vector<std::string> direct;
     std::copy_if(calls.begin(), calls.end(), std::back_inserter(direct),

@@ -16,11 +16,11 @@ function ZephSDKController:AddBICommonParamByLuaTable(arg1) end
 ---@param arg2? string
 function ZephSDKController:CustomEventForAF(arg1, arg2) end
 
----@param arg1 string
+---@param arg1? string
 ---@param arg2? string
 function ZephSDKController:CustomEventForAllPlatform(arg1, arg2) end
 
----@param arg1 string
+---@param arg1? string
 ---@param arg2? string
 function ZephSDKController:CustomEventForBI(arg1, arg2) end
 
@@ -40,7 +40,7 @@ function ZephSDKController:GoAppSystemSetting(arg1) end
 
 function ZephSDKController:InitGameMainHandler() end
 
----@param arg1 string
+---@param arg1? string
 ---@param arg2 table
 function ZephSDKController:LogGameBI(arg1, arg2) end
 

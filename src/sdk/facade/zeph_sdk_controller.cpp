@@ -43,11 +43,11 @@ void ZephSDKController::AddBICommonParamByLuaTable(const Table& luaTable) {
     Api().AddBICommonParam(&params);
 }
 
-void ZephSDKController::LogGameBI(const std::string& logType, const Table& dict) {
+void ZephSDKController::LogGameBI(const Text& logType, const Table& dict) {
     Api().LogGameBI(logType, dict);
 }
 
-void ZephSDKController::CustomEventForBI(const std::string& eventName, const Text& jsonStr) {
+void ZephSDKController::CustomEventForBI(const Text& eventName, const Text& jsonStr) {
     Api().LogGameJsonBI(eventName, jsonStr, false);
 }
 
@@ -63,7 +63,7 @@ void ZephSDKController::CustomEventForFirebase(const Text& eventName, const Text
     Api().LogEventToFirebase(eventName, jsonStr);
 }
 
-void ZephSDKController::CustomEventForAllPlatform(const std::string& eventName, const Text& jsonStr) {
+void ZephSDKController::CustomEventForAllPlatform(const Text& eventName, const Text& jsonStr) {
     CustomEventForBI(eventName, jsonStr);
     CustomEventForAF(eventName, jsonStr);
     CustomEventForFB(eventName, jsonStr);

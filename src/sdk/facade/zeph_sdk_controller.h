@@ -21,13 +21,13 @@ public:
     void AddBICommonParam(const Text& key, const Text& value);
     /// The table's text keys with text values, in one call; other pairs are skipped.
     void AddBICommonParamByLuaTable(const kiln::Table& luaTable);
-    void LogGameBI(const std::string& logType, const kiln::Table& dict);
-    void CustomEventForBI(const std::string& eventName, const Text& jsonStr);
+    void LogGameBI(const Text& logType, const kiln::Table& dict);
+    void CustomEventForBI(const Text& eventName, const Text& jsonStr);
     void CustomEventForAF(const Text& eventName, const Text& jsonStr);
     void CustomEventForFB(const Text& eventName, const Text& jsonStr);
     void CustomEventForFirebase(const Text& eventName, const Text& jsonStr);
     /// The four above, in that order.
-    void CustomEventForAllPlatform(const std::string& eventName, const Text& jsonStr);
+    void CustomEventForAllPlatform(const Text& eventName, const Text& jsonStr);
     /// Also the crash reports' user.
     void SetFirebaseUserId(const Text& userId);
     /// Nothing on Android.

@@ -29,8 +29,8 @@ std::string BodyOf(const Table& data) {
     return data && !data.Entries().empty() ? ToJson(Value(data)) : std::string();
 }
 
-/// Sends on the bridge's worker, after what was queued before.
-void Queue(std::string method, std::string logType, std::string json, bool forceUpload) {
+/// Sends on the bridge's worker, after what was queued before. A null text stays null: the SDK tells it from "".
+void Queue(std::string method, Text logType, Text json, bool forceUpload) {
     Bridge().GetAsyncThreadTask().AsyncRun(
         [method = std::move(method), logType = std::move(logType), json = std::move(json),
          forceUpload](const utils::Dictionary*) { Sdk(method, logType, json, forceUpload); },
@@ -202,15 +202,15 @@ void ZEPHSDKAPI::GetAllowSellState(JsonAction action) {
 
 // Analytics.
 
-void ZEPHSDKAPI::LogGameBI(const std::string& logType, const Table& data, bool forceUpload) {
+void ZEPHSDKAPI::LogGameBI(const Text& logType, const Table& data, bool forceUpload) {
     Queue("logGameBIOld", logType, BodyOf(data), forceUpload);
 }
 
-void ZEPHSDKAPI::LogGameJsonBI(const std::string& logType, const Text& jsonStr, bool forceUpload) {
-    Queue("logGameBI", logType, jsonStr.value_or(""), forceUpload);
+void ZEPHSDKAPI::LogGameJsonBI(const Text& logType, const Text& jsonStr, bool forceUpload) {
+    Queue("logGameBI", logType, jsonStr, forceUpload);
 }
 
-void ZEPHSDKAPI::LogGameBISnyc(const std::string& logType, const Table& data) {
+void ZEPHSDKAPI::LogGameBISnyc(const Text& logType, const Table& data) {
     Sdk("logGameBIOld", logType, BodyOf(data), false);
 }
 

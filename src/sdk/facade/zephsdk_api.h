@@ -259,10 +259,10 @@ public:
 
     // Analytics, queued on the bridge's worker in call order.
     /// A null or empty table sends the empty text.
-    void LogGameBI(const std::string& logType, const kiln::Table& data, bool forceUpload = false);
-    void LogGameJsonBI(const std::string& logType, const Text& jsonStr, bool forceUpload);
+    void LogGameBI(const Text& logType, const kiln::Table& data, bool forceUpload = false);
+    void LogGameJsonBI(const Text& logType, const Text& jsonStr, bool forceUpload);
     /// At once, on the caller's thread; it may overtake queued events.
-    void LogGameBISnyc(const std::string& logType, const kiln::Table& data);
+    void LogGameBISnyc(const Text& logType, const kiln::Table& data);
     void AddBICommonParam(const Text& key, const Text& value);
     /// Text keys with text values; nothing for a null table.
     void AddBICommonParam(const kiln::OrderedMap<std::string, std::string>* param);
