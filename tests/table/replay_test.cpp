@@ -60,7 +60,7 @@ protected:
                  {{"cmd", "du"}, {"param", {1}}},
                  {{"cmd", "pc"}, {"param", {"1", 0, 1}}},
                  {{"cmd", "du"}, {"param", {2}}},
-                 {{"cmd", "pc"}, {"param", {3, 0, 2}}},
+                 {{"cmd", "sk"}, {"param", {3}}},
                  {{"cmd", "sk"}, {"param", nlohmann::json::array()}},
                  {{"cmd", "pc"}, {"param", {2, 0, 306}}},
              }},
@@ -92,6 +92,7 @@ TEST_F(ReplayTest, ABatchBecomesOneLineAMatchAndRefusedReplaysLeaveTheRestAlone)
     WriteZip("b/wrong.zip", R"({"MatchInfo": {"CreatePlayerId": "many"}})");
     Settings::Set("inflate.limitMegabytes", 1);
     WriteZip("b/bomb.zip", std::string(2 << 20, ' '));
+    WriteReplay("b/nobody.zip", [](auto& json) { json["StepInfo"][8] = {{"cmd", "pc"}, {"param", {3, 0, 2}}}; });
 
     Lua("tool:ParseAll()");
     const std::string seat1 = "1 1 5 10 -20 3 3 1 1 0 0 0 0 0 0 1 0 ";
@@ -117,7 +118,7 @@ TEST_F(ReplayTest, ABatchBecomesOneLineAMatchAndRefusedReplaysLeaveTheRestAlone)
     refused("CreatePlayerId", "b/wrong.zip");
     refused("zip 可能被损坏: ", "b/bomb.zip");
     EXPECT_THAT(errors, testing::Contains("Zip Uncompress Fail: the data inflates to more than 1048576 bytes"));
-    EXPECT_THAT(Logged(), testing::Contains(HasSubstr("step pc of seat 3 has no player")));
+    refused("step 9 (pc) of seat 3 has no player: ", "b/nobody.zip");
     EXPECT_EQ(Lua("return #tool._eigenvalueses"), 1);
 }
 

@@ -192,7 +192,7 @@ std::optional<ReplayAnalysis::Eigenvalues> ReplayAnalysis::ParseReplay(const std
     std::ranges::stable_sort(players, {}, &PlayerInfo::SiteId);
     result.PlayerInfos = std::move(players);
     result.MatchType = data.MatchInfo.MatchType;
-    WalkSteps(data, zipPath, result);
+    if (const std::optional<std::string> fault = WalkSteps(data, result)) return refuse(*fault);
 
     if (!result.PlayerInfos.empty()) {
         const PlayerInfo& first = result.PlayerInfos.front();
@@ -203,12 +203,13 @@ std::optional<ReplayAnalysis::Eigenvalues> ReplayAnalysis::ParseReplay(const std
     return result;
 }
 
-void ReplayAnalysis::WalkSteps(const ReplayData& data, const std::string& zipPath, Eigenvalues& result) {
+std::optional<std::string> ReplayAnalysis::WalkSteps(const ReplayData& data, Eigenvalues& result) {
     int32_t declarations = 0;
     int32_t turns = 0;
     bool orderWritten = false;
     result.PlayTurn = -1;
-    for (const StepInfoItem& step : data.StepInfo) {
+    for (size_t index = 0; index < data.StepInfo.size(); ++index) {
+        const StepInfoItem& step = data.StepInfo[index];
         if (step.param.empty()) continue;
         const std::optional<int64_t> seat = IntegerOf(step.param[0]);
         if (!seat) continue;
@@ -223,10 +224,8 @@ void ReplayAnalysis::WalkSteps(const ReplayData& data, const std::string& zipPat
         }
         if (step.cmd != "du" && step.cmd != "pc" && step.cmd != "cc") continue;
         PlayerInfo* const player = GetPlayerBySiteId(result.PlayerInfos, static_cast<int32_t>(*seat));
-        if (!player) {
-            Log::Warning("step {0} of seat {1} has no player: {2}", step.cmd, *seat, zipPath);
-            continue;
-        }
+        // A count left out would make the file's line wrong with nothing to show it.
+        if (!player) return Format("step {0} ({1}) of seat {2} has no player: ", index + 1, step.cmd, *seat);
         if (step.cmd == "du") {
             player->DuCt = ++declarations;
         } else if (step.cmd == "pc") {
@@ -272,6 +271,7 @@ void ReplayAnalysis::WalkSteps(const ReplayData& data, const std::string& zipPat
             }
         }
     }
+    return std::nullopt;
 }
 
 std::vector<std::string> ReplayAnalysis::BatchFiles() {

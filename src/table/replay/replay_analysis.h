@@ -121,7 +121,8 @@ public:
 private:
     /// The replays of the batch folder, in the order that `GetPath` finds them.
     static std::vector<std::string> BatchFiles();
-    static void WalkSteps(const ReplayData& data, const std::string& zipPath, Eigenvalues& result);
+    /// Counts the steps into the players' figures; answers why the replay is refused when a step has no player.
+    static std::optional<std::string> WalkSteps(const ReplayData& data, Eigenvalues& result);
 };
 
 }  // namespace zib
