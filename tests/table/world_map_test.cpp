@@ -73,7 +73,17 @@ TEST_F(WorldMapTest, RoadsAreDrawnFromTheirJsonAndAnswerForTheStretchBetweenTwoH
     // Points at either height are left out, and the headings turn up the road.
     Lua(R"(local path = roads:GetTarPosList(Vector3(0, 100, 0), Vector3(0, 500, 0))
            assert(#path == 1 and path[1] == Vector3(20, 300, 0)))");
-    EXPECT_TRUE(Lua("return roads:GetTarPosList(Vector3(0, 500, 0), Vector3(0, 50, 0)) ~= nil").IsTruthy());
+    // A move passes the points in the order it meets them, whichever way it goes.
+    const std::tuple<int, int, const char*> moves[] = {{50, 600, "100 300 500"}, {600, 50, "500 300 100"}};
+    for (const auto& [from, to, met] : moves) {
+        SetGlobal("from", from);
+        SetGlobal("to", to);
+        Lua(R"(met = {}
+               for _, point in ipairs(roads:GetTarPosList(Vector3(0, from, 0), Vector3(0, to, 0))) do
+                   met[#met + 1] = string.format("%d", point.y)
+               end)");
+        EXPECT_EQ(Lua("return table.concat(met, ' ')").ToString(), met) << from << " to " << to;
+    }
     EXPECT_TRUE(Lua("return roads:GetTarPosList(Vector3(0, 301, 0), Vector3(0, 499, 0)) == nil").IsTruthy());
 
     Lua("roads:UpdateLineY(250)");

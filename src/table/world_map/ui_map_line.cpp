@@ -1,5 +1,7 @@
 #include "table/world_map/ui_map_line.h"
 
+#include <algorithm>
+
 #include "platform/base/log.h"
 #include "platform/reflect/class.h"
 #include "platform/reflect/json.h"
@@ -58,6 +60,11 @@ std::optional<RoadPath> RoadItemNode::GetTarPosList(Vector3 startPos, Vector3 en
         }
     }
     if (path.points.empty()) return std::nullopt;
+    // The road is kept bottom to top; a move down meets its points top to bottom.
+    if (startPos.y > endPos.y) {
+        std::ranges::reverse(path.points);
+        std::ranges::reverse(path.angles);
+    }
     return path;
 }
 

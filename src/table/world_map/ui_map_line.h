@@ -31,7 +31,8 @@ struct RoadItemNode {
     const std::vector<kiln::Vector3>& GetPos();
     /// The headings in the same order, turned into the upright half.
     const std::vector<float>& GetAngles();
-    /// The points strictly between the two heights, bottom up, whichever way the move goes; none when there are none.
+    /// The points strictly between the two heights, in the order a move from the start meets them; none when there
+    /// are none.
     std::optional<RoadPath> GetTarPosList(kiln::Vector3 startPos, kiln::Vector3 endPos);
 
     bool active = false;
