@@ -183,6 +183,30 @@ TEST_F(TipsTargetTest, WeakTipsLiftOneOrTwoTargetsAndNeedTheirHand) {
     Lua("TipsTargetMgr.ResetUITopElement_CS() assert(t[1]:GetComponent(Canvas) == nil)");
 }
 
+TEST_F(TipsTargetTest, AWeakTipWhoseSecondTargetIsGoneTapsTheFirst) {
+    Lua(R"(
+        hand = GameObject('Hand')
+        hand:AddComponent(RectTransform)
+        hand:AddComponent(UISetPosComponent)
+        local pivot = GameObject('Pivot')
+        pivot:AddComponent(Animation)
+        pivot.transform.parent = hand.transform
+        hand.transform.parent = window.transform
+        for i, value in ipairs({hand, 0, 0, 0, 1, 0}) do LuaCommandStack.SyncStack[i] = value end
+        hand:GetComponent(UISetPosComponent):Execute(EnumUISetPosComponentCMDType.eSetPos)
+        TipsTargetMgr.AddUITopElementToMap(11, t[1])
+        TipsTargetMgr.AddUITopElementToMap(11, t[2])
+        Object.DestroyImmediate(t[2])
+        TipsTargetMgr.SetWeakTipsByFP(11, EnumUISetPosComponentCMDType.eWeakTipsTwo, 'UI', 50)
+    )");
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+    EXPECT_EQ(Heard(), "") << "the tip goes on";
+    Lua(R"(assert(Order(1) == 50)
+           assert(hand.transform.parent == t[1].transform, 'the hand taps the target that is left')
+           assert(hand.transform:Find('Pivot'):GetComponent(Animation).enabled))");
+    Lua("TipsTargetMgr.ResetUITopElement_CS() assert(t[1]:GetComponent(Canvas) == nil)");
+}
+
 TEST_F(TipsTargetTest, AGoneTargetIsReportedAndNotMeasured) {
     Lua("Object.DestroyImmediate(t[2]) TipsTargetMgr.PutUIElementToTopByFP(7, 'UI', 100, false, nil, 2)");
     EXPECT_THAT(TakeErrors(), testing::ElementsAre("ModifyRenderLayer, Error"));

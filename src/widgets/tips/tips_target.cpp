@@ -190,19 +190,22 @@ void TipsTargetMgr::SetWeakTipsByFP(uint32_t id, int32_t CMDType, const std::str
     if (!ModifyRenderLayer(first, LayerName, order, false)) return;
     State().UIElementList.push_back(first);
     const std::vector<float> corner1 = GetTrans4LocalCorner(first);
-    std::vector<float> corner2;
-    GameObject* parent = nullptr;
-    if (targets.size() == 2) {
-        const Handle<GameObject>& second = targets[1];
-        State().UIElementList.push_back(second);
-        if (!ModifyRenderLayer(second, LayerName, order, false)) return;
-        corner2 = GetTrans4LocalCorner(second);
-    } else if (targets.size() == 1) {
-        parent = first.Get();
-    } else {
+    if (targets.size() > 2) return;
+    if (targets.size() == 1) {
+        if (hand) hand->SetWeakTipAnim(first.Get(), corner1, {}, CMDType);
         return;
     }
-    if (hand) hand->SetWeakTipAnim(parent, corner1, corner2, CMDType);
+    const Handle<GameObject>& second = targets[1];
+    if (!second) {
+        // The tip goes on with the target that is left, and the hand taps it as it would the one of a tip of one.
+        Log::Warning("SetWeakTipsByFP, the second target of tip {0} is gone", id);
+        constexpr auto kOneTarget = static_cast<int32_t>(EnumUISetPosComponentCMDType::eWeakTipsOne);
+        if (hand) hand->SetWeakTipAnim(first.Get(), corner1, {}, kOneTarget);
+        return;
+    }
+    ModifyRenderLayer(second, LayerName, order, false);
+    State().UIElementList.push_back(second);
+    if (hand) hand->SetWeakTipAnim(nullptr, corner1, GetTrans4LocalCorner(second), CMDType);
 }
 
 bool TipsTargetMgr::ModifyRenderLayer(const Handle<GameObject>& uiObj, const std::string& LayerName, int32_t Order,

@@ -69,7 +69,8 @@ public:
     /// guide hand, element 1.
     static void PutUIElementToTopByFP(uint32_t id, const std::string& layerName, int32_t order, bool needSetParent,
                                       const std::optional<kiln::Table>& CancelClickElementTbl, int32_t focusElementIdx);
-    /// Lifts the first target, or the first two, for the guide hand's animation `CMDType`.
+    /// Lifts the first target, or the first two, for the guide hand's animation `CMDType`. A second target that is
+    /// gone is skipped, and the hand taps the first.
     static void SetWeakTipsByFP(uint32_t id, int32_t CMDType, const std::string& LayerName, int32_t order);
     /// False, having told the scripts to close the tip, for an object that is gone.
     static bool ModifyRenderLayer(const kiln::Handle<kiln::GameObject>& uiObj, const std::string& LayerName,
