@@ -177,5 +177,12 @@ TEST_F(LobbyTest, TheGuideHandSwingsTowardItsTargetAndTheKeeperHoldsItsRotation)
     EXPECT_NEAR(Lua("return hand.anchoredPosition.x").Number(), 0, 0.01);
 }
 
+TEST_F(LobbyTest, AGuideWithoutItsHandNamesTheField) {
+    window = Show(R"({"name": "Food", "rect": {}, "components": [{"type": "MergeFoodItem"}]})");
+    Lua("item = window:GetComponent(MergeFoodItem)");
+    EXPECT_THAT(LuaError("item:EnterGuideState(Vector3(10, 0, 0))"), testing::HasSubstr("Food: GuideTrance is not set"));
+    Lua("item:BackGuideState()");
+}
+
 }  // namespace
 }  // namespace zib::test

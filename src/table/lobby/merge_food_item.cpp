@@ -4,6 +4,7 @@
 #include "platform/scene/game_object.h"
 #include "platform/scene/transform.h"
 #include "platform/tween/transform_tweens.h"
+#include "table/template_fields.h"
 
 namespace zib {
 
@@ -21,7 +22,7 @@ float MergeFoodItem::GetMoveTime(int32_t moveType) const {
 }
 
 void MergeFoodItem::EnterGuideState(Vector3 toPos) {
-    Transform& hand = *GuideTrance;
+    Transform& hand = Need(GuideTrance, *this, "GuideTrance");
     const Vector3 from = hand.Position();
     const Vector3 way = toPos - from;
     const float length = glm::length(way);
