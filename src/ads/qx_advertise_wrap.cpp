@@ -10,6 +10,7 @@
 #include "core/config/game_util.h"
 #include "core/log/debugger.h"
 #include "platform/base/enum.h"
+#include "platform/base/immortal.h"
 #include "platform/base/thread.h"
 #include "platform/device/settings.h"
 #include "platform/reflect/class.h"
@@ -87,6 +88,8 @@ bool IsUnderAge(const sdk::StatusDictionary& answer) {
 }  // namespace
 
 void QXAdvertiseWrap::SetQXAdvertiseEventHandler(Function handler) {
+    // The handler belongs to the run of the scripts that set it: a new environment starts without one.
+    AtProcessStateReset([] { Instance().SetQXAdvertiseEventHandler({}); });
     m_Handler = std::move(handler);
     m_HasHandler.store(static_cast<bool>(m_Handler), std::memory_order_release);
 }

@@ -74,6 +74,15 @@ Handle<UIManager> UIManager::Instance() {
 void UIManager::OnWake() {
     if (CurrentManager()) Destroy(CurrentManager()->GetGameObject());
     CurrentManager() = this;
+    // The load callbacks belong to the run of the scripts that set them: a new environment starts without them.
+    AtProcessStateReset([] {
+        const Handle<UIManager> manager = CurrentManager();
+        if (!manager) return;
+        manager->m_loadWidgetOk = {};
+        manager->m_loadWidgetFail = {};
+        manager->m_loadCompOk = {};
+        manager->m_loadCompFail = {};
+    });
 }
 
 void UIManager::OnDestroy() {

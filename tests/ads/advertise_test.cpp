@@ -7,6 +7,7 @@
 #include "ads/qx_ad_manager.h"
 #include "ads/qx_advertise_wrap.h"
 #include "core/config/build_config.h"
+#include "core/scripts/lua_host_manager.h"
 #include "platform/device/settings.h"
 #include "sdk/sdk_fixture.h"
 
@@ -97,6 +98,15 @@ protected:
         return calls;
     }
 };
+
+TEST_F(Advertise, ARestartedEnvironmentStartsWithoutTheClosedOnesHandler) {
+    LuaHostManager::DisposeLuaEnv();
+    LuaHostManager::CreateLuaEnv();
+    EXPECT_FALSE(QXAdvertiseWrap::Instance().QXAdvertiseEventHandler()) << "a function of the closed environment";
+    Lua(kListen);
+    QXAdvertiseWrap::Instance().QXAdvertiseEvent("Again", 1, "{}");
+    EXPECT_THAT(Heard(), ElementsAre("Again 1 {}"));
+}
 
 TEST_F(Advertise, InitTakesRatingRegionAndMediationFromTheAgeAnswer) {
     Settings::Set("ads.maxSdkKey", Value("max-key"));

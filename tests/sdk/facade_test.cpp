@@ -4,6 +4,7 @@
 #include <regex>
 
 #include "core/config/build_config.h"
+#include "core/scripts/lua_host_manager.h"
 #include "platform/device/settings.h"
 #include "platform/java/java_proxy.h"
 #include "sdk/android/zeph_android_sdk.h"
@@ -86,6 +87,17 @@ TEST_F(Facade, EventsReachTheHandlerOnTheMainThreadInArrivalOrder) {
     Fire(privacy, "onCallback", {JavaValue()});
     EXPECT_THAT(Heard(), IsEmpty());
     EXPECT_THAT(Logged(), Contains("ZEPHSDKEvent: OnPrivacyShow; "));
+}
+
+TEST_F(Facade, ARestartedEnvironmentStartsWithoutTheClosedOnesHandler) {
+    Lua("sdk:AttachListener()");
+    LuaHostManager::DisposeLuaEnv();
+    LuaHostManager::CreateLuaEnv();
+    EXPECT_FALSE(ZEPHSDKWrap::Instance().ZEPHSDKEventHandler()) << "a function of the closed environment";
+    // The SDK's listeners stay; what they hear goes to the handler of the new scripts.
+    Lua(kListen);
+    Fire(Argument("setOnShowPrivacyViewListener", 0), "onCallback", {JavaValue()});
+    EXPECT_THAT(Heard(), ElementsAre("OnPrivacyShow | nil"));
 }
 
 TEST_F(Facade, AHandlersErrorReachesTheScriptThatRaisedTheEvent) {

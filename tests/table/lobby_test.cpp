@@ -180,7 +180,8 @@ TEST_F(LobbyTest, TheGuideHandSwingsTowardItsTargetAndTheKeeperHoldsItsRotation)
 TEST_F(LobbyTest, AGuideWithoutItsHandNamesTheField) {
     window = Show(R"({"name": "Food", "rect": {}, "components": [{"type": "MergeFoodItem"}]})");
     Lua("item = window:GetComponent(MergeFoodItem)");
-    EXPECT_THAT(LuaError("item:EnterGuideState(Vector3(10, 0, 0))"), testing::HasSubstr("Food: GuideTrance is not set"));
+    EXPECT_THAT(LuaError("item:EnterGuideState(Vector3(10, 0, 0))"),
+                testing::HasSubstr("Food: GuideTrance is not set"));
     Lua("item:BackGuideState()");
 }
 

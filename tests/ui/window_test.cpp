@@ -1,3 +1,4 @@
+#include "core/scripts/lua_host_manager.h"
 #include "platform/device/screen.h"
 #include "platform/device/settings.h"
 #include "support/ui/ui.h"
@@ -85,6 +86,25 @@ TEST_F(WindowTest, AFailedRequestCallsNoScriptButALostCopyDoes) {
     EXPECT_EQ(Request("Object.DestroyImmediate(window) UIManager.LoadWidget(4, 10, 'w')"), "failed:4:10:w");
     EXPECT_THAT(TakeErrors(), ElementsAre("Load UIModule Error:Shop.prefab"));
     EXPECT_EQ(Request("UIManager.UnloadWidget(4, 'w') UIManager.LoadWidget(4, 10, 'w')"), "Shop(Clone):4:10:w");
+}
+
+TEST_F(WindowTest, ARestartedEnvironmentHearsNoLoadUntilItRegistersAgain) {
+    LuaHostManager::DisposeLuaEnv();
+    SetGlobal("uiRoot", uiRoot);
+    // A component whose parent goes while it loads is told of only when the scripts have a failure callback.
+    Lua(R"(told = {}
+           function tell(ok) told[#told + 1] = tostring(ok) end
+           local holder = GameObject('Holder', uiRoot.transform)
+           UIManager.LoadComponent(7, 3, holder, 'Row.prefab', 'parent', tell)
+           Object.DestroyImmediate(holder))");
+    content.FinishLoads();
+    Step();
+    Lua(R"(function LoadCompOkCallback(view, id) told[#told + 1] = view.name .. ':' .. id end
+           UIManager.RegLuaGlobalFunctions()
+           UIManager.LoadComponent(8, 3, uiRoot, 'Row.prefab', 'parent', tell))");
+    content.FinishLoads();
+    Step();
+    EXPECT_EQ(Lua("return table.concat(told, ' ')").ToString(), "Row(Clone):8 true");
 }
 
 TEST_F(WindowTest, AScriptMayCloseTheWindowWhileItHearsOfIt) {

@@ -1,5 +1,6 @@
 #include "platform/base/immortal.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace kiln {
@@ -11,7 +12,8 @@ std::vector<void (*)()>& Resets() {
 
 }  // namespace
 
-void detail::AddReset(void (*reset)()) {
+void AtProcessStateReset(void (*reset)()) {
+    if (std::ranges::find(Resets(), reset) != Resets().end()) return;
     Resets().push_back(reset);
 }
 

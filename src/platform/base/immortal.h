@@ -16,9 +16,12 @@ T& Immortal() {
     return *instance;
 }
 
-namespace detail {
+/// Calls `reset` at every `ResetProcessState`, in turn with the states first used before the first such call; calling
+/// it again with the same function changes nothing. For state of a run of the scripts that cannot be a `ProcessState`,
+/// such as a member of a singleton that other threads test.
+void AtProcessStateReset(void (*reset)());
 
-void AddReset(void (*reset)());
+namespace detail {
 
 template <class T>
 struct StateSlot {
@@ -39,7 +42,7 @@ template <class T>
 T& ProcessState() {
     static const bool registered = [] {
         detail::StateSlot<T>::current = std::make_unique<T>();
-        detail::AddReset(&detail::StateSlot<T>::Reset);
+        AtProcessStateReset(&detail::StateSlot<T>::Reset);
         return true;
     }();
     (void)registered;

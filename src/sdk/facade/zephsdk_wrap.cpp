@@ -5,6 +5,7 @@
 #include "core/config/game_util.h"
 #include "core/log/debugger.h"
 #include "platform/base/format.h"
+#include "platform/base/immortal.h"
 #include "platform/base/thread.h"
 #include "platform/device/settings.h"
 #include "platform/reflect/class.h"
@@ -75,6 +76,8 @@ constexpr std::array<AndroidHapticFeedbackType, 3> kVibrations{AndroidHapticFeed
 }  // namespace
 
 void ZEPHSDKWrap::SetZEPHSDKEventHandler(Function handler) {
+    // The handler belongs to the run of the scripts that set it: a new environment starts without one.
+    AtProcessStateReset([] { Instance().SetZEPHSDKEventHandler({}); });
     m_Handler = std::move(handler);
     m_HasHandler.store(static_cast<bool>(m_Handler), std::memory_order_release);
 }
