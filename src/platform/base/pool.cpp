@@ -1,86 +1,243 @@
 #include "platform/base/pool.h"
 
-#include <algorithm>
 #include <functional>
-#include <thread>
-#include <utility>
+#include <memory>
+#include <vector>
 
 namespace kiln {
+
+PoolBlocks::~PoolBlocks() {
+    for (Link* link = m_Newest; link;) ::operator delete(std::exchange(link, link->previous));
+}
+
+void* SingleThreadMemoryPool::Cut(size_t list) noexcept {
+    const size_t bytes = SizeOf(list);
+    if (m_Region.Left() < bytes) {
+        void* const block = ::operator new(kBlockSize, std::nothrow);
+        if (!block) return nullptr;
+        m_Region.Renew(m_Blocks.Keep(block), [&](void* piece, size_t into) { Free(piece, SizeOf(into)); });
+    }
+    return m_Region.Cut(bytes);
+}
+
+/// The pools that may still take back what a thread's cache holds.
+struct LivePools {
+    std::mutex lock;
+    std::vector<uint64_t> serials;
+    uint64_t last = 0;
+
+    static LivePools& Get() {
+        static LivePools* const live = new LivePools();
+        return *live;
+    }
+};
+
 namespace {
 
-/// On top of a heap of freed pieces lies the lowest address.
-constexpr std::greater<> kLowestFirst;
+/// Whether this thread's caches have gone, so that what it frees after that goes straight to the shared lists.
+thread_local bool t_CachesGone = false;
 
 }  // namespace
 
-void SpinLock::Wait() const noexcept {
-    while (m_Held.load(std::memory_order_relaxed)) std::this_thread::yield();
-}
+/// This thread's caches, one for each pool it used, given back as it ends.
+struct ThreadCaches {
+    struct Entry {
+        uint64_t serial;
+        MemoryPool* pool;
+        std::unique_ptr<MemoryPool::Cache> cache;
+    };
+    std::vector<Entry> entries;
 
-template <class Lock, PoolReuse reuse>
-BasicMemoryPool<Lock, reuse>::~BasicMemoryPool() {
-    for (void* const block : m_Blocks) ::operator delete(block);
-}
-
-template <class Lock, PoolReuse reuse>
-void* BasicMemoryPool<Lock, reuse>::TakeLowest(size_t list) noexcept
-    requires(reuse == PoolReuse::LowestAddress)
-{
-    std::vector<void*>& freed = m_Freed[list];
-    std::ranges::pop_heap(freed, kLowestFirst);
-    void* const piece = freed.back();
-    freed.pop_back();
-    return piece;
-}
-
-template <class Lock, PoolReuse reuse>
-void BasicMemoryPool<Lock, reuse>::GiveByAddress(void* memory, size_t list) noexcept
-    requires(reuse == PoolReuse::LowestAddress)
-{
-    std::vector<void*>& freed = m_Freed[list];
-    try {
-        freed.push_back(memory);
-        std::ranges::push_heap(freed, kLowestFirst);
-    } catch (const std::bad_alloc&) {
-        // With no memory to list it in, the piece stays unused.
-    }
-}
-
-template <class Lock, PoolReuse reuse>
-void* BasicMemoryPool<Lock, reuse>::Cut(size_t size) noexcept {
-    const size_t bytes = PieceSize(size);
-    if (static_cast<size_t>(m_End - m_Next) < bytes) {
-        void* const block = ::operator new(kBlockSize, std::nothrow);
-        if (!block) return nullptr;
-        try {
-            m_Blocks.push_back(block);
-        } catch (const std::bad_alloc&) {
-            ::operator delete(block);
-            return nullptr;
+    ~ThreadCaches() {
+        t_CachesGone = true;
+        MemoryPool::t_Recent = {};
+        LivePools& live = LivePools::Get();
+        const std::lock_guard lock(live.lock);
+        for (Entry& entry : entries) {
+            if (std::ranges::find(live.serials, entry.serial) != live.serials.end()) entry.pool->GiveBack(*entry.cache);
         }
-        // What is left of the old block is smaller than this piece: the largest pieces that fit in it wait for
-        // requests of their sizes. The smallest piece is the unit, so nothing is left over.
-        while (m_Next != m_End) {
-            const auto left = static_cast<size_t>(m_End - m_Next);
-            const size_t list = ListFor(left) - (PieceSize(left) != left);
-            Give(m_Next, list);
-            m_Next += SizeOf(list);
-        }
-        m_Next = static_cast<std::byte*>(block);
-        m_End = m_Next + kBlockSize;
     }
-    return std::exchange(m_Next, m_Next + bytes);
+};
+
+namespace {
+
+thread_local ThreadCaches t_Caches;
+
+}  // namespace
+
+MemoryPool::MemoryPool()
+    : m_Serial([] {
+          LivePools& live = LivePools::Get();
+          const std::lock_guard lock(live.lock);
+          live.serials.push_back(++live.last);
+          return live.last;
+      }()) {}
+
+MemoryPool::~MemoryPool() {
+    LivePools& live = LivePools::Get();
+    {
+        const std::lock_guard lock(live.lock);
+        std::erase(live.serials, m_Serial);
+    }
+    if (t_Recent.serial == m_Serial) t_Recent = {};
+    if (!t_CachesGone) std::erase_if(t_Caches.entries, [&](const auto& entry) { return entry.serial == m_Serial; });
 }
 
-template <class Lock, PoolReuse reuse>
-BasicMemoryPool<Lock, reuse>& BasicMemoryPool<Lock, reuse>::Common()
-    requires(std::is_same_v<Lock, SpinLock> && reuse == PoolReuse::LowestAddress)
-{
+void MemoryPool::Shared::Append(Freed* batch) noexcept {
+    batch->nextBatch = nullptr;
+    if (lastBatch) {
+        lastBatch->nextBatch = batch;
+    } else {
+        batches = batch;
+    }
+    lastBatch = batch;
+}
+
+MemoryPool::Freed* MemoryPool::Shared::TakeBatch() noexcept {
+    Freed* const batch = batches;
+    if (!batch) return nullptr;
+    batches = batch->nextBatch;
+    if (!batches) lastBatch = nullptr;
+    return batch;
+}
+
+MemoryPool& MemoryPool::Common() {
     static MemoryPool* const common = new MemoryPool();
     return *common;
 }
 
-template class BasicMemoryPool<SpinLock, PoolReuse::LowestAddress>;
-template class BasicMemoryPool<NoLock, PoolReuse::LastFreed>;
+MemoryPool::Cache* MemoryPool::FindCache() noexcept {
+    if (t_CachesGone) return nullptr;
+    std::vector<ThreadCaches::Entry>& entries = t_Caches.entries;
+    auto found = std::ranges::find(entries, m_Serial, &ThreadCaches::Entry::serial);
+    if (found == entries.end()) {
+        try {
+            entries.push_back({m_Serial, this, std::make_unique<Cache>()});
+        } catch (const std::bad_alloc&) {
+            return nullptr;
+        }
+        found = entries.end() - 1;
+    }
+    t_Recent = {m_Serial, found->cache.get()};
+    return t_Recent.cache;
+}
+
+void* MemoryPool::Refill(Cache& cache, size_t list) noexcept {
+    Cached& cached = cache.lists[list];
+    Shared& shared = m_Shared[list];
+    if (!cached.spare && shared.any.load(std::memory_order_relaxed)) {
+        const std::lock_guard lock(m_Lock);
+        if (shared.batches) {
+            cached.spare = shared.TakeBatch();
+        } else if (shared.loose) {
+            cached.top = TakeLoose(list, BatchOf(list), cached.count);
+        }
+        shared.Changed();
+    }
+    if (cached.spare) {
+        cached.top = std::exchange(cached.spare, nullptr);
+        cached.count = BatchOf(list);
+    }
+    if (Freed* const piece = cached.top) {
+        cached.top = piece->next;
+        --cached.count;
+        return piece;
+    }
+    const size_t bytes = SizeOf(list);
+    if (cache.region.Left() < bytes) {
+        std::byte* const start = NewBlock();
+        if (!start) return nullptr;
+        cache.region.Renew(start, [&](void* piece, size_t into) { Keep(cache, piece, into); });
+    }
+    return cache.region.Cut(bytes);
+}
+
+MemoryPool::Freed* MemoryPool::SortedByAddress(Freed* first, size_t count) noexcept {
+    std::array<Freed*, kMostInBatch> pieces{};
+    for (size_t i = 0; i < count; ++i) pieces[i] = std::exchange(first, first->next);
+    std::sort(pieces.begin(), pieces.begin() + static_cast<ptrdiff_t>(count), std::less<>());
+    Freed* next = nullptr;
+    for (size_t i = count; i-- > 0;) next = ::new (pieces[i]) Freed{next, nullptr};
+    return next;
+}
+
+void MemoryPool::Spill(Cached& cached, size_t list) noexcept {
+    Freed* const full = std::exchange(cached.spare, SortedByAddress(std::exchange(cached.top, nullptr), BatchOf(list)));
+    cached.count = 0;
+    if (!full) return;
+    const std::lock_guard lock(m_Lock);
+    Shared& shared = m_Shared[list];
+    shared.Append(full);
+    shared.Changed();
+}
+
+void MemoryPool::GiveBack(Cache& cache) noexcept {
+    const std::lock_guard lock(m_Lock);
+    cache.region.Retire([&](void* piece, size_t list) { Loosen(piece, list); });
+    for (size_t list = 0; list < kLists; ++list) {
+        Cached& cached = cache.lists[list];
+        Shared& shared = m_Shared[list];
+        if (cached.spare) shared.Append(cached.spare);
+        for (Freed* piece = cached.top; piece;) Loosen(std::exchange(piece, piece->next), list);
+        shared.Changed();
+        cached = {};
+    }
+}
+
+std::byte* MemoryPool::NewBlock() noexcept {
+    void* const block = ::operator new(kBlockSize, std::nothrow);
+    if (!block) return nullptr;
+    const std::lock_guard lock(m_Lock);
+    return m_Blocks.Keep(block);
+}
+
+void* MemoryPool::TakeShared(size_t list) noexcept {
+    std::unique_lock lock(m_Lock);
+    Shared& shared = m_Shared[list];
+    if (Freed* const piece = shared.loose) {
+        shared.loose = piece->next;
+        --shared.looseCount;
+        shared.Changed();
+        return piece;
+    }
+    if (Freed* const batch = shared.TakeBatch()) {
+        shared.loose = batch->next;
+        shared.looseCount = BatchOf(list) - 1;
+        shared.Changed();
+        return batch;
+    }
+    const size_t bytes = SizeOf(list);
+    if (m_Region.Left() < bytes) {
+        lock.unlock();
+        std::byte* const start = NewBlock();
+        if (!start) return nullptr;
+        lock.lock();
+        m_Region.Renew(start, [&](void* piece, size_t into) { Loosen(piece, into); });
+    }
+    return m_Region.Cut(bytes);
+}
+
+void MemoryPool::GiveShared(void* memory, size_t list) noexcept {
+    const std::lock_guard lock(m_Lock);
+    Loosen(memory, list);
+}
+
+void MemoryPool::Loosen(void* memory, size_t list) noexcept {
+    Shared& shared = m_Shared[list];
+    shared.loose = ::new (memory) Freed{shared.loose, nullptr};
+    ++shared.looseCount;
+    shared.Changed();
+}
+
+MemoryPool::Freed* MemoryPool::TakeLoose(size_t list, size_t most, size_t& taken) noexcept {
+    Shared& shared = m_Shared[list];
+    Freed* const first = shared.loose;
+    Freed* last = first;
+    taken = 1;
+    for (; taken < most && last->next; ++taken) last = last->next;
+    shared.loose = std::exchange(last->next, nullptr);
+    shared.looseCount -= taken;
+    return first;
+}
 
 }  // namespace kiln

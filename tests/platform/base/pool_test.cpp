@@ -1,8 +1,11 @@
 #include "platform/base/pool.h"
 
 #include <algorithm>
+#include <condition_variable>
 #include <cstring>
+#include <deque>
 #include <list>
+#include <mutex>
 #include <set>
 #include <thread>
 
@@ -40,7 +43,7 @@ void ExpectSound(std::vector<Piece> pieces) {
     }
 }
 
-/// Each test runs on both forms of pool, which between them reuse in either order.
+/// Each test runs on both forms of pool.
 template <class Pool>
 class MemoryPoolTest : public testing::Test {};
 
@@ -84,26 +87,35 @@ TYPED_TEST(MemoryPoolTest, PiecesOfAnySizeStayApartThroughFreeingAndReuse) {
     for (const Piece& piece : kept) pool.Free(piece.memory, piece.size);
 }
 
-TYPED_TEST(MemoryPoolTest, FreedPiecesComeBackInTheOrderOfTheirReuse) {
-    if (!TypeParam::kPooled) GTEST_SKIP() << "each piece has memory of its own";
-    // Taken back with fewer bytes that round up to the same piece: in an even step, and in a quarter of a doubling.
-    for (const auto& [size, sameSize] : {std::pair<size_t, size_t>{1000, 993}, {2560, 2049}}) {
-        TypeParam pool;
-        std::vector<void*> pieces;
-        for (int i = 0; i < 8; ++i) pieces.push_back(pool.Allocate(size));
-        std::vector<void*> expected;
-        for (const int i : {5, 1, 7, 0, 3, 6, 2, 4}) {
-            pool.Free(pieces[i], size);
-            expected.push_back(pieces[i]);
-        }
-        if (TypeParam::kReuse == PoolReuse::LastFreed) {
-            std::ranges::reverse(expected);
-        } else {
-            std::ranges::sort(expected, std::less<>());
-        }
-        for (void* const piece : expected) EXPECT_EQ(pool.TryAllocate(sameSize), piece) << size;
-        for (void* const piece : expected) pool.Free(piece, sameSize);
+/// Frees the pieces in a mixed order, and says the order in which they come back.
+template <class Pool>
+void ExpectReuse(Pool& pool, size_t size, size_t sameSize, const std::vector<int>& freeing, bool byAddress) {
+    std::vector<void*> pieces;
+    for (size_t i = 0; i < freeing.size(); ++i) pieces.push_back(pool.Allocate(size));
+    std::vector<void*> expected;
+    for (const int i : freeing) {
+        pool.Free(pieces[i], size);
+        expected.insert(expected.begin(), pieces[i]);
     }
+    if (byAddress) std::ranges::sort(expected, std::less<>());
+    // Taken back with fewer bytes that round up to the same piece.
+    for (void* const piece : expected) EXPECT_EQ(pool.TryAllocate(sameSize), piece) << size;
+    for (void* const piece : expected) pool.Free(piece, sameSize);
+}
+
+TYPED_TEST(MemoryPoolTest, TheLastFreedPieceComesBackFirst) {
+    if (!TypeParam::kPooled) GTEST_SKIP() << "each piece has memory of its own";
+    // In an even step, and in a quarter of a doubling; fewer than a thread keeps of either size.
+    TypeParam pool;
+    ExpectReuse(pool, 1000, 993, {3, 1, 4, 0, 2}, false);
+    ExpectReuse(pool, 2560, 2049, {1, 0}, false);
+}
+
+TEST(MemoryPoolTest, AWholeBatchComesBackInTheOrderOfItsAddresses) {
+    if (!MemoryPool::kPooled) GTEST_SKIP() << "each piece has memory of its own";
+    MemoryPool pool;
+    static_assert(MemoryPool::kBatchBytes / 1008 == 8, "eight pieces of 1008 bytes make a batch");
+    ExpectReuse(pool, 1000, 993, {5, 1, 7, 0, 3, 6, 2, 4}, true);
 }
 
 TEST(MemoryPoolTest, APieceHoldsItsRequestAndAtMostAQuarterMore) {
@@ -118,18 +130,17 @@ TEST(MemoryPoolTest, APieceHoldsItsRequestAndAtMostAQuarterMore) {
 TYPED_TEST(MemoryPoolTest, TheEndOfABlockIsCutIntoTheLargestPiecesThatFit) {
     if (!TypeParam::kPooled) GTEST_SKIP() << "each piece has memory of its own";
     static_assert(TypeParam::kBlockSize == 64 * 1024, "the sizes below fill one block");
-    // Twelve pieces of 5120 bytes and one of 1008 leave 3088 bytes, too few for another 5120: they make a piece of
-    // 3072 and one of 16.
+    // After the block's link, twelve pieces of 5120 bytes leave 4080, too few for another 5120: they make a piece of
+    // 3584 and one of 496.
     TypeParam pool;
     std::vector<std::pair<void*, size_t>> taken;
     const auto take = [&](size_t size) { return taken.emplace_back(pool.Allocate(size), size).first; };
     auto* const start = static_cast<std::byte*>(take(5000));
     for (int i = 1; i < 12; ++i) take(5000);
-    take(1000);
     take(5000);
-    std::byte* const end = start + 12 * 5120 + 1008;
-    EXPECT_EQ(take(3000), end);
-    EXPECT_EQ(take(16), end + 3072);
+    std::byte* const end = start + 12 * 5120;
+    EXPECT_EQ(take(3500), end);
+    EXPECT_EQ(take(490), end + 3584);
     for (const auto& [memory, size] : taken) pool.Free(memory, size);
 }
 
@@ -153,6 +164,71 @@ TEST(MemoryPoolTest, PiecesFreedOnOneThreadServeAnother) {
         ready.store(i + 1, std::memory_order_release);
     }
     taker.join();
+}
+
+TEST(MemoryPoolTest, WhatAThreadFreedServesOthersOnceItEnds) {
+    if (!MemoryPool::kPooled) GTEST_SKIP() << "each piece has memory of its own";
+    // More than a thread keeps of one size, and an odd count, so that whole batches and single pieces go back.
+    constexpr int kCount = 101;
+    MemoryPool pool;
+    std::set<void*> freed;
+    std::thread([&] {
+        std::vector<void*> pieces;
+        for (int i = 0; i < kCount; ++i) pieces.push_back(pool.Allocate(48));
+        for (void* const piece : pieces) pool.Free(piece, 48);
+        freed.insert(pieces.begin(), pieces.end());
+    }).join();
+    std::set<void*> taken;
+    for (int i = 0; i < kCount; ++i) taken.insert(pool.Allocate(48));
+    EXPECT_EQ(taken, freed);
+    for (void* const piece : taken) pool.Free(piece, 48);
+}
+
+TEST(MemoryPoolTest, ManyMakersAndTakersShareOnePool) {
+    // Makers write each piece and hand it on; takers check it and free it, so that most pieces are freed on a thread
+    // other than their maker's and come back to makers through the shared lists.
+    constexpr int kThreads = 4;
+    constexpr int kPiecesEach = 20'000;
+    constexpr size_t kMostInFlight = 512;
+    MemoryPool pool;
+    std::mutex lock;
+    std::condition_variable changed;
+    std::deque<Piece> handed;
+    int makersLeft = kThreads;
+    std::atomic<int> spoilt{0};
+    std::vector<std::thread> threads;
+    for (int maker = 0; maker < kThreads; ++maker) {
+        threads.emplace_back([&, maker] {
+            std::vector<Piece> made;
+            for (int i = 0; i < kPiecesEach; ++i) {
+                Take(pool, made, 16 + static_cast<size_t>((i * 7 + maker) % 16) * 16);
+                std::unique_lock held(lock);
+                changed.wait(held, [&] { return handed.size() < kMostInFlight; });
+                handed.push_back(made.back());
+                changed.notify_all();
+            }
+            const std::lock_guard held(lock);
+            --makersLeft;
+            changed.notify_all();
+        });
+    }
+    for (int taker = 0; taker < kThreads; ++taker) {
+        threads.emplace_back([&] {
+            for (;;) {
+                std::unique_lock held(lock);
+                changed.wait(held, [&] { return !handed.empty() || makersLeft == 0; });
+                if (handed.empty()) return;
+                const Piece piece = handed.front();
+                handed.pop_front();
+                changed.notify_all();
+                held.unlock();
+                if (!StillHolds(piece)) ++spoilt;
+                pool.Free(piece.memory, piece.size);
+            }
+        });
+    }
+    for (std::thread& thread : threads) thread.join();
+    EXPECT_EQ(spoilt, 0) << "a piece was handed out twice";
 }
 
 }  // namespace
