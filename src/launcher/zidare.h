@@ -102,7 +102,7 @@ public:
 
     /// The remote check fell back to the packaged configuration.
     bool m_IsOfflineLogin = false;
-    /// The window of every download's `StallWatch`, in seconds.
+    /// In seconds: the time that each try at a list may take, and the window of every file download's `StallWatch`.
     float DownloadFileTimeout = 8;
     float SplashShowTime = 1;
     kiln::Ref<PatchListConfig> m_PatchListConfig;

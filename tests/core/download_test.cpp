@@ -57,14 +57,18 @@ TEST_F(DownloadTest, OnlyStatus200SucceedsAndAFailureGoesToAnalytics) {
     EXPECT_THAT(server.Requests().back().target, StartsWith("/file?timestamp="));
 }
 
-TEST_F(DownloadTest, SixBytesInAWindowGoOnAndFiveHaveStalled) {
-    server.Serve("/file", {.body = std::string(100, 'x'), .stallsAfter = 6});
-    Lua("DownloadFileUtil.DownloadBytesFromURL(url, report, nil, 100)");
-    AwaitBytes(6);
-    Step(1, 100);
-    server.Trickle(5);
-    AwaitBytes(11);
-    Step(1, 101);
+TEST_F(DownloadTest, TheTimeOutBoundsTheWholeDownloadHoweverItsBytesTrickle) {
+    // Two bytes a second, more than a stalled download gains.
+    server.Serve("/file", {.body = std::string(100, 'x'), .stallsAfter = 2});
+    Lua("DownloadFileUtil.DownloadBytesFromURL(url, report, nil, 5)");
+    for (uint64_t second = 1; second < 5; ++second) {
+        AwaitBytes(2 * second);
+        server.Trickle(2);
+        Step(1, 1);
+    }
+    AwaitBytes(10);
+    EXPECT_EQ(Lua("return outcome"), Value());
+    Step(1, 1);
     EXPECT_EQ(Lua("return outcome"), "nil false 0 Custom time out");
     EXPECT_THAT(Sent("downloadfile"), IsEmpty());
 }

@@ -1,4 +1,5 @@
 #include "core/config/build_config.h"
+#include "core/web/download_file_util.h"
 #include "platform/base/files.h"
 #include "platform/device/application.h"
 #include "platform/device/settings.h"
@@ -68,6 +69,28 @@ TEST_F(RemoteCheck, ListsThatNeverEndAreRefusedAsBrokenOnesAre) {
     EXPECT_EQ(FunnelSteps().back(), "OfflineOnForceUpdate");
     EXPECT_LT(server.Requests().size() + backup.Requests().size(), 8u);
     TakeErrors();
+}
+
+TEST_F(RemoteCheck, AListSentAByteASecondIsGivenUpAtItsTimeOut) {
+    const kiln::test::HttpReply drip{.body = std::string(1000, ' '), .stallsAfter = 1};
+    server.Serve(kGameConfig, drip);
+    backup.Serve(kGameConfig, drip);
+    Begin();
+    // Two tries at the main server and one at the backup, each sent a byte a second for as long as its time-out. What
+    // a server has let through once, it sends at once to a later request.
+    std::map<const kiln::test::HttpServer*, uint64_t> trickled;
+    for (const auto& [host, tries] : {std::pair(&server, 1u), std::pair(&server, 2u), std::pair(&backup, 1u)}) {
+        ASSERT_TRUE(StepUntil([&] { return host->Requests(kGameConfig).size() == tries; }));
+        for (int second = 0; second < zidare->DownloadFileTimeout; ++second) {
+            const uint64_t arrived = 1 + trickled[host];
+            ASSERT_TRUE(StepUntil([&] { return DownloadFileUtil::DebugDownloadByteSize == arrived; }));
+            host->Trickle(1);
+            ++trickled[host];
+            Step(1, 1);
+        }
+    }
+    Proceed();
+    EXPECT_EQ(Box(), "ZIDARE_NETWORK_BAD");
 }
 
 TEST_F(RemoteCheck, APackageWithoutAnyConfigurationEntersOffline) {

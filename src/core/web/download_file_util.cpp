@@ -3,7 +3,6 @@
 #include "core/analytics/bi_log_helper.h"
 #include "core/tasks/routine_starter.h"
 #include "core/util/extensions.h"
-#include "core/web/stall_watch.h"
 #include "platform/base/log.h"
 #include "platform/reflect/async.h"
 #include "platform/reflect/class.h"
@@ -25,15 +24,15 @@ Routine DownloadFileUtil::DownloadFileFromURLImpl(std::string url, RequestCallba
     const auto item = Make<BILoadingItem>(BITypeDefine::DOWNLOAD_FILE);
     const Ref<WebRequest> request = WebRequest::Get(Extensions::MakeTimestampURL(url));
     if (bodyLimit != kDefaultBodyLimit) request->SetDownloadHandler(Make<DownloadHandlerBuffer>(bodyLimit));
+    // For the whole transfer: a server that sends a byte now and then must not hold its caller for ever.
+    request->SetTimeout(timeOut);
     request->Send();
-    StallWatch stall(timeOut);
     co_await Until([&] {
         DebugDownloadByteSize = request->DownloadedBytes();
-        return request->IsDone() || (timeOut > 0 && stall.HasStalled(request->DownloadedBytes()));
+        return request->IsDone();
     });
 
-    if (!request->IsDone()) {
-        request->Abort();
+    if (request->HasTimedOut()) {
         if (onTimeout) {
             onTimeout();
         } else if (action) {

@@ -12,8 +12,9 @@ namespace zib {
 
 /// Downloads into memory, under a time-stamped URL. Only status 200 succeeds; a failure also goes to analytics.
 ///
-/// With a `timeOut` above 0, a download that stalls for that many seconds is aborted: `onTimeout` is called or, when
-/// there is none, `action` with the code 0. Exactly one of the two runs, unless the host is stopped first.
+/// With a `timeOut` above 0, a download that has not ended that many seconds after it began is aborted, however its
+/// bytes trickle in: `onTimeout` is called or, when there is none, `action` with the code 0. Exactly one of the two
+/// runs, unless the host is stopped first.
 class DownloadFileUtil {
 public:
     /// The first argument is null after a failure.
@@ -43,7 +44,7 @@ public:
     // The launcher shows these as its own.
     /// The byte count of the download that was last looked at.
     static inline uint64_t DebugDownloadByteSize = 0;
-    /// A download that gains no more than this in a window has stalled.
+    /// A download to a file that gains no more than this in a `StallWatch` window has stalled.
     static inline uint64_t MinTimeoutDownloadBytes = 5;
 };
 

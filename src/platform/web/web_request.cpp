@@ -134,7 +134,10 @@ void WebRequest::Pump() {
     } catch (const std::exception& failure) {
         Finish(failure.what());
     }
-    if (m_Timeout > 0 && Time::Real() - m_SentAt >= m_Timeout) Finish("Request timeout");
+    if (!m_IsDone && m_Timeout > 0 && Time::Real() - m_SentAt >= m_Timeout) {
+        m_HasTimedOut = true;
+        Finish("Request timeout");
+    }
     if (m_IsDone) std::string().swap(m_News.bytes);
 }
 

@@ -68,6 +68,8 @@ public:
     bool IsHttpError() const { return m_IsDone && m_Head.status >= kFirstErrorStatus; }
     /// Any other failure: no connection, a broken one, a time-out, an abort, a body that the handler did not take.
     bool IsNetworkError() const { return !m_Error.empty() && !IsHttpError(); }
+    /// Ended by its time-out, however much had arrived.
+    bool HasTimedOut() const { return m_HasTimedOut; }
     /// Done, without an error and with the code 200 exactly.
     bool IsOk() const { return m_IsDone && m_Error.empty() && m_Head.status == kStatusOk; }
 
@@ -98,6 +100,7 @@ private:
     uint64_t m_DownloadedBytes = 0;
     std::string m_Error;
     bool m_IsDone = false;
+    bool m_HasTimedOut = false;
     bool m_IsPumping = false;
 };
 

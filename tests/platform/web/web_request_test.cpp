@@ -103,9 +103,14 @@ TEST_F(WebRequestTest, ShowsProgressAndTimesOutByTheEnginesClock) {
     request->SetTimeout(100);
     AwaitBytes(request->Send(), 2);
     EXPECT_EQ(request->Progress(), 0.25f);
-    Step(1, 100);
+    Step(1, 99);
+    server.Trickle(2);
+    AwaitBytes(request, 4);
+    EXPECT_FALSE(request->HasTimedOut());
+    Step(1, 1);
     EXPECT_EQ(request->ErrorText(), "Request timeout");
-    EXPECT_EQ(request->Data(), "01");
+    EXPECT_TRUE(request->HasTimedOut());
+    EXPECT_EQ(request->Data(), "0123");
 }
 
 TEST_F(WebRequestTest, ReadsPathsAndFileUrlsOnALaterFrame) {
