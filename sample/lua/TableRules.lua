@@ -70,11 +70,6 @@ function Rules:Playable(seat)
     return uids
 end
 
---- The plain choice of a seat that the computer plays: the first card that fits, else nil, to draw.
-function Rules:Choose(seat)
-    return self:Playable(seat)[1]
-end
-
 --- Puts the card on the pile; true when that was the seat's last card.
 function Rules:Play(seat, uid)
     local i, card = self:Find(seat, uid)

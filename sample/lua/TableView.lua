@@ -1,13 +1,14 @@
 -- The sample's card table: four seats, the local player at the bottom. The rules are in TableRules; this view deals,
--- flies the cards and answers the table's questions. The other three seats play a plain choice after a short wait.
+-- flies the cards and answers the table's questions. The other three seats choose through the bots' tree, whose tasks
+-- ask the same questions.
 
 local Rules = require "TableRules"
 
 local SEED = 7
 local LOCAL = 1
 local NAMES = {"You", "East", "North", "West"}
-local BOT_WAIT_MS = 350
 local DEAL_MS = 1300
+local BOT_TREE, BOT_TREE_ID = "Bots/Bot.tree", 1
 local HEART, HEART_HIT = "Assets/Res/Fx/Table/Heart.prefab", "Assets/Res/Fx/Table/HeartHit.prefab"
 -- Ids of the table's effects, clear of the ones that the welcome window takes.
 local FIRST_EFFECT_ID = 100000
@@ -16,9 +17,10 @@ local TableView = {path = "Assets/Res/UI/Table.prefab"}
 
 local function Once(ms, action) TickMgr.RegisterTick(function() action() end, ms, EnumTickType.Once) end
 
--- Sevens wear the mirror, to show a buff.
-local function BuffsOf(cardType)
-    return Rules.NumberOf(cardType) == 7 and {[EnumBuff.Mirror] = true} or {}
+-- Sevens in the local hand wear the mirror, to show a buff. The other hands are face down, and a buff would give away
+-- what they hold.
+local function BuffsOf(seat, cardType)
+    return seat == LOCAL and Rules.NumberOf(cardType) == 7 and {[EnumBuff.Mirror] = true} or {}
 end
 
 function TableView:OnOpen()
@@ -43,6 +45,7 @@ function TableView:OnOpen()
     end)
 
     self.effect = CardTableMgr.GetCardEffectIns()
+    self:StartBots()
     self.game = Rules.New(SEED)
     self.colour = Rules.ColourOf(self.game.top)
     self:Deal()
@@ -56,7 +59,7 @@ function TableView:Deal()
     for i = 1, #self.game.hands[1] do
         for seat = 1, 4 do
             local card = self.game.hands[seat][i]
-            self.hands[seat]:InitOneCard2Table(card.type, seat, BuffsOf(card.type), card.uid)
+            self.hands[seat]:InitOneCard2Table(card.type, seat, BuffsOf(seat, card.type), card.uid)
         end
     end
 end
@@ -73,14 +76,30 @@ function TableView:BeginTurn()
         self.status:SetValue(#playable > 0 and "Your turn: play a card" or "Your turn: nothing fits, draw a card")
     else
         self.status:SetValue(NAMES[seat] .. " is thinking")
-        Once(BOT_WAIT_MS, function() self:BotMove(seat) end)
+        GameplayBehaviorTreeMgr.Instance:RunBehaviorTree(BOT_TREE_ID, false, false)
     end
     self.waiting = seat
 end
 
-function TableView:BotMove(seat)
-    local uid = self.game:Choose(seat)
-    if uid then self:Play(seat, uid) else self:Draw(seat) end
+-- The tree's tasks call these functions for the seat whose turn it is, and they answer through the table's questions:
+-- a bot plays the first card of its hand that the table lets it play, and draws when there is none.
+function TableView:StartBots()
+    local bots = GameplayBehaviorTreeMgr.Instance
+    bots:DoLoadBehavior(BOT_TREE_ID, BOT_TREE)
+    local tasks = ZibPlayInterfaceMgr.Instance
+    tasks:RegistInterface("CheckCardCanPlay", function() return self:BotChoice() ~= nil end)
+    tasks:RegistInterface("DoPlayCard", function() return self:TryPlayCard(self.waiting, self:BotChoice()) end)
+    tasks:RegistInterface("DoDrawCard", function()
+        self:Draw(self.waiting)
+        return true
+    end)
+end
+
+function TableView:BotChoice()
+    local seat = self.waiting
+    for _, card in ipairs(self.game.hands[seat]) do
+        if self:CanPlayCard(seat, card.uid) then return card.uid end
+    end
 end
 
 function TableView:EndLocalChoice()
@@ -115,7 +134,7 @@ function TableView:Draw(seat)
     end
     print(NAMES[seat] .. " draw")
     self.status:SetValue(NAMES[seat] .. " drew")
-    self.hands[seat]:CatchOneCard2Hands(card.type, 0, seat, BuffsOf(card.type), card.uid, 1, true,
+    self.hands[seat]:CatchOneCard2Hands(card.type, 0, seat, BuffsOf(seat, card.type), card.uid, 1, true,
         MoveToTableType.PipeToHand, "", 0, 0, false, EnumCatchCardCause.eNormal, false)
     self.effect:PlayForceAddCardEffect(seat, 1, EnumCatchCardCause.eNormal, self.colour)
 end

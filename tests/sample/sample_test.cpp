@@ -85,11 +85,11 @@ TEST(Sample, ConnectsEveryEventOfAWidgetAndShowsLoadedParts) {
 }
 
 // The Play button opens the card table, where the input plays the local seat: a drag, clicks on cards and on the pile.
-// The other seats play by the sample's rules until one of them has no card left.
+// The other seats choose through the sample's tree until one of them has no card left.
 TEST(Sample, PlaysAShortGameAtTheTableToItsEnd) {
     const Installation app(Installation::Sample());
     const std::string screenshot = app.Directory() / "table.png";
-    const auto [status, output] = app.Run({"--fixed-delta", "0.016", "--frames", "2600", "--screenshot", screenshot,
+    const auto [status, output] = app.Run({"--fixed-delta", "0.016", "--frames", "2900", "--screenshot", screenshot,
                                            "--input", Installation::SampleFolder() + "/table.json"});
     EXPECT_EQ(status, 0) << output;
     EXPECT_THAT(output, Not(ContainsRegex("\\[(Error|Exception|Assert)\\]")));
@@ -116,6 +116,84 @@ TEST(Sample, PlaysAShortGameAtTheTableToItsEnd) {
     EXPECT_THAT(pixels.At(640, 660), IsColor(kFelt)) << "North's hand is empty";
     EXPECT_GT(pixels.Count(kRed), 3000) << "the local hand keeps a red 4 and a red 6";
     EXPECT_THAT(pixels.At(705, 340), IsColor(kYellow)) << "the last card, a yellow 5, tops the pile";
+}
+
+TEST(Sample, TheOtherSeatsChooseThroughTheSamplesTree) {
+    Installation::Files files = Installation::Sample();
+    files["Assets/Res/Bots/Bot.tree"] = R"({"name": "Drawer", "root": "draw", "tasks": {
+        "draw": {"kind": "ZibPlayDoDrawCard"}}})";
+    const Installation app(files);
+    const auto [status, output] =
+        app.Run({"--fixed-delta", "0.016", "--frames", "400", "--input", Installation::SampleFolder() + "/table.json"});
+    EXPECT_EQ(status, 0) << output;
+    EXPECT_THAT(output, HasSubstr("You play 419\nOnStateAnimEnd 1\nEast draw\nOnStateAnimEnd 2 1\nNorth draw\n"));
+}
+
+// The table opened at once over a deal of more cards than the sample gives, and each card of the local hand measured
+// against the screen and the table's panels once the hand has risen for the first turn.
+TEST(Sample, ALargeLocalHandStaysOnScreenAndClearOfThePanels) {
+    constexpr std::string_view kLoader = R"(
+        local Windows = require "Windows"
+        local TableView = require "TableView"
+        function GetAndroidQualityLevel() return QualityLevel.High end
+
+        -- A box in the table's space, which is the screen's, with its origin at the centre.
+        local function Box(space, transform)
+            local box = {math.huge, math.huge, -math.huge, -math.huge}
+            for _, corner in ipairs(transform:GetWorldCorners()) do
+                local point = space:InverseTransformPoint(corner)
+                box = {math.min(box[1], point.x), math.min(box[2], point.y),
+                       math.max(box[3], point.x), math.max(box[4], point.y)}
+            end
+            return box
+        end
+        local function Overlap(a, b) return a[1] < b[3] and b[1] < a[3] and a[2] < b[4] and b[2] < a[4] end
+        local function Within(a, b) return a[1] >= b[1] and a[2] >= b[2] and a[3] <= b[3] and a[4] <= b[4] end
+
+        local begin = TableView.BeginTurn
+        function TableView:BeginTurn()
+            begin(self)
+            TickMgr.RegisterTick(function()
+                local space = self.mgr.transform
+                local screen = Box(space, space)
+                local cards = self.hands[1]:GetHandCard()
+                local faults = 0
+                for _, card in ipairs(cards) do
+                    local box = Box(space, card.transform)
+                    if not Within(box, screen) then
+                        faults = faults + 1
+                        print(string.format("card %d leaves the screen", card.CardInfo.CardType))
+                    end
+                    for _, name in ipairs({"View1", "View2", "View3", "View4", "Ring", "Status"}) do
+                        if Overlap(box, Box(space, space:Find(name))) then
+                            faults = faults + 1
+                            print(string.format("card %d lies on %s", card.CardInfo.CardType, name))
+                        end
+                    end
+                end
+                print(string.format("a hand of %d, %d faults", #cards, faults))
+            end, 700, EnumTickType.Once)
+        end
+
+        local isOpen = false
+        Windows.Init(function()
+            Windows.Open(TableView, function()
+                Zidare.DoFadeZidareUI()
+                isOpen = true
+            end)
+        end)
+        return function() return isOpen end)";
+    for (const int dealt : {12, 15}) {
+        Installation::Files files = Installation::Sample();
+        files["lua/Loader.lua"] = kLoader;
+        std::string& rules = files["lua/TableRules.lua"];
+        rules = kiln::ReplaceAll(rules, "COPIES, DEALT = 4, 10, 2, 7",
+                                 kiln::Format("COPIES, DEALT = 4, 10, 2, {0}", dealt));
+        const Installation app(files);
+        const auto [status, output] = app.Run({"--fixed-delta", "0.016", "--frames", "300"});
+        EXPECT_EQ(status, 0) << output;
+        EXPECT_THAT(output, HasSubstr(kiln::Format("a hand of {0}, 0 faults", dealt))) << output;
+    }
 }
 
 /// The sample, edited as the README's example edits it: a line of text under "hint", at `key` in the binding lists.
