@@ -15,7 +15,7 @@ namespace kiln {
 ///
 /// The room for all of them is taken when the log is made, so that noting a change never allocates. A log that lasts
 /// fills it sooner or later, and the memory of the part not yet reached is mostly not touched.
-template <class Subject>
+template <class Subject, size_t kMost = size_t{1} << 16>
 class ChangeLog {
 public:
     struct Change {
@@ -23,7 +23,7 @@ public:
         uint64_t count;   ///< The count just after the change.
     };
 
-    static constexpr size_t kMostListed = size_t{1} << 16;
+    static constexpr size_t kMostListed = kMost;
 
     ChangeLog() { m_Listed.reserve(kMostListed); }
 

@@ -1,8 +1,43 @@
 #include "platform/render/mesh.h"
 
+#include <optional>
+
 #include "platform/reflect/class.h"
 
 namespace kiln {
+
+const Mesh::Box& Mesh::Bounds() const {
+    if (std::exchange(m_BoundsVersion, VertexVersion()) == VertexVersion()) return m_Bounds;
+    m_Bounds = {};
+    if (m_Vertices.empty()) return m_Bounds;
+    m_Bounds = {m_Vertices.front().position, m_Vertices.front().position};
+    for (const Vertex& vertex : m_Vertices) {
+        m_Bounds.min = glm::min(m_Bounds.min, vertex.position);
+        m_Bounds.max = glm::max(m_Bounds.max, vertex.position);
+    }
+    return m_Bounds;
+}
+
+Mesh::Box Mesh::BoundsOf(uint32_t firstIndex, uint32_t indexCount) const {
+    const size_t end = std::min<size_t>(m_Indices.size(), size_t{firstIndex} + indexCount);
+    std::optional<Box> box;
+    for (size_t i = firstIndex; i < end; ++i) {
+        if (m_Indices[i] >= m_Vertices.size()) continue;
+        const Vector3 position = m_Vertices[m_Indices[i]].position;
+        box = box ? Box{glm::min(box->min, position), glm::max(box->max, position)} : Box{position, position};
+    }
+    return box.value_or(Box());
+}
+
+void Mesh::NoteDamage(const Rect& rect) {
+    if (!m_Damage) m_Damage = std::make_unique<DamageLog>();
+    m_Damage->Note(rect);
+}
+
+void Mesh::NoteDamageEverywhere() {
+    if (!m_Damage) m_Damage = std::make_unique<DamageLog>();
+    m_Damage->NoteAll();
+}
 
 void Mesh::Clear() {
     EditVertices().clear();

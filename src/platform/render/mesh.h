@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <vector>
 
 #include "platform/base/asset.h"
+#include "platform/base/change_log.h"
 #include "platform/base/math/math.h"
 #include "platform/reflect/fwd.h"
 #include "platform/render/gpu_cache.h"
@@ -32,6 +34,14 @@ struct Vertex {
 class Mesh final : public Asset {
 public:
     using Index = uint32_t;
+    /// Where, in the mesh's space, its picture changed: what drew there before and what draws there now.
+    using DamageLog = ChangeLog<Rect, 256>;
+
+    /// The corners of the box around the vertices; both zero without vertices.
+    struct Box {
+        Vector3 min;
+        Vector3 max;
+    };
 
     static void Describe(Class<Mesh>& type);
 
@@ -62,6 +72,18 @@ public:
         m_IndexPatch.Add(first, count);
         return std::span(m_Indices).subspan(first, count);
     }
+
+    /// Kept up to date with the vertices.
+    const Box& Bounds() const;
+    /// Of the vertices of some triangles, which it visits: for the few draws that need it.
+    Box BoundsOf(uint32_t firstIndex, uint32_t indexCount) const;
+
+    /// An owner that edits the mesh in place may say where each round of edits changed its picture, so that the screen
+    /// is drawn again only there. Once it has noted one, it notes every one, or `NoteDamageEverywhere`.
+    void NoteDamage(const Rect& rect);
+    void NoteDamageEverywhere();
+    /// Null while the owner has noted nothing.
+    const DamageLog* Damage() const { return m_Damage.get(); }
 
     void Clear();
     /// Adds the corners, in order around the quad, with the triangles (0,1,2) and (2,3,0).
@@ -96,6 +118,9 @@ private:
     uint64_t m_IndexVersion = 1;
     Patch m_VertexPatch;
     Patch m_IndexPatch;
+    mutable Box m_Bounds;
+    mutable uint64_t m_BoundsVersion = 0;
+    std::unique_ptr<DamageLog> m_Damage;
     mutable GpuCache m_Gpu;
 };
 

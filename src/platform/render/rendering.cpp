@@ -15,6 +15,7 @@
 #include "platform/render/gl/gl_program.h"
 #include "platform/render/gl/gl_target.h"
 #include "platform/render/gl/gl_texture.h"
+#include "platform/render/screen_damage.h"
 
 namespace kiln {
 namespace {
@@ -22,27 +23,23 @@ namespace {
 /// How far in front of the overlay's plane, and behind it, things still show.
 constexpr float kOverlayDepth = 100'000;
 
-/// What one camera draws onto the screen, or what the overlay draws.
-struct View {
-    const Camera* camera = nullptr;  ///< Null for the overlay.
-    Matrix4 viewProjection;
-    DrawList list;
-};
-
 struct State {
     Signal<> beforeImmediateRender;
+    /// Holds the last picture that the window showed, unless `isKept` is false.
     Ref<RenderTexture> screen;
     Ref<Mesh> fullQuad;
     DrawList list;
     std::vector<const Camera*> cameras;
     /// The screen's, in drawing order; only the first `viewCount` are this frame's.
-    std::vector<View> views;
+    std::vector<ScreenView> views;
     size_t viewCount = 0;
-    /// Of what the window shows, to leave it as it is while nothing changes.
-    std::optional<uint64_t> shown;
+    ScreenDamage damage;
     std::optional<bool> windowHasStencil;
     bool drawsToWindow = false;
     bool isPresentDue = false;
+    bool isKept = false;
+    bool wasWhole = true;
+    int64_t pixelsRedrawn = 0;
 };
 
 State& TheState() {
@@ -56,11 +53,16 @@ RenderTexture& ScreenTexture() {
     return *screen;
 }
 
-void DrawView(const GlTarget& target, const DrawList& list, const Matrix4& viewProjection) {
+/// With a scissor, only the draws whose `bounds` reach into it.
+void DrawView(const GlTarget& target, const DrawList& list, const Matrix4& viewProjection,
+              std::span<const Rect> bounds = {}, std::optional<Rect> scissor = {}) {
     // Clearing costs as much as drawing a whole screen, so only a list with masks in it pays for it.
     const auto usesStencil = [](const Draw& draw) { return draw.stencil != StencilState(); };
-    if (std::ranges::any_of(list.Draws(), usesStencil)) target.ClearStencil();
-    for (const Draw& draw : list.Draws()) target.Execute(draw, viewProjection);
+    const std::span<const Draw> draws = list.Draws();
+    if (std::ranges::any_of(draws, usesStencil)) target.ClearStencil();
+    for (size_t i = 0; i < draws.size(); ++i) {
+        if (!scissor || bounds[i].Overlaps(*scissor)) target.Execute(draws[i], viewProjection);
+    }
 }
 
 void DrawCamera(const Camera& camera) {
@@ -87,10 +89,10 @@ void DrawIntoTextures() {
     for (const Camera* camera : CamerasOnto(false)) DrawCamera(*camera);
 }
 
-View& NextView(const Camera* camera, const Matrix4& viewProjection) {
+ScreenView& NextView(const Camera* camera, const Matrix4& viewProjection) {
     State& state = TheState();
     if (state.viewCount == state.views.size()) state.views.emplace_back();
-    View& view = state.views[state.viewCount++];
+    ScreenView& view = state.views[state.viewCount++];
     view.camera = camera;
     view.viewProjection = viewProjection;
     view.list.Collect(camera);
@@ -98,47 +100,12 @@ View& NextView(const Camera* camera, const Matrix4& viewProjection) {
 }
 
 /// Asks every source for what it shows on the screen, without drawing it yet.
-std::span<const View> CollectScreen() {
+std::span<ScreenView> CollectScreen() {
     TheState().viewCount = 0;
     for (const Camera* camera : CamerasOnto(true)) NextView(camera, camera->Projection() * camera->WorldToView());
     const Vector2 size = Screen::Size();
     NextView(nullptr, glm::orthoLH_NO(0.0f, size.x, 0.0f, size.y, -kOverlayDepth, kOverlayDepth));
     return std::span(TheState().views).first(TheState().viewCount);
-}
-
-bool ChangesWithTime(const Draw& draw) {
-    for (size_t pass = 0; pass < draw.material->GetShader()->Passes().size(); ++pass) {
-        if (GlProgram::Of(draw, pass).ReadsTime()) return true;
-    }
-    return false;
-}
-
-void AddTo(Fingerprint& fingerprint, const Draw& draw) {
-    if (!draw.mesh || !draw.material || !draw.material->GetShader()) return;
-    fingerprint.Add(draw.mesh.InstanceId()).Add(draw.mesh->VertexVersion()).Add(draw.mesh->IndexVersion());
-    fingerprint.Add(draw.firstIndex).Add(draw.indexCount).Add(draw.model).Add(draw.stencil);
-    fingerprint.Add(draw.writesColor).Add(draw.discardsTransparent).Add(draw.clip.has_value());
-    if (draw.clip) fingerprint.Add(*draw.clip);
-    fingerprint.Add(draw.material.InstanceId());
-    draw.material->AddTo(fingerprint);
-    fingerprint.Add(draw.texture.InstanceId());
-    if (draw.texture) fingerprint.Add(draw.texture->Version());
-    if (draw.properties) draw.properties->AddTo(fingerprint);
-    if (ChangesWithTime(draw)) fingerprint.Add(Time::Now());
-}
-
-/// Everything that the screen's pixels depend on.
-uint64_t FingerprintOf(std::span<const View> views) {
-    Fingerprint fingerprint;
-    fingerprint.Add(Screen::Size());
-    for (const View& view : views) {
-        fingerprint.Add(view.viewProjection);
-        if (view.camera) {
-            fingerprint.Add(view.camera->PixelRect()).Add(view.camera->clearFlags).Add(view.camera->backgroundColor);
-        }
-        for (const Draw& draw : view.list.Draws()) AddTo(fingerprint, draw);
-    }
-    return fingerprint.Value();
 }
 
 bool CoversScreen(const Camera& camera) {
@@ -147,18 +114,19 @@ bool CoversScreen(const Camera& camera) {
            rect.Max().x >= Screen::Width() && rect.Max().y >= Screen::Height();
 }
 
-/// Into the window's own buffer, which saves a copy, or else into the screen's texture.
-void DrawScreen(std::span<const View> views, bool intoWindow) {
-    const auto targetOf = [intoWindow](std::optional<Rect> viewport) {
-        return intoWindow ? GlTarget::Window(Screen::Size(), viewport) : GlTarget(ScreenTexture(), viewport);
+/// Into the window's own buffer, which saves a copy, or else into `texture`. With a scissor, only there, and only the
+/// draws that reach into it.
+void DrawScreen(std::span<const ScreenView> views, RenderTexture* texture, std::optional<Rect> scissor = {}) {
+    const auto targetOf = [&](std::optional<Rect> viewport) {
+        return texture ? GlTarget(*texture, viewport, scissor) : GlTarget::Window(Screen::Size(), viewport, scissor);
     };
     // Black shows where no camera draws, unless the first one clears all of it anyway.
     if (!views.front().camera || !CoversScreen(*views.front().camera)) targetOf({}).Clear(Color::Black());
-    for (const View& view : views) {
+    for (const ScreenView& view : views) {
         const GlTarget target = targetOf(view.camera ? std::optional(view.camera->PixelRect()) : std::nullopt);
         if (view.camera && view.camera->clearFlags == CameraClearFlags::SolidColor)
             target.Clear(view.camera->backgroundColor);
-        DrawView(target, view.list, view.viewProjection);
+        DrawView(target, view.list, view.viewProjection, scissor ? view.bounds : std::span<const Rect>(), scissor);
     }
 }
 
@@ -168,19 +136,36 @@ bool CanDrawIntoWindow() {
     return *state.windowHasStencil && Screen::Size() == Vector2(Screen::NativeWidth(), Screen::NativeHeight());
 }
 
+/// Only where the picture changed, into the kept one; or, when it changed almost everywhere, whole. Whole twice in a
+/// row, the picture goes straight into the window's buffer, which saves a copy, and the next partial one starts whole
+/// again.
+void DrawDamaged(std::span<const ScreenView> views, bool windowLost) {
+    State& state = TheState();
+    const bool changedWhole = windowLost || state.damage.IsWhole();
+    const bool isWhole = changedWhole || !state.isKept;
+    state.drawsToWindow = changedWhole && std::exchange(state.wasWhole, changedWhole) && CanDrawIntoWindow();
+    state.wasWhole = changedWhole;
+    state.isKept = !state.drawsToWindow;
+    if (isWhole) {
+        state.pixelsRedrawn += static_cast<int64_t>(Screen::Width()) * Screen::Height();
+        return DrawScreen(views, state.drawsToWindow ? nullptr : &ScreenTexture());
+    }
+    for (const Rect& rect : state.damage.Rects()) {
+        state.pixelsRedrawn += static_cast<int64_t>(rect.width * rect.height);
+        DrawScreen(views, &ScreenTexture(), rect);
+    }
+}
+
 // A window whose picture would not change is left as it is: nothing is drawn, copied or swapped.
 const FrameTask kDraw(Stage::Draw, [] {
     DrawIntoTextures();
     if (!Window::IsShown()) return;
     State& state = TheState();
-    const std::span<const View> views = CollectScreen();
-    const uint64_t fingerprint = FingerprintOf(views);
-    const bool isDamaged = Window::TakeDamage();
-    state.isPresentDue = isDamaged || state.shown != fingerprint;
-    if (!state.isPresentDue) return;
-    state.shown = fingerprint;
-    state.drawsToWindow = CanDrawIntoWindow();
-    DrawScreen(views, state.drawsToWindow);
+    const std::span<ScreenView> views = CollectScreen();
+    state.damage.Compare(views);
+    const bool windowLost = Window::TakeDamage();
+    state.isPresentDue = windowLost || !state.damage.IsNone();
+    if (state.isPresentDue) DrawDamaged(views, windowLost);
 });
 
 const FrameTask kPresent(Stage::Present, [] {
@@ -218,8 +203,10 @@ Ref<Texture2D> Rendering::ReadBack(const RenderTexture& texture) {
 
 Ref<Texture2D> Rendering::CaptureScreen() {
     BeforeImmediateRender().Invoke();
-    DrawScreen(CollectScreen(), false);
-    Ref<Texture2D> picture = ReadBack(ScreenTexture());
+    // Into a texture of its own, which leaves the window's kept picture as the window shows it.
+    const Ref<RenderTexture> capture = Make<RenderTexture>(Screen::Width(), Screen::Height());
+    DrawScreen(CollectScreen(), capture.Get());
+    Ref<Texture2D> picture = ReadBack(*capture);
     // A display has nothing behind it, whatever alpha was drawn.
     const std::span<uint8_t> texels = picture->Texels();
     for (size_t alpha = offsetof(Color32, a); alpha < texels.size(); alpha += sizeof(Color32)) texels[alpha] = 255;
@@ -232,6 +219,10 @@ void Rendering::SaveScreenshot(const std::string& path) {
 
 int64_t Rendering::DrawCallCount() {
     return GlTarget::DrawCallCount();
+}
+
+int64_t Rendering::PixelsRedrawn() {
+    return TheState().pixelsRedrawn;
 }
 
 int64_t Rendering::BytesReadBack() {

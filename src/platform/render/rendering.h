@@ -9,10 +9,11 @@ namespace kiln {
 
 class Camera;
 
-/// Turns draws into pixels. While a window shows the screen, a frame draws it when its picture would differ from the
-/// last one (what a shader reads, its time included, or the window was covered), straight into the window's buffer
-/// when the screen has the window's size; otherwise the screen is drawn only when it is read. The graphics device is
-/// opened at the first need, so whatever draws nothing needs none.
+/// Turns draws into pixels. While a window shows the screen, a frame draws it where its picture would differ from the
+/// last one (what a shader reads, its time included), and whole after the window was covered. The last picture is kept
+/// in the screen's texture, which the window is given at each swap; a frame that changes most of it draws whole, and
+/// two in a row go straight into the window's buffer when the screen has the window's size. Otherwise the screen is
+/// drawn only when it is read. The graphics device is opened at the first need, so whatever draws nothing needs none.
 class Rendering {
 public:
     static constexpr int kAllPasses = -1;
@@ -35,6 +36,8 @@ public:
 
     // Since the start.
     static int64_t DrawCallCount();
+    /// Pixels of the window's picture drawn again: only those where it changed, unless it changed almost everywhere.
+    static int64_t PixelsRedrawn();
     /// Pixels read from the graphics device.
     static int64_t BytesReadBack();
     /// Texels of pictures sent to it.

@@ -2,8 +2,11 @@
 
 #include <cstdlib>
 
+#include <GLES3/gl3.h>
+
 #include "platform/base/files.h"
 #include "platform/base/strings.h"
+#include "platform/device/screen.h"
 #include "platform/render/rendering.h"
 
 namespace kiln::test {
@@ -20,6 +23,16 @@ void ForEachLike(const Texture2D& picture, Color32 color, Visit visit) {
     }
 }
 
+/// With the environment variable ZIB_SCREENSHOTS naming a directory, saves the picture there under the test's name.
+const Pixels& Shown(const Pixels& pixels) {
+    static int taken = 0;
+    const char* const directory = std::getenv("ZIB_SCREENSHOTS");
+    const testing::TestInfo* const test = testing::UnitTest::GetInstance()->current_test_info();
+    if (directory && test)
+        pixels.Save(Format("{0}/{1}-{2}.png", directory, ReplaceAll(test->name(), "/", "-"), ++taken));
+    return pixels;
+}
+
 }  // namespace
 
 bool LooksLike(Color32 actual, Color32 expected) {
@@ -28,13 +41,25 @@ bool LooksLike(Color32 actual, Color32 expected) {
 }
 
 Pixels Pixels::OfScreen() {
-    static int taken = 0;
-    const Pixels pixels(Rendering::CaptureScreen());
-    const char* const directory = std::getenv("ZIB_SCREENSHOTS");
-    const testing::TestInfo* const test = testing::UnitTest::GetInstance()->current_test_info();
-    if (directory && test)
-        pixels.Save(Format("{0}/{1}-{2}.png", directory, ReplaceAll(test->name(), "/", "-"), ++taken));
-    return pixels;
+    return Shown(Pixels(Rendering::CaptureScreen()));
+}
+
+Pixels Pixels::OfWindow() {
+    const Ref<Texture2D> picture = Make<Texture2D>(Screen::NativeWidth(), Screen::NativeHeight());
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glReadPixels(0, 0, picture->Width(), picture->Height(), GL_RGBA, GL_UNSIGNED_BYTE, picture->Texels().data());
+    // As on a display, which has nothing behind it.
+    const std::span<uint8_t> texels = picture->Texels();
+    for (size_t alpha = offsetof(Color32, a); alpha < texels.size(); alpha += sizeof(Color32)) texels[alpha] = 255;
+    return Shown(Pixels(picture));
+}
+
+int Pixels::Differences(const Pixels& other) const {
+    int count = 0;
+    for (int y = 0; y < m_Picture->Height(); ++y) {
+        for (int x = 0; x < m_Picture->Width(); ++x) count += LooksLike(At(x, y), other.At(x, y)) ? 0 : 1;
+    }
+    return count;
 }
 
 Pixels Pixels::Of(const RenderTexture& texture) {

@@ -32,10 +32,14 @@ public:
     /// Draws the screen as things stand. With the environment variable ZIB_SCREENSHOTS naming a directory, the picture
     /// is also saved there under the test's name, for a person to look at.
     static Pixels OfScreen();
+    /// What the shown window's buffer holds: after a frame, the picture it was given.
+    static Pixels OfWindow();
     static Pixels Of(const RenderTexture& texture);
     static Pixels OfFile(const std::string& path);
 
     Color32 At(int x, int y) const { return m_Picture->GetPixel32(x, y); }
+    /// How many pixels do not look like those of `other`, a picture of the same size.
+    int Differences(const Pixels& other) const;
     /// How many pixels look like that colour.
     int Count(Color32 color) const;
     /// The smallest rectangle around them; empty when there are none.

@@ -22,4 +22,15 @@ private:
     Vector2 m_Max{std::numeric_limits<float>::lowest()};
 };
 
+/// Empty, at the corner where they would meet, when they do not overlap.
+inline Rect Intersection(const Rect& a, const Rect& b) {
+    const Vector2 min = glm::max(a.Min(), b.Min());
+    return Rect::FromCorners(min, glm::max(min, glm::min(a.Max(), b.Max())));
+}
+
+/// The rectangle around both.
+inline Rect Union(const Rect& a, const Rect& b) {
+    return Rect::FromCorners(glm::min(a.Min(), b.Min()), glm::max(a.Max(), b.Max()));
+}
+
 }  // namespace kiln

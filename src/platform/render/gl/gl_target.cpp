@@ -58,21 +58,31 @@ void SetColorWrites(bool on) {
 
 }  // namespace
 
-GlTarget::GlTarget(const RenderTexture& texture, std::optional<Rect> viewport)
-    : GlTarget(&texture, texture.Size(), viewport) {}
+GlTarget::GlTarget(const RenderTexture& texture, std::optional<Rect> viewport, std::optional<Rect> scissor)
+    : GlTarget(&texture, texture.Size(), viewport, scissor) {}
 
-GlTarget::GlTarget(const RenderTexture* texture, Vector2 size, std::optional<Rect> viewport)
+GlTarget::GlTarget(const RenderTexture* texture, Vector2 size, std::optional<Rect> viewport,
+                   std::optional<Rect> scissor)
     : m_Texture(texture),
       m_Corner(viewport ? viewport->Min() : Vector2()),
       m_Size(viewport ? viewport->Size() : size),
-      m_IsWhole(m_Corner == glm::ivec2() && m_Size == glm::ivec2(size)) {
+      m_IsWhole(!scissor && m_Corner == glm::ivec2() && m_Size == glm::ivec2(size)) {
     Window::RequireContext();
+    if (scissor) m_Scissor = Area{glm::ivec2(scissor->Min()), glm::ivec2(scissor->Max())};
     texture ? GlTexture::BindAsTarget(*texture) : glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(m_Corner.x, m_Corner.y, m_Size.x, m_Size.y);
+    Scissor(m_Scissor);
 }
 
-GlTarget GlTarget::Window(Vector2 size, std::optional<Rect> viewport) {
-    return GlTarget(nullptr, size, viewport);
+GlTarget GlTarget::Window(Vector2 size, std::optional<Rect> viewport, std::optional<Rect> scissor) {
+    return GlTarget(nullptr, size, viewport, scissor);
+}
+
+void GlTarget::Scissor(const std::optional<Area>& area) {
+    if (!area) return glDisable(GL_SCISSOR_TEST);
+    const glm::ivec2 size = glm::max(area->max - area->min, glm::ivec2());
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(area->min.x, area->min.y, size.x, size.y);
 }
 
 bool GlTarget::WindowHasStencil() {
@@ -91,13 +101,14 @@ const RenderTexture& GlTarget::Texture() const {
 void GlTarget::Clear(Color color) const {
     // A clear of the whole target is much the cheaper: a device may only note it, and fill nothing.
     if (!m_IsWhole) {
-        glEnable(GL_SCISSOR_TEST);
-        glScissor(m_Corner.x, m_Corner.y, m_Size.x, m_Size.y);
+        Area area{m_Corner, m_Corner + m_Size};
+        if (m_Scissor) area = {glm::max(area.min, m_Scissor->min), glm::min(area.max, m_Scissor->max)};
+        Scissor(area);
     }
     SetColorWrites(true);
     glClearColor(color.r, color.g, color.b, color.a);
     glClear(GL_COLOR_BUFFER_BIT);
-    glDisable(GL_SCISSOR_TEST);
+    Scissor(m_Scissor);
     if (m_Texture) ++m_Texture->m_Version;
 }
 
@@ -139,6 +150,8 @@ void GlTarget::CopyToWindow(glm::ivec2 windowSize) const {
     const RenderTexture& texture = Texture();
     const bool isStretched = Vector2(windowSize) != texture.Size();
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    // A copy is cut by the scissor too.
+    Scissor({});
     SetColorWrites(true);
     glBlitFramebuffer(0, 0, texture.Width(), texture.Height(), 0, 0, windowSize.x, windowSize.y, GL_COLOR_BUFFER_BIT,
                       isStretched ? GL_LINEAR : GL_NEAREST);

@@ -11,10 +11,12 @@ namespace kiln {
 /// turn. It is all that the rest of the library sees of OpenGL.
 class GlTarget {
 public:
-    /// Opens the graphics device when it is not open. Without a viewport it is the whole texture.
-    explicit GlTarget(const RenderTexture& texture, std::optional<Rect> viewport = {});
+    /// Opens the graphics device when it is not open. Without a viewport it is the whole texture. With a scissor,
+    /// nothing outside it is touched, clears included.
+    explicit GlTarget(const RenderTexture& texture, std::optional<Rect> viewport = {},
+                      std::optional<Rect> scissor = {});
     /// The window's buffer of `size`, which shows at the next swap.
-    static GlTarget Window(Vector2 size, std::optional<Rect> viewport = {});
+    static GlTarget Window(Vector2 size, std::optional<Rect> viewport = {}, std::optional<Rect> scissor = {});
     /// Whether the window's buffer has the stencil that masks need, so that it can be drawn into as a render texture
     /// is.
     static bool WindowHasStencil();
@@ -33,13 +35,22 @@ public:
     static std::string DeviceName();
 
 private:
-    GlTarget(const RenderTexture* texture, Vector2 size, std::optional<Rect> viewport);
+    GlTarget(const RenderTexture* texture, Vector2 size, std::optional<Rect> viewport, std::optional<Rect> scissor);
 
     const RenderTexture& Texture() const;
+    /// In pixels of the target.
+    struct Area {
+        glm::ivec2 min;
+        glm::ivec2 max;
+    };
+
+    /// Limits drawing to `area`, or lets it go everywhere.
+    static void Scissor(const std::optional<Area>& area);
 
     const RenderTexture* m_Texture;  ///< Null for the window.
     glm::ivec2 m_Corner;
     glm::ivec2 m_Size;
+    std::optional<Area> m_Scissor;
     bool m_IsWhole;
 };
 

@@ -15,11 +15,6 @@ namespace {
 /// The stencil counts the masks around a pixel in these bits. The highest one belongs to the sprite masks.
 constexpr uint8_t kMaskDepthBits = 0x7F;
 
-Rect Intersection(const Rect& a, const Rect& b) {
-    const Vector2 min = glm::max(a.Min(), b.Min());
-    return Rect::FromCorners(min, glm::max(min, glm::min(a.Max(), b.Max())));
-}
-
 Color32 Multiply(Color32 a, Color32 b) {
     const auto product = [](int x, int y) { return static_cast<uint8_t>((x * y + 127) / 255); };
     return {product(a.r, b.r), product(a.g, b.g), product(a.b, b.b), product(a.a, b.a)};
@@ -210,6 +205,7 @@ void CanvasBatch::Refresh() {
     }
     if (reshaped) WriteIndices();
     if (reshaped || relist) ListDraws();
+    if (placeAll) m_Mesh->NoteDamageEverywhere();
     for (LayerDraw& listed : m_Draws) {
         listed.draw.model = m_Root->LocalToWorld();
         if (listed.clip != kNone) listed.draw.clip = m_Clips[listed.clip].rect;
@@ -302,8 +298,10 @@ bool CanvasBatch::CopyChangedMeshes(uint64_t since, bool& relist) {
             const bool replaced = baked.meshStamp != graphic.m_MeshStamp;
             const Material* const material = graphic.m_DrawnMaterial.Get();
             const Texture* const texture = graphic.m_DrawnTexture.Get();
-            relist |= std::exchange(baked.material, material) != material;
-            relist |= std::exchange(baked.texture, texture) != texture;
+            const bool newMaterial = std::exchange(baked.material, material) != material;
+            const bool redrawn = std::exchange(baked.texture, texture) != texture || newMaterial;
+            if (redrawn && baked.visible) m_Mesh->NoteDamage(baked.bounds);
+            relist |= redrawn;
             if (replaced || baked.color != color) {
                 if (!std::cmp_equal(graphic.m_Mesh.VertexCount(), baked.vertexCount) ||
                     !std::cmp_equal(graphic.m_Mesh.IndexCount(), baked.indexCount)) {
@@ -370,11 +368,20 @@ bool CanvasBatch::PlaceSwitchedMeshes(uint64_t since, bool& relist) {
 bool CanvasBatch::PlaceItem(size_t index) {
     const Item& item = m_Items[index];
     Baked& baked = m_Baked[index];
+    const Rect before = baked.bounds;
     const uint32_t worldVersion = item.transform->WorldVersion();
-    if (std::exchange(baked.worldVersion, worldVersion) != worldVersion) Place(*item.transform, baked);
+    const bool placed = std::exchange(baked.worldVersion, worldVersion) != worldVersion;
+    if (placed) Place(*item.transform, baked);
     const bool inClip = item.clip == kNone || baked.bounds.Overlaps(m_Clips[item.clip].rect);
     const bool visible = inClip && baked.color.a > 0 && baked.vertexCount > 0 && item.graphic->IsActiveAndEnabled();
-    return std::exchange(baked.visible, visible) != visible;
+    const bool switched = std::exchange(baked.visible, visible) != visible;
+    // What it covered and what it covers now. A graphic whose vertices were written again is placed again.
+    if (placed || switched) {
+        const bool wasVisible = visible != switched;
+        if (wasVisible) m_Mesh->NoteDamage(before);
+        if (visible) m_Mesh->NoteDamage(baked.bounds);
+    }
+    return switched;
 }
 
 void CanvasBatch::PlaceOne(size_t index, bool& relist) {
