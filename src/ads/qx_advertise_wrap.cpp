@@ -77,7 +77,7 @@ QXAdvertise::Android::ListAction RaiseLoadedIds(AdvertiseType adType) {
 sdk::StatusDictionary AgeAnswer() {
     sdk::StatusDictionary answer;
     sdk::ZEPHSDKAPI::Instance().GetAgeInfoAndAdMobLawRegion(
-        [&answer](const sdk::StatusDictionary& result) { answer = result; });
+        [&answer](const sdk::StatusDictionary& result) { answer = result; });  // NOLINT(stored-capture)
     return answer ? answer : sdk::NewDictionary();
 }
 

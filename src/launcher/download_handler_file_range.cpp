@@ -51,6 +51,7 @@ bool DownloadHandlerFileRange::ReceiveData(std::string_view bytes) {
     try {
         m_FileStream->Write(bytes);
     } catch (const std::exception& error) {
+        m_WriteError = std::current_exception();
         FileStreamWriteErrorEvent.Invoke(error);
         return false;
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <exception>
 #include <optional>
 #include <string>
 
@@ -38,11 +39,15 @@ public:
     kiln::Signal<uint64_t> DownloadedSizeUpdateEvent;
     kiln::Signal<const std::exception&> FileStreamWriteErrorEvent;
 
+    /// Why writing the file failed, which ended the download; null while it has not.
+    const std::exception_ptr& WriteError() const { return m_WriteError; }
+
 private:
     void SampleSpeed();
     void Clean();
 
     std::optional<kiln::FileWriter> m_FileStream;
+    std::exception_ptr m_WriteError;
     uint64_t m_LocalFileSize = 0;
     uint64_t m_TotalFileSize = 0;
     uint64_t m_CurFileSize = 0;

@@ -51,7 +51,8 @@ protected:
         return reports;
     }
 
-    TrieFilter filter;
+    const kiln::Ref<TrieFilter> made = kiln::Make<TrieFilter>();
+    TrieFilter& filter = *made;
 };
 
 TEST_F(WordFilter, MasksAndFindsWhatTheListsSay) {

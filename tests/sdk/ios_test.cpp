@@ -166,7 +166,8 @@ TEST_F(Ios, ALogUploadResultEndsTheUpload) {
 }
 
 TEST_F(Ios, InjectedWordListsFilterAsTheAndroidDeliveriesDo) {
-    TrieFilter filter;
+    const kiln::Ref<TrieFilter> made = kiln::Make<TrieFilter>();
+    TrieFilter& filter = *made;
     std::promise<void> applied;
     ZephWrodFilterApi::Instance().InitWordFilter([&](int32_t dataType, int32_t opType, const Text& data) {
         filter.Deliver(dataType, opType, data, [&] { applied.set_value(); });

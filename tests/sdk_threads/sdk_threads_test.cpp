@@ -222,7 +222,8 @@ TEST_F(SdkThreads, ThePoolKeepsAnObjectOnceAndUpToItsSize) {
 }
 
 TEST_F(SdkThreads, TheWordFilterAppliesDeliveriesOnItsWorkerWhileOtherThreadsSearch) {
-    TrieFilter filter;
+    const kiln::Ref<TrieFilter> made = kiln::Make<TrieFilter>();
+    TrieFilter& filter = *made;
     std::atomic<bool> completed = false;
     std::atomic<bool> completionSearched = false;
     std::thread searcher([&] {

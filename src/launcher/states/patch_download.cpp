@@ -84,29 +84,35 @@ Routine PatchDownload::DownloadFileHandlerScript(std::string url) {
     const auto show = [this](uint64_t size) {
         ShowProgress(size, static_cast<float>(size) / static_cast<float>(std::max(m_Item.size, 1)), 0);
     };
-    // The request ends with this routine, and with it the calls to these.
-    handler->DownloadedSizeUpdateEvent.AddListener(show);
-    handler->FileStreamWriteErrorEvent.AddListener([&](const std::exception& error) {
-        m_FailedMsg =
-            Format("{0} -> FileStreamWriteError: {1} CacheLength: {2} TotalLength: {3} FreeDiskScape: {4}", m_FilePath,
-                   error, handler->GetCurFileSize(), m_Item.size, NativeUtility::GetFreeDiskSpace());
-        Log::Info(m_FailedMsg);
-        Log::Exception(error);
-    });
     show(handler->GetCurFileSize());
 
     Log::Info("[Download] SendWebRequest start");
     StallWatch stall(m_Zidare.DownloadFileTimeout, handler->GetCurFileSize());
     request->Send();
-    while (!request->IsDone() && !stall.HasStalled(handler->GetCurFileSize())) {
+    // Polled rather than heard, so that nothing outlives this routine's frame.
+    for (uint64_t shown = handler->GetCurFileSize();
+         !request->IsDone() && !stall.HasStalled(handler->GetCurFileSize());) {
         RefuseOverrun(handler->GetCurFileSize());
+        if (const uint64_t size = handler->GetCurFileSize(); size != shown) show(shown = size);
         co_await kiln::NextFrame();
     }
     if (!request->IsDone()) GiveUpStalled(*request);
+    if (const std::exception_ptr error = handler->WriteError()) ReportWriteError(error, handler->GetCurFileSize());
     handler->ManualDispose();
     if (!m_FailedMsg.empty() || !CheckResumedRequest(*request)) co_return;
     Log::Info("download file finish!{0} -> {1}", UrlForLog(url), m_FilePath);
     CheckDigest();
+}
+
+void PatchDownload::ReportWriteError(const std::exception_ptr& error, uint64_t written) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception& failure) {
+        m_FailedMsg = Format("{0} -> FileStreamWriteError: {1} CacheLength: {2} TotalLength: {3} FreeDiskScape: {4}",
+                             m_FilePath, failure, written, m_Item.size, NativeUtility::GetFreeDiskSpace());
+        Log::Info(m_FailedMsg);
+        Log::Exception(failure);
+    }
 }
 
 bool PatchDownload::CheckResumedRequest(const WebRequest& request) {

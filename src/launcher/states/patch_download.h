@@ -1,5 +1,6 @@
 #pragma once
 
+#include <exception>
 #include <string>
 
 #include "launcher/remote_config.h"
@@ -42,6 +43,7 @@ private:
     kiln::Routine Fetch(std::string url);
     kiln::Routine DownloadFileHandlerScript(std::string url);
     kiln::Routine DownloadFile(std::string url);
+    void ReportWriteError(const std::exception_ptr& error, uint64_t written);
     bool CheckResumedRequest(const kiln::WebRequest& request);
     void GiveUpStalled(kiln::WebRequest& request);
     void RefuseOverrun(uint64_t bytes) const;

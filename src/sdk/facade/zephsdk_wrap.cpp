@@ -161,7 +161,9 @@ void ZEPHSDKWrap::ShareLinkToMessenger(const Text& url) {
 }
 
 void ZEPHSDKWrap::OpenApp(const Text& apkName, const Text& extraData) {
-    Api().OpenApp(apkName, extraData, [this](bool opened) { ZEPHSDKEvent(Key::OpenApp, event::Boolean(opened)); });
+    Api().OpenApp(apkName, extraData, kiln::Bind(this, [](ZEPHSDKWrap& self, bool opened) {
+                      self.ZEPHSDKEvent(Key::OpenApp, event::Boolean(opened));
+                  }));
 }
 
 void ZEPHSDKWrap::OpenSchemeUrl(const Text& url, const Function& action) {
@@ -258,9 +260,9 @@ void ZEPHSDKWrap::SetAiHelpUnreadMessageCountPollingListener() {
 }
 
 void ZEPHSDKWrap::GetAgeInfoAndAdMobLawRegion() {
-    Api().GetAgeInfoAndAdMobLawRegion([this](const StatusDictionary& result) {
-        ZEPHSDKEvent(Key::OnGetAgeInfo, event::Integer(result["ageState"].As<int32_t>()));
-    });
+    Api().GetAgeInfoAndAdMobLawRegion(kiln::Bind(this, [](ZEPHSDKWrap& self, const StatusDictionary& result) {
+        self.ZEPHSDKEvent(Key::OnGetAgeInfo, event::Integer(result["ageState"].As<int32_t>()));
+    }));
 }
 
 bool ZEPHSDKWrap::CheckNotificationEnabledStatus() {

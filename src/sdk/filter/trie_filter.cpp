@@ -78,7 +78,7 @@ std::unordered_map<char16_t, char16_t> ParseSwapChars(std::u16string_view text) 
 TrieFilter& TrieFilter::GetInstance() {
     // Kept for the process: the SDK may deliver on its threads until the end.
     static TrieFilter* const instance = [] {
-        auto* const made = new TrieFilter();
+        TrieFilter* const made = (new kiln::Ref<TrieFilter>(kiln::Make<TrieFilter>()))->Get();
         g_Filter.store(made, std::memory_order_release);
         return made;
     }();
@@ -99,21 +99,23 @@ std::u16string_view TrieFilter::BuiltInSkipChars() {
 }
 
 void TrieFilter::InitWordFilter(Action action) {
-    ZephAndroidSDK::GetInstance().InitWordFilter(
-        [this, action = std::move(action)](int32_t dataType, int32_t opType, const Text& str) {
-            Deliver(dataType, opType, str, action);
-        });
+    ZephAndroidSDK::GetInstance().InitWordFilter(kiln::Bind(
+        this, [action = std::move(action)](TrieFilter& self, int32_t dataType, int32_t opType, const Text& str) {
+            self.Deliver(dataType, opType, str, action);
+        }));
 }
 
 void TrieFilter::Deliver(int32_t dataType, int32_t opType, const Text& str, Action action) {
     const utils::Dictionary data{{"dataType", dataType}, {"opType", opType}, {"str", str ? Value(*str) : Value()}};
-    _asyncThreadTask.AsyncRun(
-        [this, action = std::move(action)](const utils::Dictionary* data) {
-            const Value text = data->find("str")->second;
-            ProcessWords(data->find("dataType")->second.As<int32_t>(), data->find("opType")->second.As<int32_t>(),
-                         text.IsNil() ? Text() : Text(text.As<std::string>()), action);
-        },
-        &data);
+    _asyncThreadTask.AsyncRun(kiln::Bind(this,
+                                         [action = std::move(action)](TrieFilter& self, const utils::Dictionary* data) {
+                                             const Value text = data->find("str")->second;
+                                             self.ProcessWords(data->find("dataType")->second.As<int32_t>(),
+                                                               data->find("opType")->second.As<int32_t>(),
+                                                               text.IsNil() ? Text() : Text(text.As<std::string>()),
+                                                               action);
+                                         }),
+                              &data);
 }
 
 void TrieFilter::ProcessWords(int32_t dataType, int32_t opType, const Text& str, const Action& action) {

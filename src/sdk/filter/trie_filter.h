@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/base/callback.h"
+#include "platform/base/object.h"
 #include "platform/reflect/fwd.h"
 #include "sdk/filter/trie_tree.h"
 #include "sdk/utils/async_thread_task.h"
@@ -71,8 +72,9 @@ enum class OperationType : int32_t { TypeNone = 0, TypeAdd = 1, TypeReplace = 2 
 /// replacement characters.
 ///
 /// Deliveries are applied on the filter's own worker thread; searches run on the caller's. Every one holds the
-/// filter's lock for its whole run, so a search never sees half a delivery.
-class TrieFilter {
+/// filter's lock for its whole run, so a search never sees half a delivery. Made with `kiln::Make`; what the SDK and
+/// the worker call later falls silent once the filter is gone.
+class TrieFilter final : public kiln::Object {
 public:
     using Action = kiln::Callback<void()>;
     using Text = std::optional<std::string>;
@@ -90,7 +92,6 @@ public:
 
     /// Empty lists, the built-in skip set, and the worker running.
     TrieFilter();
-    TrieFilter(const TrieFilter&) = delete;
 
     /// Asks the SDK for the lists and returns at once. `action`, when set, runs on the worker with the lock held once
     /// the full set has been applied.
