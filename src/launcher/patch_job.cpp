@@ -15,7 +15,9 @@ kiln::Ref<PatchJob> PatchJob::Start(std::string patchFile, std::function<void()>
 
 PatchJob::Outcome PatchJob::Work(const std::string& patchFile, const std::function<void()>& afterSave, uint64_t room) {
     const auto progress = [this](float done) { m_Progress = done; };
-    if (!CoreLib::core_ApplyPatch(patchFile, progress, room)) return Outcome::ApplyFailed;
+    uint64_t taken = 0;
+    if (!CoreLib::core_ApplyPatch(patchFile, progress, room, &taken)) return Outcome::ApplyFailed;
+    m_TakenBytes = taken;
     const bool isSaved = CoreLib::core_SaveFilePackPatch() && (!afterSave || kiln::Guarded(afterSave));
     return isSaved ? Outcome::Saved : Outcome::SaveFailed;
 }

@@ -13,12 +13,14 @@ class PatchJob final : public kiln::Operation {
 public:
     enum class Outcome { Running, Saved, ApplyFailed, SaveFailed };
 
-    /// `afterSave` runs on the worker too, as the last part of saving; it may throw. A patch that unpacks to more than
-    /// `room` bytes fails to apply.
+    /// `afterSave` runs on the worker too, as the last part of saving; it may throw. A patch that takes more than
+    /// `room` bytes of the disk unpacked fails to apply.
     static kiln::Ref<PatchJob> Start(std::string patchFile, std::function<void()> afterSave = {},
                                      uint64_t room = UINT64_MAX);
 
     Outcome GetOutcome() const { return m_Outcome; }
+    /// Once applied: the bytes of the disk that the patch takes at most.
+    uint64_t TakenBytes() const { return m_TakenBytes; }
     bool IsDone() const override { return m_Outcome != Outcome::Running; }
     float Progress() const override { return m_Progress; }
 
@@ -27,6 +29,7 @@ private:
 
     std::atomic<Outcome> m_Outcome = Outcome::Running;
     std::atomic<float> m_Progress = 0;
+    std::atomic<uint64_t> m_TakenBytes = 0;
 };
 
 }  // namespace zib

@@ -3,6 +3,7 @@
 #include "core/config/build_config.h"
 #include "launcher/content_packs/dlc_core.h"
 #include "launcher/download_size.h"
+#include "launcher/states/patch_download.h"
 #include "platform/base/files.h"
 #include "platform/device/settings.h"
 #include "support/launcher/launcher.h"
@@ -146,21 +147,44 @@ TEST_F(HotPatch, AFileNameFromTheServerCannotLeaveTheDownloadDirectory) {
     EXPECT_THAT(TakeErrors(), AllOf(Not(IsEmpty()), Each(HasSubstr("cannot be the name of a patch"))));
 }
 
-TEST_F(HotPatch, AFailedApplyKeepsTheGameShutUntilAPatchSucceeds) {
+TEST_F(HotPatch, ARefusedPatchLeavesTheInstalledVersionToPlayOffline) {
     Publish(1, 2, Patch({{"pack/main", "2"}, {"files/../escaped", ""}}));
     Start();
     EXPECT_EQ(Box(), "LAUNCH_PATCH_APPLYING_PATCH_FAILED");
     EXPECT_THAT(TakeErrors(), Contains(StartsWith("Apply patch failed!")));
+    EXPECT_FALSE(zidare->hasUnfinishPatchGameOp());
 
-    for (const char* const unreachable : {kPatchList, kGameConfig}) {
-        server.Serve(unreachable, {.status = 503});
-        Press("OK");
-        EXPECT_EQ(Box(), "ZIDARE_MUST_BE_PATCH");
-    }
-    patchList.Set("patch_list", Table::NewList());
-    Publish(1, 2, m_Second);
+    server.Serve(kGameConfig, {.status = 503});
     Press("OK");
-    ExpectVersion(2);
+    EXPECT_TRUE(HasEntered());
+    EXPECT_EQ(Script(), "1");
+
+    // A patch that an earlier run left unfinished stays so.
+    server.Serve(kGameConfig, {.body = R"({"game_version": 44674, "checkStatus": 2})"});
+    zidare->SetHasUnfinishPatchGameOp(true);
+    Start();
+    EXPECT_EQ(Box(), "LAUNCH_PATCH_APPLYING_PATCH_FAILED");
+    server.Serve(kGameConfig, {.status = 503});
+    Press("OK");
+    EXPECT_EQ(Box(), "ZIDARE_MUST_BE_PATCH");
+    TakeErrors();
+}
+
+TEST_F(HotPatch, AChainIsRefusedOnceItsPatchesTogetherTakeMoreThanTheRoom) {
+    // The list claims a byte for each, and the room is the floor: two megabytes.
+    PatchDownload::PATCH_MIN_FREEDISK = 2;
+    for (int to = 2; to <= 4; ++to) {
+        const std::string filler(800 << 10, 'x');
+        Publish(to - 1, to, Patch({{"pack/main", ToText(to)}, {Format("files/filler{0}", to), filler}})).Set("size", 1);
+    }
+    ServePatchList();
+    Start();
+    EXPECT_EQ(Box(), "LAUNCH_PATCH_APPLYING_PATCH_FAILED");
+    EXPECT_THAT(TakeErrors(), Contains(HasSubstr("bytes of the disk unpacked, more than the")));
+    EXPECT_EQ(Script(), "3");
+    EXPECT_EQ(ReadFile(Installed("patch/patch_ver.txt")), "3");
+    EXPECT_FALSE(FileExists(Installed("patch/filler4")));
+    EXPECT_FALSE(zidare->hasUnfinishPatchGameOp());
 }
 
 TEST_F(HotPatch, AVersionThatCannotBeWrittenFailsTheApply) {

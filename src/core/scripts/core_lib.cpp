@@ -61,11 +61,13 @@ void CoreLib::core_CloseFilePack() {
     open.pack.reset();
 }
 
-bool CoreLib::core_ApplyPatch(const std::string& patchFile, const std::function<void(float)>& update, uint64_t room) {
+bool CoreLib::core_ApplyPatch(const std::string& patchFile, const std::function<void(float)>& update, uint64_t room,
+                              uint64_t* taken) {
     return kiln::Guarded([&] {
         const auto pack = CurrentPack();
         if (!pack) throw kiln::IoError("cannot apply \"{0}\": no script pack is open", patchFile);
-        pack->Apply(patchFile, update, room);
+        const uint64_t bytes = pack->Apply(patchFile, update, room);
+        if (taken) *taken = bytes;
     });
 }
 

@@ -28,9 +28,9 @@ public:
     static void core_CloseFilePack();
 
     /// `update` hears the progress, from 0 to 1, on the calling thread. Nothing takes effect before the save. A patch
-    /// that unpacks to more than `room` bytes fails.
+    /// that takes more than `room` bytes of the disk unpacked fails; `taken` hears how many one that succeeds takes.
     static bool core_ApplyPatch(const std::string& patchFile, const std::function<void(float)>& update = {},
-                                uint64_t room = UINT64_MAX);
+                                uint64_t room = UINT64_MAX, uint64_t* taken = nullptr);
     /// True also when there is nothing to save.
     static bool core_SaveFilePackPatch();
 

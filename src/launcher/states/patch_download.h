@@ -21,7 +21,7 @@ public:
     /// Partial files are continued, until a digest turns out wrong; from then on every file is fetched whole.
     static inline bool USING_BREAK_POINT_TRANSFER = true;
     /// Megabytes of free disk that patching asks for at least.
-    static constexpr int32_t PATCH_MIN_FREEDISK = 100;
+    static inline int32_t PATCH_MIN_FREEDISK = 100;
 
     /// The megabytes that the user is shown for a size: rounded up, and never 0.
     static float ShownMegabytes(int64_t bytes);

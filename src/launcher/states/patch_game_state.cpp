@@ -98,10 +98,10 @@ Routine PatchGameState::PatchGameRoutine() {
     int64_t totalDownloadSize = 0;
     for (const PatchListItem& item : chain) totalDownloadSize += item.size;
     co_await AskToDownload(totalDownloadSize);
-    // What the disk check asked for, and never less than a megabyte.
+    // What the disk check asked for, and never less than a megabyte. It is shared by the whole chain.
     const int64_t roomMegabytes =
         RoomForDownload(PatchDownload::ShownMegabytes(totalDownloadSize), PatchDownload::PATCH_MIN_FREEDISK);
-    const uint64_t room = static_cast<uint64_t>(std::max<int64_t>(roomMegabytes, 1)) * kMegabyte;
+    uint64_t room = static_cast<uint64_t>(std::max<int64_t>(roomMegabytes, 1)) * kMegabyte;
 
     DeviceCustom::Instance().SetDeviceState(DeviceLoadType::eBeginHotUpdateDownload);
     for (size_t index = 0; index < chain.size(); ++index) {
@@ -114,7 +114,7 @@ Routine PatchGameState::PatchGameRoutine() {
         const std::string applying = CSLocalize::localize("LAUNCH_PATCH_APPLYING_PATCH");
         m_Zidare.SetZidareLoadingRawInfo(Format(applying, index + 1, chain.size()), 0, 0);
         bool isApplied = false;
-        co_await Apply(chain[index], download.FilePath(), room, &isApplied);
+        co_await Apply(chain[index], download.FilePath(), &room, &isApplied);
         if (!isApplied) {
             m_Zidare.PopupOrQuit("LAUNCH_PATCH_APPLYING_PATCH_FAILED", "CANCEL",
                                  m_Zidare.ChangeStateAction<PrepareFirstGameState>());
@@ -159,17 +159,23 @@ Routine PatchGameState::Download(PatchDownload* download) {
     }
 }
 
-Routine PatchGameState::Apply(PatchListItem item, std::string file, uint64_t room, bool* isApplied) {
+Routine PatchGameState::Apply(PatchListItem item, std::string file, uint64_t* room, bool* isApplied) {
+    const bool wasUnfinished = m_Zidare.hasUnfinishPatchGameOp();
     if (!Guarded([&] { m_Zidare.SetHasUnfinishPatchGameOp(true); })) co_return;
     const auto writeVersion = [path = ZidareUtil::PatchVerFileFullPath(), to = item.to] {
         kiln::WriteFile(path, kiln::ToText(to));
     };
-    const kiln::Ref<PatchJob> job = PatchJob::Start(file, writeVersion, room);
+    const kiln::Ref<PatchJob> job = PatchJob::Start(file, writeVersion, *room);
     while (!job->IsDone()) {
         m_Zidare.SetZidareLoadingPrgs(std::lerp(0.5f, 1.0f, job->Progress()), 0.2f);
         co_await kiln::NextFrame();
     }
     if (job->GetOutcome() == PatchJob::Outcome::SaveFailed) Log::Error("Save file pack patch failed");
+    // Nothing of a refused patch has touched the pack, so a start without the network may play what is installed.
+    if (job->GetOutcome() == PatchJob::Outcome::ApplyFailed) {
+        Guarded([&] { m_Zidare.SetHasUnfinishPatchGameOp(wasUnfinished); });
+    }
+    *room -= std::min(*room, job->TakenBytes());
 
     const StepLog log(BIZidareType::APPLY_PATCH);
     Guarded([&] { kiln::RemoveFile(file); });

@@ -29,8 +29,10 @@ private:
     kiln::Routine AskToDownload(int64_t totalDownloadSize);
     void ShowDownloadSizeMsg(float mb, kiln::Action ok, kiln::Action close);
     kiln::Routine Download(PatchDownload* download);
-    /// `room` is what the disk check asked for: a patch that unpacks to more fails.
-    kiln::Routine Apply(PatchListItem item, std::string file, uint64_t room, bool* isApplied);
+    /// `room` is what is left of the room that the disk check asked for the chain: a patch that takes more of the disk
+    /// unpacked fails, and one that is applied takes its part. A patch that is refused leaves the installed version as
+    /// it was, and not unfinished.
+    kiln::Routine Apply(PatchListItem item, std::string file, uint64_t* room, bool* isApplied);
     void RecordVersions(const PatchListItem& item);
 
     StepLog m_BiCheckUpdateItem{BIZidareType::DL_UPDATEVER_FILE};

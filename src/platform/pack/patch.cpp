@@ -1,5 +1,7 @@
 #include "platform/pack/patch.h"
 
+#include <algorithm>
+
 #include "platform/base/error.h"
 #include "platform/base/files.h"
 #include "platform/pack/extract.h"
@@ -10,6 +12,8 @@ namespace {
 constexpr std::string_view kPackPrefix = "pack/";
 constexpr std::string_view kFilesPrefix = "files/";
 constexpr const char* kRemovals = "removed.txt";
+/// The block of the file systems that phones keep data on.
+constexpr uint64_t kDiskBlockBytes = 4096;
 
 std::string Prefixed(std::string_view prefix, std::string_view name) {
     return std::string(prefix).append(name);
@@ -20,6 +24,16 @@ bool Collect(std::string_view name, std::string_view prefix, std::vector<std::st
     if (!name.starts_with(prefix)) return false;
     list.emplace_back(name.substr(prefix.size()));
     return true;
+}
+
+/// Declared sizes come from outside, so a sum of them stops at the largest number instead of wrapping round.
+void AddCapped(uint64_t& total, uint64_t more) {
+    total = more > UINT64_MAX - total ? UINT64_MAX : total + more;
+}
+
+uint64_t InWholeBlocks(uint64_t size) {
+    const uint64_t blocks = std::max<uint64_t>(1, size / kDiskBlockBytes + (size % kDiskBlockBytes != 0));
+    return blocks > UINT64_MAX / kDiskBlockBytes ? UINT64_MAX : blocks * kDiskBlockBytes;
 }
 
 float Fraction(uint64_t part, uint64_t whole) {
@@ -54,9 +68,10 @@ Patch::Patch(std::string path) : m_Archive(std::move(path)) {
     for (const ZipEntry& entry : m_Archive.Entries()) {
         if (entry.IsDirectory() || entry.name == kRemovals) continue;
         if (Collect(entry.name, kPackPrefix, m_Entries)) {
-            m_EntryBytes += entry.size;
+            AddCapped(m_EntryBytes, entry.size);
         } else if (Collect(entry.name, kFilesPrefix, m_Files)) {
-            m_FileBytes += entry.size;
+            AddCapped(m_FileBytes, entry.size);
+            AddCapped(m_FileBlockBytes, InWholeBlocks(entry.size));
         } else {
             throw IoError("the patch \"{0}\" holds the stray entry \"{1}\"", m_Archive.Path(), entry.name);
         }
@@ -108,6 +123,12 @@ void Patch::WritePack(const std::string& oldPath, const std::string& newPath, co
         newPack.AddFrom(name, m_Archive, entry);
     }
     newPack.Write(newPath, [&](float written) { onProgress(std::lerp(kShareOfVerifying, 1.0f, written)); });
+}
+
+uint64_t Patch::DiskBytes() const {
+    uint64_t total = m_EntryBytes;
+    AddCapped(total, m_FileBlockBytes);
+    return total;
 }
 
 float Patch::ShareOfFiles() const {

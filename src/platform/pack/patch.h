@@ -55,8 +55,9 @@ public:
     void WritePack(const std::string& oldPath, const std::string& newPath, const Progress& onProgress) const;
     /// The loose files' part of the patch's bytes, from 0 to 1.
     float ShareOfFiles() const;
-    /// What its entries and files declare, unpacked; reading them never yields more.
-    uint64_t ExpandedBytes() const { return m_EntryBytes + m_FileBytes; }
+    /// The most of the disk that unpacking takes: what its entries declare, which reading them never exceeds, and each
+    /// loose file in whole blocks of the file system, of which even an empty one takes one.
+    uint64_t DiskBytes() const;
 
 private:
     void ReadRemovals();
@@ -68,6 +69,7 @@ private:
     std::vector<std::string> m_RemovedFiles;
     uint64_t m_EntryBytes = 0;
     uint64_t m_FileBytes = 0;
+    uint64_t m_FileBlockBytes = 0;
 };
 
 }  // namespace kiln

@@ -33,13 +33,14 @@ std::optional<std::string> ScriptPack::Read(std::string_view name) const {
     return pack->Read(name);
 }
 
-void ScriptPack::Apply(const std::string& patchFile, const Patch::Progress& onProgress, uint64_t room) {
+uint64_t ScriptPack::Apply(const std::string& patchFile, const Patch::Progress& onProgress, uint64_t room) {
     const std::scoped_lock lock(m_PatchMutex);
     Commit();
     const Patch patch(patchFile);
-    if (patch.ExpandedBytes() > room) {
-        throw IoError("the patch \"{0}\" unpacks to {1} bytes, more than the {2} that there is room for", patchFile,
-                      patch.ExpandedBytes(), room);
+    if (patch.DiskBytes() > room) {
+        throw IoError(
+            "the patch \"{0}\" takes {1} bytes of the disk unpacked, more than the {2} that there is room for",
+            patchFile, patch.DiskBytes(), room);
     }
     RequireInstallable(patch);
     RemoveTree(Below(kStaged));
@@ -51,6 +52,7 @@ void ScriptPack::Apply(const std::string& patchFile, const Patch::Progress& onPr
         throw;
     }
     m_IsStaged = true;
+    return patch.DiskBytes();
 }
 
 void ScriptPack::Save() {

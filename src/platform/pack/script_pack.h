@@ -28,8 +28,9 @@ public:
     std::optional<std::string> Read(std::string_view name) const;
 
     /// Stages a patch; when it throws, nothing of that patch is left. One that is still staged is saved first. A patch
-    /// that unpacks to more than `room` bytes is refused.
-    void Apply(const std::string& patchFile, const Patch::Progress& onProgress = {}, uint64_t room = UINT64_MAX);
+    /// that takes more than `room` bytes of the disk unpacked is refused. Returns the bytes that it takes, so that a
+    /// caller who applies several can leave the next one only what is left.
+    uint64_t Apply(const std::string& patchFile, const Patch::Progress& onProgress = {}, uint64_t room = UINT64_MAX);
     /// Makes the staged patch, if there is one, take effect.
     void Save();
 

@@ -86,15 +86,25 @@ TEST_F(ScriptPackTest, ABadPatchChangesNothingEvenWhenSaved) {
     }
 }
 
-TEST_F(ScriptPackTest, APatchThatUnpacksToMoreThanTheRoomChangesNothing) {
+TEST_F(ScriptPackTest, APatchThatTakesMoreThanTheRoomChangesNothing) {
+    // Two entries of two bytes each, and two loose files that take a block each.
+    constexpr uint64_t kTaken = 2 * 2 + 2 * 4096;
     ScriptPack pack = Open();
-    EXPECT_THAT([&] { pack.Apply(m_Patch, {}, 7); },
-                testing::ThrowsMessage<IoError>(testing::HasSubstr("unpacks to 8 bytes, more than the 7")));
+    EXPECT_THAT([&] { pack.Apply(m_Patch, {}, kTaken - 1); },
+                testing::ThrowsMessage<IoError>(testing::HasSubstr("takes 8196 bytes of the disk unpacked")));
     pack.Save();
     EXPECT_EQ(Installed(), kOld);
-    pack.Apply(m_Patch, {}, 8);
+    EXPECT_EQ(pack.Apply(m_Patch, {}, kTaken), kTaken);
     pack.Save();
     EXPECT_EQ(Installed(), kNew);
+
+    // Small files declare little, and take a block each all the same.
+    ArchiveEntries smallFiles = {{"removed.txt", ""}};
+    for (int i = 0; i < 300; ++i) smallFiles.emplace_back(Format("files/small/{0}", i), "x");
+    WriteArchive(m_Patch, smallFiles);
+    EXPECT_THROW(pack.Apply(m_Patch, {}, 1 << 20), IoError);
+    pack.Save();
+    EXPECT_FALSE(DirectoryExists(m_Root + "/small"));
 }
 
 TEST_F(ScriptPackTest, ReadsGoOnWhileAnotherThreadPatches) {
