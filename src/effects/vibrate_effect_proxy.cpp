@@ -1,6 +1,7 @@
 #include "effects/vibrate_effect_proxy.h"
 
 #include "core/scripts/lua_host_manager.h"
+#include "platform/base/immortal.h"
 #include "platform/reflect/class.h"
 
 namespace zib {
@@ -8,6 +9,12 @@ namespace zib {
 using namespace kiln;
 
 namespace {
+
+/// The scripts' functions, looked up once in the environment that first asks: a new environment is asked again.
+struct Found {
+    Function vibrate;
+    Function sequence;
+};
 
 template <class... Args>
 void Forward(Function& cached, std::string_view global, const Args&... args) {
@@ -18,11 +25,11 @@ void Forward(Function& cached, std::string_view global, const Args&... args) {
 }  // namespace
 
 void VibrateEffectProxy::Vibrate(int type, int count, int interapt, int delay) {
-    Forward(_vibrateTrigFunc, "g_VibrateTrigFunc", type, count, interapt, delay);
+    Forward(ProcessState<Found>().vibrate, "g_VibrateTrigFunc", type, count, interapt, delay);
 }
 
 void VibrateEffectProxy::SequenceVibrate(const std::string& seqStr) {
-    Forward(_sequenceVibrateTrigFunc, "g_SequenceVibrateTrigFunc", seqStr);
+    Forward(ProcessState<Found>().sequence, "g_SequenceVibrateTrigFunc", seqStr);
 }
 
 void VibrateEffectProxy::Describe(Class<VibrateEffectProxy>& type) {

@@ -18,10 +18,6 @@ public:
     static void Vibrate(int type, int count, int interapt, int delay);
     /// Only the scripts read the text.
     static void SequenceVibrate(const std::string& seqStr);
-
-private:
-    static inline kiln::Function _vibrateTrigFunc;
-    static inline kiln::Function _sequenceVibrateTrigFunc;
 };
 
 }  // namespace zib

@@ -1,4 +1,6 @@
+#include "core/scripts/lua_host_manager.h"
 #include "effects/sound/sound_manager.h"
+#include "effects/vibrate_effect_proxy.h"
 #include "effects_test.h"
 #include "platform/scene/world.h"
 #include "support/pointer/pointer.h"
@@ -150,6 +152,16 @@ TEST_F(SoundTest, AnimationEventsSoundAndVibrate) {
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("DoVibrateEffect Error: anim=Shake, error=")));
     EXPECT_EQ(Heard(), "1@1");
     EXPECT_EQ(NotesOf("go:SetActive(false)"), "end:1");
+}
+
+TEST_F(SoundTest, ARestartedEnvironmentVibratesThroughItsOwnFunction) {
+    Lua("g_VibrateTrigFunc = noter('buzz')");
+    VibrateEffectProxy::Vibrate(1, 1, 0, 0);
+    EXPECT_EQ(Notes(), "buzz:1:1:0:0");
+    LuaHostManager::DisposeLuaEnv();
+    Lua("heard = {} function g_VibrateTrigFunc(...) heard[#heard + 1] = table.concat({...}, ':') end");
+    VibrateEffectProxy::Vibrate(2, 1, 0, 0);
+    EXPECT_EQ(Lua("return table.concat(heard, ' ')").ToString(), "2:1:0:0");
 }
 
 }  // namespace
