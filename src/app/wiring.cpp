@@ -2,6 +2,7 @@
 
 #include "app/app_main.h"
 #include "core/slots.h"
+#include "launcher/screens/surface_zidare.h"
 #include "launcher/zidare.h"
 #include "resources/usage/record_res_usage_manager.h"
 #include "sdk/facade/zeph_sdk_controller.h"
@@ -26,6 +27,9 @@ void FillSlots() {
     });
     Slots::PatchesDevelopmentBuild.Fill([] { return AppMain::Instance()->m_EditorZidare; });
     Slots::ResSVNVersion.Fill([] { return Zidare::Inst ? Zidare::Inst->resSvnVersion() : std::string(); });
+    Slots::MoveBootLoadingBar.Fill([](float progress, float seconds) {
+        if (const auto screen = SurfaceZidare::Find()) screen->SetPrgs(progress, seconds);
+    });
     Slots::RecordResourceUsage.Fill(
         [](const std::string& bundleName) { RecordResUsageManager::Instance()->RecordResourceUsage(bundleName); });
     Slots::ClearSharedFontMaterials.Fill([] { ThickOutlineOpt::SharedFontMaterials.clear(); });

@@ -47,6 +47,8 @@ struct Slots {
     // The launcher.
     /// The version of the installed resources.
     static inline Slot<std::string()> ResSVNVersion;
+    /// Moves the boot screen's loading bar to `progress` in `seconds`, as long as there is a boot screen.
+    static inline Slot<void(float progress, float seconds)> MoveBootLoadingBar;
 
     // The resources.
     static inline Slot<void(const std::string& bundlePath)> RecordResourceUsage;

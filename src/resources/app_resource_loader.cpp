@@ -2,7 +2,7 @@
 
 #include "core/analytics/device_custom.h"
 #include "core/log/debugger.h"
-#include "platform/scene/world.h"
+#include "core/slots.h"
 #include "resources/bundles/resource_manager_asset_bundle.h"
 
 namespace zib {
@@ -14,12 +14,6 @@ using kiln::LoadingPriority;
 constexpr float kShadersLoadedProgress = 0.3f;
 
 }  // namespace
-
-AppResourceLoader::AppResourceLoader() {
-    if (const auto root = kiln::World::Find("BootUI")) {
-        if (const auto surface = root->FindChild("SurfaceZidare")) _loadingBar = surface->GetComponent<ILoadingBar>();
-    }
-}
 
 kiln::Routine AppResourceLoader::LoadCoroutine() {
     DeviceCustom::Instance().SetDeviceState(DeviceLoadType::eLoadResBegin);
@@ -49,7 +43,7 @@ kiln::Routine AppResourceLoader::LoadCoroutine() {
 }
 
 void AppResourceLoader::UpdateProgress(float prgs, float duration) {
-    if (_loadingBar) _loadingBar->SetPrgs(prgs, duration);
+    Slots::MoveBootLoadingBar(prgs, duration);
 }
 
 }  // namespace zib

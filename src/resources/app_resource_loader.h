@@ -5,9 +5,7 @@
 #include "core/singleton.h"
 #include "platform/assets/asset_bundle.h"
 #include "platform/base/async/routine.h"
-#include "platform/scene/component.h"
 #include "resources/bundles/bundle_names.h"
-#include "resources/loading_bar.h"
 
 namespace zib {
 
@@ -19,15 +17,12 @@ public:
 
     static AppResourceLoader& Instanse() { return Instance(); }
 
-    AppResourceLoader();
-
     /// A failure is logged, and start-up may go on.
     kiln::Routine LoadCoroutine();
     /// Moves the boot screen's loading bar, as long as there is one.
     void UpdateProgress(float prgs, float duration);
 
 private:
-    kiln::Handle<ILoadingBar> _loadingBar;
     bool _isShaderFinish = false;
     kiln::Ref<kiln::AssetBundle> _shaderBundle;
 };

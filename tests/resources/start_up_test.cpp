@@ -91,25 +91,23 @@ TEST_F(StartUpTest, ThePatchedManifestCountsAndWithoutOneRequestsAreRejected) {
     EXPECT_THAT(TakeErrors(), SizeIs(1));
 }
 
-struct Bar final : Component, ILoadingBar {
-    void SetPrgs(float progress, float) override { shown.push_back(progress); }
-
-    std::vector<float> shown;
-};
-KILN_CLASS(Bar, Component);
-
 class ShaderLoadTest : public StartUpTest {
 protected:
-    void SetUp() override { content.Boot(); }
+    void SetUp() override {
+        content.Boot();
+        // The loader is in use before there is a bar, as when something loads ahead of the boot screen.
+        AppResourceLoader::Instanse().UpdateProgress(0.5f, 0);
+        Slots::MoveBootLoadingBar.Fill([this](float progress, float) { shown.push_back(progress); });
+    }
 
     /// Returns what the loading bar was told.
     std::vector<float> Load() {
-        const auto screen =
-            Spawn(R"({"name": "BootUI", "children": [{"name": "SurfaceZidare", "components": [{"type": "Bar"}]}]})");
         const RoutineHandle loading = StepRunner::Start(AppResourceLoader::Instanse().LoadCoroutine());
         EXPECT_TRUE(StepUntil([&] { return !loading.IsRunning(); }));
-        return screen->GetComponentInChildren<Bar>()->shown;
+        return shown;
     }
+
+    std::vector<float> shown;
 };
 
 TEST_F(ShaderLoadTest, MovesTheBarAndKeepsTheShaders) {

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "launcher/screens/surface.h"
-#include "resources/loading_bar.h"
 
 namespace kiln {
 class Text;
@@ -14,7 +13,7 @@ namespace zib {
 class AutoProgress;
 
 /// The loading screen: a splash that goes after a moment, a bar and a line of text.
-class SurfaceZidare final : public Surface, public ILoadingBar {
+class SurfaceZidare final : public Surface {
 public:
     static void Describe(kiln::Class<SurfaceZidare>& type);
 
@@ -22,7 +21,7 @@ public:
     static kiln::Handle<SurfaceZidare> Find() { return FindSurface<SurfaceZidare>("SurfaceZidare"); }
 
     /// Shows `prgs` at once when `druation` is next to nothing; else the bar steps there as `AutoProgress` does.
-    void SetPrgs(float prgs, float druation) override;
+    void SetPrgs(float prgs, float druation);
     void SetLoadingDesc(const std::string& txt);
 
 private:
