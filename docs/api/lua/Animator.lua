@@ -7,17 +7,17 @@
 ---@field speed number
 Animator = {}
 
----@param arg1 name
+---@param arg1 string|integer
 ---@param arg2 number
 ---@param arg3? integer
 function Animator:CrossFade(arg1, arg2, arg3) end
 
----@param arg1 name
+---@param arg1 string|integer
 ---@param arg2 number
 ---@param arg3? integer
 function Animator:CrossFadeInFixedTime(arg1, arg2, arg3) end
 
----@param arg1 name
+---@param arg1 string|integer
 ---@return boolean
 function Animator:GetBool(arg1) end
 
@@ -29,11 +29,11 @@ function Animator:GetCurrentClip(arg1) end
 ---@return AnimatorStateInfo
 function Animator:GetCurrentStateInfo(arg1) end
 
----@param arg1 name
+---@param arg1 string|integer
 ---@return number
 function Animator:GetFloat(arg1) end
 
----@param arg1 name
+---@param arg1 string|integer
 ---@return integer
 function Animator:GetInteger(arg1) end
 
@@ -47,33 +47,33 @@ function Animator:HasParameterOfType(arg1, arg2, arg3) end
 ---@return boolean
 function Animator:IsInTransition(arg1) end
 
----@param arg1 name
+---@param arg1 string|integer
 ---@param arg2? integer
----@param arg3 number??
+---@param arg3? number?
 function Animator:Play(arg1, arg2, arg3) end
 
----@param arg1 name
+---@param arg1 string|integer
 function Animator:ResetTrigger(arg1) end
 
----@param arg1 name
+---@param arg1 string|integer
 ---@param arg2 boolean
 function Animator:SetBool(arg1, arg2) end
 
----@param arg1 name
+---@param arg1 string|integer
 ---@param arg2 number
 function Animator:SetFloat(arg1, arg2) end
 
----@param arg1 name
+---@param arg1 string|integer
 ---@param arg2 integer
 function Animator:SetInteger(arg1, arg2) end
 
----@param arg1 name
+---@param arg1 string|integer
 function Animator:SetTrigger(arg1) end
 
 ---@param arg1 number
 function Animator:Update(arg1) end
 
 ---@param arg1 string
----@return name
+---@return string|integer
 function Animator.StringToHash(arg1) end
 

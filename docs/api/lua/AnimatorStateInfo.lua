@@ -3,11 +3,11 @@
 
 ---@class AnimatorStateInfo
 ---@field length number
----@field nameHash name
+---@field nameHash string|integer
 ---@field normalizedTime number
 AnimatorStateInfo = {}
 
----@param arg1 name
+---@param arg1 string|integer
 ---@return boolean
 function AnimatorStateInfo:IsName(arg1) end
 

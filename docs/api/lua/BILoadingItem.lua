@@ -4,10 +4,10 @@
 ---@class BILoadingItem : Object
 ---@field EventStr string
 ---@field OldTime number
----@overload fun(string): BILoadingItem
+---@overload fun(arg1: string): BILoadingItem
 BILoadingItem = {}
 
 ---@param arg1 table
----@overload fun(self, arg1: boolean, arg2: string?, arg3: integer?, arg4: table?)
+---@overload fun(self, arg1: boolean, arg2?: string, arg3?: integer, arg4?: table)
 function BILoadingItem:Commit(arg1) end
 

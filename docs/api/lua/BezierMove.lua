@@ -5,7 +5,7 @@
 ---@field AutoStart boolean
 ---@field ControlPoints Vector3[]
 ---@field Duration number
----@field MAX_MOVE_DURA nil
+---@field MAX_MOVE_DURA number
 BezierMove = {}
 
 ---@param arg1 Vector3

@@ -13,7 +13,7 @@ BoundLoopListView = {}
 ---@param arg3? integer
 ---@param arg4? boolean
 ---@param arg5? boolean
----@overload fun(self, arg1: ItemCountChangeMode, arg2: integer, arg3: integer?, arg4: boolean?, arg5: boolean?)
+---@overload fun(self, arg1: ItemCountChangeMode, arg2: integer, arg3?: integer, arg4?: boolean, arg5?: boolean)
 function BoundLoopListView:ChangeItemsCount(arg1, arg2, arg3, arg4, arg5) end
 
 ---@param arg1 integer

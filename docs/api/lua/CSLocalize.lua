@@ -3,7 +3,7 @@
 
 ---@class CSLocalize
 ---@field DictLocalize table<string, table<string, string>>
----@field LocalizePath nil
+---@field LocalizePath string
 CSLocalize = {}
 
 ---@return routine

@@ -8,7 +8,7 @@
 ---@field planeDistance number
 ---@field referencePixelsPerUnit number
 ---@field renderMode RenderMode
----@field rootCanvas value
+---@field rootCanvas any
 ---@field scaleFactor number
 ---@field sortingLayerID integer
 ---@field sortingLayerName string

@@ -109,7 +109,7 @@ function Card:ClearBuffFx(arg1) end
 
 function Card:ClearCardMoveTween() end
 
----@param arg1 value
+---@param arg1 any
 ---@return integer
 function Card:CompareTo(arg1) end
 
@@ -121,7 +121,7 @@ function Card:DelayShowCardEffect() end
 ---@param arg4 number
 ---@param arg5 number
 ---@param arg6 number
----@param arg7? Curve
+---@param arg7 Curve?
 ---@param arg8 string
 function Card:DiscardAllMove2Center(arg1, arg2, arg3, arg4, arg5, arg6, arg7, arg8) end
 
@@ -130,7 +130,7 @@ function Card:DiscardAllMove2Center(arg1, arg2, arg3, arg4, arg5, arg6, arg7, ar
 ---@param arg3 number
 ---@param arg4 boolean
 ---@param arg5 boolean
----@param arg6? Curve
+---@param arg6 Curve?
 ---@param arg7 integer
 ---@param arg8 EnumBuff
 function Card:DiscardSelf(arg1, arg2, arg3, arg4, arg5, arg6, arg7, arg8) end
@@ -212,7 +212,7 @@ function Card:OnDiscardFloatingEnd() end
 ---@param arg4 number
 ---@param arg5 number
 ---@param arg6 number
----@param arg7? Curve
+---@param arg7 Curve?
 ---@param arg8 string
 function Card:PassColorAllMove2Center(arg1, arg2, arg3, arg4, arg5, arg6, arg7, arg8) end
 

@@ -9,8 +9,8 @@
 ---@field CardType integer
 ---@field CardUid integer
 ---@field PlayerIdx integer
----@field MIRROR_CARD_TYPE nil
----@overload fun(integer, EnumBuff[], integer, integer): CardInfo
+---@field MIRROR_CARD_TYPE integer
+---@overload fun(arg1: integer, arg2: EnumBuff[], arg3: integer, arg4: integer): CardInfo
 CardInfo = {}
 
 ---@return boolean

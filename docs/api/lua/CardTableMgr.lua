@@ -47,7 +47,7 @@
 ---@field TopMaskTrans Transform
 ---@field backAnimInfo BackAnimInfo
 ---@field Instance CardTableMgr
----@field SpaceMinCt nil
+---@field SpaceMinCt number
 CardTableMgr = {}
 
 function CardTableMgr:ChangeCardContractState() end
@@ -260,7 +260,7 @@ function CardTableMgr.CardMove2Table(arg1, arg2, arg3, arg4, arg5, arg6, arg7, a
 ---@param arg1 RectTransform
 ---@param arg2 RectTransform
 ---@param arg3 number
----@param arg4? CardBezierFlyCtrlData
+---@param arg4 CardBezierFlyCtrlData?
 ---@param arg5? number
 ---@param arg6? number
 function CardTableMgr.CardRandomMove2Table(arg1, arg2, arg3, arg4, arg5, arg6) end
@@ -282,7 +282,7 @@ function CardTableMgr.GetCard2CardPipeScale(arg1) end
 ---@return CardEffect
 function CardTableMgr.GetCardEffectIns() end
 
----@param arg1? CardBezierFlyCtrlData
+---@param arg1 CardBezierFlyCtrlData?
 ---@param arg2 CardBezierFlyCtrlData[]
 ---@param arg3 CardBezierFlyCtrlData[]
 ---@param arg4 Vector3

@@ -8,7 +8,7 @@
 ---@field filesize integer
 ---@field patchVersion integer
 ---@field version integer
----@overload fun(string, integer, integer, integer, integer, integer): CheckSumData
+---@overload fun(arg1: string, arg2: integer, arg3: integer, arg4: integer, arg5: integer, arg6: integer): CheckSumData
 CheckSumData = {}
 
 ---@param arg1 CheckSumData

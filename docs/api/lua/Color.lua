@@ -9,7 +9,7 @@
 ---@field black Color
 ---@field clear Color
 ---@field white Color
----@overload fun(number?, number?, number?, number?): Color
+---@overload fun(arg1?: number, arg2?: number, arg3?: number, arg4?: number): Color
 Color = {}
 
 ---@param arg1 Color

@@ -6,6 +6,6 @@
 ---@field b integer
 ---@field g integer
 ---@field r integer
----@overload fun(integer?, integer?, integer?, integer?): Color32
+---@overload fun(arg1?: integer, arg2?: integer, arg3?: integer, arg4?: integer): Color32
 Color32 = {}
 

@@ -3,7 +3,7 @@
 
 ---@class CoreFilePack
 ---@field PackNameList string[]
----@field packFileExt nil
+---@field packFileExt string
 CoreFilePack = {}
 
 ---@param arg1 string

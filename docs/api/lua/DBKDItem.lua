@@ -4,6 +4,6 @@
 ---@class DBKDItem : Object
 ---@field data string
 ---@field key string
----@overload fun(string, string): DBKDItem
+---@overload fun(arg1: string, arg2: string): DBKDItem
 DBKDItem = {}
 

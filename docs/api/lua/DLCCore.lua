@@ -69,6 +69,6 @@ function DLCCore.UnRegisterTick(arg1) end
 
 function DLCCore.UpdateLocalDLCVerByApk() end
 
----@param arg1? table<string, integer>
+---@param arg1 table<string, integer>?
 function DLCCore.UpdateLocalDLCVerByPatch(arg1) end
 

@@ -5,7 +5,7 @@
 ---@field milliseconds integer
 ---@field Now DateTime
 ---@field UtcNow DateTime
----@overload fun(integer?): DateTime
+---@overload fun(arg1?: integer): DateTime
 DateTime = {}
 
 ---@param arg1 string

@@ -39,8 +39,8 @@ function Debugger.LogError(...) end
 ---@overload fun(arg1: Object, arg2: string, ...: any)
 function Debugger.LogErrorFormat(arg1, ...) end
 
----@param arg1 value
----@param arg2 value
+---@param arg1 any
+---@param arg2 any
 function Debugger.LogException(arg1, arg2) end
 
 ---@param arg1 string

@@ -3,7 +3,7 @@
 
 ---@class EraseRecordPoint : Asset
 ---@field RecordPoint Vector2[]
----@field ERASE_RECORD_CONFIG_DATA_PATH nil
+---@field ERASE_RECORD_CONFIG_DATA_PATH string
 EraseRecordPoint = {}
 
 ---@return Vector2[]

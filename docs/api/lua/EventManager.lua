@@ -5,7 +5,7 @@
 EventManager = {}
 
 ---@param arg1 EnumEventType
----@param arg2 value
+---@param arg2 any
 function EventManager.AddListener(arg1, arg2) end
 
 ---@param arg1 EnumEventType
@@ -16,6 +16,6 @@ function EventManager.Broadcast(arg1, ...) end
 function EventManager.RemoveAllListener(arg1) end
 
 ---@param arg1 EnumEventType
----@param arg2 value
+---@param arg2 any
 function EventManager.RemoveListener(arg1, arg2) end
 

@@ -4,7 +4,7 @@
 ---@class EventPostManager : Object
 ---@field DISABLE_LOG boolean
 ---@field ENABLE_ZEPH_BI boolean
----@field Inst value
+---@field Inst any
 EventPostManager = {}
 
 ---@return string

@@ -21,7 +21,7 @@ function Extensions.GetKeyInfo(arg1, arg2) end
 ---@return boolean
 function Extensions.IsExceptURL(arg1) end
 
----@param arg1 value
+---@param arg1 any
 ---@return boolean
 function Extensions.IsKilnObjectValid(arg1) end
 

@@ -6,7 +6,7 @@
 ---@field Id integer
 ---@field Layer integer
 ---@field LoadStatus FXLoadStatus
----@field Owner value
+---@field Owner any
 ---@field PosOffset Vector3
 ---@field ResPath string
 ---@field ResetAnchorPos boolean

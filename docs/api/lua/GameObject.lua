@@ -5,15 +5,15 @@
 ---@field active boolean
 ---@field activeInHierarchy boolean
 ---@field activeSelf boolean
----@field gameObject value
+---@field gameObject any
 ---@field layer integer
 ---@field name string
 ---@field tag string
----@field transform value
----@overload fun(string?, Transform?): GameObject
+---@field transform any
+---@overload fun(arg1?: string, arg2?: Transform): GameObject
 GameObject = {}
 
----@param arg1 class
+---@param arg1 string|table
 ---@return Component
 function GameObject:AddComponent(arg1) end
 
@@ -136,32 +136,32 @@ function GameObject:GetAnimator(arg1) end
 ---@return Component
 function GameObject:GetArrowTipsHolder(arg1, arg2) end
 
----@param arg1 class
+---@param arg1 string|table
 ---@param arg2 boolean
 ---@return Component
 function GameObject:GetComponent(arg1, arg2) end
 
----@param arg1 class
+---@param arg1 string|table
 ---@param arg2 boolean
 ---@return Component
 function GameObject:GetComponentInChildren(arg1, arg2) end
 
----@param arg1 class
+---@param arg1 string|table
 ---@param arg2 boolean
 ---@return Component
 function GameObject:GetComponentInParent(arg1, arg2) end
 
----@param arg1 class
+---@param arg1 string|table
 ---@param arg2 boolean
 ---@return Component[]
 function GameObject:GetComponents(arg1, arg2) end
 
----@param arg1 class
+---@param arg1 string|table
 ---@param arg2 boolean
 ---@return Component[]
 function GameObject:GetComponentsInChildren(arg1, arg2) end
 
----@param arg1 class
+---@param arg1 string|table
 ---@param arg2 boolean
 ---@return Component[]
 function GameObject:GetComponentsInParent(arg1, arg2) end
@@ -211,7 +211,7 @@ function GameObject:GetLocalScaleXYZ(arg1) end
 function GameObject:GetMergeFoodItem(arg1, arg2) end
 
 ---@param arg1 GameObject
----@param arg2 class
+---@param arg2 string|table
 ---@return Component
 ---@return Component
 ---@return Component
@@ -220,7 +220,7 @@ function GameObject:GetMergeFoodItem(arg1, arg2) end
 function GameObject:GetMultiComponents(arg1, arg2) end
 
 ---@param arg1 GameObject
----@param arg2 class
+---@param arg2 string|table
 ---@param arg3 boolean
 ---@return Component
 function GameObject:GetNearestCompInParent(arg1, arg2, arg3) end
@@ -273,7 +273,7 @@ function GameObject:GetPuzzleDrag(arg1, arg2) end
 function GameObject:GetRankUpHelper(arg1, arg2) end
 
 ---@param arg1 GameObject
----@return value
+---@return any
 function GameObject:GetRootGo(arg1) end
 
 ---@param arg1 GameObject
@@ -640,7 +640,7 @@ function GameObject:Spine_SG_DoFlipY(arg1, arg2) end
 
 ---@param arg1 GameObject
 ---@param arg2 string
----@param arg3? string
+---@param arg3 string?
 function GameObject:Spine_SG_DoRealodSpineData(arg1, arg2, arg3) end
 
 ---@param arg1 GameObject

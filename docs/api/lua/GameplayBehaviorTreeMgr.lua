@@ -8,7 +8,7 @@
 ---@field ExternalBTPool ExternalBehaviorSetting
 ---@field ForceTmpMode boolean
 ---@field Instance GameplayBehaviorTreeMgr
----@field RESOURCE_OWNER nil
+---@field RESOURCE_OWNER string
 GameplayBehaviorTreeMgr = {}
 
 ---@param arg1 integer

@@ -6,6 +6,6 @@
 ---@field gradColInfos GradColCfg[]?
 ---@field mode integer
 ---@overload fun(): GradientCfg
----@overload fun(Gradient): GradientCfg
+---@overload fun(arg1: Gradient): GradientCfg
 GradientCfg = {}
 

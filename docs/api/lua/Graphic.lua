@@ -10,7 +10,7 @@
 ---@field material Material
 ---@field materialForRendering Material
 ---@field raycastTarget boolean
----@field rectTransform value
+---@field rectTransform any
 Graphic = {}
 
 ---@param arg1 Graphic

@@ -5,24 +5,24 @@
 ---@field Count integer
 HostList = {}
 
----@param arg1 value
+---@param arg1 any
 function HostList:Add(arg1) end
 
 function HostList:Clear() end
 
----@param arg1 value
+---@param arg1 any
 ---@return boolean
 function HostList:Contains(arg1) end
 
----@param arg1 value
+---@param arg1 any
 ---@return integer
 function HostList:IndexOf(arg1) end
 
 ---@param arg1 integer
----@param arg2 value
+---@param arg2 any
 function HostList:Insert(arg1, arg2) end
 
----@param arg1 value
+---@param arg1 any
 ---@return boolean
 function HostList:Remove(arg1) end
 

@@ -5,17 +5,17 @@
 ---@field Count integer
 HostMap = {}
 
----@param arg1 value
----@param arg2 value
+---@param arg1 any
+---@param arg2 any
 function HostMap:Add(arg1, arg2) end
 
 function HostMap:Clear() end
 
----@param arg1 value
+---@param arg1 any
 ---@return boolean
 function HostMap:ContainsKey(arg1) end
 
----@param arg1 value
+---@param arg1 any
 ---@return boolean
 function HostMap:Remove(arg1) end
 

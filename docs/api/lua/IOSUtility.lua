@@ -15,8 +15,8 @@ function IOSUtility.GetFreeDiskSpace() end
 
 ---@param arg1 string
 ---@param arg2 string
----@param arg3 value
----@return value
+---@param arg3 any
+---@return any
 function IOSUtility.GetKeyChainValue(arg1, arg2, arg3) end
 
 ---@return integer
@@ -30,6 +30,6 @@ function IOSUtility.SetAltIcon(arg1) end
 
 ---@param arg1 string
 ---@param arg2 string
----@param arg3 value
+---@param arg3 any
 function IOSUtility.SetKeyChainValue(arg1, arg2, arg3) end
 

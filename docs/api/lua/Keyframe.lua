@@ -8,6 +8,6 @@
 ---@field outWeight number
 ---@field time number
 ---@field value number
----@overload fun(number, number, number?, number?): Keyframe
+---@overload fun(arg1: number, arg2: number, arg3?: number, arg4?: number): Keyframe
 Keyframe = {}
 

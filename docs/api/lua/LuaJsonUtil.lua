@@ -5,8 +5,8 @@
 LuaJsonUtil = {}
 
 ---@param arg1 table
----@param arg2 value
----@param arg3 value
+---@param arg2 any
+---@param arg3 any
 function LuaJsonUtil.InnerParserJson(arg1, arg2, arg3) end
 
 ---@param arg1 string

@@ -6,8 +6,8 @@
 ---@field mainTexture Texture
 ---@field renderQueue integer
 ---@field shader Shader
----@overload fun(Shader): Material
----@overload fun(Material): Material
+---@overload fun(arg1: Shader): Material
+---@overload fun(arg1: Material): Material
 Material = {}
 
 ---@param arg1 string
@@ -16,35 +16,35 @@ function Material:DisableKeyword(arg1) end
 ---@param arg1 string
 function Material:EnableKeyword(arg1) end
 
----@param arg1 property name
+---@param arg1 string|integer
 ---@return Color
 function Material:GetColor(arg1) end
 
----@param arg1 property name
+---@param arg1 string|integer
 ---@return number
 function Material:GetFloat(arg1) end
 
----@param arg1 property name
+---@param arg1 string|integer
 ---@return integer
 function Material:GetInt(arg1) end
 
----@param arg1 property name
+---@param arg1 string|integer
 ---@return Texture
 function Material:GetTexture(arg1) end
 
----@param arg1 property name
+---@param arg1 string|integer
 ---@return Vector2
 function Material:GetTextureOffset(arg1) end
 
----@param arg1 property name
+---@param arg1 string|integer
 ---@return Vector2
 function Material:GetTextureScale(arg1) end
 
----@param arg1 property name
+---@param arg1 string|integer
 ---@return Vector4
 function Material:GetVector(arg1) end
 
----@param arg1 property name
+---@param arg1 string|integer
 ---@return boolean
 function Material:HasProperty(arg1) end
 
@@ -52,31 +52,31 @@ function Material:HasProperty(arg1) end
 ---@return boolean
 function Material:IsKeywordEnabled(arg1) end
 
----@param arg1 property name
+---@param arg1 string|integer
 ---@param arg2 Color
 function Material:SetColor(arg1, arg2) end
 
----@param arg1 property name
+---@param arg1 string|integer
 ---@param arg2 number
 function Material:SetFloat(arg1, arg2) end
 
----@param arg1 property name
+---@param arg1 string|integer
 ---@param arg2 integer
 function Material:SetInt(arg1, arg2) end
 
----@param arg1 property name
+---@param arg1 string|integer
 ---@param arg2 Texture
 function Material:SetTexture(arg1, arg2) end
 
----@param arg1 property name
+---@param arg1 string|integer
 ---@param arg2 Vector2
 function Material:SetTextureOffset(arg1, arg2) end
 
----@param arg1 property name
+---@param arg1 string|integer
 ---@param arg2 Vector2
 function Material:SetTextureScale(arg1, arg2) end
 
----@param arg1 property name
+---@param arg1 string|integer
 ---@param arg2 Vector4
 function Material:SetVector(arg1, arg2) end
 

@@ -28,7 +28,7 @@ function NativeUtility.GetFreeDiskSpace() end
 
 ---@param arg1 string
 ---@param arg2 boolean
----@return IP address?
+---@return string?
 function NativeUtility.GetHostAddress(arg1, arg2) end
 
 ---@return string
@@ -60,14 +60,14 @@ function NativeUtility.GetLocalSharedLong(arg1, arg2, arg3) end
 
 ---@param arg1 string
 ---@param arg2 string
----@param arg3? string
+---@param arg3 string?
 ---@return string?
 function NativeUtility.GetLocalSharedString(arg1, arg2, arg3) end
 
 ---@return integer
 function NativeUtility.GetNetworkInfo() end
 
----@param arg1 IP address
+---@param arg1 string
 ---@return boolean
 function NativeUtility.IsInternal(arg1) end
 
@@ -99,7 +99,7 @@ function NativeUtility.SetLocalSharedLong(arg1, arg2, arg3) end
 
 ---@param arg1 string
 ---@param arg2 string
----@param arg3? string
+---@param arg3 string?
 function NativeUtility.SetLocalSharedString(arg1, arg2, arg3) end
 
 function NativeUtility.TryJump2AppStore() end

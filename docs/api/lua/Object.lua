@@ -14,7 +14,7 @@ function Object:GetInstanceID(arg1) end
 function Object:GetKeyInfo(arg1, arg2) end
 
 ---@param arg1 Object
----@return value
+---@return any
 function Object:GetType(arg1) end
 
 ---@param arg1 Object
@@ -33,43 +33,43 @@ function Object:ToString(arg1) end
 
 ---@param arg1 Object
 ---@param arg2 string
----@param arg3 value
+---@param arg3 any
 ---@param arg4 function
 function Object:UGUIImageLoadSprite(arg1, arg2, arg3, arg4) end
 
 ---@param arg1 Object
 ---@param arg2 string
----@param arg3 value
+---@param arg3 any
 ---@param arg4 function
 function Object:UGUIImageLoadTexture(arg1, arg2, arg3, arg4) end
 
 ---@param arg1 Object
 ---@param arg2 string
----@param arg3 value
+---@param arg3 any
 ---@param arg4 function
 function Object:UGUIImageLoadUIMaterial(arg1, arg2, arg3, arg4) end
 
 ---@param arg1 Object
 ---@param arg2 string
----@param arg3 value
+---@param arg3 any
 ---@param arg4 function
 function Object:UGUIRawImageLoadTexture(arg1, arg2, arg3, arg4) end
 
 ---@param arg1 Object
 ---@param arg2 string
----@param arg3 value
+---@param arg3 any
 ---@param arg4 function
 function Object:UGUIRawImageLoadUIMaterial(arg1, arg2, arg3, arg4) end
 
 ---@param arg1 Object
 ---@param arg2 string
----@param arg3 value
+---@param arg3 any
 ---@param arg4 function
 function Object:UGUISpineLoadAssetData(arg1, arg2, arg3, arg4) end
 
 ---@param arg1 Object
 ---@param arg2 string
----@param arg3 value
+---@param arg3 any
 ---@param arg4 function
 function Object:UGUITextLoadUIFont(arg1, arg2, arg3, arg4) end
 
@@ -84,7 +84,7 @@ function Object.DestroyImmediate(arg1) end
 function Object.GetInstanceID(arg1) end
 
 ---@param arg1 Object
----@return value
+---@return any
 function Object.GetType(arg1) end
 
 ---@param arg1 Object

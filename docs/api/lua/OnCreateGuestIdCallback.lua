@@ -4,6 +4,6 @@
 ---@class OnCreateGuestIdCallback : Object
 OnCreateGuestIdCallback = {}
 
----@param arg1? string
+---@param arg1 string?
 function OnCreateGuestIdCallback:NotifyAndroidNativeSdkGuestId(arg1) end
 

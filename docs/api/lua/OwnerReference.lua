@@ -3,6 +3,6 @@
 
 ---@class OwnerReference
 ---@field id integer
----@field owner value
+---@field owner any
 OwnerReference = {}
 

@@ -9,7 +9,7 @@
 ---@field vertices boolean
 ---@field zoom number
 ---@overload fun(): PackGradientCfg
----@overload fun(GradientEffect): PackGradientCfg
+---@overload fun(arg1: GradientEffect): PackGradientCfg
 PackGradientCfg = {}
 
 ---@param arg1 GradientEffect

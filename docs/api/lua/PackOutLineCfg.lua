@@ -5,7 +5,7 @@
 ---@field colorInfo PackColorCfg?
 ---@field width integer
 ---@overload fun(): PackOutLineCfg
----@overload fun(ThickOutlineOpt): PackOutLineCfg
+---@overload fun(arg1: ThickOutlineOpt): PackOutLineCfg
 PackOutLineCfg = {}
 
 ---@param arg1 ThickOutlineOpt

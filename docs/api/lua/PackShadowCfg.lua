@@ -6,7 +6,7 @@
 ---@field colorInfo PackColorCfg?
 ---@field distance PackDistanceCfg
 ---@overload fun(): PackShadowCfg
----@overload fun(ThickOutlineOptShadow): PackShadowCfg
+---@overload fun(arg1: ThickOutlineOptShadow): PackShadowCfg
 PackShadowCfg = {}
 
 ---@param arg1 ThickOutlineOptShadow

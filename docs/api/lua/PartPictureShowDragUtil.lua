@@ -11,7 +11,7 @@
 ---@field _PuzzleRotate number
 ---@field _ShorceImage GameObject
 ---@field _Width number
----@field SpriteRootPath nil
+---@field SpriteRootPath string
 PartPictureShowDragUtil = {}
 
 ---@param arg1 GameObject

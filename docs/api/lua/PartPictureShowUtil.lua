@@ -14,7 +14,7 @@
 ---@field _PuzzlePos Vector2
 ---@field _PuzzleRotate number
 ---@field _Width number
----@field SpriteRootPath nil
+---@field SpriteRootPath string
 PartPictureShowUtil = {}
 
 ---@param arg1 string

@@ -21,7 +21,7 @@
 ---@field _SourceImageObj GameObject
 ---@field _Width number
 ---@field _WidthPixel number
----@field SpriteRootPath nil
+---@field SpriteRootPath string
 PartPictureUtil = {}
 
 ---@param arg1 string

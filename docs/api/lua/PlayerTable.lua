@@ -160,7 +160,7 @@ function PlayerTable:DoCrapStealCardSkillEnd() end
 ---@param arg6 boolean
 ---@param arg7 number
 ---@param arg8 number
----@param arg9? Curve
+---@param arg9 Curve?
 ---@param arg10 string
 ---@param arg11 boolean
 ---@return routine

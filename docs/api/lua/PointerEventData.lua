@@ -6,7 +6,7 @@
 ---@field delta Vector2
 ---@field dragging boolean
 ---@field eligibleForClick boolean
----@field enterEventCamera value
+---@field enterEventCamera any
 ---@field pointerClick GameObject
 ---@field pointerCurrentRaycast RaycastResult
 ---@field pointerDrag GameObject
@@ -15,7 +15,7 @@
 ---@field pointerPress GameObject
 ---@field pointerPressRaycast RaycastResult
 ---@field position Vector2
----@field pressEventCamera value
+---@field pressEventCamera any
 ---@field pressPosition Vector2
 ---@field scrollDelta Vector2
 ---@field useDragThreshold boolean

@@ -3,7 +3,7 @@
 
 ---@class PolygonNames : Asset
 ---@field names string[]
----@field POLYGON_NAME_DATA_PATH nil
+---@field POLYGON_NAME_DATA_PATH string
 PolygonNames = {}
 
 ---@param arg1 string

@@ -5,16 +5,16 @@
 ---@field Key integer
 ---@field Meta UIMeta
 ---@field PropertyType DynamicPropertyType
----@field mono value
+---@field mono any
 PropertyObject = {}
 
----@return value
+---@return any
 function PropertyObject:GetBindGameObject() end
 
 ---@return GraphicRaycaster
 function PropertyObject:GetBindGraphicRaycaster() end
 
----@return value
+---@return any
 function PropertyObject:GetBindTransform() end
 
 ---@return boolean

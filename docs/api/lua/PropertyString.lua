@@ -8,6 +8,6 @@ PropertyString = {}
 ---@return string
 function PropertyString:GetValue() end
 
----@param arg1? string
+---@param arg1 string?
 function PropertyString:SetValue(arg1) end
 

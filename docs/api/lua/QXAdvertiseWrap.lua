@@ -3,7 +3,7 @@
 
 ---@class QXAdvertiseWrap : Object
 ---@field QXAdvertiseEventHandler function
----@field Instance value
+---@field Instance any
 QXAdvertiseWrap = {}
 
 ---@param arg1 boolean
@@ -11,7 +11,7 @@ function QXAdvertiseWrap:AcceptedConsent(arg1) end
 
 function QXAdvertiseWrap:AttachListener() end
 
----@param arg1? string
+---@param arg1 string?
 ---@param arg2 integer
 ---@return integer
 function QXAdvertiseWrap:CheckAdState(arg1, arg2) end
@@ -39,18 +39,18 @@ function QXAdvertiseWrap:GetUmpPurposeConsentState() end
 function QXAdvertiseWrap:GetUmpPurposeConsentsString() end
 
 ---@param arg1 integer
----@param arg2? string
+---@param arg2 string?
 function QXAdvertiseWrap:HideAdvertise(arg1, arg2) end
 
 ---@param arg1 integer
 function QXAdvertiseWrap:HideAllAdvertise(arg1) end
 
 ---@param arg1 integer
----@param arg2? string
+---@param arg2 string?
 function QXAdvertiseWrap:InitSDK(arg1, arg2) end
 
 ---@param arg1 integer
----@param arg2? string[]
+---@param arg2 string[]?
 function QXAdvertiseWrap:LoadAdvertise(arg1, arg2) end
 
 function QXAdvertiseWrap:OpenTestSuit() end
@@ -66,7 +66,7 @@ function QXAdvertiseWrap:SetIsAgeRestrictedUser(arg1) end
 function QXAdvertiseWrap:ShowAdVertise(arg1) end
 
 ---@param arg1 integer
----@param arg2? string
+---@param arg2 string?
 ---@param arg3 integer
 ---@param arg4 integer
 ---@param arg5 integer

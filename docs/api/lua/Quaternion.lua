@@ -8,7 +8,7 @@
 ---@field y number
 ---@field z number
 ---@field identity Quaternion
----@overload fun(number?, number?, number?, number?): Quaternion
+---@overload fun(arg1?: number, arg2?: number, arg3?: number, arg4?: number): Quaternion
 Quaternion = {}
 
 ---@param arg1 number

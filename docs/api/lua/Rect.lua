@@ -14,7 +14,7 @@
 ---@field y number
 ---@field yMax number
 ---@field yMin number
----@overload fun(number?, number?, number?, number?): Rect
+---@overload fun(arg1?: number, arg2?: number, arg3?: number, arg4?: number): Rect
 Rect = {}
 
 ---@param arg1 Vector2

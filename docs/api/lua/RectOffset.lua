@@ -6,6 +6,6 @@
 ---@field left integer
 ---@field right integer
 ---@field top integer
----@overload fun(integer?, integer?, integer?, integer?): RectOffset
+---@overload fun(arg1?: integer, arg2?: integer, arg3?: integer, arg4?: integer): RectOffset
 RectOffset = {}
 

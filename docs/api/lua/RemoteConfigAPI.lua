@@ -15,19 +15,19 @@ function RemoteConfigAPI:FetchAndActivateAsync(arg1) end
 ---@param arg2 function
 function RemoteConfigAPI:FetchAsync(arg1, arg2) end
 
----@param arg1? string
+---@param arg1 string?
 ---@return boolean
 function RemoteConfigAPI:GetBoolValue(arg1) end
 
----@param arg1? string
+---@param arg1 string?
 ---@return number
 function RemoteConfigAPI:GetDoubleValue(arg1) end
 
----@param arg1? string
+---@param arg1 string?
 ---@return integer
 function RemoteConfigAPI:GetLongValue(arg1) end
 
----@param arg1? string
+---@param arg1 string?
 ---@return string?
 function RemoteConfigAPI:GetStringValue(arg1) end
 

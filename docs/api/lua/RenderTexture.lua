@@ -3,7 +3,7 @@
 
 ---@class RenderTexture : Texture
 ---@field active RenderTexture
----@overload fun(integer, integer): RenderTexture
+---@overload fun(arg1: integer, arg2: integer): RenderTexture
 RenderTexture = {}
 
 function RenderTexture:Release() end

@@ -17,8 +17,8 @@ function ReplayAnalysis:LoadReplayFile() end
 
 function ReplayAnalysis:ParseAll() end
 
----@param arg1? string
----@return value
+---@param arg1 string?
+---@return any
 function ReplayAnalysis:ParseJson(arg1) end
 
 ---@param arg1 string

@@ -3,10 +3,10 @@
 
 ---@class ResourceManager : Object
 ---@field LogException function
----@field Instance value
+---@field Instance any
 ResourceManager = {}
 
----@param arg1 value
+---@param arg1 any
 ---@param arg2 integer
 function ResourceManager:AddTimeOutOwner(arg1, arg2) end
 
@@ -15,24 +15,24 @@ function ResourceManager:CheckUnValidOwner() end
 ---@param arg1 string
 function ResourceManager:ClearPreLoadWWWTextureRes(arg1) end
 
----@param arg1 value
+---@param arg1 any
 function ResourceManager:DestroyOrCancelAllAsset(arg1) end
 
----@param arg1? string
----@param arg2 value
+---@param arg1 string?
+---@param arg2 any
 function ResourceManager:DestroyOrCancelAsset(arg1, arg2) end
 
----@param arg1? string
----@param arg2 value
----@param arg3 class
+---@param arg1 string?
+---@param arg2 any
+---@param arg3 string|table
 ---@return promise
----@overload fun(self, arg1: string?, arg2: value, arg3: function)
----@overload fun(self, arg1: string?, arg2: value, arg3: class, arg4: function)
+---@overload fun(self, arg1: string?, arg2: any, arg3: function)
+---@overload fun(self, arg1: string?, arg2: any, arg3: string|table, arg4: function)
 function ResourceManager:GetAsset(arg1, arg2, arg3) end
 
----@param arg1? string
----@param arg2 value
----@param arg3 class
+---@param arg1 string?
+---@param arg2 any
+---@param arg3 string|table
 ---@return Object
 function ResourceManager:GetAssetSync(arg1, arg2, arg3) end
 
@@ -50,8 +50,8 @@ function ResourceManager:IsUseBundle() end
 ---@return routine
 function ResourceManager:LoadScene(arg1, arg2) end
 
----@param arg1? string
----@param arg2 value
+---@param arg1 string?
+---@param arg2 any
 ---@param arg3 ResourcesResType
 ---@param arg4 function
 function ResourceManager:PreLoadAsset(arg1, arg2, arg3, arg4) end

@@ -45,8 +45,8 @@ function SceneObjectExt.GetAnchoredPosXY(arg1) end
 function SceneObjectExt.GetAnchoredPosY(arg1) end
 
 ---@param arg1 Transform
----@param arg2 class
----@param arg3? string
+---@param arg2 string|table
+---@param arg3 string?
 ---@return Component
 function SceneObjectExt.GetComponentAtPath(arg1, arg2, arg3) end
 
@@ -67,7 +67,7 @@ function SceneObjectExt.GetLocalPosXYZ(arg1) end
 function SceneObjectExt.GetLocalScaleXYZ(arg1) end
 
 ---@param arg1 GameObject
----@param arg2 class
+---@param arg2 string|table
 ---@return Component
 ---@return Component
 ---@return Component
@@ -76,7 +76,7 @@ function SceneObjectExt.GetLocalScaleXYZ(arg1) end
 function SceneObjectExt.GetMultiComponents(arg1, arg2) end
 
 ---@param arg1 GameObject
----@param arg2 class
+---@param arg2 string|table
 ---@param arg3 boolean
 ---@return Component
 function SceneObjectExt.GetNearestCompInParent(arg1, arg2, arg3) end

@@ -5,16 +5,16 @@
 Sequence = {}
 
 ---@param arg1 tween
----@return value
+---@return any
 function Sequence:Append(arg1) end
 
 ---@param arg1 number
 ---@param arg2 tween
----@return value
+---@return any
 function Sequence:Insert(arg1, arg2) end
 
 ---@param arg1 number
 ---@param arg2 function
----@return value
+---@return any
 function Sequence:InsertCallback(arg1, arg2) end
 

@@ -5,15 +5,15 @@
 ---@field DefaultRemote table<string, string>?
 ---@field defaultRemoteServer table<string, string>?
 ---@field defaultRemoteServerLua table
----@field Inst value
----@field RemoteConfigPath nil
+---@field Inst any
+---@field RemoteConfigPath string
 ServerSetting = {}
 
----@param arg1? table<string, string>
+---@param arg1 table<string, string>?
 ---@return table
 function ServerSetting:CreateKVStrDictLuaTable(arg1) end
 
----@param arg1? table<string, string>
+---@param arg1 table<string, string>?
 ---@return table
 function ServerSetting.CreateKVStrDictLuaTable(arg1) end
 

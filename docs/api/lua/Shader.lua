@@ -9,6 +9,6 @@ Shader = {}
 function Shader.Find(arg1) end
 
 ---@param arg1 string
----@return property name
+---@return string|integer
 function Shader.PropertyToID(arg1) end
 

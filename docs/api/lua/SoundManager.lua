@@ -6,11 +6,11 @@
 ---@field EnableSfx boolean
 ---@field m_NotifySoundPlayEnd function
 ---@field Inst SoundManager
----@field LIMIT_SOUND_GROUP_MAX_COUNT nil
----@field SOUND_MANAGER_OWNER_NAME nil
+---@field LIMIT_SOUND_GROUP_MAX_COUNT integer
+---@field SOUND_MANAGER_OWNER_NAME string
 ---@field SoundHandle integer
----@field freeSoundGroup value
----@field limitSoundGroup value
+---@field freeSoundGroup any
+---@field limitSoundGroup any
 SoundManager = {}
 
 ---@return SoundEvent

@@ -40,7 +40,7 @@ function SpineManager.Spine_SG_DoFlipY(arg1, arg2) end
 
 ---@param arg1 GameObject
 ---@param arg2 string
----@param arg3? string
+---@param arg3 string?
 function SpineManager.Spine_SG_DoRealodSpineData(arg1, arg2, arg3) end
 
 ---@param arg1 GameObject

@@ -3,7 +3,7 @@
 
 ---@class StepInfoItem
 ---@field cmd string
----@field param value[]
+---@field param any[]
 ---@field ts integer
 StepInfoItem = {}
 

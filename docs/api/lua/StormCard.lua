@@ -14,8 +14,8 @@
 ---@field StageLine integer
 ---@field StageNum integer
 ---@field StageVec number
----@field m_OffsetX nil
----@field m_OffsetY nil
+---@field m_OffsetX number
+---@field m_OffsetY number
 StormCard = {}
 
 ---@param arg1 integer

@@ -46,10 +46,10 @@
 ---@field WarningPanel GameObject
 ---@field _StormAudio StormAudio
 ---@field _StormEffect StormEffect
----@field CardOffsetX nil
----@field CardOffsetY nil
+---@field CardOffsetX number
+---@field CardOffsetY number
 ---@field Instance StormCardMgr
----@field MaxLineItem nil
+---@field MaxLineItem integer
 StormCardMgr = {}
 
 function StormCardMgr:AddWileLine() end

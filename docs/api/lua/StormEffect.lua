@@ -13,7 +13,7 @@
 ---@field StartGameTimeline string
 ---@field StartGameTimelineGo GameObject
 ---@field WinGameTimeline string
----@field OwnerID nil
+---@field OwnerID string
 StormEffect = {}
 
 function StormEffect:ClearAllTimeline() end

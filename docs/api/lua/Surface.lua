@@ -5,7 +5,7 @@
 Surface = {}
 
 ---@param arg1 string
----@return value
+---@return any
 function Surface:FindObj(arg1) end
 
 ---@param arg1 boolean

@@ -3,7 +3,7 @@
 
 ---@class TCPLayer : Layer
 ---@field Cipher integer
----@field MSG_MAX_SIZE nil
+---@field MSG_MAX_SIZE integer
 ---@field WaitConnectTime integer
 ---@overload fun(): TCPLayer
 TCPLayer = {}

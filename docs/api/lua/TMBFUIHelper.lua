@@ -5,26 +5,26 @@
 TMBFUIHelper = {}
 
 ---@param arg1 string
----@return value
+---@return any
 function TMBFUIHelper.GetVarApp(arg1) end
 
 ---@param arg1 string
----@return value
+---@return any
 function TMBFUIHelper.GetVarSaved(arg1) end
 
 ---@param arg1 string
----@return value
+---@return any
 function TMBFUIHelper.GetVarScene(arg1) end
 
 ---@param arg1 string
----@param arg2 value
+---@param arg2 any
 function TMBFUIHelper.SetVarApp(arg1, arg2) end
 
 ---@param arg1 string
----@param arg2 value
+---@param arg2 any
 function TMBFUIHelper.SetVarSaved(arg1, arg2) end
 
 ---@param arg1 string
----@param arg2 value
+---@param arg2 any
 function TMBFUIHelper.SetVarScene(arg1, arg2) end
 

@@ -8,7 +8,7 @@ TMBluePrintMgr = {}
 
 ---@param arg1 function
 ---@param ... any
----@return value[]
+---@return any[]
 function TMBluePrintMgr:CallLuaFunctionWithReturns(arg1, ...) end
 
 ---@param arg1 boolean
@@ -25,7 +25,7 @@ function TMBluePrintMgr:GetLuaFunction(arg1) end
 
 ---@param arg1 GameObject
 ---@param arg2 string
----@param arg3 value[]
+---@param arg3 any[]
 function TMBluePrintMgr:Trigger(arg1, arg2, arg3) end
 
 function TMBluePrintMgr.DestorySingleton() end

@@ -11,6 +11,6 @@
 ---@field title_params string[]
 ---@field title_rets string[]
 ---@overload fun(): TMLuaFunctionInfo
----@overload fun(string, string, integer): TMLuaFunctionInfo
+---@overload fun(arg1: string, arg2: string, arg3: integer): TMLuaFunctionInfo
 TMLuaFunctionInfo = {}
 

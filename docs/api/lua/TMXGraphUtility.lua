@@ -6,7 +6,7 @@
 TMXGraphUtility = {}
 
 ---@param arg1 PortType
----@return value
+---@return any
 function TMXGraphUtility.GetLuaParamDefaultValue(arg1) end
 
 function TMXGraphUtility.Reset() end

@@ -5,7 +5,7 @@
 ---@field format TextureFormat
 ---@field isReadable boolean
 ---@field whiteTexture Texture2D
----@overload fun(integer, integer, TextureFormat?): Texture2D
+---@overload fun(arg1: integer, arg2: integer, arg3?: TextureFormat): Texture2D
 Texture2D = {}
 
 function Texture2D:Apply() end

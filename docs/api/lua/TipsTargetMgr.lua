@@ -50,7 +50,7 @@ function TipsTargetMgr.ModifyRenderLayer(arg1, arg2, arg3, arg4) end
 ---@param arg2 string
 ---@param arg3 integer
 ---@param arg4 boolean
----@param arg5? table
+---@param arg5 table?
 ---@param arg6 integer
 function TipsTargetMgr.PutUIElementToTopByFP(arg1, arg2, arg3, arg4, arg5, arg6) end
 

@@ -31,12 +31,12 @@ function Transform:DestroyChildren(arg1) end
 function Transform:Find(arg1) end
 
 ---@param arg1 integer
----@return value
+---@return any
 function Transform:GetChild(arg1) end
 
 ---@param arg1 Transform
----@param arg2 class
----@param arg3? string
+---@param arg2 string|table
+---@param arg3 string?
 ---@return Component
 function Transform:GetComponentAtPath(arg1, arg2, arg3) end
 

@@ -4,7 +4,7 @@
 ---@class UIFoundationDynamic
 ---@field luaFunc DynamicPropertyType[]
 ---@field luaProp table<DynamicPropertyType, string>
----@field tabStr nil
+---@field tabStr string
 UIFoundationDynamic = {}
 
 ---@param arg1 PropInfo

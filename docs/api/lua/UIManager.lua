@@ -15,10 +15,10 @@
 ---@field m_loadWidgetFail function
 ---@field m_loadWidgetOk function
 ---@field Instance UIManager
----@field LOADMATERIAL_OWNER_NAME nil
----@field LOADSPRITE_OWNER_NAME nil
----@field UI_MANAGER_OWNER_NAME nil
----@field UNKNOWN_OWNER_NAME nil
+---@field LOADMATERIAL_OWNER_NAME string
+---@field LOADSPRITE_OWNER_NAME string
+---@field UI_MANAGER_OWNER_NAME string
+---@field UNKNOWN_OWNER_NAME string
 ---@field instance UIManager
 UIManager = {}
 
@@ -30,7 +30,7 @@ function UIManager.AddCanvas(arg1, arg2) end
 ---@return boolean
 function UIManager.CheckDeviceIsPad(arg1) end
 
----@param arg1 value
+---@param arg1 any
 ---@return boolean
 function UIManager.CheckObjectHasBeenDestoryed(arg1) end
 
@@ -77,7 +77,7 @@ function UIManager.KilnTwynLocalScale(arg1, arg2, arg3) end
 ---@param arg1 GameObject
 function UIManager.Kiln_AddIgnoreLayoutElemet(arg1) end
 
----@param arg1 value
+---@param arg1 any
 ---@param arg2 number
 ---@param arg3 number
 ---@param arg4 number
@@ -98,7 +98,7 @@ function UIManager.Kiln_Append2Sequence(arg1, arg2) end
 ---@return boolean
 function UIManager.Kiln_CheckAnimatorPlaying(arg1, arg2) end
 
----@param arg1 value
+---@param arg1 any
 ---@return boolean
 function UIManager.Kiln_CheckGameObjectHasBeenDestoryed(arg1) end
 
@@ -120,7 +120,7 @@ function UIManager.Kiln_CreateSequence(arg1) end
 ---@param arg2 number
 ---@param arg3 number
 ---@param arg4 number
----@param arg5? Curve
+---@param arg5 Curve?
 ---@param arg6 Ease
 ---@param arg7 integer
 ---@param arg8 boolean
@@ -139,7 +139,7 @@ function UIManager.Kiln_DoBezierMove(arg1, arg2, arg3, arg4) end
 ---@param arg3 number
 ---@param arg4 number
 ---@param arg5 number
----@param arg6? Curve
+---@param arg6 Curve?
 ---@param arg7 Ease
 ---@param arg8 integer
 ---@param arg9 boolean
@@ -153,7 +153,7 @@ function UIManager.Kiln_DoFillAmountTween(arg1, arg2, arg3, arg4, arg5, arg6, ar
 ---@param arg4 integer
 ---@param arg5 number
 ---@param arg6 number
----@param arg7? Curve
+---@param arg7 Curve?
 ---@param arg8 Ease
 ---@param arg9 integer
 ---@param arg10 boolean
@@ -466,77 +466,77 @@ function UIManager.Kiln_KillSequence(arg1, arg2) end
 function UIManager.Kiln_KillTweener(arg1, arg2) end
 
 ---@param arg1 string
----@param arg2 value
+---@param arg2 any
 ---@param arg3 function
 function UIManager.Kiln_LoadAnimationClip(arg1, arg2, arg3) end
 
 ---@param arg1 string
----@param arg2 value
+---@param arg2 any
 ---@param arg3 function
 function UIManager.Kiln_LoadAudioClip(arg1, arg2, arg3) end
 
 ---@param arg1 string
----@param arg2 value
+---@param arg2 any
 ---@param arg3 function
 function UIManager.Kiln_LoadAudioMixer(arg1, arg2, arg3) end
 
 ---@param arg1 string
----@param arg2 value
+---@param arg2 any
 ---@param arg3 function
 function UIManager.Kiln_LoadFont(arg1, arg2, arg3) end
 
 ---@param arg1 string
----@param arg2 value
+---@param arg2 any
 ---@param arg3 function
 function UIManager.Kiln_LoadMaterial(arg1, arg2, arg3) end
 
 ---@param arg1 string
----@param arg2 value
+---@param arg2 any
 ---@param arg3 function
 function UIManager.Kiln_LoadMesh(arg1, arg2, arg3) end
 
 ---@param arg1 string
----@param arg2 value
+---@param arg2 any
 ---@param arg3 function
 function UIManager.Kiln_LoadPhysicMaterial(arg1, arg2, arg3) end
 
 ---@param arg1 string
----@param arg2 value
+---@param arg2 any
 ---@param arg3 function
 function UIManager.Kiln_LoadPrefab(arg1, arg2, arg3) end
 
 ---@param arg1 string
----@param arg2 value
+---@param arg2 any
 ---@param arg3 function
 function UIManager.Kiln_LoadRuntimeAnimatorController(arg1, arg2, arg3) end
 
 ---@param arg1 string
----@param arg2 value
+---@param arg2 any
 ---@param arg3 function
 function UIManager.Kiln_LoadShader(arg1, arg2, arg3) end
 
 ---@param arg1 string
----@param arg2 value
+---@param arg2 any
 ---@param arg3 function
 function UIManager.Kiln_LoadSprite(arg1, arg2, arg3) end
 
 ---@param arg1 string
----@param arg2 value
+---@param arg2 any
 ---@param arg3 function
 function UIManager.Kiln_LoadTextAsset(arg1, arg2, arg3) end
 
 ---@param arg1 string
----@param arg2 value
+---@param arg2 any
 ---@param arg3 function
 function UIManager.Kiln_LoadTexture(arg1, arg2, arg3) end
 
 ---@param arg1 string
----@param arg2 value
+---@param arg2 any
 ---@param arg3 function
 function UIManager.Kiln_LoadTexture2D(arg1, arg2, arg3) end
 
 ---@param arg1 string
----@param arg2 value
+---@param arg2 any
 ---@param arg3 function
 function UIManager.Kiln_LoadVideoClip(arg1, arg2, arg3) end
 
@@ -555,7 +555,7 @@ function UIManager.Kiln_RecaculHorizontalLayout(arg1) end
 ---@param arg2 Vector3
 ---@param arg3 Vector3
 ---@param arg4 number
----@param arg5? Curve
+---@param arg5 Curve?
 ---@param arg6 Ease
 ---@param arg7 integer
 ---@param arg8 boolean
@@ -568,7 +568,7 @@ function UIManager.Kiln_RectTwynMove(arg1, arg2, arg3, arg4, arg5, arg6, arg7, a
 ---@param arg3 Vector3
 ---@param arg4 number
 ---@param arg5 number
----@param arg6? Curve
+---@param arg6 Curve?
 ---@param arg7 Ease
 ---@param arg8 integer
 ---@param arg9 boolean
@@ -580,7 +580,7 @@ function UIManager.Kiln_RectTwynMoveWithDelay(arg1, arg2, arg3, arg4, arg5, arg6
 ---@param arg2 function
 function UIManager.Kiln_RegisterTweenCompleted(arg1, arg2) end
 
----@param arg1 value
+---@param arg1 any
 ---@param arg2 boolean
 function UIManager.Kiln_SafeSetActive(arg1, arg2) end
 
@@ -723,7 +723,7 @@ function UIManager.Kiln_TryFindUGUIGameObject(arg1, arg2) end
 ---@param arg3 number
 ---@param arg4 number
 ---@param arg5 number
----@param arg6? Curve
+---@param arg6 Curve?
 ---@param arg7 Ease
 ---@return tween
 function UIManager.Kiln_TwynAlpha(arg1, arg2, arg3, arg4, arg5, arg6, arg7) end
@@ -755,7 +755,7 @@ function UIManager.Kiln_TwynAnchorMoveYLoop(arg1, arg2, arg3, arg4, arg5) end
 ---@param arg2 Color
 ---@param arg3 Color
 ---@param arg4 number
----@param arg5? Curve
+---@param arg5 Curve?
 ---@param arg6 Ease
 ---@param arg7 integer
 ---@param arg8 boolean
@@ -767,7 +767,7 @@ function UIManager.Kiln_TwynColor(arg1, arg2, arg3, arg4, arg5, arg6, arg7, arg8
 ---@param arg2 number
 ---@param arg3 number
 ---@param arg4 number
----@param arg5? Curve
+---@param arg5 Curve?
 ---@param arg6 Ease
 ---@param arg7 integer
 ---@param arg8 LoopType
@@ -808,7 +808,7 @@ function UIManager.Kiln_TwynFloat(arg1, arg2, arg3, arg4, arg5) end
 ---@param arg2 number
 ---@param arg3 number
 ---@param arg4 number
----@param arg5? Curve
+---@param arg5 Curve?
 ---@param arg6 Ease
 ---@param arg7 integer
 ---@param arg8 boolean
@@ -855,7 +855,7 @@ function UIManager.Kiln_TwynLocalRotWithDelay(arg1, arg2, arg3, arg4, arg5, arg6
 ---@param arg2 Vector3
 ---@param arg3 Vector3
 ---@param arg4 number
----@param arg5? Curve
+---@param arg5 Curve?
 ---@param arg6 Ease
 ---@param arg7 integer
 ---@param arg8 boolean
@@ -878,7 +878,7 @@ function UIManager.Kiln_TwynMoveNoStartValue(arg1, arg2, arg3, arg4, arg5, arg6,
 ---@param arg3 Vector3
 ---@param arg4 number
 ---@param arg5 number
----@param arg6? Curve
+---@param arg6 Curve?
 ---@param arg7 Ease
 ---@param arg8 integer
 ---@param arg9 boolean
@@ -890,7 +890,7 @@ function UIManager.Kiln_TwynMoveWithDelay(arg1, arg2, arg3, arg4, arg5, arg6, ar
 ---@param arg2 Vector3
 ---@param arg3 Vector3
 ---@param arg4 number
----@param arg5? Curve
+---@param arg5 Curve?
 ---@param arg6 Ease
 ---@param arg7 integer
 ---@param arg8 boolean
@@ -903,7 +903,7 @@ function UIManager.Kiln_TwynMoveWorldPosition(arg1, arg2, arg3, arg4, arg5, arg6
 ---@param arg3 Vector3
 ---@param arg4 number
 ---@param arg5 number
----@param arg6? Curve
+---@param arg6 Curve?
 ---@param arg7 Ease
 ---@param arg8 integer
 ---@param arg9 boolean
@@ -933,7 +933,7 @@ function UIManager.Kiln_TwynPunchScale(arg1, arg2, arg3, arg4, arg5) end
 ---@param arg2 Vector3
 ---@param arg3 Vector3
 ---@param arg4 number
----@param arg5? Curve
+---@param arg5 Curve?
 ---@param arg6 Ease
 ---@param arg7 integer
 ---@param arg8 boolean
@@ -956,7 +956,7 @@ function UIManager.Kiln_TwynRotateAdd(arg1, arg2, arg3, arg4, arg5, arg6, arg7, 
 ---@param arg2 Vector3
 ---@param arg3 Vector3
 ---@param arg4 number
----@param arg5? Curve
+---@param arg5 Curve?
 ---@param arg6 Ease
 ---@param arg7 integer
 ---@param arg8 boolean
@@ -969,7 +969,7 @@ function UIManager.Kiln_TwynScale(arg1, arg2, arg3, arg4, arg5, arg6, arg7, arg8
 ---@param arg3 Vector3
 ---@param arg4 number
 ---@param arg5 number
----@param arg6? Curve
+---@param arg6 Curve?
 ---@param arg7 Ease
 ---@param arg8 integer
 ---@param arg9 boolean
@@ -1006,7 +1006,7 @@ function UIManager.Kiln_UGUIImageClearMaterial(arg1) end
 function UIManager.Kiln_UGUIImageUnloadUIMaterial(arg1) end
 
 ---@param arg1 Object
----@param arg2? string
+---@param arg2 string?
 function UIManager.Kiln_UGUIModifyImageColor(arg1, arg2) end
 
 ---@param arg1 GameObject
@@ -1052,17 +1052,17 @@ function UIManager.Kiln_UGUISetImageSpriteGrey(arg1, arg2) end
 function UIManager.Kiln_UGUISetRaycasterEnable(arg1, arg2) end
 
 ---@param arg1 string
----@param arg2 value
+---@param arg2 any
 function UIManager.Kiln_UnLoadResource(arg1, arg2) end
 
----@param arg1 value
+---@param arg1 any
 function UIManager.Kiln_UnLoadResourceAll(arg1) end
 
 ---@param arg1 integer
 function UIManager.Kiln_UnRegisterLuaFun(arg1) end
 
 ---@param arg1 string
----@param arg2 value
+---@param arg2 any
 ---@param arg3 function
 function UIManager.LoadAssetPrefab(arg1, arg2, arg3) end
 
@@ -1070,14 +1070,14 @@ function UIManager.LoadAssetPrefab(arg1, arg2, arg3) end
 ---@param arg2 integer
 ---@param arg3 GameObject
 ---@param arg4 string
----@param arg5 value
+---@param arg5 any
 ---@param arg6 function
----@overload fun(arg1: integer, arg2: integer, arg3: GameObject, arg4: string, arg5: GameObject, arg6: boolean, arg7: value, arg8: function)
+---@overload fun(arg1: integer, arg2: integer, arg3: GameObject, arg4: string, arg5: GameObject, arg6: boolean, arg7: any, arg8: function)
 function UIManager.LoadComponent(arg1, arg2, arg3, arg4, arg5, arg6) end
 
 ---@param arg1 integer
 ---@param arg2 integer
----@param arg3? string
+---@param arg3 string?
 function UIManager.LoadWidget(arg1, arg2, arg3) end
 
 ---@param arg1 Object
@@ -1109,12 +1109,12 @@ function UIManager.SetMainCamera(arg1) end
 function UIManager.SplitTextToLines(arg1, arg2) end
 
 ---@param arg1 integer
----@param arg2 value
----@param arg3 value
+---@param arg2 any
+---@param arg3 any
 function UIManager.UnLoadComponent(arg1, arg2, arg3) end
 
 ---@param arg1 integer
----@param arg2 value
+---@param arg2 any
 function UIManager.UnloadWidget(arg1, arg2) end
 
 ---@param arg1 RectTransform

@@ -102,7 +102,7 @@ function UIManagerHelper.GetPuzzleDrag(arg1, arg2) end
 function UIManagerHelper.GetRankUpHelper(arg1, arg2) end
 
 ---@param arg1 GameObject
----@return value
+---@return any
 function UIManagerHelper.GetRootGo(arg1) end
 
 ---@param arg1 GameObject
@@ -248,38 +248,38 @@ function UIManagerHelper.GetWorldMap(arg1, arg2) end
 
 ---@param arg1 Text
 ---@param arg2 string
----@param arg3 value
+---@param arg3 any
 ---@param arg4 function
 function UIManagerHelper.LoadFont(arg1, arg2, arg3, arg4) end
 
 ---@param arg1 Image
 ---@param arg2 string
----@param arg3 value
+---@param arg3 any
 ---@param arg4 function
----@overload fun(arg1: RawImage, arg2: string, arg3: value, arg4: function)
+---@overload fun(arg1: RawImage, arg2: string, arg3: any, arg4: function)
 function UIManagerHelper.LoadMaterial(arg1, arg2, arg3, arg4) end
 
 ---@param arg1 RawImage
 ---@param arg2 string
----@param arg3 value
+---@param arg3 any
 ---@param arg4 function
 function UIManagerHelper.LoadRawImageTexture(arg1, arg2, arg3, arg4) end
 
 ---@param arg1 SkeletonGraphic
 ---@param arg2 string
----@param arg3 value
+---@param arg3 any
 ---@param arg4 function
 function UIManagerHelper.LoadSpineAssetData(arg1, arg2, arg3, arg4) end
 
 ---@param arg1 Image
 ---@param arg2 string
----@param arg3 value
+---@param arg3 any
 ---@param arg4 function
 function UIManagerHelper.LoadSprite(arg1, arg2, arg3, arg4) end
 
 ---@param arg1 RawImage
 ---@param arg2 string
----@param arg3 value
+---@param arg3 any
 ---@param arg4 function
 function UIManagerHelper.LoadTexture(arg1, arg2, arg3, arg4) end
 
@@ -292,43 +292,43 @@ function UIManagerHelper.RegisterResLoad(arg1, arg2) end
 
 ---@param arg1 Object
 ---@param arg2 string
----@param arg3 value
+---@param arg3 any
 ---@param arg4 function
 function UIManagerHelper.UGUIImageLoadSprite(arg1, arg2, arg3, arg4) end
 
 ---@param arg1 Object
 ---@param arg2 string
----@param arg3 value
+---@param arg3 any
 ---@param arg4 function
 function UIManagerHelper.UGUIImageLoadTexture(arg1, arg2, arg3, arg4) end
 
 ---@param arg1 Object
 ---@param arg2 string
----@param arg3 value
+---@param arg3 any
 ---@param arg4 function
 function UIManagerHelper.UGUIImageLoadUIMaterial(arg1, arg2, arg3, arg4) end
 
 ---@param arg1 Object
 ---@param arg2 string
----@param arg3 value
+---@param arg3 any
 ---@param arg4 function
 function UIManagerHelper.UGUIRawImageLoadTexture(arg1, arg2, arg3, arg4) end
 
 ---@param arg1 Object
 ---@param arg2 string
----@param arg3 value
+---@param arg3 any
 ---@param arg4 function
 function UIManagerHelper.UGUIRawImageLoadUIMaterial(arg1, arg2, arg3, arg4) end
 
 ---@param arg1 Object
 ---@param arg2 string
----@param arg3 value
+---@param arg3 any
 ---@param arg4 function
 function UIManagerHelper.UGUISpineLoadAssetData(arg1, arg2, arg3, arg4) end
 
 ---@param arg1 Object
 ---@param arg2 string
----@param arg3 value
+---@param arg3 any
 ---@param arg4 function
 function UIManagerHelper.UGUITextLoadUIFont(arg1, arg2, arg3, arg4) end
 

@@ -18,7 +18,7 @@ function UIMapLine:Execute(arg1) end
 
 ---@param arg1 Vector3
 ---@param arg2 Vector3
----@return value
+---@return any
 function UIMapLine:GetTarPosList(arg1, arg2) end
 
 ---@param arg1 number

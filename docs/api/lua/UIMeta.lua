@@ -10,7 +10,7 @@
 ---@field OldElementCount integer
 ---@field uiFoundation UIFoundation
 ---@field CommonType DynamicPropertyType[]
----@field tabStr nil
+---@field tabStr string
 UIMeta = {}
 
 ---@param arg1 integer

@@ -14,7 +14,7 @@ function UIWebTextureImage:CleanMaterialAndImage() end
 
 function UIWebTextureImage:DestroyMaterial() end
 
----@param arg1? string
+---@param arg1 string?
 function UIWebTextureImage:SetMaterialImage(arg1) end
 
 function UIWebTextureImage:SpawnMaterial() end

@@ -8,7 +8,7 @@
 ---@field y number
 ---@field one Vector2
 ---@field zero Vector2
----@overload fun(number?, number?): Vector2
+---@overload fun(arg1?: number, arg2?: number): Vector2
 Vector2 = {}
 
 ---@param arg1 Vector2

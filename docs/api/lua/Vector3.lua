@@ -9,7 +9,7 @@
 ---@field z number
 ---@field one Vector3
 ---@field zero Vector3
----@overload fun(number?, number?, number?): Vector3
+---@overload fun(arg1?: number, arg2?: number, arg3?: number): Vector3
 Vector3 = {}
 
 ---@param arg1 Vector3

@@ -10,7 +10,7 @@
 ---@field z number
 ---@field one Vector4
 ---@field zero Vector4
----@overload fun(number?, number?, number?, number?): Vector4
+---@overload fun(arg1?: number, arg2?: number, arg3?: number, arg4?: number): Vector4
 Vector4 = {}
 
 ---@param arg1 Vector4

@@ -3,19 +3,19 @@
 
 ---@class ZEPHSDKWrap : Object
 ---@field ZEPHSDKEventHandler function
----@field Instance value
+---@field Instance any
 ZEPHSDKWrap = {}
 
 ---@param arg1 integer
----@param arg2? string
----@param arg3? string
----@param arg4? string
+---@param arg2 string?
+---@param arg3 string?
+---@param arg4 string?
 ---@param arg5 integer
 ---@param arg6 integer
 ---@param arg7 integer
 ---@param arg8 integer
 ---@param arg9 integer
----@param arg10? string
+---@param arg10 string?
 function ZEPHSDKWrap:AddLocalPush(arg1, arg2, arg3, arg4, arg5, arg6, arg7, arg8, arg9, arg10) end
 
 function ZEPHSDKWrap:AttachListener() end
@@ -26,34 +26,34 @@ function ZEPHSDKWrap:CancelAllLocalPush() end
 function ZEPHSDKWrap:CancelLocalPush(arg1) end
 
 ---@param ... any
----@return value
+---@return any
 function ZEPHSDKWrap:CheckAgeGate(...) end
 
 ---@param ... any
----@return value
+---@return any
 function ZEPHSDKWrap:CheckIsInstallMessenger(...) end
 
 ---@return boolean
 function ZEPHSDKWrap:CheckNotificationEnabledStatus() end
 
 ---@param ... any
----@return value
+---@return any
 function ZEPHSDKWrap:CheckThirdTokenIsExpire(...) end
 
 ---@return integer
 function ZEPHSDKWrap:CheckTrackingStatus() end
 
----@param arg1? string
----@param arg2? string
----@param arg3? string
+---@param arg1 string?
+---@param arg2 string?
+---@param arg3 string?
 ---@param arg4 integer
----@param arg5? string
+---@param arg5 string?
 function ZEPHSDKWrap:CreateDeepLinkUrl(arg1, arg2, arg3, arg4, arg5) end
 
 ---@param arg1 integer
 function ZEPHSDKWrap:DoVibrate(arg1) end
 
----@param arg1? string
+---@param arg1 string?
 function ZEPHSDKWrap:FetchLastOrderInfo(arg1) end
 
 function ZEPHSDKWrap:GetAgeInfoAndAdMobLawRegion() end
@@ -62,54 +62,54 @@ function ZEPHSDKWrap:GetAgeInfoAndAdMobLawRegion() end
 function ZEPHSDKWrap:GetAppstoreCountryCode() end
 
 ---@param ... any
----@return value
+---@return any
 function ZEPHSDKWrap:GetDeviceInfo(...) end
 
 ---@param ... any
----@return value
+---@return any
 function ZEPHSDKWrap:GetFirebaseAppInstanceId(...) end
 
 ---@return integer
 function ZEPHSDKWrap:GetNotificationStatus() end
 
 ---@param ... any
----@return value
+---@return any
 function ZEPHSDKWrap:GetUserInfo(...) end
 
 function ZEPHSDKWrap:GoSystemPushSetting() end
 
 function ZEPHSDKWrap:InitAppsFlyer() end
 
----@param arg1? string
----@param arg2? string
----@param arg3? string
+---@param arg1 string?
+---@param arg2 string?
+---@param arg3 string?
 function ZEPHSDKWrap:InitSDK(arg1, arg2, arg3) end
 
 ---@return boolean
 function ZEPHSDKWrap:IsSupportVibrate() end
 
 ---@param ... any
----@return value
+---@return any
 function ZEPHSDKWrap:LinkChannel(...) end
 
 ---@param arg1 LoginChannel
 function ZEPHSDKWrap:LoginWithChannel(arg1) end
 
 ---@param ... any
----@return value
+---@return any
 function ZEPHSDKWrap:Logout(...) end
 
 function ZEPHSDKWrap:OpenAiHelpPush() end
 
----@param arg1? string
----@param arg2? string
+---@param arg1 string?
+---@param arg2 string?
 function ZEPHSDKWrap:OpenApp(arg1, arg2) end
 
----@param arg1? string
+---@param arg1 string?
 ---@param arg2 function
 function ZEPHSDKWrap:OpenSchemeUrl(arg1, arg2) end
 
----@param arg1? string
+---@param arg1 string?
 ---@param arg2 boolean
 ---@param arg3 boolean
 ---@param arg4 boolean
@@ -117,7 +117,7 @@ function ZEPHSDKWrap:OpenSchemeUrl(arg1, arg2) end
 ---@param arg6 boolean
 function ZEPHSDKWrap:OpenWebview(arg1, arg2, arg3, arg4, arg5, arg6) end
 
----@param arg1? string
+---@param arg1 string?
 ---@param arg2 boolean
 ---@param arg3 boolean
 ---@param arg4 boolean
@@ -125,29 +125,29 @@ function ZEPHSDKWrap:OpenWebview(arg1, arg2, arg3, arg4, arg5, arg6) end
 ---@param arg6 boolean
 function ZEPHSDKWrap:OpenZephWebview(arg1, arg2, arg3, arg4, arg5, arg6) end
 
----@param arg1? string
----@param arg2? string
----@param arg3? string
----@param arg4? string
+---@param arg1 string?
+---@param arg2 string?
+---@param arg3 string?
+---@param arg4 string?
 function ZEPHSDKWrap:Pay(arg1, arg2, arg3, arg4) end
 
 ---@param ... any
----@return value
+---@return any
 function ZEPHSDKWrap:QueryFacebookFriends(...) end
 
 ---@param ... any
----@return value
+---@return any
 function ZEPHSDKWrap:QueryProductInfo(...) end
 
 ---@param ... any
----@return value
+---@return any
 function ZEPHSDKWrap:QueryWebPayGoodsList(...) end
 
----@param arg1? string
+---@param arg1 string?
 function ZEPHSDKWrap:RegisterPushAccount(arg1) end
 
 ---@param ... any
----@return value
+---@return any
 function ZEPHSDKWrap:RequestTrackingUsageAuthorization(...) end
 
 function ZEPHSDKWrap:RequestUserNotificationAuthorization() end
@@ -155,7 +155,7 @@ function ZEPHSDKWrap:RequestUserNotificationAuthorization() end
 function ZEPHSDKWrap:RestoreOrder() end
 
 ---@param ... any
----@return value
+---@return any
 function ZEPHSDKWrap:SetAgeInfo(...) end
 
 function ZEPHSDKWrap:SetAiHelpPushMessageListener() end
@@ -163,74 +163,74 @@ function ZEPHSDKWrap:SetAiHelpPushMessageListener() end
 function ZEPHSDKWrap:SetAiHelpUnreadMessageCountPollingListener() end
 
 ---@param ... any
----@return value
+---@return any
 function ZEPHSDKWrap:SetEnableWebPay(...) end
 
 ---@param ... any
----@return value
+---@return any
 function ZEPHSDKWrap:SetGuestId(...) end
 
----@param arg1? string
+---@param arg1 string?
 function ZEPHSDKWrap:ShareLinkToMessenger(arg1) end
 
 ---@param ... any
----@return value
+---@return any
 function ZEPHSDKWrap:ShareUrl(...) end
 
----@param arg1? string
----@param arg2? string
+---@param arg1 string?
+---@param arg2 string?
 ---@param arg3 boolean
 ---@param arg4 boolean
 ---@param arg5 integer
 function ZEPHSDKWrap:ShowAllFaqSections(arg1, arg2, arg3, arg4, arg5) end
 
----@param arg1? string
----@param arg2? string
+---@param arg1 string?
+---@param arg2 string?
 ---@param arg3 boolean
 ---@param arg4 boolean
 function ZEPHSDKWrap:ShowConversation(arg1, arg2, arg3, arg4) end
 
----@param arg1? string
----@param arg2? string
----@param arg3? string
+---@param arg1 string?
+---@param arg2 string?
+---@param arg3 string?
 ---@param arg4 boolean
 ---@param arg5 boolean
 ---@param arg6 integer
 function ZEPHSDKWrap:ShowFaqSection(arg1, arg2, arg3, arg4, arg5, arg6) end
 
----@param arg1? string
----@param arg2? string
----@param arg3? string
+---@param arg1 string?
+---@param arg2 string?
+---@param arg3 string?
 ---@param arg4 boolean
 ---@param arg5 boolean
 ---@param arg6 integer
 function ZEPHSDKWrap:ShowSingleFaq(arg1, arg2, arg3, arg4, arg5, arg6) end
 
 ---@param ... any
----@return value
+---@return any
 function ZEPHSDKWrap:ShowUserCenter(...) end
 
 ---@param ... any
----@return value
+---@return any
 function ZEPHSDKWrap:ShowUserCenterWithLinkChannel(...) end
 
 ---@param ... any
----@return value
+---@return any
 function ZEPHSDKWrap:StartWebPay(...) end
 
 ---@param arg1 LoginChannel
 function ZEPHSDKWrap:ThirdLoginWithChannel(arg1) end
 
----@param arg1? string
----@param arg2? string
----@param arg3? string
+---@param arg1 string?
+---@param arg2 string?
+---@param arg3 string?
 function ZEPHSDKWrap:UpdateAiHelpUserInfo(arg1, arg2, arg3) end
 
 ---@param ... any
----@return value
+---@return any
 function ZEPHSDKWrap:UpdateConsentModeStatus(...) end
 
----@param arg1? string
+---@param arg1 string?
 function ZEPHSDKWrap:UpdateSDKLang(arg1) end
 
 ---@param arg1 string
@@ -238,6 +238,6 @@ function ZEPHSDKWrap:UpdateSDKLang(arg1) end
 function ZEPHSDKWrap:UploadFile(arg1, arg2) end
 
 ---@param arg1 string
----@param arg2? string
+---@param arg2 string?
 function ZEPHSDKWrap:ZEPHSDKEvent(arg1, arg2) end
 

@@ -5,45 +5,45 @@
 ---@field Instance ZephSDKController
 ZephSDKController = {}
 
----@param arg1? string
----@param arg2? string
+---@param arg1 string?
+---@param arg2 string?
 function ZephSDKController:AddBICommonParam(arg1, arg2) end
 
 ---@param arg1 table
 function ZephSDKController:AddBICommonParamByLuaTable(arg1) end
 
----@param arg1? string
----@param arg2? string
+---@param arg1 string?
+---@param arg2 string?
 function ZephSDKController:CustomEventForAF(arg1, arg2) end
 
----@param arg1? string
----@param arg2? string
+---@param arg1 string?
+---@param arg2 string?
 function ZephSDKController:CustomEventForAllPlatform(arg1, arg2) end
 
----@param arg1? string
----@param arg2? string
+---@param arg1 string?
+---@param arg2 string?
 function ZephSDKController:CustomEventForBI(arg1, arg2) end
 
----@param arg1? string
----@param arg2? string
+---@param arg1 string?
+---@param arg2 string?
 function ZephSDKController:CustomEventForFB(arg1, arg2) end
 
----@param arg1? string
----@param arg2? string
+---@param arg1 string?
+---@param arg2 string?
 function ZephSDKController:CustomEventForFirebase(arg1, arg2) end
 
 ---@return string?
 function ZephSDKController:GetAppsFlyerUID() end
 
----@param arg1? string
+---@param arg1 string?
 function ZephSDKController:GoAppSystemSetting(arg1) end
 
 function ZephSDKController:InitGameMainHandler() end
 
----@param arg1? string
+---@param arg1 string?
 ---@param arg2 table
 function ZephSDKController:LogGameBI(arg1, arg2) end
 
----@param arg1? string
+---@param arg1 string?
 function ZephSDKController:SetFirebaseUserId(arg1) end
 

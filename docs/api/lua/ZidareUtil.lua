@@ -9,11 +9,11 @@
 ---@field ZidarePatchFullDir string
 ---@field ZidarePatchTempFullDir string
 ---@field ZidareTmpFullDir string
----@field packageDir nil
----@field patchDir nil
----@field patchPackageDir nil
----@field patchVerFileName nil
----@field verFileName nil
+---@field packageDir string
+---@field patchDir string
+---@field patchPackageDir string
+---@field patchVerFileName string
+---@field verFileName string
 ZidareUtil = {}
 
 ---@return boolean

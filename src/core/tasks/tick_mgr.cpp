@@ -226,20 +226,41 @@ void TickMgr::SetTimeScale(float value) {
 }
 
 void TickMgr::Describe(Class<TickMgr>& type) {
-    type.Static("Init", &Init)
+    type.Summary(
+            "Millisecond timers in a timing wheel, and callbacks that run every frame. It has no clock: the entry "
+            "object advances it. Handlers may register and unregister freely, and their exceptions are logged. A loop "
+            "made with `Bind` is unregistered when it falls due after its object has gone. Main thread only.")
+        .Static("Init", &Init)
+        .Doc("Only the first call counts. `interval` is for the timers that name none.", {"interval"})
         .Static("OnTick", &OnTick)
+        .Doc(
+            "Runs the per-frame callbacks, then the timers that fall due. A late timer does not fire again to catch "
+            "up.",
+            {"deltaTime"})
         .Static("RegisterTick", Overload<TickHandler, EnumTickType>(&RegisterTick))
+        .Doc({"tickFun", "nType"})
         .Static("RegisterTick", &RegisterScriptTick)
+        .Doc(
+            "A delay that a script has worked out may be below 0. If this form refused it, the call would go to the "
+            "form without an interval, which would take the delay for the timer's type.",
+            {"tickFun", "interval", "nType"})
         .Static("UnRegisterTick", &UnRegisterTick)
+        .Doc("False, with a warning, when no timer has that id.", {"tickId"})
         .Static("RegisterUpdateTick", &RegisterUpdateTick)
+        .Doc({"tickAction", "nType"})
         .Static("UnRegisterUpdateTick", &UnRegisterUpdateTick)
+        .Doc({"tickId"})
         .Static("ContainsTick", &ContainsTick)
+        .Doc("An id is known until it is unregistered, even when it was for one shot and that has been fired.",
+             {"tickId"})
         .Static("GetFrameTime", &GetFrameTime)
+        .Doc("The sum of all advances.")
         .Static("GetFrameTime_lua", [] { return static_cast<double>(GetFrameTime()); })
         .Static("GetFrameTimeSecond", &GetFrameTimeSecond)
         .Static("PauseTick", &PauseTick)
         .Static("ContinueTick", &ContinueTick)
-        .Static("SetTimeScale", &SetTimeScale);
+        .Static("SetTimeScale", &SetTimeScale)
+        .Doc("The engine's time scale.", {"value"});
 }
 
 KILN_CLASS(TickMgr);

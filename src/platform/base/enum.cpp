@@ -16,8 +16,9 @@ std::string_view UnqualifiedName(std::string_view name) {
     return name.substr(name.rfind(':') + 1);
 }
 
-EnumInfo::EnumInfo(std::string_view name, std::string_view memberNames, const std::vector<int64_t>& values)
-    : m_QualifiedName(name) {
+EnumInfo::EnumInfo(std::string_view name, std::string_view file, std::string_view memberNames,
+                   const std::vector<int64_t>& values)
+    : m_QualifiedName(name), m_SourceFile(file) {
     const auto names = Split(memberNames, ",");
     for (size_t i = 0; i < values.size(); ++i) m_Members.push_back({UnqualifiedName(Trim(names[i])), values[i]});
     Immortal<Registry>().push_back(this);

@@ -18,21 +18,32 @@ public:
     };
 
     template <class E>
-    static bool Register(std::string_view name, std::string_view memberNames, std::initializer_list<E> members);
+    static bool Register(std::string_view name, std::string_view file, std::string_view memberNames,
+                         std::initializer_list<E> members);
+    /// Gives a registered enumeration its line for the reference.
+    template <class E>
+    static bool Summarize(std::string_view summary);
     static const std::vector<const EnumInfo*>& All();
 
     /// As written in C++, with any enclosing class or namespace.
     std::string_view QualifiedName() const { return m_QualifiedName; }
     std::string_view Name() const;
     const std::vector<Member>& Members() const { return m_Members; }
+    /// What the enumeration is for; empty when nothing says.
+    std::string_view Summary() const { return m_Summary; }
+    /// The source file that registers it, from the top of the project.
+    std::string_view SourceFile() const { return m_SourceFile; }
     /// The member's name, or the number in decimal when no member has it.
     std::string NameOf(int64_t value) const;
     std::optional<int64_t> ValueOf(std::string_view name) const;
 
 private:
-    EnumInfo(std::string_view name, std::string_view memberNames, const std::vector<int64_t>& values);
+    EnumInfo(std::string_view name, std::string_view file, std::string_view memberNames,
+             const std::vector<int64_t>& values);
 
     std::string_view m_QualifiedName;
+    std::string_view m_SourceFile;
+    std::string_view m_Summary;
     std::vector<Member> m_Members;
 };
 
@@ -41,10 +52,17 @@ template <class E>
 inline const EnumInfo* enumInfoOf = nullptr;
 
 template <class E>
-bool EnumInfo::Register(std::string_view name, std::string_view memberNames, std::initializer_list<E> members) {
+bool EnumInfo::Register(std::string_view name, std::string_view file, std::string_view memberNames,
+                        std::initializer_list<E> members) {
     std::vector<int64_t> values;
     for (E member : members) values.push_back(static_cast<int64_t>(member));
-    enumInfoOf<E> = new EnumInfo(name, memberNames, values);
+    enumInfoOf<E> = new EnumInfo(name, file, memberNames, values);
+    return true;
+}
+
+template <class E>
+bool EnumInfo::Summarize(std::string_view summary) {
+    const_cast<EnumInfo*>(enumInfoOf<E>)->m_Summary = summary;
     return true;
 }
 
@@ -58,8 +76,11 @@ std::string_view UnqualifiedName(std::string_view name);
 #define KILN_REGISTRATION [[maybe_unused]] static const bool KILN_JOIN(kilnRegistered, __COUNTER__)
 
 /// Registers an enumeration, once, in a source file: `KILN_ENUM(EnumTickType, Loop, Once);`
-#define KILN_ENUM(Type, ...)                                                         \
-    KILN_REGISTRATION = [] {                                                         \
-        using enum Type;                                                             \
-        return ::kiln::EnumInfo::Register<Type>(#Type, #__VA_ARGS__, {__VA_ARGS__}); \
+#define KILN_ENUM(Type, ...)                                                                   \
+    KILN_REGISTRATION = [] {                                                                   \
+        using enum Type;                                                                       \
+        return ::kiln::EnumInfo::Register<Type>(#Type, __FILE__, #__VA_ARGS__, {__VA_ARGS__}); \
     }()
+
+/// Says what an enumeration is for, in the source file that registers it, after its `KILN_ENUM`.
+#define KILN_ENUM_SUMMARY(Type, summary) KILN_REGISTRATION = ::kiln::EnumInfo::Summarize<Type>(summary)

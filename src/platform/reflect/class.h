@@ -15,6 +15,7 @@ class ClassBuilder {
 public:
     struct Registration {
         std::string_view name;
+        std::string_view file;
         const std::type_info& id;
         void (*describe)();
         bool isSmallRecord;
@@ -41,12 +42,16 @@ protected:
     void AddRequired(const TypeInfo& type);
     void AddHook(const Method* hook, bool afterLoad);
     void MarkInOut(size_t parameter);
+    void SetSummary(std::string_view summary);
+    void Explain(std::string_view meaning, std::initializer_list<const char*> parameters);
 
 private:
     void AddMember(std::string_view name, Member member, int roles);
 
     TypeInfo& m_Type;
     Method* m_Last = nullptr;
+    /// What `Explain` applies to: the member described last, else the method described last.
+    Member* m_LastMember = nullptr;
 };
 
 /// Writes the one description of `T`, which serves scripts, templates, copies, animation and calls by name. It stands
@@ -125,6 +130,27 @@ public:
         using First = typename decltype(detail::FirstParameter(+function))::Target;
         using Target = std::conditional_t<std::is_void_v<Extended>, First, Extended>;
         AddMethod(name, Free(function, defaults), &detail::TypeStorage<Target>());
+        return *this;
+    }
+
+    /// What the class is for, in a line or two, for the reference. Like every text of a description, it is a literal:
+    /// the description keeps the pointer.
+    Class& Summary(const char* summary) {
+        SetSummary(summary);
+        return *this;
+    }
+
+    /// What the member or the method just described means, and the names of that method's parameters, in order,
+    /// the out-parameters included. A name may go on to say what the argument is for: "cardUid: the card's id in
+    /// this game".
+    Class& Doc(const char* meaning, std::initializer_list<const char*> parameters = {}) {
+        Explain(meaning, parameters);
+        return *this;
+    }
+
+    /// Only the names of the parameters of the method just described.
+    Class& Doc(std::initializer_list<const char*> parameters) {
+        Explain({}, parameters);
         return *this;
     }
 
@@ -253,8 +279,8 @@ void RunDescribe() {
 }
 
 template <class T, class Base = void>
-bool RegisterClass(std::string_view name, void (*describe)() = &RunDescribe<T>) {
-    ClassBuilder::Registration registration{name, typeid(T), describe, kIsSmallRecord<T>};
+bool RegisterClass(std::string_view name, std::string_view file, void (*describe)() = &RunDescribe<T>) {
+    ClassBuilder::Registration registration{name, file, typeid(T), describe, kIsSmallRecord<T>};
     if constexpr (std::is_polymorphic_v<T>) {
         registration.isInstance = [](const Object& object) { return dynamic_cast<const T*>(&object) != nullptr; };
     }
@@ -286,11 +312,12 @@ const TypeInfo& DescribeUnlisted(std::string_view name) {
 
 /// Registers a class, a record, an interface or a set of static functions under its own name, with its nearest
 /// registered base class unless that is `Object`. `Describe` is optional.
-#define KILN_CLASS(Type, ...) KILN_REGISTRATION = ::kiln::detail::RegisterClass<Type __VA_OPT__(, ) __VA_ARGS__>(#Type)
+#define KILN_CLASS(Type, ...) \
+    KILN_REGISTRATION = ::kiln::detail::RegisterClass<Type __VA_OPT__(, ) __VA_ARGS__>(#Type, __FILE__)
 
 /// The same for a type that cannot have a `Describe` of its own; `describe` takes the `Class<Type>&`.
-#define KILN_CLASS_WITH(describe, Type, ...)                                                       \
-    KILN_REGISTRATION = ::kiln::detail::RegisterClass<Type __VA_OPT__(, ) __VA_ARGS__>(#Type, [] { \
-        ::kiln::Class<Type> type;                                                                  \
-        describe(type);                                                                            \
+#define KILN_CLASS_WITH(describe, Type, ...)                                                                 \
+    KILN_REGISTRATION = ::kiln::detail::RegisterClass<Type __VA_OPT__(, ) __VA_ARGS__>(#Type, __FILE__, [] { \
+        ::kiln::Class<Type> type;                                                                            \
+        describe(type);                                                                                      \
     })

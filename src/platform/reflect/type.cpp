@@ -153,6 +153,7 @@ bool CallByName(Object& object, std::string_view method, Arguments arguments) {
 
 bool ClassBuilder::Register(TypeInfo& type, const Registration& registration) {
     SetName(type, registration.name);
+    type.m_SourceFile = registration.file;
     type.m_IsSmallRecord = registration.isSmallRecord;
     type.m_Base = registration.base;
     type.m_IsInstance = registration.isInstance;
@@ -169,6 +170,7 @@ void ClassBuilder::SetName(TypeInfo& type, std::string_view qualifiedName) {
 
 const Method* ClassBuilder::Keep(const detail::Signature& signature, ErasedPointer target,
                                  std::initializer_list<Value> defaults) {
+    m_LastMember = nullptr;
     m_Last = &m_Type.m_OwnMethods.emplace_back(Method{
         .thunk = signature.thunk,
         .target = target,
@@ -193,7 +195,8 @@ void ClassBuilder::AddMethod(std::string_view name, const Method* method, TypeIn
 void ClassBuilder::AddMember(std::string_view name, Member member, int roles) {
     member.name = name;
     member.selfType = roles & kStatic ? nullptr : &m_Type;
-    const Member& kept = m_Type.m_OwnMembers.emplace_back(std::move(member));
+    Member& kept = m_Type.m_OwnMembers.emplace_back(std::move(member));
+    m_LastMember = &kept;
     if (roles & kStored) m_Type.m_StoredFields.push_back(&kept);
     if (roles & kVisible) (roles & kStatic ? m_Type.m_Static : m_Type.m_Instance).members[kept.name] = &kept;
 }
@@ -229,6 +232,32 @@ void ClassBuilder::AddHook(const Method* hook, bool afterLoad) {
 
 void ClassBuilder::MarkInOut(size_t parameter) {
     m_Last->parameters.at(parameter).passing = Parameter::Passing::InOut;
+}
+
+void ClassBuilder::SetSummary(std::string_view summary) {
+    m_Type.m_Summary = summary;
+}
+
+void ClassBuilder::Explain(std::string_view meaning, std::initializer_list<const char*> parameters) {
+    if (m_LastMember) {
+        if (parameters.size() != 0)
+            throw std::logic_error(Format("{0}.{1} is no method", m_Type.m_Name, m_LastMember->name));
+        m_LastMember->meaning = meaning;
+        return;
+    }
+    if (!m_Last) throw std::logic_error(Format("{0}: nothing described yet to explain", m_Type.m_Name));
+    if (parameters.size() != 0 && parameters.size() != m_Last->parameters.size()) {
+        throw std::logic_error(Format("{0}: {1} names for a method of {2} parameters", m_Type.m_Name, parameters.size(),
+                                      m_Last->parameters.size()));
+    }
+    if (!meaning.empty()) m_Last->meaning = meaning;
+    auto parameter = m_Last->parameters.begin();
+    for (const std::string_view named : parameters) {
+        const size_t colon = named.find(':');
+        parameter->name = Trim(named.substr(0, colon));
+        if (colon != std::string_view::npos) parameter->meaning = Trim(named.substr(colon + 1));
+        ++parameter;
+    }
 }
 
 }  // namespace kiln

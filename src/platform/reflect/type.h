@@ -47,6 +47,8 @@ struct Parameter {
 
     const Shape* shape;
     Passing passing;
+    std::string_view name;     ///< Empty until the description names it.
+    std::string_view meaning;  ///< What the argument is for, when its name does not say.
 };
 
 /// One C++ function, callable with values.
@@ -68,6 +70,7 @@ struct Method {
     const Shape* result = nullptr;
     const TypeInfo* selfType = nullptr;  ///< Null for a static method.
     std::vector<Value> defaults;         ///< For the last parameters that take arguments.
+    std::string_view meaning;            ///< One line for the reference; empty when the description gives none.
 };
 
 /// The methods of one name.
@@ -98,6 +101,7 @@ struct Member {
     const Method* getter = nullptr;
     const Method* setter = nullptr;
     Value constant;
+    std::string_view meaning;  ///< One line for the reference; empty when the description gives none.
 };
 
 /// The description of one class, record or interface. class.h says how to write one.
@@ -123,6 +127,10 @@ public:
     /// As written at the registration, with any enclosing class or namespace.
     const std::string& QualifiedName() const { return m_QualifiedName; }
     const TypeInfo* Base() const { return m_Base; }
+    /// What the class is for, in a line or two; empty when its description does not say.
+    std::string_view Summary() const { return m_Summary; }
+    /// The source file that registers it, from the top of the project: "src/table/player_table.cpp".
+    std::string_view SourceFile() const { return m_SourceFile; }
     bool DerivesFrom(const TypeInfo& other) const { return this == &other || (m_Base && m_Base->DerivesFrom(other)); }
     bool IsSmallRecord() const { return m_IsSmallRecord; }
     /// Works for interfaces too.
@@ -155,6 +163,8 @@ private:
 
     std::string m_Name = "(undescribed class)";
     std::string m_QualifiedName;
+    std::string_view m_Summary;
+    std::string_view m_SourceFile;
     TypeInfo* m_Base = nullptr;
     bool (*m_IsInstance)(const Object&) = nullptr;
     Ref<Object> (*m_Create)() = nullptr;

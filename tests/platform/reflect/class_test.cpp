@@ -18,7 +18,8 @@ enum class Seat { North, South };
 class Dealer : public Object {
 public:
     static void Describe(Class<Dealer>& type) {
-        type.Stored("m_Deck", &Dealer::m_Deck)
+        type.Summary("Deals the cards.")
+            .Stored("m_Deck", &Dealer::m_Deck)
             .Field("name", &Dealer::name)
             .StoredField("seat", &Dealer::seat)
             .StoredProperty("hands", &Dealer::m_Hands, [](Dealer& self, int hands) { self.m_Hands = hands * 2; })
@@ -28,7 +29,9 @@ public:
                 [](Dealer& self, int hands) { self.m_Hands = hands; })
             .StaticField("tables", &tables)
             .Constant("kMost", 8)
+            .Doc("The most hands at one table.")
             .Method("Deal", [](Dealer&, int) { return "one"; })
+            .Doc("Deals to one seat.", {"seat: counted from 0"})
             .Method("Deal", [](Dealer&, int, int) { return "two"; })
             .Static("Count", [] { return 1; })
             .Extension("Deals", [](GameObject&) { return true; })
@@ -102,6 +105,32 @@ TEST_F(ClassTest, ScriptsReachEachKindOfMemberAsDescribed) {
     )");
     EXPECT_THAT(LuaError("Dealer().deck = 1"), HasSubstr("deck"));
     EXPECT_THAT(LuaError("Dealer().m_Deck = 1"), HasSubstr("m_Deck"));
+}
+
+TEST_F(ClassTest, ADescriptionCarriesTheMeaningsOfTheClassItsMembersAndItsParameters) {
+    const TypeInfo& type = TypeOf<Dealer>();
+    EXPECT_EQ(type.Summary(), "Deals the cards.");
+    EXPECT_EQ(type.SourceFile(), "tests/platform/reflect/class_test.cpp");
+    EXPECT_EQ(type.Static().members.at("kMost")->meaning, "The most hands at one table.");
+    const Method& one = *type.Instance().methods.at("Deal").methods.at(0);
+    EXPECT_EQ(one.meaning, "Deals to one seat.");
+    EXPECT_EQ(one.parameters.at(0).name, "seat");
+    EXPECT_EQ(one.parameters.at(0).meaning, "counted from 0");
+    // Each overload has its own; this one says nothing.
+    const Method& two = *type.Instance().methods.at("Deal").methods.at(1);
+    EXPECT_EQ(two.meaning, "");
+    EXPECT_EQ(two.parameters.at(0).name, "");
+}
+
+/// Described only by the test below, which expects the description to be refused.
+class Miscounted final : public Object {};
+
+TEST_F(ClassTest, NamesThatDoNotMatchTheParametersAreRefused) {
+    Class<Miscounted> type;
+    type.Method("Deal", [](Miscounted&, int, int) {});
+    EXPECT_THROW(type.Doc({"seat"}), std::logic_error);
+    type.StaticField("seat", &Dealer::tables);
+    EXPECT_THROW(type.Doc("The seat.", {"seat"}), std::logic_error);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "pack/checks/api_reference.h"
 
 #include "platform/base/files.h"
+#include "platform/reflect/class.h"
 #include "support/program/program.h"
 
 namespace zib::test {
@@ -35,17 +36,63 @@ TEST(ApiReference, TheCommittedReferenceIsCurrent) {
 TEST(ApiReference, ShowsOverloadsKindsInheritanceAndMembers) {
     const std::map<std::string, std::string> files = pack::ApiReference();
     EXPECT_THAT(files.at("TickMgr.md"),
-                AllOf(HasSubstr("- `TickMgr.RegisterTick(function, integer, EnumTickType)` → integer\n"),
-                      HasSubstr("- `TickMgr.RegisterTick(function, EnumTickType)` → integer\n")));
+                AllOf(HasSubstr("- `TickMgr.RegisterTick(tickFun: function, nType: EnumTickType)` → integer\n"),
+                      HasSubstr("- `TickMgr.RegisterTick(tickFun: function, interval: integer, nType: EnumTickType)` → "
+                                "integer: ")));
     EXPECT_THAT(files.at("AppMain.md"), AllOf(HasSubstr("Derives from [Behaviour](Behaviour.md).\n"),
-                                              HasSubstr("| `m_PauseGame` | boolean |  |\n"),
+                                              HasSubstr("| `m_PauseGame` | boolean |  | "),
                                               HasSubstr("| `AppMain.Instance` | [AppMain](AppMain.md) | read-only")));
     EXPECT_THAT(files.at("EnumTickType.md"), HasSubstr("| `Once` |"));
     EXPECT_THAT(files.at("lua/AppMain.lua"),
                 AllOf(testing::StartsWith("---@meta\n"), HasSubstr("---@class AppMain : Behaviour\n")));
     EXPECT_THAT(files.at("lua/EnumTickType.lua"), HasSubstr("---@enum EnumTickType\n"));
     EXPECT_THAT(files.at("lua/TickMgr.lua"),
-                HasSubstr("---@overload fun(arg1: function, arg2: integer, arg3: EnumTickType): integer\n"));
+                HasSubstr("---@overload fun(tickFun: function, interval: integer, nType: EnumTickType): integer\n"));
+}
+
+/// A class as a script writer meets it: what it is for, and what each member and argument means.
+class Lantern final : public kiln::Object {
+public:
+    static void Describe(kiln::Class<Lantern>& type) {
+        type.Summary("Lights one seat.\nIt goes out with its table.")
+            .Field("brightness", &Lantern::brightness)
+            .Doc("From 0 to 1; 1 | full")
+            .Constant("kSeats", 4)
+            .Constant("kName", "lantern")
+            .Method("Light", &Lantern::Light)
+            .Doc("Lights the seat's lantern.", {"cardUid: the card's id in this game", "seconds", "lit"})
+            .Static("Count", [](int table) { return table; })
+            .Constructor<>();
+    }
+
+    bool Light(int cardUid, float seconds, bool& lit) { return lit = cardUid > 0 && seconds > 0; }
+
+    float brightness = 1;
+};
+
+KILN_CLASS(Lantern);
+
+TEST(ApiReference, WritesTheMeaningsAndTheParametersNamesOfADescription) {
+    const std::map<std::string, std::string> files = pack::ApiReference();
+    EXPECT_THAT(
+        files.at("Lantern.md"),
+        AllOf(HasSubstr("# Lantern\n\nLights one seat.\nIt goes out with its table.\n\n"),
+              HasSubstr("| `brightness` | number |  | From 0 to 1; 1 \\| full |\n"),
+              HasSubstr("| `Lantern.kSeats` | integer | read-only, = 4 |  |\n"),
+              HasSubstr("| `Lantern.kName` | string | read-only |  |\n"),
+              HasSubstr("- `Lantern:Light(cardUid: integer, seconds: number)` → boolean, boolean `lit`: Lights the "
+                        "seat's lantern.\n  - `cardUid`: the card's id in this game\n"),
+              HasSubstr("- `Lantern.Count(arg1: integer)` → integer\n")));
+    EXPECT_THAT(
+        files.at("lua/Lantern.lua"),
+        AllOf(HasSubstr("--- Lights one seat.\n--- It goes out with its table.\n---@class Lantern : Object\n"),
+              HasSubstr("---@field brightness number From 0 to 1; 1 | full\n"), HasSubstr("---@field kName string\n"),
+              HasSubstr("--- Lights the seat's lantern.\n---@param cardUid integer the card's id in this "
+                        "game\n---@param seconds number\n---@return boolean\n---@return boolean lit\n"
+                        "function Lantern:Light(cardUid, seconds) end\n")));
+    EXPECT_THAT(files.at("README.md"), AllOf(HasSubstr("## The card table\n\nThe seats, their hands and the pile"),
+                                             HasSubstr("Start from [CardTableMgr](CardTableMgr.md).\n"),
+                                             HasSubstr("- [Lantern](Lantern.md): Lights one seat.\n")));
 }
 
 }  // namespace
