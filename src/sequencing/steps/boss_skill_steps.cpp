@@ -70,18 +70,15 @@ class CrapsArranCard final : public BossSkillStep<BossSeatSettings> {
     Handle<PlayerTable> playerTable;
 };
 
-struct CrapsMoveCardSettings : BossSeatSettings {
+struct CrapsMoveCardSettings : BossSeatSettings, BindObjectField {
     template <class T>
     static void Describe(Class<T>& type) {
         using S = CrapsMoveCardSettings;
         BossSeatSettings::Describe(type);
-        type.Stored("BindObject", &S::BindObject)
-            .Stored("PosOffset", &S::PosOffset)
-            .Stored("Duration", &S::Duration)
-            .Stored("CardIdx", &S::CardIdx);
+        BindObjectField::Describe(type);
+        type.Stored("PosOffset", &S::PosOffset).Stored("Duration", &S::Duration).Stored("CardIdx", &S::CardIdx);
     }
 
-    ExposedReference BindObject;
     Vector3 PosOffset{};
     /// Seconds.
     float Duration = 0;
@@ -163,19 +160,18 @@ class OctopusesChangeCardFrame final : public BossSkillStep<BossSeatSettings> {
     int cardUid = 0;
 };
 
-struct OctopusesMoveCardSettings : BossSeatSettings {
+struct OctopusesMoveCardSettings : BossSeatSettings, BindObjectField {
     template <class T>
     static void Describe(Class<T>& type) {
         using S = OctopusesMoveCardSettings;
         BossSeatSettings::Describe(type);
-        type.Stored("BindObject", &S::BindObject)
-            .Stored("PosOffset", &S::PosOffset)
+        BindObjectField::Describe(type);
+        type.Stored("PosOffset", &S::PosOffset)
             .Stored("Duration", &S::Duration)
             .Stored("BezierFlyCtrlData", &S::BezierFlyCtrlData)
             .Stored("IsZero", &S::IsZero);
     }
 
-    ExposedReference BindObject;
     Vector3 PosOffset{};
     /// Seconds.
     float Duration = 0;
@@ -325,23 +321,13 @@ class SeagullShowCardAnimFrame final : public BossSkillStep<SeagullShowCardAnimS
     }
 };
 
-struct SeagullCreateSpineSettings : BossSeatSettings, SpawnFields {
+struct SeagullCreateSpineSettings : BossSeatSettings, SpawnFields, SkeletonAnimationFields {
     template <class T>
     static void Describe(Class<T>& type) {
-        using S = SeagullCreateSpineSettings;
         BossSeatSettings::Describe(type);
         SpawnFields::Describe(type);
-        type.Stored("AnimationName", &S::AnimationName)
-            .Stored("TrackIndex", &S::TrackIndex)
-            .Stored("IsLoop", &S::IsLoop)
-            .Stored("MixDuration", &S::MixDuration);
+        SkeletonAnimationFields::Describe(type);
     }
-
-    std::string AnimationName;
-    int32_t TrackIndex = 0;
-    bool IsLoop = false;
-    /// Seconds.
-    float MixDuration = 0;
 };
 
 /// Spawns the seagull's skeleton and plays it; the seat's first record keeps the effect's id for the later steps.

@@ -38,15 +38,13 @@ protected:
     int* Clown(const TableBlackboard::IntList& clowns, int pile) const { return this->Numbered(*clowns, pile, "pile"); }
 };
 
-struct SpawnClownEffectSettings {
+struct SpawnClownEffectSettings : BindObjectField {
     template <class T>
     static void Describe(Class<T>& type) {
-        type.Stored("BindObject", &SpawnClownEffectSettings::BindObject)
-            .Stored("EffectPath", &SpawnClownEffectSettings::EffectPath);
+        BindObjectField::Describe(type);
+        type.Stored("EffectPath", &SpawnClownEffectSettings::EffectPath);
     }
 
-    /// Where the clown goes.
-    ExposedReference BindObject;
     std::string EffectPath;
 };
 
@@ -76,22 +74,14 @@ private:
     }
 };
 
-struct PlayClownEffectAnimSettings {
+struct PlayClownEffectAnimSettings : SkeletonAnimationFields {
     template <class T>
     static void Describe(Class<T>& type) {
         using S = PlayClownEffectAnimSettings;
-        type.Stored("AnimationName", &S::AnimationName)
-            .Stored("TrackIndex", &S::TrackIndex)
-            .Stored("IsLoop", &S::IsLoop)
-            .Stored("MixDuration", &S::MixDuration)
-            .Stored("AutoDestroy", &S::AutoDestroy)
-            .Stored("FxWithAnimPath", &S::FxWithAnimPath);
+        SkeletonAnimationFields::Describe(type);
+        type.Stored("AutoDestroy", &S::AutoDestroy).Stored("FxWithAnimPath", &S::FxWithAnimPath);
     }
 
-    std::string AnimationName;
-    int32_t TrackIndex = 0;
-    bool IsLoop = false;
-    float MixDuration = 0;
     /// The clip's end removes the clown.
     bool AutoDestroy = false;
     /// Authored, and not read: the clown's skeleton is always at "Pivot/ClownBox".
@@ -257,22 +247,14 @@ class PlayClownAddCardEffectFrame final : public PileStep<PlayClownAddCardEffect
     int _fxInstanceId = 0;
 };
 
-struct PlayEffectSpineAnimSettings {
+struct PlayEffectSpineAnimSettings : SkeletonAnimationFields {
     template <class T>
     static void Describe(Class<T>& type) {
         using S = PlayEffectSpineAnimSettings;
-        type.Stored("AnimationName", &S::AnimationName)
-            .Stored("TrackIndex", &S::TrackIndex)
-            .Stored("IsLoop", &S::IsLoop)
-            .Stored("MixDuration", &S::MixDuration)
-            .Stored("AutoDestory", &S::AutoDestory)
-            .Stored("FxWithAnimPath", &S::FxWithAnimPath);
+        SkeletonAnimationFields::Describe(type);
+        type.Stored("AutoDestory", &S::AutoDestory).Stored("FxWithAnimPath", &S::FxWithAnimPath);
     }
 
-    std::string AnimationName;
-    int32_t TrackIndex = 0;
-    bool IsLoop = false;
-    float MixDuration = 0;
     /// The clip's end removes the effect.
     bool AutoDestory = false;
     /// The skeleton's child in the effect; "Pivot/Spine" when empty.

@@ -107,22 +107,12 @@ struct SpawnFxMutiSettings : SpawnFxSettings {
     std::string SpineAnimName = "animation";
 };
 
-struct CreateAndPlaySpineSettings : SpawnFields {
+struct CreateAndPlaySpineSettings : SpawnFields, SkeletonAnimationFields {
     template <class T>
     static void Describe(Class<T>& type) {
-        using S = CreateAndPlaySpineSettings;
         SpawnFields::Describe(type);
-        type.Stored("AnimationName", &S::AnimationName)
-            .Stored("TrackIndex", &S::TrackIndex)
-            .Stored("IsLoop", &S::IsLoop)
-            .Stored("MixDuration", &S::MixDuration);
+        SkeletonAnimationFields::Describe(type);
     }
-
-    std::string AnimationName;
-    int32_t TrackIndex = 0;
-    bool IsLoop = false;
-    /// Seconds.
-    float MixDuration = 0;
 };
 
 /// Spawns an effect and plays an animation of its skeleton once it has loaded.
@@ -186,13 +176,11 @@ class PassColorSpineLoadFrame final : public SpawnStep<PassColorSpineLoadSetting
     std::string SpineSkinName;
 };
 
-struct OwnerSettings {
+struct OwnerSettings : BindObjectField {
     template <class T>
     static void Describe(Class<T>& type) {
-        type.Stored("BindObject", &OwnerSettings::BindObject);
+        BindObjectField::Describe(type);
     }
-
-    ExposedReference BindObject;
 };
 
 /// Unloads every effect that the bound object owns.
@@ -214,17 +202,14 @@ class DestoryOwnerEffFrame final : public Step<OwnerSettings> {
     }
 };
 
-struct ChangeObjLayerSettings {
+struct ChangeObjLayerSettings : BindObjectField {
     template <class T>
     static void Describe(Class<T>& type) {
         using S = ChangeObjLayerSettings;
-        type.Stored("BindObject", &S::BindObject)
-            .Stored("LayerName", &S::LayerName)
-            .Stored("SortOrder", &S::SortOrder)
-            .Stored("IsRemove", &S::IsRemove);
+        BindObjectField::Describe(type);
+        type.Stored("LayerName", &S::LayerName).Stored("SortOrder", &S::SortOrder).Stored("IsRemove", &S::IsRemove);
     }
 
-    ExposedReference BindObject;
     std::string LayerName;
     int32_t SortOrder = 0;
     /// Releases the object's own sorting at once, however many requests hold it.

@@ -30,16 +30,44 @@ struct CustomLayerField {
     int32_t _layer = 0;
 };
 
-/// The object a step acts on or spawns under, and a slash-separated path of a child of it. The shape resolves both:
-/// `Bound()` is the authored object, or after `ResolveObjPath()` the child found on the current play.
-struct BindFields {
+/// The object a step acts on. The shape resolves it: `Bound()` is the authored object.
+struct BindObjectField {
     template <class T>
     static void Describe(kiln::Class<T>& type) {
-        type.Stored("BindObject", &BindFields::BindObject).Stored("ObjPath", &BindFields::ObjPath);
+        type.Stored("BindObject", &BindObjectField::BindObject);
     }
 
     kiln::ExposedReference BindObject;
+};
+
+/// The object a step acts on or spawns under, and a slash-separated path of a child of it. The shape resolves both:
+/// `Bound()` is the authored object, or after `ResolveObjPath()` the child found on the current play.
+struct BindFields : BindObjectField {
+    template <class T>
+    static void Describe(kiln::Class<T>& type) {
+        BindObjectField::Describe(type);
+        type.Stored("ObjPath", &BindFields::ObjPath);
+    }
+
     std::string ObjPath;
+};
+
+/// A skeleton animation to play: its name, the track it plays on, whether it loops, and the seconds over which it
+/// mixes in from the one before.
+struct SkeletonAnimationFields {
+    template <class T>
+    static void Describe(kiln::Class<T>& type) {
+        using S = SkeletonAnimationFields;
+        type.Stored("AnimationName", &S::AnimationName)
+            .Stored("TrackIndex", &S::TrackIndex)
+            .Stored("IsLoop", &S::IsLoop)
+            .Stored("MixDuration", &S::MixDuration);
+    }
+
+    std::string AnimationName;
+    int32_t TrackIndex = 0;
+    bool IsLoop = false;
+    float MixDuration = 0;
 };
 
 /// What the effect spawn routine loads, and where: `FxPath` under the bound object with this offset, turn, scale and

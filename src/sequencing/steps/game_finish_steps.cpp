@@ -56,12 +56,12 @@ class PlayFinishEffectFrame final : public TableStep<PlayFinishEffectSettings> {
     std::vector<int> _fxInstanceIds;
 };
 
-struct PlayFinishOtherEffSettings {
+struct PlayFinishOtherEffSettings : BindObjectField {
     template <class T>
     static void Describe(Class<T>& type) {
         using S = PlayFinishOtherEffSettings;
-        type.Stored("BindObject", &S::BindObject)
-            .Stored("FxPaths", &S::FxPaths)
+        BindObjectField::Describe(type);
+        type.Stored("FxPaths", &S::FxPaths)
             .Stored("PosOffset", &S::PosOffset)
             .Stored("Rotation", &S::Rotation)
             .Stored("Scale", &S::Scale)
@@ -70,7 +70,6 @@ struct PlayFinishOtherEffSettings {
             .Stored("isFlower", &S::isFlower);
     }
 
-    ExposedReference BindObject;
     /// The flower first; without `isFlower` one of the first three at random.
     std::vector<std::string> FxPaths;
     Vector3 PosOffset{};

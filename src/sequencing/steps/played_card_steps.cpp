@@ -217,14 +217,13 @@ class LastCardSpawnFxFrame final : public TableStep<LastCardSpawnFxSettings> {
     int _fxInstanceId = 0;
 };
 
-struct NumDiscardAllShowSettings {
+struct NumDiscardAllShowSettings : BindObjectField {
     template <class T>
     static void Describe(Class<T>& type) {
-        type.Stored("BindObject", &NumDiscardAllShowSettings::BindObject)
-            .Stored("EffPath", &NumDiscardAllShowSettings::EffPath);
+        BindObjectField::Describe(type);
+        type.Stored("EffPath", &NumDiscardAllShowSettings::EffPath);
     }
 
-    ExposedReference BindObject;
     std::string EffPath;
 };
 

@@ -119,16 +119,14 @@ private:
     int _color = 0;
 };
 
-struct PlayReboundEffectAnimSettings {
+struct PlayReboundEffectAnimSettings : BindObjectField {
     template <class T>
     static void Describe(Class<T>& type) {
         using S = PlayReboundEffectAnimSettings;
-        type.Stored("BindObject", &S::BindObject)
-            .Stored("EffectPath", &S::EffectPath)
-            .Stored("PosOffset", &S::PosOffset);
+        BindObjectField::Describe(type);
+        type.Stored("EffectPath", &S::EffectPath).Stored("PosOffset", &S::PosOffset);
     }
 
-    ExposedReference BindObject;
     std::string EffectPath;
     Vector3 PosOffset{};
 };
@@ -160,17 +158,16 @@ class PlayReboundEffectAnimFrame final : public TableStep<PlayReboundEffectAnimS
     }
 };
 
-struct PlayStackingEffectSettings {
+struct PlayStackingEffectSettings : BindObjectField {
     template <class T>
     static void Describe(Class<T>& type) {
         using S = PlayStackingEffectSettings;
-        type.Stored("BindObject", &S::BindObject)
-            .Stored("PosOffset", &S::PosOffset)
+        BindObjectField::Describe(type);
+        type.Stored("PosOffset", &S::PosOffset)
             .Stored("StackingCtZoon", &S::StackingCtZoon)
             .Stored("FxPathesByZoon", &S::FxPathesByZoon);
     }
 
-    ExposedReference BindObject;
     Vector3 PosOffset{};
     /// The largest stack of each zone, ascending; the zone's effect is the same entry of `FxPathesByZoon`.
     std::vector<int32_t> StackingCtZoon;
@@ -273,15 +270,13 @@ class PlayChooseColorSoundFrame final : public TableStep<PlayChooseColorSoundSet
     bool m_HasSound = false;
 };
 
-struct DevourMidSettings {
+struct DevourMidSettings : BindObjectField {
     template <class T>
     static void Describe(Class<T>& type) {
-        type.Stored("BindObject", &DevourMidSettings::BindObject)
-            .Stored("isWater", &DevourMidSettings::isWater)
-            .Stored("FxPath", &DevourMidSettings::FxPath);
+        BindObjectField::Describe(type);
+        type.Stored("isWater", &DevourMidSettings::isWater).Stored("FxPath", &DevourMidSettings::FxPath);
     }
 
-    ExposedReference BindObject;
     bool isWater = false;
     std::string FxPath;
 };

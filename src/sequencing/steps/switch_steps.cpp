@@ -20,14 +20,14 @@ namespace zib {
 
 using namespace kiln;
 
-struct AnimationPlaySettings {
+struct AnimationPlaySettings : BindObjectField {
     template <class T>
     static void Describe(Class<T>& type) {
         using S = AnimationPlaySettings;
-        type.Stored("BindObject", &S::BindObject).Stored("AutoStop", &S::AutoStop).Stored("AnimName", &S::AnimName);
+        BindObjectField::Describe(type);
+        type.Stored("AutoStop", &S::AutoStop).Stored("AnimName", &S::AnimName);
     }
 
-    ExposedReference BindObject;
     /// The undo stops the component, after this step's own play only.
     bool AutoStop = false;
     /// Empty for the component's default clip.
@@ -100,31 +100,12 @@ private:
     Handle<Animator> m_BindAnim;
 };
 
-struct SpinePlaySettings {
+struct SpineSAPlaySettings : SkeletonAnimationFields, BindObjectField {
     template <class T>
     static void Describe(Class<T>& type) {
-        using S = SpinePlaySettings;
-        type.Stored("AnimationName", &S::AnimationName)
-            .Stored("TrackIndex", &S::TrackIndex)
-            .Stored("IsLoop", &S::IsLoop)
-            .Stored("MixDuration", &S::MixDuration);
+        SkeletonAnimationFields::Describe(type);
+        BindObjectField::Describe(type);
     }
-
-    std::string AnimationName;
-    int32_t TrackIndex = 0;
-    bool IsLoop = false;
-    /// Seconds.
-    float MixDuration = 0;
-};
-
-struct SpineSAPlaySettings : SpinePlaySettings {
-    template <class T>
-    static void Describe(Class<T>& type) {
-        SpinePlaySettings::Describe(type);
-        type.Stored("BindObject", &SpineSAPlaySettings::BindObject);
-    }
-
-    ExposedReference BindObject;
 };
 
 /// Plays an animation of the bound object's skeleton in the world.
@@ -135,10 +116,10 @@ class SpineSAPlayAnimFrame final : public Step<SpineSAPlaySettings> {
     }
 };
 
-struct SpineSGPlaySettings : SpinePlaySettings, BindFields {
+struct SpineSGPlaySettings : SkeletonAnimationFields, BindFields {
     template <class T>
     static void Describe(Class<T>& type) {
-        SpinePlaySettings::Describe(type);
+        SkeletonAnimationFields::Describe(type);
         BindFields::Describe(type);
     }
 };
@@ -243,13 +224,13 @@ class SetActiveFrame final : public Step<SetActiveSettings> {
     }
 };
 
-struct EnableSettings {
+struct EnableSettings : BindObjectField {
     template <class T>
     static void Describe(Class<T>& type) {
-        type.Stored("BindObject", &EnableSettings::BindObject).Stored("Enable", &EnableSettings::Enable);
+        BindObjectField::Describe(type);
+        type.Stored("Enable", &EnableSettings::Enable);
     }
 
-    ExposedReference BindObject;
     bool Enable = false;
 };
 

@@ -51,16 +51,14 @@ protected:
     Handle<Graphic> m_BindGraphic;
 };
 
-struct TwynAlphaSettings : TweenFields {
+struct TwynAlphaSettings : TweenFields, BindObjectField {
     template <class T>
     static void Describe(Class<T>& type) {
         TweenFields::Describe(type);
-        type.Stored("BindObject", &TwynAlphaSettings::BindObject)
-            .Stored("StartA", &TwynAlphaSettings::StartA)
-            .Stored("EndA", &TwynAlphaSettings::EndA);
+        BindObjectField::Describe(type);
+        type.Stored("StartA", &TwynAlphaSettings::StartA).Stored("EndA", &TwynAlphaSettings::EndA);
     }
 
-    ExposedReference BindObject;
     float StartA = 0;
     float EndA = 0;
 };
@@ -70,16 +68,14 @@ class TwynAlphaFrame final : public GraphicTweenFrame<TwynAlphaSettings> {
     void Restore() override { UIGraphicLibrary::Kiln_UGUISetGraphicAlpha(m_BindGraphic, StartA); }
 };
 
-struct TwynColorSettings : TweenFields {
+struct TwynColorSettings : TweenFields, BindObjectField {
     template <class T>
     static void Describe(Class<T>& type) {
         TweenFields::Describe(type);
-        type.Stored("BindObject", &TwynColorSettings::BindObject)
-            .Stored("StartColor", &TwynColorSettings::StartColor)
-            .Stored("EndColor", &TwynColorSettings::EndColor);
+        BindObjectField::Describe(type);
+        type.Stored("StartColor", &TwynColorSettings::StartColor).Stored("EndColor", &TwynColorSettings::EndColor);
     }
 
-    ExposedReference BindObject;
     Color StartColor;
     Color EndColor;
 };
@@ -94,16 +90,14 @@ class TwynColorFrame final : public GraphicTweenFrame<TwynColorSettings> {
 };
 
 /// The move, turn and scale tweens: local values of the bound object's transform.
-struct TransformTweenSettings : TweenFields {
+struct TransformTweenSettings : TweenFields, BindObjectField {
     template <class T>
     static void Describe(Class<T>& type, std::string_view start, std::string_view end) {
         TweenFields::Describe(type);
-        type.Stored("BindObject", &TransformTweenSettings::BindObject)
-            .Stored(start, &TransformTweenSettings::StartValue)
-            .Stored(end, &TransformTweenSettings::EndValue);
+        BindObjectField::Describe(type);
+        type.Stored(start, &TransformTweenSettings::StartValue).Stored(end, &TransformTweenSettings::EndValue);
     }
 
-    ExposedReference BindObject;
     Vector3 StartValue{};
     Vector3 EndValue{};
 };
@@ -141,14 +135,14 @@ class TwynRotateFrame final
 class TwynScaleFrame final
     : public TransformTweenFrame<TwynValueSettings, &Tweens::Kiln_TwynScale, &Transform::SetLocalScale> {};
 
-struct ChangeCardMoveSettings : EaseFields {
+struct ChangeCardMoveSettings : EaseFields, BindObjectField {
     template <class T>
     static void Describe(Class<T>& type) {
         EaseFields::Describe(type);
-        type.Stored("BindObject", &ChangeCardMoveSettings::BindObject).Stored("isUp", &ChangeCardMoveSettings::isUp);
+        BindObjectField::Describe(type);
+        type.Stored("isUp", &ChangeCardMoveSettings::isUp);
     }
 
-    ExposedReference BindObject;
     /// Up from where the object is to a turning point beside the card; else from there down onto the card.
     bool isUp = false;
 };
@@ -263,17 +257,14 @@ class CameraShakeFrame final : public Step<CameraShakeSettings> {
     bool isShaking = false;
 };
 
-struct CameraDoShakeSettings {
+struct CameraDoShakeSettings : BindObjectField {
     template <class T>
     static void Describe(Class<T>& type) {
         using S = CameraDoShakeSettings;
-        type.Stored("BindObject", &S::BindObject)
-            .Stored("ShakeLevel", &S::ShakeLevel)
-            .Stored("Vibrato", &S::Vibrato)
-            .Stored("Randomness", &S::Randomness);
+        BindObjectField::Describe(type);
+        type.Stored("ShakeLevel", &S::ShakeLevel).Stored("Vibrato", &S::Vibrato).Stored("Randomness", &S::Randomness);
     }
 
-    ExposedReference BindObject;
     float ShakeLevel = 3;
     int32_t Vibrato = 20;
     /// Degrees.
