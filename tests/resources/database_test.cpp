@@ -2,6 +2,7 @@
 #include <latch>
 #include <random>
 
+#include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -333,6 +334,53 @@ TEST_F(EncryptedFilesTest, ADamagedFileGivesErrorsAndNothingWorse) {
         }
     }
     EXPECT_GT(refused, 0);
+}
+
+TEST_F(EncryptedFilesTest, ABitFlippedAnywhereIsReportedOrChangesNoRecord) {
+    std::vector<RecordChange> known;
+    for (int i = 0; i < 200; ++i) known.push_back({Kind::Replace, "T", {ToText(1000 + i), std::string(200, 'v')}});
+    Open()->Commit(known);
+    const std::vector<Record> intact = Open()->Select({"T"});
+    ASSERT_EQ(intact.size(), known.size());
+    const std::string bytes = ReadFile(root + "db1.db");
+
+    int failedChecks = 0;
+    for (size_t at = 0; at < bytes.size(); at += 157) {
+        std::string flipped = bytes;
+        flipped[at] ^= static_cast<char>(1 << at % 8);
+        WriteFile(root + "db1.db", flipped);
+        try {
+            EXPECT_TRUE(Open()->Select({"T"}) == intact) << at;
+        } catch (const IoError& error) {
+            failedChecks += std::string_view(error.what()).find("fails its check") != std::string_view::npos;
+        }
+    }
+    EXPECT_GT(failedChecks, 20);
+}
+
+TEST_F(EncryptedFilesTest, AFileOfAnEarlierVersionKeepsItsRecordsAndGainsTheirChecks) {
+    // Written as earlier versions wrote it, without checks, and then scrambled as they stored it.
+    const std::string plain = directory / "plain.db";
+    sqlite3* handle = nullptr;
+    ASSERT_EQ(sqlite3_open(plain.c_str(), &handle), SQLITE_OK);
+    const char* const earlier = R"(
+        CREATE TABLE records (
+            collection BLOB NOT NULL, key BLOB NOT NULL, data BLOB NOT NULL, PRIMARY KEY (collection, key)
+        ) WITHOUT ROWID;
+        INSERT INTO records VALUES (CAST('T' AS BLOB), CAST('a' AS BLOB), CAST('kept' AS BLOB));)";
+    EXPECT_EQ(sqlite3_exec(handle, earlier, nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(handle);
+    EncryptDB(root).CreateStream("db1.db", Storage::Access::ReadWrite)->Write(0, ReadFile(plain));
+
+    EXPECT_EQ(Open()->Select({"T"}), (std::vector<Record>{{"a", "kept"}}));
+    // A bit flipped in the stored value flips in the value that is read.
+    const auto stream = EncryptDB(root).CreateStream("db1.db", Storage::Access::Read);
+    std::string opened(stream->Length(), '\0');
+    stream->Read(0, opened);
+    std::string bytes = ReadFile(root + "db1.db");
+    bytes[opened.rfind("kept")] ^= 1;
+    WriteFile(root + "db1.db", bytes);
+    EXPECT_THAT([&] { Open(); }, testing::ThrowsMessage<IoError>(HasSubstr("fails its check")));
 }
 
 }  // namespace

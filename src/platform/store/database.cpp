@@ -4,6 +4,7 @@
 #include <initializer_list>
 #include <vector>
 
+#include "platform/base/bytes/digest.h"
 #include "platform/base/error.h"
 #include "platform/base/files.h"
 #include "platform/base/ordered_map.h"
@@ -23,14 +24,22 @@ constexpr char kSetUp[] = R"(
     PRAGMA cache_spill = OFF;
     PRAGMA cell_size_check = ON;
     CREATE TABLE IF NOT EXISTS records (
-        collection BLOB NOT NULL, key BLOB NOT NULL, data BLOB NOT NULL, PRIMARY KEY (collection, key)
+        collection BLOB NOT NULL, key BLOB NOT NULL, data BLOB NOT NULL, crc INTEGER, PRIMARY KEY (collection, key)
     ) WITHOUT ROWID;)";
+
+// Each record carries a check of its table, key and data, which SQLite's own checks do not look at. Files of earlier
+// versions have no column for it: it is added, and filled from what they hold, when such a file is first opened.
+constexpr char kHasChecks[] = "SELECT count(*) FROM pragma_table_info('records') WHERE name = 'crc'";
+constexpr char kAddChecks[] = "ALTER TABLE records ADD COLUMN crc INTEGER";
+constexpr char kFillChecks[] = "UPDATE records SET crc = record_check(collection, key, data)";
+constexpr char kFailedCheck[] =
+    "SELECT collection FROM records WHERE crc IS NOT record_check(collection, key, data) LIMIT 1";
 
 /// By `RecordChange::Kind`.
 constexpr std::string_view kChangeSql[] = {
-    "INSERT INTO records VALUES (?1, ?2, ?3)",
-    "INSERT OR REPLACE INTO records VALUES (?1, ?2, ?3)",
-    "UPDATE records SET data = ?3 WHERE collection = ?1 AND key = ?2",
+    "INSERT INTO records (collection, key, data, crc) VALUES (?1, ?2, ?3, record_check(?1, ?2, ?3))",
+    "INSERT OR REPLACE INTO records (collection, key, data, crc) VALUES (?1, ?2, ?3, record_check(?1, ?2, ?3))",
+    "UPDATE records SET data = ?3, crc = record_check(?1, ?2, ?3) WHERE collection = ?1 AND key = ?2",
     "DELETE FROM records WHERE collection = ?1",
 };
 
@@ -80,6 +89,18 @@ std::string BytesAt(sqlite3_stmt* row, int column) {
     return bytes ? std::string(bytes, sqlite3_column_bytes(row, column)) : std::string();
 }
 
+/// The SQL function record_check(collection, key, data): a CRC-32 of the values, each behind its length.
+void RecordCheck(sqlite3_context* context, int count, sqlite3_value** values) {
+    uint32_t crc = 0;
+    for (int i = 0; i < count; ++i) {
+        const auto* const bytes = static_cast<const char*>(sqlite3_value_blob(values[i]));
+        const auto size = static_cast<uint32_t>(sqlite3_value_bytes(values[i]));
+        crc = Crc32({reinterpret_cast<const char*>(&size), sizeof size}, crc);
+        crc = Crc32({bytes ? bytes : "", bytes ? size : 0}, crc);
+    }
+    sqlite3_result_int64(context, crc);
+}
+
 }  // namespace
 
 class Database::Connection {
@@ -93,11 +114,16 @@ public:
         // The file may have been tampered with, and its schema must run nothing.
         sqlite3_db_config(handle, SQLITE_DBCONFIG_ENABLE_TRIGGER, 0, nullptr);
         sqlite3_db_config(handle, SQLITE_DBCONFIG_ENABLE_VIEW, 0, nullptr);
+        constexpr int kCheckFlags = SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_DIRECTONLY;
+        Check(sqlite3_create_function_v2(handle, "record_check", 3, kCheckFlags, nullptr, &RecordCheck, nullptr,
+                                         nullptr, nullptr));
         Check(sqlite3_exec(handle, kSetUp, nullptr, nullptr, nullptr));
         // Damage is looked for at once: a damaged tree would otherwise hide records from every scan, silently.
         std::string verdict;
         Run("PRAGMA quick_check(1)", {}, [&](sqlite3_stmt* row) { verdict = BytesAt(row, 0); });
         if (verdict != "ok") throw SqliteError(SQLITE_CORRUPT, verdict);
+        AddChecksIfMissing();
+        RequireIntactRecords();
     }
 
     /// Values for which the statement has no place are passed over.
@@ -121,6 +147,25 @@ public:
 
 private:
     using Statement = std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)>;
+
+    void AddChecksIfMissing() {
+        int64_t columns = 0;
+        Run(kHasChecks, {}, [&](sqlite3_stmt* row) { columns = sqlite3_column_int64(row, 0); });
+        if (columns > 0) return;
+        const ScopeExit undo([&] { RollBackIfUnfinished(); });
+        Run("BEGIN");
+        Run(kAddChecks);
+        Run(kFillChecks);
+        Run("COMMIT");
+    }
+
+    /// Damage to a record's content, as one bit flipped in its value, leaves the structure intact.
+    void RequireIntactRecords() {
+        Run(kFailedCheck, {}, [](sqlite3_stmt* row) {
+            throw SqliteError(SQLITE_CORRUPT,
+                              Format("a record of the table \"{0}\" fails its check", RepairUtf8(BytesAt(row, 0))));
+        });
+    }
 
     void Check(int result) {
         if (result == SQLITE_OK) return;

@@ -1,9 +1,11 @@
 #include "platform/base/bytes/digest.h"
 
+#include <algorithm>
 #include <array>
 #include <memory>
 
 #include <openssl/evp.h>
+#include <zlib.h>
 
 #include "platform/base/error.h"
 #include "platform/base/files.h"
@@ -43,6 +45,16 @@ std::string FileMd5Hex(const std::string& path, LetterCase letters) {
     Md5 md5;
     ReadBlocks(path, [&](std::string_view block) { md5.Add(block); });
     return md5.Finish(letters);
+}
+
+uint32_t Crc32(std::string_view bytes, uint32_t before) {
+    uLong crc = before;
+    // zlib takes at most 4 GB at a time.
+    for (size_t at = 0; at < bytes.size(); at += UINT32_MAX) {
+        const size_t count = std::min<size_t>(bytes.size() - at, UINT32_MAX);
+        crc = crc32(crc, reinterpret_cast<const Bytef*>(bytes.data() + at), static_cast<uInt>(count));
+    }
+    return static_cast<uint32_t>(crc);
 }
 
 int32_t StringHash(std::string_view text) {
