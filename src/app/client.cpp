@@ -19,6 +19,7 @@
 #include "platform/render/rendering.h"
 #include "platform/scene/template.h"
 #include "platform/scene/world.h"
+#include "platform/script/lua_env.h"
 
 namespace zib {
 namespace {
@@ -27,10 +28,14 @@ using namespace kiln;
 
 constexpr char kBootScene[] = "boot.scene";
 
-/// Watches start-up from frame to frame, and stops it at the first content that cannot be read.
+/// How long start-up may stand still after an error before the boot screen says what it is stuck on.
+constexpr float kStallSeconds = 2;
+
+/// Watches start-up from frame to frame: stops it at the first content that cannot be read, and says what holds it up.
 class StartUp {
 public:
-    StartUp(Handle<AppMain> entry, const ErrorWatch& watch) : m_Entry(std::move(entry)), m_Watch(watch) {}
+    StartUp(Handle<AppMain> entry, const ErrorWatch& watch, std::optional<int64_t> frames)
+        : m_Entry(std::move(entry)), m_Watch(watch), m_Frames(frames) {}
 
     bool HasFinished() const { return m_HasFinished; }
     /// Finished, or never will.
@@ -38,7 +43,8 @@ public:
 
     void Update() {
         m_HasFinished = m_HasFinished || (m_Entry && m_Entry->IsStartFinished());
-        if (IsOver() || (m_Watch.BadContent().empty() && !m_Entry->HasStartFailed())) return;
+        if (IsOver()) return;
+        if (m_Watch.BadContent().empty() && !m_Entry->HasStartFailed()) return ShowWhenStuck();
         // A template that cannot be read leaves the loader waiting for ever; a script error ends it anyway.
         m_IsStopped = true;
         m_Entry->AbandonStartUp();
@@ -48,24 +54,43 @@ public:
     /// What kept start-up from finishing.
     std::string Failure() const {
         const std::string reason = Reason();
-        const std::string failure = Format("start-up did not finish in {0} frames", Time::FrameCount());
+        const std::string failure = m_Frames ? Format("start-up did not finish in {0} frames", Time::FrameCount())
+                                             : std::string("start-up did not finish");
         return reason.empty() ? failure : Format("{0}: {1}", failure, reason);
     }
 
 private:
+    /// An error may be one that start-up gets over; one that start-up stands still after is what holds it up.
+    void ShowWhenStuck() {
+        const std::string& error = m_Watch.FirstErrorSinceStep();
+        if (error != m_Noticed) {
+            m_Noticed = error;
+            m_NoticedAt = Time::Unscaled();
+            m_IsShown = false;
+        }
+        if (m_IsShown || error.empty() || Time::Unscaled() - m_NoticedAt < kStallSeconds) return;
+        m_IsShown = true;
+        ShowStartUpError(error);
+    }
+
     /// Empty when start-up only ran out of frames.
     std::string Reason() const {
         if (!m_Watch.BadContent().empty()) return m_Watch.BadContent();
         if (m_IsStopped && !m_Watch.LatestError().empty()) return m_Watch.LatestError();
         if (!m_Entry) return "the entry object is gone";
+        if (!m_Watch.FirstErrorSinceStep().empty()) return m_Watch.FirstErrorSinceStep();
         if (Application::IsQuitRequested()) return "the application was asked to quit first";
         return "";
     }
 
     const Handle<AppMain> m_Entry;
     const ErrorWatch& m_Watch;
+    const std::optional<int64_t> m_Frames;
     bool m_HasFinished = false;
     bool m_IsStopped = false;
+    std::string m_Noticed;
+    float m_NoticedAt = 0;
+    bool m_IsShown = false;
 };
 
 void RunFrames(const ClientOptions& options, StartUp& startUp, ErrorWatch& watch) {
@@ -118,9 +143,10 @@ void RunClient(const ClientOptions& options) {
         Log::HoldPrinting();
 
         Boot();
+        LuaEnv::SetWarnsOfAbsentMembers(options.strict || GameUtil::IsDevelopMode());
         const Handle<AppMain> entry = World::FindFirst<AppMain>();
         watch.Follow(entry);
-        StartUp startUp(entry, watch);
+        StartUp startUp(entry, watch, options.frames);
         RunFrames(options, startUp, watch);
         if (!startUp.HasFinished()) failure = startUp.Failure();
         if (!options.screenshot.empty()) Rendering::SaveScreenshot(options.screenshot);

@@ -25,8 +25,12 @@ public:
     /// The first content that could not be read while start-up was under way, which leaves it waiting for ever; empty
     /// when there was none. For the main thread, as are the others.
     const std::string& BadContent() const { return m_BadContent; }
-    /// The latest exception while start-up was under way, its first line.
+    /// The latest exception while start-up was under way, without the script's call stack and at most its first few
+    /// lines.
     const std::string& LatestError() const { return m_LatestError; }
+    /// The first error or exception while start-up was under way since its latest step went out, as `LatestError`
+    /// gives it; empty when there was none. What a start-up that goes no further is stuck on.
+    const std::string& FirstErrorSinceStep() const { return m_FirstSinceStep; }
     /// The exceptions on the main thread since start-up finished and since the last call, whole.
     std::vector<std::string> TakeLaterErrors() { return std::exchange(m_LaterErrors, {}); }
 
@@ -37,11 +41,17 @@ public:
 private:
     explicit ErrorWatch(kiln::LogHandler& next) : m_Next(next) {}
 
+    /// Keeps `message` as the first error since the latest step, unless there is one already. For the main thread.
+    void NoteSinceStep(std::string_view message);
+
     kiln::LogHandler& m_Next;
     kiln::Handle<AppMain> m_Entry;
     std::atomic<int64_t> m_Count = 0;
     std::string m_BadContent;
     std::string m_LatestError;
+    std::string m_FirstSinceStep;
+    int64_t m_StepOfFirst = -1;  ///< How many start-up steps had gone out before `m_FirstSinceStep`.
+    bool m_HasRequestSinceStep = false;
     std::vector<std::string> m_LaterErrors;
 };
 

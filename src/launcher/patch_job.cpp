@@ -15,10 +15,15 @@ kiln::Ref<PatchJob> PatchJob::Start(std::string patchFile, std::function<void()>
 
 PatchJob::Outcome PatchJob::Work(const std::string& patchFile, const std::function<void()>& afterSave, uint64_t room) {
     const auto progress = [this](float done) { m_Progress = done; };
-    uint64_t taken = 0;
-    if (!CoreLib::core_ApplyPatch(patchFile, progress, room, &taken)) return Outcome::ApplyFailed;
-    m_TakenBytes = taken;
+    try {
+        m_TakenBytes = CoreLib::ApplyPatch(patchFile, progress, room);
+    } catch (const std::exception& error) {
+        kiln::Log::Exception(error);
+        m_Failure = error.what();
+        return Outcome::ApplyFailed;
+    }
     const bool isSaved = CoreLib::core_SaveFilePackPatch() && (!afterSave || kiln::Guarded(afterSave));
+    if (!isSaved) m_Failure = "the script pack could not be saved";
     return isSaved ? Outcome::Saved : Outcome::SaveFailed;
 }
 

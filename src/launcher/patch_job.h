@@ -21,6 +21,8 @@ public:
     Outcome GetOutcome() const { return m_Outcome; }
     /// Once applied: the bytes of the disk that the patch takes at most.
     uint64_t TakenBytes() const { return m_TakenBytes; }
+    /// Why it failed, once it is done; empty when it did not.
+    const std::string& Failure() const { return m_Failure; }
     bool IsDone() const override { return m_Outcome != Outcome::Running; }
     float Progress() const override { return m_Progress; }
 
@@ -30,6 +32,8 @@ private:
     std::atomic<Outcome> m_Outcome = Outcome::Running;
     std::atomic<float> m_Progress = 0;
     std::atomic<uint64_t> m_TakenBytes = 0;
+    /// Written before the outcome, and read after it.
+    std::string m_Failure;
 };
 
 }  // namespace zib

@@ -76,10 +76,19 @@ Routine TryText(std::shared_ptr<TextAttempt> attempt, std::string url, float tim
     co_await kiln::Until([&] { return attempt->outcome != Running; });
 }
 
+/// Keeps why `text` cannot be read in `failure`.
 template <class Record>
-Ref<Record> ParseInto(Ref<Record>& cache, const std::string& text) {
-    const bool isUsable = text.empty() || kiln::Guarded([&] { cache = Record::Parse(text); });
-    return isUsable ? cache : nullptr;
+Ref<Record> ParseInto(Ref<Record>& cache, const std::string& text, std::string& failure) {
+    failure.clear();
+    if (text.empty()) return cache;
+    try {
+        cache = Record::Parse(text);
+        return cache;
+    } catch (const std::exception& error) {
+        Log::Exception(error);
+        failure = error.what();
+        return nullptr;
+    }
 }
 
 std::string BaseUrl(const std::string& key) {
@@ -213,6 +222,7 @@ Routine Zidare::DownloadTextFileCoroutineInner(std::string url, std::string back
         isTimeOut = attempt->outcome == Stalled;
     }
     const std::string& lastUrl = needsBackup ? backupUrl : url;
+    m_LastTextUrl = kiln::UrlForLog(lastUrl);
     m_LastTextFailure = attempt->outcome == Succeeded || lastUrl.empty()
                             ? ""
                             : kiln::Format("{0}: {1}", kiln::UrlForLog(lastUrl), attempt->failure);
@@ -266,11 +276,11 @@ std::string Zidare::GetBackupPatchPlatformUrl(const std::string& filePath) const
 }
 
 Ref<RemoteGameConfig> Zidare::ParserRemoteConfig(const std::string& txt) {
-    return ParseInto(m_RemoteConfig, txt);
+    return ParseInto(m_RemoteConfig, txt, m_LastParseFailure);
 }
 
 Ref<PatchListConfig> Zidare::ParserPatchListConfig(const std::string& txt) {
-    return ParseInto(m_PatchListConfig, txt);
+    return ParseInto(m_PatchListConfig, txt, m_LastParseFailure);
 }
 
 std::string Zidare::resSvnVersion() {

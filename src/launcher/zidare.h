@@ -69,6 +69,10 @@ public:
                                                   float timeOut, kiln::Action onTimeout);
     /// Why the latest text download that failed did, and from where; empty after one that succeeded.
     const std::string& LastTextFailure() const { return m_LastTextFailure; }
+    /// Where the latest text download came from, or failed to, as the log may show it.
+    const std::string& LastTextUrl() const { return m_LastTextUrl; }
+    /// Why the latest configuration or patch list given to a parser could not be read; empty when it could.
+    const std::string& LastParseFailure() const { return m_LastParseFailure; }
 
     // Each is empty when the channel names no such server.
     std::string GetRemoteUrl(const std::string& contentPath = {}) const;
@@ -112,6 +116,8 @@ private:
     void OnWake() override;
 
     std::string m_LastTextFailure;
+    std::string m_LastTextUrl;
+    std::string m_LastParseFailure;
     void OnDestroy() override;
     void SwitchTo(const kiln::Ref<ZidareState>& next);
     kiln::Routine Fade(float prgsFade, float fadeDuration, kiln::Action change);

@@ -63,7 +63,14 @@ ZidareUpdateStatus JudgePatches(const std::string& text) {
     if (GameUtil::GameVersionNumber() == GameUtil::kNoVersion && !Slots::PatchesDevelopmentBuild()) {
         return Noting(Step::eNoNeedHotUpdate, CUR_NEWEST_RES);
     }
+    const Zidare& zidare = *Zidare::Inst;
     const auto list = text.empty() ? nullptr : Zidare::Inst->ParserPatchListConfig(text);
+    if (!list && !text.empty()) {
+        kiln::Log::Notice("The hot patches failed: the list from {0} cannot be read: {1}", zidare.LastTextUrl(),
+                          zidare.LastParseFailure());
+    } else if (!list && !zidare.LastTextFailure().empty()) {
+        kiln::Log::Notice("The hot patches failed: {0}", zidare.LastTextFailure());
+    }
     if (!list) return Noting(Step::eOfflineOnHotUpdate, OFFLINE);
     const auto installed = ZidareUtil::InstalledPatchVersion();
     if (!installed) {

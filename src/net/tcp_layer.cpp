@@ -7,6 +7,7 @@
 #include "net/c_buffer_mgr.h"
 #include "net/dial_plan.h"
 #include "net/game_data_protocol.h"
+#include "platform/base/log.h"
 #include "platform/base/scope.h"
 #include "platform/reflect/view.h"
 
@@ -76,11 +77,16 @@ std::unique_ptr<StreamSocket> TCPLayer::Dial(const std::string& address, uint16_
         socket->BeginConnect(target, port);
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(WaitConnectTime);
         while (!socket->AwaitConnect(kConnectSlice)) {
-            if (m_IsConnectAbandoned || std::chrono::steady_clock::now() >= deadline) return nullptr;
+            if (m_IsConnectAbandoned) return nullptr;
+            if (std::chrono::steady_clock::now() < deadline) continue;
+            kiln::Log::Notice("Cannot connect to the game server at {0} port {1}: no answer in {2} ms", address, port,
+                              WaitConnectTime.load());
+            return nullptr;
         }
         return socket;
     } catch (const std::runtime_error& failure) {
         Debugger::LogWarning(failure.what());
+        kiln::Log::Notice("Cannot connect to the game server at {0} port {1}: {2}", address, port, failure.what());
         return nullptr;
     }
 }

@@ -26,6 +26,12 @@ struct ResourceCancelException : kiln::Error {
     using Error::Error;
 };
 
+/// A script's request that failed, with where the script asked and what for. It is logged beside the failure itself,
+/// which names a bundle and not the script's line.
+struct AssetRequestError : kiln::Error {
+    using Error::Error;
+};
+
 /// One reference, for diagnostics.
 struct OwnerReference {
     static void Describe(kiln::Class<OwnerReference>& type);

@@ -8,6 +8,7 @@
 #include "platform/reflect/async.h"
 #include "platform/reflect/class.h"
 #include "platform/scene/world.h"
+#include "platform/script/lua_env.h"
 #include "resources/bundles/bundle_names.h"
 #include "resources/bundles/resource_manager_asset_bundle.h"
 #include "resources/web/web_texture_manager.h"
@@ -94,6 +95,14 @@ Promise<Ref<Object>> ResourceManager::GetAsset(std::string_view path, const Owne
     if (ticket) *ticket = {owner, id};
 
     const AssetPromise answer = Bundles().GetAssetBundleAsset(names.lowerCase, names.uniform, type, owner, id);
+    const std::string place = kiln::LuaEnv::CallerPlace();
+    if (!place.empty()) {
+        // The failure itself follows, from whoever hears it.
+        answer.Catch([place, path = std::string(path)](const std::exception_ptr& error) {
+            if (kiln::IsErrorOf<ResourceCancelException>(error)) return;
+            Debugger::LogException(AssetRequestError("{0}: \"{1}\" could not be loaded", place, path));
+        });
+    }
     // An asset that is held already, or has failed to load, is answered by the cache's own settled promise.
     if (!answer.IsPending()) return answer;
     const Promise<Ref<Object>> result;

@@ -93,13 +93,64 @@ TEST(Program, AnErrorThatStopsStartUpEndsTheRunAndSaysWhatHappened) {
     const std::pair<Installation::Files, const char*> cases[] = {
         {{{"lua/Loader.lua", "local x = 1\nerror('at the top')"}}, "Loader:2: at the top"},
         {misspelt, R"(Assets/Res/UI/Welcome.prefab: node "Welcome/Title": UIText: UIText has no field "fontSzie")"},
+        // Lua's message, without its call stack, and only as far as where it looked first.
+        {{{"lua/Loader.lua", "require 'Gmae'"}},
+         "Loader:1: module 'Gmae' not found:\n\tno field package.preload['Gmae']\n\tno loader has 'Gmae'"},
     };
     for (const auto& [files, message] : cases) {
-        // Without --frames: the run ends by itself.
+        // Without --frames: the run ends by itself, and there is no count to give.
         const auto [status, output] = Installation(files).Run({});
         EXPECT_EQ(status, 1) << output;
-        EXPECT_THAT(output, ContainsRegex(Format("\nzib: start-up did not finish in [0-9]+ frames: {0}\n$", message)));
+        EXPECT_THAT(output, testing::EndsWith(Format("\nzib: start-up did not finish: {0}\n", message)));
     }
+}
+
+TEST(Program, AStartUpThatStandsStillAfterAnErrorSaysWhatHoldsItUp) {
+    constexpr Color32 kBox{0x24, 0x2D, 0x40};
+    Installation::Files misspelt = Installation::Sample();
+    std::string& welcome = misspelt["lua/Welcome.lua"];
+    welcome = ReplaceAll(welcome, "UI/Welcome.prefab", "UI/Welcmoe.prefab");
+    const Installation app(misspelt);
+    const std::string screenshot = app.Directory() / "shot.png";
+    const auto [status, output] = app.Run({"--frames", "100", "--fixed-delta", "0.05", "--screenshot", screenshot});
+    EXPECT_EQ(status, 1);
+    // Where the script asked for the window, rather than the bundle that the failure names.
+    EXPECT_THAT(output, ContainsRegex("\nzib: start-up did not finish in 100 frames: Windows:[0-9]+: "
+                                      "\"Assets/Res/UI/Welcmoe.prefab\" could not be loaded\n$"));
+    EXPECT_THAT(kiln::test::Pixels::OfFile(screenshot).At(360, 500), kiln::test::IsColor(kBox));
+}
+
+TEST(Program, AMissingEnumerationMemberIsNilAndWarnedOfOnceInDevelopAndStrictRuns) {
+    const auto install = [](std::string_view version) {
+        Installation::Files files =
+            Game("print(Ease.OutBonce, Ease.OutBonce, Ease.OutBounce ~= nil) Application.Quit()");
+        files["streaming/settings.json"] = Format(R"({{"build.version": "{0}"}})", version);
+        return Installation(files);
+    };
+    const std::string warning = "Loader:2: Ease has no member \"OutBonce\" (did you mean \"OutBounce\"";
+    const Installation develop = install("DevelopmentBuild");
+    const Installation publish = install("44674");
+    CreateDirectories(publish.Data() + "/LOG_ENABLE");
+    for (const auto& [app, options, warns] : {std::tuple(&develop, std::vector<std::string>{}, true),
+                                              std::tuple(&publish, std::vector<std::string>{"--strict"}, true),
+                                              std::tuple(&publish, std::vector<std::string>{}, false)}) {
+        const std::string output = app->Run(options).output;
+        EXPECT_THAT(output, HasSubstr("nil\tnil\ttrue\n"));
+        const size_t first = output.find(warning);
+        EXPECT_EQ(first != std::string::npos, warns) << output;
+        if (warns) EXPECT_EQ(output.find(warning, first + 1), std::string::npos) << "warned twice";
+    }
+}
+
+TEST(Program, AFailedConnectToTheGameServerSaysWhereAndWhy) {
+    const Installation app(Game(R"(
+        SocketMgr.Inst:AsyncConnect("127.0.0.1", 1, function(layer)
+            print("connected", layer)
+            Application.Quit()
+        end)
+    )"));
+    EXPECT_THAT(app.Run({}).output, AllOf(HasSubstr("[Notice] Cannot connect to the game server at 127.0.0.1 port 1: "),
+                                          HasSubstr("connected\tnil\n")));
 }
 
 TEST(Program, StrictRunsFailOnAnyLoggedError) {

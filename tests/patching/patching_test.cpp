@@ -7,7 +7,10 @@
 #include "pack/library/package.h"
 #include "pack/library/patches/content_packs.h"
 #include "pack/library/patches/hot_patch.h"
+#include "platform/base/bytes/digest.h"
 #include "platform/base/files.h"
+#include "platform/base/strings.h"
+#include "platform/reflect/json.h"
 #include "support/http/http_server.h"
 #include "support/program/program.h"
 
@@ -42,6 +45,7 @@ constexpr const char* kLoader = R"(
 constexpr const char* kOld = "<script 1, extra true, bundle 1>";
 constexpr const char* kSecond = "<script 2, extra false, bundle 2>";
 constexpr const char* kPatch = "/android/44674/pub_patch/patches/1-2.zip";
+constexpr const char* kPatchList = "/android/44674/pub_patch/patch.json";
 constexpr size_t kFillerBytes = 8 << 20;
 
 class Patching : public testing::Test {
@@ -120,6 +124,39 @@ TEST_F(Patching, SaysWhichPatchItAppliedAndWhence) {
     Publish(Version(2));
     EXPECT_THAT(m_App.Run({}).output, HasSubstr(Format("[Notice] Applied the hot patch from version 1 to 2, from {0}\n",
                                                        m_Server.Url(kPatch))));
+}
+
+TEST_F(Patching, APatchThatFailsSaysWhyInOneNoticeLine) {
+    const std::string patch = Publish(Version(2));
+    const std::string list = ReadFile(m_Folder + kPatchList);
+    const std::string digest = ParseJson(list)["patch_list"][1]["md5"].ToString();
+    // Random bytes, with the digest and the size that the list gives.
+    std::string noise(patch.size(), 0);
+    std::ranges::generate(noise, [random = std::minstd_rand()]() mutable { return static_cast<char>(random()); });
+    const std::string noiseList = ReplaceAll(list, digest, Md5Hex(noise));
+    const std::string patchUrl = m_Server.Url(kPatch);
+    const std::string backupUrl = m_Backup.Url(kPatch);
+    const std::string listUrl = m_Server.Url(kPatchList);
+    const std::tuple<kiln::test::HttpReply, std::string, std::string> cases[] = {
+        {{.status = 404},
+         list,
+         Format("failed: HTTP status 404, from {0}; HTTP status 404, from {1}\n", patchUrl, backupUrl)},
+        {{.body = std::string(patch.size(), '?')},
+         list,
+         Format("failed: its MD5 digest is {0}, and the list gives {1}, from {2}",
+                Md5Hex(std::string(patch.size(), '?')), digest, patchUrl)},
+        {{.body = noise}, noiseList, "failed: cannot open the archive"},
+        {{.body = patch},
+         list.substr(0, list.size() / 2),
+         Format("[Notice] The hot patches failed: the list from {0} cannot be read: not JSON: ", listUrl)},
+    };
+    for (const auto& [answer, served, line] : cases) {
+        m_Server.Serve(kPatch, answer);
+        m_Server.Serve(kPatchList, {.body = served});
+        const auto [status, output] = m_App.Run({"--frames", "200", "--fixed-delta", "0.05"});
+        EXPECT_THAT(output, HasSubstr(line));
+        EXPECT_THAT(output, testing::Not(HasSubstr("Applied the hot patch")));
+    }
 }
 
 TEST_F(Patching, ADownloadCutShortByAKillIsResumed) {
@@ -221,8 +258,7 @@ TEST_F(Patching, AfterAKillAtAnyMomentTheNextStartHasAWholeVersion) {
             while (!FileExists(path) && !DirectoryExists(path) && !victim.HasEnded()) std::this_thread::yield();
         }
         // With nothing newer listed, what runs is what the kill has left.
-        const std::string list = "/android/44674/pub_patch/patch.json";
-        m_Server.ServeInTurn(list, {{.body = R"({"ver": 1})"}, {.body = ReadFile(m_Folder + list)}});
+        m_Server.ServeInTurn(kPatchList, {{.body = R"({"ver": 1})"}, {.body = ReadFile(m_Folder + kPatchList)}});
         EXPECT_THAT(Play(app), testing::AnyOf(kOld, kSecond));
         EXPECT_EQ(Play(app), kSecond);
     }

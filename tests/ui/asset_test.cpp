@@ -99,7 +99,9 @@ TEST_F(UiAssetTest, TheLoadFunctionsReportTheAssetNilOrNothing) {
               "B (Sprite) nil");
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("oops")));
     EXPECT_EQ(Request("UIManager.Kiln_LoadVideoClip('Wave.anim', 'w', Note)"), "nil");
-    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Fail to LoadBundleAsset")));
+    // Where the script asked, and then what failed.
+    EXPECT_THAT(TakeErrors(),
+                ElementsAre("test:1: \"Wave.anim\" could not be loaded", HasSubstr("Fail to LoadBundleAsset")));
 }
 
 TEST_F(UiAssetTest, HasResSeesTheSceneTemplatesAndAssetsWhileTheyAreLoaded) {

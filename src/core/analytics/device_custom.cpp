@@ -43,6 +43,7 @@ void DeviceCustom::Record() {
     if (deviceType == DeviceLoadType::eNone) return;
     const DeviceLoadType step = std::exchange(deviceType, DeviceLoadType::eNone);
     const DeviceLoadState state = std::exchange(deviceState, DeviceLoadState::eNone);
+    ++recordedSteps;
     const std::string name = StepName(step);
     const Table body = Table::NewMap({
         {"role_id", deviceInfo.role_id},

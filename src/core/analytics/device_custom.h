@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "core/analytics/device_load_type.h"
@@ -24,6 +25,8 @@ public:
     void OnAppQuit();
     /// Takes the quality level into the steps that follow; 0 while the scripts cannot tell it.
     void UpdateDeviceQuality();
+    /// How many steps have gone out, so that a watcher can tell what happened since the latest.
+    int64_t RecordedSteps() const { return recordedSteps; }
 
 private:
     /// What carries over from step to step.
@@ -41,6 +44,7 @@ private:
     DeviceLoadType deviceType = DeviceLoadType::eNone;
     DeviceLoadState deviceState = DeviceLoadState::eNone;
     DeviceInfo deviceInfo;
+    int64_t recordedSteps = 0;
 };
 
 }  // namespace zib

@@ -64,11 +64,15 @@ void CoreLib::core_CloseFilePack() {
 bool CoreLib::core_ApplyPatch(const std::string& patchFile, const std::function<void(float)>& update, uint64_t room,
                               uint64_t* taken) {
     return kiln::Guarded([&] {
-        const auto pack = CurrentPack();
-        if (!pack) throw kiln::IoError("cannot apply \"{0}\": no script pack is open", patchFile);
-        const uint64_t bytes = pack->Apply(patchFile, update, room);
+        const uint64_t bytes = ApplyPatch(patchFile, update, room);
         if (taken) *taken = bytes;
     });
+}
+
+uint64_t CoreLib::ApplyPatch(const std::string& patchFile, const std::function<void(float)>& update, uint64_t room) {
+    const auto pack = CurrentPack();
+    if (!pack) throw kiln::IoError("cannot apply \"{0}\": no script pack is open", patchFile);
+    return pack->Apply(patchFile, update, room);
 }
 
 bool CoreLib::core_SaveFilePackPatch() {

@@ -31,6 +31,8 @@ public:
     /// that takes more than `room` bytes of the disk unpacked fails; `taken` hears how many one that succeeds takes.
     static bool core_ApplyPatch(const std::string& patchFile, const std::function<void(float)>& update = {},
                                 uint64_t room = UINT64_MAX, uint64_t* taken = nullptr);
+    /// `core_ApplyPatch` for a caller that is to say why it failed: returns what it takes. Throws.
+    static uint64_t ApplyPatch(const std::string& patchFile, const std::function<void(float)>& update, uint64_t room);
     /// True also when there is nothing to save.
     static bool core_SaveFilePackPatch();
 

@@ -61,19 +61,31 @@ Routine PatchDownload::RunPass() {
     }
     log.Commit(HasSucceeded(), m_FailedMsg);
     Log::Info("isDownloadTimeout:{0}", HasStalled());
+    if (!HasSucceeded()) {
+        Log::Notice("The hot patch from version {0} to {1} failed: {2}", m_Item.v, m_Item.to,
+                    kiln::Join(std::exchange(m_Failures, {}), "; "));
+    }
 }
 
 Routine PatchDownload::Fetch(std::string url) {
     m_Outcome = Outcome::Failed;
     m_FailedMsg.clear();
+    m_Why.clear();
     m_Url = url;
     try {
         if (m_FilePath.empty()) throw kiln::FormatError("\"{0}\" cannot be the name of a patch", m_Item.file);
         co_await (USING_BREAK_POINT_TRANSFER ? DownloadFileHandlerScript(url) : DownloadFile(url));
     } catch (const std::exception& error) {
         m_FailedMsg = error.what();
+        m_Why = error.what();
         Log::Exception(error);
     }
+    if (HasSucceeded()) {
+        m_Failures.clear();
+        co_return;
+    }
+    if (m_Why.empty()) m_Why = m_FailedMsg;
+    m_Failures.push_back(Format("{0}, from {1}", m_Why, UrlForLog(url)));
 }
 
 Routine PatchDownload::DownloadFileHandlerScript(std::string url) {
@@ -112,6 +124,7 @@ void PatchDownload::ReportWriteError(const std::exception_ptr& error, uint64_t w
                              m_FilePath, failure, written, m_Item.size, NativeUtility::GetFreeDiskSpace());
         Log::Info(m_FailedMsg);
         Log::Exception(failure);
+        m_Why = Format("it cannot be written to \"{0}\": {1}", m_FilePath, failure);
     }
 }
 
@@ -120,6 +133,7 @@ bool PatchDownload::CheckResumedRequest(const WebRequest& request) {
     if (request.IsHttpError()) Log::Info("[Download] isHttpError true: {0}", request.ResponseCode());
     if (request.IsNetworkError()) Log::Info("[Download] isNetworkError true: {0}", request.ErrorText());
     if (request.ErrorText().empty() || request.ResponseCode() == kRangeNotSatisfiable) return true;
+    ReadOutcome(request);
     m_FailedMsg = Format("download file failed!{0} : {1} -> {2} FreeDiskScape: {3}", request.ErrorText(),
                          UrlForLog(request.Url()), m_FilePath, NativeUtility::GetFreeDiskSpace());
     Log::Warning(m_FailedMsg);
@@ -141,7 +155,7 @@ Routine PatchDownload::DownloadFile(std::string url) {
         ShowProgress(request->DownloadedBytes(), request->Progress(), 0.2f);
         co_await kiln::NextFrame();
     }
-    if (!request->ErrorText().empty()) {
+    if (!ReadOutcome(*request)) {
         m_FailedMsg = Format("download file failed!{0} : {1} -> {2}", request->ErrorText(), UrlForLog(url), m_FilePath);
         Log::Warning(m_FailedMsg);
         co_return;
@@ -150,9 +164,16 @@ Routine PatchDownload::DownloadFile(std::string url) {
     CheckDigest();
 }
 
+bool PatchDownload::ReadOutcome(const WebRequest& request) {
+    if (request.ErrorText().empty()) return true;
+    m_Why = request.IsHttpError() ? Format("HTTP status {0}", request.ResponseCode()) : request.ErrorText();
+    return false;
+}
+
 void PatchDownload::GiveUpStalled(WebRequest& request) {
     m_Outcome = Outcome::Stalled;
     m_FailedMsg = "Timeout";
+    m_Why = Format("nothing came for {0} seconds", m_Zidare.DownloadFileTimeout);
     Log::Info(m_FailedMsg);
     request.Abort();
 }
@@ -180,6 +201,7 @@ void PatchDownload::CheckDigest() {
     log.Commit(HasSucceeded(), verdict);
     if (HasSucceeded()) return;
     m_FailedMsg = Format("different MD5! {0} need: {1} real: {2}", m_FilePath, m_Item.md5, digest);
+    m_Why = Format("its MD5 digest is {0}, and the list gives {1}", digest, m_Item.md5);
     kiln::RemoveFile(m_FilePath);
 }
 

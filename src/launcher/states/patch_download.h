@@ -2,6 +2,7 @@
 
 #include <exception>
 #include <string>
+#include <vector>
 
 #include "launcher/remote_config.h"
 #include "platform/base/async/routine.h"
@@ -49,6 +50,8 @@ private:
     void RefuseOverrun(uint64_t bytes) const;
     void ShowProgress(uint64_t bytes, float bar, float stepTime) const;
     void CheckDigest();
+    /// Keeps why the request failed, when it did; true when it did not.
+    bool ReadOutcome(const kiln::WebRequest& request);
 
     Zidare& m_Zidare;
     const PatchListItem m_Item;
@@ -57,6 +60,10 @@ private:
     std::string m_Url;
     Outcome m_Outcome = Outcome::Failed;
     std::string m_FailedMsg;
+    /// What went wrong with the latest try, in a few plain words.
+    std::string m_Why;
+    /// Why each try of this pass failed, and where from.
+    std::vector<std::string> m_Failures;
     /// Of the last digest taken, so that a pass also deals with what the backup server left in the one before.
     bool m_IsDifferentMD5 = false;
 };

@@ -17,6 +17,7 @@
 #include "platform/base/files.h"
 #include "platform/base/log.h"
 #include "platform/device/application.h"
+#include "platform/web/transfer.h"
 
 namespace zib {
 namespace {
@@ -116,6 +117,8 @@ Routine PatchGameState::PatchGameRoutine() {
         bool isApplied = false;
         co_await Apply(chain[index], download.FilePath(), &room, &isApplied);
         if (!isApplied) {
+            Log::Notice("The hot patch from version {0} to {1} failed: {2}, from {3}", chain[index].v, chain[index].to,
+                        m_ApplyFailure, kiln::UrlForLog(download.Url()));
             m_Zidare.PopupOrQuit("LAUNCH_PATCH_APPLYING_PATCH_FAILED", "CANCEL",
                                  m_Zidare.ChangeStateAction<PrepareFirstGameState>());
             co_return;
@@ -180,6 +183,7 @@ Routine PatchGameState::Apply(PatchListItem item, std::string file, uint64_t* ro
     const StepLog log(BIZidareType::APPLY_PATCH);
     Guarded([&] { kiln::RemoveFile(file); });
     *isApplied = job->GetOutcome() == PatchJob::Outcome::Saved && Guarded([&] { RecordVersions(item); });
+    m_ApplyFailure = job->Failure().empty() ? "its versions could not be recorded" : job->Failure();
     const std::string reason = (*isApplied ? "Apply patch success!" : "Apply patch failed!") + file;
     if (!*isApplied) Log::Error(reason);
     log.Commit(*isApplied, reason);

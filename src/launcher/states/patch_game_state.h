@@ -36,6 +36,8 @@ private:
     void RecordVersions(const PatchListItem& item);
 
     StepLog m_BiCheckUpdateItem{BIZidareType::DL_UPDATEVER_FILE};
+    /// Why the latest patch was not applied.
+    std::string m_ApplyFailure;
 };
 
 }  // namespace zib

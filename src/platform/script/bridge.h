@@ -43,6 +43,9 @@ public:
 
     /// The Lua thread that called the host, so that the host's calls and tracebacks continue on it.
     lua_State* current = nullptr;
+    /// The Lua thread whose call the host is running on this thread, whichever environment it is of; null when no
+    /// script has called.
+    static inline thread_local lua_State* calling = nullptr;
     std::vector<LuaEnv::Loader> loaders;
 
 private:
@@ -71,7 +74,8 @@ private:
 /// Runs the host's side of a call from Lua. An exception becomes a Lua error that begins with `name()`.
 template <class Name, class Work>
 int Border(lua_State* L, Name name, Work work) {
-    const ScopedValue calling(Bridge::Of(L).current, L);
+    const ScopedValue current(Bridge::Of(L).current, L);
+    const ScopedValue calling(Bridge::calling, L);
     try {
         return work();
     } catch (const std::exception& error) {

@@ -1,5 +1,7 @@
 // The metatables through which scripts reach described classes and their instances.
 
+#include "platform/base/log.h"
+#include "platform/base/nearest_names.h"
 #include "platform/base/ordered_map.h"
 #include "platform/reflect/type.h"
 #include "platform/script/bridge.h"
@@ -298,12 +300,37 @@ int Collect(lua_State* L) {
     return 0;
 }
 
+/// `__index` of an enumeration, with its `EnumInfo` and the table of names warned of as upvalues. The value stays nil,
+/// as scripts may test for one.
+int AbsentMember(lua_State* L) {
+    if (!LuaEnv::WarnsOfAbsentMembers() || lua_type(L, 2) != LUA_TSTRING) return 0;
+    lua_pushvalue(L, 2);
+    if (lua_rawget(L, lua_upvalueindex(2)) != LUA_TNIL) return 0;
+    lua_pushvalue(L, 2);
+    lua_pushboolean(L, true);
+    lua_rawset(L, lua_upvalueindex(2));
+    const auto& enumeration = *static_cast<const EnumInfo*>(lua_touserdata(L, lua_upvalueindex(1)));
+    std::vector<std::string_view> names;
+    for (const auto& member : enumeration.Members()) names.push_back(member.name);
+    const std::string_view name = lua_tostring(L, 2);
+    luaL_where(L, 1);
+    Log::Warning("{0}{1} has no member \"{2}\"{3}", lua_tostring(L, -1), enumeration.Name(), name,
+                 DidYouMean(name, names));
+    return 0;
+}
+
 void PushEnumeration(lua_State* L, const EnumInfo& enumeration) {
     lua_newtable(L);
     for (const auto& [name, value] : enumeration.Members()) {
         lua_pushinteger(L, value);
         lua_setfield(L, -2, std::string(name).c_str());
     }
+    lua_newtable(L);
+    lua_pushlightuserdata(L, const_cast<EnumInfo*>(&enumeration));
+    lua_newtable(L);
+    lua_pushcclosure(L, AbsentMember, 2);
+    lua_setfield(L, -2, "__index");
+    lua_setmetatable(L, -2);
 }
 
 bool IsNestedIn(const EnumInfo& enumeration, const TypeInfo& type) {

@@ -32,6 +32,14 @@ int SearchLoaders(lua_State* L) {
 
 }  // namespace
 
+std::string LuaEnv::CallerPlace() {
+    lua_State* const L = Bridge::calling;
+    lua_Debug frame;
+    // Level 0 is the host's own function.
+    if (!L || !lua_getstack(L, 1, &frame) || !lua_getinfo(L, "Sl", &frame) || frame.currentline <= 0) return {};
+    return Format("{0}:{1}", frame.short_src, frame.currentline);
+}
+
 std::optional<std::string> LuaEnv::SyntaxError(std::string_view source, const std::string& chunkName) {
     const std::unique_ptr<lua_State, void (*)(lua_State*)> L(luaL_newstate(), &lua_close);
     if (!L) throw std::bad_alloc();

@@ -35,6 +35,14 @@ public:
     /// that does. Runs nothing.
     static std::optional<std::string> SyntaxError(std::string_view source, const std::string& chunkName);
 
+    /// Where the script that has called the host, on this thread, stands: its chunk and line, as "Main:12"; empty when
+    /// no script has called. Work that outlives the call keeps it, to say where it was asked for.
+    static std::string CallerPlace();
+
+    /// Whether reading a member that an enumeration lacks logs a warning, once for each name in each environment.
+    static bool WarnsOfAbsentMembers() { return s_WarnsOfAbsentMembers; }
+    static void SetWarnsOfAbsentMembers(bool warns) { s_WarnsOfAbsentMembers = warns; }
+
     /// Runs source text and returns what it returns. Throws `ScriptError`.
     std::vector<Value> DoString(std::string_view source, std::string_view chunkName = "chunk");
     Table Globals() const;
@@ -59,6 +67,8 @@ public:
     static constexpr double kInterruptAfter = 0.25;
 
 private:
+    static inline bool s_WarnsOfAbsentMembers = false;
+
     std::shared_ptr<Bridge> m_Bridge;
 };
 
