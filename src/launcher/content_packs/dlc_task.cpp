@@ -24,7 +24,7 @@ void DLCTask<T1, T2>::Enqueue(const std::string& dlcName, kiln::Callback<void(T1
         Log::Info("dlc===DLCTask {0} {1} 结束，移出队列.", self.GetTaskName(), dlcName);
         self.RemoveTaskFromDoinglist(id);
         if (finishCallback) kiln::Guarded([&] { finishCallback(t1, t2); });
-        Zidare::Inst->StartRoutine(DealwithNextTask(&self));
+        Zidare::Inst->StartRoutine(self.DealwithNextTask());
     });
     Record task = GetFromPool();
     *task = {dlcName, id, finish, std::move(downloadBegin), std::move(downloading)};
@@ -97,12 +97,12 @@ void DLCTask<T1, T2>::RemoveTaskFromDoinglist(uint64_t taskId) {
 }
 
 template <class T1, class T2>
-kiln::Routine DLCTask<T1, T2>::DealwithNextTask(kiln::Handle<DLCTask> self) {
+kiln::Routine DLCTask<T1, T2>::DealwithNextTask() {
     co_await kiln::NextFrame();
-    if (!self || self->m_WaitingTaskList.empty() || !self->HasRoom()) co_return;
-    Record task = std::move(self->m_WaitingTaskList.front());
-    self->m_WaitingTaskList.pop_front();
-    self->Excute(std::move(task));
+    if (m_WaitingTaskList.empty() || !HasRoom()) co_return;
+    Record task = std::move(m_WaitingTaskList.front());
+    m_WaitingTaskList.pop_front();
+    Excute(std::move(task));
 }
 
 template class DLCTask<float, DLC_GetSize_Result>;

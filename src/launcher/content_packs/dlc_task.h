@@ -54,7 +54,8 @@ private:
     void Excute(Record task);
     void Abandon(uint64_t taskId);
     void RemoveTaskFromDoinglist(uint64_t taskId);
-    static kiln::Routine DealwithNextTask(kiln::Handle<DLCTask> self);
+    /// Ends with this queue.
+    kiln::Routine DealwithNextTask();
 
     const DLC_Task_Type m_Type;
     const Runner m_Run;

@@ -16,6 +16,25 @@ public:
     bool abandoned = false;
 };
 
+/// Notes each frame that its routines go on.
+class Counter final : public Object {
+public:
+    explicit Counter(std::vector<std::string>& notes) : m_Notes(notes) {}
+
+    Routine Count(std::string note) {
+        for (;;) {
+            m_Notes.push_back(note);
+            co_await NextFrame();
+        }
+    }
+
+    /// Not a method, but it takes the counter.
+    static Routine CountFor(std::string note, Counter* counter) { co_await counter->Count(std::move(note)); }
+
+private:
+    std::vector<std::string>& m_Notes;
+};
+
 class RoutineTest : public test::EngineTest {
 protected:
     Routine Fetch(Ref<Download> download) {
@@ -112,6 +131,20 @@ TEST_F(RoutineTest, ARoutineWaitsForAllOrAnyOfSeveral) {
     Step();
     EXPECT_THAT(notes, ElementsAre("none", "fetched", "unwound", "any", "unwound", "all"))
         << "a stopped routine has ended as well";
+}
+
+TEST_F(RoutineTest, ARoutineOfAnObjectEndsWithItOnAnyRunner) {
+    const auto counter = Make<Counter>(notes);
+    const RoutineHandle routines[] = {StepRunner::Start(counter->Count("method")),
+                                      StepRunner::Start(Counter::CountFor("taker", counter.Get()))};
+    const Routine unstarted = counter->Count("late");
+    Step(2);
+    EXPECT_THAT(notes, ElementsAre("method", "taker", "method", "taker"));
+    DestroyImmediate(counter);
+    StepRunner::Start(unstarted);
+    Step(2);
+    EXPECT_EQ(notes.size(), 4) << "nothing ran after the object had gone";
+    EXPECT_FALSE(routines[0].IsRunning() || routines[1].IsRunning());
 }
 
 TEST(PromiseTest, ContinuationsRunInOrderAndAtOnceWhenSettled) {

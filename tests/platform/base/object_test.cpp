@@ -4,6 +4,13 @@
 #include "platform/base/signal.h"
 #include "support/engine/engine.h"
 
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#include <sanitizer/asan_interface.h>
+#define KILN_TEST_ASAN 1
+#endif
+#endif
+
 namespace kiln {
 namespace {
 
@@ -38,6 +45,18 @@ TEST(ObjectTest, DestroyingFreesTheMemoryWhoeverStillOwnsIt) {
     FinishDestruction();
     EXPECT_EQ(Object::Count(), before);
 }
+
+#if KILN_TEST_ASAN
+// A routine or callback that kept a destroyed object's address past the frame is then reported at the very access.
+TEST(ObjectTest, UnderTheAddressSanitizerADestroyedObjectsMemoryIsPoisonedWhenTheFrameEnds) {
+    const Ref<Counter> owner = Make<Counter>();
+    const int* const kept = &owner->total;
+    DestroyImmediate(owner);
+    EXPECT_FALSE(__asan_address_is_poisoned(kept)) << "good until the frame ends";
+    FinishDestruction();
+    EXPECT_TRUE(__asan_address_is_poisoned(kept));
+}
+#endif
 
 struct Ballast final : Object {
     std::array<std::byte, 600> bytes{};

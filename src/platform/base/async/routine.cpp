@@ -16,6 +16,10 @@ void RoutineState::Claim() {
 
 void RoutineState::Advance(RoutinePass pass) {
     if (m_Finished || m_Running) return;
+    if (!m_Owner.IsNull() && !m_Owner) {
+        Stop();
+        return;
+    }
     // Asking the wait counts as running: it steps nested routines and conditions, which may stop this one.
     m_Running = true;
     try {
@@ -45,6 +49,7 @@ void RoutineState::FreeFrame() {
 Routine Routine::promise_type::get_return_object() {
     auto made = Make<RoutineState>(std::coroutine_handle<promise_type>::from_promise(*this));
     state = made.Get();
+    state->m_Owner = const_cast<Object*>(owner);
     return Routine(std::move(made));
 }
 

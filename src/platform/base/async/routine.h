@@ -37,6 +37,8 @@ private:
     void FreeFrame();
 
     std::coroutine_handle<> m_Frame;
+    /// What the routine ends with; null for none.
+    Handle<Object> m_Owner;
     Wait* m_Wait = nullptr;
     Ref<RoutineState> m_Nested;
     std::exception_ptr m_Failure;
@@ -67,6 +69,10 @@ protected:
 ///
 /// `co_await` on a `Routine` runs it nested: at once, with its exceptions passed up, and it is stopped with its parent.
 /// Parameters go by value, and no capturing lambda is itself a coroutine.
+///
+/// A routine that is a method of an object, or takes one by reference or pointer, ends with that object: its first
+/// such, for a method the object itself. Whatever runs it, it is not resumed once that object has been destroyed, so
+/// it may use the object freely, though it waits a frame before its first step.
 class [[nodiscard]] Routine {
 public:
     struct promise_type {
@@ -75,6 +81,14 @@ public:
         static void* operator new(size_t size) { return MemoryPool::Common().Allocate(size); }
         static void operator delete(void* memory, size_t size) noexcept { MemoryPool::Common().Free(memory, size); }
 
+        promise_type() = default;
+        /// Of a method, `first` is the object.
+        template <class First, class... Rest>
+        explicit promise_type(First& first, Rest&... rest) {
+            TakeOwner(first);
+            (TakeOwner(rest), ...);
+        }
+
         Routine get_return_object();
         std::suspend_always initial_suspend() { return {}; }
         std::suspend_always final_suspend() noexcept { return {}; }
@@ -82,6 +96,20 @@ public:
         void unhandled_exception() { state->m_Failure = std::current_exception(); }
 
         RoutineState* state = nullptr;
+        /// Until the state is made.
+        const Object* owner = nullptr;
+
+    private:
+        template <class T>
+        void TakeOwner(T& parameter) {
+            using Pointee = std::remove_pointer_t<T>;
+            if (owner) return;
+            if constexpr (std::is_base_of_v<Object, T>) {
+                owner = &parameter;
+            } else if constexpr (std::is_pointer_v<T> && std::is_base_of_v<Object, std::remove_cv_t<Pointee>>) {
+                owner = parameter;
+            }
+        }
     };
 
     class Nesting final : public Wait {
