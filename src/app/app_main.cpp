@@ -201,21 +201,33 @@ void AppMain::OnEnterGame() {
 }
 
 void AppMain::Describe(Class<AppMain>& type) {
-    type.Static("Override", &Override)
+    type.Summary(
+            "The entry object. It runs start-up, drives the network, the timers and Lua in every frame, hands the "
+            "application's events to the scripts, and takes everything down in order at quit.")
+        .Static("Override", &Override)
+        .Doc(
+            "Replaces a method by a script's function, which gets the object (unless the method is static) and the "
+            "arguments; an empty function puts the method back. The names are those of the methods below, "
+            "\"Constructor\", \"get_Instance\", \"set_Instance\" and \"get_asyncThreadTask\"; any other is an "
+            "`ArgumentError`.",
+            {"method", "replacement"})
         .StaticProperty("Instance", &Instance)
         .StaticProperty("asyncThreadTask", &asyncThreadTask)
         .StoredField("m_EditorGameVer", &AppMain::m_EditorGameVer)
         .StoredField("m_EditorZidare", &AppMain::m_EditorZidare)
         .StoredField("m_PauseGame", &AppMain::m_PauseGame)
+        .Doc("Holds back the Escape key, the network, the timers and Lua's tick.")
         .StoredField("m_EditorSimNotach", &AppMain::m_EditorSimNotach)
         .StoredField("m_GameTimerSacle", &AppMain::m_GameTimerSacle)
+        .Doc("Multiplies the time that the timers see.")
         .Field("m_LuaOnApplicationFocus", &AppMain::m_LuaOnApplicationFocus)
         .Field("m_LuaOnApplicationPause", &AppMain::m_LuaOnApplicationPause)
         .Field("m_LuaOnApplicationQuit", &AppMain::m_LuaOnApplicationQuit)
         .Field("m_luaOnEscape", &AppMain::m_luaOnEscape)
         .Field("m_luaOnLateUpdate", &AppMain::m_luaOnLateUpdate)
         .Field("m_EnterGameLogItem", &AppMain::m_EnterGameLogItem)
-        .Method("OnEnterGame", &AppMain::OnEnterGame);
+        .Method("OnEnterGame", &AppMain::OnEnterGame)
+        .Doc("Commits the timing of the way into the game, once, if one is running.");
 }
 
 KILN_CLASS(AppMain, Behaviour);

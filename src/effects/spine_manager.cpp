@@ -160,18 +160,34 @@ void SpineManager::Spine_SG_DoRealodSpineData(GameObject* go, const std::string&
 }
 
 void SpineManager::Describe(Class<SpineManager>& type) {
-    type.Extension("Spine_SA_PlayAnimation", &Spine_SA_PlayAnimation)
+    type.Summary(
+            "Plays, mixes, skins and flips the skeleton of a scene object: one in the world (SA) or one in a canvas "
+            "(SG). Scripts also see these as methods of scene objects.")
+        .Extension("Spine_SA_PlayAnimation", &Spine_SA_PlayAnimation)
+        .Doc({"go", "animationName", "trackIndex", "bLoop", "mixDuration", "completeCB"})
         .Extension("Spine_SA_PlayAnimationWithEvent", &Spine_SA_PlayAnimationWithEvent)
+        .Doc({"go", "animationName", "eventName", "trackIndex", "bLoop", "mixDuration", "eventCB", "completeCB"})
         .Extension("Spine_SA_DoFlipX", &Spine_SA_DoFlipX)
+        .Doc({"go", "bFlip"})
         .Extension("Spine_SA_DoFlipY", &Spine_SA_DoFlipY)
+        .Doc({"go", "bFlip"})
         .Extension("Spine_SG_PlayAnimation", &Spine_SG_PlayAnimation)
+        .Doc({"go", "animationName", "trackIndex", "bLoop", "mixDuration", "completeCB"})
         .Extension("Spine_SG_SetMixAnimation", &Spine_SG_SetMixAnimation)
+        .Doc("Holds for every skeleton that has the same data.", {"go", "fromAnimName", "toAnimName", "mixDuration"})
         .Extension("Spine_SG_PlayMixAnimation", &Spine_SG_PlayMixAnimation)
+        .Doc("Mixes over from the track's animation.", {"go", "animationName", "trackIndex", "bLoop", "completeCB"})
         .Extension("Spine_SG_SetSkin", &Spine_SG_SetSkin)
+        .Doc({"go", "skinName"})
         .Extension("Spine_SG_PlayAnimationWithEvent", &Spine_SG_PlayAnimationWithEvent)
+        .Doc({"go", "animationName", "eventName", "trackIndex", "bLoop", "mixDuration", "eventCB", "completeCB"})
         .Extension("Spine_SG_DoFlipX", &Spine_SG_DoFlipX)
+        .Doc({"go", "bFlip"})
         .Extension("Spine_SG_DoFlipY", &Spine_SG_DoFlipY)
-        .Extension("Spine_SG_DoRealodSpineData", &Spine_SG_DoRealodSpineData);
+        .Doc({"go", "bFlip"})
+        .Extension("Spine_SG_DoRealodSpineData", &Spine_SG_DoRealodSpineData)
+        .Doc("Loads other data into the skeleton; without an owner, for the owner \"error\".",
+             {"go", "resourcePath", "ownerId"});
 }
 
 KILN_CLASS(SpineManager);

@@ -33,7 +33,14 @@ void VibrateEffectProxy::SequenceVibrate(const std::string& seqStr) {
 }
 
 void VibrateEffectProxy::Describe(Class<VibrateEffectProxy>& type) {
-    type.Static("Vibrate", &Vibrate).Static("SequenceVibrate", &SequenceVibrate);
+    type.Summary(
+            "Hands vibration requests to the scripts, which carry them out. Until they have defined their functions, "
+            "requests are dropped.")
+        .Static("Vibrate", &Vibrate)
+        .Doc("`count` pulses of one `EnumVibrateType`, `interapt` apart, after `delay`.",
+             {"type", "count", "interapt", "delay"})
+        .Static("SequenceVibrate", &SequenceVibrate)
+        .Doc("Only the scripts read the text.", {"seqStr"});
 }
 
 KILN_ENUM(VibrateEffectProxy::EnumVibrateType, Light, Medium, Heavy);

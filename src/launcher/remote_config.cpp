@@ -34,7 +34,8 @@ std::vector<PatchListItem> PatchListConfig::ChainFrom(int32_t installed) const {
 }
 
 void RemoteGameConfig::Describe(kiln::Class<RemoteGameConfig>& type) {
-    type.StoredField("game_version", &RemoteGameConfig::game_version)
+    type.Summary("\"game_config.json\"")
+        .StoredField("game_version", &RemoteGameConfig::game_version)
         .StoredField("checkStatus", &RemoteGameConfig::checkStatus)
         .StoredField("previewServerList", &RemoteGameConfig::previewServerList)
         .StoredField("test", &RemoteGameConfig::test)
@@ -43,18 +44,23 @@ void RemoteGameConfig::Describe(kiln::Class<RemoteGameConfig>& type) {
 KILN_CLASS(RemoteGameConfig);
 
 void PatchListItem::Describe(kiln::Class<PatchListItem>& type) {
-    type.StoredField("file", &PatchListItem::file)
+    type.Summary("The patch from version `v` to version `to`.")
+        .StoredField("file", &PatchListItem::file)
         .StoredField("size", &PatchListItem::size)
         .StoredField("v", &PatchListItem::v)
         .StoredField("md5", &PatchListItem::md5)
         .StoredField("svn_ver", &PatchListItem::svn_ver)
+        .Doc("The resource version after this patch.")
         .StoredField("to", &PatchListItem::to)
         .StoredField("dlc_ver", &PatchListItem::dlc_ver);
 }
 KILN_CLASS(PatchListItem);
 
 void PatchListConfig::Describe(kiln::Class<PatchListConfig>& type) {
-    type.StoredField("ver", &PatchListConfig::ver).StoredField("patch_list", &PatchListConfig::patch_list);
+    type.Summary("\"patch.json\"")
+        .StoredField("ver", &PatchListConfig::ver)
+        .Doc("The newest patch version.")
+        .StoredField("patch_list", &PatchListConfig::patch_list);
 }
 KILN_CLASS(PatchListConfig);
 

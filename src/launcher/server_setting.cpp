@@ -38,10 +38,13 @@ kiln::Table ServerSetting::CreateKVStrDictLuaTable(const std::optional<TextPairs
 }
 
 void ServerSetting::Describe(kiln::Class<ServerSetting>& type) {
-    type.StaticProperty("Inst", &Inst)
+    type.Summary("Which servers this build talks to. Main thread only.")
+        .StaticProperty("Inst", &Inst)
         .Constant("RemoteConfigPath", RemoteConfigPath)
         .Property("DefaultRemote", &ServerSetting::DefaultRemote)
+        .Doc("The selected channel: \"remote_url\" and \"backup_remote_url\". Nothing when there is none.")
         .Field("defaultRemoteServer", &ServerSetting::defaultRemoteServer)
+        .Doc("The game servers' settings, which the app-version check chooses and only the scripts understand.")
         .Property("defaultRemoteServerLua",
                   [](ServerSetting& self) { return CreateKVStrDictLuaTable(self.defaultRemoteServer); });
     DescribeBothWays<&CreateKVStrDictLuaTable>(type, "CreateKVStrDictLuaTable");

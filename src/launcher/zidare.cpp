@@ -331,43 +331,77 @@ Routine Zidare::SafeQuit() {
 }
 
 void Zidare::Describe(kiln::Class<Zidare>& type) {
-    type.StaticProperty("Inst", [] { return Inst; })
+    type.Summary(
+            "The launcher: a state machine that brings the installed data up to date before any script runs, and the "
+            "services that its states share with the content packs. It stands in the boot scene, and stays for the "
+            "whole run.")
+        .StaticProperty("Inst", [] { return Inst; })
         .StoredField("DownloadFileTimeout", &Zidare::DownloadFileTimeout)
+        .Doc(
+            "In seconds: the time that each try at a list may take, and the window of every file download's "
+            "`StallWatch`.")
         .Property(
             "MinTimeoutDownloadBytes", [](Zidare&) { return DownloadFileUtil::MinTimeoutDownloadBytes; },
             [](Zidare&, uint64_t bytes) { DownloadFileUtil::MinTimeoutDownloadBytes = bytes; })
         .Property("DebugDownloadByteSize", [](Zidare&) { return DownloadFileUtil::DebugDownloadByteSize; })
         .StoredField("SplashShowTime", &Zidare::SplashShowTime)
         .Field("isOfflineLogin", &Zidare::m_IsOfflineLogin)
+        .Doc("The remote check fell back to the packaged configuration.")
         .Field("appStatus", &Zidare::appStatus)
         .Field("m_PatchListConfig", &Zidare::m_PatchListConfig)
         .Field("m_RemoteConfig", &Zidare::m_RemoteConfig)
         .Field("biEnterGameItem", &Zidare::m_BiEnterGameItem)
         .Property("resSvnVersion", &Zidare::resSvnVersion, &Zidare::SetResSvnVersion)
+        .Doc("The build number of the packaged data, or what the last patch made of it.")
         .Property("hasUnfinishPatchGameOp", &Zidare::hasUnfinishPatchGameOp, &Zidare::SetHasUnfinishPatchGameOp)
+        .Doc(
+            "True from the start of applying a patch until it has succeeded or the data is copied anew; outlasts the "
+            "run.")
         .Method("SetAppStatus", &Zidare::SetAppStatus)
+        .Doc({"status"})
         .Method("LuaException", &Zidare::LuaException)
+        .Doc("Reports to analytics that the scripts failed to enter the game.", {"except"})
         .Method("LuaSafeQuit", [](Zidare& self) { self.StartRoutine(self.SafeQuit()); })
         .Method("Quit", &Zidare::Quit)
+        .Doc("Saves the preferences and ends the process: at once, or while a state is at work, with this frame.")
         .Method("StartEnterGame", &Zidare::StartEnterGame)
         .Static("DoFadeZidareUI", &DoFadeZidareUI)
+        .Doc("Hides the boot screens.")
         .Method("SetZidareLoadingPrgs", &Zidare::SetZidareLoadingPrgs)
+        .Doc({"prgs", "druation"})
         .Method("SetZidareLoadingRawInfo", &Zidare::SetZidareLoadingRawInfo)
+        .Doc({"loadingTxt", "tarPrags", "druation"})
         .Method("SetZidareLoadingInfo", &Zidare::SetZidareLoadingInfo)
+        .Doc("`loadingTxt` is a localization key.", {"loadingTxt", "tarPrags", "druation"})
         .Method("PopupQuickMsgBox", &Zidare::PopupQuickMsgBox, {nullptr, nullptr})
+        .Doc("The content and the buttons' labels are localization keys.",
+             {"title", "content", "ok", "cancel", "okAction", "cancelAction"})
         .Method("PopNetworkTimeoutMsg", &Zidare::PopNetworkTimeoutMsg, {nullptr, nullptr})
+        .Doc("Without `cancel`, that button goes on without the network, if the script pack allows.", {"ok", "cancel"})
         .Method("WaitAndHintDiskRequire", &Zidare::WaitAndHintDiskRequire)
+        .Doc("Calls `ok` once that many megabytes are free, asking the user for them if need be.",
+             {"requireSize", "ok"})
         .Method("DownloadTextFileCoroutine", &Zidare::DownloadTextFileCoroutine, {nullptr})
+        .Doc({"url", "backupUrl", "action", "timeOut", "onTimeout"})
         .Method("ParserRemoteConfig", &Zidare::ParserRemoteConfig)
+        .Doc({"txt"})
         .Method("ParserPatchListConfig", &Zidare::ParserPatchListConfig)
+        .Doc({"txt"})
         .Method("GetRemoteUrl", &Zidare::GetRemoteUrl, {""})
+        .Doc({"contentPath"})
         .Method("GetBackupRemoteUrl", &Zidare::GetBackupRemoteUrl)
         .Method("FormatPlatformUrl", &Zidare::FormatPlatformUrl)
+        .Doc({"url", "contentPath"})
         .Method("FormatPatchPlatformUrl", &Zidare::FormatPatchPlatformUrl)
+        .Doc({"url", "contentPath"})
         .Method("GetRemotePlatformUrl", &Zidare::GetRemotePlatformUrl)
+        .Doc({"contentPath"})
         .Method("GetBackupRemotePlatformUrl", &Zidare::GetBackupRemotePlatformUrl)
+        .Doc({"contentPath"})
         .Method("GetPatchPlatformUrl", &Zidare::GetPatchPlatformUrl)
-        .Method("GetBackupPatchPlatformUrl", &Zidare::GetBackupPatchPlatformUrl);
+        .Doc({"filePath"})
+        .Method("GetBackupPatchPlatformUrl", &Zidare::GetBackupPatchPlatformUrl)
+        .Doc({"filePath"});
 }
 KILN_CLASS(Zidare, kiln::Behaviour);
 KILN_ENUM(Zidare::AppStatus, APP_ONLINE, APP_SANDBOX, APP_OFFLINE);

@@ -115,21 +115,29 @@ std::optional<int32_t> ZidareUtil::InstalledPatchVersion() {
 }
 
 void ZidareUtil::Describe(kiln::Class<ZidareUtil>& type) {
-    type.Constant("patchDir", patchDir)
+    type.Summary(
+            "The launcher's paths, and its two checks against the configuration server. A check calls back once, on a "
+            "later frame; `timeout` is the stall window of its download, in seconds.")
+        .Constant("patchDir", patchDir)
         .Constant("patchVerFileName", patchVerFileName)
         .Constant("packageDir", packageDir)
         .Constant("patchPackageDir", patchPackageDir)
         .Constant("verFileName", verFileName)
         .StaticProperty("BasePersistentDataPath", &BasePersistentDataPath)
+        .Doc("The persistent data path; on the Windows player, \"LocalData\" among the streaming assets.")
         .StaticProperty("ZidarePatchFullDir", &ZidarePatchFullDir)
         .StaticProperty("PatchVerFileFullPath", &PatchVerFileFullPath)
         .StaticProperty("PatchPackageFullDir", &PatchPackageFullDir)
+        .Doc("Holds the script pack.")
         .StaticProperty("GameVerFileFullPath", &GameVerFileFullPath)
         .StaticProperty("ZidareTmpFullDir", &ZidareTmpFullDir)
         .StaticProperty("ZidarePatchTempFullDir", &ZidarePatchTempFullDir)
         .Static("CanSkipUpdateCheck", &CanSkipUpdateCheck)
+        .Doc("Whether the user may go past a forced update.")
         .Static("CheckAppUpdate", &CheckAppUpdate)
-        .Static("CheckHotUpdate", &CheckHotUpdate);
+        .Doc("Compares the app's version with \"game_config.json\", and chooses the game servers.", {"cb", "timeout"})
+        .Static("CheckHotUpdate", &CheckHotUpdate)
+        .Doc("Compares the installed patch version with \"patch.json\".", {"cb", "timeout"});
 }
 KILN_CLASS(ZidareUtil);
 

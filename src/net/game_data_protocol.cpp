@@ -68,13 +68,20 @@ bool GameDataProtocol::OnDeserialize(const CBuffer& buffer, size_t& start) {
 }
 
 void GameDataProtocol::Describe(kiln::Class<GameDataProtocol>& type) {
-    type.Constructor<>()
+    type.Summary(
+            "One game message. On the wire it is `MsgDataLen`, `MsgID` and `SeqID`, each as four big-endian bytes, and "
+            "then the payload, which alone is ciphered. Sizing or sending one that has no payload yet throws.")
+        .Constructor<>()
         .Field("MsgDataLen", &GameDataProtocol::MsgDataLen)
+        .Doc("Set when the message is serialised or parsed.")
         .Field("MsgID", &GameDataProtocol::MsgID)
         .Field("SeqID", &GameDataProtocol::SeqID)
         .Method("SetMsgData", &GameDataProtocol::SetMsgData)
+        .Doc({"msgData"})
         .Method("GetMsg", &GameDataProtocol::GetMsg)
-        .Method("GetMsgData", &GameDataProtocol::GetMsgData);
+        .Doc("A setter, despite its name.", {"msgId", "msgData"})
+        .Method("GetMsgData", &GameDataProtocol::GetMsgData)
+        .Doc("The plain payload.");
 }
 KILN_CLASS(GameDataProtocol, Protocol);
 

@@ -57,13 +57,24 @@ Routine HTTPHelper::HttpPostJsonImpl(std::string url, std::string postBytes, Com
 }
 
 void HTTPHelper::Describe(Class<HTTPHelper>& type) {
-    type.Static("SimpleHttpGet", &SimpleHttpGet, {0})
+    type.Summary(
+            "One-shot HTTP requests for the scripts. Only status 200 succeeds. The callback, which may be empty, is "
+            "called once, with whatever text has arrived. The `...Impl` forms are the routines, for the caller to "
+            "start.")
+        .Static("SimpleHttpGet", &SimpleHttpGet, {0})
+        .Doc("Under a time-stamped URL. The time-out is in seconds; 0 for none.", {"url", "f", "timeout"})
         .Static("SimpleHttpPost", &SimpleHttpPost)
+        .Doc({"url", "postData", "cb"})
         .Static("SimpleHttpPostLua", &SimpleHttpPost)
+        .Doc({"url", "postData", "cb"})
         .Static("HttpPostJsonLua", &HttpPostJsonLua)
+        .Doc({"url", "jsonData", "f"})
         .Static("SimpleHttpGetImpl", &SimpleHttpGetImpl)
+        .Doc({"url", "timeout", "onDownloadFinishCallback"})
         .Static("SimpleHttpPostImpl", &SimpleHttpPostImpl)
-        .Static("HttpPostJsonImpl", &HttpPostJsonImpl);
+        .Doc({"url", "formData", "onDownloadFinishCallback"})
+        .Static("HttpPostJsonImpl", &HttpPostJsonImpl)
+        .Doc({"url", "postBytes", "onDownloadFinishCallback"});
 }
 KILN_CLASS(HTTPHelper, Behaviour);
 

@@ -5,21 +5,32 @@
 namespace zib::Corvane::Engine::Network {
 
 void Layer::Describe(kiln::Class<Layer>& type) {
-    type.Method("IsDisconnect", &Layer::IsDisconnect)
+    type.Summary("One connection to a server, as the multiplexer and the scripts see it.")
+        .Method("IsDisconnect", &Layer::IsDisconnect)
+        .Doc("It has faulted or been closed, or never connected.")
         .Method("Valid", &Layer::Valid)
+        .Doc("It still dispatches: true from the connect until the disconnect notice has been given.")
         .Method("Update", &Layer::Update)
+        .Doc("Once a turn, before the wait.")
         .Method("Handle", &Layer::Handle)
+        .Doc("The socket's descriptor; negative when there is none.")
         .Method("CanSend", &Layer::CanSend)
         .Method("CanRecv", &Layer::CanRecv)
         .Method("OnSend", &Layer::OnSend)
         .Method("OnRecv", &Layer::OnRecv)
         .Method("OnError", &Layer::OnError)
         .Method("Send", &Layer::Send)
+        .Doc("True when the message has been queued.", {"proto"})
         .Method("Close", &Layer::Close)
+        .Doc("What has not been written yet never will be. The disconnect notice follows.")
         .Method("SetProtocolHandler", &Layer::SetProtocolHandler)
+        .Doc({"handler"})
         .Method("SetNotifyHandler", &Layer::SetNotifyHandler)
+        .Doc({"handler"})
         .Method("OnDispatch", &Layer::OnDispatch)
-        .Method("Destory", &Layer::Destory);
+        .Doc("Hands over what has been received and then, once the connection is over, the one disconnect notice.")
+        .Method("Destory", &Layer::Destory)
+        .Doc("Closes the socket and drops the handlers, without a notice.");
 }
 KILN_CLASS(Layer);
 KILN_ENUM(LayerNotify, LAYER_NONotify, LAYER_DISCONNECT, LAYER_CONNECT);

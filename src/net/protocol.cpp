@@ -31,7 +31,10 @@ Ref<Protocol> Protocol::CreateGameProtocol(const CBuffer& buffer, size_t start) 
 }
 
 void Protocol::Describe(Class<Protocol>& type) {
-    type.Method("IsGameProtocol", &Protocol::IsGameProtocol).Method("GetDataSize", &Protocol::GetDataSize);
+    type.Summary("The base of the messages that pass between the server and the scripts. One thread at a time.")
+        .Method("IsGameProtocol", &Protocol::IsGameProtocol)
+        .Method("GetDataSize", &Protocol::GetDataSize)
+        .Doc("Of the payload.");
 }
 KILN_CLASS(Protocol);
 

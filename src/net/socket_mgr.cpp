@@ -84,15 +84,27 @@ Table SocketMgr::ConvListProto2LuaTable(const ProtocolList& protos) const {
 }
 
 void SocketMgr::Describe(Class<SocketMgr>& type) {
-    type.StaticProperty("Inst", &Inst)
+    type.Summary("The TCP client, as the entry object and the scripts use it. Main thread only.")
+        .StaticProperty("Inst", &Inst)
         .Method("Init", &SocketMgr::Init)
+        .Doc("Starts the socket thread.")
         .Method("CreateIOMultiplex", &SocketMgr::CreateIOMultiplex)
+        .Doc("A new multiplexer ends the connections of the one before.", {"type"})
         .Method("Update", &SocketMgr::Update)
+        .Doc("Once a frame: runs the layers' handlers.")
         .Method("Destory", &SocketMgr::Destory)
+        .Doc("Joins the threads and closes every connection. Nobody is told, not even who still waits for a connect.")
         .Method("Connect", &SocketMgr::Connect, {SocketType::TCP})
+        .Doc("Blocks. Nil on failure. Throws for UDP.", {"ip", "port", "st"})
         .Method("AsyncConnect", &SocketMgr::AsyncConnect, {SocketType::TCP})
+        .Doc(
+            "Connects on a thread of its own. `onConnected` gets the layer or nil on the main thread, before the "
+            "layer dispatches anything. For UDP an error is logged and there is no call.",
+            {"ip", "port", "onConnected", "st"})
         .Method("SendProtocol", &SocketMgr::SendProtocol)
+        .Doc({"proto", "layer"})
         .Method("ConvListProto2LuaTable", &SocketMgr::ConvListProto2LuaTable)
+        .Doc({"protos"})
         // Scripts may ask, but nothing ever starts a ping.
         .Method("StopAllPings", [](SocketMgr&) {});
 }

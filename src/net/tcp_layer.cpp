@@ -228,14 +228,20 @@ void TCPLayer::Destory() {
 }
 
 void TCPLayer::Describe(Class<TCPLayer>& type) {
-    type.Constructor<>()
+    type.Summary(
+            "A TCP connection that carries frames. Scripts can call all of it, so every operation is safe beside the "
+            "socket thread's. The socket lock is taken before the other two, and no lock is held while a handler runs.")
+        .Constructor<>()
         .Constant("MSG_MAX_SIZE", MSG_MAX_SIZE)
         .StaticField("Cipher", &Cipher)
+        .Doc("The payload cipher's key byte, for every connection. Main thread only.")
         .StaticProperty(
             "WaitConnectTime", [] { return WaitConnectTime.load(); }, [](int32_t time) { WaitConnectTime = time; })
         .Method("Connect",
                 [](TCPLayer& self, const std::string& address, uint16_t port) { return self.Connect(address, port); })
-        .Method("ForceExitConnect", &TCPLayer::ForceExitConnect);
+        .Doc({"address", "port"})
+        .Method("ForceExitConnect", &TCPLayer::ForceExitConnect)
+        .Doc("Ends the wait of a `Connect` on another thread.");
     DescribeBothWays<&SetCipher>(type, "SetCipher");
 }
 KILN_CLASS(TCPLayer, Layer);

@@ -5,7 +5,9 @@
 namespace zib {
 
 void LoadingProgress::Describe(kiln::Class<LoadingProgress>& type) {
-    type.Constructor<>().Property("Progress", &LoadingProgress::Progress, &LoadingProgress::SetProgress);
+    type.Summary("Where a scene load writes how far it has come.")
+        .Constructor<>()
+        .Property("Progress", &LoadingProgress::Progress, &LoadingProgress::SetProgress);
 }
 
 KILN_CLASS(LoadingProgress);

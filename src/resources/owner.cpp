@@ -62,7 +62,9 @@ void OwnerReferences::ForgetFormerOwners() {
 }
 
 void OwnerReference::Describe(kiln::Class<OwnerReference>& type) {
-    type.Field("owner", &OwnerReference::owner).Field("id", &OwnerReference::id);
+    type.Summary("One reference, for diagnostics.")
+        .Field("owner", &OwnerReference::owner)
+        .Field("id", &OwnerReference::id);
 }
 
 KILN_CLASS(OwnerReference);

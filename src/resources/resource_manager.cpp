@@ -318,23 +318,28 @@ void DescribeRequests(kiln::Class<ResourceManager>& type) {
     using Arrival = ResourceManager::Arrival<Object>;
     type.Method("GetAsset", [](Self self, const ScriptPath& path, const Owner& owner,
                                const TypeInfo* kind) { return self.GetAsset(Given(path), owner, OrAnyClass(kind)); })
+        .Doc({"path", "owner", "kind"})
         .Method("GetAsset",
                 [](Self self, const ScriptPath& path, const Owner& owner, Arrival onComplete) {
                     self.GetAsset(Given(path), owner, OrAnyClass(nullptr), std::move(onComplete));
                 })
+        .Doc({"path", "owner", "onComplete"})
         .Method("GetAsset",
                 [](Self self, const ScriptPath& path, const Owner& owner, const TypeInfo* kind, Arrival onComplete) {
                     self.GetAsset(Given(path), owner, OrAnyClass(kind), std::move(onComplete));
                 })
+        .Doc({"path", "owner", "kind", "onComplete"})
         .Method("GetAssetSync",
                 [](Self self, const ScriptPath& path, const Owner& owner, const TypeInfo* kind) {
                     return self.GetAssetSync(Given(path), owner, OrAnyClass(kind));
                 })
+        .Doc({"path", "owner", "kind"})
         .Method("PreLoadAsset", [](Self self, const ScriptPath& path, const Owner& owner, ResourcesResType kind,
                                    kiln::Action done) { self.PreLoadAsset(Given(path), owner, kind, std::move(done)); })
-        .Method("DestroyOrCancelAsset", [](Self self, const ScriptPath& path, const Owner& owner) {
-            self.DestroyOrCancelAsset(Given(path), owner);
-        });
+        .Doc({"path", "owner", "kind", "done"})
+        .Method("DestroyOrCancelAsset", [](Self self, const ScriptPath& path,
+                                           const Owner& owner) { self.DestroyOrCancelAsset(Given(path), owner); })
+        .Doc({"path", "owner"});
 }
 
 }  // namespace
@@ -342,19 +347,34 @@ void DescribeRequests(kiln::Class<ResourceManager>& type) {
 void ResourceManager::Describe(kiln::Class<ResourceManager>& type) {
     Singleton::Describe(type);
     DescribeRequests(type);
-    type.Method("Initialize", &ResourceManager::Initialize)
+    type.Summary("The one way to assets and scenes. Main thread only.")
+        .Method("Initialize", &ResourceManager::Initialize)
+        .Doc("Reads the manifest and the route table, before any request. When that fails, every request is rejected.",
+             {"useBundle"})
         .Method("IsUseBundle", &ResourceManager::IsUseBundle)
         .Property("LogException",
                   [](ResourceManager&) { return kiln::Callback<void(std::exception_ptr)>(&LogException); })
         .Method("DestroyOrCancelAllAsset", &ResourceManager::DestroyOrCancelAllAsset)
+        .Doc({"owner"})
         .Method("AddTimeOutOwner", &ResourceManager::AddTimeOutOwner)
+        .Doc("All that the owner holds is given back after `seconds`.", {"owner", "seconds"})
         .Method("LoadScene", &ResourceManager::LoadScene)
+        .Doc(
+            "Adds the scene and makes it the active one. `progress` goes from 0.4 to 0.6; when the scene cannot be "
+            "had, an error is logged and it stays short of that.",
+            {"sceneName", "progress"})
         .Method("UnLoadScene", &ResourceManager::UnLoadScene)
+        .Doc("Also cancels a load that is under way, which then fails.", {"sceneName"})
         .Method("SetActiveScene", &ResourceManager::SetActiveScene)
+        .Doc({"sceneName"})
         .Method("PreLoadWWWTexture", &ResourceManager::PreLoadWWWTexture)
+        .Doc({"url", "guid"})
         .Method("ClearPreLoadWWWTextureRes", &ResourceManager::ClearPreLoadWWWTextureRes)
+        .Doc({"guid"})
         .Method("GetReferenceDict", &ResourceManager::GetReferenceDict)
-        .Method("CheckUnValidOwner", &ResourceManager::CheckUnValidOwner);
+        .Doc("Who holds which bundle.")
+        .Method("CheckUnValidOwner", &ResourceManager::CheckUnValidOwner)
+        .Doc("In a development build, warns of what destroyed owners still hold.");
 }
 
 KILN_CLASS(ResourceManager);

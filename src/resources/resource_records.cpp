@@ -21,11 +21,15 @@ std::string ResourceRefDecreaseEvent::ToString() const {
 }
 
 void PluginCommonInfo::Describe(kiln::Class<PluginCommonInfo>& type) {
-    type.Constant("WWW_PREFIX", WWW_PREFIX).Constant("WWW_LOCAL_PREFIX", WWW_LOCAL_PREFIX);
+    type.Summary("What stands before a path to make an address of it.")
+        .Constant("WWW_PREFIX", WWW_PREFIX)
+        .Constant("WWW_LOCAL_PREFIX", WWW_LOCAL_PREFIX);
 }
 
 void CheckSumData::Describe(kiln::Class<CheckSumData>& type) {
-    type.Constructor<std::string, int32_t, uint64_t, uint64_t, int32_t, int32_t>()
+    type.Summary("One file's line in the table of checksums.")
+        .Constructor<std::string, int32_t, uint64_t, uint64_t, int32_t, int32_t>()
+        .Doc({"filename", "filesize", "checksum1", "checksum2", "version", "patchVersion"})
         .StoredField("filename", &CheckSumData::filename)
         .StoredField("filesize", &CheckSumData::filesize)
         .StoredField("checksum1", &CheckSumData::checksum1)
@@ -33,11 +37,14 @@ void CheckSumData::Describe(kiln::Class<CheckSumData>& type) {
         .StoredField("version", &CheckSumData::version)
         .StoredField("patchVersion", &CheckSumData::patchVersion)
         .Method("IsDeleted", &CheckSumData::IsDeleted)
-        .Method("CompareTo", &CheckSumData::CompareTo);
+        .Doc("True when the record marks the file as removed.")
+        .Method("CompareTo", &CheckSumData::CompareTo)
+        .Doc("By file name, ignoring case.", {"other"});
 }
 
 void PackageMetaInfo::Describe(kiln::Class<PackageMetaInfo>& type) {
-    type.StoredField("recentPatchCount", &PackageMetaInfo::recentPatchCount)
+    type.Summary("What a package says of itself: its version and its build.")
+        .StoredField("recentPatchCount", &PackageMetaInfo::recentPatchCount)
         .StoredField("recentMaxFile", &PackageMetaInfo::recentMaxFile)
         .StoredField("recentMaxSize", &PackageMetaInfo::recentMaxSize)
         .StoredField("oldMaxFile", &PackageMetaInfo::oldMaxFile)
@@ -45,7 +52,8 @@ void PackageMetaInfo::Describe(kiln::Class<PackageMetaInfo>& type) {
 }
 
 void CResourceCheckSumData::Describe(kiln::Class<CResourceCheckSumData>& type) {
-    type.StoredField("GlobalData", &CResourceCheckSumData::GlobalData)
+    type.Summary("The table of checksums, a data asset.")
+        .StoredField("GlobalData", &CResourceCheckSumData::GlobalData)
         .StoredField("packageMetaInfo", &CResourceCheckSumData::packageMetaInfo);
 }
 

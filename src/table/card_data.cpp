@@ -147,35 +147,55 @@ std::string CardResConfigData::GetCardResPath(std::string_view cardResName, std:
 }
 
 void CardInfo::Describe(Class<CardInfo>& type) {
-    type.Constructor<int, std::vector<EnumBuff>, int, int>()
+    type.Summary("One card at the table, as the scripts describe it.")
+        .Constructor<int, std::vector<EnumBuff>, int, int>()
+        .Doc({"cardType", "buffList", "cardUid", "playerIdx"})
         .Constant("MIRROR_CARD_TYPE", MIRROR_CARD_TYPE)
         .Field("CardType", &CardInfo::CardType)
         .Field("CardMirrorType", &CardInfo::CardMirrorType)
+        .Doc("0 or less: the card shows its own type.")
         .Field("CardSort", &CardInfo::CardSort)
         .Field("CardUid", &CardInfo::CardUid)
         .Field("PlayerIdx", &CardInfo::PlayerIdx)
+        .Doc("The seat, 1 to 4; seat 1 is the local player.")
         .Field("CardJellyColor", &CardInfo::CardJellyColor)
+        .Doc("The colour 1 to 4 that a jellyfish card shows; 0 for none.")
         .Field("BuffList", &CardInfo::BuffList)
         .Method("SetType", &CardInfo::SetType)
+        .Doc("Also sets the sort key: a coloured action card sorts after the numbers of its colour.", {"cardType"})
         .Method("GetCardViewType", &CardInfo::GetCardViewType)
+        .Doc("The code that the face shows: a mirror card shows the type it mirrors.")
         .Method("CheckIsJellyFishCard", &CardInfo::CheckIsJellyFishCard)
         .Method("CheckIdMirrorCard", &CardInfo::CheckIdMirrorCard);
 }
 
 void CardResHelper::Describe(Class<CardResHelper>& type) {
-    type.Static("GetCardFrontRes", &CardResHelper::GetCardFrontRes)
+    type.Summary("The names of a card's face images, and their paths for a card-face style.")
+        .Static("GetCardFrontRes", &CardResHelper::GetCardFrontRes)
+        .Doc("False, with an error, for a code that names no function image; the background is set even then.",
+             {"cardType", "funcRes", "frontRes"})
         .Static("GetCardCornerRes", &CardResHelper::GetCardCornerRes)
-        .Static("GetUseCardRes", &CardResHelper::GetUseCardRes);
+        .Doc("`isBig` picks the big version.", {"cardType", "isBig", "cornelRes"})
+        .Static("GetUseCardRes", &CardResHelper::GetUseCardRes)
+        .Doc("`cardUsePrefix` is the style's atlas folder, \"Atlas_\" and the style's name.", {"res", "cardUsePrefix"});
 }
 
 void CardResConfig::Describe(Class<CardResConfig>& type) {
-    type.StoredField("CardResList", &CardResConfig::CardResList);
+    type.Summary("The atlas folders that hold their own version of one face image.")
+        .StoredField("CardResList", &CardResConfig::CardResList);
 }
 
 void CardResConfigData::Describe(Class<CardResConfigData>& type) {
-    type.StoredField("CardResConfigDataDicRef", &CardResConfigData::CardResConfigDataDicRef)
+    type.Summary("In which atlas folder each face image lies. Loaded once, and kept for the life of the process.")
+        .StoredField("CardResConfigDataDicRef", &CardResConfigData::CardResConfigDataDicRef)
+        .Doc("By the image's file name, lower case, with its extension.")
         .Static("GetInstance", &CardResConfigData::GetInstance)
-        .Static("GetCardResPath", &CardResConfigData::GetCardResPath);
+        .Doc("Loads the asset while it has not been loaded; nil while that fails.")
+        .Static("GetCardResPath", &CardResConfigData::GetCardResPath)
+        .Doc(
+            "The image's own style folder when the style has it, else the basic one, else the common one. Without the "
+            "asset every image is taken from the basic folder.",
+            {"cardResName", "resUsePath"});
 }
 
 KILN_ENUM(EnumBuff, None, Chain, Mirror, Devour);

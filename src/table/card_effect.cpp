@@ -345,14 +345,16 @@ void CardEffect::ClearAllEffect() {
 }
 
 void CardEffectRef::Describe(Class<CardEffectRef>& type) {
-    type.StoredField("DiscardTimelinePath", &CardEffectRef::DiscardTimelinePath)
+    type.Summary("The timelines that a card type plays when it is discarded or chooses a colour.")
+        .StoredField("DiscardTimelinePath", &CardEffectRef::DiscardTimelinePath)
         .StoredField("DiscardOnStackingTimelinePath", &CardEffectRef::DiscardOnStackingTimelinePath)
         .StoredField("ChooseColorTimelinePath", &CardEffectRef::ChooseColorTimelinePath);
 }
 
 void CardEffect::Describe(Class<CardEffect>& type) {
     using C = CardEffect;
-    type.StoredField("EffectRefMap", &C::EffectRefMap)
+    type.Summary("Plays the card table's effect sequences, next to the table manager on the table's root object.")
+        .StoredField("EffectRefMap", &C::EffectRefMap)
         .StoredField("BuffEffMap", &C::BuffEffMap)
         .StoredField("AddCardEffectPath_DrawCard", &C::AddCardEffectPath_DrawCard)
         .StoredField("AddCardEffectPath_Normal", &C::AddCardEffectPath_Normal)
@@ -383,34 +385,67 @@ void CardEffect::Describe(Class<CardEffect>& type) {
         .StoredField("DiscardEffectPivot", &C::DiscardEffectPivot)
         .StoredField("IceCreamMoveControlPoints", &C::IceCreamMoveControlPoints)
         .Method("PlayDiscardEffect", &C::PlayDiscardEffect)
+        .Doc({"cardUId", "cardType", "cardColor", "curPlayerIdx", "nextPlayerIdx", "isClockwise", "isStacking",
+              "stackingCt", "cardUidList", "timelinePath", "waitTime", "alivePlayer"})
         .Method("PlayForceAddCardEffect", &C::PlayForceAddCardEffect)
+        .Doc({"siteId", "addCardCount", "cause", "colorType"})
         .Method("PlayPropAddCardEffect", &C::PlayPropAddCardEffect)
+        .Doc({"siteId", "cardUids"})
         .Method("PlayChangeCardTypeEffect", &C::PlayChangeCardTypeEffect)
+        .Doc({"siteId", "cardUid", "cardType", "buffFlag"})
         .Method("PlayBossSkillEff", &C::PlayBossSkillEff)
+        .Doc({"skillTimeline"})
         .Method("PlayChangeColorEffect", &C::PlayChangeColorEffect)
+        .Doc({"colorType", "isClockwise"})
         .Method("PlayChooseColorEffect", &C::PlayChooseColorEffect)
+        .Doc({"colorType", "cardType", "curPlayIdx", "isStacking", "stackingCt", "cardUidList", "alivePlayer"})
         .Method("PlayDeclareZibEffect", &C::PlayDeclareZibEffect)
+        .Doc({"curPlayerIdx"})
         .Method("PlayGrabCardEffect", &C::PlayGrabCardEffect)
+        .Doc({"curPlayerIdx"})
         .Method("PlayScoutCardEffect", &C::PlayScoutCardEffect)
+        .Doc({"curPlayerIdx"})
         .Method("PlayFinishEffect", &C::PlayFinishEffect)
+        .Doc({"winPlayerIdxes", "failPlayerIdxes", "lastPlayerIdx", "selfWin", "myTeamWin", "isBon", "lastBon",
+              "isPvpveType", "statistics"})
         .Method("PlayPassColorMoveEndAnim", &C::PlayPassColorMoveEndAnim)
+        .Doc({"fromPlayerIdx", "toPlayerIdx", "timelinePath", "cardUids", "playerCrapState"})
         .Method("PlayPassColorEnterAnim", &C::PlayPassColorEnterAnim)
+        .Doc({"curPlayerIdx", "timelinePath"})
         .Method("PlayBossInkSkillChangeCard", &C::PlayBossInkSkillChangeCard)
+        .Doc("The boss skills that change a seat's hand, on seat `curPlayerIdx`.",
+             {"curPlayerIdx", "cardUid", "changeCardType"})
         .Method("PlayBossSeagullsSkillAddCard", &C::PlayBossSeagullsSkillAddCard)
+        .Doc({"curPlayerIdx", "firCardType", "secCardType", "firstCardUid", "secCardUid"})
         .Method("PlayIceCreamSkipMoveAnim", &C::PlayIceCreamSkipMoveAnim)
+        .Doc("Tells the ice-cream effect which seat it skips to, and after a moment flies it there.",
+             {"aniName", "playerIdx", "fxId"})
         .Method("StopFinishTimeLine", &C::StopFinishTimeLine)
+        .Doc({"clear"})
         .Method("SetDirectArrowRotation", &C::SetDirectArrowRotation)
+        .Doc({"isClockwise"})
         .Method("SetDirectArrowColor", &C::SetDirectArrowColor)
+        .Doc({"color"})
         .Method("ChooseWildCardColor", &C::ChooseWildCardColor)
+        .Doc("Colours the last played card with the blackboard's colour, when both are there.")
         .Method("ShowBuffTimeLine",
                 [](C& self, EnumBuff buff, bool start) {
                     const BuffEffectRef* const played = self.ShowBuffTimeLine(buff, start);
                     return played ? std::optional(*played) : std::nullopt;
                 })
+        .Doc({"buff", "start"})
         .Method("PlayBuffEffect", &C::PlayBuffEffect)
+        .Doc(
+            "Plays the buff's timeline after `delay`, and then, for a seat and a card, plays that card through the "
+            "buff: it flies to the pile, is destroyed when it lands, and reports \"OnStateAnimEnd\" (1).",
+            {"siteId", "cardUid", "buff", "start", "delay"})
         .Method("PreLoadEffs", &C::PreLoadEffs)
+        .Doc("Asks for the preloaded effects once, without waiting for them.")
         .Method("UnloadPreLoadEffs", &C::UnloadPreLoadEffs)
-        .Method("ClearAllEffect", &C::ClearAllEffect);
+        .Method("ClearAllEffect", &C::ClearAllEffect)
+        .Doc(
+            "Clears the timelines, the table's effects, the preloads and the blackboard. The choose-colour host is "
+            "left playing.");
 }
 
 KILN_CLASS(CardEffectRef);

@@ -490,21 +490,41 @@ void Card::StartBezier(Vector3 from, Vector3 to, float milliseconds, const std::
 
 void Card::DescribeFlights(Class<Card>& type) {
     type.Method("PrePlayCardOption", &Card::PrePlayCardOption)
+        .Doc("Shows the card and hides its edge markers.")
         .Method("PreDiscardSelf", &Card::PreDiscardSelf)
+        .Doc("Sets out for the pile before the play is confirmed; the card rests there until `DiscardSelf` lands it.",
+             {"isDiscardAll", "isFunctionCard", "fixDuration"})
         .Method("DiscardSelf", &Card::DiscardSelf)
+        .Doc(
+            "Plays the card onto the pile. After a pre-play it starts no flight: it lands when the pre-play's would "
+            "end.",
+            {"isDiscardAll", "isFunctionCard", "fixDuration", "realDespawn", "hasPrePlayed", "moveCure",
+             "playCardIndex", "buff"})
         .Method("GetLastCardMoveOffsetTime", &Card::GetLastCardMoveOffsetTime)
+        .Doc("How much longer the last card's flight takes than a play, plus half a second.", {"isFunctionCard"})
         .Method("ShowLastCardEff",
                 [](Card& self, float showDelay, float destoryDely) {
                     self.StartRoutine(self.ShowLastCardEff(showDelay, destoryDely));
                 })
+        .Doc({"showDelay", "destoryDely"})
         .Method("SetLastCardEndView", &Card::SetLastCardEndView)
         .Method("OnDiscardFloatingEnd", &Card::OnDiscardFloatingEnd)
+        .Doc("Lands the floating last card of a discard-all.")
         .Method("DiscardAllMove2Center", &Card::DiscardAllMove2Center)
+        .Doc("Moves into slot `idx` of a row of `ct` cards across the middle.",
+             {"idx", "ct", "scale", "t", "posY", "targetScale", "curve", "endAnimTrigger"})
         .Method("PassColorAllMove2Center", &Card::PassColorAllMove2Center)
+        .Doc("The same for a pass of colours; a card whose object is inactive stays where it is.",
+             {"idx", "ct", "scale", "t", "posY", "targetScale", "curve", "endAnimTrigger"})
         .Method("DoChainFly", [](Card& self, float delay) { self.StartRoutine(self.DoChainFly(delay)); })
+        .Doc({"delay"})
         .Method("Move2PlayerTable", &Card::Move2PlayerTable)
+        .Doc("Flies into slot `cardIdx` of `ct` in the hand, or of the middle row for `PipeToMid`.",
+             {"cardIdx", "ct", "duration", "isConfirmKeep", "moveType", "offestY", "isLast", "forbidState"})
         .Method("Set2PlayHeadTable", &Card::Set2PlayHeadTable)
-        .Method("CardConvertCoin", &Card::CardConvertCoin);
+        .Doc("Puts the card into the small row at its seat's head.", {"cardIdx", "ct"})
+        .Method("CardConvertCoin", &Card::CardConvertCoin)
+        .Doc({"idx", "showCoin", "delay"});
 }
 
 }  // namespace zib

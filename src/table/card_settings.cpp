@@ -12,15 +12,19 @@ Vector3 CardBezierFlyCtrlData::operator[](int index) const {
 }
 
 void CardBezierFlyCtrlData::Describe(Class<CardBezierFlyCtrlData>& type) {
-    type.Constructor()
+    type.Summary("The two inner control points of a cubic Bezier flight, in the flying card's parent space.")
+        .Constructor()
         .StoredField("ctrls", &CardBezierFlyCtrlData::ctrls)
-        .Method("Get", [](const CardBezierFlyCtrlData& self, int index) { return self[index]; });
+        .Method("Get", [](const CardBezierFlyCtrlData& self, int index) { return self[index]; })
+        .Doc({"index"});
 }
 
 void CardMoveConfigData::Describe(Class<CardMoveConfigData>& type) {
-    type.StoredField("PlayCardCurvePoint", &CardMoveConfigData::PlayCardCurvePoint)
+    type.Summary("The play flight of one kind of card: a hand holds one for number cards and one for function cards.")
+        .StoredField("PlayCardCurvePoint", &CardMoveConfigData::PlayCardCurvePoint)
         .StoredField("DiscardTime", &CardMoveConfigData::DiscardTime)
         .StoredField("MidDiscardTime", &CardMoveConfigData::MidDiscardTime)
+        .Doc("Of a card shown in the middle.")
         .StoredField("DragDiscardTime", &CardMoveConfigData::DragDiscardTime)
         .StoredField("DiscardSizeTweenEase", &CardMoveConfigData::DiscardSizeTweenEase)
         .StoredField("HandPlay2Center", &CardMoveConfigData::HandPlay2Center)
@@ -28,7 +32,8 @@ void CardMoveConfigData::Describe(Class<CardMoveConfigData>& type) {
 }
 
 void LastCardMoveConfigData::Describe(Class<LastCardMoveConfigData>& type) {
-    type.StoredField("animationName", &LastCardMoveConfigData::animationName)
+    type.Summary("The flight of a player's last card.")
+        .StoredField("animationName", &LastCardMoveConfigData::animationName)
         .StoredField("rotWaitTime", &LastCardMoveConfigData::rotWaitTime)
         .StoredField("rotRunTime", &LastCardMoveConfigData::rotRunTime)
         .StoredField("moveWaitTime", &LastCardMoveConfigData::moveWaitTime)
@@ -40,24 +45,29 @@ void LastCardMoveConfigData::Describe(Class<LastCardMoveConfigData>& type) {
 }
 
 void DiscardAllMoveConfigData::Describe(Class<DiscardAllMoveConfigData>& type) {
-    type.StoredField("MoveTime", &DiscardAllMoveConfigData::MoveTime)
+    type.Summary("The flights of a discard-all: the flight time and the gap between cards, which shrinks to its least.")
+        .StoredField("MoveTime", &DiscardAllMoveConfigData::MoveTime)
         .StoredField("Interval_Init", &DiscardAllMoveConfigData::Interval_Init)
         .StoredField("Interval_Decrease", &DiscardAllMoveConfigData::Interval_Decrease)
         .StoredField("Interval_Min", &DiscardAllMoveConfigData::Interval_Min);
 }
 
 void CacthTimeInfo::Describe(Class<CacthTimeInfo>& type) {
-    type.StoredField("tweenTime", &CacthTimeInfo::tweenTime)
+    type.Summary("The timing of one kind of draw flight.")
+        .StoredField("tweenTime", &CacthTimeInfo::tweenTime)
         .StoredField("expandTime", &CacthTimeInfo::expandTime)
         .StoredField("crossExpandTime", &CacthTimeInfo::crossExpandTime)
         .StoredField("quickExpandTime", &CacthTimeInfo::quickExpandTime)
         .StoredField("quickCrossExpandTime", &CacthTimeInfo::quickCrossExpandTime)
         .Method("GetExpandTime", &CacthTimeInfo::GetExpandTime)
-        .Method("GetCrossExpandTime", &CacthTimeInfo::GetCrossExpandTime);
+        .Doc("`ct` is the number of cards drawn in one batch.", {"ct"})
+        .Method("GetCrossExpandTime", &CacthTimeInfo::GetCrossExpandTime)
+        .Doc({"ct"});
 }
 
 void FlipOverData::Describe(Class<FlipOverData>& type) {
-    type.StoredField("IsBack", &FlipOverData::IsBack)
+    type.Summary("A preset of a hand's layout. A hand copies all but `IsSymmetry` when its cards flip over.")
+        .StoredField("IsBack", &FlipOverData::IsBack)
         .StoredField("CardScale", &FlipOverData::CardScale)
         .StoredField("IsShowCardsNum", &FlipOverData::IsShowCardsNum)
         .StoredField("CardSpace", &FlipOverData::CardSpace)
@@ -69,14 +79,16 @@ void FlipOverData::Describe(Class<FlipOverData>& type) {
 }
 
 void BuffEffectRef::Describe(Class<BuffEffectRef>& type) {
-    type.StoredField("PlayCardDuration", &BuffEffectRef::PlayCardDuration)
+    type.Summary("The table effect of one buff.")
+        .StoredField("PlayCardDuration", &BuffEffectRef::PlayCardDuration)
         .StoredField("StartTimelinePath", &BuffEffectRef::StartTimelinePath)
         .StoredField("EndTimeLinePath", &BuffEffectRef::EndTimeLinePath)
         .StoredField("PlayCardCure", &BuffEffectRef::PlayCardCure);
 }
 
 void OctopusesSkillTimelineInfo::Describe(Class<OctopusesSkillTimelineInfo>& type) {
-    type.Constructor()
+    type.Summary("A card that an octopus changes or a crab steals.")
+        .Constructor()
         .Field("Card", &OctopusesSkillTimelineInfo::Card)
         .Field("PlayerIdx", &OctopusesSkillTimelineInfo::PlayerIdx)
         .Field("CardType", &OctopusesSkillTimelineInfo::CardType)
@@ -84,7 +96,8 @@ void OctopusesSkillTimelineInfo::Describe(Class<OctopusesSkillTimelineInfo>& typ
 }
 
 void SeagullSkillTimelineInfo::Describe(Class<SeagullSkillTimelineInfo>& type) {
-    type.Constructor()
+    type.Summary("The two cards that a seagull adds to a seat, and the effect that the skill's steps make.")
+        .Constructor()
         .Field("PlayerIdx", &SeagullSkillTimelineInfo::PlayerIdx)
         .Field("FirCardType", &SeagullSkillTimelineInfo::FirCardType)
         .Field("FirCardUid", &SeagullSkillTimelineInfo::FirCardUid)

@@ -104,35 +104,48 @@ void CardTableMgr::DescribeEffects(Class<CardTableMgr>& type) {
                                                             isClockwise, isStacking, stackingCt, cardUidList,
                                                             timelinePath, waitTime, alivePlayer);
                 })
+        .Doc({"cardUId", "cardType", "cardColor", "curPlayerIdx", "nextPlayerIdx", "isClockwise", "isStacking",
+              "stackingCt", "cardUidList", "timelinePath", "waitTime", "alivePlayer"})
         .Static("PlayForceAddCardEffect",
                 [](int siteId, int addCardCount, int byDrawCard, int colorType) {
                     EffectPlayer().PlayForceAddCardEffect(siteId, addCardCount, byDrawCard, colorType);
                 })
+        .Doc({"siteId", "addCardCount", "byDrawCard", "colorType"})
         .Static("PlayPropAddCardEffect",
                 [](int siteId, const Table& cardUids) { EffectPlayer().PlayPropAddCardEffect(siteId, cardUids); })
+        .Doc({"siteId", "cardUids"})
         .Static("PlayChangeCardTypeEffect",
                 [](int siteId, int cardUid, int cardType, const Table& buffFlag) {
                     EffectPlayer().PlayChangeCardTypeEffect(siteId, cardUid, cardType, buffFlag);
                 })
+        .Doc({"siteId", "cardUid", "cardType", "buffFlag"})
         .Static("PlayBossSkillEff",
                 [](const std::string& skillTimeline) { EffectPlayer().PlayBossSkillEff(skillTimeline); })
+        .Doc({"skillTimeline"})
         .Static("PlayChangeColorEffect",
                 [](int colorType, bool isClockwise) { EffectPlayer().PlayChangeColorEffect(colorType, isClockwise); })
+        .Doc({"colorType", "isClockwise"})
         .Static("PlayChooseColorEffect",
                 [](int colorType, int cardType, int curPlayIdx, bool isStacking, int stackingCt,
                    const Table& cardUidList, const Table& alivePlayer) {
                     return EffectPlayer().PlayChooseColorEffect(colorType, cardType, curPlayIdx, isStacking, stackingCt,
                                                                 cardUidList, alivePlayer);
                 })
+        .Doc({"colorType", "cardType", "curPlayIdx", "isStacking", "stackingCt", "cardUidList", "alivePlayer"})
         .Static("PlayDeclareZibEffect", [](int curPlayerIdx) { EffectPlayer().PlayDeclareZibEffect(curPlayerIdx); })
+        .Doc({"curPlayerIdx"})
         .Static("PlayGrabCardEffect", [](int curPlayerIdx) { EffectPlayer().PlayGrabCardEffect(curPlayerIdx); })
+        .Doc({"curPlayerIdx"})
         .Static("PlayScoutCardEffectInst", [](int curPlayerIdx) { EffectPlayer().PlayScoutCardEffect(curPlayerIdx); })
+        .Doc({"curPlayerIdx"})
         .Static("PlayFinishEffect",
                 [](const Table& winPlayerIdxes, const Table& failPlayerIdxes, int lastPlayerIdx, bool selfWin,
                    bool myTeamWin, bool isBon, bool lastBon, bool isPvpveType, const Table& statistics) {
                     EffectPlayer().PlayFinishEffect(winPlayerIdxes, failPlayerIdxes, lastPlayerIdx, selfWin, myTeamWin,
                                                     isBon, lastBon, isPvpveType, statistics);
                 })
+        .Doc({"winPlayerIdxes", "failPlayerIdxes", "lastPlayerIdx", "selfWin", "myTeamWin", "isBon", "lastBon",
+              "isPvpveType", "statistics"})
         .Static("PlayPassColorMoveEndAnim",
                 [](int fromPlayerIdx, int toPlayerIdx, const std::string& timelinePath, const Table& cardUids,
                    bool playerCrapState) {
@@ -140,39 +153,56 @@ void CardTableMgr::DescribeEffects(Class<CardTableMgr>& type) {
                                                             playerCrapState);
                 },
                 {false})
+        .Doc({"fromPlayerIdx", "toPlayerIdx", "timelinePath", "cardUids", "playerCrapState"})
         .Static("PlayPassColorEnterAnim",
                 [](int curPlayerIdx, const std::string& timelinePath) {
                     EffectPlayer().PlayPassColorEnterAnim(curPlayerIdx, timelinePath);
                 })
+        .Doc({"curPlayerIdx", "timelinePath"})
         .Static("PlayBossInkSkillChangeCard",
                 [](int curPlayerIdx, int cardUid, int changeCardType) {
                     EffectPlayer().PlayBossInkSkillChangeCard(curPlayerIdx, cardUid, changeCardType);
                 })
+        .Doc({"curPlayerIdx", "cardUid", "changeCardType"})
         .Static("PlayBossSeagullsSkillAddCard",
                 [](int curPlayerIdx, int firCardType, int secCardType, int firstCardUid, int secCardUid) {
                     EffectPlayer().PlayBossSeagullsSkillAddCard(curPlayerIdx, firCardType, secCardType, firstCardUid,
                                                                 secCardUid);
                 })
+        .Doc({"curPlayerIdx", "firCardType", "secCardType", "firstCardUid", "secCardUid"})
         .Static("PlayIceCreamSkipMoveAnim",
                 [](const std::string& aniName, int playerIdx, int fxId) {
                     EffectPlayer().PlayIceCreamSkipMoveAnim(aniName, playerIdx, fxId);
                 })
+        .Doc({"aniName", "playerIdx", "fxId"})
         .Static("PreLoadEffs", [] { EffectPlayer().PreLoadEffs(); })
         .Static("StopFinishTimeLine", [](bool clear) { EffectPlayer().StopFinishTimeLine(clear); })
+        .Doc({"clear"})
         .Static("SetDirectArrowRotation", [](bool isClockwise) { EffectPlayer().SetDirectArrowRotation(isClockwise); })
+        .Doc({"isClockwise"})
         .Static("SetDirectArrowColor", [](int color) { EffectPlayer().SetDirectArrowColor(color); })
+        .Doc({"color"})
         .Static("ChooseWildCardColor", [] { EffectPlayer().ChooseWildCardColor(); })
         .Static("PlayShowDevourEffect",
                 [](EnumBuff buff, bool start, int siteId, int cardUid, float delay) {
                     EffectPlayer().PlayBuffEffect(siteId, cardUid, buff, start, delay);
                 },
                 {0, 0, 0.0f})
+        .Doc({"buff", "start", "siteId", "cardUid", "delay"})
         .Static("ShowChooseColorTimeoutTip", &CardTableMgr::ShowChooseColorTimeoutTip)
+        .Doc({"color"})
         .Static("GoTeamDoFlyHand", &CardTableMgr::GoTeamDoFlyHand)
+        .Doc("Sends the effect flying into the discard pile.", {"fxId", "duration"})
         .Static("ShutoutSetTitle", &CardTableMgr::ShutoutSetTitle)
+        .Doc("Stretches the effect's title across the table, from seat 2 to seat 4.", {"fxId"})
         .Static("ShutoutCloseAnim", &CardTableMgr::ShutoutCloseAnim)
+        .Doc("Triggers the three effects, or none of them when one has gone.",
+             {"animTrigger", "fxId1", "fxId2", "fxId3"})
         .Static("PlayIceCreamSkipAnim", &CardTableMgr::PlayIceCreamSkipAnim)
+        .Doc({"animName", "fxId"})
         .Method("GetChooseColorFxPivot", &CardTableMgr::GetChooseColorFxPivot)
+        .Doc("The colour chooser's effect for colour 0, else the colour's part of it; nil when it is not there.",
+             {"color"})
         .Method("GetDiscardEffectFxPivot", &CardTableMgr::GetDiscardEffectFxPivot);
 }
 

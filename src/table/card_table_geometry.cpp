@@ -241,8 +241,12 @@ void CardTableMgr::ResetPassColorSpineNodeMoveAnim() {
 void CardTableMgr::DescribeGeometry(Class<CardTableMgr>& type) {
     using M = CardTableMgr;
     type.Static("CalcCardTransform", &M::CalcCardTransform, {0.0f, 0, 0.0f})
+        .Doc({"cardIdx", "cardCt", "cardSpaceSet", "cardRangeMax", "radiusSet", "maxShowNum", "bSymmetry", "bRevert",
+              "allRiseUpSpace", "riseUpCt", "riseUpRadius"})
         .Static("CalcMidCardTransform", &M::CalcMidCardTransform)
+        .Doc({"defWidth", "idx", "ct"})
         .Static("CalcHeadCardTransform", &M::CalcHeadCardTransform)
+        .Doc({"defWidth", "idx", "ct"})
         .Static("GetCatchCardFlyCtrlData",
                 [](std::optional<CardBezierFlyCtrlData> directFly2Hand,
                    const std::vector<CardBezierFlyCtrlData>& directFly2HandByAngle,
@@ -254,24 +258,36 @@ void CardTableMgr::DescribeGeometry(Class<CardTableMgr>& type) {
                     if (!chosen) return std::nullopt;
                     return *chosen;
                 })
+        .Doc({"directFly2Hand", "directFly2HandByAngle", "midFly2Hand", "targetPos", "moveType"})
         .Static("IsInForceCatchState", &M::IsInForceCatchState)
         .Static("GetCard2CardPipeScale", &M::GetCard2CardPipeScale)
+        .Doc({"card"})
         .Static("CardRandomMove2Table",
                 [](RectTransform& start, RectTransform& end, float duration,
                    std::optional<CardBezierFlyCtrlData> ctrlData, float randomAngle, float fixAngle) {
                     CardRandomMove2Table(start, end, duration, ctrlData ? &*ctrlData : nullptr, randomAngle, fixAngle);
                 },
                 {0.0f, 0.0f})
+        .Doc({"start", "end", "duration", "ctrlData", "randomAngle", "fixAngle"})
         .Static("CardMove2Table", &M::CardMove2Table, {0.0f, 0, false, "", 0})
+        .Doc({"card", "end", "duration", "endAngle", "cardMirrorType", "isShowOtherBack", "iceCreamAnimName",
+              "roomColor"})
         .Static("CardMove2EndPos", &M::CardMove2EndPos, {false})
+        .Doc({"card", "end", "posOffset", "duration", "ctrlData", "isZero"})
         .Static("FlyCardPipe2Mid", &M::FlyCardPipe2Mid)
+        .Doc({"offset"})
         .Static("FlyCardPipeBack", &M::FlyCardPipeBack)
+        .Doc({"delay"})
         .Static("InkSkillChangeCard", &M::InkSkillChangeCard, {0, false})
+        .Doc({"card", "cardChangeType", "isShowOtherBack"})
         .Method("ResetPassColorPivotDefault", &M::ResetPassColorPivotDefault)
         .Method("ResetPassColorPivotScale", &M::ResetPassColorPivotScale)
         .Method("PlayPassColorPivotMoveAnim", &M::PlayPassColorPivotMoveAnim)
+        .Doc({"toPlayerSiteId"})
         .Method("PlayPassColorSpineAnim", &M::PlayPassColorSpineAnim)
+        .Doc({"spineAnimName"})
         .Method("PlayPassColorSpineNodeMoveAnim", &M::PlayPassColorSpineNodeMoveAnim)
+        .Doc({"playerIdx"})
         .Method("ResetPassColorSpineNodeMoveAnim", &M::ResetPassColorSpineNodeMoveAnim);
 }
 

@@ -251,8 +251,12 @@ void CardTableMgr::LoadSnapEntry(const EffSnapEntry& entry) {
 
 void CardTableMgr::DescribeInteractive(Class<CardTableMgr>& type) {
     type.Method("PlayInteractiveEffect", &CardTableMgr::PlayInteractiveEffect)
+        .Doc({"moveEffectPath", "effectPath", "startPlayerIdx", "endPlayerIdx"})
         .Method("GetEffSnapData", &CardTableMgr::GetEffSnapData)
-        .Method("LoadEffSnapData", &CardTableMgr::LoadEffSnapData);
+        .Doc("None when no effect can be saved.")
+        .Method("LoadEffSnapData", &CardTableMgr::LoadEffSnapData)
+        .Doc("Spawns the effects of a snapshot again. What cannot be read or placed is logged and passed over.",
+             {"str"});
 }
 
 }  // namespace zib

@@ -464,11 +464,14 @@ void CardTableMgr::ResetCardSelectAloneState() {
 }
 
 void SortMapInfo::Describe(Class<SortMapInfo>& type) {
-    type.StoredField("key", &SortMapInfo::key).StoredField("Value", &SortMapInfo::Value);
+    type.Summary("The sort key to use for one card type.")
+        .StoredField("key", &SortMapInfo::key)
+        .StoredField("Value", &SortMapInfo::Value);
 }
 
 void BackAnimInfo::Describe(Class<BackAnimInfo>& type) {
-    type.StoredField("upTime", &BackAnimInfo::upTime)
+    type.Summary("How cards fly back from the pile.")
+        .StoredField("upTime", &BackAnimInfo::upTime)
         .StoredField("downTime", &BackAnimInfo::downTime)
         .StoredField("animTime", &BackAnimInfo::animTime)
         .StoredField("nextStep", &BackAnimInfo::nextStep)
@@ -479,7 +482,13 @@ void BackAnimInfo::Describe(Class<BackAnimInfo>& type) {
 
 void CardTableMgr::Describe(Class<CardTableMgr>& type) {
     using M = CardTableMgr;
-    type.StaticProperty("Instance", &M::Instance)
+    type.Summary(
+            "The one manager of the card table, on the table's root object. It pools the card objects, keeps the "
+            "discard pile and the temporary cards, holds the seats' draw-pile anchors, the course's card resources and "
+            "the expand controls of the local hand, deals the first card of a game and rebuilds the pile of a game "
+            "that is resumed.")
+        .StaticProperty("Instance", &M::Instance)
+        .Doc("The published manager, or nil; it never makes one.")
         .StoredField("CardSortMap", &M::CardSortMap)
         .StoredField("CardTemplate", &M::CardTemplate)
         .StoredField("CardPipe", &M::CardPipe)
@@ -529,36 +538,66 @@ void CardTableMgr::Describe(Class<CardTableMgr>& type) {
         .StoredField("backAnimInfo", &M::backAnimInfo)
         .Constant("SpaceMinCt", SpaceMinCt)
         .Method("SetCourseViewInfo", &M::SetCourseViewInfo, {false, false})
+        .Doc({"cardFront", "cardBack", "cardBackOther", "playCardSpeed", "isBig", "isDive"})
         .Method("GetUseCardRes", &M::GetUseCardRes)
+        .Doc({"res"})
         .Method("GetCardSort", &M::GetCardSort)
+        .Doc({"cardType", "cardSort"})
         .Method("GetRect", &M::GetRect)
         .Method("PlayBgAnim", &M::PlayBgAnim)
+        .Doc({"name"})
         .Method("SetTopMaskState", &M::SetTopMaskState)
+        .Doc({"isShow"})
         .Static("OnGameEnd", &M::OnGameEnd)
         .Static("GetCardEffectIns", &M::GetCardEffectIns)
         .Method("UpdatePipeTrapCt", &M::UpdatePipeTrapCt)
+        .Doc(
+            "Puts the seat's trap count on the board: the seat's own entry in the diving course, the first one "
+            "elsewhere.",
+            {"playerIdx", "oldValue", "newValue"})
         .Method("InstantiateCard", &M::InstantiateCard, {nullptr})
+        .Doc("Face down, under `parent` or else the discard pivot.", {"info", "isShowOtherBack", "parent"})
         .Method("DestroyCard", &M::DestroyCard)
+        .Doc({"c"})
         .Static("PreCreateCardInst", &M::PreCreateCardInst)
+        .Doc("Fills the pool to its capacity, whatever the size asked for.", {"size"})
         .Method("DespawnCard", &M::DespawnCard)
+        .Doc({"card"})
         .Method("DespawnTmpCard", Overload<const Handle<Card>&>(&M::DespawnTmpCard))
+        .Doc({"card"})
         .Method("DespawnTmpCard", Overload<int>(&M::DespawnTmpCard))
+        .Doc({"uid"})
         .Method("PeekCard", &M::PeekCard)
+        .Doc({"cardUid"})
         .Method("PeekCardOnTop", &M::PeekCardOnTop)
         .Method("DestoryTmpCard", &M::DestoryTmpCard)
+        .Doc({"cardUid"})
         .Static("GetDiscardStackCt", &M::GetDiscardStackCt)
         .Method("CheckUnUsedCards", &M::CheckUnUsedCards)
+        .Doc("Marks the cards in use, and destroys the others from the bottom while more than three would stay.",
+             {"usedUids"})
         .Static("ClearDiscardPipe", &M::ClearDiscardPipe)
         .Method("RandomCard2Table", &M::RandomCard2Table)
+        .Doc({"cardType"})
         .Method("RecoverDiscard", &M::RecoverDiscard)
+        .Doc({"siteId", "playerIdx", "idx", "len", "cardUid", "oriCardType", "lastCardType", "col", "devourFlag",
+              "changeCol"})
         .Method("PlayCardEffect", &M::PlayCardEffect)
+        .Doc({"site", "buffsInt"})
         .Method("GetCardPipeAnchorTrans", &M::GetCardPipeAnchorTrans)
+        .Doc({"playerIdx"})
         .Method("GetCardDivePipeTrans", &M::GetCardDivePipeTrans)
+        .Doc({"playerIdx"})
         .Method("GetCardDiveClownGo", &M::GetCardDiveClownGo)
+        .Doc({"playerIdx"})
         .Method("GetCardDiveClownTxt", &M::GetCardDiveClownTxt)
+        .Doc({"playerIdx"})
         .Method("SetSelfCardCtrlState", &M::SetSelfCardCtrlState)
+        .Doc({"isShow"})
         .Method("SetCardBtnLeftState", &M::SetCardBtnLeftState)
+        .Doc({"isShow"})
         .Method("SetCardBtnRightState", &M::SetCardBtnRightState)
+        .Doc({"isShow"})
         .Method("UpdateBtnCardStateImg", &M::UpdateBtnCardStateImg)
         .Method("ChangeCardContractState", &M::ChangeCardContractState)
         .Method("OnCardBtnLeftClick", &M::OnCardBtnLeftClick)

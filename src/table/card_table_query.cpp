@@ -71,17 +71,26 @@ std::string CardTableMgr::CallLuaGameplayInterfaceAndRet(std::string_view funcNa
 void CardTableMgr::DescribeQueries(Class<CardTableMgr>& type) {
     using M = CardTableMgr;
     type.Static("RegistLuaGameplayInterface", &M::RegistLuaGameplayInterface)
+        .Doc({"func"})
         .Static("CallLuaGameplayInterface", Overload<std::string_view>(&M::CallLuaGameplayInterface))
+        .Doc({"funcName"})
         .Static("CallLuaGameplayInterface", Overload<std::string_view, int>(&M::CallLuaGameplayInterface))
+        .Doc({"funcName", "playerIdx"})
         .Static("CallLuaGameplayInterface", Overload<std::string_view, int, int>(&M::CallLuaGameplayInterface))
+        .Doc({"funcName", "playerIdx", "cardUid"})
         .Static("CallLuaGameplayInterface",
                 Overload<std::string_view, int, int, const std::string&>(&M::CallLuaGameplayInterface))
+        .Doc({"funcName", "playerIdx", "delay", "messageKey"})
         .Static("CallLuaGameplayInterface",
                 Overload<std::string_view, int, const std::string&>(&M::CallLuaGameplayInterface))
+        .Doc({"funcName", "playerIdx", "messageKey"})
         .Static("CallLuaGameplayInterface", Overload<std::string_view, const Table&>(&M::CallLuaGameplayInterface))
+        .Doc({"funcName", "luaTable"})
         .Static("CallLuaGameplayInterfaceAndRet", Overload<std::string_view, int>(&M::CallLuaGameplayInterfaceAndRet))
+        .Doc({"funcName", "playerIdx"})
         .Static("CallLuaGameplayInterfaceAndRet",
-                Overload<std::string_view, int, int>(&M::CallLuaGameplayInterfaceAndRet));
+                Overload<std::string_view, int, int>(&M::CallLuaGameplayInterfaceAndRet))
+        .Doc({"funcName", "playerIdx", "cardUid"});
 }
 
 }  // namespace zib

@@ -70,12 +70,20 @@ void GameEffRecover::RestartAnimation() {
 }
 
 void EffSnapEntry::Describe(Class<EffSnapEntry>& type) {
-    type.StoredField("resPath", &EffSnapEntry::resPath).StoredField("resTree", &EffSnapEntry::resTree);
+    type.Summary(
+            "One effect of a table snapshot: the template it was loaded from, and the path of its parent below the "
+            "table's root object, none when it hangs right under the root.")
+        .StoredField("resPath", &EffSnapEntry::resPath)
+        .StoredField("resTree", &EffSnapEntry::resTree);
 }
 
 void GameEffRecover::Describe(Class<GameEffRecover>& type) {
     using R = GameEffRecover;
-    type.StoredField("resPath", &R::resPath)
+    type.Summary(
+            "Makes an effect on the card table recoverable: it describes itself for the table's snapshot (which "
+            "template, under which node of the table), and when the table spawns it again from a snapshot, it puts "
+            "back its local placement, publishes its new effect id on the blackboard and restarts its animation.")
+        .StoredField("resPath", &R::resPath)
         .StoredField("staticVector", &R::staticVector)
         .StoredField("pos", &R::pos)
         .StoredField("euler", &R::euler)
@@ -90,7 +98,9 @@ void GameEffRecover::Describe(Class<GameEffRecover>& type) {
                     const EffSnapEntry* entry = self.GetSnapShot(rootName);
                     return entry ? std::optional(*entry) : std::nullopt;
                 })
-        .Method("DoRecover", &R::DoRecover);
+        .Doc({"rootName"})
+        .Method("DoRecover", &R::DoRecover)
+        .Doc("Called when the table has spawned the effect again under the id `fxId`.", {"fxId"});
 }
 
 KILN_ENUM(GameEffRecover::EffAnimType, none, animator, animation, spine);

@@ -385,17 +385,31 @@ const CardBezierFlyCtrlData* PlayerTable::GetBezierInfo(MoveToTableType moveType
 void PlayerTable::DescribeDrawing(Class<PlayerTable>& type) {
     using P = PlayerTable;
     type.Method("CatchOneCard2Hands", &P::CatchOneCard2Hands)
+        .Doc({"cardType", "cardMirrorType", "playerIdx", "buffFlag", "cardUid", "curBatchCount", "starMove", "moveTyp",
+              "iceCreamAnimName", "roomColor", "offestY", "forbidState", "addReason", "showDrawColorAnim"})
         .Method("InitOneCard2Table", &P::InitOneCard2Table)
+        .Doc("Queues one card of the deal, and deals while cards are queued.",
+             {"cardType", "playerIdx", "buffFlag", "cardUid"})
         .Method("CatchCard2See", &P::CatchCard2See)
+        .Doc("Draws one card into the hand and shows it large at the catch pivot.",
+             {"cardType", "cardMirrorType", "playerIdx", "buffFlag", "cardUid", "iceCreamAnimName", "roomColor"})
         .Method("ConfirmCard2Hand", &P::ConfirmCard2Hand)
+        .Doc({"cardUid"})
         .Method("ConfirmCard2Table", &P::ConfirmCard2Table)
+        .Doc({"cardUid"})
         .Method("RecoverOneCard", &P::RecoverOneCard)
+        .Doc("Puts a card straight into the hand; the last one lays the hand out.",
+             {"cardType", "playerIdx", "buffFlag", "cardUid", "finish", "col"})
         .Method("TryAddCardUI", &P::TryAddCardUI)
+        .Doc("True when no hand card has the uid.", {"cardType", "playerIdx", "buffFlag", "cardUid"})
         .Method("TryRemoveCardUI", &P::TryRemoveCardUI)
-        .Method("GetBezierInfo", [](const P& self, MoveToTableType moveType) {
-            const CardBezierFlyCtrlData* const found = self.GetBezierInfo(moveType);
-            return found ? std::optional(*found) : std::nullopt;
-        });
+        .Doc("Logs each hand card whose uid is not listed; changes nothing.", {"lastPlayerIdx", "lastCardType", "uids"})
+        .Method("GetBezierInfo",
+                [](const P& self, MoveToTableType moveType) {
+                    const CardBezierFlyCtrlData* const found = self.GetBezierInfo(moveType);
+                    return found ? std::optional(*found) : std::nullopt;
+                })
+        .Doc({"moveType"});
 }
 
 }  // namespace zib

@@ -461,20 +461,49 @@ void PlayerTable::PlayChangeScore(int score) {
 void PlayerTable::DescribePasses(Class<PlayerTable>& type) {
     using P = PlayerTable;
     type.Method("DoPassColorOpt", &P::DoPassColorOpt)
+        .Doc(
+            "The keys of `cardList` are the uids of the cards to pass. Seat `toPlayerSiteId` must be registered. While "
+            "a pass runs, this only refills the list of cards to pass.",
+            {"toPlayerSiteId", "delay", "cardList"})
         .Method("AddPassColorCard", &P::AddPassColorCard)
+        .Doc({"card"})
         .Method("DoPassColorAllMoveUp", &P::DoPassColorAllMoveUp)
+        .Doc("The cards rise out of this hand, and the receiving seat takes them over.",
+             {"toPlayerSiteId", "passColorAllCards"})
         .Method("DoPassColorMoveCenter", &P::DoPassColorMoveCenter)
+        .Doc({"toPlayerSiteId", "passColorAllCards"})
         .Method("PassColorAddCard", &P::PassColorAddCard)
+        .Doc("Takes a passed card over into this hand, where it is, without moving it.", {"card"})
         .Method("DoPassColorCardEnter2Hand", &P::DoPassColorCardEnter2Hand)
+        .Doc("The passed cards enter the hand; under the crab's forbid they are destroyed instead.",
+             {"cardUids", "playerCrapState"})
         .Method("CatchOnePropCard2Hand", &P::CatchOnePropCard2Hand)
+        .Doc("An item card, face up above the hand at place `curIdx` (from 1) of `AllCt`.",
+             {"cardType", "playerIdx", "cardUid", "buffFlag", "curIdx", "AllCt"})
         .Method("PropCard2LatestSite", &P::PropCard2LatestSite)
+        .Doc({"cardList"})
         .Method("SetSelectCardState", &P::SetSelectCardState)
+        .Doc(
+            "The keys of both lists are card uids. With `tarCt` 1 the first card that may be chosen is chosen at once.",
+            {"waitSelectList", "disList", "tarCt"})
         .Method("SetSelectCardUseState", &P::SetSelectCardUseState)
+        .Doc("Lifts the chosen card out of the hand to the catch pivot; the answer is the time that takes.",
+             {"cardUId"})
         .Method("CancelSelectCard", &P::CancelSelectCard)
+        .Doc("Puts a chosen card back where it was, or at the end of a hand that has shrunk meanwhile.",
+             {"cardUid", "isBack", "resetLayer"})
         .Method("ChangeCardTypeByItem", &P::ChangeCardTypeByItem)
+        .Doc(
+            "Changes a card's type and buffs and puts it back into the hand, where a card still in it keeps its one "
+            "place.",
+            {"cardUid", "cardType", "buffList"})
         .Method("ChangeCardTypeWithBuff", &P::ChangeCardTypeWithBuff)
+        .Doc({"cardUid", "cardType", "buffFlag"})
         .Method("DoBackCards", &P::DoBackCards)
-        .Method("PlayChangeScore", &P::PlayChangeScore);
+        .Doc("The pile's returnable cards come back to this hand; an empty pile reports at once.",
+             {"roomCol", "forbidState", "addReason"})
+        .Method("PlayChangeScore", &P::PlayChangeScore)
+        .Doc("Shows the score counting up, then turns the seat's cards over.", {"score"});
 }
 
 }  // namespace zib

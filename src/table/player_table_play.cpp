@@ -204,14 +204,28 @@ Routine PlayerTable::DoDiscardAllFall(std::vector<Handle<Card>> discardAllCardLi
 void PlayerTable::DescribePlaying(Class<PlayerTable>& type) {
     using P = PlayerTable;
     type.Method("PrePlayCard", &P::PrePlayCard)
+        .Doc("Starts a hand card's flight to the pile before the play is confirmed; it stays in the hand.",
+             {"cardUid", "isFunctionCard", "showLastCardEff"})
         .Method("PlayCard", &P::PlayCard)
+        .Doc({"cardUid", "isFunctionCard", "realDespawn", "hasPrePlayed", "showLastCardEff", "showTimeLine"})
         .Method("GetLastCardMoveOffsetTime", &P::GetLastCardMoveOffsetTime)
+        .Doc("0 for a uid that is not in the hand.", {"cardUid", "isFunctionCard"})
         .Method("OnCardPlay", &P::OnCardPlay)
+        .Doc("A card's flight to the pile has begun: it leaves the hand, and the pile takes it.",
+             {"card", "realDespawn"})
         .Method("RemoveOnHnadCard", &P::RemoveOnHnadCard)
+        .Doc({"card"})
         .Method("FillDiscardAll", &P::FillDiscardAll)
+        .Doc({"cardUid"})
         .Method("AddDiscard", &P::AddDiscard)
+        .Doc({"card"})
         .Method("FillDiscardAllEnd", &P::FillDiscardAllEnd)
-        .Method("DoDiscardAllMoveUp", &P::DoDiscardAllMoveUp);
+        .Doc("Orders the collected cards, the last played one first, and runs discard-all; nothing while one runs.",
+             {"reason"})
+        .Method("DoDiscardAllMoveUp", &P::DoDiscardAllMoveUp)
+        .Doc("The rise of discard-all, for the caller to start.",
+             {"discardAllCardList", "moveTime", "interval", "intervalDecrease", "intervalMin", "isRandomIndex", "posY",
+              "targetScale", "curve", "endAnimTrigger", "reverseArrange"});
 }
 
 }  // namespace zib

@@ -288,22 +288,42 @@ void PlayerTable::ShowMirrorCardCenterHint() {
 void PlayerTable::DescribeSkills(Class<PlayerTable>& type) {
     using P = PlayerTable;
     type.Method("DoSeaGullSkill", &P::DoSeaGullSkill)
+        .Doc("The card stays in the hand until the skill ends.", {"cardUid"})
         .Method("DoSeaGullSkillEnd", &P::DoSeaGullSkillEnd)
         .Method("SeagullsSkillAddCard", &P::SeagullsSkillAddCard)
+        .Doc("Puts the two added cards on the blackboard, for the skill's timeline.",
+             {"playerIdx", "firCardType", "secCardType", "firstCardUid", "secCardUid"})
         .Method("SeagullsSkillAddAndSortCard", &P::SeagullsSkillAddAndSortCard)
+        .Doc({"playerIdx", "firCardType", "secCardType", "firstCardUid", "secCardUid"})
         .Method("DoCrapStealCardSkill", &P::DoCrapStealCardSkill)
+        .Doc("The stolen card leaves the hand at once, and goes on the blackboard for the skill's timeline.",
+             {"curPlayerIdx", "cardUid"})
         .Method("DoCrapStealCardSkillEnd", &P::DoCrapStealCardSkillEnd)
         .Method("InkSkillChangeCard", &P::InkSkillChangeCard)
+        .Doc("Puts a copy of each inked card on the blackboard, and changes the card itself.",
+             {"curPlayerIdx", "cardUid", "cardChangeType"})
         .Method("RemoveLuaOnHandCard", &P::RemoveLuaOnHandCard)
+        .Doc("Tells the scripts that the crab takes a card of the hand.", {"card"})
         .Method("RemoveAndDestroyOnHandCard", &P::RemoveAndDestroyOnHandCard)
+        .Doc("Gives a card taken under the crab's forbid back to the table; the last one plays the crab's return.",
+             {"card", "isLast"})
         .Method("DelayToShow", &P::DelayToShow)
+        .Doc("Schedules one crab collect; when the last scheduled one has played, the crab returns.",
+             {"delay", "isLast"})
         .Method("CreateCrapFeiPaiEffect", &P::CreateCrapFeiPaiEffect)
         .Method("UpdateIceCreamCardState", &P::UpdateIceCreamCardState)
+        .Doc("The keys of `cardList` are card uids; so for the other lists of uids below.",
+             {"state", "animName", "cardList"})
         .Method("AddIceCreamStateByCardUID", &P::AddIceCreamStateByCardUID)
+        .Doc({"cardUid", "animName"})
         .Method("RemoveIceCreamStateByCardUID", &P::RemoveIceCreamStateByCardUID)
+        .Doc({"cardUid", "animName"})
         .Method("UpdateJellyFishNumCardChange", &P::UpdateJellyFishNumCardChange)
+        .Doc({"beforeColor", "afterColor", "animName", "cardList"})
         .Method("RemoveJellyFishFxByCardUID", &P::RemoveJellyFishFxByCardUID)
+        .Doc({"cardUid"})
         .Method("ChangeCardMirrorType", &P::ChangeCardMirrorType)
+        .Doc({"cardUid", "mirrorType", "iceCreamAnimName"})
         .Method("ShowMirrorCardCenterHint", &P::ShowMirrorCardCenterHint);
 }
 

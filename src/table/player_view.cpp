@@ -123,7 +123,13 @@ void PlayerView::OnDestroy() {
 }
 
 void PlayerView::Describe(Class<PlayerView>& type) {
-    type.Static("GetPlayerViewBySiteId", &PlayerView::GetPlayerViewBySiteId)
+    type.Summary(
+            "The portrait area of one seat: the turn countdown, the declared-Zib and the be-challenged effects, and "
+            "the anchors where the rest of the table puts effects for the seat. Views register under their seat "
+            "number; seat 1 is the local player. Each effect is shown (its id is not 0) or not, and showing one "
+            "replaces the one before.")
+        .Static("GetPlayerViewBySiteId", &PlayerView::GetPlayerViewBySiteId)
+        .Doc("Nil for a seat that is not registered.", {"site"})
         .StoredField("NormalSize", &PlayerView::NormalSize)
         .StoredField("PopoDirection", &PlayerView::PopoDirection)
         .StoredField("SiteId", &PlayerView::SiteId)
@@ -140,22 +146,26 @@ void PlayerView::Describe(Class<PlayerView>& type) {
         .StoredField("PassColorSpinePosPivot", &PlayerView::PassColorSpinePosPivot)
         .StoredField("PassColorCardPivot", &PlayerView::PassColorCardPivot)
         .Method("RegistPlayerview", &PlayerView::RegistPlayerview)
+        .Doc("Leaves `SiteId` as it is.", {"siteIdx"})
         .Method("InitView", &PlayerView::InitView)
         .Method("BeginCountDown", &PlayerView::BeginCountDown)
         .Method("TurnLeave", &PlayerView::TurnLeave)
         .Method("ClearCountDownFx", &PlayerView::ClearCountDownFx)
         .Method("IsZibStated", &PlayerView::IsZibStated)
         .Method("EnterZibState", &PlayerView::EnterZibState)
+        .Doc("Also removes the be-challenged effect.")
         .Method("LeaveZibState", &PlayerView::LeaveZibState)
         .Method("EnterBeChallengeZib", &PlayerView::EnterBeChallengeZib)
         .Method("SetBeChallengeZibAnim", &PlayerView::SetBeChallengeZibAnim)
+        .Doc("Plays the outcome on the be-challenged effect, and removes that effect 3 s later.", {"triggerName"})
         .Method("RemoveChallengeZibFx", &PlayerView::RemoveChallengeZibFx)
         .Method("GetZibStateFxPivot", &PlayerView::GetZibStateFxPivot)
         .Method("GetEmojiPivot", &PlayerView::GetEmojiPivot)
         .Method("GetIceCreamEndPointPivot", &PlayerView::GetIceCreamEndPointPivot)
         .Method("GetBossSkillPivot", &PlayerView::GetBossSkillPivot)
         .Method("LeavePlay", &PlayerView::LeavePlay)
-        .Method("GetPlayerRect", &PlayerView::GetPlayerRect);
+        .Method("GetPlayerRect", &PlayerView::GetPlayerRect)
+        .Doc("The view's area in the world: x, y, width and height.");
 }
 
 KILN_ENUM(PlayerView::AnimationState, eSit, eTurn2Play);

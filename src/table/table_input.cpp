@@ -41,15 +41,26 @@ void ScoutChoosePlayer::OnPointerClick(PointerEventData&) {
 }
 
 void TouchEventMgr::Describe(Class<TouchEventMgr>& type) {
-    type.Method("OnFingerDown", &TouchEventMgr::OnFingerDown);
+    type.Summary(
+            "Tells the scripts the name of the UI object under every new tap or click on the screen, so that they can "
+            "react to taps anywhere on the table.")
+        .Method("OnFingerDown", &TouchEventMgr::OnFingerDown)
+        .Doc(
+            "Asks \"OnScreenClickHandle\" with the top-most UI object under the screen position; nothing when there is "
+            "none.",
+            {"position"});
 }
 
 void ChooseColor::Describe(Class<ChooseColor>& type) {
-    type.StoredField("colorIdx", &ChooseColor::colorIdx).StoredField("onClick", &ChooseColor::onClick);
+    type.Summary(
+            "One colour button of the wild-colour chooser. A click runs its listeners, then asks \"OnChooseColor\".")
+        .StoredField("colorIdx", &ChooseColor::colorIdx)
+        .StoredField("onClick", &ChooseColor::onClick);
 }
 
 void ScoutChoosePlayer::Describe(Class<ScoutChoosePlayer>& type) {
-    type.StoredField("playerIdx", &ScoutChoosePlayer::playerIdx);
+    type.Summary("One seat button of the scout choice. A click asks \"DoScoutChoose\".")
+        .StoredField("playerIdx", &ScoutChoosePlayer::playerIdx);
 }
 
 KILN_CLASS(TouchEventMgr, Behaviour);

@@ -40,7 +40,10 @@ void UISpineHelper::TriggerSkillAnim(const std::string& animName) {
 
 void UISpineHelper::Describe(Class<UISpineHelper>& type) {
     using H = UISpineHelper;
-    type.StoredField("BoneA", &H::BoneA)
+    type.Summary(
+            "Sits on the skeletal animation of the seagull skill: it puts the faces of two cards on the animation's "
+            "two card bones, and fires the skill's animation trigger.")
+        .StoredField("BoneA", &H::BoneA)
         .StoredField("BoneB", &H::BoneB)
         .StoredField("BoneAFront", &H::BoneAFront)
         .StoredField("BoneBFront", &H::BoneBFront)
@@ -49,8 +52,12 @@ void UISpineHelper::Describe(Class<UISpineHelper>& type) {
         .StoredField("BoneAFunc", &H::BoneAFunc)
         .StoredField("BoneBFunc", &H::BoneBFunc)
         .Method("SetBonesState", &H::SetBonesState)
+        .Doc({"state"})
         .Method("SetBonesImage", &H::SetBonesImage)
-        .Method("TriggerSkillAnim", &H::TriggerSkillAnim);
+        .Doc("Loads the faces of both cards, for the table's card size; they arrive later. Needs a published table.",
+             {"cardTypeA", "cardTypeB"})
+        .Method("TriggerSkillAnim", &H::TriggerSkillAnim)
+        .Doc({"animName"});
 }
 
 KILN_CLASS(UISpineHelper, Behaviour);

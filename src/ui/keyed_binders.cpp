@@ -217,21 +217,37 @@ void KeyedBinders::OnResLoadComplete(Path path) {
 
 void KeyedBinders::DescribeBinders(Class<UIManagerHelper>& type) {
     type.Extension("UGUIImageLoadSprite", &UGUIImageLoadSprite)
+        .Doc({"o", "spritePath", "owner", "onLoadComplete"})
         .Extension("UGUIImageLoadUIMaterial", &UGUIImageLoadUIMaterial)
+        .Doc({"o", "path", "owner", "onLoadComplete"})
         .Extension("UGUIRawImageLoadUIMaterial", &UGUIRawImageLoadUIMaterial)
+        .Doc({"o", "path", "owner", "onLoadComplete"})
         .Extension("UGUIImageLoadTexture", &UGUIImageLoadTexture)
+        .Doc("For a raw image, which it enables.", {"o", "texturePath", "owner", "onLoadComplete"})
         .Extension("UGUIRawImageLoadTexture", &UGUIRawImageLoadTexture)
+        .Doc("Neither enables the raw image nor wakes a waiter.", {"o", "texturePath", "owner", "onLoadComplete"})
         .Extension("UGUITextLoadUIFont", &UGUITextLoadUIFont)
+        .Doc({"o", "path", "owner", "onLoadComplete"})
         .Extension("UGUISpineLoadAssetData", &UGUISpineLoadAssetData)
+        .Doc({"o", "dataPath", "owner", "onLoadComplete"})
         .Static("LoadSprite", &LoadSprite)
+        .Doc({"image", "path", "owner", "onLoadComplete"})
         .Static("LoadMaterial", Overload<Image&, Path, const Owner&, Completion>(&LoadMaterial))
+        .Doc({"image", "path", "owner", "onLoadComplete"})
         .Static("LoadMaterial", Overload<RawImage&, Path, const Owner&, Completion>(&LoadMaterial))
+        .Doc({"image", "path", "owner", "onLoadComplete"})
         .Static("LoadTexture", &LoadTexture)
+        .Doc({"image", "path", "owner", "onLoadComplete"})
         .Static("LoadRawImageTexture", &LoadRawImageTexture)
+        .Doc({"image", "path", "owner", "onLoadComplete"})
         .Static("LoadFont", &LoadFont)
+        .Doc({"text", "path", "owner", "onLoadComplete"})
         .Static("LoadSpineAssetData", &LoadSpineAssetData)
+        .Doc({"skeleton", "path", "owner", "onLoadComplete"})
         .Static("RegisterResLoad", &RegisterResLoad)
-        .Static("OnResLoadComplete", &OnResLoadComplete);
+        .Doc("Waits for a binder to apply the asset at `path`.", {"path", "loadComplete"})
+        .Static("OnResLoadComplete", &OnResLoadComplete)
+        .Doc("Wakes the one waiter that has waited longest.", {"path"});
 }
 
 }  // namespace zib

@@ -35,15 +35,22 @@ std::optional<WidgetInfo> UIDefine::GetUIData(int32_t id) {
 }
 
 void WidgetInfo::Describe(kiln::Class<WidgetInfo>& type) {
-    type.Field("m_wndtype", &WidgetInfo::m_wndtype).Field("m_sPath", &WidgetInfo::m_sPath);
+    type.Summary("What kind of window a template is and where it lies, by window name.")
+        .Field("m_wndtype", &WidgetInfo::m_wndtype)
+        .Field("m_sPath", &WidgetInfo::m_sPath);
 }
 
 void UIDefine::Describe(kiln::Class<UIDefine>& type) {
-    type.StaticField("DicWndDefine", &DicWndDefine())
+    type.Summary("Which template each type of window is made from. The scripts fill it.")
+        .StaticField("DicWndDefine", &DicWndDefine())
         .Static("GenerateUIData", &GenerateUIData)
+        .Doc("Adds or replaces a type. Always 0.", {"id", "path"})
         .Static("GetHWndInfo", &GetHWndInfo)
+        .Doc({"type"})
         .Static("GetHWndPath", &GetHWndPath)
-        .Static("GetUIData", &GetUIData);
+        .Doc({"id"})
+        .Static("GetUIData", &GetUIData)
+        .Doc("As `GetHWndInfo`, but the smallest integer stands for no window.", {"id"});
 }
 
 KILN_CLASS(WidgetInfo);

@@ -83,13 +83,23 @@ void UIEvent::UnRegAll() {
 }
 
 void UIEvent::Describe(Class<UIEvent>& type) {
-    type.Static("ButtonOnClick", &ButtonOnClick)
+    type.Summary(
+            "The scripts' listeners on the toolkit's own events. Each registration returns a handle, counting from 1 "
+            "and never used again, which stays valid until it is removed, also when the widget is destroyed.")
+        .Static("ButtonOnClick", &ButtonOnClick)
+        .Doc("For a button or a `ChooseColor`. Anything else gets a handle, and nothing listens.", {"btn", "callback"})
         .Static("InputOnValueChanged", &InputOnValueChanged)
+        .Doc({"input", "callback"})
         .Static("InputOnSubmit", &InputOnSubmit)
+        .Doc({"input", "callback"})
         .Static("ToggleOnValueChanged", &ToggleOnValueChanged)
+        .Doc({"toggle", "callback"})
         .Static("DropdownOnValueChanged", &DropdownOnValueChanged)
+        .Doc({"dropdown", "callback"})
         .Static("TabButtonOnValueChanged", &TabButtonOnValueChanged)
-        .Static("UnRegEventLuaFun", &UnRegEventLuaFun);
+        .Doc({"tabButton", "callback"})
+        .Static("UnRegEventLuaFun", &UnRegEventLuaFun)
+        .Doc("Warns about a handle that is not registered.", {"n"});
 }
 
 KILN_CLASS(UIEvent);

@@ -275,22 +275,29 @@ void UIManager::ClearAllLuaUIEventRefrence() {
 }
 
 void UIWndInfo::Describe(Class<UIWndInfo>& type) {
-    type.Field("m_nWidgetId", &UIWndInfo::m_nWidgetId)
+    type.Summary("What a script said when it asked for a window.")
+        .Field("m_nWidgetId", &UIWndInfo::m_nWidgetId)
         .Field("m_nWidgetType", &UIWndInfo::m_nWidgetType)
         .Field("m_szVariableName", &UIWndInfo::m_szVariableName);
 }
 
 void UICompInfo::Describe(Class<UICompInfo>& type) {
-    type.Field("m_UniqueId", &UICompInfo::m_UniqueId)
+    type.Summary("What a script said when it asked for a component.")
+        .Field("m_UniqueId", &UICompInfo::m_UniqueId)
         .Field("m_CompTypeId", &UICompInfo::m_CompTypeId)
         .Field("m_Parent", &UICompInfo::m_Parent)
         .Field("m_Path", &UICompInfo::m_Path)
         .Field("m_IsClone", &UICompInfo::m_IsClone)
-        .Method("ChangeCloneState", &UICompInfo::ChangeCloneState);
+        .Doc("The component came from a clone source, so there is no template to release.")
+        .Method("ChangeCloneState", &UICompInfo::ChangeCloneState)
+        .Doc({"state"});
 }
 
 void UIManager::Describe(Class<UIManager>& type) {
-    type.Constant("UI_MANAGER_OWNER_NAME", UI_MANAGER_OWNER_NAME)
+    type.Summary(
+            "Makes the scripts' windows and components from templates, keeps them under the ids that the scripts "
+            "chose, and reports through four script globals. Its bases are the scripts' library of UI functions.")
+        .Constant("UI_MANAGER_OWNER_NAME", UI_MANAGER_OWNER_NAME)
         .Constant("LOADSPRITE_OWNER_NAME", "LoadSprite")
         .Constant("LOADMATERIAL_OWNER_NAME", "LoadMaterial")
         .Constant("UNKNOWN_OWNER_NAME", "Unknown")
@@ -302,6 +309,7 @@ void UIManager::Describe(Class<UIManager>& type) {
         .Field("m_CompLoaded", &UIManager::m_CompLoaded)
         .Field("m_CompInfoDic", &UIManager::m_CompInfoDic)
         .StoredField("MainCamera", &UIManager::MainCamera)
+        .Doc("Converts between world and screen points for the UI.")
         .StoredField("CaptureCamera", &UIManager::CaptureCamera)
         .StoredField("CaptureUIRoot", &UIManager::CaptureUIRoot)
         .Field("m_loadWidgetOk", &UIManager::m_loadWidgetOk)
@@ -309,26 +317,44 @@ void UIManager::Describe(Class<UIManager>& type) {
         .Field("m_loadCompOk", &UIManager::m_loadCompOk)
         .Field("m_loadCompFail", &UIManager::m_loadCompFail)
         .Static("RegLuaGlobalFunctions", &RegLuaGlobalFunctions)
+        .Doc("Reads the four result globals, once the scripts have defined them.")
         .Static("LoadWidget", &LoadWidget)
+        .Doc("The window reaches the scripts stretched over `CommonUIRoot`, and hidden.",
+             {"nWidgetId", "nWidgetType", "szVariableName"})
         .Static("UnloadWidget", &UnloadWidget)
+        .Doc("Also releases all that `ownerId` holds. Does nothing to a window that is still loading.",
+             {"nWidgetId", "ownerId"})
         .Static("LoadComponent",
                 Overload<int32_t, int32_t, GameObject&, std::string, const Owner&, const Function&>(&LoadComponent))
+        .Doc({"uniqueId", "compTypeId", "parent", "resPath", "owner", "callback"})
         .Static("LoadComponent",
                 Overload<int32_t, int32_t, GameObject&, std::string, GameObject*, bool, const Owner&, const Function&>(
                     &LoadComponent))
+        .Doc("Takes the first child of `cloneGo`, or a copy of it; without a `cloneGo`, the template.",
+             {"uniqueId", "compTypeId", "parent", "resPath", "cloneGo", "useCloneGo", "owner", "callback"})
         .Static("UnLoadComponent", &UnLoadComponent)
+        .Doc({"uniqueId", "selfOwner", "parentOwner"})
         .Static("SetMainCamera", &SetMainCamera)
+        .Doc({"camera"})
         .Static("GetMainCamera", &GetMainCamera)
         .Static("SetCaptureCamera", &SetCaptureCamera)
+        .Doc({"camera"})
         .Static("GetUIRootHight", &GetUIRootHight)
         .Static("GetUIRootWidth", &GetUIRootWidth)
         .Static("GetUIRootSclae", &GetUIRootSclae)
         .Static("GetEventObj", &GetEventObj)
+        .Doc("The object of the event system below the manager, or nil.")
         .Static("CheckDeviceIsPad", &CheckDeviceIsPad)
+        .Doc("Whether the display is at least that many inches wide.", {"wInches"})
         .Static("InitPadAutoAspectRatioAdapt", &InitPadAutoAspectRatioAdapt)
+        .Doc("On a tablet: keeps the root at its size, blacks out the sides, and lets the screen turn.",
+             {"uiRoot", "wInches"})
         .Static("CheckObjectHasBeenDestoryed", &CheckObjectHasBeenDestoryed)
+        .Doc("True for nil and for a destroyed object.", {"o"})
         .Static("Kiln_CheckGameObjectHasBeenDestoryed", &CheckObjectHasBeenDestoryed)
-        .Static("Kiln_UnRegisterLuaFun", &UIEvent::UnRegEventLuaFun);
+        .Doc("True for nil and for a destroyed object.", {"o"})
+        .Static("Kiln_UnRegisterLuaFun", &UIEvent::UnRegEventLuaFun)
+        .Doc("Warns about a handle that is not registered.", {"n"});
     DescribeResources(type);
     DescribeLookups(type);
     DescribeTweens(type);

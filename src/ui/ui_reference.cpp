@@ -26,11 +26,15 @@ std::vector<Handle<GameObject>> UIReference::GetObjList() const {
 }
 
 void UIReference::Describe(Class<UIReference>& type) {
-    type.StoredField("objList", &UIReference::objList)
+    type.Summary("An authored list of scene objects, for the scripts. An index outside it is logged and gives nil.")
+        .StoredField("objList", &UIReference::objList)
         .StoredField("cacheRefList", &UIReference::cacheRefList)
         .Method("GetObj", &UIReference::GetObj)
+        .Doc("Counts from 1, as scripts do.", {"index"})
         .Method("CSGetObj", &UIReference::CSGetObj)
+        .Doc({"index"})
         .Method("RawGetObj", &UIReference::RawGetObj)
+        .Doc({"index"})
         .Method("GetObjList", &UIReference::GetObjList);
 }
 

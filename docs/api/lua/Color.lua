@@ -9,16 +9,17 @@
 ---@field black Color
 ---@field clear Color
 ---@field white Color
----@overload fun(arg1?: number, arg2?: number, arg3?: number, arg4?: number): Color
+---@overload fun(r?: number, g?: number, b?: number, a?: number): Color
 Color = {}
 
----@param arg1 Color
----@param arg2 Color
----@param arg3 number
+---@param a Color
+---@param b Color
+---@param t number
 ---@return Color
-function Color.Lerp(arg1, arg2, arg3) end
+function Color.Lerp(a, b, t) end
 
----@param arg1 string
+--- "#RGB", "#RGBA", "#RRGGBB", "#RRGGBBAA", or a common colour's name.
+---@param html string
 ---@return Color?
-function Color.Parse(arg1) end
+function Color.Parse(html) end
 

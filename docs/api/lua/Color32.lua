@@ -6,6 +6,6 @@
 ---@field b integer
 ---@field g integer
 ---@field r integer
----@overload fun(arg1?: integer, arg2?: integer, arg3?: integer, arg4?: integer): Color32
+---@overload fun(r?: integer, g?: integer, b?: integer, a?: integer): Color32
 Color32 = {}
 

@@ -6,24 +6,26 @@
 ---@overload fun(): Curve
 Curve = {}
 
----@param arg1 Keyframe
-function Curve:AddKey(arg1) end
+--- Inserts the key in its place.
+---@param key Keyframe
+function Curve:AddKey(key) end
 
----@param arg1 number
+--- 0 without keys.
+---@param time number
 ---@return number
-function Curve:Evaluate(arg1) end
+function Curve:Evaluate(time) end
 
----@param arg1 number
----@param arg2 number
----@param arg3 number
----@param arg4 number
+---@param startTime number
+---@param startValue number
+---@param endTime number
+---@param endValue number
 ---@return Curve
-function Curve.EaseInOut(arg1, arg2, arg3, arg4) end
+function Curve.EaseInOut(startTime, startValue, endTime, endValue) end
 
----@param arg1 number
----@param arg2 number
----@param arg3 number
----@param arg4 number
+---@param startTime number
+---@param startValue number
+---@param endTime number
+---@param endValue number
 ---@return Curve
-function Curve.Linear(arg1, arg2, arg3, arg4) end
+function Curve.Linear(startTime, startValue, endTime, endValue) end
 

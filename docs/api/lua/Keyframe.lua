@@ -8,6 +8,6 @@
 ---@field outWeight number
 ---@field time number
 ---@field value number
----@overload fun(arg1: number, arg2: number, arg3?: number, arg4?: number): Keyframe
+---@overload fun(time: number, value: number, inTangent?: number, outTangent?: number): Keyframe
 Keyframe = {}
 

@@ -4,94 +4,98 @@
 ---@class Object
 Object = {}
 
----@param arg1 Object
+---@param object Object
 ---@return integer
-function Object:GetInstanceID(arg1) end
+function Object:GetInstanceID(object) end
 
----@param arg1 Object
----@param arg2 KeyInfoType
+--- Nothing for an object that is not live, and the empty text for a scene object without a `KeyInfo`. Any other kind of object is an `ArgumentError`.
+---@param obj Object
+---@param type KeyInfoType
 ---@return string?
-function Object:GetKeyInfo(arg1, arg2) end
+function Object:GetKeyInfo(obj, type) end
 
----@param arg1 Object
+---@param object Object
 ---@return any
-function Object:GetType(arg1) end
+function Object:GetType(object) end
 
----@param arg1 Object
+---@param object Object
 ---@return boolean
-function Object:IsNull(arg1) end
+function Object:IsNull(object) end
 
----@param arg1 Object
----@param arg2 string
----@param arg3 KeyInfoType
+--- `obj` is a scene object, which gets a `KeyInfo` when it has none, or a `KeyInfo`. Anything else, or an empty path, gives nil.
+---@param obj Object
+---@param assetPath string
+---@param type KeyInfoType
 ---@return KeyInfo
-function Object:SetKeyInfo(arg1, arg2, arg3) end
+function Object:SetKeyInfo(obj, assetPath, type) end
 
----@param arg1 Object
+---@param object Object
 ---@return string
-function Object:ToString(arg1) end
+function Object:ToString(object) end
 
----@param arg1 Object
----@param arg2 string
----@param arg3 any
----@param arg4 function
-function Object:UGUIImageLoadSprite(arg1, arg2, arg3, arg4) end
+---@param o Object
+---@param spritePath string
+---@param owner any
+---@param onLoadComplete function
+function Object:UGUIImageLoadSprite(o, spritePath, owner, onLoadComplete) end
 
----@param arg1 Object
----@param arg2 string
----@param arg3 any
----@param arg4 function
-function Object:UGUIImageLoadTexture(arg1, arg2, arg3, arg4) end
+--- For a raw image, which it enables.
+---@param o Object
+---@param texturePath string
+---@param owner any
+---@param onLoadComplete function
+function Object:UGUIImageLoadTexture(o, texturePath, owner, onLoadComplete) end
 
----@param arg1 Object
----@param arg2 string
----@param arg3 any
----@param arg4 function
-function Object:UGUIImageLoadUIMaterial(arg1, arg2, arg3, arg4) end
+---@param o Object
+---@param path string
+---@param owner any
+---@param onLoadComplete function
+function Object:UGUIImageLoadUIMaterial(o, path, owner, onLoadComplete) end
 
----@param arg1 Object
----@param arg2 string
----@param arg3 any
----@param arg4 function
-function Object:UGUIRawImageLoadTexture(arg1, arg2, arg3, arg4) end
+--- Neither enables the raw image nor wakes a waiter.
+---@param o Object
+---@param texturePath string
+---@param owner any
+---@param onLoadComplete function
+function Object:UGUIRawImageLoadTexture(o, texturePath, owner, onLoadComplete) end
 
----@param arg1 Object
----@param arg2 string
----@param arg3 any
----@param arg4 function
-function Object:UGUIRawImageLoadUIMaterial(arg1, arg2, arg3, arg4) end
+---@param o Object
+---@param path string
+---@param owner any
+---@param onLoadComplete function
+function Object:UGUIRawImageLoadUIMaterial(o, path, owner, onLoadComplete) end
 
----@param arg1 Object
----@param arg2 string
----@param arg3 any
----@param arg4 function
-function Object:UGUISpineLoadAssetData(arg1, arg2, arg3, arg4) end
+---@param o Object
+---@param dataPath string
+---@param owner any
+---@param onLoadComplete function
+function Object:UGUISpineLoadAssetData(o, dataPath, owner, onLoadComplete) end
 
----@param arg1 Object
----@param arg2 string
----@param arg3 any
----@param arg4 function
-function Object:UGUITextLoadUIFont(arg1, arg2, arg3, arg4) end
+---@param o Object
+---@param path string
+---@param owner any
+---@param onLoadComplete function
+function Object:UGUITextLoadUIFont(o, path, owner, onLoadComplete) end
 
----@param arg1 Object
-function Object.Destroy(arg1) end
+---@param object Object
+function Object.Destroy(object) end
 
----@param arg1 Object
-function Object.DestroyImmediate(arg1) end
+---@param object Object
+function Object.DestroyImmediate(object) end
 
----@param arg1 Object
+---@param object Object
 ---@return integer
-function Object.GetInstanceID(arg1) end
+function Object.GetInstanceID(object) end
 
----@param arg1 Object
+---@param object Object
 ---@return any
-function Object.GetType(arg1) end
+function Object.GetType(object) end
 
----@param arg1 Object
+---@param object Object
 ---@return boolean
-function Object.IsNull(arg1) end
+function Object.IsNull(object) end
 
----@param arg1 Object
+---@param object Object
 ---@return string
-function Object.ToString(arg1) end
+function Object.ToString(object) end
 

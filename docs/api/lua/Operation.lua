@@ -3,6 +3,6 @@
 
 ---@class Operation : Object
 ---@field isDone boolean
----@field progress number
+---@field progress number 0..1.
 Operation = {}
 

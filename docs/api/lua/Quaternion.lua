@@ -8,19 +8,19 @@
 ---@field y number
 ---@field z number
 ---@field identity Quaternion
----@overload fun(arg1?: number, arg2?: number, arg3?: number, arg4?: number): Quaternion
+---@overload fun(x?: number, y?: number, z?: number, w?: number): Quaternion
 Quaternion = {}
 
----@param arg1 number
----@param arg2 number
----@param arg3 number
+---@param x number
+---@param y number
+---@param z number
 ---@return Quaternion
----@overload fun(arg1: Vector3): Quaternion
-function Quaternion.Euler(arg1, arg2, arg3) end
+---@overload fun(euler: Vector3): Quaternion
+function Quaternion.Euler(x, y, z) end
 
----@param arg1 Quaternion
----@param arg2 Quaternion
+---@param a Quaternion
+---@param b Quaternion
 ---@return Quaternion
----@overload fun(arg1: Quaternion, arg2: Vector3): Vector3
-function Quaternion.__mul(arg1, arg2) end
+---@overload fun(q: Quaternion, v: Vector3): Vector3
+function Quaternion.__mul(a, b) end
 

@@ -14,10 +14,10 @@
 ---@field y number
 ---@field yMax number
 ---@field yMin number
----@overload fun(arg1?: number, arg2?: number, arg3?: number, arg4?: number): Rect
+---@overload fun(x?: number, y?: number, width?: number, height?: number): Rect
 Rect = {}
 
----@param arg1 Vector2
+---@param p Vector2
 ---@return boolean
-function Rect:Contains(arg1) end
+function Rect:Contains(p) end
 

@@ -5,5 +5,6 @@
 ---@field isDone boolean
 RoutineState = {}
 
+--- Ends the routine and those nested in it. One that is running goes on to its next wait and ends there.
 function RoutineState:Stop() end
 

@@ -4,7 +4,8 @@
 ---@class StepRunner
 StepRunner = {}
 
----@param arg1 routine
+--- The first step comes with the runner's next pass, never inside this call.
+---@param routine routine
 ---@return routine
-function StepRunner.Start(arg1) end
+function StepRunner.Start(routine) end
 

@@ -4,7 +4,7 @@
 ---@class TMBFLogReportBase : Object
 TMBFLogReportBase = {}
 
----@param arg1 EnumTMBFLogLevel
----@param arg2 string
-function TMBFLogReportBase:Print(arg1, arg2) end
+---@param abnormalLv EnumTMBFLogLevel
+---@param info string
+function TMBFLogReportBase:Print(abnormalLv, info) end
 

@@ -4,7 +4,8 @@
 ---@class TMLuaFunctionInfoExt
 TMLuaFunctionInfoExt = {}
 
----@param arg1 TMLuaFunctionInfo
+--- "scope:name" for a method, "scope.name" for a table's function, the bare name otherwise.
+---@param member TMLuaFunctionInfo
 ---@return string
-function TMLuaFunctionInfoExt.LuaFunName(arg1) end
+function TMLuaFunctionInfoExt.LuaFunName(member) end
 

@@ -5,7 +5,7 @@
 ---@field deltaTime number
 ---@field frameCount integer
 ---@field realTime number
----@field time number
+---@field time number Game time, which follows the time scale.
 ---@field timeScale number
 ---@field unscaledDeltaTime number
 ---@field unscaledTime number

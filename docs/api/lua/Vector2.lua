@@ -8,52 +8,52 @@
 ---@field y number
 ---@field one Vector2
 ---@field zero Vector2
----@overload fun(arg1?: number, arg2?: number): Vector2
+---@overload fun(x?: number, y?: number): Vector2
 Vector2 = {}
 
----@param arg1 Vector2
----@param arg2 Vector2
+---@param a Vector2
+---@param b Vector2
 ---@return number
-function Vector2.Distance(arg1, arg2) end
+function Vector2.Distance(a, b) end
 
----@param arg1 Vector2
----@param arg2 Vector2
+---@param a Vector2
+---@param b Vector2
 ---@return number
-function Vector2.Dot(arg1, arg2) end
+function Vector2.Dot(a, b) end
 
----@param arg1 Vector2
----@param arg2 Vector2
----@param arg3 number
+---@param a Vector2
+---@param b Vector2
+---@param t number
 ---@return Vector2
-function Vector2.Lerp(arg1, arg2, arg3) end
+function Vector2.Lerp(a, b, t) end
 
----@param arg1 Vector2
----@param arg2 Vector2
+---@param a Vector2
+---@param b Vector2
 ---@return Vector2
-function Vector2.__add(arg1, arg2) end
+function Vector2.__add(a, b) end
 
----@param arg1 Vector2
----@param arg2 number
+---@param v Vector2
+---@param divisor number
 ---@return Vector2
-function Vector2.__div(arg1, arg2) end
+function Vector2.__div(v, divisor) end
 
----@param arg1 Vector2
----@param arg2 Vector2
+---@param a Vector2
+---@param b Vector2
 ---@return boolean
-function Vector2.__eq(arg1, arg2) end
+function Vector2.__eq(a, b) end
 
----@param arg1 Vector2
----@param arg2 number
+---@param v Vector2
+---@param factor number
 ---@return Vector2
----@overload fun(arg1: number, arg2: Vector2): Vector2
-function Vector2.__mul(arg1, arg2) end
+---@overload fun(factor: number, v: Vector2): Vector2
+function Vector2.__mul(v, factor) end
 
----@param arg1 Vector2
----@param arg2 Vector2
+---@param a Vector2
+---@param b Vector2
 ---@return Vector2
-function Vector2.__sub(arg1, arg2) end
+function Vector2.__sub(a, b) end
 
----@param arg1 Vector2
+---@param v Vector2
 ---@return Vector2
-function Vector2.__unm(arg1) end
+function Vector2.__unm(v) end
 

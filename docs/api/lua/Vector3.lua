@@ -9,52 +9,52 @@
 ---@field z number
 ---@field one Vector3
 ---@field zero Vector3
----@overload fun(arg1?: number, arg2?: number, arg3?: number): Vector3
+---@overload fun(x?: number, y?: number, z?: number): Vector3
 Vector3 = {}
 
----@param arg1 Vector3
----@param arg2 Vector3
+---@param a Vector3
+---@param b Vector3
 ---@return number
-function Vector3.Distance(arg1, arg2) end
+function Vector3.Distance(a, b) end
 
----@param arg1 Vector3
----@param arg2 Vector3
+---@param a Vector3
+---@param b Vector3
 ---@return number
-function Vector3.Dot(arg1, arg2) end
+function Vector3.Dot(a, b) end
 
----@param arg1 Vector3
----@param arg2 Vector3
----@param arg3 number
+---@param a Vector3
+---@param b Vector3
+---@param t number
 ---@return Vector3
-function Vector3.Lerp(arg1, arg2, arg3) end
+function Vector3.Lerp(a, b, t) end
 
----@param arg1 Vector3
----@param arg2 Vector3
+---@param a Vector3
+---@param b Vector3
 ---@return Vector3
-function Vector3.__add(arg1, arg2) end
+function Vector3.__add(a, b) end
 
----@param arg1 Vector3
----@param arg2 number
+---@param v Vector3
+---@param divisor number
 ---@return Vector3
-function Vector3.__div(arg1, arg2) end
+function Vector3.__div(v, divisor) end
 
----@param arg1 Vector3
----@param arg2 Vector3
+---@param a Vector3
+---@param b Vector3
 ---@return boolean
-function Vector3.__eq(arg1, arg2) end
+function Vector3.__eq(a, b) end
 
----@param arg1 Vector3
----@param arg2 number
+---@param v Vector3
+---@param factor number
 ---@return Vector3
----@overload fun(arg1: number, arg2: Vector3): Vector3
-function Vector3.__mul(arg1, arg2) end
+---@overload fun(factor: number, v: Vector3): Vector3
+function Vector3.__mul(v, factor) end
 
----@param arg1 Vector3
----@param arg2 Vector3
+---@param a Vector3
+---@param b Vector3
 ---@return Vector3
-function Vector3.__sub(arg1, arg2) end
+function Vector3.__sub(a, b) end
 
----@param arg1 Vector3
+---@param v Vector3
 ---@return Vector3
-function Vector3.__unm(arg1) end
+function Vector3.__unm(v) end
 

@@ -10,52 +10,52 @@
 ---@field z number
 ---@field one Vector4
 ---@field zero Vector4
----@overload fun(arg1?: number, arg2?: number, arg3?: number, arg4?: number): Vector4
+---@overload fun(x?: number, y?: number, z?: number, w?: number): Vector4
 Vector4 = {}
 
----@param arg1 Vector4
----@param arg2 Vector4
+---@param a Vector4
+---@param b Vector4
 ---@return number
-function Vector4.Distance(arg1, arg2) end
+function Vector4.Distance(a, b) end
 
----@param arg1 Vector4
----@param arg2 Vector4
+---@param a Vector4
+---@param b Vector4
 ---@return number
-function Vector4.Dot(arg1, arg2) end
+function Vector4.Dot(a, b) end
 
----@param arg1 Vector4
----@param arg2 Vector4
----@param arg3 number
+---@param a Vector4
+---@param b Vector4
+---@param t number
 ---@return Vector4
-function Vector4.Lerp(arg1, arg2, arg3) end
+function Vector4.Lerp(a, b, t) end
 
----@param arg1 Vector4
----@param arg2 Vector4
+---@param a Vector4
+---@param b Vector4
 ---@return Vector4
-function Vector4.__add(arg1, arg2) end
+function Vector4.__add(a, b) end
 
----@param arg1 Vector4
----@param arg2 number
+---@param v Vector4
+---@param divisor number
 ---@return Vector4
-function Vector4.__div(arg1, arg2) end
+function Vector4.__div(v, divisor) end
 
----@param arg1 Vector4
----@param arg2 Vector4
+---@param a Vector4
+---@param b Vector4
 ---@return boolean
-function Vector4.__eq(arg1, arg2) end
+function Vector4.__eq(a, b) end
 
----@param arg1 Vector4
----@param arg2 number
+---@param v Vector4
+---@param factor number
 ---@return Vector4
----@overload fun(arg1: number, arg2: Vector4): Vector4
-function Vector4.__mul(arg1, arg2) end
+---@overload fun(factor: number, v: Vector4): Vector4
+function Vector4.__mul(v, factor) end
 
----@param arg1 Vector4
----@param arg2 Vector4
+---@param a Vector4
+---@param b Vector4
 ---@return Vector4
-function Vector4.__sub(arg1, arg2) end
+function Vector4.__sub(a, b) end
 
----@param arg1 Vector4
+---@param v Vector4
 ---@return Vector4
-function Vector4.__unm(arg1) end
+function Vector4.__unm(v) end
 

@@ -276,9 +276,17 @@ void QxAdiOSManager::RepresentUmpConsentForm(TextAction action) {
 }
 
 void QxAdiOSManager::Describe(Class<QxAdiOSManager>& type) {
-    type.StaticProperty("Instance", [] { return kiln::Handle<QxAdiOSManager>(Instance()); })
+    type.Summary(
+            "The iOS side of the ad platform layer: the native ad SDK answers through `OnReceivedMessage` with a "
+            "command message {\"command\", \"content\"}, which becomes the dictionary, text or list of the callback "
+            "stored for that kind of answer. The init, loaded-list and consent callbacks are one-shot; all others "
+            "stand until replaced. On Android the request operations do nothing but log, and nothing makes the "
+            "receiver.")
+        .StaticProperty("Instance", [] { return kiln::Handle<QxAdiOSManager>(Instance()); })
         .Method("OnReceivedMessage", &QxAdiOSManager::OnReceivedMessage)
+        .Doc("Throws `kiln::FormatError` for a message or a content that is no JSON.", {"jsonStr"})
         .Method("PrintDebugLog", &QxAdiOSManager::PrintDebugLog)
+        .Doc("Writes to the log while `EnablePrint` is on.", {"content"})
         .Field("EnablePrint", &QxAdiOSManager::EnablePrint);
 }
 KILN_CLASS(QxAdiOSManager, kiln::Behaviour);

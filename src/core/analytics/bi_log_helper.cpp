@@ -72,7 +72,8 @@ Table BILoadingItem::WithCostTime(const Table& content) const {
 }
 
 void BITypeDefine::Describe(Class<BITypeDefine>& type) {
-    type.Constant("OBB_DOWNLOAD", OBB_DOWNLOAD)
+    type.Summary("The names of the standard events.")
+        .Constant("OBB_DOWNLOAD", OBB_DOWNLOAD)
         .Constant("INIT_GAME", INIT_GAME)
         .Constant("ZIDARE_LOG", ZIDARE_LOG)
         .Constant("ENTER_GAME", ENTER_GAME)
@@ -80,16 +81,30 @@ void BITypeDefine::Describe(Class<BITypeDefine>& type) {
 }
 
 void BILogHelper::Describe(Class<BILogHelper>& type) {
-    type.Constant(kAccountIdKey, kAccountIdKey).Constant(kPlayerIdKey, kPlayerIdKey).Static("LogGameBI", &LogGameBI);
+    type.Summary("Sends a game event to the analytics log, as the business-intelligence reports read it.")
+        .Constant(kAccountIdKey, kAccountIdKey)
+        .Constant(kPlayerIdKey, kPlayerIdKey)
+        .Static("LogGameBI", &LogGameBI)
+        .Doc(
+            "Sends the content with the fields that every event has. Content that holds one of those already is not "
+            "sent; that, like any other failure, is logged.",
+            {"eventStr", "content"});
 }
 
 void BILoadingItem::Describe(Class<BILoadingItem>& type) {
-    type.Constructor<std::string>()
+    type.Summary("Times one step, from its making to `Commit`, which sends it.")
+        .Constructor<std::string>()
+        .Doc({"eventStr"})
         .Field("EventStr", &BILoadingItem::EventStr)
         .Field("OldTime", &BILoadingItem::OldTime)
         .Method("Commit", Overload<const Table&>(&BILoadingItem::Commit))
+        .Doc("Adds \"cost_time\" alone.", {"content"})
         .Method("Commit", Overload<bool, const std::string&, int, const Table&>(&BILoadingItem::Commit),
-                {"", kNoType, nullptr});
+                {"", kNoType, nullptr})
+        .Doc(
+            "Adds \"cost_time\" and \"status\"; also \"reason\" unless it is empty, and \"type\" unless it is "
+            "negative.",
+            {"isSucc", "reason", "type", "content"});
 }
 
 KILN_CLASS(BITypeDefine);

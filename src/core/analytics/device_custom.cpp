@@ -63,9 +63,15 @@ void DeviceCustom::Record() {
 
 void DeviceCustom::Describe(Class<DeviceCustom>& type) {
     Singleton::Describe(type);
-    type.Method("SetDeviceState", &DeviceCustom::SetDeviceState, {DeviceLoadState::eNone, "", "", kNoLoginChannel})
+    type.Summary(
+            "Records the start-up funnel: each step goes out at once as one \"deviceload\" event. Main thread only.")
+        .Method("SetDeviceState", &DeviceCustom::SetDeviceState, {DeviceLoadState::eNone, "", "", kNoLoginChannel})
+        .Doc("An empty id leaves that of an earlier step in force.",
+             {"typ", "lastState", "roleId", "sessionId", "loginChannel"})
         .Method("OnAppQuit", &DeviceCustom::OnAppQuit)
-        .Method("UpdateDeviceQuality", &DeviceCustom::UpdateDeviceQuality);
+        .Doc("Records a step that is still pending.")
+        .Method("UpdateDeviceQuality", &DeviceCustom::UpdateDeviceQuality)
+        .Doc("Takes the quality level into the steps that follow; 0 while the scripts cannot tell it.");
 }
 
 KILN_CLASS(DeviceCustom);

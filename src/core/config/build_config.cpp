@@ -57,7 +57,8 @@ const int LayerDefine::UIShare = Layers::NameToLayer("UIShare");
 
 void CClientVersion::Describe(Class<CClientVersion>& type) {
     // Read-only, because any thread that logs reads them.
-    type.StaticProperty("g_ClientMainType", [] { return g_ClientMainType; })
+    type.Summary("The build's identity.")
+        .StaticProperty("g_ClientMainType", [] { return g_ClientMainType; })
         .StaticProperty("g_ClientBranch", [] { return g_ClientBranch; })
         .StaticProperty("g_VersionInfo", [] { return g_VersionInfo; })
         .StaticProperty("g_RemoteChannel", [] { return g_RemoteChannel; })
@@ -66,7 +67,10 @@ void CClientVersion::Describe(Class<CClientVersion>& type) {
 }
 
 void GameChannelConfig::Describe(Class<GameChannelConfig>& type) {
-    type.StaticField("DefaultServerList", &DefaultServerList)
+    type.Summary(
+            "The channel's servers, and its identity towards the platform SDK. A server list is JSON: [[label, host], "
+            "...].")
+        .StaticField("DefaultServerList", &DefaultServerList)
         .StaticField("ZEPHGameId", &ZEPHGameId)
         .StaticField("ZEPHGameKey", &ZEPHGameKey)
         .StaticProperty("ProfileMode", [] { return ProfileMode; })
@@ -77,7 +81,8 @@ void GameChannelConfig::Describe(Class<GameChannelConfig>& type) {
 }
 
 void LayerDefine::Describe(Class<LayerDefine>& type) {
-    type.Constant("Default", Default)
+    type.Summary("The numbers of the named layers.")
+        .Constant("Default", Default)
         .Constant("TransparentFX", TransparentFX)
         .Constant("IgnoreRaycast", IgnoreRaycast)
         .Constant("Water", Water)
@@ -88,7 +93,8 @@ void LayerDefine::Describe(Class<LayerDefine>& type) {
 }
 
 void GlobalSwitchManager::Describe(Class<GlobalSwitchManager>& type) {
-    type.StaticField("TURN_ON_LUA_PROFILER_SWITCHER", &TURN_ON_LUA_PROFILER_SWITCHER);
+    type.Summary("Switches that the build turns on for the whole client, such as the Lua profiler.")
+        .StaticField("TURN_ON_LUA_PROFILER_SWITCHER", &TURN_ON_LUA_PROFILER_SWITCHER);
 }
 
 KILN_CLASS(CClientVersion);

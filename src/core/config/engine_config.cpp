@@ -29,7 +29,9 @@ void EngineConfig::ServiceSetting::Describe(Class<ServiceSetting>& type) {
 }
 
 void EngineConfig::Describe(Class<EngineConfig>& type) {
-    type.StaticField("Instance", &Instance)
+    type.Summary("The settings asset that is authored with the build; see `GameUtil::LoadEngineConfig`.")
+        .StaticField("Instance", &Instance)
+        .Doc("Nil until it has been loaded.")
         .StoredField("productSetting", &EngineConfig::productSetting)
         .StoredField("moduleSetting", &EngineConfig::moduleSetting)
         .StoredField("performanceSetting", &EngineConfig::performanceSetting)

@@ -141,12 +141,14 @@ void GameUtil::Quit() {
 }
 
 void GameUtil::Describe(Class<GameUtil>& type) {
-    type.Constant("REMOTE_CHANNEL_DEV", REMOTE_CHANNEL_DEV)
+    type.Summary("Says which kind of build is running, and on what; and holds a few services of the whole process.")
+        .Constant("REMOTE_CHANNEL_DEV", REMOTE_CHANNEL_DEV)
         .Constant("REMOTE_CHANNEL_CUSTOM", REMOTE_CHANNEL_CUSTOM)
         .Constant("REMOTE_CHANNEL_PREPUBLISH", REMOTE_CHANNEL_PREPUBLISH)
         .Constant("REMOTE_CHANNEL_PUBLISH", REMOTE_CHANNEL_PUBLISH)
         .Constant("ENGINE_CONFIG_ASSET_PATH", ENGINE_CONFIG_ASSET_PATH)
         .StaticField("UseBundle", &UseBundle)
+        .Doc("For the scripts.")
         .Static("IsProfileMode", &IsProfileMode)
         .Static("IsDevelopMode", &IsDevelopMode)
         .Static("IsPublishMode", &IsPublishMode)
@@ -164,19 +166,34 @@ void GameUtil::Describe(Class<GameUtil>& type) {
         .StaticProperty("RemoteChannel", &RemoteChannel)
         .StaticProperty("ResSVNVersion", &ResSVNVersion)
         .StaticProperty("APILevel", &APILevel)
+        .Doc("The Android API level that the app was built for.")
         .Static("GetPlatformOsVersion", &GetPlatformOsVersion)
+        .Doc("The device's.")
         .StaticProperty("PlatformStr", &PlatformStr)
+        .Doc("The platform as remote URLs spell it.")
         .Static("GetSystemLanguage", &GetSystemLanguage)
         .Static("GetClientUID", &GetClientUID)
+        .Doc("An id of this installation, kept in the preferences.")
         .Static("GetSafeUID", &GetSafeUID)
         .Static("GetMD5", &GetMD5)
+        .Doc("In upper case.", {"bytes"})
         .Static("GetBytesMD5", &GetMD5)
+        .Doc("In upper case.", {"bytes"})
         .Static("GetUTC0Time", &GetUTC0Time)
+        .Doc({"format"})
         .Static("SetDefaultCulture", &SetDefaultCulture)
+        .Doc(
+            "Makes numbers and dates read and print with \".\" and the invariant names, for C and C++ and on every "
+            "thread, so that no library's choice of locale reaches Lua's numbers or the texts that the client writes.")
         .Static("SetScreenNeverSleep", &SetScreenNeverSleep)
         .Static("LoadEngineConfig", &LoadEngineConfig)
+        .Doc(
+            "Publishes the package's built-in resource, or the defaults when it has none, as `EngineConfig::Instance`. "
+            "One that cannot be loaded is logged and changes nothing.")
         .Static("RecordResourceUsage", &RecordResourceUsage)
-        .Static("Quit", &Quit);
+        .Doc({"path"})
+        .Static("Quit", &Quit)
+        .Doc("Ends the process at once, without the quit callbacks. Returns only after logging why it could not.");
 }
 
 KILN_CLASS(GameUtil);

@@ -15,9 +15,13 @@ void MainGameConfigSetting::OnStart() {
 }
 
 void MainGameConfigSetting::Describe(Class<MainGameConfigSetting>& type) {
-    type.StaticField("Instance", &Instance)
+    type.Summary(
+            "Switches that are set in the boot scene. At its start it shows or hides the debug console, when there is "
+            "one.")
+        .StaticField("Instance", &Instance)
         .StoredField("ShowChoseServer", &MainGameConfigSetting::ShowChoseServer)
-        .StoredField("ShowDialog", &MainGameConfigSetting::ShowDialog);
+        .StoredField("ShowDialog", &MainGameConfigSetting::ShowDialog)
+        .Doc("Shows the console outside develop mode too.");
 }
 
 KILN_CLASS(MainGameConfigSetting, Behaviour);

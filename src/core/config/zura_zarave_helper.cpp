@@ -34,9 +34,15 @@ ZuraZaraveHelper::Switches ZuraZaraveHelper::Read() {
 }
 
 void ZuraZaraveHelper::Describe(Class<ZuraZaraveHelper>& type) {
-    type.Static("CheckOpenDebug", &CheckOpenDebug)
+    type.Summary(
+            "The switches that a developer can put in \"Zib2Config/ZuraZaraveConfig.json\" among a device's data. The "
+            "file is read once, at the first question; one that is no object of booleans counts as absent. Any thread.")
+        .Static("CheckOpenDebug", &CheckOpenDebug)
+        .Doc("\"debug\": forces develop mode.")
         .Static("CheckPBWriteDebug", &CheckPBWriteDebug)
-        .Static("CheckForceProfileMode", &CheckForceProfileMode);
+        .Doc("\"pbWriteAfterFrameToggle\": means something only to the scripts.")
+        .Static("CheckForceProfileMode", &CheckForceProfileMode)
+        .Doc("\"forceProfileMode\"");
 }
 
 KILN_CLASS(ZuraZaraveHelper);

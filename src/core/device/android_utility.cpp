@@ -51,17 +51,23 @@ Value AndroidUtility::GetStatic(const std::string& className, const std::string&
 }
 
 void AndroidUtility::Describe(Class<AndroidUtility>& type) {
-    type.Constant("SDK_PACKAGE", SDK_PACKAGE)
+    type.Summary(
+            "The framework's Java utility class, method for method. A Java exception arrives as a `JavaError`. Any "
+            "thread.")
+        .Constant("SDK_PACKAGE", SDK_PACKAGE)
         .Static("GetNetworkInfo", &GetNetworkInfo)
         .Static("GetDetailNetworkInfo", &GetDetailNetworkInfo)
         .Static("GetFreeDiskSpace", &GetFreeDiskSpace)
+        .Doc("In megabytes.")
         .Static("GetFreeDiskSpaceInternal", &GetFreeDiskSpaceInternal)
         .Static("GetInternalPath", &GetInternalPath)
         .Static("GetBatteryLevel", &GetBatteryLevel)
         .Static("IsGooglePlayAAB", &IsGooglePlayAAB)
         .Static("IsLargePlayAAB", &IsLargePlayAAB)
         .Static("CallStatic", &CallStatic)
-        .Static("GetStatic", &GetStatic);
+        .Doc({"className", "method", "args"})
+        .Static("GetStatic", &GetStatic)
+        .Doc({"className", "method", "args"});
 }
 KILN_CLASS(AndroidUtility);
 

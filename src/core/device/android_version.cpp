@@ -11,7 +11,9 @@ int32_t AndroidVersion::SDK_INT() {
 }
 
 void AndroidVersion::Describe(kiln::Class<AndroidVersion>& type) {
-    type.StaticProperty("SDK_INT", &SDK_INT);
+    type.Summary("The Android system's version numbers, as the device reports them.")
+        .StaticProperty("SDK_INT", &SDK_INT)
+        .Doc("The device's API level.");
 }
 KILN_CLASS(AndroidVersion);
 

@@ -5,14 +5,18 @@
 namespace zib {
 
 void IOSUtility::Describe(kiln::Class<IOSUtility>& type) {
-    type.Static("GetNetworkInfo", &GetNetworkInfo)
+    type.Summary("The iOS counterpart of `AndroidUtility`. In this build every answer is fixed.")
+        .Static("GetNetworkInfo", &GetNetworkInfo)
         .Static("GetDetailNetworkInfo", &GetDetailNetworkInfo)
         .Static("GetFreeDiskSpace", &GetFreeDiskSpace)
         .Static("GetBatteryLevel", &GetBatteryLevel)
         .Static("SetAltIcon", &SetAltIcon)
+        .Doc({"iconName"})
         .Static("IsAppStoreODR", &IsAppStoreODR)
         .Static("GetKeyChainValue", &GetKeyChainValue)
-        .Static("SetKeyChainValue", &SetKeyChainValue);
+        .Doc({"keyChainName", "key", "defaultValue"})
+        .Static("SetKeyChainValue", &SetKeyChainValue)
+        .Doc({"keyChainName", "key", "value"});
 }
 KILN_CLASS(IOSUtility);
 

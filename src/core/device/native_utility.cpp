@@ -99,31 +99,55 @@ std::string NativeUtility::GetDeviceTypeForNotchDetection() {
 }
 
 void NativeUtility::Describe(Class<NativeUtility>& type) {
-    type.StaticField("DebugForceNotch", &DebugForceNotch)
+    type.Summary("What the device and its system can tell or do.")
+        .StaticField("DebugForceNotch", &DebugForceNotch)
+        .Doc("Kept for the scripts; nothing here reads it.")
         .StaticField("LuaCheckNotchFunc", &LuaCheckNotchFunc)
+        .Doc("The scripts' own test for a notch.")
         .Static("GetNetworkInfo", &GetNetworkInfo)
+        .Doc("One of the three above.")
         .Static("GetDetailNetworkInfo", &GetDetailNetworkInfo)
+        .Doc("A failure is logged and gives 0.")
         .Static("GetHostAddress", &GetHostAddress)
+        .Doc("The name's first address, or with `isV6` its first IPv6 address. A failure is logged and gives nothing.",
+             {"url", "isV6"})
         .Static("ConvertAddr2IP", &ConvertAddr2IP)
+        .Doc("The text of the address to dial for a literal or a name; `addr` itself when there is none.",
+             {"addr", "isV6"})
         .Static("IsInternal", &IsInternal)
+        .Doc("Loopback, private, link-local or site-local.", {"toTest"})
         .Static("GetFreeDiskSpace", &GetFreeDiskSpace)
+        .Doc("In megabytes.")
         .Static("GetBatteryLevel", &GetBatteryLevel)
         .Static("GetInternalPath", &GetInternalPath)
         .Static("SetAltIcon", &SetAltIcon)
+        .Doc("Only iOS has other icons.", {"iconName"})
         .Static("TryJump2AppStore", &TryJump2AppStore)
+        .Doc("Opens the app's page in its store.")
         .Static("IsSupportODR", &IsSupportODR)
+        .Doc("Whether bundles may come from the store's asset-pack delivery.")
         .Static("DetectDeviceWithNotch", &DetectDeviceWithNotch)
         .Static("GetDeviceTypeForNotchDetection", &GetDeviceTypeForNotchDetection)
         .Static("GetLocalSharedString", &GetLocalSharedValue<std::optional<std::string>>)
+        .Doc({"sharedPreName", "key", "defaultVal"})
         .Static("GetLocalSharedInt", &GetLocalSharedValue<int32_t>)
+        .Doc({"sharedPreName", "key", "defaultVal"})
         .Static("GetLocalSharedFloat", &GetLocalSharedValue<float>)
+        .Doc({"sharedPreName", "key", "defaultVal"})
         .Static("GetLocalSharedBool", &GetLocalSharedValue<bool>)
+        .Doc({"sharedPreName", "key", "defaultVal"})
         .Static("GetLocalSharedLong", &GetLocalSharedValue<int64_t>)
+        .Doc({"sharedPreName", "key", "defaultVal"})
         .Static("SetLocalSharedString", &SetLocalSharedValue<std::optional<std::string>>)
+        .Doc({"sharedPreName", "key", "value"})
         .Static("SetLocalSharedInt", &SetLocalSharedValue<int32_t>)
+        .Doc({"sharedPreName", "key", "value"})
         .Static("SetLocalSharedFloat", &SetLocalSharedValue<float>)
+        .Doc({"sharedPreName", "key", "value"})
         .Static("SetLocalSharedBool", &SetLocalSharedValue<bool>)
-        .Static("SetLocalSharedLong", &SetLocalSharedValue<int64_t>);
+        .Doc({"sharedPreName", "key", "value"})
+        .Static("SetLocalSharedLong", &SetLocalSharedValue<int64_t>)
+        .Doc({"sharedPreName", "key", "value"});
 }
 KILN_CLASS(NativeUtility);
 

@@ -87,11 +87,21 @@ void EventManager::Broadcast(EnumEventType type, Arguments arguments) {
 }
 
 void EventManager::Describe(Class<EventManager>& type) {
-    type.Static("AddListener", [](EnumEventType event, const Value& f) { AddListener(event, FromScript(event, f)); })
+    type.Summary(
+            "The bus of the loading events. Those up to `OnLoadingSceneProces` carry a progress, `OnLoadingTextChange` "
+            "a text, and the rest cannot be used: that, and a handler of the wrong kind, is an `ArgumentError`. Adding "
+            "and removing during an event's broadcast take effect at its end. Main thread only.")
+        .Static("AddListener", [](EnumEventType event, const Value& f) { AddListener(event, FromScript(event, f)); })
+        .Doc({"event", "f"})
         .Static("RemoveListener",
                 [](EnumEventType event, const Value& f) { RemoveListener(event, FromScript(event, f)); })
+        .Doc({"event", "f"})
         .Static("RemoveAllListener", &RemoveAllListener)
-        .Static("Broadcast", Overload<EnumEventType, Arguments>(&Broadcast));
+        .Doc({"type"})
+        .Static("Broadcast", Overload<EnumEventType, Arguments>(&Broadcast))
+        .Doc(
+            "A handler's exception is logged, as are arguments that do not fit it. Throws inside the same event's "
+            "broadcast.");
 }
 
 KILN_CLASS(EventManager);

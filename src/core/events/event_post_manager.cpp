@@ -23,10 +23,12 @@ void EventPostManager::RequestWriteClientPlayerEventForCSharp(const std::string&
 }
 
 void EventPostManager::Describe(Class<EventPostManager>& type) {
-    type.StaticProperty("Inst", &Inst)
+    type.Summary("Where client player events are handed in. This build writes none of them. Main thread only.")
+        .StaticProperty("Inst", &Inst)
         .StaticField("DISABLE_LOG", &DISABLE_LOG)
         .StaticField("ENABLE_ZEPH_BI", &ENABLE_ZEPH_BI)
-        .Method("RequestWriteClientPlayerEventForLua", &EventPostManager::RequestWriteClientPlayerEventForLua);
+        .Method("RequestWriteClientPlayerEventForLua", &EventPostManager::RequestWriteClientPlayerEventForLua)
+        .Doc({"eventName", "bodyInfo"});
     DescribeBothWays<&GetMemoryTimeUUID>(type, "GetMemoryTimeUUID");
 }
 

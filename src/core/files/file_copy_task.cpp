@@ -67,7 +67,16 @@ void FileCopyTask::CopyOnWorker(const std::vector<Pair>& pairs) {
 }
 
 void FileCopyTask::Describe(Class<FileCopyTask>& type) {
-    type.Constructor<>().Method("DoCopy", &FileCopyTask::DoCopy).Property("prgs", &FileCopyTask::Prgs);
+    type.Summary(
+            "Copies packaged files into the writable directory, in the background. Each copy is whole or not there.")
+        .Constructor<>()
+        .Method("DoCopy", &FileCopyTask::DoCopy)
+        .Doc(
+            "The sources are relative to the streaming assets, and the destinations to the base persistent data path. "
+            "The copy runs to its end, or to its first failure, whether or not anyone keeps this object.",
+            {"srcFiles", "destFiles"})
+        .Property("prgs", &FileCopyTask::Prgs)
+        .Doc("1 when all is copied, negative after a failure, and in between while it goes on.");
 }
 KILN_CLASS(FileCopyTask);
 

@@ -158,21 +158,42 @@ Routine FileUtil::LoadStreamingAssetsBytesImpl(std::string path, BytesCallback a
 }
 
 void FileUtil::Describe(Class<FileUtil>& type) {
-    type.Static("CreateDirectoryIfNotExist", &CreateDirectoryIfNotExist)
+    type.Summary(
+            "File operations for the launcher and the scripts. What fails throws `IoError`, unless it says otherwise. "
+            "Directories are deleted only inside the application's own.")
+        .Static("CreateDirectoryIfNotExist", &CreateDirectoryIfNotExist)
+        .Doc({"path"})
         .Static("CreateFileDirectoryIfNoExist", &CreateFileDirectoryIfNoExist)
+        .Doc({"filePath"})
         .Static("DeleteExistDirectory", &DeleteExistDirectory)
+        .Doc({"path"})
         .Static("DeleteExistFile", &DeleteExistFile)
+        .Doc({"path"})
         .Static("IsDirectory", &IsDirectory)
+        .Doc("Throws when there is nothing at the path.", {"path"})
         .Static("GetFileSize", &GetFileSize)
+        .Doc({"filePath"})
         .Static("SetFileNoBackup", &SetFileNoBackup)
+        .Doc("Android backs up none of these files, so there is nothing to do.", {"path"})
         .Static("GetFileMD5", &GetFileMD5, {true})
+        .Doc({"filePath", "isLowerCase"})
         .Static("CopyDirectory", &CopyDirectory, {false, "*", "*.*"})
+        .Doc(
+            "The patterns match names, with \"*\" and \"?\"; \"*.*\" matches every name. `lowerPath` applies to the "
+            "whole of each new path. A failure is logged and gives false, and what has been copied stays.",
+            {"SourcePath", "DestinationPath", "lowerPath", "dirPattern", "filePattern"})
         .Static("DeleteFilesFromDir", &DeleteFilesFromDir)
+        .Doc("Deletes the files, at any depth, that `chk` picks.", {"dir", "chk"})
         .Static("DeleteTopFileOrDirectoryFromDir", &DeleteTopFileOrDirectoryFromDir)
+        .Doc("Deletes the directories, and then the files, directly in `dir` that `chk` picks.", {"dir", "chk"})
         .Static("LoadPersistOrStreamingAssetsString", &LoadPersistOrStreamingAssetsString)
+        .Doc({"path", "cb"})
         .Static("LoadPersistOrStreamingAssetsBytes", &LoadPersistOrStreamingAssetsBytes)
+        .Doc({"path", "cb"})
         .Static("LoadStreamingAssetsString", &LoadStreamingAssetsString)
-        .Static("LoadStreamingAssetsBytes", &LoadStreamingAssetsBytes);
+        .Doc({"path", "action"})
+        .Static("LoadStreamingAssetsBytes", &LoadStreamingAssetsBytes)
+        .Doc({"path", "action"});
 }
 KILN_CLASS(FileUtil);
 

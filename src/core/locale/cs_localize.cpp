@@ -30,10 +30,13 @@ std::string CSLocalize::localize(const std::string& key) {
 }
 
 void CSLocalize::Describe(Class<CSLocalize>& type) {
-    type.Constant("LocalizePath", LocalizePath)
+    type.Summary("The launcher's texts, which are needed before any script runs. Main thread only.")
+        .Constant("LocalizePath", LocalizePath)
         .StaticField("DictLocalize", &DictLocalize)
         .Static("LoadLocalizeData", &LoadLocalizeData)
-        .Static("localize", &localize);
+        .Doc("Ends also when the file is missing, or is malformed; the latter is logged.")
+        .Static("localize", &localize)
+        .Doc("In the current language, else in English, else the language's code followed by the key.", {"key"});
 }
 
 KILN_CLASS(CSLocalize);

@@ -78,10 +78,15 @@ void LocalizeManager::LanguageType::Describe(Class<LanguageType>& type) {
 
 void LocalizeManager::Describe(Class<LocalizeManager>& type) {
     Singleton::Describe(type);
-    type.Constant("LanguageKey", LanguageKey)
+    type.Summary(
+            "Holds the player's language, and hands out the game's texts through a function of the scripts. Main "
+            "thread only.")
+        .Constant("LanguageKey", LanguageKey)
         .Constant("LanguageType", TypeOf<LanguageType>())
         .StaticProperty("Language", &Language, &SetLanguage)
-        .Static("SetLuaLocalizeFunc", &SetLuaLocalizeFunc);
+        .Doc("A code such as \"EN\": the one in the preferences, or at first that of the device's language.")
+        .Static("SetLuaLocalizeFunc", &SetLuaLocalizeFunc)
+        .Doc({"func"});
     DescribeBothWays<&GetLanguageByEnum>(type, "GetLanguageByEnum");
     DescribeBothWays<&RegLanguageSwitchHandler>(type, "RegLanguageSwitchHandler");
     DescribeBothWays<&RemoveLanguageSwitchHandler>(type, "RemoveLanguageSwitchHandler");

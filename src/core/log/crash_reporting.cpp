@@ -45,7 +45,9 @@ void CrashSdkReporter::OnWake() {
 }
 
 void CrashSdkReporter::Describe(Class<CrashSdkReporter>& type) {
-    type.StaticProperty("Instance", &Instance);
+    type.Summary("Stamps the client's version on the crash reports.")
+        .StaticProperty("Instance", &Instance)
+        .Doc("Nil when the scene has none.");
 }
 
 KILN_CLASS(CrashReportInit, Behaviour);

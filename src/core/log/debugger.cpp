@@ -135,15 +135,23 @@ void Debugger::Describe(Class<Debugger>& type) {
     DescribeLevel<INFO>(type, "LogOutput", "LogOutputFormat");
     DescribeLevel<WARN>(type, "LogWarning", "LogWarningFormat");
     DescribeLevel<ERROR>(type, "LogError", "LogErrorFormat");
-    type.Static("LogException",
+    type.Summary(
+            "The client's levelled log; any thread may use it. It prefixes each line as the build mode asks, remembers "
+            "the latest ones, and passes them to the engine's log. A call below the level costs one comparison.")
+        .Static("LogException",
                 [](const Value& error, const Value& context) {
                     if (IsPrintLevel(EXCEPTION)) LogException(Error(error.ToString()), context.GetObject());
                 })
+        .Doc({"error", "context"})
         .Static("Init", &Init)
+        .Doc("Chooses the level, once, and from then on holds the engine's own messages to it as well.")
         .Static("SetLogLevel", &SetLogLevel)
+        .Doc({"level"})
         .Static("GetLogLevel", &GetLogLevel)
         .Static("IsPrintLevel", &IsPrintLevel)
+        .Doc({"level"})
         .Static("GetLogContext", &GetLogContext)
+        .Doc("The latest texts, oldest first, a line each. Of a formatted message it is the format that is kept.")
         .Static("Clear", &Clear)
         .StaticProperty("curLevel", &GetLogLevel, &SetLogLevel)
         .StaticProperty("_curLevel", &GetLogLevel, &SetLogLevel)
@@ -156,7 +164,8 @@ void Debugger::Describe(Class<Debugger>& type) {
             "CrashReportEnabled", [] { return CrashReportEnabled.load(); }, [](bool on) { CrashReportEnabled = on; })
         .StaticField("LogTagEnabled", &LogTagEnabled)
         .StaticField("LogTagDisable", &LogTagDisable)
-        .StaticField("reporter", &reporter);
+        .StaticField("reporter", &reporter)
+        .Doc("Kept for the scripts; nothing here calls it.");
 }
 
 KILN_CLASS(Debugger);

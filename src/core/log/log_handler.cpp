@@ -77,9 +77,14 @@ void LogHandler::OnDisable() {
 }
 
 void LogHandler::Describe(Class<LogHandler>& type) {
-    type.StaticField("Inst", &Inst)
+    type.Summary(
+            "While it is enabled, mirrors the engine's log into the directory \"Log\" by way of the worker, and "
+            "forwards errors and exceptions to crash reporting. It begins once the entry object is awake.")
+        .StaticField("Inst", &Inst)
         .StaticProperty("logFilePath", &logFilePath)
-        .Method("ReadAllLog", &LogHandler::ReadAllLog);
+        .Doc("Empty when there is no instance.")
+        .Method("ReadAllLog", &LogHandler::ReadAllLog)
+        .Doc("Appends the line \"Flush\" to the current file, and returns all its lines.");
 }
 
 KILN_CLASS(LogHandler, Behaviour);

@@ -37,13 +37,17 @@ void MessageLogHandler::LogException(const std::exception& exception, const Obje
 
 void MessageLogHandler::Describe(Class<MessageLogHandler>& type) {
     Singleton::Describe(type);
-    type.Method("Init", &MessageLogHandler::Init)
+    type.Summary(
+            "Stands in front of the engine's log and drops what is below `Debugger`'s level, whoever wrote it. The "
+            "first use of `Instance` installs it for good.")
+        .Method("Init", &MessageLogHandler::Init)
         .Method("LogFormat",
                 [](MessageLogHandler& self, LogType logType, const Object* context, std::string_view format,
                    Arguments arguments) { self.LogFormat(logType, context, format, ToFormatArguments(arguments)); })
-        .Method("LogException", [](MessageLogHandler& self, const Value& error, const Object* context) {
-            self.LogException(Error(error.ToString()), context);
-        });
+        .Doc({"logType", "context", "format", "arguments"})
+        .Method("LogException", [](MessageLogHandler& self, const Value& error,
+                                   const Object* context) { self.LogException(Error(error.ToString()), context); })
+        .Doc({"error", "context"});
     DescribeBothWays<&IsLogTypePass>(type, "IsLogTypePass");
 }
 

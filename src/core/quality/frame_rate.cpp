@@ -32,13 +32,19 @@ void GameDebugUtil::Tick() {
 }
 
 void PerformanceMgr::Describe(Class<PerformanceMgr>& type) {
-    type.StaticField("Inst", &Inst)
+    type.Summary("Samples the frame rate, in game time, for the scripts.")
+        .StaticField("Inst", &Inst)
         .StoredField("sampleTime", &PerformanceMgr::sampleTime)
         .Field("fps", &PerformanceMgr::fps);
 }
 
 void GameDebugUtil::Describe(Class<GameDebugUtil>& type) {
-    type.StaticProperty("Inst", &Inst).StaticProperty("fps", &fps).Method("Tick", &GameDebugUtil::Tick);
+    type.Summary("The frame-rate counter of debug builds, in unscaled time.")
+        .StaticProperty("Inst", &Inst)
+        .StaticProperty("fps", &fps)
+        .Doc("0 until a second has been counted.")
+        .Method("Tick", &GameDebugUtil::Tick)
+        .Doc("Counts this frame.");
     DescribeBothWays<&GetClientVersion>(type, "GetClientVersion");
 }
 

@@ -18,6 +18,7 @@ void ProfilerInfoLogger::LogoutInfo(std::string_view content, LogoutMethod metho
 }
 
 void ProfilerInfoLogger::Describe(Class<ProfilerInfoLogger>& type) {
+    type.Summary("Writes out the reports of the scripts' profiler.");
     Singleton::Describe(type);
     DescribeBothWays<&LogoutInfo>(type, "LogoutInfo");
 }

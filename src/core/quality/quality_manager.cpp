@@ -63,21 +63,32 @@ int QualityManager::GetNumByName(std::string_view graphicsDeviceName) {
 }
 
 void QualityManager::Describe(Class<QualityManager>& type) {
-    type.Static("GetQualityLevel", Overload<bool&>(&GetQualityLevel))
+    type.Summary("The device's quality level, which the scripts decide. Main thread only.")
+        .Static("GetQualityLevel", Overload<bool&>(&GetQualityLevel))
+        .Doc("Asks the scripts until they have answered once. Until then it warns, and gives `High` without success.",
+             {"success"})
         .Static("IsLowestQuality", &IsLowestQuality)
         .Static("IsLowQuality", &IsLowQuality)
         .Static("IsMediumQuality", &IsMediumQuality)
         .Static("IsHighQuality", &IsHighQuality)
         .Static("ChangeQualityLevel", &ChangeQualityLevel)
+        .Doc("Takes `Lowest` to `High`. The scripts' first answer, if it is still to come, replaces it.", {"newLevel"})
         .Static(kAndroid, &Ask<kAndroid>)
+        .Doc({"success"})
         .Static(kIOS, &Ask<kIOS>)
+        .Doc({"success"})
         .Static(kPC, &Ask<kPC>)
+        .Doc({"success"})
         .Static(kOther, &Ask<kOther>)
+        .Doc({"success"})
         .Static("GetNumByName", &GetNumByName)
+        .Doc("The first number in a graphics device's name, or 0.", {"graphicsDeviceName"})
         .StaticField("LowestOutlineWidth", &LowestOutlineWidth)
         .StaticField("LowOutlineWidth", &LowOutlineWidth)
         .Static("ChangeLowestOutlineWidth", [](int value) { LowestOutlineWidth = value; })
-        .Static("ChangeLowOutlineWidth", [](int value) { LowOutlineWidth = value; });
+        .Doc({"value"})
+        .Static("ChangeLowOutlineWidth", [](int value) { LowOutlineWidth = value; })
+        .Doc({"value"});
 }
 
 KILN_CLASS(QualityManager);

@@ -97,7 +97,13 @@ void CoreLib::lua_ddfile(std::span<char> buffer) {
 
 // Scripts only read: the launcher opens, patches and closes.
 void CoreLib::Describe(kiln::Class<CoreLib>& type) {
-    type.Static("core_ExistFileInPack", &core_ExistFileInPack).Static("ReadFileContentInPack", &ReadWithLength);
+    type.Summary(
+            "The process's one open script pack; see `kiln::ScriptPack`. Any thread may call, also while another "
+            "applies a patch. Nothing here throws: the reason for a false or empty answer is logged.")
+        .Static("core_ExistFileInPack", &core_ExistFileInPack)
+        .Doc({"relPath"})
+        .Static("ReadFileContentInPack", &ReadWithLength)
+        .Doc({"path", "dataLen"});
 }
 KILN_CLASS(CoreLib);
 
@@ -115,12 +121,16 @@ std::optional<std::string> CoreFilePack::ReadFileBytes(std::string_view path, in
 }
 
 void CoreFilePack::Describe(kiln::Class<CoreFilePack>& type) {
-    type.Constant("packFileExt", packFileExt)
+    type.Summary("The names of the pack files.")
+        .Constant("packFileExt", packFileExt)
         .StaticProperty("PackNameList",
                         [] { return std::vector<std::string>(std::begin(PackNameList), std::end(PackNameList)); })
         .Static("GetPackFileName", &GetPackFileName)
+        .Doc({"packName"})
         .Static("CheckPackageValid", &CheckPackageValid)
-        .Static("ReadFileBytes", &ReadFileBytes);
+        .Doc("True when every pack is a file in the directory.", {"path"})
+        .Static("ReadFileBytes", &ReadFileBytes)
+        .Doc("Looks the path up in lower case.", {"path", "dataLen"});
 }
 KILN_CLASS(CoreFilePack);
 

@@ -53,11 +53,15 @@ Routine LuaApp::StartLuaLoader() {
 }
 
 void LuaApp::Describe(Class<LuaApp>& type) {
-    type.Constant("LuaLoaderString", LuaLoaderString)
+    type.Summary("Starts the scripts, from the script pack.")
+        .Constant("LuaLoaderString", LuaLoaderString)
         .Static("InitLua", &InitLua)
         .Static("DestroyLuaApp", &DestroyLuaApp)
         .Static("GetWinParamsFromCommandLine", [] {})
-        .Static("StartLuaLoader", &StartLuaLoader);
+        .Static("StartLuaLoader", &StartLuaLoader)
+        .Doc(
+            "Requires the module \"Loader\", and calls the function that it returns once a frame until that returns "
+            "true. Any result but a boolean, or none, is an error.");
 }
 
 KILN_CLASS(LuaApp);

@@ -72,17 +72,27 @@ void LuaHostManager::OnDestroy() {
 }
 
 void LuaHostManager::Describe(Class<LuaHostManager>& type) {
-    type.StaticField("Inst", &Inst)
+    type.Summary(
+            "Owns the process's one Lua environment. As a component it is optional, and takes the environment with it "
+            "when it is destroyed. Main thread only.")
+        .StaticField("Inst", &Inst)
         .Static("CreateLuaEnv", &CreateLuaEnv)
+        .Doc(
+            "The environment that exists, or else a new one. A new one after a disposed one first resets the process's "
+            "state.")
         .Static("DisposeLuaEnv", &DisposeLuaEnv)
         .Static("GetLuaEnv", &GetLuaEnv)
         .Static("Tick", &Tick)
         .Static("InitSearchPath", &InitSearchPath)
         .Static("SetSearchPath", &SetSearchPath)
+        .Doc("Appends patterns, separated by semicolons, to those under which `require` looks for files.", {"path"})
         .Static("DoLuaScript", &DoLuaScript)
+        .Doc({"runStr"})
         .Static("GC", &GC)
         .Static("CaptureLuaStack", &CaptureLuaStack)
-        .Static("PrintLuaStack", &PrintLuaStack);
+        .Doc("Empty when there is no environment.")
+        .Static("PrintLuaStack", &PrintLuaStack)
+        .Doc({"bPrintLog"});
 }
 
 KILN_CLASS(LuaHostManager, Behaviour);

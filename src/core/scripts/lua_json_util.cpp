@@ -51,9 +51,16 @@ void LuaJsonUtil::InnerParserJson(const Table& ret, const Value& key, const Valu
 }
 
 void LuaJsonUtil::Describe(Class<LuaJsonUtil>& type) {
-    type.Static("ParserJson", &ParserJson)
+    type.Summary("Turns JSON, and the host's lists and maps, into the scripts' own tables.")
+        .Static("ParserJson", &ParserJson)
+        .Doc(
+            "Nil for the empty text, and an empty table for any other that is no JSON object. Broken JSON is also "
+            "logged, with the line and column where it breaks.",
+            {"json"})
         .Static("ParserJsonFromDict", &ParserJsonFromDict)
-        .Static("InnerParserJson", &InnerParserJson);
+        .Doc("A deep copy. An error is logged, and what has been copied by then is returned.", {"dict"})
+        .Static("InnerParserJson", &InnerParserJson)
+        .Doc("Stores a deep copy of the value.", {"ret", "key", "value"});
 }
 
 KILN_CLASS(LuaJsonUtil);

@@ -40,9 +40,12 @@ bool LuaRemoteFix::IsWWWSucc(const WebRequest& request) {
 }
 
 void LuaRemoteFix::Describe(Class<LuaRemoteFix>& type) {
-    type.StaticProperty("Inst", &Instance)
+    type.Summary("What the scripts need in order to fetch fixes by themselves. Nothing here downloads anything.")
+        .StaticProperty("Inst", &Instance)
         .StaticProperty("RemoteFixUrl", &RemoteFixUrl)
+        .Doc("A template with three placeholders, on the server of the setting \"remoteFix.origin\".")
         .StaticProperty("RemoteHotFixDir", &RemoteHotFixDir)
+        .Doc("Ends with a slash.")
         .StaticProperty("buildTargetHotUpdateStr", &buildTargetHotUpdateStr);
     DescribeBothWays<&StartRemoteFix>(type, "StartRemoteFix");
     DescribeBothWays<&IsWWWSucc>(type, "IsWWWSucc");

@@ -81,7 +81,12 @@ void AsyncThreadTask::Work() {
 
 // Without `AsyncRun`: a script's function must stay on the main thread.
 void AsyncThreadTask::Describe(Class<AsyncThreadTask>& type) {
-    type.Method("Stop", &AsyncThreadTask::Stop).Method("WaitThreadStop", &AsyncThreadTask::WaitThreadStop);
+    type.Summary(
+            "A background thread that runs actions one at a time, in the order given. An action's exception is logged.")
+        .Method("Stop", &AsyncThreadTask::Stop)
+        .Doc("Lets the thread end once it has run all that is queued.")
+        .Method("WaitThreadStop", &AsyncThreadTask::WaitThreadStop)
+        .Doc("`Stop`, and waits for that end.");
 }
 
 KILN_CLASS(AsyncThreadTask);

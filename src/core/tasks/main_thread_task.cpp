@@ -47,7 +47,11 @@ void MainThreadTask::OnUpdate() {
 }
 
 void MainThreadTask::Describe(Class<MainThreadTask>& type) {
-    type.StaticField("Inst", &Inst);
+    type.Summary(
+            "Runs, in its next update, the actions that any thread has posted, in the order of posting. An action's "
+            "exception is logged. The queue belongs to the process, so a thread that posts never touches the "
+            "component.")
+        .StaticField("Inst", &Inst);
     DescribeBothWays<&RunOnMainThread>(type, "RunOnMainThread");
     DescribeBothWays<&RunOnMainThreadFromMobile>(type, "RunOnMainThreadFromMobile");
 }

@@ -19,7 +19,11 @@ Routine RoutineStarter::WaitForSeconds(Action action, float seconds) {
 }
 
 void RoutineStarter::Describe(Class<RoutineStarter>& type) {
-    type.StaticProperty("Instance", &Instance).Static("WaitForSeconds", &WaitForSeconds);
+    type.Summary("Hosts the routines of code that is no component: `RoutineStarter::Instance()->StartRoutine(...)`.")
+        .StaticProperty("Instance", &Instance)
+        .Doc("The one that the scene held when this was first asked; nil when it held none.")
+        .Static("WaitForSeconds", &WaitForSeconds)
+        .Doc("Waits that much game time, then calls the action if there is one.", {"action", "seconds"});
 }
 
 KILN_CLASS(RoutineStarter, Behaviour);

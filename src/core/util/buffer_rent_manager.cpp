@@ -25,17 +25,25 @@ Ref<RentedBuffer> BufferRentManager::Rent() {
 }
 
 void RentedBuffer::Describe(Class<RentedBuffer>& type) {
-    type.Property("Length", &RentedBuffer::Length)
+    type.Summary(
+            "Bytes that a script can change in place, which a Lua string is not. Offsets count from 0; a range that "
+            "does not lie inside throws `RangeError`.")
+        .Property("Length", &RentedBuffer::Length)
         .Method("Read", &RentedBuffer::Read)
+        .Doc({"offset", "count"})
         .Method("Write", &RentedBuffer::Write)
-        .Static("__len", [](RentedBuffer& buffer) { return buffer.Length(); });
+        .Doc({"offset", "bytes"})
+        .Static("__len", [](RentedBuffer& buffer) { return buffer.Length(); })
+        .Doc({"buffer"});
 }
 
 void BufferRentManager::Describe(Class<BufferRentManager>& type) {
     Singleton::Describe(type);
-    type.Constant("MAX_SIZE", MAX_SIZE)
+    type.Summary("Lends one large buffer, the same to everyone: a borrower must finish before the next begins.")
+        .Constant("MAX_SIZE", MAX_SIZE)
         .Method("Rent", &BufferRentManager::Rent)
-        .Method("DisposeBuffer", &BufferRentManager::DisposeBuffer);
+        .Method("DisposeBuffer", &BufferRentManager::DisposeBuffer)
+        .Doc("The next `Rent` makes a new one.");
 }
 
 KILN_CLASS(RentedBuffer);

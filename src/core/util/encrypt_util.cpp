@@ -116,11 +116,18 @@ std::string EncryptUtil::DecryptXXTEA(std::string_view input, std::string_view k
 }
 
 void EncryptUtil::Describe(Class<EncryptUtil>& type) {
-    type.Static("EncryptRoleId", &EncryptRoleId)
+    type.Summary("Disguises for the scripts' texts. Neither keeps a secret from someone who has the client.")
+        .Static("EncryptRoleId", &EncryptRoleId)
+        .Doc("\"ZIB\", then the id with its digits and capitals exchanged. Publish mode exchanges them differently.",
+             {"input"})
         .Static("DecryptRoleId", &DecryptRoleId)
+        .Doc("The empty text for one without the prefix.", {"input"})
         .Static("Transform", &Transform)
+        .Doc({"input", "mapping"})
         .Static("EncryptXXTEA", &EncryptXXTEA)
-        .Static("DecryptXXTEA", &DecryptXXTEA);
+        .Doc("As Base64. The key is cut, or filled with zeros, to 16 bytes.", {"input", "key"})
+        .Static("DecryptXXTEA", &DecryptXXTEA)
+        .Doc("Throws `FormatError` for data that this key did not make.", {"input", "key"});
 }
 
 KILN_CLASS(EncryptUtil);

@@ -98,32 +98,66 @@ void Extensions::DestroyChildren(Transform& t) {
 }
 
 void Extensions::Describe(Class<Extensions>& type) {
-    type.StaticProperty(
+    type.Summary("Operations on URLs, scene objects and transforms. Scripts also see the latter two kinds as methods.")
+        .StaticProperty(
             "URL_EXCEPTIONS", [] { return URL_EXCEPTIONS(); },
             [](std::vector<std::string> prefixes) { URL_EXCEPTIONS() = std::move(prefixes); })
         .Static("MakeTimestampURL", &MakeTimestampURL)
+        .Doc("Adds the time to an HTTP URL's query, so that no cache on the way answers it.", {"url"})
         .Static("IsExceptURL", &IsExceptURL)
+        .Doc({"url"})
         .Static("IsParameterURL", &IsParameterURL)
+        .Doc({"url"})
         .Static("IsKilnObjectValid", &IsKilnObjectValid)
+        .Doc("True only for a live scene object, component or asset.", {"rawObj"})
         .Extension("SetKeyInfo", &SetKeyInfo)
+        .Doc(
+            "`obj` is a scene object, which gets a `KeyInfo` when it has none, or a `KeyInfo`. Anything else, or an "
+            "empty path, gives nil.",
+            {"obj", "assetPath", "type"})
         .Extension("GetKeyInfo", &GetKeyInfo)
+        .Doc(
+            "Nothing for an object that is not live, and the empty text for a scene object without a `KeyInfo`. Any "
+            "other kind of object is an `ArgumentError`.",
+            {"obj", "type"})
         .Extension("SetLayerRecursively", &SetLayerRecursively)
+        .Doc({"go", "layer"})
         .Extension("SetLayer", &SetLayerRecursively)
+        .Doc({"go", "layer"})
         .Extension("SetLocalPositionX", &SetLocalPosition<0>)
+        .Doc({"t", "value"})
         .Extension("SetLocalPositionY", &SetLocalPosition<1>)
+        .Doc({"t", "value"})
         .Extension("SetLocalPositionZ", &SetLocalPosition<2>)
+        .Doc({"t", "value"})
         .Extension("SetPositionX", &SetPosition<0>)
+        .Doc({"t", "value"})
         .Extension("SetPositionY", &SetPosition<1>)
+        .Doc({"t", "value"})
         .Extension("SetPositionZ", &SetPosition<2>)
+        .Doc({"t", "value"})
         .Extension("SetLocalRotationX", &SetLocalRotation<0>)
+        .Doc("The other two angles become 0.", {"t", "angle"})
         .Extension("SetLocalRotationY", &SetLocalRotation<1>)
+        .Doc("The other two angles become 0.", {"t", "angle"})
         .Extension("SetLocalRotationZ", &SetLocalRotation<2>)
+        .Doc("The other two angles become 0.", {"t", "angle"})
         .Extension("DestroyChildren", &DestroyChildren)
+        .Doc("The children leave at once, and are destroyed at the end of the frame.", {"t"})
         .Extension<GameObject>("SetGoRenderQueue", &SetRenderQueueRecursively)
+        .Doc("On materials of the renderers' own.", {"go", "queue"})
         .Extension<GameObject>("SetRenderQueueRecursively", &SetRenderQueueRecursively)
+        .Doc("On materials of the renderers' own.", {"go", "queue"})
         .Extension("IsOK", [](WebRequest& www) { return www.ErrorText().empty(); })
+        .Doc({"www"})
         .Static("ForceGC3", &ForceGC)
-        .Static("ForceGC", &ForceGC);
+        .Doc(
+            "Objects go as soon as nothing refers to them, so all that is left to do is to hand free memory to the "
+            "system.")
+        .Static("ForceGC", &ForceGC)
+        .Doc(
+            "Objects go as soon as nothing refers to them, so all that is left to do is to hand free memory to the "
+            "system.");
 }
 
 KILN_CLASS(Extensions);

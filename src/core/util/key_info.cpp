@@ -15,7 +15,13 @@ void KeyInfo::SetKeyValue(std::string_view value, KeyInfoType type) {
 }
 
 void KeyInfo::Describe(Class<KeyInfo>& type) {
-    type.Method("GetKeyValue", &KeyInfo::GetKeyValue).Method("SetKeyValue", &KeyInfo::SetKeyValue);
+    type.Summary(
+            "Remembers, for each kind of asset, the path that was last requested for this object. An asset that "
+            "arrives is applied only while its path is still here, so the latest request wins.")
+        .Method("GetKeyValue", &KeyInfo::GetKeyValue)
+        .Doc({"type"})
+        .Method("SetKeyValue", &KeyInfo::SetKeyValue)
+        .Doc({"value", "type"});
 }
 
 KILN_CLASS(KeyInfo, Component);

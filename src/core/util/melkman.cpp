@@ -82,7 +82,13 @@ std::vector<Vector2> Melkman::GetTubaoPoint() const {
 }
 
 void Melkman::Describe(Class<Melkman>& type) {
-    type.Constructor<std::vector<Vector2>>().Method("GetTubaoPoint", &Melkman::GetTubaoPoint);
+    type.Summary("The convex hull of a set of points, by Melkman's algorithm.")
+        .Constructor<std::vector<Vector2>>()
+        .Doc({"points"})
+        .Method("GetTubaoPoint", &Melkman::GetTubaoPoint)
+        .Doc(
+            "The corners, counter-clockwise, with the first one again at the end. Throws `ArgumentError` when the "
+            "points lie on one line, the lowest is there twice, or one is not finite.");
 }
 
 KILN_CLASS(Melkman);

@@ -51,20 +51,33 @@ void DescribeHierarchy(Description& type) {
                    [](GameObject& go, GameObject& parent, bool worldPositionStays) {
                        go.GetTransform().SetParent(parent.GetTransform(), worldPositionStays);
                    })
+        .Doc({"go", "parent", "worldPositionStays"})
         .Extension("GetParent", [](GameObject& go) { return Handle<GameObject>(go.Parent()); })
+        .Doc({"go"})
         .Extension("SetAsFirstSibling", [](GameObject& go) { go.GetTransform().SetAsFirstSibling(); })
+        .Doc({"go"})
         .Extension("SetAsLastSibling", [](GameObject& go) { go.GetTransform().SetAsLastSibling(); })
+        .Doc({"go"})
         .Extension("SetSiblingIndex", [](GameObject& go, int index) { go.GetTransform().SetSiblingIndex(index); })
+        .Doc({"go", "index"})
         .Extension("GetSiblingIndex", [](GameObject& go) { return go.GetTransform().SiblingIndex(); })
+        .Doc({"go"})
         .Extension("ForEachChild", &ForEachChild)
+        .Doc("The children are counted anew at each step, since `func` may change them.", {"go", "func"})
         .Extension("ForeachChild", &ForeachChild)
+        .Doc({"go", "func"})
         .Extension("GetMultiComponents", &GetMultiComponents)
+        .Doc({"go", "tp", "t1", "t2", "t3", "t4", "t5"})
         .Extension("GetComponentAtPath", &SceneObjectExt::GetComponentAtPath)
+        .Doc("On the descendant at the path; without a path, on the first direct child that has one.",
+             {"transform", "type", "path"})
         .Extension("GetNearestCompInParent",
                    [](GameObject& go, const TypeInfo& tp, bool showLog) {
                        return SceneObjectExt::GetNearestCompInParent(go, tp, showLog);
                    })
-        .Extension<GameObject>("ObjIsNull", [](const Handle<Object>& obj) { return !obj; });
+        .Doc({"go", "tp", "showLog"})
+        .Extension<GameObject>("ObjIsNull", [](const Handle<Object>& obj) { return !obj; })
+        .Doc({"obj"});
 }
 
 template <auto kSet>
@@ -112,30 +125,51 @@ Vector3 GetPos(GameObject& go) {
 void DescribePlacement(Description& type) {
     using T = Transform;
     type.Extension("SetPos", &SetVector<&T::SetPosition>)
+        .Doc({"go", "vector"})
         .Extension("SetPosX", &SetOfTriple<&T::Position, &T::SetPosition, 0>)
+        .Doc({"go", "value"})
         .Extension("SetPosY", &SetOfTriple<&T::Position, &T::SetPosition, 1>)
+        .Doc({"go", "value"})
         .Extension("SetPosZ", &SetOfTriple<&T::Position, &T::SetPosition, 2>)
+        .Doc({"go", "value"})
         .Extension("SetPosXYZ", &SetTriple<&T::SetPosition>)
+        .Doc({"go", "x", "y", "z"})
         .Extension("GetPosXYZ", &GetTriple<&T::Position>)
+        .Doc({"go", "x", "y", "z"})
         .Extension("SetLocalPos", &SetVector<&T::SetLocalPosition>)
+        .Doc({"go", "vector"})
         .Extension("SetLocalPosX", &SetOfTriple<&T::LocalPosition, &T::SetLocalPosition, 0>)
+        .Doc({"go", "value"})
         .Extension("SetLocalPosY", &SetOfTriple<&T::LocalPosition, &T::SetLocalPosition, 1>)
+        .Doc({"go", "value"})
         .Extension("SetLocalPosZ", &SetOfTriple<&T::LocalPosition, &T::SetLocalPosition, 2>)
+        .Doc({"go", "value"})
         .Extension("SetLocalPosXYZ", &SetTriple<&T::SetLocalPosition>)
+        .Doc({"go", "x", "y", "z"})
         .Extension("GetLocalPosXYZ", &GetTriple<&T::LocalPosition>)
+        .Doc({"go", "x", "y", "z"})
         .Extension("SetLocalScaleXYZ", &SetTriple<&T::SetLocalScale>)
+        .Doc({"go", "x", "y", "z"})
         .Extension("GetLocalScaleXYZ", &GetTriple<&T::LocalScale>)
+        .Doc({"go", "x", "y", "z"})
         .Extension("GetPos", &GetPos)
+        .Doc({"go"})
         .Extension("SetChildPosXYZ", &SetOnChild<&T::SetPosition>)
+        .Doc({"go", "path", "x", "y", "z"})
         .Extension("SetChildLocalScaleXYZ", &SetOnChild<&T::SetLocalScale>)
+        .Doc({"go", "path", "x", "y", "z"})
         .Extension("SetLocalRotXYZW", &SetQuaternion<&T::SetLocalRotation>)
+        .Doc({"go", "x", "y", "z", "w"})
         .Extension("SetRotXYZW", &SetQuaternion<&T::SetRotation>)
+        .Doc({"go", "x", "y", "z", "w"})
         .Extension("ResetTransform", &ResetTransform)
+        .Doc({"go"})
         .Extension("Distance",
                    [](GameObject& go, GameObject& tarGo) { return glm::distance(GetPos(go), GetPos(tarGo)); })
-        .Extension("DistancePos", [](GameObject& go, float x, float y, float z) {
-            return glm::distance(GetPos(go), Vector3(x, y, z));
-        });
+        .Doc({"go", "tarGo"})
+        .Extension("DistancePos", [](GameObject& go, float x, float y,
+                                     float z) { return glm::distance(GetPos(go), Vector3(x, y, z)); })
+        .Doc({"go", "x", "y", "z"});
 }
 
 template <auto kSet>
@@ -164,21 +198,37 @@ void DescribeRect(Description& type) {
     using R = RectTransform;
     type.Extension("SetAnchoredPos",
                    [](GameObject& go, Vector2 pos) { go.GetRectTransform().SetAnchoredPosition(pos); })
+        .Doc({"go", "pos"})
         .Extension("SetAnchoredPosXY", &SetPair<&R::SetAnchoredPosition>)
+        .Doc({"go", "x", "y"})
         .Extension("SetAnchoredPosX", &SetOfPair<&R::AnchoredPosition, &R::SetAnchoredPosition, 0>)
+        .Doc({"go", "value"})
         .Extension("SetAnchoredPosY", &SetOfPair<&R::AnchoredPosition, &R::SetAnchoredPosition, 1>)
+        .Doc({"go", "value"})
         .Extension("GetAnchoredPos", [](GameObject& go) { return go.GetRectTransform().AnchoredPosition(); })
+        .Doc({"go"})
         .Extension("GetAnchoredPosXY", &GetPair<&R::AnchoredPosition>)
+        .Doc({"go", "x", "y"})
         .Extension("GetAnchoredPosX", [](GameObject& go) { return go.GetRectTransform().AnchoredPosition().x; })
+        .Doc({"go"})
         .Extension("GetAnchoredPosY", [](GameObject& go) { return go.GetRectTransform().AnchoredPosition().y; })
+        .Doc({"go"})
         .Extension("SetAnchorMin", &SetPair<&R::SetAnchorMin>)
+        .Doc({"go", "x", "y"})
         .Extension("SetAnchorMax", &SetPair<&R::SetAnchorMax>)
+        .Doc({"go", "x", "y"})
         .Extension("GetSizeDelta", &GetPair<&R::SizeDelta>)
+        .Doc({"go", "x", "y"})
         .Extension("SetWidth", &SetOfPair<&R::SizeDelta, &R::SetSizeDelta, 0>)
+        .Doc({"go", "value"})
         .Extension("SetHeight", &SetOfPair<&R::SizeDelta, &R::SetSizeDelta, 1>)
+        .Doc({"go", "value"})
         .Extension("SetSizeXY", &SetPair<&R::SetSizeDelta>)
+        .Doc({"go", "x", "y"})
         .Extension("SetTop", &SetOfPair<&R::OffsetMax, &R::SetOffsetMax, 1>)
-        .Extension("GetHeight", &GetHeight);
+        .Doc({"go", "value"})
+        .Extension("GetHeight", &GetHeight)
+        .Doc("Along the object's own axes, whatever its scale and rotation.", {"go"});
 }
 
 }  // namespace
@@ -207,13 +257,22 @@ void SceneObjectExt::Describe(Description& type) {
     DescribeHierarchy(type);
     DescribePlacement(type);
     DescribeRect(type);
-    type.Extension("DisableAllAnimator", &DisableAllAnimator).Extension("PlayAnimationEx", &PlayAnimationEx);
+    type.Summary(
+            "Methods that scripts see on every scene object. Most take and return plain numbers, which spares a script "
+            "a vector for each call; the list is in the source file. C++ has the transform itself for those.")
+        .Extension("DisableAllAnimator", &DisableAllAnimator)
+        .Doc({"go"})
+        .Extension("PlayAnimationEx", &PlayAnimationEx)
+        .Doc({"obj", "animName"});
 }
 
 void ComponentExt::Describe(Class<ComponentExt>& type) {
-    type.Extension("FindDirect",
+    type.Summary("Methods that scripts see on every component.")
+        .Extension("FindDirect",
                    [](Component& comp, std::string_view path) { return comp.GetGameObject().FindChild(path); })
-        .Extension("SetActive", [](Component& comp, bool b) { comp.GetGameObject().SetActive(b); });
+        .Doc({"comp", "path"})
+        .Extension("SetActive", [](Component& comp, bool b) { comp.GetGameObject().SetActive(b); })
+        .Doc({"comp", "b"});
 }
 
 KILN_CLASS(SceneObjectExt);

@@ -12,10 +12,14 @@ int ZibPlayMathUtils::RandomIntRange(int n, int m) {
 }
 
 void ZibPlayMathUtils::Describe(Class<ZibPlayMathUtils>& type) {
-    type.Static("InitRandomSeed", &InitRandomSeed)
+    type.Summary("The scripts' own random numbers: the same seed gives the same sequence. Main thread only.")
+        .Static("InitRandomSeed", &InitRandomSeed)
+        .Doc({"seed"})
         .Static("RandomInt", &RandomInt)
         .Static("RandomIntRange", &RandomIntRange)
-        .Static("RandomFloat", &RandomFloat);
+        .Doc("Both ends included. Throws `RangeError` when `n` is above `m`.", {"n", "m"})
+        .Static("RandomFloat", &RandomFloat)
+        .Doc("0 to 1.");
 }
 
 KILN_CLASS(ZibPlayMathUtils);

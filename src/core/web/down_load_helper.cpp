@@ -47,7 +47,15 @@ void DownLoadHelper::Verify(std::string_view data, const std::string& filePath) 
 }
 
 void DownLoadHelper::Describe(Class<DownLoadHelper>& type) {
-    type.Static("DownLoad", &DownLoad).Static("HttpDownload", &HttpDownload).Static("Save2Local", &Save2Local);
+    type.Summary(
+            "Fetches a URL into a file. A failure is only logged, and leaves no file: the caller looks whether there "
+            "is one.")
+        .Static("DownLoad", &DownLoad)
+        .Doc("Does nothing when the file is there already.", {"url", "filePath"})
+        .Static("HttpDownload", &HttpDownload)
+        .Doc({"url", "filePath"})
+        .Static("Save2Local", &Save2Local)
+        .Doc("Writes the file, and then does `Verify`.", {"data", "filePath"});
 }
 KILN_CLASS(DownLoadHelper, Behaviour);
 

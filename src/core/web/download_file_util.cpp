@@ -70,16 +70,22 @@ void DownloadFileUtil::DownloadBytesFromURL(const std::string& url, const BodyCa
 }
 
 void DownloadFileUtil::Describe(Class<DownloadFileUtil>& type) {
-    type.Static("DownloadFileFromURLImpl",
+    type.Summary(
+            "Downloads into memory, under a time-stamped URL. Only status 200 succeeds; a failure also goes to "
+            "analytics.")
+        .Static("DownloadFileFromURLImpl",
                 [](std::string url, RequestCallback action, float timeOut, Action onTimeout) {
                     return DownloadFileFromURLImpl(std::move(url), std::move(action), timeOut, std::move(onTimeout));
                 },
                 {kNoTimeOut, nullptr})
+        .Doc({"url", "action", "timeOut", "onTimeout"})
         .Static("DownloadTextFromURL",
                 [](const std::string& url, const BodyCallback& action, const Handle<Behaviour>& host, float timeOut,
                    const Action& onTimeout) { DownloadTextFromURL(url, action, host, timeOut, onTimeout); },
                 {nullptr, kNoTimeOut, nullptr})
-        .Static("DownloadBytesFromURL", &DownloadBytesFromURL, {nullptr, kNoTimeOut, nullptr});
+        .Doc({"url", "action", "host", "timeOut", "onTimeout"})
+        .Static("DownloadBytesFromURL", &DownloadBytesFromURL, {nullptr, kNoTimeOut, nullptr})
+        .Doc({"url", "action", "host", "timeOut", "onTimeout"});
 }
 KILN_CLASS(DownloadFileUtil);
 

@@ -143,12 +143,17 @@ void IPCountryServiceMgr::SaveCodes() {
 
 void IPCountryServiceMgr::Describe(Class<IPCountryServiceMgr>& type) {
     Singleton::Describe(type);
-    type.Method("StartLoadIPInfo", &IPCountryServiceMgr::StartLoadIPInfo)
+    type.Summary(
+            "Asks the geo-IP service where the player is. Until it answers, the last run's answer holds. Main thread "
+            "only.")
+        .Method("StartLoadIPInfo", &IPCountryServiceMgr::StartLoadIPInfo)
         .Method("WaitForFinishNew", &IPCountryServiceMgr::WaitForFinishNew)
+        .Doc("Resolves once the lookup has ended, however it went; a frame later when none was started.")
         .Method("GetCountryCode", &IPCountryServiceMgr::GetCountryCode)
         .Method("GetRegionCode", &IPCountryServiceMgr::GetRegionCode)
         .Method("GetGeoIPRequestTime", &IPCountryServiceMgr::GetGeoIPRequestTime)
-        .Method("LogBIEvent", &IPCountryServiceMgr::LogBIEvent);
+        .Method("LogBIEvent", &IPCountryServiceMgr::LogBIEvent)
+        .Doc("Tells analytics how the lookup went.");
 }
 KILN_CLASS(IPCountryServiceMgr);
 

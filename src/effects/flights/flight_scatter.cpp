@@ -88,16 +88,24 @@ const std::vector<int>& FlightScatter::_GetBornQuadrantData(int groupIdx, int ch
 
 void FlightScatter::DescribeScatter(Class<ObjFlightEntity>& type) {
     type.Static("InitRandomSeed", &InitRandomSeed)
+        .Doc({"seed"})
         .Static("RandomInt", &RandomInt)
+        .Doc("Not negative.")
         .Static("RandomIntRange", Overload<int>(&RandomIntRange))
+        .Doc("From 0 up to, but without, `m`.", {"m"})
         .Static("RandomIntRange", Overload<int, int>(&RandomIntRange))
+        .Doc("Both included.", {"n", "m"})
         .Static("RandomFloat", &RandomFloat)
+        .Doc("From 0 up to, but without, 1.")
         .Static("ShuffleList", &ShuffleList)
+        .Doc("In place.", {"values"})
         .Static("_GenBornQuadrantData", &_GenBornQuadrantData)
+        .Doc({"groupIdx", "childCount"})
         .Static("_ClearBornQuadrantData", &_ClearBornQuadrantData)
-        .Static("_GetBornQuadrantData", [](int groupIdx, int childCount, bool /*autoGen*/) {
-            return _GetBornQuadrantData(groupIdx, childCount);
-        });
+        .Doc({"groupIdx"})
+        .Static("_GetBornQuadrantData", [](int groupIdx, int childCount,
+                                           bool /*autoGen*/) { return _GetBornQuadrantData(groupIdx, childCount); })
+        .Doc({"groupIdx", "childCount", "autoGen"});
 }
 
 }  // namespace zib

@@ -151,14 +151,27 @@ void ItemFly::OnUpdate() {
 
 void ItemFly::Describe(Class<ItemFly>& type) {
     ItemFlyDataRef::Describe(type);
-    type.StoredField("bezierMove", &ItemFly::bezierMove)
+    type.Summary(
+            "Flies a reward item, or one of several copies of it, into place: on an arc that first swings away when "
+            "the object has a `BezierMove`, and straight otherwise. Points are in the world. The waits run on the UTC "
+            "clock, and only while the object is active; the flight runs in game time.")
+        .StoredField("bezierMove", &ItemFly::bezierMove)
         .StoredField("flyEndDisEable", &ItemFly::flyEndDisEable)
+        .Doc("Deactivates the object on arrival, after which only an end notification without a wait is sent.")
         .Method("SetFlyTyp", &ItemFly::SetFlyTyp)
+        .Doc({"id"})
         .Method("SetFunc", &ItemFly::SetFunc)
+        .Doc({"onShow", "startMove"})
         .Method("SetBasePos", &ItemFly::SetBasePos)
+        .Doc("For a single item.", {"startPos", "endPos"})
         .Method("SetChildBasePos", &ItemFly::SetChildBasePos)
+        .Doc("For a copy, which is put on a half circle below the centre; before or after `SetItemInfo`.",
+             {"centre", "endPos"})
         .Method("SetItemInfo", &ItemFly::SetItemInfo)
-        .Method("StartMove", &ItemFly::StartMove);
+        .Doc("Indices count from 1; a single item has the `child` 0.", {"itemIdx", "child", "children"})
+        .Method("StartMove", &ItemFly::StartMove)
+        .Doc("No item flies before the last copy that has been set up so far has appeared.",
+             {"onEndMove", "onEnd", "restPos"});
 }
 
 KILN_CLASS(ItemFly, Behaviour);

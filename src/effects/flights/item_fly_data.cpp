@@ -15,7 +15,7 @@ const ItemFlyDataRef* ItemFlyData::Find(int id) {
 }
 
 void ItemFlyData::Describe(Class<ItemFlyData>& type) {
-    type.Stored("itemFlyDataDic", &ItemFlyData::itemFlyDataDic);
+    type.Summary("The fly types by their ids.").Stored("itemFlyDataDic", &ItemFlyData::itemFlyDataDic);
 }
 
 KILN_CLASS(ItemFlyDataRef);

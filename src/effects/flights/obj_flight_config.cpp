@@ -16,22 +16,34 @@ Ref<ObjFlightConfig> ObjFlightConfigData::GetFlightConfig(int id) {
 }
 
 void ObjFlightConfig::Describe(Class<ObjFlightConfig>& type) {
-    type.StoredField("Name", &ObjFlightConfig::Name)
+    type.Summary(
+            "The shape and the timing of one kind of burst. Times are milliseconds of game time; a range spreads "
+            "either way.")
+        .StoredField("Name", &ObjFlightConfig::Name)
         .StoredField("CtrlPosType", &ObjFlightConfig::CtrlPosType)
         .StoredField("CtrlPosList", &ObjFlightConfig::CtrlPosList)
+        .Doc("The control points, from the start.")
         .StoredField("CtrlPosRangeList", &ObjFlightConfig::CtrlPosRangeList)
         .StoredField("CtrlPosByRotateList", &ObjFlightConfig::CtrlPosByRotateList)
+        .Doc(
+            "For each quadrant of the direction: the first control point's angle, clockwise from it, and its distance.")
         .StoredField("BornOffset", &ObjFlightConfig::BornOffset)
         .StoredField("BornRangeList", &ObjFlightConfig::BornRangeList)
+        .Doc("The bands, as (x min, x max, y min, y max), over which a group's children are shared out.")
         .StoredField("SpeedCurve", &ObjFlightConfig::SpeedCurve)
         .StoredField("FlyDuration", &ObjFlightConfig::FlyDuration)
         .StoredField("DestroyDelay", &ObjFlightConfig::DestroyDelay)
+        .Doc("From the arrival.")
         .StoredField("StartFlyDelay", &ObjFlightConfig::StartFlyDelay)
+        .Doc("From the birth.")
         .StoredField("StartFlyDelayRange", &ObjFlightConfig::StartFlyDelayRange)
         .StoredField("GroupBornOffset", &ObjFlightConfig::GroupBornOffset)
+        .Doc("For every group but group 0.")
         .StoredField("BornInterval", &ObjFlightConfig::BornInterval)
+        .Doc("For each child index.")
         .StoredField("BornIntervalRange", &ObjFlightConfig::BornIntervalRange)
         .StoredField("BornGroupArgs", &ObjFlightConfig::BornGroupArgs)
+        .Doc("From child number x on, counted from 1, births are later by y.")
         .StoredField("BornAnimTrigger", &ObjFlightConfig::BornAnimTrigger)
         .StoredField("StartFlyAnimTrigger", &ObjFlightConfig::StartFlyAnimTrigger)
         .StoredField("EndFlyAnimTrigger", &ObjFlightConfig::EndFlyAnimTrigger)
@@ -41,8 +53,10 @@ void ObjFlightConfig::Describe(Class<ObjFlightConfig>& type) {
 }
 
 void ObjFlightConfigData::Describe(Class<ObjFlightConfigData>& type) {
-    type.Stored("objFlightConfigDataDic", &ObjFlightConfigData::objFlightConfigDataDic)
-        .Static("GetFlightConfig", &GetFlightConfig);
+    type.Summary("The flight configurations by their ids.")
+        .Stored("objFlightConfigDataDic", &ObjFlightConfigData::objFlightConfigDataDic)
+        .Static("GetFlightConfig", &GetFlightConfig)
+        .Doc("Nil, with an error, for an id that the asset lacks.", {"id"});
 }
 
 KILN_ENUM(EnumCtrlPosType, RelativeCoordinates, RotateAngle);

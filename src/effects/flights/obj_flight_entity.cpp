@@ -236,18 +236,36 @@ void ObjFlightEntity::OnDestroy() {
 
 void ObjFlightEntity::Describe(Class<ObjFlightEntity>& type) {
     DescribeScatter(type);
-    type.Field("FlightConfig", &ObjFlightEntity::FlightConfig)
+    type.Summary(
+            "One object of a burst, such as a coin: born near a start point, it waits, flies an arc to its target and "
+            "goes. Points are in the world, and times are milliseconds of game time. Enabling it makes it idle and "
+            "unconfigured again.")
+        .Field("FlightConfig", &ObjFlightEntity::FlightConfig)
         .StoredField("BezierMove", &ObjFlightEntity::BezierMove)
         .StoredField("EffectPivot", &ObjFlightEntity::EffectPivot)
         .StoredField("MaxLifeTime", &ObjFlightEntity::MaxLifeTime)
         .StoredField("EndShow", &ObjFlightEntity::EndShow)
+        .Doc("Whether the object stays active after its removal.")
         .Method("SetObjFlyConfig", &ObjFlightEntity::SetObjFlyConfig, {false, 0})
+        .Doc("Children count from 0, and child 0 shares out its group's quadrants anew.",
+             {"id", "startPos", "endPos", "groupIdx", "childIdx", "childCount", "isIgnoreBornOffset",
+              "groupsBornInterval"})
         .Method("LoadFlightEffect", &ObjFlightEntity::LoadFlightEffect)
+        .Doc(
+            "The effect comes at scale 0, for its own animation to bring out. Without one the flight still plays. All "
+            "that have been loaded go with the removal.",
+            {"effectPath", "iconSpritePath", "iconMatPath"})
         .Method("SetCallback", &ObjFlightEntity::SetCallback)
+        .Doc("`onLoaded` runs at once for an effect that has arrived while there was nobody to tell.",
+             {"onBorn", "onStartFly", "onFlyEnd", "onDestroy", "onLoaded"})
         .Method("StartPlay", &ObjFlightEntity::StartPlay)
+        .Doc({"restPos"})
         .Method("StopPlay", &ObjFlightEntity::StopPlay)
+        .Doc("Arrives and goes at once, where it is, unless it has arrived already.")
         .Method("GetBornInterval", &ObjFlightEntity::GetBornInterval)
-        .Method("UpdateAnimator", &ObjFlightEntity::UpdateAnimator);
+        .Doc("Despite the name, the whole life: from `StartPlay` to the removal.")
+        .Method("UpdateAnimator", &ObjFlightEntity::UpdateAnimator)
+        .Doc("Fires the triggers on that object's animator from now on.", {"obj"});
 }
 
 KILN_ENUM(ObjFlightStatus, Idle, Borned, Flying, FlyEnd, Destroy);

@@ -27,7 +27,13 @@ void EffectAutoDestroy::Unload() {
 }
 
 void EffectAutoDestroy::Describe(kiln::Class<EffectAutoDestroy>& type) {
-    type.StoredField("duration", &EffectAutoDestroy::duration).Method("InitData", &EffectAutoDestroy::InitData);
+    type.Summary(
+            "Unloads the effect that it sits on: after a time of the UTC clock, or as soon as it is disabled or "
+            "destroyed.")
+        .StoredField("duration", &EffectAutoDestroy::duration)
+        .Doc("Seconds in the template; milliseconds once awake.")
+        .Method("InitData", &EffectAutoDestroy::InitData)
+        .Doc("Names the effect and starts the time; for the callback of `FXEffectManager::LoadFX`.", {"id"});
 }
 
 KILN_CLASS(EffectAutoDestroy, kiln::Behaviour);

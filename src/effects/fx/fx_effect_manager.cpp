@@ -158,15 +158,31 @@ void FXEffectManager::Remove(const Ref<FXInstance>& record) {
 
 void FXEffectManager::Describe(Class<FXEffectManager>& type) {
     Singleton::Describe(type);
-    type.Method("SetGetInstanceIdFunc", &FXEffectManager::SetGetInstanceIdFunc)
+    type.Summary(
+            "Loads visual effects, places them under their owners and unloads them again. An effect is known by an id "
+            "that the caller chooses, as a rule with `GetNewInstanceId`, and by its owner. Main thread only.")
+        .Method("SetGetInstanceIdFunc", &FXEffectManager::SetGetInstanceIdFunc)
+        .Doc({"func"})
         .Method("UnsetGetInstanceIdFunc", &FXEffectManager::UnsetGetInstanceIdFunc)
+        .Doc({"func"})
         .Method("RegFXLoadedCallback", &FXEffectManager::RegFXLoadedCallback)
+        .Doc({"handler"})
         .Method("UnregFXLoadedCallback", &FXEffectManager::UnregFXLoadedCallback)
+        .Doc({"handler"})
         .Method("GetNewInstanceId", &FXEffectManager::GetNewInstanceId)
+        .Doc("Runs all id functions and returns the last one's answer; 0 when there is none.")
         .Method("LoadFX", &FXEffectManager::LoadFX, {0, nullptr, false})
+        .Doc(
+            "Returns the id, or 0 when it is taken. An owner that is a scene object or a component becomes the "
+            "effect's parent, and a `layer` above 0 is given to the whole effect.",
+            {"instanceId", "fxPath", "owner", "posOffset", "rotation", "scale", "layer", "exOnLoaded",
+             "ResetAnchorPos"})
         .Method("GetFXInstance", &FXEffectManager::GetFXInstance)
+        .Doc("Nil, with an error, for an id that is not registered.", {"fxId"})
         .Method("UnloadFX", &FXEffectManager::UnloadFX)
-        .Method("UnloadFXByOwner", &FXEffectManager::UnloadFXByOwner);
+        .Doc("The object goes at the end of the frame. A load that is under way is cancelled.", {"fxId"})
+        .Method("UnloadFXByOwner", &FXEffectManager::UnloadFXByOwner)
+        .Doc({"owner"});
 }
 
 KILN_CLASS(FXEffectManager);

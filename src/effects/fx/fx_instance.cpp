@@ -33,11 +33,13 @@ void FXInstanceMap::UnloadAllFX() {
 
 void FXInstance::Describe(Class<FXInstance>& type) {
     // What the manager finds and releases an effect by is only read.
-    type.Property("Id", [](FXInstance& self) { return self.Id; })
+    type.Summary("The record of one effect. Records are pooled: ask for one by its id each time, and do not keep it.")
+        .Property("Id", [](FXInstance& self) { return self.Id; })
         .Property("Owner", [](FXInstance& self) { return self.Owner; })
         .Field("LoadStatus", &FXInstance::LoadStatus)
         .Field("ResPath", &FXInstance::ResPath)
         .Field("FXObject", &FXInstance::FXObject)
+        .Doc("Nil until the load arrives.")
         .Field("PosOffset", &FXInstance::PosOffset)
         .Field("Rotation", &FXInstance::Rotation)
         .Field("Scale", &FXInstance::Scale)

@@ -20,15 +20,21 @@ void UIEffectLayerHelper::_DoLayerAutoAdapt() {
 }
 
 void UIEffectLayerInfo::Describe(Class<UIEffectLayerInfo>& type) {
-    type.StoredField("Node", &UIEffectLayerInfo::Node)
+    type.Summary("One node whose sorting order an effect layer helper sets: the node, its kind and its order.")
+        .StoredField("Node", &UIEffectLayerInfo::Node)
         .StoredField("NodeType", &UIEffectLayerInfo::NodeType)
-        .StoredField("SortingOrder", &UIEffectLayerInfo::SortingOrder);
+        .StoredField("SortingOrder", &UIEffectLayerInfo::SortingOrder)
+        .Doc("Relative to the canvas.");
 }
 
 void UIEffectLayerHelper::Describe(Class<UIEffectLayerHelper>& type) {
-    type.StoredField("LayerInfoList", &UIEffectLayerHelper::LayerInfoList)
+    type.Summary(
+            "Sorts an effect's particle renderers with the canvas above it, which they would otherwise know nothing "
+            "of.")
+        .StoredField("LayerInfoList", &UIEffectLayerHelper::LayerInfoList)
         .StoredField("SortingLayerOffset", &UIEffectLayerHelper::SortingLayerOffset)
-        .Method("_DoLayerAutoAdapt", &UIEffectLayerHelper::_DoLayerAutoAdapt);
+        .Method("_DoLayerAutoAdapt", &UIEffectLayerHelper::_DoLayerAutoAdapt)
+        .Doc("Runs at the start, and when the window is sorted anew. It stays with the first canvas that it finds.");
 }
 
 KILN_ENUM(LayerNodeType, ParticleRenderer);

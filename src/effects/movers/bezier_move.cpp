@@ -95,7 +95,10 @@ Vector3& BezierMove::Point(PointIndex index) {
 }
 
 void BezierMove::Describe(Class<BezierMove>& type) {
-    type.Stored("_autoStart", &BezierMove::_autoStart)
+    type.Summary(
+            "Moves its object along a cubic Bezier path in game time: its world position, or else its anchored "
+            "position. Durations are milliseconds. Disabling it ends the move as `StopMove` does.")
+        .Stored("_autoStart", &BezierMove::_autoStart)
         .Stored("_controlPoints", &BezierMove::_controlPoints)
         .Stored("_duration", &BezierMove::_duration)
         .AfterLoad([](BezierMove& self) {
@@ -106,13 +109,25 @@ void BezierMove::Describe(Class<BezierMove>& type) {
         .Field("ControlPoints", &BezierMove::_controlPoints)
         .Field("Duration", &BezierMove::_duration)
         .Method("StartMove", Overload<Vector3, Vector3, float, bool>(&BezierMove::StartMove))
+        .Doc("Starts fast and slows down toward the end.", {"startPoint", "endPoint", "duration", "isWorldSet"})
         .Method("StartMove", Overload<Vector3, Vector3, float, Vector2, bool>(&BezierMove::StartMove))
+        .Doc("The easing point's y is 1 for the standard easing, and 0 for a slow start.",
+             {"startPoint", "endPoint", "duration", "timeCurvePoint", "isWorldSet"})
         .Method("StartMove",
                 Overload<Vector3, Vector3, float, const std::optional<Curve>&, bool, bool>(&BezierMove::StartMove))
+        .Doc(
+            "The progress follows the curve over 0..1, in this move and in all later ones until another curve, or "
+            "none, is given.",
+            {"startPoint", "endPoint", "duration", "curve", "isWorldSet", "refreshImmediate"})
         .Method("SetCtrlPoints", &BezierMove::SetCtrlPoints)
+        .Doc("They stay for later moves.", {"ctrlPoint1", "ctrlPoint2"})
         .Method("ChangeEndPoint", &BezierMove::ChangeEndPoint)
+        .Doc({"endPoint"})
         .Method("SetOnMoveEndAction", &BezierMove::SetOnMoveEndAction)
+        .Doc("For one move. The mover resets after calling it, which cancels a move that the action has started on it.",
+             {"action"})
         .Method("StopMove", &BezierMove::StopMove)
+        .Doc("Leaves the object where it is, and drops the end action.")
         .Method("IsMoving", &BezierMove::IsMoving);
 }
 

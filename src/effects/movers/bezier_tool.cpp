@@ -26,14 +26,17 @@ void BezierTool::Print() const {
 }
 
 void BezierTool::Describe(Class<BezierTool>& type) {
-    type.StoredField("BeginPoint", &BezierTool::BeginPoint)
+    type.Summary("An aid for authoring a path: the curve between four marker objects.")
+        .StoredField("BeginPoint", &BezierTool::BeginPoint)
         .StoredField("CenterPoint_1", &BezierTool::CenterPoint_1)
         .StoredField("CenterPoint_2", &BezierTool::CenterPoint_2)
         .StoredField("EndPoint", &BezierTool::EndPoint)
         .StoredField("TotalTime", &BezierTool::TotalTime)
         .StoredField("TotalCurve", &BezierTool::TotalCurve)
         .Method("SampleCurve", &BezierTool::SampleCurve)
-        .Method("Print", &BezierTool::Print);
+        .Doc("The world points of the preview, one for each frame of the move; none while a marker is missing.")
+        .Method("Print", &BezierTool::Print)
+        .Doc("Logs the markers' anchored positions, to be copied into a `BezierMove`.");
 }
 
 KILN_CLASS(BezierTool, Behaviour);

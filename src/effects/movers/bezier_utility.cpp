@@ -150,17 +150,34 @@ bool BezierUtility::Colinear(Point v1, Point v2, float error) {
 }
 
 void BezierUtility::Describe(Class<BezierUtility>& type) {
-    type.Static("BezierPoint", &BezierPoint)
+    type.Summary("The mathematics of one cubic Bezier segment. Its \"tangents\" are its inner control points.")
+        .Static("BezierPoint", &BezierPoint)
+        .Doc({"startPosition", "startTangent", "endTangent", "endPosition", "t"})
         .Static("SplitBezier", &SplitBezier)
+        .Doc({"t", "startPosition", "endPosition", "startRightTangent", "endLeftTangent", "leftStartPosition",
+              "leftEndPosition", "leftStartTangent", "leftEndTangent", "rightStartPosition", "rightEndPosition",
+              "rightStartTangent", "rightEndTangent"})
         .Static("ClosestPointOnCurve", &ClosestPointOnCurve)
+        .Doc("Searches both halves of the curve.",
+             {"point", "startPosition", "endPosition", "startTangent", "endTangent", "t"})
         .Static("ClosestPointOnCurveFast", &ClosestPointOnCurveFast)
+        .Doc("Commits to one half at once, and so may miss.",
+             {"point", "startPosition", "endPosition", "startTangent", "endTangent", "t"})
         .Static("ClosestPointOnCurveIterative", &ClosestPointOnCurveIterative)
+        .Doc(
+            "Bisects until the piece is short or straight within `sqrError`, narrowing the range of the parameter as "
+            "it goes.",
+            {"point", "startPosition", "endPosition", "startTangent", "endTangent", "sqrError", "startT", "endT"})
         .InOut(6)
         .InOut(7)
         .Static("ClosestPointToSegment", &ClosestPointToSegment)
+        .Doc("For a segment without length, its start and 0.", {"point", "segmentStart", "segmentEnd", "t"})
         .Static("SqrDistanceToSegment", &SqrDistanceToSegment)
+        .Doc({"point", "segmentStart", "segmentEnd"})
         .Static("SqrDistanceToPolyLine", &SqrDistanceToPolyLine)
-        .Static("Colinear", &Colinear);
+        .Doc("The largest float for fewer than two points.", {"point", "points"})
+        .Static("Colinear", &Colinear)
+        .Doc({"v1", "v2", "error"});
 }
 
 KILN_CLASS(BezierUtility);

@@ -17,14 +17,17 @@ std::optional<Curve> SplineMoveSpeedCurveAsset::GetMoveSpeedCurve(int index) con
 }
 
 void SplinePoint::Describe(Class<SplinePoint>& type) {
-    type.Constructor<>()
+    type.Summary(
+            "In the world. A segment leaves one point toward its `Out`, and comes to the next from that one's `In`.")
+        .Constructor<>()
         .StoredField("Position", &SplinePoint::Position)
         .StoredField("Out", &SplinePoint::Out)
         .StoredField("In", &SplinePoint::In);
 }
 
 void SplineAsset::Describe(Class<SplineAsset>& type) {
-    type.Stored("m_pointList", &SplineAsset::m_pointList)
+    type.Summary("A path of cubic Bezier segments, and the seconds that each takes.")
+        .Stored("m_pointList", &SplineAsset::m_pointList)
         .Stored("m_moveTotalTime", &SplineAsset::m_moveTotalTime)
         .Stored("m_moveTimeList", &SplineAsset::m_moveTimeList)
         // Content may leave the total out.
@@ -35,13 +38,17 @@ void SplineAsset::Describe(Class<SplineAsset>& type) {
         .Property("MoveTotalTime", &SplineAsset::MoveTotalTime)
         .Property("MoveTimeList", &SplineAsset::MoveTimeList)
         .Method("SetPointList", &SplineAsset::SetPointList)
+        .Doc({"list"})
         .Method("SetMoveTimeList", &SplineAsset::SetMoveTimeList)
+        .Doc({"list"})
         .Method("IsValid", &SplineAsset::IsValid);
 }
 
 void SplineMoveSpeedCurveAsset::Describe(Class<SplineMoveSpeedCurveAsset>& type) {
-    type.Stored("m_moveSpeedCurveList", &SplineMoveSpeedCurveAsset::m_moveSpeedCurveList)
-        .Method("GetMoveSpeedCurve", &SplineMoveSpeedCurveAsset::GetMoveSpeedCurve);
+    type.Summary("Curves of a speed factor over the seconds of a move. Each one's last key ends the move.")
+        .Stored("m_moveSpeedCurveList", &SplineMoveSpeedCurveAsset::m_moveSpeedCurveList)
+        .Method("GetMoveSpeedCurve", &SplineMoveSpeedCurveAsset::GetMoveSpeedCurve)
+        .Doc("Counts from 0.", {"index"});
 }
 
 KILN_CLASS(SplinePoint);

@@ -59,18 +59,30 @@ Vector3 SplineMoveGroup::Bezier(Vector3 T0, Vector3 P0, Vector3 P1, Vector3 T1, 
 }
 
 void SplineMove::Describe(Class<SplineMove>& type) {
-    type.Stored("m_initMoveTime", &SplineMove::m_initMoveTime).Property("InitMoveTime", &SplineMove::InitMoveTime);
+    type.Summary("Marks an object that the `SplineMoveGroup` above it moves.")
+        .Stored("m_initMoveTime", &SplineMove::m_initMoveTime)
+        .Property("InitMoveTime", &SplineMove::InitMoveTime)
+        .Doc("How far ahead on the path the object is, in the path's seconds.");
 }
 
 void SplineMoveGroup::Describe(Class<SplineMoveGroup>& type) {
-    type.StoredField("m_splineAsset", &SplineMoveGroup::m_splineAsset)
+    type.Summary(
+            "Moves a train of objects round and round a path, at the speed of a chosen curve, until that curve ends.")
+        .StoredField("m_splineAsset", &SplineMoveGroup::m_splineAsset)
         .StoredField("m_moveSpeedCurveAsset", &SplineMoveGroup::m_moveSpeedCurveAsset)
         .Method("MoveByType", &SplineMoveGroup::MoveByType)
+        .Doc("Goes on from where the objects are, with the speed curve of that number; stops when there is none.",
+             {"type"})
         .Method("SetStop", &SplineMoveGroup::SetStop)
+        .Doc({"isStop"})
         .Method("CalculatePos", &SplineMoveGroup::CalculatePos)
+        .Doc("Throws `RangeError` for a path that has too few points.", {"moveTime"})
         .Method("Bezier", [](SplineMoveGroup&, Vector3 T0, Vector3 P0, Vector3 P1, Vector3 T1,
                              float f) { return Bezier(T0, P0, P1, T1, f); })
-        .Static("Bezier", &Bezier);
+        .Doc({"T0", "P0", "P1", "T1", "f"})
+        .Static("Bezier", &Bezier)
+        .Doc("The cubic from `P0` to `P1` through the control points `T0` and `T1`, worked out in double precision.",
+             {"T0", "P0", "P1", "T1", "f"});
 }
 
 KILN_CLASS(SplineMove, Behaviour);

@@ -98,21 +98,43 @@ void SoundEvent::StopSound() {
 }
 
 void SoundEvent::Describe(Class<SoundEvent>& type) {
-    type.Static("CreateTemplate", &CreateTemplate)
+    type.Summary(
+            "What one sound plays on: a pooled object with an audio source, inactive while it is idle. It holds the "
+            "sound's clip until the sound stops.")
+        .Static("CreateTemplate", &CreateTemplate)
+        .Doc("A new, idle event.", {"root"})
         .Property("usingTime", &SoundEvent::usingTime)
+        .Doc("The real time at which it was taken into use.")
         .Property("priority", &SoundEvent::priority)
         .Property("handle", &SoundEvent::handle)
+        .Doc("0 while idle.")
         .Property("audioSource", &SoundEvent::audioSource)
         .Property("soundResPath", &SoundEvent::soundResPath)
         .Method("Using", &SoundEvent::Using)
+        .Doc("Takes the event into use, until it is stopped.",
+             {"clipResPath", "handle", "priority", "loop", "volume", "onStop"})
         .Method("Play2DSound", &SoundEvent::Play2DSound)
+        .Doc({"clipResPath", "finishCallback", "mute"})
         .Method("PlayOneShot2DSound", &SoundEvent::PlayOneShot2DSound)
+        .Doc("Stops by itself once the clip's length has passed in game time, paused or not.",
+             {"clipResPath", "finishCallback", "mute"})
         .Method("PauseSound", &SoundEvent::PauseSound)
+        .Doc({"pause"})
         .Method("MuteSound", &SoundEvent::MuteSound)
+        .Doc({"bMute"})
         .Method("StopSound", &SoundEvent::StopSound)
+        .Doc(
+            "Tells the scripts and the stop handler, once, whether or not there is a clip; a load under way is "
+            "cancelled.")
         .Method("Discard", &SoundEvent::StopSound)
+        .Doc(
+            "Tells the scripts and the stop handler, once, whether or not there is a clip; a load under way is "
+            "cancelled.")
         .Method("Set2DSoundInfo", &SoundEvent::Set2DSoundInfo)
-        .Method("LoadAudioClipRes", &SoundEvent::LoadAudioClipRes);
+        .Doc({"clip"})
+        .Method("LoadAudioClipRes", &SoundEvent::LoadAudioClipRes)
+        .Doc("Takes the place of the clip that the event holds. A failure is logged and reported with nil.",
+             {"clipResPath", "onLoadSuccess"});
 }
 
 KILN_CLASS(SoundEvent, Behaviour);

@@ -143,16 +143,31 @@ void SoundGroup::DestroyAudioClipRes(const std::string& resPath) {
 }
 
 void SoundGroup::Describe(Class<SoundGroup>& type) {
-    type.Method("Play2DSound", &SoundGroup::Play2DSound, {nullptr, 1, false})
+    type.Summary(
+            "The sounds that share one limit. A sound is known by its handle from the call that plays it until it "
+            "stops, also while its clip is loading or when that has failed. What is asked of any other handle is "
+            "ignored.")
+        .Method("Play2DSound", &SoundGroup::Play2DSound, {nullptr, 1, false})
+        .Doc("Returns the handle, or a `SoundErrorCode`.",
+             {"soundType", "clipResPath", "priority", "isLoop", "finishCallback", "volume", "mute"})
         .Method("PlayOneShot2DSound", &SoundGroup::PlayOneShot2DSound, {nullptr, 1})
+        .Doc({"clipResPath", "priority", "finishCallback", "volume"})
         .Method("IsPlaying", &SoundGroup::IsPlaying)
+        .Doc({"handle"})
         .Method("StopSound", &SoundGroup::StopSound)
+        .Doc({"handle"})
         .Method("PauseSound", &SoundGroup::PauseSound)
+        .Doc({"handle", "pause"})
         .Method("MuteSound", &SoundGroup::MuteSound)
+        .Doc({"handle", "bMute"})
         .Method("GetFreeEvent", &SoundGroup::GetFreeEvent)
+        .Doc("While the group holds more than its limit, first stops sounds of no higher priority.", {"priority"})
         .Method("Destroy", &SoundGroup::Destroy)
+        .Doc("Stops every sound.")
         .Method("LoadAudioClipRes", &SoundGroup::LoadAudioClipRes)
-        .Method("DestroyAudioClipRes", &SoundGroup::DestroyAudioClipRes);
+        .Doc({"clipResPath", "onLoadSuccess"})
+        .Method("DestroyAudioClipRes", &SoundGroup::DestroyAudioClipRes)
+        .Doc({"resPath"});
 }
 
 KILN_CLASS(SoundGroup);

@@ -61,13 +61,18 @@ void SoundManager::OnDestroy() {
 }
 
 void SoundManager::Describe(Class<SoundManager>& type) {
-    type.StaticField("Inst", &Inst)
+    type.Summary(
+            "Plays sounds from asset paths, in two groups, on pooled events that are its child objects. The scripts "
+            "are told the handle of every sound that ends. Main thread only.")
+        .StaticField("Inst", &Inst)
         .Constant("SOUND_MANAGER_OWNER_NAME", SOUND_MANAGER_OWNER_NAME)
         .Constant("LIMIT_SOUND_GROUP_MAX_COUNT", LIMIT_SOUND_GROUP_MAX_COUNT)
         .StaticProperty("freeSoundGroup", &freeSoundGroup)
         .StaticProperty("limitSoundGroup", &limitSoundGroup)
         .StaticProperty("SoundHandle", &SoundHandle)
+        .Doc("Takes the next handle; the first is 1.")
         .Static("RegLuaGlobalFunctions", &RegLuaGlobalFunctions)
+        .Doc("Takes the scripts' \"SoundManager_NotifySoundPlayEnd\" as the end notification.")
         .Stored("m_EnableSFX", &SoundManager::EnableSfx)
         .Stored("m_EnableMusic", &SoundManager::EnableMusic)
         .Field("EnableSfx", &SoundManager::EnableSfx)
@@ -75,7 +80,9 @@ void SoundManager::Describe(Class<SoundManager>& type) {
         .Field("m_NotifySoundPlayEnd", &SoundManager::m_NotifySoundPlayEnd)
         .Method("FetchEvent", &SoundManager::FetchEvent)
         .Method("PutbackEvent", &SoundManager::PutbackEvent)
-        .Method("GrowEventCache", &SoundManager::GrowEventCache);
+        .Doc({"event"})
+        .Method("GrowEventCache", &SoundManager::GrowEventCache)
+        .Doc({"cnt"});
 }
 
 KILN_ENUM(SoundManager::SoundType, MUSIC, SFX);

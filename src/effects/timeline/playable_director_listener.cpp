@@ -72,11 +72,22 @@ void PlayableDirectorListener::Destroy() {
 }
 
 void PlayableDirectorListener::Describe(Class<PlayableDirectorListener>& type) {
-    type.StoredField("BindRoot", &PlayableDirectorListener::BindRoot)
+    type.Summary(
+            "Binds and plays timelines on its object's director, which it adds when there is none, and reports their "
+            "end.")
+        .StoredField("BindRoot", &PlayableDirectorListener::BindRoot)
         .Method("Play", &PlayableDirectorListener::Play)
+        .Doc(
+            "Unless the timeline loops, `cb` runs once its length has passed in game time, even on an inactive object. "
+            "It also runs whenever the director stops, other than through `Stop`. Needs a `RoutineStarter` in the "
+            "scene.",
+            {"asset", "cb"})
         .Method("Stop", &PlayableDirectorListener::Stop)
+        .Doc("Without the end callback. The clips that have not been reached never play.")
         .Method("Clear", &PlayableDirectorListener::Clear)
-        .Method("Destroy", &PlayableDirectorListener::Destroy);
+        .Doc("With the end callback.")
+        .Method("Destroy", &PlayableDirectorListener::Destroy)
+        .Doc("Takes the timeline off the director.");
 }
 
 KILN_CLASS(PlayableDirectorListener, Behaviour);

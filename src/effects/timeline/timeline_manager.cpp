@@ -79,9 +79,19 @@ void TimelineManager::ClearTimeline(Target go) {
 }
 
 void TimelineManager::Describe(Class<TimelineManager>& type) {
-    type.Extension("PlayTimeline", &PlayTimeline)
+    type.Summary(
+            "Plays timelines on scene objects by their asset paths. Scripts also see these as methods of scene "
+            "objects.")
+        .Extension("PlayTimeline", &PlayTimeline)
+        .Doc(
+            "Ends the object's previous play without its callback. A timeline that is loaded already is built inside "
+            "this call. One that cannot be had is logged, and `endCallback` never runs; nor does it for one that "
+            "loops.",
+            {"go", "ownerID", "assetPath", "endCallback"})
         .Extension("StopTimeline", &StopTimeline)
-        .Extension("ClearTimeline", &ClearTimeline);
+        .Doc("Without the end callback. The timeline stays loaded.", {"go"})
+        .Extension("ClearTimeline", &ClearTimeline)
+        .Doc("Stops, and gives the timeline back. For a destroyed object it does the latter, after an error.", {"go"});
 }
 
 KILN_CLASS(TimelineManager);

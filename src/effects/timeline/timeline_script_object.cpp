@@ -69,17 +69,28 @@ void TimelineScriptObject::ExposedRef::Describe(Class<ExposedRef>& type) {
 }
 
 void TimelineScriptObject::Describe(Class<TimelineScriptObject>& type) {
-    type.Stored("m_ObjLst", &TimelineScriptObject::m_ObjLst)
+    type.Summary(
+            "A timeline, with the scene objects that it acts on named by their paths below a listener's bind root. The "
+            "path \"-\" binds nothing, and the empty path is the root itself.")
+        .Stored("m_ObjLst", &TimelineScriptObject::m_ObjLst)
         .Stored("m_ExpLst", &TimelineScriptObject::m_ExpLst)
         .Stored("m_Playable", &TimelineScriptObject::m_Playable)
         .Stored("m_WrapMode", &TimelineScriptObject::m_WrapMode)
         .AfterLoad(&TimelineScriptObject::Validate)
         .Property("playableAsset", &TimelineScriptObject::playableAsset)
         .Method("Restore", &TimelineScriptObject::Restore)
+        .Doc(
+            "Sets up the director on `obj`, if there is one. Where a path finds nothing, the earlier binding stays. "
+            "Throws when there is a path to look up and the listener has no bind root.",
+            {"obj", "listener"})
         .Method("RestoreForEditor", &TimelineScriptObject::RestoreForEditor)
+        .Doc("For a preview: adds a director when there is none, unbinds what is not found, and plays.",
+             {"obj", "listener"})
         .Method("GetNodePath", [](TimelineScriptObject&, const Transform* root,
                                   const Transform* node) { return GetNodePath(root, node); })
-        .Static("GetNodePath", &GetNodePath);
+        .Doc({"root", "node"})
+        .Static("GetNodePath", &GetNodePath)
+        .Doc("From the top of the scene when `root` is not above `node`.", {"root", "node"});
 }
 
 KILN_CLASS(TimelineScriptObject::Refs);

@@ -68,19 +68,25 @@ void SpineSGAnimVibrateEvent::OnAnimationStart(TrackEntry& entry) {
 }
 
 void SpineSGAnimSoundConfig::Describe(Class<SpineSGAnimSoundConfig>& type) {
-    type.StoredField("animName", &SpineSGAnimSoundConfig::animName)
+    type.Summary("The sounds that a skeleton's animation events play, by event name.")
+        .StoredField("animName", &SpineSGAnimSoundConfig::animName)
         .StoredField("soundClipResPath", &SpineSGAnimSoundConfig::soundClipResPath)
         .StoredField("loop", &SpineSGAnimSoundConfig::loop);
 }
 
 void SpineSGAnimAudioEvent::Describe(Class<SpineSGAnimAudioEvent>& type) {
-    type.StoredField("skeletonGraphic", &SpineSGAnimAudioEvent::skeletonGraphic)
+    type.Summary(
+            "Plays the first sound that is listed for a starting animation, and no other until an animation ends and "
+            "stops it.")
+        .StoredField("skeletonGraphic", &SpineSGAnimAudioEvent::skeletonGraphic)
         .StoredField("playOnCreate", &SpineSGAnimAudioEvent::playOnCreate)
+        .Doc("Whether the animation that is on track 0 at waking counts as starting.")
         .StoredField("eventSoundConfigs", &SpineSGAnimAudioEvent::eventSoundConfigs);
 }
 
 void SpineSGAnimVibrateConfig::Describe(Class<SpineSGAnimVibrateConfig>& type) {
-    type.StoredField("animName", &SpineSGAnimVibrateConfig::animName)
+    type.Summary("The vibrations that a skeleton's animation events start, by event name.")
+        .StoredField("animName", &SpineSGAnimVibrateConfig::animName)
         .StoredField("vibrateType", &SpineSGAnimVibrateConfig::vibrateType)
         .StoredField("count", &SpineSGAnimVibrateConfig::count)
         .StoredField("interapt", &SpineSGAnimVibrateConfig::interapt)
@@ -88,7 +94,8 @@ void SpineSGAnimVibrateConfig::Describe(Class<SpineSGAnimVibrateConfig>& type) {
 }
 
 void SpineSGAnimVibrateEvent::Describe(Class<SpineSGAnimVibrateEvent>& type) {
-    type.StoredField("skeletonGraphic", &SpineSGAnimVibrateEvent::skeletonGraphic)
+    type.Summary("Asks for every vibration that is listed for a starting animation.")
+        .StoredField("skeletonGraphic", &SpineSGAnimVibrateEvent::skeletonGraphic)
         .StoredField("eventVibrateConfigs", &SpineSGAnimVibrateEvent::eventVibrateConfigs);
 }
 

@@ -57,19 +57,27 @@ void UGUIClickSound::OnClick() {
 }
 
 void PlaySoundTrigger::Describe(Class<PlaySoundTrigger>& type) {
-    type.StoredField("AudioClipResPath", &PlaySoundTrigger::AudioClipResPath)
+    type.Summary("Plays a sound when it is enabled or disabled, cutting its previous one short.")
+        .StoredField("AudioClipResPath", &PlaySoundTrigger::AudioClipResPath)
         .StoredField("Volume", &PlaySoundTrigger::Volume)
         .StoredField("TrigType", &PlaySoundTrigger::TrigType)
-        .StoredField("Delay", &PlaySoundTrigger::Delay);
+        .StoredField("Delay", &PlaySoundTrigger::Delay)
+        .Doc("Milliseconds.");
 }
 
 void SoundAnimEvent::Describe(Class<SoundAnimEvent>& type) {
-    type.StoredField("Volume", &SoundAnimEvent::Volume)
-        .Method("PlayOneShot2DSound", &SoundAnimEvent::PlayOneShot2DSound);
+    type.Summary(
+            "Plays the sounds that the events of its object's animation clips name, and stops them when it is "
+            "disabled.")
+        .StoredField("Volume", &SoundAnimEvent::Volume)
+        .Doc("Templates hold it, but the sounds play at full volume.")
+        .Method("PlayOneShot2DSound", &SoundAnimEvent::PlayOneShot2DSound)
+        .Doc({"soundClipResPath"});
 }
 
 void UGUIClickSound::Describe(Class<UGUIClickSound>& type) {
-    type.StoredField("audioClipResPath", &UGUIClickSound::audioClipResPath)
+    type.Summary("Plays a sound for each click of a button, cutting the previous one short.")
+        .StoredField("audioClipResPath", &UGUIClickSound::audioClipResPath)
         .StoredField("volume", &UGUIClickSound::volume)
         .StoredField("DestButton", &UGUIClickSound::DestButton);
 }

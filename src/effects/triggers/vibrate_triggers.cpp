@@ -59,18 +59,24 @@ void VibrateSequenceEffectAnimEvent::DoSequenceVibrateEffect(const AnimationEven
 }
 
 void UGUIClickVibrate::Describe(Class<UGUIClickVibrate>& type) {
-    type.StoredField("VibrateType", &UGUIClickVibrate::VibrateType)
+    type.Summary("Vibrates for each click of a button.")
+        .StoredField("VibrateType", &UGUIClickVibrate::VibrateType)
         .StoredField("Count", &UGUIClickVibrate::Count)
         .StoredField("Interapt", &UGUIClickVibrate::Interapt)
         .StoredField("DestButton", &UGUIClickVibrate::DestButton);
 }
 
 void VibrateEffectAnimEvent::Describe(Class<VibrateEffectAnimEvent>& type) {
-    type.Method("DoVibrateEffect", &VibrateEffectAnimEvent::DoVibrateEffect);
+    type.Summary("Vibrates for the events of its object's animation clips.")
+        .Method("DoVibrateEffect", &VibrateEffectAnimEvent::DoVibrateEffect)
+        .Doc("The event's text is \"type,count,interval\". Without a text, its integer is the type of one pulse.",
+             {"event"});
 }
 
 void VibrateSequenceEffectAnimEvent::Describe(Class<VibrateSequenceEffectAnimEvent>& type) {
-    type.Method("DoSequenceVibrateEffect", &VibrateSequenceEffectAnimEvent::DoSequenceVibrateEffect);
+    type.Summary("The same, with the event's text as a vibration sequence.")
+        .Method("DoSequenceVibrateEffect", &VibrateSequenceEffectAnimEvent::DoSequenceVibrateEffect)
+        .Doc({"event"});
 }
 
 KILN_CLASS(UGUIClickVibrate, Behaviour);

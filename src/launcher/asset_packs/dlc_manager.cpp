@@ -41,13 +41,20 @@ std::optional<std::string> DLCManager::GetDownloadFilePath(const std::string& as
 
 void DLCManager::Describe(kiln::Class<DLCManager>& type) {
     const auto get = [] { return Instance(); };
-    type.Constructor<>()
+    type.Summary(
+            "The scripts' way to the asset packs of the app store, as against the game's own content packs of "
+            "`DLCMgr`. It passes every call to its provider; without one it logs an error and calls nothing back.")
+        .Constructor<>()
         .StaticProperty("Instance", get)
         .StaticProperty("_instance", get, [](kiln::Ref<DLCManager> instance) { Instance() = std::move(instance); })
         .Method("IsDownloaded", &DLCManager::IsDownloaded)
+        .Doc({"assetPackName", "action"})
         .Method("Download", &DLCManager::Download)
+        .Doc({"assetPackName", "downloadBegin", "downloading", "downloadEnd"})
         .Method("GetDownloadSize", &DLCManager::GetDownloadSize)
-        .Method("GetDownloadFilePath", &DLCManager::GetDownloadFilePath);
+        .Doc({"assetPackName", "action"})
+        .Method("GetDownloadFilePath", &DLCManager::GetDownloadFilePath)
+        .Doc({"assetPackName", "assetBundleName", "offset"});
 }
 KILN_CLASS(DLCManager);
 

@@ -23,35 +23,59 @@ void DLCCore::UnRegisterTick(int32_t tickId) {
 }
 
 void DLCCore::Describe(kiln::Class<DLCCore>& type) {
-    type.Static("GetDLCPlatformUrl", &GetDLCPlatformUrl)
+    type.Summary(
+            "Content packs, optional bundles that are fetched after installation, as scripts see them without the "
+            "queues of `DLCMgr`.")
+        .Static("GetDLCPlatformUrl", &GetDLCPlatformUrl)
+        .Doc({"dlcName", "dlcFilePath"})
         .Static("GetBackupDLCPlatformUrl", &GetBackupDLCPlatformUrl)
+        .Doc({"dlcName", "dlcFilePath"})
         .Static("SaveLocalDLCVer", &SaveLocalDLCVer)
         .Static("UpdateLocalDLCVerByApk", &UpdateLocalDLCVerByApk)
+        .Doc("Takes the required versions from the package.")
         .Static("UpdateLocalDLCVerByPatch", &UpdateLocalDLCVerByPatch)
+        .Doc("Takes them from a hot patch.", {"dlc_ver"})
         .Static("BackUpDLC", &BackUpDLC)
         .Static("RecoverBackUpDLC", &RecoverBackUpDLC)
         .Static("CheckValid", &CheckValid)
+        .Doc("On `Error` the pack has been forgotten.", {"dlcName"})
         .Static("ClearOneDLC", &ClearOneDLC)
+        .Doc("Forgets the pack, and leaves its files.", {"dlcName"})
         .Static("ClearAllDLC", &ClearAllDLC)
         .Static("GetDownloadSize", &GetDownloadSize)
+        .Doc("How many bytes the pack still needs.", {"dlcName", "cb"})
         .Static("Download", &Download)
+        .Doc("For an empty callback, the one that an earlier download of the pack gave is called.",
+             {"dlcName", "downloadBegin", "downloading", "downloadEnd"})
         .Static("RegisterTick", &RegisterTick)
+        .Doc("Starts a timer that fires once, and returns its id.", {"delaySeconds", "delayCall"})
         .Static("UnRegisterTick", &UnRegisterTick)
+        .Doc({"tickId"})
         .Static("StopDoingTask_getSize", &StopDoingTask_getSize)
+        .Doc({"dlcName"})
         .Static("StopDoingTask_download", &StopDoingTask_download)
+        .Doc({"dlcName"})
         .StaticProperty("zidareDLCFullDir", &zidareDLCFullDir)
+        .Doc("The patch directory: applied packs lie below it, beside the hot patches' files.")
         .StaticProperty("zidareDLCBackUpFullDir", &zidareDLCBackUpFullDir)
         .StaticProperty("zidareDLCTempFullDir", &zidareDLCTempFullDir)
+        .Doc("Downloads in progress, a folder for each pack.")
         .StaticProperty("curSvnVersion", &curSvnVersion)
+        .Doc("The client's resource version.")
         .StaticProperty("downloadFileTimeout", [] { return Zidare::Inst->DownloadFileTimeout; })
         .StaticProperty("minTimeoutDownloadBytes",
                         [] { return static_cast<float>(DownloadFileUtil::MinTimeoutDownloadBytes); })
         .StaticProperty("isDevelopMode", &GameUtil::IsDevelopMode)
         .StaticProperty("dlcSwitch", &dlcSwitch, &SetDlcSwitch)
+        .Doc("False in a build that carries all content in its package.")
         .StaticProperty("localDLCVer", &localDLCVer, &SetLocalDLCVer)
+        .Doc("Nil while there is no record, or only a damaged one.")
         .StaticField("USING_BREAK_POINT_TRANSFER", &DLCSettings::USING_BREAK_POINT_TRANSFER)
+        .Doc("Partial files are kept and resumed.")
         .StaticField("MAX_TRY_TIMES", &DLCSettings::MAX_TRY_TIMES)
-        .StaticField("startVer", &startVer);
+        .Doc("Attempts per file.")
+        .StaticField("startVer", &startVer)
+        .Doc("The version of a pack that has no record. Up to it, a pack counts as not downloaded.");
 }
 KILN_CLASS(DLCCore);
 

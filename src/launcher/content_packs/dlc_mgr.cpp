@@ -47,16 +47,29 @@ void DLCMgr::Download(const std::string& dlcName, kiln::Action downloadBegin, DL
 }
 
 void DLCMgr::Describe(kiln::Class<DLCMgr>& type) {
-    type.Static("CheckValid", &CheckValid)
+    type.Summary(
+            "The scripts' way to content packs: `CheckValid`, then `GetDownloadSize` to ask the player, then "
+            "`Download`. Size queries and downloads each wait in a queue of their own. With packs switched off, "
+            "neither calls back.")
+        .Static("CheckValid", &CheckValid)
+        .Doc({"dlcName"})
         .Static("GetDownloadSize", &GetDownloadSize)
+        .Doc({"dlcName", "cb"})
         .Static("Download", &Download)
+        .Doc({"dlcName", "downloadBegin", "downloading", "downloadEnd"})
         .Static("ClearOneDLC", &DLCCore::ClearOneDLC)
+        .Doc("Forgets the pack, and leaves its files.", {"dlcName"})
         .Static("ClearAllDLC", &DLCCore::ClearAllDLC)
         .Static("IsDLCPackage", &DLCCore::dlcSwitch)
+        .Doc("False in a build that carries all content in its package.")
         .Static("UseBreakPointTransfer", [](bool isUse) { DLCSettings::USING_BREAK_POINT_TRANSFER = isUse; })
+        .Doc({"isUse"})
         .StaticField("MAX_TASK_NUM", &DLCSettings::MAX_TASK_NUM)
+        .Doc("The most tasks of one queue that run at once.")
         .StaticField("MAX_WAIT_TASK_TIME", &DLCSettings::MAX_WAIT_TASK_TIME)
-        .StaticField("PATCH_MIN_FREEDISK", &DLCSettings::PATCH_MIN_FREEDISK);
+        .Doc("Seconds after which a task or a request that has not reported is given up.")
+        .StaticField("PATCH_MIN_FREEDISK", &DLCSettings::PATCH_MIN_FREEDISK)
+        .Doc("Megabytes.");
 }
 KILN_CLASS(DLCMgr);
 

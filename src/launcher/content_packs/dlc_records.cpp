@@ -35,15 +35,20 @@ void DLC_Downloading_Info::GetAllDownloadSize(double& totalSize, double& succeed
 }
 
 void DLCVerItem::Describe(kiln::Class<DLCVerItem>& type) {
-    type.Constructor<>()
+    type.Summary("What is known locally of one pack.")
+        .Constructor<>()
         .StoredField("require_v", &DLCVerItem::require_v)
+        .Doc("The version that the installed client needs.")
         .StoredField("v", &DLCVerItem::v)
+        .Doc("The version that has been applied.")
         .StoredField("min_svn_ver", &DLCVerItem::min_svn_ver);
 }
 KILN_CLASS(DLCVerItem);
 
 void DLCVerInfo::Describe(kiln::Class<DLCVerInfo>& type) {
-    type.Constructor<>().StoredField("dlcMap", &DLCVerInfo::dlcMap);
+    type.Summary("\"local_dlc_ver.txt\". The file and the scripts can both leave the map, or an item of it, nil.")
+        .Constructor<>()
+        .StoredField("dlcMap", &DLCVerInfo::dlcMap);
 }
 KILN_CLASS(DLCVerInfo);
 
@@ -52,11 +57,14 @@ const kiln::TypeInfo& DLCListItem::DescribedType() {
 }
 
 void DLCListItem::Describe(kiln::Class<DLCListItem>& type) {
-    type.Stored("ls", &DLCListItem::ls)
+    type.Summary("A file that brings a pack to version `v`.")
+        .Stored("ls", &DLCListItem::ls)
+        .Doc("As the list gives them: file names and their sizes, of which only the first are used.")
         .Stored("size", &DLCListItem::sizes)
         .Stored("v", &DLCListItem::v)
         .Stored("md5", &DLCListItem::md5)
         .Stored("min_svn_ver", &DLCListItem::min_svn_ver)
+        .Doc("The lowest resource version that may take the file.")
         .AfterLoad(&DLCListItem::TakeFirsts);
 }
 
@@ -65,19 +73,25 @@ const kiln::TypeInfo& DLCListConfig::DescribedType() {
 }
 
 void DLCListConfig::Describe(kiln::Class<DLCListConfig>& type) {
-    type.Stored("ver", &DLCListConfig::ver)
+    type.Summary("\"dlc_patch.json\"")
+        .Stored("ver", &DLCListConfig::ver)
+        .Doc("The newest version.")
         .Stored("patch_list", &DLCListConfig::patch_list)
-        .Stored("full_patch_list", &DLCListConfig::full_patch_list);
+        .Doc("Each leads on from the version before it.")
+        .Stored("full_patch_list", &DLCListConfig::full_patch_list)
+        .Doc("Each leads on from any older version.");
 }
 
 void DLC_Downloading_Info::Describe(kiln::Class<DLC_Downloading_Info>& type) {
-    type.Field("totalCount", &DLC_Downloading_Info::totalCount)
+    type.Summary("The progress of a pack's download, in files and in bytes; \"one\" is the current file.")
+        .Field("totalCount", &DLC_Downloading_Info::totalCount)
         .Field("succeedCount", &DLC_Downloading_Info::succeedCount)
         .Field("totalDownloadSize", &DLC_Downloading_Info::totalDownloadSize)
         .Field("succeedDownloadSize", &DLC_Downloading_Info::succeedDownloadSize)
         .Field("oneTotalDownloadSize", &DLC_Downloading_Info::oneTotalDownloadSize)
         .Field("oneSucceedDownloadSize", &DLC_Downloading_Info::oneSucceedDownloadSize)
-        .Method("GetAllDownloadSize", &DLC_Downloading_Info::GetAllDownloadSize);
+        .Method("GetAllDownloadSize", &DLC_Downloading_Info::GetAllDownloadSize)
+        .Doc({"totalSize", "succeedSize", "oneTotalSize", "oneSucceedSize"});
 }
 KILN_CLASS(DLC_Downloading_Info);
 

@@ -16,7 +16,11 @@ kiln::GameObject& Surface::FindObj(std::string_view path) const {
 }
 
 void Surface::Describe(kiln::Class<Surface>& type) {
-    type.Method("Show", &Surface::Show).Method("FindObj", &Surface::FindObj);
+    type.Summary("A boot screen: a child of the scene object \"BootUI\", found there by its name.")
+        .Method("Show", &Surface::Show)
+        .Doc({"isShown"})
+        .Method("FindObj", &Surface::FindObj)
+        .Doc("Throws when there is no such child.", {"path"});
 }
 KILN_CLASS(Surface, kiln::Behaviour);
 

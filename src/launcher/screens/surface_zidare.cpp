@@ -39,9 +39,14 @@ void SurfaceZidare::SetLoadingDesc(const std::string& txt) {
 }
 
 void SurfaceZidare::Describe(kiln::Class<SurfaceZidare>& type) {
-    type.StaticProperty("Inst", [] { return Inst; })
+    type.Summary("The loading screen: a splash that goes after a moment, a bar and a line of text.")
+        .StaticProperty("Inst", [] { return Inst; })
         .Method("SetPrgs", &SurfaceZidare::SetPrgs)
-        .Method("SetLoadingDesc", &SurfaceZidare::SetLoadingDesc);
+        .Doc(
+            "Shows `prgs` at once when `druation` is next to nothing; else the bar steps there as `AutoProgress` does.",
+            {"prgs", "druation"})
+        .Method("SetLoadingDesc", &SurfaceZidare::SetLoadingDesc)
+        .Doc({"txt"});
 }
 KILN_CLASS(SurfaceZidare, Surface);
 

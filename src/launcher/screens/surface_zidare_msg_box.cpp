@@ -63,9 +63,18 @@ void SurfaceZidareMsgBox::PopMsgBox(const std::string& title, const std::string&
 }
 
 void SurfaceZidareMsgBox::Describe(kiln::Class<SurfaceZidareMsgBox>& type) {
-    type.StaticProperty("Inst", [] { return Inst; })
+    type.Summary(
+            "The launcher's one message box. A button hides the box before it runs its callback, which may show it "
+            "again.")
+        .StaticProperty("Inst", [] { return Inst; })
         .Static("PopQuickMsgBox", &PopQuickMsgBox, {nullptr, nullptr, nullptr})
+        .Doc("`PopMsgBox` on the boot scene's box. Without one, the message is logged as an error.",
+             {"title", "content", "confirmTxt", "cancelTxt", "confirm", "cancel", "close"})
         .Method("PopMsgBox", &SurfaceZidareMsgBox::PopMsgBox, {nullptr, nullptr, nullptr})
+        .Doc(
+            "Replaces what the box shows. A button without a label is hidden, as is the close button without a "
+            "callback.",
+            {"title", "content", "confirmTxt", "cancelTxt", "confirm", "cancel", "close"})
         .Method("OnClickConfirm", &SurfaceZidareMsgBox::OnClickConfirm)
         .Method("OnClickCancel", &SurfaceZidareMsgBox::OnClickCancel)
         .Method("OnClickClose", &SurfaceZidareMsgBox::OnClickClose);

@@ -121,26 +121,43 @@ void Animation::OnStage(Stage) {
 }
 
 void AnimationState::Describe(Class<AnimationState>& type) {
-    type.Field("name", &AnimationState::name)
+    type.Summary("How one clip of an `Animation` is playing.")
+        .Field("name", &AnimationState::name)
         .Field("clip", &AnimationState::clip)
         .Field("time", &AnimationState::time)
         .Field("speed", &AnimationState::speed)
+        .Doc("Negative plays backwards.")
         .Field("enabled", &AnimationState::enabled)
         .Property("length", &AnimationState::Length);
 }
 
 void Animation::Describe(Class<Animation>& type) {
-    type.StoredField("clip", &Animation::m_DefaultClip)
+    type.Summary(
+            "The legacy player: plays one named clip at a time on its object. A clip that plays once shows its end, "
+            "then stops and rewinds. Deactivating the object stops everything.")
+        .StoredField("clip", &Animation::m_DefaultClip)
         .Stored("clips", &Animation::m_Clips)
         .StoredField("playAutomatically", &Animation::m_PlayAutomatically)
         .Property("isPlaying", [](Animation& self) { return self.IsPlaying(); })
         .Method("AddClip", &Animation::AddClip)
+        .Doc("Replaces a clip of the same name.", {"clip", "name"})
         .Method("GetState", &Animation::FindState)
+        .Doc("Nil when there is no such clip.", {"name"})
         .Method("Play", Overload<>(&Animation::Play))
+        .Doc(
+            "Plays from where the clip's state stands, and stops the others. An unknown name is logged and gives "
+            "false.")
         .Method("Play", Overload<std::string_view>(&Animation::Play))
+        .Doc(
+            "Plays from where the clip's state stands, and stops the others. An unknown name is logged and gives "
+            "false.",
+            {"name"})
         .Method("Stop", &Animation::Stop)
+        .Doc("Stops and rewinds: one clip, or all for the empty name.", {"name"})
         .Method("IsPlaying", &Animation::IsPlaying)
-        .Method("Sample", &Animation::Sample);
+        .Doc("One clip, or any for the empty name.", {"name"})
+        .Method("Sample", &Animation::Sample)
+        .Doc("Shows the enabled states as they stand, now.");
 }
 
 KILN_CLASS(AnimationState);

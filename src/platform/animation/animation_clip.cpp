@@ -22,29 +22,41 @@ void AnimationClip::Prepare() {
 }
 
 void ClipTrack::Describe(Class<ClipTrack>& type) {
-    type.Stored("path", &ClipTrack::path)
+    type.Summary("One number over time, written into a described field or property.")
+        .Stored("path", &ClipTrack::path)
+        .Doc("Below the animated object.")
         .Stored("component", &ClipTrack::component)
+        .Doc("A class name; empty for the transform, or for the object itself (\"active\").")
         .Stored("field", &ClipTrack::field)
+        .Doc("\"alpha\", or one part of a record: \"localPosition.x\". A flag is set above 0.5.")
         .Stored("keys", &ClipTrack::keys);
 }
 
 void AnimationEvent::Describe(Class<AnimationEvent>& type) {
-    type.StoredField("time", &AnimationEvent::time)
+    type.Summary(
+            "Calls `functionName` on the animated object's behaviours. The method takes nothing, the text, the float, "
+            "the integer or this whole record.")
+        .StoredField("time", &AnimationEvent::time)
         .StoredField("functionName", &AnimationEvent::functionName)
         .StoredField("stringParameter", &AnimationEvent::stringParameter)
         .StoredField("floatParameter", &AnimationEvent::floatParameter)
         .StoredField("intParameter", &AnimationEvent::intParameter)
-        .Field("clipName", &AnimationEvent::clipName);
+        .Field("clipName", &AnimationEvent::clipName)
+        .Doc("Filled in when the event fires.");
 }
 
 void AnimationClip::Describe(Class<AnimationClip>& type) {
-    type.Stored("name", &AnimationClip::m_AuthoredName)
+    type.Summary(
+            "Curves over time for the fields of an object and its children, with events, played by an `Animation` or "
+            "an `Animator`.")
+        .Stored("name", &AnimationClip::m_AuthoredName)
         .Stored("length", &AnimationClip::m_Length)
         .Stored("wrapMode", &AnimationClip::m_Wrap)
         .Stored("tracks", &AnimationClip::m_Tracks)
         .Stored("events", &AnimationClip::m_Events)
         .AfterLoad(&AnimationClip::Prepare)
         .Property("length", &AnimationClip::Length)
+        .Doc("Seconds: as authored, or up to the last key or event when that is later.")
         .Property("isLooping", &AnimationClip::IsLooping);
 }
 

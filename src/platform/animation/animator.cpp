@@ -258,32 +258,56 @@ bool Animator::IsInTransition(int layer) {
 }
 
 void AnimatorStateInfo::Describe(Class<AnimatorStateInfo>& type) {
-    type.Field("nameHash", &AnimatorStateInfo::id)
+    type.Summary("Where a layer of an animator stands. During a cross-fade that is still the state being left.")
+        .Field("nameHash", &AnimatorStateInfo::id)
         .Field("normalizedTime", &AnimatorStateInfo::normalizedTime)
+        .Doc("Grows past 1.")
         .Field("length", &AnimatorStateInfo::length)
-        .Method("IsName", &AnimatorStateInfo::IsName);
+        .Method("IsName", &AnimatorStateInfo::IsName)
+        .Doc({"name"});
 }
 
 void Animator::Describe(Class<Animator>& type) {
-    type.StoredProperty("controller", &Animator::m_Controller, &Animator::SetController)
+    type.Summary(
+            "Runs a controller's state machines on its object. Unknown parameters, states and layers are harmless. "
+            "Reactivating the object starts it over, parameters included; disabling the component only pauses it.")
+        .StoredProperty("controller", &Animator::m_Controller, &Animator::SetController)
         .StoredProperty("speed", &Animator::m_Speed, &Animator::SetSpeed)
         .Property("parameters", &Animator::Parameters)
+        .Doc("Empty without a controller.")
         .Static("StringToHash", [](std::string_view name) { return AnimatorId(name); })
+        .Doc({"name"})
         .Method("SetTrigger", &Animator::SetTrigger)
+        .Doc({"name"})
         .Method("ResetTrigger", &Animator::ResetTrigger)
+        .Doc({"name"})
         .Method("SetBool", &Animator::SetBool)
+        .Doc({"name", "value"})
         .Method("SetInteger", &Animator::SetInteger)
+        .Doc({"name", "value"})
         .Method("SetFloat", &Animator::SetFloat)
+        .Doc({"name", "value"})
         .Method("GetBool", &Animator::GetBool)
+        .Doc({"name"})
         .Method("GetInteger", &Animator::GetInteger)
+        .Doc({"name"})
         .Method("GetFloat", &Animator::GetFloat)
+        .Doc({"name"})
         .Method("Play", &Animator::Play, {kAnyLayer, nullptr})
+        .Doc("Without a time, a state that is playing goes on and any other starts from 0.",
+             {"state", "layer", "normalizedTime"})
         .Method("CrossFade", &Animator::CrossFade, {kAnyLayer})
+        .Doc("The fade lasts that share of the current state's length.", {"state", "normalizedDuration", "layer"})
         .Method("CrossFadeInFixedTime", &Animator::CrossFadeInFixedTime, {kAnyLayer})
+        .Doc("The fade lasts that many seconds.", {"state", "seconds", "layer"})
         .Method("Update", &Animator::Update)
+        .Doc("Advances and shows the result at once.", {"delta"})
         .Method("GetCurrentStateInfo", &Animator::CurrentStateInfo, {0})
+        .Doc({"layer"})
         .Method("GetCurrentClip", &Animator::CurrentClip, {0})
-        .Method("IsInTransition", &Animator::IsInTransition, {0});
+        .Doc("Nil when the state has none.", {"layer"})
+        .Method("IsInTransition", &Animator::IsInTransition, {0})
+        .Doc({"layer"});
 }
 
 KILN_CLASS(AnimatorStateInfo);

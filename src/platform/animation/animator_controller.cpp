@@ -66,40 +66,54 @@ void AnimatorController::Link(const AnimatorLayer& layer, AnimatorTransition& tr
 }
 
 void AnimatorParameter::Describe(Class<AnimatorParameter>& type) {
-    type.StoredField("name", &AnimatorParameter::name)
+    type.Summary("One parameter of an animator controller: its name, its kind and its default.")
+        .StoredField("name", &AnimatorParameter::name)
         .StoredField("type", &AnimatorParameter::type)
         .StoredField("defaultValue", &AnimatorParameter::defaultValue);
 }
 
 void AnimatorCondition::Describe(Class<AnimatorCondition>& type) {
-    type.Stored("parameter", &AnimatorCondition::parameter)
+    type.Summary("What a transition of an animator controller waits for: a parameter compared with a threshold.")
+        .Stored("parameter", &AnimatorCondition::parameter)
         .Stored("test", &AnimatorCondition::test)
         .Stored("threshold", &AnimatorCondition::threshold);
 }
 
 void AnimatorTransition::Describe(Class<AnimatorTransition>& type) {
-    type.Stored("to", &AnimatorTransition::to)
+    type.Summary(
+            "Taken when all its conditions hold, and not before `exitTime` when it has one. Taking it uses up its "
+            "triggers.")
+        .Stored("to", &AnimatorTransition::to)
         .Stored("conditions", &AnimatorTransition::conditions)
         .Stored("exitTime", &AnimatorTransition::exitTime)
-        .Stored("duration", &AnimatorTransition::duration);
+        .Doc("Normalised.")
+        .Stored("duration", &AnimatorTransition::duration)
+        .Doc("Of the cross-fade, in seconds.");
 }
 
 void AnimatorState::Describe(Class<AnimatorState>& type) {
-    type.Stored("name", &AnimatorState::name)
+    type.Summary(
+            "One state of an animator controller: the clip it plays, at what speed, and the transitions out of it.")
+        .Stored("name", &AnimatorState::name)
         .Stored("clip", &AnimatorState::clip)
         .Stored("speed", &AnimatorState::speed)
         .Stored("transitions", &AnimatorState::transitions);
 }
 
 void AnimatorLayer::Describe(Class<AnimatorLayer>& type) {
-    type.Stored("states", &AnimatorLayer::states).Stored("anyState", &AnimatorLayer::anyState);
+    type.Summary("One state machine. It begins in its first state; a later layer overrides what an earlier one writes.")
+        .Stored("states", &AnimatorLayer::states)
+        .Stored("anyState", &AnimatorLayer::anyState)
+        .Doc("Tried first, also during a cross-fade.");
 }
 
 void AnimatorController::Describe(Class<AnimatorController>& type) {
-    type.Stored("parameters", &AnimatorController::m_Parameters)
+    type.Summary("The states, transitions and parameters that an `Animator` plays; a JSON asset.")
+        .Stored("parameters", &AnimatorController::m_Parameters)
         .Stored("layers", &AnimatorController::m_Layers)
         .AfterLoad(Overload<>(&AnimatorController::Link))
-        .Property("animationClips", &AnimatorController::Clips);
+        .Property("animationClips", &AnimatorController::Clips)
+        .Doc("The clips of all states.");
 }
 
 KILN_CLASS(AnimatorParameter);

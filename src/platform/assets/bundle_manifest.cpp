@@ -22,7 +22,7 @@ std::vector<std::string> AssetBundleManifest::GetAllDependencies(const std::stri
 }
 
 void AssetBundleManifest::Describe(Class<AssetBundleManifest>& type) {
-    type.Stored("dependencies", &AssetBundleManifest::m_Direct);
+    type.Summary("Which bundles each bundle refers to.").Stored("dependencies", &AssetBundleManifest::m_Direct);
 }
 
 KILN_CLASS(AssetBundleManifest, Asset);

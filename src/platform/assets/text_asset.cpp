@@ -6,7 +6,9 @@
 namespace kiln {
 
 void TextAsset::Describe(Class<TextAsset>& type) {
-    type.Property("text", &TextAsset::Text).Property("bytes", &TextAsset::Text);
+    type.Summary("The bytes of a \".txt\", \".json\" or \".bytes\" file.")
+        .Property("text", &TextAsset::Text)
+        .Property("bytes", &TextAsset::Text);
 }
 
 KILN_CLASS(TextAsset, Asset);

@@ -21,7 +21,9 @@ Ref<AudioClip> AudioClip::Decode(std::string_view bytes, std::string_view name) 
 }
 
 void AudioClip::Describe(Class<AudioClip>& type) {
-    type.Property("length", &AudioClip::Length);
+    type.Summary("A sound, decoded in full. Destroying it silences the sources that play it.")
+        .Property("length", &AudioClip::Length)
+        .Doc("In seconds.");
 }
 
 KILN_CLASS(AudioClip, Asset);

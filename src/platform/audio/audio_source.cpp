@@ -48,13 +48,21 @@ void AudioSource::OnEnable() {
 }
 
 void AudioSource::Describe(Class<AudioSource>& type) {
-    type.StoredProperty("clip", &AudioSource::m_Clip, &AudioSource::SetClip)
+    type.Summary(
+            "Plays one clip at a time, without a position, and whatever the time scale. Disabling it stops the sound.")
+        .StoredProperty("clip", &AudioSource::m_Clip, &AudioSource::SetClip)
+        .Doc("Stops what is playing.")
         .StoredProperty("volume", &AudioSource::m_Volume, &AudioSource::SetVolume)
+        .Doc("Clamped to 0..1.")
         .StoredProperty("mute", &AudioSource::m_Mute, &AudioSource::SetMute)
+        .Doc("A muted sound plays on, unheard.")
         .StoredField("loop", &AudioSource::loop)
+        .Doc("Read when a play begins.")
         .StoredField("playOnAwake", &AudioSource::playOnAwake)
         .Property("isPlaying", &AudioSource::IsPlaying)
+        .Doc("False while paused.")
         .Method("Play", &AudioSource::Play)
+        .Doc("From the start. Does nothing without a clip, or while the source is not active and enabled.")
         .Method("Stop", &AudioSource::Stop)
         .Method("Pause", &AudioSource::Pause)
         .Method("UnPause", &AudioSource::UnPause);

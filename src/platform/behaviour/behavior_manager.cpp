@@ -63,9 +63,16 @@ void BehaviorManager::OnUpdate() {
 }
 
 void BehaviorManager::Describe(Class<BehaviorManager>& type) {
-    type.StoredProperty("updateInterval", &BehaviorManager::m_UpdateInterval, &BehaviorManager::SetUpdateInterval)
+    type.Summary(
+            "Ticks the enabled trees: every frame, or only when asked. A tree joins the manager on its object or the "
+            "nearest ancestor that has one; else the first manager that woke, or a new one.")
+        .StoredProperty("updateInterval", &BehaviorManager::m_UpdateInterval, &BehaviorManager::SetUpdateInterval)
         .Method("Tick", &BehaviorManager::Tick)
-        .Method("IsBehaviorEnabled", &BehaviorManager::IsBehaviorEnabled);
+        .Doc(
+            "Ticks each tree that was enabled when the tick began and still is, in the order in which they were "
+            "enabled. A tree that a task ticks again from inside its own tick is passed over.")
+        .Method("IsBehaviorEnabled", &BehaviorManager::IsBehaviorEnabled)
+        .Doc({"tree"});
 }
 
 using UpdateIntervalType = BehaviorManager::UpdateIntervalType;

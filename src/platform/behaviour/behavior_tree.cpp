@@ -134,12 +134,20 @@ void BehaviorTree::OnEnable() {
 }
 
 void BehaviorTree::Describe(Class<BehaviorTree>& type) {
-    type.StoredProperty("externalBehavior", &BehaviorTree::m_Asset, &BehaviorTree::SetExternalBehavior)
+    type.Summary(
+            "Runs one tree asset, one tick at a time, when its `BehaviorManager` ticks. Each component keeps the state "
+            "of its own tasks, so many may run one asset.")
+        .StoredProperty("externalBehavior", &BehaviorTree::m_Asset, &BehaviorTree::SetExternalBehavior)
+        .Doc("Ends what runs; the next enable runs the new asset.")
         .StoredField("startWhenEnabled", &BehaviorTree::startWhenEnabled)
+        .Doc("Whether enabling the component enables the tree.")
         .Property("isPaused", &BehaviorTree::IsPaused)
         .Property("executionStatus", &BehaviorTree::ExecutionStatus)
+        .Doc("How the last run of the root ended; running while it goes on, inactive before the first.")
         .Method("EnableBehavior", &BehaviorTree::EnableBehavior)
-        .Method("DisableBehavior", &BehaviorTree::DisableBehavior, {false});
+        .Doc("Does nothing without an asset, and while enabled.")
+        .Method("DisableBehavior", &BehaviorTree::DisableBehavior, {false})
+        .Doc({"pause"});
 }
 
 KILN_CLASS(BehaviorTree, Behaviour);

@@ -227,7 +227,12 @@ const std::shared_ptr<const TreeLayout>& BehaviorTreeAsset::Layout() {
 }
 
 void BehaviorTreeAsset::Describe(Class<BehaviorTreeAsset>& type) {
-    type.Property("isInitialized", &BehaviorTreeAsset::IsInitialized).Method("Init", &BehaviorTreeAsset::Init);
+    type.Summary("A behaviour tree as a `.tree` file writes it:")
+        .Property("isInitialized", &BehaviorTreeAsset::IsInitialized)
+        .Method("Init", &BehaviorTreeAsset::Init)
+        .Doc(
+            "Lays the tasks out for running, once. A component that is given an asset that has not been initialised "
+            "does it on the first run.");
 }
 
 KILN_CLASS(BehaviorTreeAsset, Asset);

@@ -102,15 +102,26 @@ bool Application::IsQuitRequested() {
 }
 
 void Application::Describe(Class<Application>& type) {
-    type.StaticProperty("dataPath", &DataPath)
+    type.Summary(
+            "The running program: where its files are, and whether it goes on. Paths are absolute, have no trailing "
+            "slash and may be read on any thread.")
+        .StaticProperty("dataPath", &DataPath)
+        .Doc("The package, which is only read.")
         .StaticProperty("streamingAssetsPath", &StreamingAssetsPath)
         .StaticProperty("persistentDataPath", &PersistentDataPath)
         .StaticProperty("temporaryCachePath", &TemporaryCachePath)
         .StaticProperty("platform", &Platform)
+        .Doc("The setting \"platform\", by the member's name; Android by default.")
         .StaticProperty("isDebugBuild", &IsDebugBuild)
+        .Doc("The setting \"debugBuild\".")
         .StaticProperty("isPlaying", &IsPlaying)
+        .Doc(
+            "True once `Open` has run: the game is running, and not merely its content being read or previewed by a "
+            "tool.")
         .StaticProperty("targetFrameRate", &TargetFrameRate, &SetTargetFrameRate)
-        .Static("Quit", &Quit);
+        .Doc("Frames a second; 0 or less for no limit.")
+        .Static("Quit", &Quit)
+        .Doc("Asks for an orderly quit at the end of this frame.");
 }
 
 KILN_CLASS(Application);

@@ -198,23 +198,35 @@ bool Input::HasFocus() {
 }
 
 void Touch::Describe(Class<Touch>& type) {
-    type.Field("fingerId", &Touch::fingerId)
+    type.Summary("One finger on the screen in this frame: its id, position, movement and phase.")
+        .Field("fingerId", &Touch::fingerId)
         .Field("position", &Touch::position)
         .Field("deltaPosition", &Touch::deltaPosition)
         .Field("phase", &Touch::phase);
 }
 
 void Input::Describe(Class<Input>& type) {
-    type.StaticProperty("mousePosition", &MousePosition)
+    type.Summary(
+            "The mouse, the fingers and the keys as they are in this frame. `...Down` and `...Up` are true for one "
+            "frame, and both are when a press and its release fall in the same one. The first finger also shows as the "
+            "primary mouse button.")
+        .StaticProperty("mousePosition", &MousePosition)
         .StaticProperty("mouseScrollDelta", &MouseScrollDelta)
         .StaticProperty("touchCount", &TouchCount)
         .Static("GetTouch", &GetTouch)
+        .Doc("Throws `RangeError`.", {"index"})
         .Static("GetMouseButton", &GetMouseButton)
+        .Doc({"button"})
         .Static("GetMouseButtonDown", &GetMouseButtonDown)
+        .Doc({"button"})
         .Static("GetMouseButtonUp", &GetMouseButtonUp)
+        .Doc({"button"})
         .Static("GetKey", &GetKey)
+        .Doc({"key"})
         .Static("GetKeyDown", &GetKeyDown)
-        .Static("GetKeyUp", &GetKeyUp);
+        .Doc({"key"})
+        .Static("GetKeyUp", &GetKeyUp)
+        .Doc({"key"});
 }
 
 KILN_CLASS(Touch);

@@ -17,14 +17,19 @@ struct ReplayedEvent : InputEvent {
     static const TypeInfo& DescribedType() { return DescribeUnlisted<ReplayedEvent>("InputEvent"); }
 
     static void Describe(Class<ReplayedEvent>& type) {
-        type.Stored("frame", &ReplayedEvent::frame)
+        type.Summary("One pointer or key event of an input file, replayed at its frame.")
+            .Stored("frame", &ReplayedEvent::frame)
             .Stored("type", &ReplayedEvent::type)
             .Stored("position", &ReplayedEvent::position)
+            .Doc("Of the mouse or the finger; also for `Scroll`.")
             .Stored("id", &ReplayedEvent::id)
+            .Doc("The mouse button (0 primary, 1 secondary, 2 middle), or the finger.")
             .Stored("scroll", &ReplayedEvent::scroll)
+            .Doc("Notches; up and right are positive.")
             .Stored("key", &ReplayedEvent::key)
             .Stored("text", &ReplayedEvent::text)
-            .Stored("on", &ReplayedEvent::on);
+            .Stored("on", &ReplayedEvent::on)
+            .Doc("For `Focus` and `Pause`.");
     }
 
     int64_t frame = 1;

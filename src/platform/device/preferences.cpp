@@ -110,14 +110,25 @@ void Preferences::DeleteAll() {
 }
 
 void Preferences::Describe(Class<Preferences>& type) {
-    type.Static("GetInt", &GetInt, {0})
+    type.Summary(
+            "Small values that outlive a run. They are written by `Save` and at an orderly quit. A key holds one "
+            "value; asking for it as another kind gives the fallback. Main thread only.")
+        .Static("GetInt", &GetInt, {0})
+        .Doc({"key", "fallback"})
         .Static("GetFloat", &GetFloat, {0})
+        .Doc({"key", "fallback"})
         .Static("GetString", &GetString)
+        .Doc({"key", "fallback"})
         .Static("SetInt", &SetInt)
+        .Doc({"key", "value"})
         .Static("SetFloat", &SetFloat)
+        .Doc({"key", "value"})
         .Static("SetString", &SetString)
+        .Doc({"key", "value"})
         .Static("HasKey", &HasKey)
+        .Doc({"key"})
         .Static("DeleteKey", &DeleteKey)
+        .Doc({"key"})
         .Static("DeleteAll", &DeleteAll)
         .Static("Save", &Save);
 }

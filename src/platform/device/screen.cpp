@@ -122,14 +122,23 @@ void QualitySettings::SetVSyncCount(int count) {
 }
 
 void Screen::Describe(Class<Screen>& type) {
-    type.StaticProperty("width", &Width)
+    type.Summary(
+            "The picture that the program draws, in pixels counted from its bottom left corner. It is stretched over "
+            "the display, which on a desktop is the window.")
+        .StaticProperty("width", &Width)
         .StaticProperty("height", &Height)
         .StaticProperty("dpi", &Dpi)
+        .Doc("The setting \"device.dpi\".")
         .StaticProperty("safeArea", &SafeArea)
+        .Doc("The part that no notch covers; the setting \"screen.safeInsets\".")
         .StaticProperty("fullScreenMode", &Mode)
         .StaticProperty("orientation", &Orientation, &SetOrientation)
+        .Doc("Never `AutoRotation`: that reads as the way in which the display lies.")
         .StaticProperty("sleepTimeout", &SleepTimeout, &SetSleepTimeout)
-        .Static("SetResolution", &SetResolution, {FullScreenMode::ExclusiveFullScreen});
+        .Doc("Seconds, `kNeverSleep` or `kSystemSleep`.")
+        .Static("SetResolution", &SetResolution, {FullScreenMode::ExclusiveFullScreen})
+        .Doc("Draws at another size than the display's. The mode is only recorded: a window stays a window.",
+             {"width", "height", "mode"});
     DescribeRotation<&Autorotation::portrait>(type, "autorotateToPortrait");
     DescribeRotation<&Autorotation::portraitUpsideDown>(type, "autorotateToPortraitUpsideDown");
     DescribeRotation<&Autorotation::landscapeLeft>(type, "autorotateToLandscapeLeft");
@@ -137,7 +146,9 @@ void Screen::Describe(Class<Screen>& type) {
 }
 
 void QualitySettings::Describe(Class<QualitySettings>& type) {
-    type.StaticProperty("vSyncCount", &VSyncCount, &SetVSyncCount);
+    type.Summary("How the frames are shown.")
+        .StaticProperty("vSyncCount", &VSyncCount, &SetVSyncCount)
+        .Doc("The display's refreshes for each frame; 0 does not wait for the display.");
 }
 
 KILN_CLASS(Screen);

@@ -24,9 +24,13 @@ NetworkReachability SystemInfo::Reachability() {
 }
 
 void SystemInfo::Describe(Class<SystemInfo>& type) {
-    type.StaticProperty("deviceModel", &DeviceModel)
+    type.Summary("What a phone would say about itself. Here each fact is a setting. Any thread.")
+        .StaticProperty("deviceModel", &DeviceModel)
+        .Doc("\"device.model\"")
         .StaticProperty("systemLanguage", &Language)
-        .StaticProperty("internetReachability", &Reachability);
+        .Doc("\"device.language\": the language's English name, as in \"French\" or \"ChineseSimplified\".")
+        .StaticProperty("internetReachability", &Reachability)
+        .Doc("\"device.reachability\", by the member's name.");
 }
 
 KILN_CLASS(SystemInfo);

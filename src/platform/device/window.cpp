@@ -232,7 +232,8 @@ void Clipboard::SetText(const std::string& text) {
 }
 
 void Clipboard::Describe(Class<Clipboard>& type) {
-    type.StaticProperty("text", &Text, &SetText);
+    type.Summary("The system's clipboard; without a window, one of the program's own.")
+        .StaticProperty("text", &Text, &SetText);
 }
 
 KILN_CLASS(Clipboard);

@@ -35,8 +35,16 @@ void FlowMachine::OnDestroy() {
 }
 
 void FlowMachine::Describe(Class<FlowMachine>& type) {
-    type.StoredProperty("graph", &FlowMachine::m_Graph, &FlowMachine::SetGraph)
-        .Static("TriggerCustomEvent", &FlowMachine::TriggerCustomEvent);
+    type.Summary(
+            "Runs a flow graph on its object: it makes the graph's units when it wakes, and its custom events start "
+            "flows.")
+        .StoredProperty("graph", &FlowMachine::m_Graph, &FlowMachine::SetGraph)
+        .Doc("Makes the new graph's units at once when awake, and forgets the old ones and their variables.")
+        .Static("TriggerCustomEvent", &FlowMachine::TriggerCustomEvent)
+        .Doc(
+            "Starts a flow from each custom event unit named `name`, in every machine on `target`, with the arguments "
+            "as the unit's outputs. Runs within the call.",
+            {"target", "name", "arguments"});
 }
 
 KILN_CLASS(FlowMachine, Behaviour);

@@ -65,7 +65,9 @@ void Variables::SetSaved(const std::string& name, const Value& value) {
 }
 
 void Variables::Describe(Class<Variables>& type) {
-    type.Stored("declarations", &Variables::declarations).StoredField("sceneWide", &Variables::sceneWide);
+    type.Summary("Declares the variables of its object, or with `sceneWide` those of its object's scene.")
+        .Stored("declarations", &Variables::declarations)
+        .StoredField("sceneWide", &Variables::sceneWide);
 }
 
 KILN_CLASS(Variables, Behaviour);

@@ -25,7 +25,9 @@ float MinMaxCurve::Evaluate(float time, Random& random) const {
 }
 
 void MinMaxCurve::Describe(Class<MinMaxCurve>& type) {
-    type.StoredField("constant", &MinMaxCurve::constant)
+    type.Summary(
+            "A value that may vary by chance, over time, or both. Its mode follows from which of its fields are set.")
+        .StoredField("constant", &MinMaxCurve::constant)
         .StoredField("otherConstant", &MinMaxCurve::otherConstant)
         .StoredField("curve", &MinMaxCurve::curve)
         .StoredField("otherCurve", &MinMaxCurve::otherCurve)

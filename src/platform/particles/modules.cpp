@@ -28,7 +28,10 @@ std::optional<ParticleShapeModule::Start> ParticleShapeModule::Pick(Random& rand
 
 void ParticleMainModule::Describe(Class<ParticleMainModule>& type) {
     using Self = ParticleMainModule;
-    type.StoredField("duration", &Self::duration)
+    type.Summary(
+            "The start values are read at the system's place in its duration, and the curves at a particle's place in "
+            "its life.")
+        .StoredField("duration", &Self::duration)
         .StoredField("loop", &Self::loop)
         .StoredField("playOnAwake", &Self::playOnAwake)
         .StoredField("maxParticles", &Self::maxParticles)
@@ -40,21 +43,27 @@ void ParticleMainModule::Describe(Class<ParticleMainModule>& type) {
         .StoredField("startRotation", &Self::startRotation)
         .StoredField("startColor", &Self::startColor)
         .StoredField("sizeOverLifetime", &Self::sizeOverLifetime)
-        .StoredField("alphaOverLifetime", &Self::alphaOverLifetime);
+        .Doc("A factor; 1 without keys.")
+        .StoredField("alphaOverLifetime", &Self::alphaOverLifetime)
+        .Doc("Likewise.");
 }
 
 void ParticleBurst::Describe(Class<ParticleBurst>& type) {
-    type.StoredField("time", &ParticleBurst::time).StoredField("count", &ParticleBurst::count);
+    type.Summary("A number of particles emitted at once, at a time of the system's cycle.")
+        .StoredField("time", &ParticleBurst::time)
+        .StoredField("count", &ParticleBurst::count);
 }
 
 void ParticleEmissionModule::Describe(Class<ParticleEmissionModule>& type) {
-    type.StoredField("enabled", &ParticleEmissionModule::enabled)
+    type.Summary("How many particles a system emits over time and over distance, and its bursts.")
+        .StoredField("enabled", &ParticleEmissionModule::enabled)
         .StoredField("rateOverTime", &ParticleEmissionModule::rateOverTime)
         .StoredField("bursts", &ParticleEmissionModule::bursts);
 }
 
 void ParticleShapeModule::Describe(Class<ParticleShapeModule>& type) {
-    type.StoredField("shapeType", &ParticleShapeModule::shapeType)
+    type.Summary("Where a system's particles are born, and in which direction they start.")
+        .StoredField("shapeType", &ParticleShapeModule::shapeType)
         .StoredField("radius", &ParticleShapeModule::radius)
         .StoredField("mesh", &ParticleShapeModule::mesh)
         .StoredField("position", &ParticleShapeModule::position)

@@ -131,15 +131,21 @@ void ParticleSystemRenderer::AddDraws(DrawList& list, Draw& draw) {
 }
 
 void ParticleSystem::Describe(Class<ParticleSystem>& type) {
-    type.Requires<ParticleSystemRenderer>()
+    type.Summary(
+            "Emits particles and moves them, in game time. Disabling it, or deactivating its object, ends them all.")
+        .Requires<ParticleSystemRenderer>()
         .StoredField("main", &ParticleSystem::main)
         .StoredField("emission", &ParticleSystem::emission)
         .StoredField("shape", &ParticleSystem::shape)
         .Property("isPlaying", &ParticleSystem::IsPlaying)
+        .Doc("True while it emits, waits to, or has particles left.")
         .Property("particleCount", [](const ParticleSystem& system) { return system.Particles().size(); })
         .Method("Play", &ParticleSystem::Play, {true})
+        .Doc("Starts over, with the delay, unless it is emitting already.", {"withChildren"})
         .Method("Stop", &ParticleSystem::Stop, {true})
-        .Method("Clear", &ParticleSystem::Clear, {true});
+        .Doc("Ends the emission. The particles live out their lives.", {"withChildren"})
+        .Method("Clear", &ParticleSystem::Clear, {true})
+        .Doc({"withChildren"});
 }
 
 KILN_CLASS(ParticleSystem, Behaviour);

@@ -292,11 +292,19 @@ bool BoxCollider2D::ContainsScreenPoint(Vector2 screenPoint, const Camera* camer
 }
 
 void BoxCollider2D::Describe(Class<BoxCollider2D>& type) {
-    type.StoredField("size", &BoxCollider2D::size)
+    type.Summary(
+            "A rectangle in its object's plane that follows the object's transform. There are no dynamics: colliders "
+            "only report that they meet, and only where one of the two is a trigger.")
+        .StoredField("size", &BoxCollider2D::size)
+        .Doc("In the object's own units, about `offset`.")
         .StoredField("offset", &BoxCollider2D::offset)
         .StoredField("isTrigger", &BoxCollider2D::isTrigger)
         .Property("bounds", &BoxCollider2D::Bounds)
-        .Method("OverlapPoint", &BoxCollider2D::OverlapPoint);
+        .Doc(
+            "Where it stood at the last step, as a world rectangle that holds the turned box; its object's own place "
+            "until the first step.")
+        .Method("OverlapPoint", &BoxCollider2D::OverlapPoint)
+        .Doc("Only the point's x and y count.", {"worldPoint"});
 }
 
 KILN_CLASS(BoxCollider2D, Behaviour);

@@ -34,7 +34,12 @@ void Physics2DRaycaster::Raycast(Vector2 screenPoint, std::vector<RaycastResult>
 }
 
 void Physics2DRaycaster::Describe(Class<Physics2DRaycaster>& type) {
-    type.StoredField("eventMask", &Physics2DRaycaster::eventMask);
+    type.Summary(
+            "Lets the pointer hit the enabled 2D colliders that the camera on its object sees; without a camera, those "
+            "of an overlay, whose world is the screen. A collider inside a canvas is ranked with that canvas's "
+            "graphics.")
+        .StoredField("eventMask", &Physics2DRaycaster::eventMask)
+        .Doc("The layers whose colliders it hits: all but \"Ignore Raycast\", unless set otherwise.");
 }
 
 KILN_CLASS(Physics2DRaycaster, Raycaster);

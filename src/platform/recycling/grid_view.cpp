@@ -157,18 +157,32 @@ void GridView::OnBeforeRecycleOrDisableViewsHolder(ItemViewsHolder& inRecycleBin
 }
 
 void CellGroupViewsHolder::Describe(Class<CellGroupViewsHolder>& type) {
-    type.Field("cells", &CellGroupViewsHolder::cells);
+    type.Summary(
+            "A row of a grid that scrolls down, or a column of one that scrolls sideways: the unit that a grid "
+            "recycles.")
+        .Field("cells", &CellGroupViewsHolder::cells);
 }
 
 void GridView::Describe(Class<GridView>& type) {
-    type.Method("GetCellsCount", &GridView::GetCellsCount)
+    type.Summary(
+            "A recycling view of cells in rows of equal height (or columns of equal width). It recycles whole rows: "
+            "each cell then goes to the cell below or above it. The cells are copies of `cellPrefab`, at its size; a "
+            "row's last cells are hidden when the count ends in it. Cell indices count from 0.")
+        .Method("GetCellsCount", &GridView::GetCellsCount)
         .Property("CellsPerGroup", &GridView::CellsPerGroup)
         .Method("ResetCells", &GridView::ResetCells, {false})
+        .Doc("Every visible cell is filled again at once.", {"cellCount", "keepVelocity"})
         .Method("InsertCells", &GridView::InsertCells)
+        .Doc("The cells after `index` move on; the visible ones are filled again.", {"index", "count"})
         .Method("RemoveCells", &GridView::RemoveCells)
+        .Doc({"index", "count"})
         .Method("ScrollToCell", &GridView::ScrollToCell, {0.0f, 0.0f})
+        .Doc({"cellIndex", "normalizedOffsetFromViewportStart", "normalizedPositionOfItemPivotToUse"})
         .Method("SmoothScrollToCell", &GridView::SmoothScrollToCell, {0.0f, 0.0f, Value(), Value(), false})
-        .Method("GetCellViewsHolderIfVisible", &GridView::GetCellViewsHolderIfVisible);
+        .Doc({"cellIndex", "duration", "normalizedOffsetFromViewportStart", "normalizedPositionOfItemPivotToUse",
+              "onProgress", "onDone", "overrideCurrentScrollingAnimation"})
+        .Method("GetCellViewsHolderIfVisible", &GridView::GetCellViewsHolderIfVisible)
+        .Doc({"cellIndex"});
 }
 
 KILN_CLASS(CellGroupViewsHolder, ItemViewsHolder);

@@ -95,12 +95,22 @@ void ItemsDescriptor::Rebuild() {
 }
 
 void ItemsDescriptor::Describe(Class<ItemsDescriptor>& type) {
-    type.Property("itemsCount", &ItemsDescriptor::Count)
+    type.Summary(
+            "The sizes of a recycling view's items along its scroll axis, each followed by the same spacing. Any item "
+            "may have its own size; the rest have the default. Positions and the item at a position take a time that "
+            "grows with the logarithm of the count, so that a view of a hundred thousand items scrolls and jumps as "
+            "quickly as one of ten.")
+        .Property("itemsCount", &ItemsDescriptor::Count)
         .Property("DefaultSize", &ItemsDescriptor::DefaultSize)
         .Method("GetItemSize", &ItemsDescriptor::SizeOf)
+        .Doc("Throws `RangeError` for an index outside the items.", {"index"})
         .Method("SetItemSize", &ItemsDescriptor::SetSize)
+        .Doc({"index", "size"})
         .Method("GetItemStart", &ItemsDescriptor::StartOf)
-        .Method("GetTotalSize", &ItemsDescriptor::Total);
+        .Doc("Where the item begins, measured from the first one's start: the items before it and their spacing.",
+             {"index"})
+        .Method("GetTotalSize", &ItemsDescriptor::Total)
+        .Doc("The items and the spacing between them.");
 }
 
 KILN_CLASS(ItemsDescriptor);

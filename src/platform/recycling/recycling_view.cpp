@@ -620,25 +620,62 @@ void RecyclingView::OnLateUpdate() {
 }
 
 void RecyclingView::Describe(Class<RecyclingView>& type) {
-    type.Method("Init", &RecyclingView::Init)
+    type.Summary(
+            "A scroll view over any number of items that keeps only the views it shows. Its content is as long as all "
+            "items together; a view is placed at its item's position, and when it leaves the viewport it is handed to "
+            "an item that enters it. The adapter derived from it makes and fills the views; the hooks below are its "
+            "part, and the public operations the callers'.")
+        .Method("Init", &RecyclingView::Init)
+        .Doc(
+            "Takes the settings and lays out nothing yet. Logs and stays uninitialised without a content or a "
+            "viewport.")
         .Property("IsInitialized", &RecyclingView::IsInitialized)
         .Method("GetItemsCount", &RecyclingView::GetItemsCount)
         .Property("VisibleItemsCount", &RecyclingView::VisibleItemsCount)
+        .Doc("The items now on show, in order.")
         .Method("GetItemViewsHolder", &RecyclingView::GetItemViewsHolder)
+        .Doc({"visibleIndex"})
         .Method("GetItemViewsHolderIfVisible", &RecyclingView::GetItemViewsHolderIfVisible)
+        .Doc({"itemIndex"})
         .Method("ResetItems", &RecyclingView::ResetItems, {false, false})
+        .Doc("Every visible view is filled again at once, for the new count.",
+             {"count", "contentPanelEndEdgeStationary", "keepVelocity"})
         .Method("InsertItems", &RecyclingView::InsertItems, {false, false})
+        .Doc({"index", "count", "contentPanelEndEdgeStationary", "keepVelocity"})
         .Method("RemoveItems", &RecyclingView::RemoveItems, {false, false})
+        .Doc({"index", "count", "contentPanelEndEdgeStationary", "keepVelocity"})
         .Method("ChangeItemsCount", &RecyclingView::ChangeItemsCount, {-1, false, false})
+        .Doc("One of the three above, by `changeMode`.", {"changeMode", "itemsCount", "indexIfInsertingOrRemoving",
+                                                          "contentPanelEndEdgeStationary", "keepVelocity"})
         .Method("ScrollTo", &RecyclingView::ScrollTo, {0.0f, 0.0f})
+        .Doc(
+            "Puts the point `normalizedPositionOfItemPivotToUse` of the item (0 its start, 1 its end) at "
+            "`normalizedOffsetFromViewportStart` of the viewport, within the content's ends.",
+            {"itemIndex", "normalizedOffsetFromViewportStart", "normalizedPositionOfItemPivotToUse"})
         .Method("SmoothScrollTo", &RecyclingView::SmoothScrollTo, {0.0f, 0.0f, Value(), Value(), false})
+        .Doc(
+            "The same over `duration` seconds of unscaled time. False, and nothing done, while another such scroll "
+            "runs and may not be overridden. A drag cuts it short without `onDone`.",
+            {"itemIndex", "duration", "normalizedOffsetFromViewportStart", "normalizedPositionOfItemPivotToUse",
+             "onProgress", "onDone", "overrideCurrentScrollingAnimation"})
         .Property("IsSmoothScrolling", &RecyclingView::IsSmoothScrolling)
         .Method("RequestChangeItemSizeAndUpdateLayout", &RecyclingView::RequestChangeItemSizeAndUpdateLayout,
                 {false, true, false, false})
+        .Doc("Gives one item a new size and lays out the others around it.",
+             {"itemIndex", "requestedSize", "itemEndEdgeStationary", "computeVisibility", "correctItemPosition",
+              "keepVelocity"})
         .Method("ScheduleComputeVisibilityTwinPass", &RecyclingView::ScheduleComputeVisibilityTwinPass, {false})
+        .Doc(
+            "In this frame's late update, measures the visible views marked for a rebuild by their layout, takes their "
+            "sizes and shows what then comes into view. The content's end edge keeps its place when asked, else its "
+            "start.",
+            {"preferContentEndEdgeInsteadOfStart"})
         .Method("SetElasticMovement", &RecyclingView::SetElasticMovement)
+        .Doc({"elastic"})
         .Method("SetDragEnabled", &RecyclingView::SetDragEnabled)
+        .Doc({"enabled"})
         .Property("ScrollOffset", &RecyclingView::ScrollOffset)
+        .Doc("The distance from the content's start to the viewport's, along the scroll axis.")
         .Property("Items", &RecyclingView::GetItemsDescriptor);
 }
 

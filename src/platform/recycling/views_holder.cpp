@@ -25,12 +25,20 @@ void ItemViewsHolder::MarkForRebuild() {
 }
 
 void ItemViewsHolder::Describe(Class<ItemViewsHolder>& type) {
-    type.Field("root", &ItemViewsHolder::root)
+    type.Summary(
+            "One item view of a recycling view: a copy of the item template, and the item it shows now. The view makes "
+            "these through its adapter, hands them from item to item as they scroll, and keeps them until it is "
+            "destroyed. Derive to hold the parts of the view that filling it needs, found once in `CollectViews`.")
+        .Field("root", &ItemViewsHolder::root)
         .Field("ItemIndex", &ItemViewsHolder::ItemIndex)
+        .Doc("The item shown; while recycled, the last one.")
         .Property("Root", &ItemViewsHolder::Root)
         .Method("GetItemIndex", &ItemViewsHolder::GetItemIndex)
         .Method("CanPresentModelType", &ItemViewsHolder::CanPresentModelType)
+        .Doc("Whether the view can show an item of that kind, for views that tell their items apart by kind.",
+             {"modelType"})
         .Method("MarkForRebuild", &ItemViewsHolder::MarkForRebuild)
+        .Doc("Its layout is measured in the next sizing pass, until it is unmarked.")
         .Method("UnmarkForRebuild", &ItemViewsHolder::UnmarkForRebuild);
 }
 

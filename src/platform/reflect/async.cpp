@@ -13,15 +13,18 @@ struct Handling {
 };
 
 void DescribeRoutine(Class<RoutineState>& type) {
-    type.Property("isDone", &RoutineState::IsFinished).Method("Stop", &RoutineState::Stop);
+    type.Property("isDone", &RoutineState::IsFinished)
+        .Method("Stop", &RoutineState::Stop)
+        .Doc("Ends the routine and those nested in it. One that is running goes on to its next wait and ends there.");
 }
 
 void DescribeOperation(Class<Operation>& type) {
-    type.Property("isDone", &Operation::IsDone).Property("progress", &Operation::Progress);
+    type.Property("isDone", &Operation::IsDone).Property("progress", &Operation::Progress).Doc("0..1.");
 }
 
 void DescribeStepRunner(Class<StepRunner>& type) {
-    type.Static("Start", &StepRunner::Start);
+    type.Static("Start", &StepRunner::Start)
+        .Doc("The first step comes with the runner's next pass, never inside this call.", {"routine"});
 }
 
 }  // namespace
@@ -44,7 +47,11 @@ Promise<> ScriptPromise::Catch(const Function& onRejected) const {
 }
 
 void ScriptPromise::Describe(Class<ScriptPromise>& type) {
-    type.Method("Then", &ScriptPromise::Then).Method("Catch", &ScriptPromise::Catch);
+    type.Summary("`promise:Then(function(value) end):Catch(function(message) end)`")
+        .Method("Then", &ScriptPromise::Then)
+        .Doc({"onResolved"})
+        .Method("Catch", &ScriptPromise::Catch)
+        .Doc({"onRejected"});
 }
 
 KILN_CLASS(ScriptPromise);

@@ -23,11 +23,17 @@ const Handle<Object>& Destructible(const Handle<Object>& object) {
 void DescribeObject(Class<Object>& type) {
     // Extensions, because these also work on a destroyed object.
     type.Extension("GetInstanceID", [](const Handle<Object>& object) { return object.InstanceId(); })
+        .Doc({"object"})
         .Extension("GetType", [](const Handle<Object>& object) -> const TypeInfo& { return TypeInfo::Of(object); })
+        .Doc({"object"})
         .Extension("ToString", [](const Handle<Object>& object) { return object.ToString(); })
+        .Doc({"object"})
         .Extension("IsNull", [](const Handle<Object>& object) { return !object; })
+        .Doc({"object"})
         .Static("Destroy", [](const Handle<Object>& object) { Destroy(Destructible(object)); })
-        .Static("DestroyImmediate", [](const Handle<Object>& object) { DestroyImmediate(Destructible(object)); });
+        .Doc({"object"})
+        .Static("DestroyImmediate", [](const Handle<Object>& object) { DestroyImmediate(Destructible(object)); })
+        .Doc({"object"});
 }
 
 void DescribeAsset(Class<Asset>& type) {
@@ -37,25 +43,37 @@ void DescribeAsset(Class<Asset>& type) {
 template <class V>
 void DescribeVector(Class<V>& type) {
     type.StoredField("x", &V::x).StoredField("y", &V::y);
-    if constexpr (V::length() == 2) type.template Constructor<float, float>({0, 0});
+    if constexpr (V::length() == 2) type.template Constructor<float, float>({0, 0}).Doc({"x", "y"});
     if constexpr (V::length() >= 3) type.StoredField("z", &V::z);
-    if constexpr (V::length() == 3) type.template Constructor<float, float, float>({0, 0, 0});
+    if constexpr (V::length() == 3) type.template Constructor<float, float, float>({0, 0, 0}).Doc({"x", "y", "z"});
     if constexpr (V::length() == 4)
-        type.StoredField("w", &V::w).template Constructor<float, float, float, float>({0, 0, 0, 0});
+        type.StoredField("w", &V::w)
+            .template Constructor<float, float, float, float>({0, 0, 0, 0})
+            .Doc({"x", "y", "z", "w"});
     type.Property("magnitude", [](const V& v) { return glm::length(v); })
         .Property("normalized", [](const V& v) { return Normalized(v); })
         .StaticProperty("zero", [] { return V(0); })
         .StaticProperty("one", [] { return V(1); })
         .Static("Distance", [](V a, V b) { return glm::distance(a, b); })
+        .Doc({"a", "b"})
         .Static("Dot", [](V a, V b) { return glm::dot(a, b); })
+        .Doc({"a", "b"})
         .Static("Lerp", [](V a, V b, float t) { return Lerp(a, b, t); })
+        .Doc({"a", "b", "t"})
         .Static("__add", [](V a, V b) { return a + b; })
+        .Doc({"a", "b"})
         .Static("__sub", [](V a, V b) { return a - b; })
+        .Doc({"a", "b"})
         .Static("__mul", [](V v, float factor) { return v * factor; })
+        .Doc({"v", "factor"})
         .Static("__mul", [](float factor, V v) { return v * factor; })
+        .Doc({"factor", "v"})
         .Static("__div", [](V v, float divisor) { return v / divisor; })
+        .Doc({"v", "divisor"})
         .Static("__unm", [](V v) { return -v; })
-        .Static("__eq", [](V a, V b) { return Approximately(a, b); });
+        .Doc({"v"})
+        .Static("__eq", [](V a, V b) { return Approximately(a, b); })
+        .Doc({"a", "b"});
 }
 
 void DescribeQuaternion(Class<Quaternion>& type) {
@@ -64,22 +82,27 @@ void DescribeQuaternion(Class<Quaternion>& type) {
         .StoredField("z", &Quaternion::z)
         .StoredField("w", &Quaternion::w)
         .Factory([](float x, float y, float z, float w) { return Quaternion(w, x, y, z); }, {0, 0, 0, 1})
+        .Doc({"x", "y", "z", "w"})
         .Property("eulerAngles", [](const Quaternion& q) { return ToEuler(q); })
         .StaticProperty("identity", [] { return Quaternion(); })
         .Static("Euler",
                 [](float x, float y, float z) {
                     return FromEuler({x, y, z});
                 })
+        .Doc({"x", "y", "z"})
         .Static("Euler", &FromEuler)
+        .Doc({"euler"})
         .Static("__mul", [](Quaternion a, Quaternion b) { return a * b; })
-        .Static("__mul", [](Quaternion q, Vector3 v) { return q * v; });
+        .Doc({"a", "b"})
+        .Static("__mul", [](Quaternion q, Vector3 v) { return q * v; })
+        .Doc({"q", "v"});
 }
 
 template <class C>
 void DescribeChannels(Class<C>& type) {
     using Channel = decltype(C::r);
     type.StoredField("r", &C::r).StoredField("g", &C::g).StoredField("b", &C::b).StoredField("a", &C::a);
-    type.template Constructor<Channel, Channel, Channel, Channel>({0, 0, 0, C().a});
+    type.template Constructor<Channel, Channel, Channel, Channel>({0, 0, 0, C().a}).Doc({"r", "g", "b", "a"});
 }
 
 void DescribeColor(Class<Color>& type) {
@@ -88,7 +111,9 @@ void DescribeColor(Class<Color>& type) {
         .StaticProperty("black", &Color::Black)
         .StaticProperty("clear", &Color::Clear)
         .Static("Parse", &Color::Parse)
-        .Static("Lerp", [](Color a, Color b, float t) { return Lerp(a, b, t); });
+        .Doc("\"#RGB\", \"#RGBA\", \"#RRGGBB\", \"#RRGGBBAA\", or a common colour's name.", {"html"})
+        .Static("Lerp", [](Color a, Color b, float t) { return Lerp(a, b, t); })
+        .Doc({"a", "b", "t"});
 }
 
 void DescribeRect(Class<Rect>& type) {
@@ -97,6 +122,7 @@ void DescribeRect(Class<Rect>& type) {
         .StoredField("width", &Rect::width)
         .StoredField("height", &Rect::height)
         .Constructor<float, float, float, float>({0, 0, 0, 0})
+        .Doc({"x", "y", "width", "height"})
         .Property("min", &Rect::Min)
         .Property("max", &Rect::Max)
         .Property("size", &Rect::Size)
@@ -107,7 +133,8 @@ void DescribeRect(Class<Rect>& type) {
             "yMin", [](Rect& rect) { return rect.y; }, &Rect::SetYMin)
         .Property("xMax", &Rect::XMax, &Rect::SetXMax)
         .Property("yMax", &Rect::YMax, &Rect::SetYMax)
-        .Method("Contains", &Rect::Contains);
+        .Method("Contains", &Rect::Contains)
+        .Doc({"p"});
 }
 
 void DescribeKeyframe(Class<Keyframe>& type) {
@@ -117,7 +144,8 @@ void DescribeKeyframe(Class<Keyframe>& type) {
         .StoredField("outTangent", &Keyframe::outTangent)
         .StoredField("inWeight", &Keyframe::inWeight)
         .StoredField("outWeight", &Keyframe::outWeight)
-        .Constructor<float, float, float, float>({0, 0});
+        .Constructor<float, float, float, float>({0, 0})
+        .Doc({"time", "value", "inTangent", "outTangent"});
 }
 
 void DescribeCurve(Class<Curve>& type) {
@@ -125,13 +153,18 @@ void DescribeCurve(Class<Curve>& type) {
         .AfterLoad(&Curve::Sort)
         .Constructor<>()
         .Static("Linear", &Curve::Linear)
+        .Doc({"startTime", "startValue", "endTime", "endValue"})
         .Static("EaseInOut", &Curve::EaseInOut)
+        .Doc({"startTime", "startValue", "endTime", "endValue"})
         .Method("AddKey", &Curve::AddKey)
-        .Method("Evaluate", &Curve::Evaluate);
+        .Doc("Inserts the key in its place.", {"key"})
+        .Method("Evaluate", &Curve::Evaluate)
+        .Doc("0 without keys.", {"time"});
 }
 
 void DescribeTime(Class<Time>& type) {
     type.StaticProperty("time", &Time::Now)
+        .Doc("Game time, which follows the time scale.")
         .StaticProperty("deltaTime", &Time::Delta)
         .StaticProperty("unscaledTime", &Time::Unscaled)
         .StaticProperty("unscaledDeltaTime", &Time::UnscaledDelta)
@@ -142,10 +175,16 @@ void DescribeTime(Class<Time>& type) {
 
 void DescribeDateTime(Class<DateTime>& type) {
     type.Field("milliseconds", &DateTime::milliseconds)
+        .Doc("Since that clock showed the start of 1970.")
         .Constructor<int64_t>({0})
+        .Doc({"milliseconds"})
         .StaticProperty("Now", &DateTime::Local)
         .StaticProperty("UtcNow", &DateTime::Utc)
-        .Method("ToString", &DateTime::ToString);
+        .Method("ToString", &DateTime::ToString)
+        .Doc(
+            "The pattern's letters are yyyy yy, M to MMMM, d to dddd, H HH, h hh, m mm, s ss, f to fffffff and tt. "
+            "Other characters, and those in quotes or after a backslash, stand for themselves.",
+            {"pattern"});
 }
 
 }  // namespace

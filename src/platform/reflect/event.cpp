@@ -11,7 +11,10 @@ void StoredListener::Call(Arguments eventArguments) const {
 }
 
 void StoredListener::Describe(Class<StoredListener>& type) {
-    type.Stored("target", &StoredListener::target)
+    type.Summary(
+            "\"Call this method on that component\", as a template writes it: {\"target\": \"#Path:Class\", "
+            "\"method\": \"Name\"}. The method gets \"argument\" when there is one, else the event's own arguments.")
+        .Stored("target", &StoredListener::target)
         .Stored("method", &StoredListener::method)
         .Stored("argument", &StoredListener::argument);
 }

@@ -247,8 +247,9 @@ void ClassBuilder::Explain(std::string_view meaning, std::initializer_list<const
     }
     if (!m_Last) throw std::logic_error(Format("{0}: nothing described yet to explain", m_Type.m_Name));
     if (parameters.size() != 0 && parameters.size() != m_Last->parameters.size()) {
-        throw std::logic_error(Format("{0}: {1} names for a method of {2} parameters", m_Type.m_Name, parameters.size(),
-                                      m_Last->parameters.size()));
+        const std::vector<std::string> names(parameters.begin(), parameters.end());
+        throw std::logic_error(Format("{0}: the names ({1}) are for a method of {2} parameters", m_Type.m_Name,
+                                      Join(names, ", "), m_Last->parameters.size()));
     }
     if (!meaning.empty()) m_Last->meaning = meaning;
     auto parameter = m_Last->parameters.begin();

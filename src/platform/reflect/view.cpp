@@ -126,21 +126,32 @@ private:
 };
 
 void HostList::Describe(Class<HostList>& type) {
-    type.Property("Count", &HostList::Length)
+    type.Summary("A live view of a list that C++ holds: changes go straight to the list.")
+        .Property("Count", &HostList::Length)
         .Method("Add", &HostList::Add)
+        .Doc({"value"})
         .Method("Insert", &HostList::Insert)
+        .Doc({"position", "value"})
         .Method("Remove", &HostList::Remove)
+        .Doc({"value"})
         .Method("RemoveAt", &HostList::RemoveAt)
+        .Doc({"position"})
         .Method("IndexOf", &HostList::IndexOf)
+        .Doc("0 when it is not there.", {"value"})
         .Method("Contains", &HostList::Contains)
+        .Doc({"value"})
         .Method("Clear", &HostList::Clear);
 }
 
 void HostMap::Describe(Class<HostMap>& type) {
-    type.Property("Count", &HostMap::Length)
+    type.Summary("A live view of a map that C++ holds: changes go straight to the map.")
+        .Property("Count", &HostMap::Length)
         .Method("Add", &HostMap::Set)
+        .Doc({"key", "value"})
         .Method("Remove", &HostMap::Remove)
+        .Doc({"key"})
         .Method("ContainsKey", &HostMap::ContainsKey)
+        .Doc({"key"})
         .Method("Clear", &HostMap::Clear);
 }
 

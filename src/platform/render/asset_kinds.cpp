@@ -14,7 +14,8 @@ struct PictureSettings {
     static const TypeInfo& DescribedType() { return DescribeUnlisted<PictureSettings>("PictureSettings"); }
 
     static void Describe(Class<PictureSettings>& type) {
-        type.Stored("filterMode", &PictureSettings::filterMode)
+        type.Summary("What the settings file beside a picture may say.")
+            .Stored("filterMode", &PictureSettings::filterMode)
             .Stored("wrapMode", &PictureSettings::wrapMode)
             .Stored("pivot", &PictureSettings::pivot)
             .Stored("border", &PictureSettings::border)

@@ -125,30 +125,48 @@ bool RectTransformUtility::RectangleContainsScreenPoint(const RectTransform& rec
 }
 
 void Camera::Describe(Class<Camera>& type) {
-    type.StoredField("orthographic", &Camera::orthographic)
+    type.Summary(
+            "Looks along its object's z axis, and draws what it sees onto the screen or into a texture. Enabled "
+            "cameras draw in every frame, in order of `depth`.")
+        .StoredField("orthographic", &Camera::orthographic)
         .StoredField("orthographicSize", &Camera::orthographicSize)
+        .Doc("Half the height.")
         .StoredField("fieldOfView", &Camera::fieldOfView)
+        .Doc("Vertical.")
         .StoredField("nearClipPlane", &Camera::nearClipPlane)
         .StoredField("farClipPlane", &Camera::farClipPlane)
         .StoredField("rect", &Camera::rect)
+        .Doc("The viewport, in 0..1 of the target.")
         .StoredField("cullingMask", &Camera::cullingMask)
         .StoredField("depth", &Camera::depth)
         .StoredField("clearFlags", &Camera::clearFlags)
         .StoredField("backgroundColor", &Camera::backgroundColor)
         .StoredField("targetTexture", &Camera::targetTexture)
         .StaticProperty("main", &Main)
+        .Doc("The first enabled camera whose object has the tag \"MainCamera\".")
         .Property("pixelRect", &Camera::PixelRect)
+        .Doc("The viewport in pixels of the target.")
         .Property("aspect", &Camera::Aspect)
         .Method("WorldToScreenPoint", &Camera::WorldToScreenPoint)
+        .Doc({"point"})
         .Method("ScreenToWorldPoint", &Camera::ScreenToWorldPoint)
-        .Method("Render", &Camera::Render);
+        .Doc({"point"})
+        .Method("Render", &Camera::Render)
+        .Doc("Draws now, enabled or not.");
 }
 
 void RectTransformUtility::Describe(Class<RectTransformUtility>& type) {
-    type.Static("WorldToScreenPoint", &WorldToScreenPoint)
+    type.Summary(
+            "Conversions between the screen and the plane of a transform. Without a camera, as in an overlay canvas, "
+            "world positions are screen pixels.")
+        .Static("WorldToScreenPoint", &WorldToScreenPoint)
+        .Doc("Without a camera, the point is taken to be on the screen already.", {"camera", "point"})
         .Static("ScreenPointToWorldPoint", &ScreenPointToWorldPoint)
+        .Doc({"plane", "point", "camera"})
         .Static("ScreenPointToLocalPoint", &ScreenPointToLocalPoint)
-        .Static("RectangleContainsScreenPoint", &RectangleContainsScreenPoint);
+        .Doc({"plane", "point", "camera"})
+        .Static("RectangleContainsScreenPoint", &RectangleContainsScreenPoint)
+        .Doc({"rect", "point", "camera"});
 }
 
 KILN_CLASS(Camera, Behaviour);

@@ -76,17 +76,25 @@ void LineRenderer::AddDraws(DrawList& list, Draw& draw) {
 }
 
 void LineRenderer::Describe(Class<LineRenderer>& type) {
-    type.StoredProperty("m_Positions", &LineRenderer::m_Positions, &LineRenderer::SetPositions)
+    type.Summary(
+            "Draws a band through points in its object's own space, flat in its x-y plane, as wide at each point as "
+            "the width goes from its start to its end. The main texture runs once along the whole band, so its scale "
+            "repeats it.")
+        .StoredProperty("m_Positions", &LineRenderer::m_Positions, &LineRenderer::SetPositions)
         .StoredField("startWidth", &LineRenderer::startWidth)
         .StoredField("endWidth", &LineRenderer::endWidth)
         .StoredField("color", &LineRenderer::color)
         .Property("positionCount", &LineRenderer::PositionCount, &LineRenderer::SetPositionCount)
         .Method("SetPositions", &LineRenderer::SetPositions)
+        .Doc({"positions"})
         .Method("SetPosition", &LineRenderer::SetPosition)
-        .Method("GetPosition", [](const LineRenderer& line, int index) {
-            if (index < 0 || index >= line.PositionCount()) throw ArgumentError("point {0} of a line", index);
-            return line.Positions()[index];
-        });
+        .Doc("Throws `ArgumentError` outside the points.", {"index", "position"})
+        .Method("GetPosition",
+                [](const LineRenderer& line, int index) {
+                    if (index < 0 || index >= line.PositionCount()) throw ArgumentError("point {0} of a line", index);
+                    return line.Positions()[index];
+                })
+        .Doc({"index"});
 }
 
 KILN_CLASS(LineRenderer, Renderer);

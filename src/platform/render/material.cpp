@@ -112,7 +112,10 @@ void Material::AdoptAuthored() {
 }
 
 void Material::Describe(Class<Material>& type) {
-    type.StoredField("shader", &Material::m_Shader)
+    type.Summary(
+            "A shader with values for its inputs. Draws read it as it is at that moment, so a write needs no rebuild "
+            "to show.")
+        .StoredField("shader", &Material::m_Shader)
         .StoredField("renderQueue", &Material::m_RenderQueue)
         .Stored("shaderName", &Material::m_ShaderName)
         .Stored("keywords", &Material::m_Keywords)
@@ -122,27 +125,46 @@ void Material::Describe(Class<Material>& type) {
         .Stored("textures", &Material::m_AuthoredTextures)
         .AfterLoad(&Material::AdoptAuthored)
         .Constructor<Ref<Shader>>()
+        .Doc({"shader"})
         .Factory([](const Material& original) { return original.Copy(); })
         .Property("color", &Material::MainColor, &Material::SetMainColor)
         .Property("mainTexture", &Material::MainTexture, &Material::SetMainTexture)
         .Method("HasProperty", &Material::HasProperty)
+        .Doc("True for what the shader declares.", {"id"})
         .Method("GetFloat", &Material::GetFloat)
+        .Doc({"id"})
         .Method("SetFloat", &Material::SetFloat)
+        .Doc({"id", "value"})
         .Method("GetInt", &Material::GetInt)
+        .Doc({"id"})
         .Method("SetInt", &Material::SetInt)
+        .Doc({"id", "value"})
         .Method("GetColor", &Material::GetColor)
+        .Doc({"id"})
         .Method("SetColor", &Material::SetColor)
+        .Doc({"id", "value"})
         .Method("GetVector", &Material::GetVector)
+        .Doc({"id"})
         .Method("SetVector", &Material::SetVector)
+        .Doc({"id", "value"})
         .Method("GetTexture", &Material::GetTexture)
+        .Doc({"id"})
         .Method("SetTexture", &Material::SetTexture)
+        .Doc({"id", "texture"})
         .Method("GetTextureScale", &Material::GetTextureScale)
+        .Doc({"id"})
         .Method("SetTextureScale", &Material::SetTextureScale)
+        .Doc({"id", "scale"})
         .Method("GetTextureOffset", &Material::GetTextureOffset)
+        .Doc({"id"})
         .Method("SetTextureOffset", &Material::SetTextureOffset)
+        .Doc({"id", "offset"})
         .Method("EnableKeyword", &Material::EnableKeyword)
+        .Doc({"keyword"})
         .Method("DisableKeyword", &Material::DisableKeyword)
-        .Method("IsKeywordEnabled", &Material::IsKeywordEnabled);
+        .Doc({"keyword"})
+        .Method("IsKeywordEnabled", &Material::IsKeywordEnabled)
+        .Doc({"keyword"});
 }
 
 KILN_CLASS(Material, Asset);

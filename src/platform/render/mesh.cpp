@@ -73,7 +73,8 @@ void Mesh::RecalculateNormals() {
 }
 
 void Vertex::Describe(Class<Vertex>& type) {
-    type.StoredField("position", &Vertex::position)
+    type.Summary("The one vertex format, of the UI and of everything else.")
+        .StoredField("position", &Vertex::position)
         .StoredField("uv0", &Vertex::uv0)
         .StoredField("color", &Vertex::color)
         .StoredField("normal", &Vertex::normal)
@@ -85,13 +86,17 @@ void Vertex::Describe(Class<Vertex>& type) {
 }
 
 void Mesh::Describe(Class<Mesh>& type) {
-    type.Stored("vertices", &Mesh::m_Vertices)
+    type.Summary(
+            "Triangles. It is sent to the graphics device again only after an edit, and keeps its capacity when "
+            "cleared.")
+        .Stored("vertices", &Mesh::m_Vertices)
         .Stored("triangles", &Mesh::m_Indices)
         .Constructor<>()
         .Property("vertices", &Mesh::Vertices,
                   [](Mesh& mesh, std::vector<Vertex> vertices) { mesh.EditVertices() = std::move(vertices); })
         .Property("triangles", &Mesh::Indices,
                   [](Mesh& mesh, std::vector<Index> indices) { mesh.EditIndices() = std::move(indices); })
+        .Doc("Three for each triangle. A mesh with an index outside its vertices is not drawn.")
         .Method("Clear", &Mesh::Clear)
         .Method("RecalculateNormals", &Mesh::RecalculateNormals);
 }

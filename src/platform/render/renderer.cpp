@@ -56,9 +56,14 @@ void MeshRenderer::AddDraws(DrawList& list, Draw& draw) {
 }
 
 void Renderer::Describe(Class<Renderer>& type) {
-    type.Stored("material", &Renderer::m_Material)
+    type.Summary(
+            "Draws its object for every camera that sees the object's layer, sorted among the canvases and other "
+            "renderers.")
+        .Stored("material", &Renderer::m_Material)
         .Property("material", &Renderer::OwnMaterial, &Renderer::SetSharedMaterial)
+        .Doc("A material that only this renderer uses: the first call replaces the shared one by a copy.")
         .Property("sharedMaterial", &Renderer::SharedMaterial, &Renderer::SetSharedMaterial)
+        .Doc("The material as it was given, which others may use too; without one, \"Sprites/Default\".")
         .StoredProperty("sortingLayerName", &Renderer::m_SortingLayerName, &Renderer::SetSortingLayerName)
         .Property("sortingLayerID", &Renderer::SortingLayerId, &Renderer::SetSortingLayerId)
         .StoredField("sortingOrder", &Renderer::m_SortingOrder)
@@ -66,7 +71,7 @@ void Renderer::Describe(Class<Renderer>& type) {
 }
 
 void MeshRenderer::Describe(Class<MeshRenderer>& type) {
-    type.StoredField("mesh", &MeshRenderer::mesh);
+    type.Summary("Draws a mesh.").StoredField("mesh", &MeshRenderer::mesh);
 }
 
 KILN_CLASS(Renderer, Behaviour);

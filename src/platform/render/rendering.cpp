@@ -238,7 +238,17 @@ std::string Rendering::DeviceName() {
 }
 
 void Rendering::Describe(Class<Rendering>& type) {
-    type.Static("Blit", &Blit, {nullptr, kAllPasses}).StaticProperty("deviceName", &DeviceName);
+    type.Summary(
+            "Turns draws into pixels. While a window shows the screen, a frame draws it where its picture would differ "
+            "from the last one (what a shader reads, its time included), and whole after the window was covered. The "
+            "last picture is kept in the screen's texture, which the window is given at each swap; a frame that "
+            "changes most of it draws whole, and two in a row go straight into the window's buffer when the screen has "
+            "the window's size. Otherwise the screen is drawn only when it is read. The graphics device is opened at "
+            "the first need, so whatever draws nothing needs none.")
+        .Static("Blit", &Blit, {nullptr, kAllPasses})
+        .Doc("Covers `target` with `source` as \"_MainTex\" of `material`. Without a material it copies.",
+             {"source", "target", "material", "pass"})
+        .StaticProperty("deviceName", &DeviceName);
 }
 
 KILN_CLASS(Rendering);

@@ -48,7 +48,13 @@ Ref<Shader> Shader::Find(std::string_view name) {
 }
 
 void Shader::Describe(Class<Shader>& type) {
-    type.Static("Find", &Find).Static("PropertyToID", [](std::string_view name) { return PropertyId(name); });
+    type.Summary(
+            "A GLSL fragment program of one or more passes; docs/content.md has the form. Each pass is compiled at its "
+            "first draw, for the keywords that are on. One that does not compile logs an error once and draws nothing.")
+        .Static("Find", &Find)
+        .Doc("A shader that is loaded or built in; nil when there is none of that name.", {"name"})
+        .Static("PropertyToID", [](std::string_view name) { return PropertyId(name); })
+        .Doc({"name"});
 }
 
 KILN_CLASS(Shader, Asset);

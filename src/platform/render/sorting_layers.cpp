@@ -56,15 +56,23 @@ const SortingLayer& SortingLayer::FromName(std::string_view name) {
 }
 
 void SortingLayer::Describe(Class<SortingLayer>& type) {
-    type.Field("name", &SortingLayer::name)
+    type.Summary("One of the named bands in which everything is drawn, back to front: the setting \"sortingLayers\".")
+        .Field("name", &SortingLayer::name)
         .Field("id", &SortingLayer::id)
+        .Doc("Follows from the name, and says nothing of the order.")
         .Field("value", &SortingLayer::value)
+        .Doc("The place in the order; 0 for \"Default\".")
         .StaticProperty("layers", [] { return Immortal<Stack>().layers; })
         .Static("NameToID", [](std::string_view name) { return FromName(name).id; })
+        .Doc({"name"})
         .Static("IDToName", [](int id) { return FromId(id).name; })
+        .Doc({"id"})
         .Static("GetLayerValueFromID", [](int id) { return FromId(id).value; })
+        .Doc({"id"})
         .Static("GetLayerValueFromName", [](std::string_view name) { return FromName(name).value; })
-        .Static("IsValid", &IsValid);
+        .Doc({"name"})
+        .Static("IsValid", &IsValid)
+        .Doc({"id"});
 }
 
 KILN_CLASS(SortingLayer);

@@ -38,18 +38,25 @@ Rect Sprite::Bounds() const {
 }
 
 void Sprite::Describe(Class<Sprite>& type) {
-    type.Stored("texture", &Sprite::m_Texture)
+    type.Summary("A rectangle of a texture, with a pivot and with borders that do not stretch.")
+        .Stored("texture", &Sprite::m_Texture)
         .Stored("rect", &Sprite::m_Rect)
         .Stored("pivot", &Sprite::m_Pivot)
         .Stored("border", &Sprite::m_Border)
         .Stored("pixelsPerUnit", &Sprite::m_PixelsPerUnit)
         .AfterLoad(&Sprite::Complete)
         .Property("texture", &Sprite::GetTexture)
+        .Doc("Destroyed, not nil, once it has been unloaded.")
         .Property("rect", &Sprite::GetRect)
+        .Doc("In texels.")
         .Property("pivot", &Sprite::Pivot)
+        .Doc("In 0..1 of the rectangle.")
         .Property("border", &Sprite::Border)
+        .Doc("Left, bottom, right and top, in texels.")
         .Property("pixelsPerUnit", &Sprite::PixelsPerUnit)
-        .Static("Create", &Create, {Rect(), Vector2(0.5f), kDefaultPixelsPerUnit, Vector4()});
+        .Static("Create", &Create, {Rect(), Vector2(0.5f), kDefaultPixelsPerUnit, Vector4()})
+        .Doc("Named as the texture is. An empty `rect` stands for the whole texture.",
+             {"texture", "rect", "pivot", "pixelsPerUnit", "border"});
 }
 
 KILN_CLASS(Sprite, Asset);

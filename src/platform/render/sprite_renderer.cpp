@@ -29,7 +29,8 @@ void SpriteMask::AddDraws(DrawList& list, Draw& draw) {
 }
 
 void SpriteRenderer::Describe(Class<SpriteRenderer>& type) {
-    type.StoredField("sprite", &SpriteRenderer::sprite)
+    type.Summary("Draws a sprite around its pivot, at its size in units.")
+        .StoredField("sprite", &SpriteRenderer::sprite)
         .StoredField("color", &SpriteRenderer::color)
         .StoredField("flipX", &SpriteRenderer::flipX)
         .StoredField("flipY", &SpriteRenderer::flipY);

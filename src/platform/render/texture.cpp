@@ -217,7 +217,8 @@ void RenderTexture::SetActive(const Handle<RenderTexture>& texture) {
 }
 
 void Texture::Describe(Class<Texture>& type) {
-    type.Property("width", &Texture::Width)
+    type.Summary("A picture that shaders can sample.")
+        .Property("width", &Texture::Width)
         .Property("height", &Texture::Height)
         .Property("texelSize", &Texture::TexelSize)
         .StoredField("filterMode", &Texture::filterMode)
@@ -225,23 +226,39 @@ void Texture::Describe(Class<Texture>& type) {
 }
 
 void Texture2D::Describe(Class<Texture2D>& type) {
-    type.Constructor<int, int, TextureFormat>({TextureFormat::RGBA32})
+    type.Summary("A texture whose texels the program can read and write. Making and decoding one is for any thread.")
+        .Constructor<int, int, TextureFormat>({TextureFormat::RGBA32})
+        .Doc({"width", "height", "format"})
         .StaticProperty("whiteTexture", &White)
+        .Doc("One opaque white texel.")
         .Property("format", &Texture2D::Format)
         .Property("isReadable", &Texture2D::IsReadable)
         .Method("GetPixel", &Texture2D::GetPixel)
+        .Doc({"x", "y"})
         .Method("SetPixel", &Texture2D::SetPixel)
+        .Doc({"x", "y", "color"})
         .Method("ReadPixels", &Texture2D::ReadPixels)
+        .Doc("Copies from the active render texture, or from the screen when none is active.", {"source", "x", "y"})
         .Method("Apply", &Texture2D::Apply)
+        .Doc("Makes the writes so far show.")
         .Method("EncodeToPNG", &Texture2D::EncodeToPng);
 }
 
 void RenderTexture::Describe(Class<RenderTexture>& type) {
-    type.Constructor<int, int>()
+    type.Summary(
+            "A texture that cameras and blits draw into. It starts out transparent, and has a stencil buffer for "
+            "masks.")
+        .Constructor<int, int>()
+        .Doc({"width", "height"})
         .Static("GetTemporary", &GetTemporary)
+        .Doc("A texture from a pool, with whatever it last held. The pool drops what nobody has asked for in a while.",
+             {"width", "height"})
         .Static("ReleaseTemporary", &ReleaseTemporary)
+        .Doc({"texture"})
         .StaticProperty("active", &Active, &SetActive)
-        .Method("Release", &RenderTexture::Release);
+        .Doc("What `Texture2D::ReadPixels` reads; nil for the screen.")
+        .Method("Release", &RenderTexture::Release)
+        .Doc("Frees the memory on the graphics device. The next use starts from transparent again.");
 }
 
 KILN_CLASS(Texture, Asset);

@@ -99,7 +99,11 @@ void Behaviour::TearDown() {
 }
 
 void Component::Describe(Class<Component>& type) {
-    type.Property("gameObject", &Component::GetGameObject)
+    type.Summary(
+            "A part of one scene object, which owns it. Made by `GameObject::AddComponent`; its constructor cannot "
+            "reach the object yet, and its destructor no longer can. The templates are defined in game_object.h.")
+        .Property("gameObject", &Component::GetGameObject)
+        .Doc("Throws once the component has been destroyed.")
         .Property("transform", &Component::GetTransform)
         .Property("name", &Component::Name,
                   [](Component& self, std::string name) { self.GetGameObject().SetName(name); })
@@ -108,10 +112,18 @@ void Component::Describe(Class<Component>& type) {
 }
 
 void Behaviour::Describe(Class<Behaviour>& type) {
-    type.StoredProperty("enabled", &Behaviour::m_Enabled, &Behaviour::SetEnabled)
+    type.Summary("A component with a life cycle. An exception ends only the callback that threw it, and is logged.")
+        .StoredProperty("enabled", &Behaviour::m_Enabled, &Behaviour::SetEnabled)
         .Property("isActiveAndEnabled", &Behaviour::IsActiveAndEnabled)
+        .Doc("True from `OnEnable` on, and false again from `OnDisable` on.")
         .Method("StartRoutine", &Behaviour::StartRoutine)
+        .Doc(
+            "Runs the routine to its first wait. It ends when the object is deactivated or this is destroyed, so it "
+            "may use `this` freely; disabling does not end it. On an inactive object an error is logged and nothing "
+            "starts.",
+            {"routine"})
         .Method("StopRoutine", [](Behaviour&, const RoutineHandle& routine) { routine.Stop(); })
+        .Doc({"routine"})
         .Method("StopAllRoutines", &Behaviour::StopAllRoutines);
 }
 

@@ -331,33 +331,62 @@ std::vector<Handle<Component>> All(T& self, const TypeInfo* type, bool includeIn
 template <class T>
 void GameObject::DescribeSearches(Class<T>& type) {
     type.Method("GetComponent", &First<T, Reach::Self>)
+        .Doc({"type", "includeInactive"})
         .Method("GetComponentInParent", &First<T, Reach::Parents>)
+        .Doc({"type", "includeInactive"})
         .Method("GetComponentInChildren", &First<T, Reach::Children>)
+        .Doc({"type", "includeInactive"})
         .Method("GetComponents", &All<T, Reach::Self>)
+        .Doc({"type", "includeInactive"})
         .Method("GetComponentsInParent", &All<T, Reach::Parents>)
-        .Method("GetComponentsInChildren", &All<T, Reach::Children>);
+        .Doc({"type", "includeInactive"})
+        .Method("GetComponentsInChildren", &All<T, Reach::Children>)
+        .Doc({"type", "includeInactive"});
 }
 
 template void GameObject::DescribeSearches(Class<Component>& type);
 
 void GameObject::Describe(Class<GameObject>& type) {
-    type.Factory(&Create, {"GameObject", nullptr})
+    type.Summary(
+            "A node of the scene: a name, a transform, components and children. The scene owns it; hold it by "
+            "`Handle`.")
+        .Factory(&Create, {"GameObject", nullptr})
+        .Doc({"name", "parent"})
         .Static("Instantiate",
                 static_cast<Handle<GameObject> (*)(GameObject&, const Handle<Transform>&, bool)>(&Instantiate))
+        .Doc(
+            "Copies a template or a scene object, with all below it, into the scene; references within it follow to "
+            "the copies. The copy's name ends in \"(Clone)\". It keeps the original's local placement under `parent`, "
+            "or else its world one.",
+            {"original", "parent", "keepWorldPlacement"})
         .Static("Instantiate", &Instantiate<Component>)
+        .Doc(
+            "Copies a template or a scene object, with all below it, into the scene; references within it follow to "
+            "the copies. The copy's name ends in \"(Clone)\". It keeps the original's local placement under `parent`, "
+            "or else its world one.",
+            {"original", "parent", "keepWorldPlacement"})
         .Static("Find", &World::Find)
+        .Doc("The first active object that has this name, or that a path of names leads to.", {"path"})
         .Static("FindWithTag", &World::FindWithTag)
+        .Doc({"tag"})
         .Property("name", &GameObject::Name, &GameObject::SetName)
         .Property("tag", &GameObject::Tag, &GameObject::SetTag)
         .Property("layer", &GameObject::Layer, &GameObject::SetLayer)
+        .Doc("See `Layers`.")
         .Property("active", &GameObject::ActiveSelf, &GameObject::SetActive)
         .Property("activeSelf", &GameObject::ActiveSelf)
         .Property("activeInHierarchy", &GameObject::ActiveInHierarchy)
         .Property("transform", &GameObject::GetTransform)
         .Property("gameObject", [](GameObject& self) { return &self; })
         .Method("SetActive", &GameObject::SetActive)
+        .Doc({"active"})
         .Method("AddComponent", [](GameObject& self, const TypeInfo& added) { return self.AddComponent(added); })
-        .Method("SendMessage", &GameObject::SendMessage);
+        .Doc({"added"})
+        .Method("SendMessage", &GameObject::SendMessage)
+        .Doc(
+            "Calls the described method on every behaviour here that has it. False when none has. An exception thrown "
+            "by one is logged, and the others still have the call.",
+            {"method", "arguments"});
     DescribeSearches(type);
 }
 

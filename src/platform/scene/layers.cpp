@@ -23,7 +23,11 @@ std::string_view Layers::LayerToName(int layer) {
 }
 
 void Layers::Describe(Class<Layers>& type) {
-    type.Static("NameToLayer", &NameToLayer).Static("LayerToName", &LayerToName);
+    type.Summary("The numbered layers by which cameras choose what they draw.")
+        .Static("NameToLayer", &NameToLayer)
+        .Doc("-1 for an unknown name.", {"name"})
+        .Static("LayerToName", &LayerToName)
+        .Doc("Empty for a layer without a name.", {"layer"});
 }
 
 KILN_CLASS(Layers);

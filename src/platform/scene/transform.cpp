@@ -306,9 +306,13 @@ void RectTransform::RefreshRect() {
 }
 
 void Transform::Describe(Class<Transform>& type) {
-    type.Property("localPosition", &Transform::LocalPosition, &Transform::SetLocalPosition)
+    type.Summary(
+            "A scene object's position, rotation and scale, and its place in the hierarchy. Every object has exactly "
+            "one.")
+        .Property("localPosition", &Transform::LocalPosition, &Transform::SetLocalPosition)
         .Property("localRotation", &Transform::LocalRotation, &Transform::SetLocalRotation)
         .Property("localEulerAngles", &Transform::LocalEulerAngles, &Transform::SetLocalEulerAngles)
+        .Doc("Each in 0..360.")
         .Property("localScale", &Transform::LocalScale, &Transform::SetLocalScale)
         .Property("position", &Transform::Position, &Transform::SetPosition)
         .Property("rotation", &Transform::Rotation, &Transform::SetRotation)
@@ -319,30 +323,50 @@ void Transform::Describe(Class<Transform>& type) {
         .Property("lossyScale", &Transform::LossyScale)
         .Property("parent", &Transform::Parent,
                   [](Transform& self, Handle<Transform> parent) { self.SetParent(parent); })
+        .Doc("Nil at the top.")
         .Property("childCount", &Transform::ChildCount)
         .Method("TransformPoint", &Transform::TransformPoint)
+        .Doc({"point"})
         .Method("InverseTransformPoint", &Transform::InverseTransformPoint)
+        .Doc({"point"})
         .Method("SetParent", &Transform::SetParent, {true})
+        .Doc(
+            "Makes this the last child of `parent`, or a root for nil. A parent below this object is refused with an "
+            "error.",
+            {"parent", "keepWorldPlacement"})
         .Method("GetChild", &Transform::Child)
+        .Doc("Throws `RangeError`.", {"index"})
         .Method("Find", &Transform::Find)
+        .Doc("The descendant at a path of names and slashes, active or not; this transform for the empty path.",
+             {"path"})
         .Method("IsChildOf", &Transform::IsChildOf)
+        .Doc("True also for `other` itself.", {"other"})
         .Method("GetSiblingIndex", &Transform::SiblingIndex)
         .Method("SetSiblingIndex", &Transform::SetSiblingIndex)
+        .Doc("Clamped to the siblings there are.", {"index"})
         .Method("SetAsFirstSibling", &Transform::SetAsFirstSibling)
         .Method("SetAsLastSibling", &Transform::SetAsLastSibling);
 }
 
 void RectTransform::Describe(Class<RectTransform>& type) {
-    type.Property("rect", &RectTransform::GetRect)
+    type.Summary(
+            "A transform with a rectangle, which hangs between two anchors in its parent's rectangle. The anchored "
+            "position and the local position are two views of one thing: setting either, or resizing the parent, moves "
+            "the other.")
+        .Property("rect", &RectTransform::GetRect)
+        .Doc("In local space, where the pivot is the origin.")
         .Property("anchorMin", &RectTransform::AnchorMin, &RectTransform::SetAnchorMin)
         .Property("anchorMax", &RectTransform::AnchorMax, &RectTransform::SetAnchorMax)
         .Property("pivot", &RectTransform::Pivot, &RectTransform::SetPivot)
         .Property("sizeDelta", &RectTransform::SizeDelta, &RectTransform::SetSizeDelta)
+        .Doc("The size beyond that between the anchors.")
         .Property("anchoredPosition", &RectTransform::AnchoredPosition, &RectTransform::SetAnchoredPosition)
         .Property("anchoredPosition3D", &RectTransform::AnchoredPosition3D, &RectTransform::SetAnchoredPosition3D)
         .Property("offsetMin", &RectTransform::OffsetMin, &RectTransform::SetOffsetMin)
+        .Doc("From each anchor to its corner. Setting one leaves the other corner where it is.")
         .Property("offsetMax", &RectTransform::OffsetMax, &RectTransform::SetOffsetMax)
         .Method("SetSizeWithCurrentAnchors", &RectTransform::SetSizeWithCurrentAnchors)
+        .Doc("Sets the real size along one axis, whatever the anchors.", {"axis", "size"})
         .Method("GetWorldCorners", [](const RectTransform& self) {
             const auto corners = self.WorldCorners();
             return std::vector(corners.begin(), corners.end());

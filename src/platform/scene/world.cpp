@@ -134,7 +134,11 @@ std::string World::SceneOf(const GameObject& object) {
 }
 
 void World::Describe(Class<World>& type) {
-    type.Static("KeepAcrossScenes", &KeepAcrossScenes).Static("IsSceneLoaded", &IsSceneLoaded);
+    type.Summary("Everything that is in the scene. Each root belongs to a named scene, or outlives them all.")
+        .Static("KeepAcrossScenes", &KeepAcrossScenes)
+        .Doc("Takes the tree that holds `object` out of its scene.", {"object"})
+        .Static("IsSceneLoaded", &IsSceneLoaded)
+        .Doc({"name"});
 }
 
 KILN_CLASS(World);

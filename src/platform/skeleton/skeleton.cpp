@@ -49,10 +49,12 @@ std::array<Vertex, 4> Skeleton::Quad::ToVertices(Color tint, float scale) const 
 }
 
 void Skeleton::Describe(Class<Skeleton>& type) {
-    type.Field("scaleX", &Skeleton::scaleX)
+    type.Summary("One figure: a pose, a skin, and the pictures that they come to.")
+        .Field("scaleX", &Skeleton::scaleX)
         .Field("scaleY", &Skeleton::scaleY)
         .Method("SetToSetupPose", &Skeleton::SetToSetupPose)
-        .Method("SetSkin", &Skeleton::SetSkin);
+        .Method("SetSkin", &Skeleton::SetSkin)
+        .Doc("Throws `ArgumentError` for an unknown skin.", {"name"});
 }
 
 KILN_CLASS(Skeleton);

@@ -24,6 +24,7 @@ void SkeletonAnimation::AddDraws(DrawList& list, Draw& draw) {
 }
 
 void SkeletonAnimation::Describe(Class<SkeletonAnimation>& type) {
+    type.Summary("A skeleton in the world, with its root at the object's origin.");
     DescribeHost(type).Stored("pixelsPerUnit", &SkeletonAnimation::m_PixelsPerUnit);
 }
 

@@ -97,14 +97,19 @@ void SkeletonDataAsset::Link(SkeletonClip& clip) const {
 }
 
 void SkeletonDataAsset::Describe(Class<SkeletonDataAsset>& type) {
-    type.Stored("texture", &SkeletonDataAsset::m_Texture)
+    type.Summary(
+            "The bones, slots, skins and animations that all skeletons of one kind share, and the mix times between "
+            "them.")
+        .Stored("texture", &SkeletonDataAsset::m_Texture)
         .Stored("bones", &SkeletonDataAsset::m_Bones)
         .Stored("slots", &SkeletonDataAsset::m_Slots)
         .Stored("skins", &SkeletonDataAsset::m_Skins)
         .Stored("animations", &SkeletonDataAsset::m_Clips)
         .StoredField("defaultMix", &SkeletonDataAsset::defaultMix)
+        .Doc("Seconds, for the pairs of animations that have no mix time of their own.")
         .AfterLoad(Overload<>(&SkeletonDataAsset::Link))
-        .Method("SetMix", &SkeletonDataAsset::SetMix);
+        .Method("SetMix", &SkeletonDataAsset::SetMix)
+        .Doc({"from", "to", "seconds"});
 }
 
 namespace {
@@ -128,7 +133,8 @@ void DescribeSlot(Class<SlotData>& type) {
 void DescribeAttachment(Class<AttachmentData>& type) {
     DescribePose(type.Stored("slot", &AttachmentData::slot)
                      .Stored("name", &AttachmentData::name)
-                     .Stored("region", &AttachmentData::region));
+                     .Stored("region", &AttachmentData::region)
+                     .Doc("In pixels from the picture's top left; without a size, the whole picture."));
 }
 
 void DescribeSkin(Class<SkinData>& type) {
@@ -155,12 +161,14 @@ void DescribeTintKey(Class<TintKey>& type) {
 void DescribeSlotKeys(Class<SlotKeys>& type) {
     type.Stored("slot", &SlotKeys::slot)
         .Stored("colors", &SlotKeys::colors)
-        .Stored("attachments", &SlotKeys::attachments);
+        .Stored("attachments", &SlotKeys::attachments)
+        .Doc("The empty name shows nothing.");
 }
 
 void DescribeClip(Class<SkeletonClip>& type) {
     type.Stored("name", &SkeletonClip::name)
         .Stored("duration", &SkeletonClip::duration)
+        .Doc("At least until the last key.")
         .Stored("bones", &SkeletonClip::bones)
         .Stored("slots", &SkeletonClip::slots)
         .Stored("events", &SkeletonClip::events);

@@ -21,6 +21,8 @@ void SkeletonGraphic::OnPopulateMesh(VertexHelper& mesh) {
 }
 
 void SkeletonGraphic::Describe(Class<SkeletonGraphic>& type) {
+    type.Summary(
+        "A skeleton in a canvas, with its root at the rectangle's pivot and one unit to a pixel of its picture.");
     DescribeHost(type);
 }
 

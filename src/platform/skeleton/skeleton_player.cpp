@@ -133,15 +133,25 @@ void SkeletonPlayer::Deliver(const Notices& notices) {
 }
 
 void TrackEntry::Describe(Class<TrackEntry>& type) {
-    type.Property("animationName", &TrackEntry::AnimationName)
+    type.Summary("One animation's run on a track.")
+        .Property("animationName", &TrackEntry::AnimationName)
         .Property("trackTime", &TrackEntry::TrackTime)
-        .Property("isComplete", &TrackEntry::IsComplete);
+        .Doc("Seconds since it was set.")
+        .Property("isComplete", &TrackEntry::IsComplete)
+        .Doc("Whether it has run through at least once.");
 }
 
 void SkeletonPlayer::Describe(Class<SkeletonPlayer>& type) {
-    type.Method("SetAnimation", &SkeletonPlayer::SetAnimation)
+    type.Summary("The animation state of one skeleton: numbered tracks, of which the higher ones override the lower.")
+        .Method("SetAnimation", &SkeletonPlayer::SetAnimation)
+        .Doc(
+            "Mixes over from the track's animation, in the time that the data gives for the pair. Throws without data, "
+            "for an unknown animation and for a track that is negative or absurdly high.",
+            {"track", "name", "loop"})
         .Method("ClearTrack", &SkeletonPlayer::ClearTrack)
-        .Method("GetCurrent", &SkeletonPlayer::Current);
+        .Doc({"track"})
+        .Method("GetCurrent", &SkeletonPlayer::Current)
+        .Doc("Nil for an empty track.", {"track"});
 }
 
 KILN_CLASS(TrackEntry);

@@ -141,9 +141,14 @@ std::optional<Glyph> Font::Request(char32_t character, int size, FontStyle style
 }
 
 void Font::Describe(Class<Font>& type) {
-    type.StaticProperty("default", &Default)
+    type.Summary(
+            "A typeface with the atlases of the glyphs that have been shown. What it lacks comes from the default "
+            "font, and then from the fallback font, which has Chinese, Japanese and Korean. Main thread only.")
+        .StaticProperty("default", &Default)
+        .Doc("The setting \"font.default\".")
         .Property("material", [](Font& font) { return font.GetMaterial(); })
-        .Method("HasCharacter", [](const Font& font, uint32_t codePoint) { return font.HasCharacter(codePoint); });
+        .Method("HasCharacter", [](const Font& font, uint32_t codePoint) { return font.HasCharacter(codePoint); })
+        .Doc({"codePoint"});
 }
 
 KILN_CLASS(Font, Asset);

@@ -116,12 +116,15 @@ float TextGenerator::GetPreferredHeight(std::string_view text, const TextGenerat
 
 void TextGenerationSettings::Describe(Class<TextGenerationSettings>& type) {
     using Self = TextGenerationSettings;
-    type.Field("font", &Self::font)
+    type.Summary("Sizes and extents are in the units of the text's rectangle; `scaleFactor` turns them into pixels.")
+        .Field("font", &Self::font)
+        .Doc("Nil for the default font. A destroyed one generates nothing.")
         .Field("color", &Self::color)
         .Field("fontSize", &Self::fontSize)
         .Field("fontStyle", &Self::fontStyle)
         .Field("lineSpacing", &Self::lineSpacing)
         .Field("richText", &Self::richText)
+        .Doc("Obeys the tags b, i, size=N and color=C.")
         .Field("scaleFactor", &Self::scaleFactor)
         .Field("textAnchor", &Self::textAnchor)
         .Field("resizeTextForBestFit", &Self::resizeTextForBestFit)
@@ -135,13 +138,22 @@ void TextGenerationSettings::Describe(Class<TextGenerationSettings>& type) {
 }
 
 void TextGenerator::Describe(Class<TextGenerator>& type) {
-    type.Method("Populate", &TextGenerator::Populate)
+    type.Summary(
+            "Lays a text out in a rectangle. Its results are in pixels, with the rectangle's pivot as the origin: "
+            "divide them by the scale factor. Characters are counted in code points of the text as given, tags "
+            "included.")
+        .Method("Populate", &TextGenerator::Populate)
+        .Doc("Does nothing when the text, the settings and the atlas are as they were the last time.",
+             {"text", "settings"})
         .Property("vertexCount", [](const TextGenerator& self) { return static_cast<int>(self.Vertices().size()); })
         .Property("lineCount", [](const TextGenerator& self) { return static_cast<int>(self.Lines().size()); })
         .Property("characterCount", &TextGenerator::CharacterCount)
         .Property("fontSizeUsed", &TextGenerator::FontSizeUsed)
+        .Doc("The font size that was used, which best fit chooses; not scaled.")
         .Static("GetPreferredWidth", &TextGenerator::GetPreferredWidth)
+        .Doc("Of the longest line, without wrapping.", {"text", "settings"})
         .Static("GetPreferredHeight", &TextGenerator::GetPreferredHeight)
+        .Doc("Of all lines, wrapped as the settings say.", {"text", "settings"})
         .Constructor<>();
 }
 

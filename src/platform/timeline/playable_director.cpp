@@ -101,21 +101,35 @@ void PlayableDirector::OnStage(Stage) {
 }
 
 void PlayableDirector::Describe(Class<PlayableDirector>& type) {
-    type.StoredProperty("playableAsset", &PlayableDirector::m_Timeline, &PlayableDirector::SetTimeline)
+    type.Summary(
+            "Plays a timeline in game time. While it is disabled or its object inactive, the timeline stands still as "
+            "if paused.")
+        .StoredProperty("playableAsset", &PlayableDirector::m_Timeline, &PlayableDirector::SetTimeline)
+        .Doc("Another timeline ends the play that is under way, without the stop notice.")
         .StoredField("wrapMode", &PlayableDirector::wrapMode)
         .StoredField("playOnAwake", &PlayableDirector::playOnAwake)
         .Stored("references", &PlayableDirector::m_References)
         .Property("time", &PlayableDirector::CurrentTime, &PlayableDirector::SetTime)
         .Property("duration", &PlayableDirector::Duration)
+        .Doc("A play keeps its length, and goes on, when its timeline is unloaded.")
         .Property("isPlaying", &PlayableDirector::IsPlaying)
         .Method("Play", &PlayableDirector::Play)
+        .Doc(
+            "Resumes after a pause. Otherwise builds the timeline anew; its first clips play in the next timeline "
+            "stage.")
         .Method("Pause", &PlayableDirector::Pause)
         .Method("Stop", &PlayableDirector::Stop)
+        .Doc("Ends the play and goes back to the start.")
         .Method("Evaluate", &PlayableDirector::Evaluate)
+        .Doc("Brings the clips up to the current time at once.")
         .Method("SetGenericBinding", &PlayableDirector::SetGenericBinding)
+        .Doc({"track", "target"})
         .Method("GetGenericBinding", &PlayableDirector::GetGenericBinding)
+        .Doc({"track"})
         .Method("SetReferenceValue", &PlayableDirector::SetReferenceValue)
-        .Method("GetReferenceValue", &PlayableDirector::GetReferenceValue);
+        .Doc({"key", "target"})
+        .Method("GetReferenceValue", &PlayableDirector::GetReferenceValue)
+        .Doc({"key"});
 }
 
 KILN_ENUM(DirectorWrapMode, Hold, Loop, None);

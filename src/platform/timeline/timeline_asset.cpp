@@ -19,7 +19,8 @@ void TimelineAsset::Measure() {
 }
 
 void TimelineClip::Describe(Class<TimelineClip>& type) {
-    type.Stored("start", &TimelineClip::start)
+    type.Summary("A stretch of a track, in seconds.")
+        .Stored("start", &TimelineClip::start)
         .Stored("duration", &TimelineClip::duration)
         .Stored("asset", &TimelineClip::asset)
         .AfterLoad([](TimelineClip& clip) {
@@ -28,15 +29,20 @@ void TimelineClip::Describe(Class<TimelineClip>& type) {
 }
 
 void TrackAsset::Describe(Class<TrackAsset>& type) {
-    type.StoredField("name", &TrackAsset::m_TrackName).Stored("clips", &TrackAsset::m_Clips);
+    type.Summary("A row of clips. They may overlap, and do not blend.")
+        .StoredField("name", &TrackAsset::m_TrackName)
+        .Stored("clips", &TrackAsset::m_Clips);
 }
 
 void TimelineAsset::Describe(Class<TimelineAsset>& type) {
-    type.Stored("tracks", &TimelineAsset::m_Tracks)
+    type.Summary("What a `PlayableDirector` plays.")
+        .Stored("tracks", &TimelineAsset::m_Tracks)
         .Stored("duration", &TimelineAsset::m_Duration)
         .AfterLoad(&TimelineAsset::Measure)
         .Property("duration", &TimelineAsset::Duration)
-        .Method("FindTrack", &TimelineAsset::FindTrack);
+        .Doc("Seconds, to the end of the last clip unless the content asks for more.")
+        .Method("FindTrack", &TimelineAsset::FindTrack)
+        .Doc("Nil when no track has that name.", {"name"});
 }
 
 KILN_CLASS(TimelineClip);

@@ -80,9 +80,13 @@ void Sequence::OnKilled() {
 }
 
 void Sequence::Describe(Class<Sequence>& type) {
-    type.Method("Append", &Sequence::Append)
+    type.Summary("Tweens and calls on one time line. `Tween(sequence)` loops, delays, completes and kills it.")
+        .Method("Append", &Sequence::Append)
+        .Doc({"tween"})
         .Method("Insert", &Sequence::Insert)
-        .Method("InsertCallback", &Sequence::InsertCallback);
+        .Doc({"atSeconds", "tween"})
+        .Method("InsertCallback", &Sequence::InsertCallback)
+        .Doc({"atSeconds", "callback"});
 }
 
 KILN_CLASS(Sequence, Tweener);

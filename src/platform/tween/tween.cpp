@@ -237,24 +237,39 @@ constexpr auto kLifted = &decltype(LifterOf(kMethod))::template Call<kMethod>;
 }  // namespace
 
 void Tweener::Describe(Class<Tweener>& type) {
-    type.Method("SetEase", kLifted<Overload<Ease>(&Tween::SetEase)>)
+    type.Summary("One change over time. Code holds it as a `Tween`; a new kind of tween derives from it.")
+        .Method("SetEase", kLifted<Overload<Ease>(&Tween::SetEase)>)
+        .Doc({"ease"})
         .Method("SetEase", kLifted<Overload<const Curve&>(&Tween::SetEase)>)
+        .Doc(
+            "Replaces the ease while the curve has keys. Its time is stretched so that its last key falls on the "
+            "tween's end.",
+            {"curve"})
         .Method("SetLoops", kLifted<&Tween::SetLoops>, {LoopType::Restart})
+        .Doc("Less than 0 repeats for ever.", {"loops", "type"})
         .Method("SetDelay", kLifted<&Tween::SetDelay>)
+        .Doc({"seconds"})
         .Method("SetAutoKill", kLifted<&Tween::SetAutoKill>, {true})
+        .Doc("Without it a completed tween stays, and can be restarted.", {"autoKill"})
         .Method("OnComplete", kLifted<&Tween::OnComplete>)
+        .Doc({"callback"})
         .Method("OnUpdate", kLifted<&Tween::OnUpdate>)
+        .Doc({"callback"})
         .Method("Play", kLifted<&Tween::Play>)
         .Method("Pause", kLifted<&Tween::Pause>)
         .Method("Restart", kLifted<&Tween::Restart>)
         .Method("Complete", kLifted<&Tween::Complete>)
+        .Doc("Jumps to the end and calls the completion. Does nothing to an endless tween.")
         .Method("Kill", kLifted<&Tween::Kill>)
+        .Doc({"complete"})
         .Method("IsActive", kLifted<&Tween::IsActive>)
+        .Doc("True until the tween is killed.")
         .Method("IsPlaying", kLifted<&Tween::IsPlaying>)
         .Method("IsComplete", kLifted<&Tween::IsComplete>)
         .Method("Duration", kLifted<&Tween::Duration>)
         .Method("Elapsed", kLifted<&Tween::Elapsed>)
-        .Static("KillAllOf", &Tween::KillAllOf);
+        .Static("KillAllOf", &Tween::KillAllOf)
+        .Doc("Kills the tweens that have this target, and returns how many there were.", {"target", "complete"});
 }
 
 KILN_CLASS(Tweener);

@@ -164,17 +164,29 @@ void WebRequest::Finish(std::string failure) {
 }
 
 void WebRequest::Describe(Class<WebRequest>& type) {
-    type.Property("url", &WebRequest::Url)
+    type.Summary(
+            "One request for an \"http\" or \"https\" URL, a \"file://\" URL or an absolute path. A file answers 200, "
+            "or 404.")
+        .Property("url", &WebRequest::Url)
         .Property("isDone", &WebRequest::IsDone)
         .Property("downloadProgress", &WebRequest::Progress)
         .Property("downloadedBytes", &WebRequest::DownloadedBytes)
         .Property("responseCode", &WebRequest::ResponseCode)
+        .Doc("0 until the headers are in.")
         .Property("error", &WebRequest::ErrorText)
+        .Doc("Empty unless the request has failed in one of the two ways below.")
         .Property("isHttpError", &WebRequest::IsHttpError)
+        .Doc("Done with a code of 400 or more, however the body fared.")
         .Property("isNetworkError", &WebRequest::IsNetworkError)
+        .Doc(
+            "Any other failure: no connection, a broken one, a time-out, an abort, a body that the handler did not "
+            "take.")
         .Property("data", &WebRequest::Data)
+        .Doc("What has arrived in memory, also after a failure.")
         .Property("text", &WebRequest::Text)
-        .Method("GetResponseHeader", &WebRequest::ResponseHeader);
+        .Doc("The same without a byte-order mark, as well-formed UTF-8.")
+        .Method("GetResponseHeader", &WebRequest::ResponseHeader)
+        .Doc("The name's case does not matter.", {"name"});
 }
 KILN_CLASS(WebRequest);
 

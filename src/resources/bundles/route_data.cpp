@@ -16,11 +16,15 @@ void AssetBundleRouteData::RefuseRepeats() const {
 }
 
 void AssetBundleRef::Describe(kiln::Class<AssetBundleRef>& type) {
-    type.Stored("assetList", &AssetBundleRef::assetList).Stored("assetBundlePath", &AssetBundleRef::assetBundlePath);
+    type.Summary("A bundle and the assets in it, all in lower case.")
+        .Stored("assetList", &AssetBundleRef::assetList)
+        .Stored("assetBundlePath", &AssetBundleRef::assetBundlePath);
 }
 
 void AssetBundleRouteData::Describe(kiln::Class<AssetBundleRouteData>& type) {
-    type.Stored("list", &AssetBundleRouteData::list).AfterLoad(&AssetBundleRouteData::RefuseRepeats);
+    type.Summary("The route table. An asset that it does not list has a bundle of its own.")
+        .Stored("list", &AssetBundleRouteData::list)
+        .AfterLoad(&AssetBundleRouteData::RefuseRepeats);
 }
 
 KILN_CLASS(AssetBundleRef);

@@ -254,15 +254,23 @@ kiln::Routine Quav::CallWhenQueueIsEmpty(kiln::Action action) {
 }
 
 void Quav::Describe(kiln::Class<Quav>& type) {
-    type.Field("QuavDBTranscationCB", &Quav::QuavDBTranscationCB)
+    type.Summary("The local database, kept through `EncryptDB` and worked by the client's worker thread.")
+        .Field("QuavDBTranscationCB", &Quav::QuavDBTranscationCB)
+        .Doc("After every successful commit.")
         .Field("QuavDBExceptionCD", &Quav::QuavDBExceptionCD)
+        .Doc("When the failures reach their limit.")
         .StoredField("maxRetryTransactionCnt", &Quav::maxRetryTransactionCnt)
         .Method("DeleteDB", &Quav::DeleteDB)
+        .Doc({"localAddr"})
         .Method("RestartConsumeTransaction", &Quav::RestartConsumeTransaction)
         .Method("WaitTransactionComplete", &Quav::WaitTransactionComplete)
+        .Doc({"action"})
         .Method("GetTransactionsCount", &Quav::GetTransactionsCount)
+        .Doc("With the one in flight.")
         .Method("LuaQuery", &Quav::LuaQuery)
-        .Method("QueryKeyArrayLua", &Quav::QueryKeyArrayLua);
+        .Doc({"query", "cb"})
+        .Method("QueryKeyArrayLua", &Quav::QueryKeyArrayLua)
+        .Doc({"table", "arrayKey", "cb"});
 }
 
 KILN_CLASS(Quav, LocalDB);

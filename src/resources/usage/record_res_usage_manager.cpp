@@ -91,20 +91,32 @@ void RecordResUsageManager::LoadData() {
 }
 
 void RecordResIndexHashListData::Describe(kiln::Class<RecordResIndexHashListData>& type) {
-    type.Stored("hashes", &RecordResIndexHashListData::hashes)
+    type.Summary(
+            "Gives each bundle of the build its bit: first those known by their names' hashes, then those whose hashes "
+            "collide.")
+        .Stored("hashes", &RecordResIndexHashListData::hashes)
         .Stored("conflicts", &RecordResIndexHashListData::conflicts);
 }
 
 void RecordResUsageManager::Describe(kiln::Class<RecordResUsageManager>& type) {
     SingletonBehaviour::Describe(type);
-    type.StaticField("isOpenRecord", &isOpenRecord)
+    type.Summary(
+            "Notes which bundles are opened. The record is stored whenever focus is lost, grows over the runs of one "
+            "client version, and is sent to analytics at the start of the next run.")
+        .StaticField("isOpenRecord", &isOpenRecord)
         .StaticField("isOpenDebug", &isOpenDebug)
+        .Doc("Logs each bundle as it is first recorded.")
         .Static("GetVersion", &GetVersion)
+        .Doc("-1 for a build whose version is no number.")
         .Method("Init", &RecordResUsageManager::Init)
+        .Doc("Runs the three steps below.")
         .Method("LoadData", &RecordResUsageManager::LoadData)
         .Method("LoadLastRecord", &RecordResUsageManager::LoadLastRecord)
+        .Doc("False when no earlier run has stored a record.", {"ver", "base64Str"})
         .Method("SendRecordEvent", &RecordResUsageManager::SendRecordEvent)
-        .Method("RecordResourceUsage", &RecordResUsageManager::RecordResourceUsage);
+        .Doc({"ver", "base64Str"})
+        .Method("RecordResourceUsage", &RecordResUsageManager::RecordResourceUsage)
+        .Doc("A name that the index does not know is ignored.", {"path"});
 }
 
 KILN_CLASS(RecordResIndexHashListData, kiln::Asset);

@@ -23,7 +23,10 @@ void WebTextureLRU::OnItemRemove(const std::string& url, const std::string& /*gu
 
 void WebTextureLRU::Describe(kiln::Class<WebTextureLRU>& type) {
     Singleton::Describe(type);
-    type.Method("AddWebTexture", &WebTextureLRU::AddWebTexture).Method("ClearCache", &WebTextureLRU::ClearCache);
+    type.Summary("Keeps the textures of the URLs shown last alive, by holding a reference of its own on each.")
+        .Method("AddWebTexture", &WebTextureLRU::AddWebTexture)
+        .Doc("To be called while `guid` still holds the texture.", {"guid", "url"})
+        .Method("ClearCache", &WebTextureLRU::ClearCache);
 }
 
 KILN_CLASS(WebTextureLRU);

@@ -34,10 +34,20 @@ void WebTextureManager::ClearPreLoadWWWTextureRes(const std::string& guid) {
 
 void WebTextureManager::Describe(kiln::Class<WebTextureManager>& type) {
     Singleton::Describe(type);
-    type.Method("GetWWWTexture", &WebTextureManager::GetWWWTexture)
+    type.Summary(
+            "Textures by URL, shared among their owners. Every request is balanced by `DestroyWWWTexture`, also a "
+            "failed one.")
+        .Method("GetWWWTexture", &WebTextureManager::GetWWWTexture)
+        .Doc(
+            "Rejected with a `WWWAssetException`, or with a `ResourceCancelException` when it was given back "
+            "meanwhile.",
+            {"url", "guid", "cacheToDisk", "key"})
         .Method("DestroyWWWTexture", &WebTextureManager::DestroyWWWTexture)
+        .Doc({"url", "guid", "ignoreError"})
         .Method("PreLoadWWWTexture", &WebTextureManager::PreLoadWWWTexture)
-        .Method("ClearPreLoadWWWTextureRes", &WebTextureManager::ClearPreLoadWWWTextureRes);
+        .Doc("Loads an \"http\" URL through the disk cache and holds it, once for each owner.", {"url", "guid"})
+        .Method("ClearPreLoadWWWTextureRes", &WebTextureManager::ClearPreLoadWWWTextureRes)
+        .Doc({"guid"});
 }
 
 KILN_CLASS(WebTextureManager);

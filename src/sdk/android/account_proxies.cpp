@@ -279,7 +279,9 @@ void OnCreateGuestIdCallback::NotifyAndroidNativeSdkGuestId(const Text& guestId)
 }
 
 void OnCreateGuestIdCallback::Describe(Class<OnCreateGuestIdCallback>& type) {
-    type.Method("NotifyAndroidNativeSdkGuestId", &OnCreateGuestIdCallback::NotifyAndroidNativeSdkGuestId);
+    type.Summary("How the game answers the SDK's request for a guest id.")
+        .Method("NotifyAndroidNativeSdkGuestId", &OnCreateGuestIdCallback::NotifyAndroidNativeSdkGuestId)
+        .Doc("Nothing without a Java callback.", {"guestId"});
 }
 KILN_CLASS(OnCreateGuestIdCallback);
 

@@ -34,7 +34,8 @@ std::string ZephCommonTool::GetFilePattern(int32_t fileType) {
 }
 
 void AiHelpUserInfo::Describe(Class<AiHelpUserInfo>& type) {
-    type.Constructor<>()
+    type.Summary("The player as the support service is told of them, on Android.")
+        .Constructor<>()
         .StoredField("UserId", &AiHelpUserInfo::UserId)
         .StoredField("UserName", &AiHelpUserInfo::UserName)
         .StoredField("ServerId", &AiHelpUserInfo::ServerId)
@@ -44,7 +45,8 @@ void AiHelpUserInfo::Describe(Class<AiHelpUserInfo>& type) {
 KILN_CLASS(AiHelpUserInfo);
 
 void AiHelpConversationParam::Describe(Class<AiHelpConversationParam>& type) {
-    type.Constructor<>()
+    type.Summary("How the support service opens a conversation, on Android.")
+        .Constructor<>()
         .StoredField("StoryNode", &AiHelpConversationParam::StoryNode)
         .StoredField("WelcomeText", &AiHelpConversationParam::WelcomeText)
         .StoredField("IsBotSupport", &AiHelpConversationParam::IsBotSupport)
@@ -53,19 +55,24 @@ void AiHelpConversationParam::Describe(Class<AiHelpConversationParam>& type) {
 KILN_CLASS(AiHelpConversationParam);
 
 void ChannelUserInfo::Describe(Class<ChannelUserInfo>& type) {
-    type.Constructor<>()
+    type.Summary("One linked channel.")
+        .Constructor<>()
         .StoredField("ChannelUID", &ChannelUserInfo::ChannelUID)
         .StoredField("ChannelID", &ChannelUserInfo::ChannelID);
 }
 KILN_CLASS(ChannelUserInfo);
 
 void ChannelParams::Describe(Class<ChannelParams>& type) {
-    type.Constructor<>().StoredField("Channel", &ChannelParams::Channel).StoredField("UId", &ChannelParams::UId);
+    type.Summary("The parameters that a login channel is opened with, on Android.")
+        .Constructor<>()
+        .StoredField("Channel", &ChannelParams::Channel)
+        .StoredField("UId", &ChannelParams::UId);
 }
 KILN_CLASS(ChannelParams);
 
 void ChatMessage::Describe(Class<ChatMessage>& type) {
-    type.Constructor<>()
+    type.Summary("One message of the in-game chat, on Android.")
+        .Constructor<>()
         .StoredField("Content", &ChatMessage::Content)
         .StoredField("SendTo", &ChatMessage::SendTo)
         .StoredField("SeqId", &ChatMessage::SeqId)
@@ -74,7 +81,8 @@ void ChatMessage::Describe(Class<ChatMessage>& type) {
 KILN_CLASS(ChatMessage);
 
 void TokenResult::Describe(Class<TokenResult>& type) {
-    type.Constructor<>()
+    type.Summary("What the SDK answers to a request for a social channel's token, on Android.")
+        .Constructor<>()
         .StoredField("success", &TokenResult::success)
         .StoredField("token", &TokenResult::token)
         .StoredField("code", &TokenResult::code)
@@ -83,7 +91,8 @@ void TokenResult::Describe(Class<TokenResult>& type) {
 KILN_CLASS(TokenResult);
 
 void RequestSocialChannelTokenParam::Describe(Class<RequestSocialChannelTokenParam>& type) {
-    type.Constructor<>()
+    type.Summary("A request for a social channel's token, on Android.")
+        .Constructor<>()
         .StoredField("Platfrom", &RequestSocialChannelTokenParam::Platfrom)
         .StoredField("ChannelName", &RequestSocialChannelTokenParam::ChannelName)
         .StoredField("UID", &RequestSocialChannelTokenParam::UID)
@@ -92,17 +101,23 @@ void RequestSocialChannelTokenParam::Describe(Class<RequestSocialChannelTokenPar
 KILN_CLASS(RequestSocialChannelTokenParam);
 
 void DeviceInfo::Describe(Class<DeviceInfo>& type) {
-    type.Constructor<>()
+    type.Summary("The device's identifiers.")
+        .Constructor<>()
         .StoredField("UDID", &DeviceInfo::UDID)
         .StoredField("AndroidID", &DeviceInfo::AndroidID)
         .StoredField("ADID", &DeviceInfo::ADID)
         .StoredField("LocationInfo", &DeviceInfo::LocationInfo)
-        .Method("ToDic", &DeviceInfo::ToDic);
+        .Method("ToDic", &DeviceInfo::ToDic)
+        .Doc("\"udid\", \"androidid\", \"adid\" and \"locationInfo\".");
 }
 KILN_CLASS(DeviceInfo);
 
 void ZephCommonTool::Describe(Class<ZephCommonTool>& type) {
-    type.Static("GetFileContentType", &GetFileContentType).Static("GetFilePattern", &GetFilePattern);
+    type.Summary("What a file type means to an upload.")
+        .Static("GetFileContentType", &GetFileContentType)
+        .Doc({"fileType"})
+        .Static("GetFilePattern", &GetFilePattern)
+        .Doc({"fileType"});
 }
 KILN_CLASS(ZephCommonTool);
 

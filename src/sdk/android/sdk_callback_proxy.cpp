@@ -165,7 +165,18 @@ std::vector<std::string> SdkCallbackProxy::Kinds() {
 }
 
 void SdkCallbackProxy::Describe(Class<SdkCallbackProxy>& type) {
-    type.Static("Make", &Make).Static("Kinds", &Kinds);
+    type.Summary(
+            "One of the SDK's callback objects for a script's function, made by its kind as the bridge makes it. What "
+            "the SDK answers reaches the function on the main thread, through the dispatcher: a dictionary or a record "
+            "as its JSON text, a text (nil for null), a number, a flag, or nothing.")
+        .Static("Make", &Make)
+        .Doc(
+            "`facts` are what the kind takes beside its function: a login's channel, a purchase's restore flag and "
+            "extension text, an order's goods id, a web page's close function, the log upload's completion function, "
+            "the share kinds' further functions. Throws `kiln::ArgumentError` for an unknown kind.",
+            {"kind", "handler", "facts"})
+        .Static("Kinds", &Kinds)
+        .Doc("Every kind there is.");
 }
 KILN_CLASS(SdkCallbackProxy);
 

@@ -7,7 +7,8 @@ namespace zib::sdk {
 using kiln::Class;
 
 void DeepLinkPageParam::Describe(Class<DeepLinkPageParam>& type) {
-    type.Constructor<>()
+    type.Summary("The page that a deep link opens, and what it passes to it.")
+        .Constructor<>()
         .StoredField("Title", &DeepLinkPageParam::Title)
         .StoredField("Desc", &DeepLinkPageParam::Desc)
         .StoredField("TemplateID", &DeepLinkPageParam::TemplateID)
@@ -16,7 +17,8 @@ void DeepLinkPageParam::Describe(Class<DeepLinkPageParam>& type) {
 KILN_CLASS(DeepLinkPageParam);
 
 void OpenWebParam::Describe(Class<OpenWebParam>& type) {
-    type.Constructor<>()
+    type.Summary("A web page that the SDK opens, and how it shows it.")
+        .Constructor<>()
         .StoredField("enableForward", &OpenWebParam::enableForward)
         .StoredField("enableGoback", &OpenWebParam::enableGoback)
         .StoredField("enableRefresh", &OpenWebParam::enableRefresh)
@@ -26,7 +28,8 @@ void OpenWebParam::Describe(Class<OpenWebParam>& type) {
 KILN_CLASS(OpenWebParam);
 
 void OpenZephWebParam::Describe(Class<OpenZephWebParam>& type) {
-    type.Constructor<>()
+    type.Summary("A page of the platform's own web site that the SDK opens, and how it shows it.")
+        .Constructor<>()
         .StoredField("showRefresh", &OpenZephWebParam::showRefresh)
         .StoredField("showShare", &OpenZephWebParam::showShare)
         .StoredField("showBack", &OpenZephWebParam::showBack)
@@ -39,7 +42,8 @@ void OpenZephWebParam::Describe(Class<OpenZephWebParam>& type) {
 KILN_CLASS(OpenZephWebParam);
 
 void ContactsButtonConfig::Describe(Class<ContactsButtonConfig>& type) {
-    type.Constructor<>()
+    type.Summary("How the SDK's contacts button looks and whether it can be clicked.")
+        .Constructor<>()
         .StoredField("defaultType", &ContactsButtonConfig::defaultType)
         .StoredField("enableClick", &ContactsButtonConfig::enableClick)
         .StoredField("hidden", &ContactsButtonConfig::hidden)
@@ -50,7 +54,8 @@ void ContactsButtonConfig::Describe(Class<ContactsButtonConfig>& type) {
 KILN_CLASS(ContactsButtonConfig);
 
 void FacebookMessengerShareContent::Describe(Class<FacebookMessengerShareContent>& type) {
-    type.Constructor<>()
+    type.Summary("What a share through the social network's messenger carries.")
+        .Constructor<>()
         .StoredField("PageId", &FacebookMessengerShareContent::PageId)
         .StoredField("Title", &FacebookMessengerShareContent::Title)
         .StoredField("SubTitle", &FacebookMessengerShareContent::SubTitle)
@@ -61,7 +66,8 @@ void FacebookMessengerShareContent::Describe(Class<FacebookMessengerShareContent
 KILN_CLASS(FacebookMessengerShareContent);
 
 void FacebookUser::Describe(Class<FacebookUser>& type) {
-    type.Constructor<>()
+    type.Summary("One Facebook friend.")
+        .Constructor<>()
         .StoredField("FBid", &FacebookUser::FBid)
         .StoredField("FBName", &FacebookUser::FBName)
         .StoredField("FBFirstName", &FacebookUser::FBFirstName)
@@ -71,7 +77,8 @@ void FacebookUser::Describe(Class<FacebookUser>& type) {
 KILN_CLASS(FacebookUser);
 
 void ZephPermissionStatus::Describe(Class<ZephPermissionStatus>& type) {
-    type.Constant("CanShowRequestPermissionUI", CanShowRequestPermissionUI)
+    type.Summary("What the SDK says of a permission: granted, denied, or whether it may still ask.")
+        .Constant("CanShowRequestPermissionUI", CanShowRequestPermissionUI)
         .Constant("PermissionGranted", PermissionGranted)
         .Constant("PermissionDenied", PermissionDenied);
 }

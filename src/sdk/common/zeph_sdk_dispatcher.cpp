@@ -83,7 +83,16 @@ void ZephSdkDispatcher::OnUpdate() {
 }
 
 void ZephSdkDispatcher::Describe(Class<ZephSdkDispatcher>& type) {
-    type.Static("InitDispatcher", &InitDispatcher).Static("InvokeAsync", &InvokeAsync);
+    type.Summary(
+            "Carries work from the SDKs' threads to the main thread. It lives on an object that outlives scenes, made "
+            "by the facades on their first use.")
+        .Static("InitDispatcher", &InitDispatcher)
+        .Doc("Makes sure that one dispatcher exists: the one in the scene, or a new one. Main thread.")
+        .Static("InvokeAsync", &InvokeAsync)
+        .Doc(
+            "Any thread. Runs the action at once on the main thread; from another thread, at the dispatcher's next "
+            "update, after all that was posted before it. Without a dispatcher, the action is logged and dropped.",
+            {"action"});
 }
 KILN_CLASS(ZephSdkDispatcher, Behaviour);
 

@@ -168,7 +168,11 @@ constexpr size_t kMostRows = 48;
 void DescribeOperations(Class<ZEPHSDKWrap>& type) {
     if (Operations().size() > kMostRows) throw Error("the SDK's operation table has more than {0} rows", kMostRows);
     [&]<size_t... kRow>(std::index_sequence<kRow...>) {
-        ((kRow < Operations().size() ? static_cast<void>(type.Method(Operations()[kRow].name, &RunRow<kRow>)) : void()),
+        ((kRow < Operations().size()
+              ? static_cast<void>(type.Method(Operations()[kRow].name, &RunRow<kRow>)
+                                      .Doc("One method per row, which scripts call like any other.", {"arguments"})
+                                      .Doc("One method per row, which scripts call like any other.", {"arguments"}))
+              : void()),
          ...);
     }(std::make_index_sequence<kMostRows>());
 }

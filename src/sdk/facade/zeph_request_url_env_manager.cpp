@@ -65,7 +65,11 @@ void ZephRequestUrlEnvManager::SetRequestUrlEnv(ApiEnv env) {
 }
 
 void ZephRequestUrlEnvManager::Describe(Class<ZephRequestUrlEnvManager>& type) {
-    type.StaticProperty("Instance", &Instance).Method("SetRequestUrlEnv", &ZephRequestUrlEnvManager::SetRequestUrlEnv);
+    type.Summary("Chooses which of the SDK's servers its requests go to. The choice holds for the rest of the process.")
+        .StaticProperty("Instance", &Instance)
+        .Doc("Made on first use. Main thread.")
+        .Method("SetRequestUrlEnv", &ZephRequestUrlEnvManager::SetRequestUrlEnv)
+        .Doc("Also turns the SDK's debug mode on, and tells the tester with a toast.", {"env"});
 }
 KILN_CLASS(ZephRequestUrlEnvManager);
 KILN_ENUM(ApiEnv, TEST, PREVIEW, RELEASE);

@@ -81,19 +81,33 @@ void ZephSDKController::GoAppSystemSetting(const Text&) {
 
 void ZephSDKController::Describe(Class<ZephSDKController>& type) {
     using C = ZephSDKController;
-    type.StaticProperty("Instance", &Instance)
+    type.Summary(
+            "Where the scripts and the client send analytics, attribution, Facebook and Firebase events. Analytics "
+            "events are queued and leave on the SDK bridge's worker in call order; the others go out on the caller's "
+            "thread.")
+        .StaticProperty("Instance", &Instance)
         .Method("InitGameMainHandler", &C::InitGameMainHandler)
         .Method("GetAppsFlyerUID", &C::GetAppsFlyerUID)
         .Method("AddBICommonParam", &C::AddBICommonParam)
+        .Doc("A field that the SDK adds to every analytics event.", {"key", "value"})
         .Method("AddBICommonParamByLuaTable", &C::AddBICommonParamByLuaTable)
+        .Doc("The table's text keys with text values, in one call; other pairs are skipped.", {"luaTable"})
         .Method("LogGameBI", &C::LogGameBI)
+        .Doc({"logType", "dict"})
         .Method("CustomEventForBI", &C::CustomEventForBI)
+        .Doc({"eventName", "jsonStr"})
         .Method("CustomEventForAF", &C::CustomEventForAF)
+        .Doc({"eventName", "jsonStr"})
         .Method("CustomEventForFB", &C::CustomEventForFB)
+        .Doc({"eventName", "jsonStr"})
         .Method("CustomEventForFirebase", &C::CustomEventForFirebase)
+        .Doc({"eventName", "jsonStr"})
         .Method("CustomEventForAllPlatform", &C::CustomEventForAllPlatform)
+        .Doc("The four above, in that order.", {"eventName", "jsonStr"})
         .Method("SetFirebaseUserId", &C::SetFirebaseUserId)
-        .Method("GoAppSystemSetting", &C::GoAppSystemSetting);
+        .Doc("Also the crash reports' user.", {"userId"})
+        .Method("GoAppSystemSetting", &C::GoAppSystemSetting)
+        .Doc("Nothing on Android.", {"userId"});
 }
 KILN_CLASS(ZephSDKController);
 

@@ -318,40 +318,70 @@ void ZEPHSDKWrap::UploadFile(const std::string& fileData, int32_t type) {
 void ZEPHSDKWrap::Describe(Class<ZEPHSDKWrap>& type) {
     Singleton::Describe(type);
     using W = ZEPHSDKWrap;
-    type.Property("ZEPHSDKEventHandler", &W::ZEPHSDKEventHandler, &W::SetZEPHSDKEventHandler)
+    type.Summary(
+            "The one object through which the scripts use the platform SDK. Its operations return at once; whatever "
+            "the SDK answers later reaches the scripts as one call of `ZEPHSDKEventHandler(eventKey, text)`, on the "
+            "main thread, in the order the answers arrived. The operations that only convert their arguments for one "
+            "Java call are rows of the table in `operations.cpp`; the ones here have logic of their own.")
+        .Property("ZEPHSDKEventHandler", &W::ZEPHSDKEventHandler, &W::SetZEPHSDKEventHandler)
         .Method("ZEPHSDKEvent", &W::ZEPHSDKEvent)
+        .Doc(
+            "Any thread. Logs the event, then hands it to the scripts' handler on the main thread: at once when called "
+            "there, else at the dispatcher's next update. Dropped while no handler is set.",
+            {"eventKey", "rawResult"})
         .Method("AttachListener", &W::AttachListener)
+        .Doc("Registers the persistent listeners again, replacing the earlier ones.")
         .Method("InitSDK", &W::InitSDK)
+        .Doc({"gameId", "gameKey", "playerID"})
         .Method("InitAppsFlyer", &W::InitAppsFlyer)
         .Method("LoginWithChannel", &W::LoginWithChannel)
+        .Doc({"channel"})
         .Method("ThirdLoginWithChannel", &W::ThirdLoginWithChannel)
+        .Doc({"channel"})
         .Method("Pay", &W::Pay)
+        .Doc({"goodsId", "serverId", "extInfo", "gameProductId"})
         .Method("RestoreOrder", &W::RestoreOrder)
         .Method("FetchLastOrderInfo", &W::FetchLastOrderInfo)
+        .Doc("Throws `kiln::ArgumentError` when the id is not a decimal 32-bit integer.", {"goodsId"})
         .Method("GetAppstoreCountryCode", &W::GetAppstoreCountryCode)
         .Method("CreateDeepLinkUrl", &W::CreateDeepLinkUrl)
+        .Doc({"extrInfo", "title", "desc", "templateId", "shareImg"})
         .Method("ShareLinkToMessenger", &W::ShareLinkToMessenger)
+        .Doc({"url"})
         .Method("OpenApp", &W::OpenApp)
+        .Doc({"apkName", "extraData"})
         .Method("OpenSchemeUrl", &W::OpenSchemeUrl)
+        .Doc("The callback, which may be nil, has the outcome before this returns.", {"url", "action"})
         .Method("OpenWebview", &W::OpenWebview)
+        .Doc({"url", "enableForward", "enableGoback", "enableRefresh", "showToolBar", "disableAndroidBackKey"})
         .Method("OpenZephWebview", &W::OpenZephWebview)
+        .Doc({"urlStr", "showRefresh", "showShare", "showBack", "appendPlatform", "enableWebCache"})
         .Method("UpdateAiHelpUserInfo", &W::UpdateAiHelpUserInfo)
+        .Doc({"userId", "userName", "serverId"})
         .Method("ShowConversation", &W::ShowConversation)
+        .Doc({"welcomeText", "storyNode", "isBotSupport", "showConversationInBotPage"})
         .Method("ShowAllFaqSections", &W::ShowAllFaqSections)
+        .Doc({"welcomeText", "storyNode", "isBotSupport", "showConversationInBotPage", "moment"})
         .Method("ShowFaqSection", &W::ShowFaqSection)
+        .Doc({"key", "welcomeText", "storyNode", "isBotSupport", "showConversationInBotPage", "moment"})
         .Method("ShowSingleFaq", &W::ShowSingleFaq)
+        .Doc({"key", "welcomeText", "storyNode", "isBotSupport", "showConversationInBotPage", "moment"})
         .Method("OpenAiHelpPush", &W::OpenAiHelpPush)
         .Method("SetAiHelpPushMessageListener", &W::SetAiHelpPushMessageListener)
         .Method("SetAiHelpUnreadMessageCountPollingListener", &W::SetAiHelpUnreadMessageCountPollingListener)
         .Method("GetAgeInfoAndAdMobLawRegion", &W::GetAgeInfoAndAdMobLawRegion)
         .Method("CheckTrackingStatus", &W::CheckTrackingStatus)
+        .Doc("1: tracking needs no consent here.")
         .Method("CheckNotificationEnabledStatus", &W::CheckNotificationEnabledStatus)
         .Method("GetNotificationStatus", &W::GetNotificationStatus)
         .Method("RequestUserNotificationAuthorization", &W::RequestUserNotificationAuthorization)
         .Method("IsSupportVibrate", &W::IsSupportVibrate)
         .Method("DoVibrate", &W::DoVibrate)
+        .Doc("Values outside `UniVibrateType` do nothing.", {"type"})
         .Method("UpdateSDKLang", &W::UpdateSDKLang)
-        .Method("UploadFile", &W::UploadFile);
+        .Doc({"lang"})
+        .Method("UploadFile", &W::UploadFile)
+        .Doc("The answer comes on the main thread.", {"fileData", "type"});
     DescribeOperations(type);
     DescribePushOperations(type);
 }

@@ -333,7 +333,10 @@ void TrieFilter::LogSensitiveWords(std::string_view type, const std::string& inp
 // characters reappear where they stood, and replaced ones return wherever nothing was masked.
 
 void SensitiveBean::Describe(Class<SensitiveBean>& type) {
-    type.Constructor<>()
+    type.Summary(
+            "The full list set as the SDK delivers it, in JSON: each list's items joined by the split character, the "
+            "swap list's items alternating source and target. A missing member reads as empty.")
+        .Constructor<>()
         .StoredField("black_words", &SensitiveBean::black_words)
         .StoredField("grey_words", &SensitiveBean::grey_words)
         .StoredField("white_words", &SensitiveBean::white_words)

@@ -19,7 +19,9 @@ ZephActionListenerUtil::TextCallback ZephActionListenerUtil::GetActonListener(Ac
     return action;
 }
 
-void ZephActionListenerUtil::Describe(kiln::Class<ZephActionListenerUtil>&) {}
+void ZephActionListenerUtil::Describe(kiln::Class<ZephActionListenerUtil>& type) {
+    type.Summary("Callbacks of requests whose answers come back in the order asked, each called once.");
+}
 KILN_CLASS(ZephActionListenerUtil, kiln::Behaviour);
 
 std::string CommonUtil::CoverArrayToString(const std::optional<std::vector<std::string>>& arr) {

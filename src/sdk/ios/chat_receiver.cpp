@@ -223,7 +223,8 @@ void ZEPHChatSDKiOSAPI::OnReceivedChatMessage(const std::string& jsonStr) {
 }
 
 void ChatLoginResult::Describe(Class<ChatLoginResult>& type) {
-    type.StoredField("success", &ChatLoginResult::success)
+    type.Summary("What the chat SDK answers to a login, on iOS.")
+        .StoredField("success", &ChatLoginResult::success)
         .StoredField("code", &ChatLoginResult::code)
         .StoredField("msg", &ChatLoginResult::msg)
         .StoredField("worldRoomId", &ChatLoginResult::worldRoomId);
@@ -231,7 +232,8 @@ void ChatLoginResult::Describe(Class<ChatLoginResult>& type) {
 KILN_CLASS(ChatLoginResult);
 
 void ChatLogoutResult::Describe(Class<ChatLogoutResult>& type) {
-    type.StoredField("success", &ChatLogoutResult::success)
+    type.Summary("What the chat SDK answers to a logout, on iOS.")
+        .StoredField("success", &ChatLogoutResult::success)
         .StoredField("code", &ChatLogoutResult::code)
         .StoredField("msg", &ChatLogoutResult::msg);
 }
@@ -239,12 +241,14 @@ KILN_CLASS(ChatLogoutResult);
 
 void ChatMessageElement::Describe(Class<ChatMessageElement>& type) {
     using E = ChatMessageElement;
-    type.StoredField("dialogueId", &E::dialogueId)
+    type.Summary("One message of the chat, on iOS.")
+        .StoredField("dialogueId", &E::dialogueId)
         .StoredField("messageID", &E::messageID)
         .StoredField("messageFrom", &E::messageFrom)
         .StoredField("messageTo", &E::messageTo)
         .StoredField("contents", &E::contents)
         .StoredField("messageTime", &E::messageTime)
+        .Doc("Decimal text.")
         .StoredField("messageType", &E::messageType)
         .StoredField("msgSendStatus", &E::msgSendStatus)
         .StoredField("isRead", &E::isRead)
@@ -256,13 +260,14 @@ void ChatMessageElement::Describe(Class<ChatMessageElement>& type) {
 KILN_CLASS(ChatMessageElement);
 
 void ChatMessageList::Describe(Class<ChatMessageList>& type) {
-    type.StoredField("messageList", &ChatMessageList::messageList);
+    type.Summary("A page of chat messages, on iOS.").StoredField("messageList", &ChatMessageList::messageList);
 }
 KILN_CLASS(ChatMessageList);
 
 void ChatDialogueElement::Describe(Class<ChatDialogueElement>& type) {
     using E = ChatDialogueElement;
-    type.StoredField("userId", &E::userId)
+    type.Summary("One conversation of the chat and its last message, on iOS.")
+        .StoredField("userId", &E::userId)
         .StoredField("id_p", &E::id_p)
         .StoredField("lastMessageId", &E::lastMessageId)
         .StoredField("unpushMessageNum", &E::unpushMessageNum)
@@ -279,12 +284,18 @@ void ChatDialogueElement::Describe(Class<ChatDialogueElement>& type) {
 KILN_CLASS(ChatDialogueElement);
 
 void ChatDialogueList::Describe(Class<ChatDialogueList>& type) {
-    type.StoredField("dialogueList", &ChatDialogueList::dialogueList);
+    type.Summary("The player's chat conversations, on iOS.")
+        .StoredField("dialogueList", &ChatDialogueList::dialogueList);
 }
 KILN_CLASS(ChatDialogueList);
 
 void ZEPHChatSDKiOSAPI::Describe(Class<ZEPHChatSDKiOSAPI>& type) {
-    type.Method("OnReceivedChatMessage", &ZEPHChatSDKiOSAPI::OnReceivedChatMessage);
+    type.Summary("The iOS chat SDK's calls, and the object that receives its answers.")
+        .Method("OnReceivedChatMessage", &ZEPHChatSDKiOSAPI::OnReceivedChatMessage)
+        .Doc(
+            "Throws `kiln::FormatError` for a message or a content that does not parse; a send answer has used up its "
+            "request even then.",
+            {"jsonStr"});
 }
 KILN_CLASS(ZEPHChatSDKiOSAPI, kiln::Behaviour);
 

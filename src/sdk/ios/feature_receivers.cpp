@@ -12,25 +12,32 @@ namespace zib::sdk::ios {
 using kiln::Class;
 
 void MessageCommand::Describe(Class<MessageCommand>& type) {
-    type.StoredField("command", &MessageCommand::command).StoredField("content", &MessageCommand::content);
+    type.Summary("The common command record.")
+        .StoredField("command", &MessageCommand::command)
+        .StoredField("content", &MessageCommand::content);
 }
 KILN_CLASS(MessageCommand);
 
 // Push.
 
 void PushResultMessage::Describe(Class<PushResultMessage>& type) {
-    type.StoredField("code", &PushResultMessage::code).StoredField("msg", &PushResultMessage::msg);
+    type.Summary("What the SDK answers to registering for push notifications, on iOS.")
+        .StoredField("code", &PushResultMessage::code)
+        .StoredField("msg", &PushResultMessage::msg);
 }
 KILN_CLASS(PushResultMessage);
 
 void ReceiveNotiResult::Describe(Class<ReceiveNotiResult>& type) {
-    type.StoredField("type", &ReceiveNotiResult::type)
+    type.Summary("A push notification that arrived, on iOS.")
+        .StoredField("type", &ReceiveNotiResult::type)
         .StoredField("extraInfo", &ReceiveNotiResult::extraInfo)
         .StoredField("pushReceiveType", &ReceiveNotiResult::pushReceiveType);
 }
 KILN_CLASS(ReceiveNotiResult);
 
-void PushIosApi::Describe(Class<PushIosApi>&) {}
+void PushIosApi::Describe(Class<PushIosApi>& type) {
+    type.Summary("The iOS push notifications' calls, and the object that receives their answers.");
+}
 KILN_CLASS(PushIosApi, kiln::Behaviour);
 
 // Remote configuration.
@@ -60,7 +67,9 @@ void ZephRemoteConfigiOSAPI::OnReceivedRemoteConfigMessage(const std::string& js
 }
 
 void ZephRemoteConfigiOSAPI::Describe(Class<ZephRemoteConfigiOSAPI>& type) {
-    type.Method("OnReceivedRemoteConfigMessage", &ZephRemoteConfigiOSAPI::OnReceivedRemoteConfigMessage);
+    type.Summary("Remote configuration.")
+        .Method("OnReceivedRemoteConfigMessage", &ZephRemoteConfigiOSAPI::OnReceivedRemoteConfigMessage)
+        .Doc({"jsonStr"});
 }
 KILN_CLASS(ZephRemoteConfigiOSAPI, kiln::Behaviour);
 
@@ -91,19 +100,23 @@ void ZEPHiOSGameCenterService::OnReceivedGameCenterMessage(const std::string& js
 }
 
 void ZEPHiOSGameCenterService::Describe(Class<ZEPHiOSGameCenterService>& type) {
-    type.Method("OnReceivedGameCenterMessage", &ZEPHiOSGameCenterService::OnReceivedGameCenterMessage);
+    type.Summary("Leaderboards and achievements.")
+        .Method("OnReceivedGameCenterMessage", &ZEPHiOSGameCenterService::OnReceivedGameCenterMessage)
+        .Doc({"jsonStr"});
 }
 KILN_CLASS(ZEPHiOSGameCenterService, kiln::Behaviour);
 
 // Word filter.
 
 void WordFilterInitResult::Describe(Class<WordFilterInitResult>& type) {
-    type.StoredField("data", &WordFilterInitResult::data);
+    type.Summary("What the SDK answers when its word filter has started, on iOS.")
+        .StoredField("data", &WordFilterInitResult::data);
 }
 KILN_CLASS(WordFilterInitResult);
 
 void WordsChange::Describe(Class<WordsChange>& type) {
-    type.StoredField("dataType", &WordsChange::dataType)
+    type.Summary("A change to the word filter's lists, on iOS.")
+        .StoredField("dataType", &WordsChange::dataType)
         .StoredField("actionType", &WordsChange::actionType)
         .StoredField("data", &WordsChange::data);
 }
@@ -126,7 +139,9 @@ void ZephWrodFilterApi::OnReceivedWordFilterMessage(const std::string& jsonStr) 
 }
 
 void ZephWrodFilterApi::Describe(Class<ZephWrodFilterApi>& type) {
-    type.Method("OnReceivedWordFilterMessage", &ZephWrodFilterApi::OnReceivedWordFilterMessage);
+    type.Summary("The word filter's list deliveries.")
+        .Method("OnReceivedWordFilterMessage", &ZephWrodFilterApi::OnReceivedWordFilterMessage)
+        .Doc({"jsonStr"});
 }
 KILN_CLASS(ZephWrodFilterApi, kiln::Behaviour);
 
@@ -229,19 +244,24 @@ void ZephAiHelpIosApi::OnReceivedAiHelpMessage(const std::string& jsonStr) {
 }
 
 void ZephAiHelpIosApi::Describe(Class<ZephAiHelpIosApi>& type) {
-    type.Method("OnReceivedAiHelpMessage", &ZephAiHelpIosApi::OnReceivedAiHelpMessage);
+    type.Summary("Customer support: the unread count and push notices, each kept while no listener is set.")
+        .Method("OnReceivedAiHelpMessage", &ZephAiHelpIosApi::OnReceivedAiHelpMessage)
+        .Doc({"jsonStr"});
 }
 KILN_CLASS(ZephAiHelpIosApi, kiln::Behaviour);
 
 // Log upload.
 
 void LogUploadProcess::Describe(Class<LogUploadProcess>& type) {
-    type.StoredField("total", &LogUploadProcess::total).StoredField("uploadSize", &LogUploadProcess::uploadSize);
+    type.Summary("How far an upload of the log has come, on iOS.")
+        .StoredField("total", &LogUploadProcess::total)
+        .StoredField("uploadSize", &LogUploadProcess::uploadSize);
 }
 KILN_CLASS(LogUploadProcess);
 
 void LogUploadResult::Describe(Class<LogUploadResult>& type) {
-    type.StoredField("success", &LogUploadResult::success)
+    type.Summary("What the SDK answers to an upload of the log, on iOS.")
+        .StoredField("success", &LogUploadResult::success)
         .StoredField("code", &LogUploadResult::code)
         .StoredField("msg", &LogUploadResult::msg);
 }
@@ -272,14 +292,17 @@ void ZephLogIosApi::OnReceivedLogMessage(const std::string& jsonStr) {
 }
 
 void ZephLogIosApi::Describe(Class<ZephLogIosApi>& type) {
-    type.Method("OnReceivedLogMessage", &ZephLogIosApi::OnReceivedLogMessage);
+    type.Summary("Log upload. Its callbacks are set by the iOS upload request, which has no counterpart on Android.")
+        .Method("OnReceivedLogMessage", &ZephLogIosApi::OnReceivedLogMessage)
+        .Doc({"jsonStr"});
 }
 KILN_CLASS(ZephLogIosApi, kiln::Behaviour);
 
 // Contacts.
 
 void ContactsBoolResult::Describe(Class<ContactsBoolResult>& type) {
-    type.StoredField("result", &ContactsBoolResult::result);
+    type.Summary("A yes or no answer of the SDK's contacts calls, on iOS.")
+        .StoredField("result", &ContactsBoolResult::result);
 }
 KILN_CLASS(ContactsBoolResult);
 
@@ -325,7 +348,9 @@ void ZephContactsApi::OnReceivedContactsMessage(const std::string& jsonStr) {
 }
 
 void ZephContactsApi::Describe(Class<ZephContactsApi>& type) {
-    type.Method("OnReceivedContactsMessage", &ZephContactsApi::OnReceivedContactsMessage);
+    type.Summary("Phone contacts.")
+        .Method("OnReceivedContactsMessage", &ZephContactsApi::OnReceivedContactsMessage)
+        .Doc({"jsonStr"});
 }
 KILN_CLASS(ZephContactsApi, kiln::Behaviour);
 

@@ -6,14 +6,19 @@ namespace zib::sdk::ios {
 
 using kiln::Class;
 
-void ZEPHSDKiOSAPI::Describe(Class<ZEPHSDKiOSAPI>&) {}
+void ZEPHSDKiOSAPI::Describe(Class<ZEPHSDKiOSAPI>& type) {
+    type.Summary("The iOS SDK's calls, and the object that receives their answers.");
+}
 KILN_CLASS(ZEPHSDKiOSAPI, kiln::Behaviour);
 
-void ZephPublicActionDefine::Describe(Class<ZephPublicActionDefine>&) {}
+void ZephPublicActionDefine::Describe(Class<ZephPublicActionDefine>& type) {
+    type.Summary("The public notices of the platform SDK on iOS, each a callback that a feature sets.");
+}
 KILN_CLASS(ZephPublicActionDefine, kiln::Behaviour);
 
 void ZephLoginInfo::Describe(Class<ZephLoginInfo>& type) {
-    type.StoredField("aid", &ZephLoginInfo::aid)
+    type.Summary("A login answer.")
+        .StoredField("aid", &ZephLoginInfo::aid)
         .StoredField("token", &ZephLoginInfo::token)
         .StoredField("uname", &ZephLoginInfo::uname)
         .StoredField("gid", &ZephLoginInfo::gid)
@@ -27,7 +32,8 @@ void ZephLoginInfo::Describe(Class<ZephLoginInfo>& type) {
 KILN_CLASS(ZephLoginInfo);
 
 void ZephChannelUserInfo::Describe(Class<ZephChannelUserInfo>& type) {
-    type.StoredField("channelUserIconUrl", &ZephChannelUserInfo::channelUserIconUrl)
+    type.Summary("The signed-in channel's user, inside a login answer's \"extra\".")
+        .StoredField("channelUserIconUrl", &ZephChannelUserInfo::channelUserIconUrl)
         .StoredField("channelUserId", &ZephChannelUserInfo::channelUserId)
         .StoredField("channelUserName", &ZephChannelUserInfo::channelUserName)
         .StoredField("channelUserLastName", &ZephChannelUserInfo::channelUserLastName)

@@ -7,7 +7,8 @@ namespace zib::sdk::ios {
 using kiln::Class;
 
 void InitResult::Describe(Class<InitResult>& type) {
-    type.StoredField("success", &InitResult::success)
+    type.Summary("What the SDK answers when it has started, on iOS: the consent switch and the legal region.")
+        .StoredField("success", &InitResult::success)
         .StoredField("msg", &InitResult::msg)
         .StoredField("cmpSwitch", &InitResult::cmpSwitch)
         .StoredField("lawRegion", &InitResult::lawRegion);
@@ -15,17 +16,19 @@ void InitResult::Describe(Class<InitResult>& type) {
 KILN_CLASS(InitResult);
 
 void CodeResult::Describe(Class<CodeResult>& type) {
-    type.StoredField("code", &CodeResult::code);
+    type.Summary("An answer of the SDK that is only a code, on iOS.").StoredField("code", &CodeResult::code);
 }
 KILN_CLASS(CodeResult);
 
 void BoolResult::Describe(Class<BoolResult>& type) {
-    type.StoredField("boolResult", &BoolResult::boolResult);
+    type.Summary("An answer of the SDK that is only a yes or no, on iOS.")
+        .StoredField("boolResult", &BoolResult::boolResult);
 }
 KILN_CLASS(BoolResult);
 
 void LoginInfo::Describe(Class<LoginInfo>& type) {
-    type.StoredField("aid", &LoginInfo::aid)
+    type.Summary("What the SDK answers to a login, on iOS: the account, its token and its channel.")
+        .StoredField("aid", &LoginInfo::aid)
         .StoredField("token", &LoginInfo::token)
         .StoredField("uname", &LoginInfo::uname)
         .StoredField("gid", &LoginInfo::gid)
@@ -38,7 +41,8 @@ void LoginInfo::Describe(Class<LoginInfo>& type) {
 KILN_CLASS(LoginInfo);
 
 void UserInfo::Describe(Class<UserInfo>& type) {
-    type.StoredField("aid", &UserInfo::aid)
+    type.Summary("The signed-in account as the SDK reports it, on iOS, with its linked channels.")
+        .StoredField("aid", &UserInfo::aid)
         .StoredField("gid", &UserInfo::gid)
         .StoredField("token", &UserInfo::token)
         .StoredField("uname", &UserInfo::uname)
@@ -53,14 +57,16 @@ void UserInfo::Describe(Class<UserInfo>& type) {
 KILN_CLASS(UserInfo);
 
 void CommonCallBackResult::Describe(Class<CommonCallBackResult>& type) {
-    type.StoredField("msg", &CommonCallBackResult::msg)
+    type.Summary("The answer of the SDK's calls that report only success and a message, on iOS.")
+        .StoredField("msg", &CommonCallBackResult::msg)
         .StoredField("code", &CommonCallBackResult::code)
         .StoredField("success", &CommonCallBackResult::success);
 }
 KILN_CLASS(CommonCallBackResult);
 
 void FetchOrder::Describe(Class<FetchOrder>& type) {
-    type.StoredField("orderNum", &FetchOrder::orderNum)
+    type.Summary("A purchase order as the SDK reports it, on iOS.")
+        .StoredField("orderNum", &FetchOrder::orderNum)
         .StoredField("orderStatus", &FetchOrder::orderStatus)
         .StoredField("productID", &FetchOrder::productID)
         .StoredField("goodsID", &FetchOrder::goodsID)
@@ -70,7 +76,8 @@ void FetchOrder::Describe(Class<FetchOrder>& type) {
 KILN_CLASS(FetchOrder);
 
 void LinkResult::Describe(Class<LinkResult>& type) {
-    type.StoredField("aid", &LinkResult::aid)
+    type.Summary("What the SDK answers to linking the account to a channel, on iOS.")
+        .StoredField("aid", &LinkResult::aid)
         .StoredField("gid", &LinkResult::gid)
         .StoredField("token", &LinkResult::token)
         .StoredField("uname", &LinkResult::uname)
@@ -89,7 +96,8 @@ void LinkResult::Describe(Class<LinkResult>& type) {
 KILN_CLASS(LinkResult);
 
 void ExtraResult::Describe(Class<ExtraResult>& type) {
-    type.StoredField("channelUserIconUrl", &ExtraResult::channelUserIconUrl)
+    type.Summary("What a login channel says of the player, on iOS: name, picture and privacy.")
+        .StoredField("channelUserIconUrl", &ExtraResult::channelUserIconUrl)
         .StoredField("channelUserId", &ExtraResult::channelUserId)
         .StoredField("channelUserName", &ExtraResult::channelUserName)
         .StoredField("channelUserLastName", &ExtraResult::channelUserLastName)
@@ -99,7 +107,8 @@ void ExtraResult::Describe(Class<ExtraResult>& type) {
 KILN_CLASS(ExtraResult);
 
 void IapResult::Describe(Class<IapResult>& type) {
-    type.StoredField("aid", &IapResult::aid)
+    type.Summary("What the SDK answers to a purchase, on iOS, a restored one included.")
+        .StoredField("aid", &IapResult::aid)
         .StoredField("orderNum", &IapResult::orderNum)
         .StoredField("price", &IapResult::price)
         .StoredField("extInfo", &IapResult::extInfo)
@@ -115,7 +124,8 @@ void IapResult::Describe(Class<IapResult>& type) {
 KILN_CLASS(IapResult);
 
 void FBFriendsResult::Describe(Class<FBFriendsResult>& type) {
-    type.StoredField("success", &FBFriendsResult::success)
+    type.Summary("The player's friends on the social network, on iOS.")
+        .StoredField("success", &FBFriendsResult::success)
         .StoredField("friends", &FBFriendsResult::friends)
         .StoredField("after", &FBFriendsResult::after)
         .StoredField("hasNext", &FBFriendsResult::hasNext);
@@ -123,7 +133,8 @@ void FBFriendsResult::Describe(Class<FBFriendsResult>& type) {
 KILN_CLASS(FBFriendsResult);
 
 void FBInviteFriendsResult::Describe(Class<FBInviteFriendsResult>& type) {
-    type.StoredField("success", &FBInviteFriendsResult::success)
+    type.Summary("What the SDK answers to an invitation sent to friends on the social network, on iOS.")
+        .StoredField("success", &FBInviteFriendsResult::success)
         .StoredField("code", &FBInviteFriendsResult::code)
         .StoredField("requestId", &FBInviteFriendsResult::requestId)
         .StoredField("requestRecipients", &FBInviteFriendsResult::requestRecipients)
@@ -132,67 +143,82 @@ void FBInviteFriendsResult::Describe(Class<FBInviteFriendsResult>& type) {
 KILN_CLASS(FBInviteFriendsResult);
 
 void shareResult::Describe(Class<shareResult>& type) {
-    type.StoredField("success", &shareResult::success).StoredField("activityType", &shareResult::activityType);
+    type.Summary("What the SDK answers to a share, on iOS.")
+        .StoredField("success", &shareResult::success)
+        .StoredField("activityType", &shareResult::activityType);
 }
 KILN_CLASS(shareResult);
 
 void ErrorResult::Describe(Class<ErrorResult>& type) {
-    type.StoredField("code", &ErrorResult::code).StoredField("extro", &ErrorResult::extro);
+    type.Summary("An error that the SDK reports, on iOS.")
+        .StoredField("code", &ErrorResult::code)
+        .StoredField("extro", &ErrorResult::extro);
 }
 KILN_CLASS(ErrorResult);
 
 void AgeGateResult::Describe(Class<AgeGateResult>& type) {
-    type.StoredField("ageState", &AgeGateResult::ageState)
+    type.Summary("What the SDK answers to the age check, on iOS.")
+        .StoredField("ageState", &AgeGateResult::ageState)
         .StoredField("admobLawRegion", &AgeGateResult::admobLawRegion)
         .StoredField("ageRating", &AgeGateResult::ageRating);
 }
 KILN_CLASS(AgeGateResult);
 
 void SaveGameDataResult::Describe(Class<SaveGameDataResult>& type) {
-    type.StoredField("success", &SaveGameDataResult::success);
+    type.Summary("What the SDK answers to saving the game's data to the cloud, on iOS.")
+        .StoredField("success", &SaveGameDataResult::success);
 }
 KILN_CLASS(SaveGameDataResult);
 
 void FetchGameDataResult::Describe(Class<FetchGameDataResult>& type) {
-    type.StoredField("success", &FetchGameDataResult::success).StoredField("dataStr", &FetchGameDataResult::dataStr);
+    type.Summary("The game's data fetched from the cloud, on iOS.")
+        .StoredField("success", &FetchGameDataResult::success)
+        .StoredField("dataStr", &FetchGameDataResult::dataStr);
 }
 KILN_CLASS(FetchGameDataResult);
 
 void GoodsListResult::Describe(Class<GoodsListResult>& type) {
-    type.StoredField("dataStr", &GoodsListResult::dataStr);
+    type.Summary("The store's products and their prices, on iOS.").StoredField("dataStr", &GoodsListResult::dataStr);
 }
 KILN_CLASS(GoodsListResult);
 
 void SwithchAccountResult::Describe(Class<SwithchAccountResult>& type) {
-    type.StoredField("targetChannel", &SwithchAccountResult::targetChannel);
+    type.Summary("What the SDK answers to switching the account, on iOS.")
+        .StoredField("targetChannel", &SwithchAccountResult::targetChannel);
 }
 KILN_CLASS(SwithchAccountResult);
 
 void FBFetchAppRequestId::Describe(Class<FBFetchAppRequestId>& type) {
-    type.StoredField("requestIds", &FBFetchAppRequestId::requestIds);
+    type.Summary("The ids of the social network's app requests that the player received, on iOS.")
+        .StoredField("requestIds", &FBFetchAppRequestId::requestIds);
 }
 KILN_CLASS(FBFetchAppRequestId);
 
 void BitmijiSelectResult::Describe(Class<BitmijiSelectResult>& type) {
-    type.StoredField("iconUrl", &BitmijiSelectResult::iconUrl)
+    type.Summary("The avatar that the player picked, as a URL and as the picture's bytes, on iOS.")
+        .StoredField("iconUrl", &BitmijiSelectResult::iconUrl)
         .StoredField("iconBytes", &BitmijiSelectResult::iconBytes);
 }
 KILN_CLASS(BitmijiSelectResult);
 
 void FBFetchAppRequestInfo::Describe(Class<FBFetchAppRequestInfo>& type) {
-    type.StoredField("data", &FBFetchAppRequestInfo::data)
+    type.Summary("One app request of the social network, on iOS.")
+        .StoredField("data", &FBFetchAppRequestInfo::data)
         .StoredField("msg", &FBFetchAppRequestInfo::msg)
         .StoredField("success", &FBFetchAppRequestInfo::success);
 }
 KILN_CLASS(FBFetchAppRequestInfo);
 
 void FBDeleteAppRequestInfo::Describe(Class<FBDeleteAppRequestInfo>& type) {
-    type.StoredField("msg", &FBDeleteAppRequestInfo::msg).StoredField("success", &FBDeleteAppRequestInfo::success);
+    type.Summary("What the SDK answers to deleting an app request, on iOS.")
+        .StoredField("msg", &FBDeleteAppRequestInfo::msg)
+        .StoredField("success", &FBDeleteAppRequestInfo::success);
 }
 KILN_CLASS(FBDeleteAppRequestInfo);
 
 void DeepLinkCreate::Describe(Class<DeepLinkCreate>& type) {
-    type.StoredField("msg", &DeepLinkCreate::msg)
+    type.Summary("What the SDK answers to making a deep link, on iOS.")
+        .StoredField("msg", &DeepLinkCreate::msg)
         .StoredField("success", &DeepLinkCreate::success)
         .StoredField("url", &DeepLinkCreate::url)
         .StoredField("linkID", &DeepLinkCreate::linkID)
@@ -201,7 +227,8 @@ void DeepLinkCreate::Describe(Class<DeepLinkCreate>& type) {
 KILN_CLASS(DeepLinkCreate);
 
 void DeepLinkMatch::Describe(Class<DeepLinkMatch>& type) {
-    type.StoredField("extInfo", &DeepLinkMatch::extInfo)
+    type.Summary("The deep link that the app was opened with, on iOS.")
+        .StoredField("extInfo", &DeepLinkMatch::extInfo)
         .StoredField("isFirstInstall", &DeepLinkMatch::isFirstInstall)
         .StoredField("linkID", &DeepLinkMatch::linkID)
         .StoredField("actionID", &DeepLinkMatch::actionID)
@@ -210,7 +237,8 @@ void DeepLinkMatch::Describe(Class<DeepLinkMatch>& type) {
 KILN_CLASS(DeepLinkMatch);
 
 void LocalThirdLogin::Describe(Class<LocalThirdLogin>& type) {
-    type.StoredField("channelID", &LocalThirdLogin::channelID)
+    type.Summary("A channel that the player has signed in with on this device, on iOS.")
+        .StoredField("channelID", &LocalThirdLogin::channelID)
         .StoredField("gameID", &LocalThirdLogin::gameID)
         .StoredField("code", &LocalThirdLogin::code)
         .StoredField("success", &LocalThirdLogin::success)
@@ -227,7 +255,8 @@ void LocalThirdLogin::Describe(Class<LocalThirdLogin>& type) {
 KILN_CLASS(LocalThirdLogin);
 
 void ZephDeviceInfo::Describe(Class<ZephDeviceInfo>& type) {
-    type.StoredField("udid", &ZephDeviceInfo::udid)
+    type.Summary("The device as the SDK reports it, on iOS.")
+        .StoredField("udid", &ZephDeviceInfo::udid)
         .StoredField("idfa", &ZephDeviceInfo::idfa)
         .StoredField("idfv", &ZephDeviceInfo::idfv)
         .StoredField("locationInfo", &ZephDeviceInfo::locationInfo);
@@ -235,12 +264,14 @@ void ZephDeviceInfo::Describe(Class<ZephDeviceInfo>& type) {
 KILN_CLASS(ZephDeviceInfo);
 
 void ThirdAuthExcepthion::Describe(Class<ThirdAuthExcepthion>& type) {
-    type.StoredField("channel", &ThirdAuthExcepthion::channel);
+    type.Summary("A channel's friends that could not be read, on iOS.")
+        .StoredField("channel", &ThirdAuthExcepthion::channel);
 }
 KILN_CLASS(ThirdAuthExcepthion);
 
 void FacebookFriendsList::Describe(Class<FacebookFriendsList>& type) {
-    type.StoredField("FriendsList", &FacebookFriendsList::FriendsList);
+    type.Summary("A page of the player's friends on the social network, on iOS.")
+        .StoredField("FriendsList", &FacebookFriendsList::FriendsList);
 }
 KILN_CLASS(FacebookFriendsList);
 

@@ -46,7 +46,9 @@ std::string NameOf(PermissionEnum permission) {
 
 void DescInfoAndroid::Describe(Class<DescInfoAndroid>& type) {
     using D = DescInfoAndroid;
-    type.StoredField("initTitle", &D::initTitle)
+    type.Summary(
+            "The keys of the texts of the dialogs that explain a request, follow a denial and lead to the settings.")
+        .StoredField("initTitle", &D::initTitle)
         .StoredField("initContent", &D::initContent)
         .StoredField("initButton", &D::initButton)
         .StoredField("denyTitle", &D::denyTitle)
@@ -61,7 +63,8 @@ void DescInfoAndroid::Describe(Class<DescInfoAndroid>& type) {
 KILN_CLASS(DescInfoAndroid);
 
 void DescInfoIOS::Describe(Class<DescInfoIOS>& type) {
-    type.StoredField("msg", &DescInfoIOS::msg)
+    type.Summary("The texts of the dialog that explains a permission before iOS asks for it.")
+        .StoredField("msg", &DescInfoIOS::msg)
         .StoredField("ok", &DescInfoIOS::ok)
         .StoredField("cancel", &DescInfoIOS::cancel);
 }

@@ -81,8 +81,15 @@ void ZEPHSDKWrap::GoSystemPushSetting() {
 void DescribePushOperations(kiln::Class<ZEPHSDKWrap>& type) {
     using W = ZEPHSDKWrap;
     type.Method("RegisterPushAccount", &W::RegisterPushAccount)
+        .Doc({"aid"})
         .Method("AddLocalPush", &W::AddLocalPush)
+        .Doc(
+            "Flags take their argument's low bit. Delays are in seconds: a repeating notification repeats once a "
+            "minute at the most often, and a one-shot one shows a second from now at the soonest.",
+            {"pushID", "Title", "SubTitle", "Body", "leftTime", "IsInexact", "Badge", "Repeat", "RepeatTimeInterval",
+             "ExtInfo"})
         .Method("CancelLocalPush", &W::CancelLocalPush)
+        .Doc({"pushID"})
         .Method("CancelAllLocalPush", &W::CancelAllLocalPush)
         .Method("GoSystemPushSetting", &W::GoSystemPushSetting);
 }

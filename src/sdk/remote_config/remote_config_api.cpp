@@ -83,20 +83,36 @@ int64_t RemoteConfigAPI::GetLongValue(const Text& configKey) {
 
 void RemoteConfigAPI::Describe(Class<RemoteConfigAPI>& type) {
     using R = RemoteConfigAPI;
-    type.StaticProperty("Instance", &Instance)
+    type.Summary(
+            "Remote configuration: typed values that the SDK fetches from its configuration service, activates and "
+            "serves by key, with the game's defaults and a notice when new values arrive. The platform-neutral face, "
+            "for features in C++ and for the scripts. From C++ the actions run on the SDK's thread; a script's "
+            "function runs on the main thread.")
+        .StaticProperty("Instance", &Instance)
+        .Doc("The one that the scripts and the client share, made on first use. It holds nothing of its own.")
         .Method("Init", &R::Init)
+        .Doc({"minFetchTimeInSeconds", "fetchTimeoutInSeconds"})
         .Method("SetConfigUpdateListener",
                 [](R& api, const Function& action) { api.SetConfigUpdateListener(ForScript(action)); })
+        .Doc({"action"})
         .Method("SetDefaultsAsync", [](R& api, const Table& data) { api.SetDefaultsAsync(Texts(data)); })
+        .Doc({"data"})
         .Method("FetchAsync", [](R& api, int32_t minimumFetchInterval,
                                  const Function& action) { api.FetchAsync(minimumFetchInterval, ForScript(action)); })
+        .Doc({"minimumFetchInterval", "action"})
         .Method("ActivateAsync", [](R& api, const Function& action) { api.ActivateAsync(ForScript(action)); })
+        .Doc({"action"})
         .Method("FetchAndActivateAsync",
                 [](R& api, const Function& action) { api.FetchAndActivateAsync(ForScript(action)); })
+        .Doc({"action"})
         .Method("GetStringValue", &R::GetStringValue)
+        .Doc("At once, as the SDK holds the key.", {"configKey"})
         .Method("GetBoolValue", &R::GetBoolValue)
+        .Doc({"configKey"})
         .Method("GetDoubleValue", &R::GetDoubleValue)
-        .Method("GetLongValue", &R::GetLongValue);
+        .Doc({"configKey"})
+        .Method("GetLongValue", &R::GetLongValue)
+        .Doc({"configKey"});
 }
 KILN_CLASS(RemoteConfigAPI);
 

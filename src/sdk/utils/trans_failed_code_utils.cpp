@@ -127,22 +127,41 @@ int32_t TransFailedCodeUtils::TransGetAuthTokenFailedCode(int32_t code) {
 }
 
 void TransFailedCodeUtils::Describe(kiln::Class<TransFailedCodeUtils>& type) {
-    type.Static("TransLoginFailedCode", &TransLoginFailedCode)
+    type.Summary(
+            "Turns the SDK's own failure codes, which differ by feature, into the unified codes of error_codes.h. Each "
+            "feature has a fixed fallback for the codes it does not list.")
+        .Static("TransLoginFailedCode", &TransLoginFailedCode)
+        .Doc({"code"})
         .Static("TransGetUserInfoFailedCode", &TransGetUserInfoFailedCode)
+        .Doc({"code"})
         .Static("TransPaymentFailedCode", &TransPaymentFailedCode)
+        .Doc("For purchases and subscriptions alike.", {"code"})
         .Static("TransChatConnectFailedCode", &TransChatConnectFailedCode)
+        .Doc({"code"})
         .Static("TransChatDisconnectCode", &TransChatDisconnectCode)
+        .Doc({"code"})
         .Static("TransChatQueryFailedCode", &TransChatQueryFailedCode)
+        .Doc({"code"})
         .Static("TransSendFailedCode", &TransSendFailedCode)
+        .Doc({"code"})
         .Static("TransJoinWorldFailedCode", &TransJoinWorldFailedCode)
+        .Doc({"code"})
         .Static("TransQueryWorldRoomListFailedCode", &TransQueryWorldRoomListFailedCode)
+        .Doc({"code"})
         .Static("TransUploadLoganFailedCode", &TransUploadLoganFailedCode)
+        .Doc({"code"})
         .Static("TransSendContactUsEmailFailedCode", &TransSendContactUsEmailFailedCode)
+        .Doc({"code"})
         .Static("TransCreateTransferCodeFailedCode", &TransCreateTransferCodeFailedCode)
+        .Doc("Passes an unlisted code on unchanged.", {"code"})
         .Static("TransGoogleGamesFailedCode", &TransGoogleGamesFailedCode)
+        .Doc({"code"})
         .Static("TransUploadFileFailedCode", &TransUploadFileFailedCode)
+        .Doc({"code"})
         .Static("TransAllowSellStateFailedCode", &TransAllowSellStateFailedCode)
-        .Static("TransGetAuthTokenFailedCode", &TransGetAuthTokenFailedCode);
+        .Doc({"code"})
+        .Static("TransGetAuthTokenFailedCode", &TransGetAuthTokenFailedCode)
+        .Doc({"code"});
 }
 KILN_CLASS(TransFailedCodeUtils);
 

@@ -27,11 +27,15 @@ void LookAtCameraForward::OnUpdate() {
 }
 
 void LookAtCameraForward::Describe(Class<LookAtCameraForward>& type) {
-    type.StoredField("camera", &LookAtCameraForward::camera)
+    type.Summary(
+            "Turns objects every frame to face as a camera faces, or away from it: its direct children, when it "
+            "collects them, and the extra objects.")
+        .StoredField("camera", &LookAtCameraForward::camera)
         .StoredField("look_forward", &LookAtCameraForward::look_forward)
         .StoredField("collect_child", &LookAtCameraForward::collect_child)
         .StoredField("extra_goes", &LookAtCameraForward::extra_goes)
-        .Field("all_goes", &LookAtCameraForward::all_goes);
+        .Field("all_goes", &LookAtCameraForward::all_goes)
+        .Doc("Filled when it wakes.");
 }
 
 KILN_CLASS(LookAtCameraForward, Behaviour);

@@ -93,18 +93,24 @@ void TMBFLogReport::Print(EnumTMBFLogLevel abnormalLv, const std::string& info) 
 }
 
 void TMBluePrintGlobal::Describe(Class<TMBluePrintGlobal>& type) {
-    type.Constant("LuaBPMgrName", LuaBPMgrName).Constant("LuaBPGetLuaInstanceName", LuaBPGetLuaInstanceName);
+    type.Summary("The names of the scripts' blueprint manager table and of its lookup function.")
+        .Constant("LuaBPMgrName", LuaBPMgrName)
+        .Constant("LuaBPGetLuaInstanceName", LuaBPGetLuaInstanceName);
 }
 
 void TMBluePrintMgr::Describe(Class<TMBluePrintMgr>& type) {
     TMBluePrintBase::Describe(type);
-    type.Property("debugMode", &TMBluePrintMgr::debugMode, &TMBluePrintMgr::setDebugMode)
+    type.Summary("Connects the blueprints to the scripts: while enabled it is their Lua executor and log reporter.")
+        .Property("debugMode", &TMBluePrintMgr::debugMode, &TMBluePrintMgr::setDebugMode)
         .Method("Create", &TMBluePrintMgr::Create)
-        .Method("Trigger", &TMBluePrintMgr::Trigger);
+        .Doc({"isDebugMode"})
+        .Method("Trigger", &TMBluePrintMgr::Trigger)
+        .Doc("Raises the custom event `name` on the target's flow graphs, with the arguments in order.",
+             {"target", "name", "args"});
 }
 
 void DescribeLogReport(Class<TMBFLogReportBase>& type) {
-    type.Method("Print", &TMBFLogReportBase::Print);
+    type.Method("Print", &TMBFLogReportBase::Print).Doc({"abnormalLv", "info"});
 }
 
 KILN_CLASS(TMBluePrintGlobal);

@@ -38,12 +38,14 @@ void TMLuaEngine::ReadLua(const std::vector<std::string>& luas) {
 }
 
 void TMLuaEngine::Describe(Class<TMLuaEngine>& type) {
-    type.Field("luaGFuncs", &TMLuaEngine::luaGFuncs)
+    type.Summary("Reads Lua source files for authoring tools: each file's lines, and its whole text.")
+        .Field("luaGFuncs", &TMLuaEngine::luaGFuncs)
         .Field("luaTFuncs", &TMLuaEngine::luaTFuncs)
         .Field("luaCodes", &TMLuaEngine::luaCodes)
         .Field("luaCodeStr", &TMLuaEngine::luaCodeStr)
         .Method("InitLuaMachine", &TMLuaEngine::InitLuaMachine)
         .Method("ReadLua", &TMLuaEngine::ReadLua)
+        .Doc("Logs each of the paths that is a file, once, and reads it; passes over the others.", {"luas"})
         .Constructor<>();
 }
 

@@ -15,15 +15,23 @@ std::string TMLuaFunctionInfoExt::LuaFunName(const TMLuaFunctionInfo& member) {
 }
 
 void BPInParam::Describe(Class<BPInParam>& type) {
-    type.StoredField("param", &BPInParam::param).StoredField("type", &BPInParam::type);
+    type.Summary("One input of a blueprint's Lua function: its name and its kind.")
+        .StoredField("param", &BPInParam::param)
+        .StoredField("type", &BPInParam::type);
 }
 
 void BPOutParam::Describe(Class<BPOutParam>& type) {
-    type.StoredField("param", &BPOutParam::param).StoredField("type", &BPOutParam::type);
+    type.Summary("One output of a blueprint's Lua function: its name and its kind.")
+        .StoredField("param", &BPOutParam::param)
+        .StoredField("type", &BPOutParam::type);
 }
 
 void TMLuaFunctionInfo::Describe(Class<TMLuaFunctionInfo>& type) {
-    type.StoredField("scope", &TMLuaFunctionInfo::scope)
+    type.Summary(
+            "The description of one Lua function that a blueprint can call: where it is, and its parameters and "
+            "results in order.")
+        .StoredField("scope", &TMLuaFunctionInfo::scope)
+        .Doc("The table, or class, for `eCommon` and `eStatic`.")
         .StoredField("title_params", &TMLuaFunctionInfo::title_params)
         .StoredField("title_rets", &TMLuaFunctionInfo::title_rets)
         .StoredField("funName", &TMLuaFunctionInfo::funName)
@@ -32,15 +40,20 @@ void TMLuaFunctionInfo::Describe(Class<TMLuaFunctionInfo>& type) {
         .StoredField("def_params", &TMLuaFunctionInfo::def_params)
         .StoredField("def_rets", &TMLuaFunctionInfo::def_rets)
         .Constructor<>()
-        .Constructor<std::string, std::string, int32_t>();
+        .Constructor<std::string, std::string, int32_t>()
+        .Doc({"scope", "funName", "funType"});
 }
 
 void TMLuaScriptInfo::Describe(Class<TMLuaScriptInfo>& type) {
-    type.StoredField("luaFunctions", &TMLuaScriptInfo::luaFunctions).Constructor<>();
+    type.Summary("The functions of one script file.")
+        .StoredField("luaFunctions", &TMLuaScriptInfo::luaFunctions)
+        .Constructor<>();
 }
 
 void DescribeFunctionInfoExt(Class<TMLuaFunctionInfoExt>& type) {
-    type.Static("LuaFunName", &TMLuaFunctionInfoExt::LuaFunName);
+    type.Static("LuaFunName", &TMLuaFunctionInfoExt::LuaFunName)
+        .Doc("\"scope:name\" for a method, \"scope.name\" for a table's function, the bare name otherwise.",
+             {"member"});
 }
 
 KILN_ENUM(TMLuaFunType, eCommon, eStatic, eGlobal);

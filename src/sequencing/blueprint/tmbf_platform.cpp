@@ -10,9 +10,11 @@ void TMBFPlatform::Quit() {
 }
 
 void TMBFPlatform::Describe(kiln::Class<TMBFPlatform>& type) {
-    type.Property("name", kiln::Overload<>(&TMBFPlatform::name),
+    type.Summary("What blueprints may ask of the platform. This build is Android's.")
+        .Property("name", kiln::Overload<>(&TMBFPlatform::name),
                   [](TMBFPlatform& self, std::string value) { self.name(std::move(value)); })
         .Method("Quit", &TMBFPlatform::Quit)
+        .Doc("Asks the application to quit.")
         .Method("IsEditor", &TMBFPlatform::IsEditor)
         .Method("IsPc", &TMBFPlatform::IsPc)
         .Method("IsPCOrEditor", &TMBFPlatform::IsPCOrEditor)

@@ -66,12 +66,21 @@ FlowGraphInstance* TMBFUIHelper::GetGraphReference(const GameObject* go) {
 }
 
 void TMBFUIHelper::Describe(Class<TMBFUIHelper>& type) {
-    type.Static("GetVarApp", &GetVarApp)
+    type.Summary(
+            "The flow graphs' variables of each place, for the scripts and the game. A get where nothing declares "
+            "variables is nil, and a set there does nothing.")
+        .Static("GetVarApp", &GetVarApp)
+        .Doc({"key"})
         .Static("SetVarApp", &SetVarApp)
+        .Doc({"key", "value"})
         .Static("GetVarScene", &GetVarScene)
+        .Doc({"key"})
         .Static("SetVarScene", &SetVarScene)
+        .Doc({"key", "value"})
         .Static("GetVarSaved", &GetVarSaved)
-        .Static("SetVarSaved", &SetVarSaved);
+        .Doc({"key"})
+        .Static("SetVarSaved", &SetVarSaved)
+        .Doc({"key", "value"});
 }
 
 KILN_CLASS(TMBFUIHelper);

@@ -51,9 +51,15 @@ ITMBFLuaPrase* TMXGraphUtility::luaPraseAction() {
 }
 
 void TMXGraphUtility::Describe(Class<TMXGraphUtility>& type) {
-    type.StaticField("debugMode", &debugMode)
+    type.Summary(
+            "The hooks through which blueprints reach the game. Each is an object that implements its contract; a "
+            "component is held by handle, and so lets go when it is destroyed.")
+        .StaticField("debugMode", &debugMode)
         .Static("GetLuaParamDefaultValue", &GetLuaParamDefaultValue)
-        .Static("Reset", &Reset);
+        .Doc("What an input port of the type shows before anything is linked: false, 0, the empty text, or nil.",
+             {"type"})
+        .Static("Reset", &Reset)
+        .Doc("Forgets every hook.");
 }
 
 KILN_ENUM(EnumTMBFLogLevel, eCommon, eAbnormal);

@@ -9,7 +9,9 @@ void UGUIClickRegion::OnPopulateMesh(kiln::VertexHelper& mesh) {
     mesh.Clear();
 }
 
-void UGUIClickRegion::Describe(kiln::Class<UGUIClickRegion>&) {}
+void UGUIClickRegion::Describe(kiln::Class<UGUIClickRegion>& type) {
+    type.Summary("Catches pointer events within its rectangle, and draws nothing.");
+}
 
 KILN_CLASS(UGUIClickRegion, kiln::Graphic);
 

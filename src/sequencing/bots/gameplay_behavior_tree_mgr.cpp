@@ -196,17 +196,24 @@ void GameplayBehaviorTreeMgr::OnDestroy() {
 }
 
 void ExternalBehaviorSetting::Describe(Class<ExternalBehaviorSetting>& type) {
-    type.Field("entries", &ExternalBehaviorSetting::entries);
+    type.Summary("The loaded tree assets by id. Scripts may read it and replace it.")
+        .Field("entries", &ExternalBehaviorSetting::entries);
 }
 
 void AsyncBehaviorTreeTask::Describe(Class<AsyncBehaviorTreeTask>& type) {
-    type.Field("BehaviorId", &AsyncBehaviorTreeTask::BehaviorId)
+    type.Summary("A run that waits for its frame.")
+        .Field("BehaviorId", &AsyncBehaviorTreeTask::BehaviorId)
         .Field("IsLongTerm", &AsyncBehaviorTreeTask::IsLongTerm)
         .Field("SyncRun", &AsyncBehaviorTreeTask::SyncRun);
 }
 
 void GameplayBehaviorTreeMgr::Describe(Class<GameplayBehaviorTreeMgr>& type) {
-    type.StaticField("Instance", &Instance)
+    type.Summary(
+            "How the scripts run the bots' trees: they load tree assets under ids of their choosing, run one at a time "
+            "on a shared tree component (or each long-term id on a component of its own), and hear through one "
+            "function when a run has ended. The trees advance only when this ticks them, once a frame, or to their end "
+            "at once for a synchronous run.")
+        .StaticField("Instance", &Instance)
         .Constant("RESOURCE_OWNER", RESOURCE_OWNER)
         .Field("ExternalBTPool", &GameplayBehaviorTreeMgr::ExternalBTPool)
         .StoredField("EnableTreeStepMode", &GameplayBehaviorTreeMgr::EnableTreeStepMode)
@@ -214,14 +221,20 @@ void GameplayBehaviorTreeMgr::Describe(Class<GameplayBehaviorTreeMgr>& type) {
         .StoredField("ForceTmpMode", &GameplayBehaviorTreeMgr::ForceTmpMode)
         .StoredField("EnableTaskDebugLog", &GameplayBehaviorTreeMgr::EnableTaskDebugLog)
         .Method("DoLoadBehavior", &GameplayBehaviorTreeMgr::DoLoadBehavior)
+        .Doc({"behaviorId", "path"})
         .Method("DoLoadBehaviorSync", &GameplayBehaviorTreeMgr::DoLoadBehaviorSync)
+        .Doc("Raises the resource manager's error while the asset's bundle is still loading.", {"behaviorId", "path"})
         .Method("DestroyBehavior", &GameplayBehaviorTreeMgr::DestroyBehavior)
+        .Doc("Leaves the current run alone.", {"behaviorId"})
         .Method("DestroyAllLoadedBehavior", &GameplayBehaviorTreeMgr::DestroyAllLoadedBehavior)
         .Method("RunBehaviorTree", &GameplayBehaviorTreeMgr::RunBehaviorTree)
+        .Doc({"behaviorId", "isLongTerm", "syncRun"})
         .Method("AsyncRunBehaviorTree", &GameplayBehaviorTreeMgr::AsyncRunBehaviorTree)
+        .Doc({"behaviorId", "isLongTerm", "syncRun"})
         .Method("PauseCurBehavior", &GameplayBehaviorTreeMgr::PauseCurBehavior)
         .Method("IsCurrentBTHasRunning", &GameplayBehaviorTreeMgr::IsCurrentBTHasRunning)
-        .Method("SetBehaviorTreeDoneCallback", &GameplayBehaviorTreeMgr::SetBehaviorTreeDoneCallback);
+        .Method("SetBehaviorTreeDoneCallback", &GameplayBehaviorTreeMgr::SetBehaviorTreeDoneCallback)
+        .Doc({"func"});
 }
 
 KILN_CLASS(ExternalBehaviorSetting);

@@ -37,9 +37,14 @@ void ZibPlayInterfaceMgr::Reset() {
 
 void ZibPlayInterfaceMgr::Describe(Class<ZibPlayInterfaceMgr>& type) {
     Singleton::Describe(type);
-    type.Method("RegistInterface", &ZibPlayInterfaceMgr::RegistInterface)
+    type.Summary(
+            "The script functions that the bots' tasks call, by name. The scripts register them once; a name that "
+            "nobody has registered answers the result type's default without calling anything.")
+        .Method("RegistInterface", &ZibPlayInterfaceMgr::RegistInterface)
+        .Doc("Throws when the name is registered already; the first registration stays.", {"name", "func"})
         .Method("CallInterface", [](ZibPlayInterfaceMgr& self, const std::string& name,
                                     Arguments arguments) { return self.CallInterface(name, arguments); })
+        .Doc({"name", "arguments"})
         .Method("Reset", &ZibPlayInterfaceMgr::Reset);
 }
 

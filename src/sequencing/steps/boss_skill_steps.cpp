@@ -52,7 +52,7 @@ protected:
 struct BossSeatSettings {
     template <class T>
     static void Describe(Class<T>& type) {
-        type.Stored("PlayerIdx", &BossSeatSettings::PlayerIdx);
+        type.Stored("PlayerIdx", &BossSeatSettings::PlayerIdx).Doc("The seat, 1 to 4, whose record the step takes.");
     }
 
     /// The seat, 1 to 4, whose record the step takes.
@@ -76,7 +76,11 @@ struct CrapsMoveCardSettings : BossSeatSettings, BindObjectField {
         using S = CrapsMoveCardSettings;
         BossSeatSettings::Describe(type);
         BindObjectField::Describe(type);
-        type.Stored("PosOffset", &S::PosOffset).Stored("Duration", &S::Duration).Stored("CardIdx", &S::CardIdx);
+        type.Stored("PosOffset", &S::PosOffset)
+            .Stored("Duration", &S::Duration)
+            .Doc("Seconds.")
+            .Stored("CardIdx", &S::CardIdx)
+            .Doc("Into the steal list, by position.");
     }
 
     Vector3 PosOffset{};
@@ -168,6 +172,7 @@ struct OctopusesMoveCardSettings : BossSeatSettings, BindObjectField {
         BindObjectField::Describe(type);
         type.Stored("PosOffset", &S::PosOffset)
             .Stored("Duration", &S::Duration)
+            .Doc("Seconds.")
             .Stored("BezierFlyCtrlData", &S::BezierFlyCtrlData)
             .Stored("IsZero", &S::IsZero);
     }
@@ -208,7 +213,8 @@ struct OctopusesPlayCardAnimSettings : BossSeatSettings {
     static void Describe(Class<T>& type) {
         BossSeatSettings::Describe(type);
         type.Stored("State", &OctopusesPlayCardAnimSettings::State)
-            .Stored("AutoDestroy", &OctopusesPlayCardAnimSettings::AutoDestroy);
+            .Stored("AutoDestroy", &OctopusesPlayCardAnimSettings::AutoDestroy)
+            .Doc("The undo drops the seat's first ink record and destroys its card copy.");
     }
 
     int32_t State = 0;
@@ -281,7 +287,8 @@ struct SeagullSetupAddCardSettings : BossSeatSettings {
     template <class T>
     static void Describe(Class<T>& type) {
         BossSeatSettings::Describe(type);
-        type.Stored("State", &SeagullSetupAddCardSettings::State);
+        type.Stored("State", &SeagullSetupAddCardSettings::State)
+            .Doc("Shows the two card bones, with the record's cards on them, or hides them.");
     }
 
     /// Shows the two card bones, with the record's cards on them, or hides them.
@@ -304,7 +311,7 @@ struct SeagullShowCardAnimSettings : BossSeatSettings {
     template <class T>
     static void Describe(Class<T>& type) {
         BossSeatSettings::Describe(type);
-        type.Stored("AnimName", &SeagullShowCardAnimSettings::AnimName);
+        type.Stored("AnimName", &SeagullShowCardAnimSettings::AnimName).Doc("The trigger of the skeleton's animator.");
     }
 
     /// The trigger of the skeleton's animator.
@@ -348,14 +355,21 @@ class SeagullCreateSpineAndPlayAnimFrame final : public SpawnStep<SeagullCreateS
     }
 };
 
-ZIB_STEP(CrapsArranCard, BossSkillFrameAssetBase);
-ZIB_STEP(CrapsMoveCardFrame, BossSkillFrameAssetBase);
-ZIB_STEP(OctopusesCardAddFxFrame, BossSkillFrameAssetBase);
-ZIB_STEP(OctopusesChangeCardFrame, BossSkillFrameAssetBase);
-ZIB_STEP(OctopusesMoveCardFrame, BossSkillFrameAssetBase);
-ZIB_STEP(OctopusesPlayCardAnimFrame, BossSkillFrameAssetBase);
-ZIB_STEP(SeagullAddCardAndSortFrame, BossSkillFrameAssetBase);
-ZIB_STEP(SeagullCreateSpineAndPlayAnimFrame, BossSkillFrameAssetBase);
+ZIB_STEP(CrapsArranCard, BossSkillFrameAssetBase, "Lays the robbed hand out again.");
+ZIB_STEP(CrapsMoveCardFrame, BossSkillFrameAssetBase,
+         "Carries a stolen card to the bound object, and turns it upright.");
+ZIB_STEP(OctopusesCardAddFxFrame, BossSkillFrameAssetBase,
+         "Puts the ink effect on the seat's inked card; its undo takes it off again, and lets the step act once more.");
+ZIB_STEP(OctopusesChangeCardFrame, BossSkillFrameAssetBase, "Gives the seat's inked card its new type.");
+ZIB_STEP(OctopusesMoveCardFrame, BossSkillFrameAssetBase,
+         "Flies the seat's inked card along its curve to the bound object.");
+ZIB_STEP(OctopusesPlayCardAnimFrame, BossSkillFrameAssetBase,
+         "Plays the ink animation on the card of the seat's first ink record.");
+ZIB_STEP(SeagullAddCardAndSortFrame, BossSkillFrameAssetBase,
+         "Brings the seat's two seagull cards into its hand, which is sorted and laid out again.");
+ZIB_STEP(
+    SeagullCreateSpineAndPlayAnimFrame, BossSkillFrameAssetBase,
+    "Spawns the seagull's skeleton and plays it; the seat's first record keeps the effect's id for the later steps.");
 ZIB_STEP(SeagullSetupAddCardFrame, BossSkillFrameAssetBase);
 ZIB_STEP(SeagullShowCardAnimFrame, BossSkillFrameAssetBase);
 

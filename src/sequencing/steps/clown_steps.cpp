@@ -79,7 +79,10 @@ struct PlayClownEffectAnimSettings : SkeletonAnimationFields {
     static void Describe(Class<T>& type) {
         using S = PlayClownEffectAnimSettings;
         SkeletonAnimationFields::Describe(type);
-        type.Stored("AutoDestroy", &S::AutoDestroy).Stored("FxWithAnimPath", &S::FxWithAnimPath);
+        type.Stored("AutoDestroy", &S::AutoDestroy)
+            .Doc("The clip's end removes the clown.")
+            .Stored("FxWithAnimPath", &S::FxWithAnimPath)
+            .Doc("Authored, and not read: the clown's skeleton is always at \"Pivot/ClownBox\".");
     }
 
     /// The clip's end removes the clown.
@@ -124,7 +127,7 @@ class PlayClownEffectAnimFrame final : public PileStep<PlayClownEffectAnimSettin
 struct MoveClownEffect2PipeSettings {
     template <class T>
     static void Describe(Class<T>& type) {
-        type.Stored("TargetPos", &MoveClownEffect2PipeSettings::TargetPos);
+        type.Stored("TargetPos", &MoveClownEffect2PipeSettings::TargetPos).Doc("By pile, the clown's anchored place.");
     }
 
     /// By pile, the clown's anchored place.
@@ -288,11 +291,17 @@ class PlayEffectSpineAnimFrame final : public TableStep<PlayEffectSpineAnimSetti
     bool _isStarted = false;
 };
 
-ZIB_STEP(SpawnClownEffectFrame, GameplayFrameAssetBase);
-ZIB_STEP(PlayClownEffectAnimFrame, GameplayFrameAssetBase);
-ZIB_STEP(MoveClownEffect2PipeFrame, GameplayFrameAssetBase);
-ZIB_STEP(UpdateClownStackCtFrame, GameplayFrameAssetBase);
-ZIB_STEP(PlayClownAddCardEffectFrame, GameplayFrameAssetBase);
-ZIB_STEP(PlayEffectSpineAnimFrame, GameplayFrameAssetBase);
+ZIB_STEP(SpawnClownEffectFrame, GameplayFrameAssetBase,
+         "Places the clown on the pile, where `BindObject` is, in place of the clown that was there.");
+ZIB_STEP(PlayClownEffectAnimFrame, GameplayFrameAssetBase,
+         "Plays an animation of the pile's clown; with `AutoDestroy` its clip's end removes the clown.");
+ZIB_STEP(MoveClownEffect2PipeFrame, GameplayFrameAssetBase,
+         "Moves the pile's clown to its place at the pile over the clip's length.");
+ZIB_STEP(UpdateClownStackCtFrame, GameplayFrameAssetBase,
+         "Shows the pile's clown marker with its multiplier from two steps on, and hides it below.");
+ZIB_STEP(PlayClownAddCardEffectFrame, GameplayFrameAssetBase,
+         "Shows an effect at the pile's anchor when cards are drawn from it.");
+ZIB_STEP(PlayEffectSpineAnimFrame, GameplayFrameAssetBase,
+         "Plays a skeleton animation on the effect published on the blackboard under \"PlayEffectFrame_EffectIns\".");
 
 }  // namespace zib

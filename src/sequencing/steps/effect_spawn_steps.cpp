@@ -21,7 +21,9 @@ struct SpawnFxSettings : SpawnFields {
     template <class T>
     static void DescribeCache(Class<T>& type) {
         type.Stored("NeedCachFxID", &SpawnFxSettings::NeedCachFxID)
-            .Stored("PauseClearCache", &SpawnFxSettings::PauseClearCache);
+            .Doc("Publishes the effect's id under \"PlayEffectFrame_EffectIns\", for later steps and the table's code.")
+            .Stored("PauseClearCache", &SpawnFxSettings::PauseClearCache)
+            .Doc("With `NeedCachFxID`, the undo that unloads the effect sets that key back to 0.");
     }
 
     /// Publishes the effect's id under "PlayEffectFrame_EffectIns", for later steps and the table's code.
@@ -86,6 +88,7 @@ struct SpawnFxMutiSettings : SpawnFxSettings {
             .Stored("FxPaths", &S::FxPaths)
             .Stored("PosOffset", &S::PosOffset)
             .Stored("Rotation", &S::Rotation)
+            .Doc("Euler angles in degrees.")
             .Stored("Scale", &S::Scale)
             .Stored("Layer", &S::Layer)
             .Stored("AutoDestroy", &S::AutoDestroy)
@@ -232,13 +235,18 @@ class ChangeObjLayerFrame final : public Step<ChangeObjLayerSettings> {
     }
 };
 
-ZIB_STEP(SpawnFxEffectFrame, EffectFrameAssetBase);
+ZIB_STEP(SpawnFxEffectFrame, EffectFrameAssetBase,
+         "Spawns one effect under the bound object; with `AutoPlaySpine` its skeleton's animation starts once it has "
+         "loaded.");
 ZIB_STEP_ASSET(SpawnFxEffectDynamicAsset, SpawnFxEffectFrame, EffectFrameAssetBase, SpawnFxDynamicSettings);
 ZIB_STEP_ASSET(SpawnFxEffectMutiAsset, SpawnFxEffectFrame, EffectFrameAssetBase, SpawnFxMutiSettings);
-ZIB_STEP(CreateAndPlaySpineFrame, EffectFrameAssetBase);
-ZIB_STEP(PassColorSpineLoadFrame, EffectFrameAssetBase);
-ZIB_STEP(DespawnFxEffectFrame, EffectFrameAssetBase);
-ZIB_STEP(DestoryOwnerEffFrame, EffectFrameAssetBase);
-ZIB_STEP(ChangeObjLayerFrame, EffectFrameAssetBase);
+ZIB_STEP(CreateAndPlaySpineFrame, EffectFrameAssetBase,
+         "Spawns an effect and plays an animation of its skeleton once it has loaded.");
+ZIB_STEP(PassColorSpineLoadFrame, EffectFrameAssetBase,
+         "Spawns the colour-pass skeleton in the skin of the room's colour, mirrored for seat 2.");
+ZIB_STEP(DespawnFxEffectFrame, EffectFrameAssetBase, "Unloads every effect that the bound object owns.");
+ZIB_STEP(DestoryOwnerEffFrame, EffectFrameAssetBase, "The same, in silence.");
+ZIB_STEP(ChangeObjLayerFrame, EffectFrameAssetBase,
+         "Lifts the bound object onto a sorting layer of its own, or drops it again.");
 
 }  // namespace zib

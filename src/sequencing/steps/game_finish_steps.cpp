@@ -18,6 +18,7 @@ struct PlayFinishEffectSettings {
     static void Describe(Class<T>& type) {
         using S = PlayFinishEffectSettings;
         type.Stored("FxPathesBySiteIdx", &S::FxPathesBySiteIdx)
+            .Doc("By seat.")
             .Stored("OnWinPlayer", &S::OnWinPlayer)
             .Stored("OnLastPlayer", &S::OnLastPlayer)
             .Stored("PosOffset", &S::PosOffset);
@@ -184,9 +185,16 @@ class PlayFinishShowScoreFrame final : public TableStep<PlayFinishShowScoreSetti
     }
 };
 
-ZIB_STEP(PlayFinishEffectFrame, GameplayFrameAssetBase);
-ZIB_STEP(PlayFinishOtherEffFrame, GameplayFrameAssetBase);
-ZIB_STEP(PlayFinishConvertCoinFrame, GameplayFrameAssetBase);
-ZIB_STEP(PlayFinishShowScoreFrame, GameplayFrameAssetBase);
+ZIB_STEP(
+    PlayFinishEffectFrame, GameplayFrameAssetBase,
+    "Shows a finish effect at the heads of the winners and of the last player; the effects stay after the timeline.");
+ZIB_STEP(
+    PlayFinishOtherEffFrame, GameplayFrameAssetBase,
+    "Celebrates the local side's win: the flower for the side, or, when the local player won, one of three effects.");
+ZIB_STEP(PlayFinishConvertCoinFrame, GameplayFrameAssetBase,
+         "Turns the losers' hand cards into coins one after another, the waits between them shrinking card by card. "
+         "The conversions run on by their own waits, whatever becomes of the timeline.");
+ZIB_STEP(PlayFinishShowScoreFrame, GameplayFrameAssetBase,
+         "Shows each seat's score change, in games of the Pvpve type.");
 
 }  // namespace zib

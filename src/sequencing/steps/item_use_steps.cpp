@@ -44,7 +44,8 @@ protected:
 struct ItemEffectSettings {
     template <class T>
     static void Describe(Class<T>& type) {
-        type.Stored("FxPathes", &ItemEffectSettings::FxPathes);
+        type.Stored("FxPathes", &ItemEffectSettings::FxPathes)
+            .Doc("The first behind the card, the others in front of it.");
     }
 
     /// The first behind the card, the others in front of it.
@@ -214,10 +215,18 @@ private:
     std::vector<Handle<Card>> cardList;
 };
 
-ZIB_STEP(ChangeCardStartFrame, GameplayFrameAssetBase);
-ZIB_STEP(ChangeCardFrame, GameplayFrameAssetBase);
-ZIB_STEP(ChangeCardEndFrame, GameplayFrameAssetBase);
-ZIB_STEP(PropCardUpFrame, GameplayFrameAssetBase);
-ZIB_STEP(PropCardDownFrame, GameplayFrameAssetBase);
+ZIB_STEP(ChangeCardStartFrame, GameplayFrameAssetBase,
+         "The chosen card shows the item's effects from the timeline's build to its stop, and its select-for-use "
+         "animation.");
+ZIB_STEP(ChangeCardFrame, GameplayFrameAssetBase,
+         "The change animation of the chosen card; when its clip ends the card takes its new type and buffs, once.");
+ZIB_STEP(ChangeCardEndFrame, GameplayFrameAssetBase,
+         "The chosen card drops back and the hand is laid out again; the card is in the hand again when the timeline "
+         "stops.");
+ZIB_STEP(PropCardUpFrame, GameplayFrameAssetBase,
+         "The chosen cards come above the others with the item's effects when the timeline is built, and rise when it "
+         "plays.");
+ZIB_STEP(PropCardDownFrame, GameplayFrameAssetBase,
+         "The chosen cards drop back into the hand, which is laid out again with them in it.");
 
 }  // namespace zib

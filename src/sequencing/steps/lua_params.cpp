@@ -33,7 +33,8 @@ Table ToLuaTable(const std::vector<ComBaseLuaParams>& params) {
 
 void ComBaseLuaParams::Describe(Class<ComBaseLuaParams>& type) {
     using P = ComBaseLuaParams;
-    type.StoredField("Type", &P::Type)
+    type.Summary("One typed argument that a step hands to the scripts. Only the value of its `Type` is sent.")
+        .StoredField("Type", &P::Type)
         .StoredField("LuaKey", &P::LuaKey)
         .StoredField("LuaStrValue", &P::LuaStrValue)
         .StoredField("LuaIntValue", &P::LuaIntValue)

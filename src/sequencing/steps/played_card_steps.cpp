@@ -26,7 +26,10 @@ struct LastCardPlayAnimatorSettings {
     template <class T>
     static void Describe(Class<T>& type) {
         using S = LastCardPlayAnimatorSettings;
-        type.Stored("ValueType", &S::ValueType).Stored("State", &S::State).Stored("Value", &S::Value);
+        type.Stored("ValueType", &S::ValueType)
+            .Stored("State", &S::State)
+            .Doc("The animator parameter.")
+            .Stored("Value", &S::Value);
     }
 
     EnumValueType ValueType = EnumValueType::Bool;
@@ -52,6 +55,7 @@ struct CardListPlayAnimatorSettings {
         using S = CardListPlayAnimatorSettings;
         type.Stored("ValueType", &S::ValueType)
             .Stored("State", &S::State)
+            .Doc("The animator parameter.")
             .Stored("Value", &S::Value)
             .Stored("State2", &S::State2)
             .Stored("Value2", &S::Value2)
@@ -144,6 +148,7 @@ struct DiscardAllFallSettings {
     static void Describe(Class<T>& type) {
         using S = DiscardAllFallSettings;
         type.Stored("MoveTime", &S::MoveTime)
+            .Doc("Seconds.")
             .Stored("IntervalInit", &S::IntervalInit)
             .Stored("IntervalDecrease", &S::IntervalDecrease)
             .Stored("IntervalMin", &S::IntervalMin)
@@ -294,13 +299,26 @@ class PassColorCardMid2HandFrame final : public TableStep<PassColorSettings> {
     }
 };
 
-ZIB_STEP(LastCardPlayAnimatorFrame, GameplayFrameAssetBase);
-ZIB_STEP(CardListPlayAnimatorFrame, GameplayFrameAssetBase);
-ZIB_STEP(DiscardAllMoveUpFrame, GameplayFrameAssetBase);
-ZIB_STEP(DiscardAllFallFrame, GameplayFrameAssetBase);
-ZIB_STEP(LastCardSpawnFxFrame, GameplayFrameAssetBase);
-ZIB_STEP(NumDiscardAllShowFrame, GameplayFrameAssetBase);
-ZIB_STEP(PassColorCardMid2HandFrame, GameplayFrameAssetBase);
-ZIB_STEP(PassColorMoveSpine2HeadFrame, GameplayFrameAssetBase);
+ZIB_STEP(LastCardPlayAnimatorFrame, GameplayFrameAssetBase,
+         "Sets a parameter of the played card's animator, and counts the card in the acting seat's discard-all.");
+ZIB_STEP(
+    CardListPlayAnimatorFrame, GameplayFrameAssetBase,
+    "Sets a parameter of the animators of the cards that go to the pile with the played one, alternating two of them.");
+ZIB_STEP(DiscardAllMoveUpFrame, GameplayFrameAssetBase,
+         "The rise of a discard-all: the cards leave the acting seat's hand and line up in the middle, one after "
+         "another. The side seats send the played card up with them, first and once; the rise runs on whatever becomes "
+         "of the timeline.");
+ZIB_STEP(DiscardAllFallFrame, GameplayFrameAssetBase,
+         "The fall of a discard-all onto the pile, last card first; the scripts hear its end (\"OnStateAnimEnd\", 3, "
+         "reason) even when there was nothing to fall.");
+ZIB_STEP(LastCardSpawnFxFrame, GameplayFrameAssetBase,
+         "Shows an effect on the played card; with `AutoDestroy` its clip's end removes it.");
+ZIB_STEP(NumDiscardAllShowFrame, GameplayFrameAssetBase,
+         "Shows the number discard-all on its card in the discard pile, turned as the card is; the clip's end plays "
+         "the card's ration, and the timeline's stop removes the effect and the card's temporary copies.");
+ZIB_STEP(PassColorCardMid2HandFrame, GameplayFrameAssetBase,
+         "The passed cards enter the receiving hand, or, while the crab's forbid is on, leave it.");
+ZIB_STEP(PassColorMoveSpine2HeadFrame, GameplayFrameAssetBase,
+         "The pass-colour skeleton flies to the receiving seat; the clip's end puts it back.");
 
 }  // namespace zib

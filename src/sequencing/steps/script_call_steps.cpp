@@ -33,7 +33,8 @@ class ComCallLuaInterfaceFrame final : public Step<ComCallLuaInterfaceSettings> 
     }
 };
 
-ZIB_STEP(ComCallLuaInterfaceFrame, GameplayFrameAssetBase);
+ZIB_STEP(ComCallLuaInterfaceFrame, GameplayFrameAssetBase,
+         "Sends the request `LuaInterfaceName` with one table of `ComParams`.");
 
 struct NotifyToNextStateSettings {
     template <class T>
@@ -156,7 +157,8 @@ private:
     }
 };
 
-ZIB_STEP(NotifyToNextStateFrame, GameplayFrameAssetBase);
+ZIB_STEP(NotifyToNextStateFrame, GameplayFrameAssetBase,
+         "Tells the scripts that a stage of the effect is over, with up to two numbers.");
 ZIB_STEP(InkSkillShowFrame, GameplayFrameAssetBase);
 ZIB_STEP(ScoutChooseFrame, GameplayFrameAssetBase);
 ZIB_STEP(SeagullsStealingCardsFrame, GameplayFrameAssetBase);

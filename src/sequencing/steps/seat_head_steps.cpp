@@ -130,7 +130,8 @@ struct PlayHeadEffectSettings {
     template <class T>
     static void Describe(Class<T>& type) {
         type.Stored("FrameType", &PlayHeadEffectSettings::FrameType)
-            .Stored("FxPathes", &PlayHeadEffectSettings::FxPathes);
+            .Stored("FxPathes", &PlayHeadEffectSettings::FxPathes)
+            .Doc("By colour, in groups of ten for the frame skins after the first.");
         DescribeHeadEffect(type);
     }
 
@@ -225,6 +226,7 @@ struct PlayTurnTriangleSettings {
     template <class T>
     static void Describe(Class<T>& type) {
         type.Stored("arrowCols", &PlayTurnTriangleSettings::arrowCols)
+            .Doc("By seat, an index into the effect player's `TriangleFxPath`.")
             .Stored("assignCol", &PlayTurnTriangleSettings::assignCol)
             .Stored("isNextTurnPlayer", &PlayTurnTriangleSettings::isNextTurnPlayer);
     }
@@ -271,10 +273,16 @@ private:
     int _fxInstanceId = 0;
 };
 
-ZIB_STEP(PlayHeadAnimFrame, GameplayFrameAssetBase);
-ZIB_STEP(PlayHeadEffectFrame, GameplayFrameAssetBase);
-ZIB_STEP(PlayHeadEffectDynamic, GameplayFrameAssetBase);
-ZIB_STEP(PlayHeadScoutEffectFrame, GameplayFrameAssetBase);
-ZIB_STEP(PlayTurnTriangleFrame, GameplayFrameAssetBase);
+ZIB_STEP(PlayHeadAnimFrame, GameplayFrameAssetBase,
+         "Plays the head animation of the seat whose turn comes; with `AutoStop` its clip's end stops it.");
+ZIB_STEP(PlayHeadEffectFrame, GameplayFrameAssetBase,
+         "A head effect whose paths follow the frame skin that the scripts name when the timeline is built.");
+ZIB_STEP(PlayHeadEffectDynamic, GameplayFrameAssetBase,
+         "A head effect whose path the scripts give when the timeline is built, or else the default paths by colour.");
+ZIB_STEP(PlayHeadScoutEffectFrame, GameplayFrameAssetBase,
+         "Shows an effect at the head of the seat that the scout chose; with `AutoStop` its clip's end removes it.");
+ZIB_STEP(PlayTurnTriangleFrame, GameplayFrameAssetBase,
+         "Shows the turn indicator in the middle of the table, in the played colour or the seat's own, pointing at the "
+         "seat whose turn comes.");
 
 }  // namespace zib

@@ -62,7 +62,8 @@ class PlaySkipAllEffectFrame final : public TableStep<PlaySkipAllEffectSettings>
 struct StartChangeSkipAllColorSettings {
     template <class T>
     static void Describe(Class<T>& type) {
-        type.Stored("TriggerInterval", &StartChangeSkipAllColorSettings::TriggerInterval);
+        type.Stored("TriggerInterval", &StartChangeSkipAllColorSettings::TriggerInterval)
+            .Doc("Milliseconds between two effects.");
     }
 
     /// Milliseconds between two effects.
@@ -316,12 +317,23 @@ class DevourMidFrame final : public TableStep<DevourMidSettings> {
     int sharkInId = 0;
 };
 
-ZIB_STEP(PlaySkipAllEffectFrame, GameplayFrameAssetBase);
-ZIB_STEP(StartChangeSkipAllColorFrame, GameplayFrameAssetBase);
-ZIB_STEP(PlayReboundEffectAnimFrame, GameplayFrameAssetBase);
-ZIB_STEP(PlayStackingEffectFrame, GameplayFrameAssetBase);
-ZIB_STEP(StartChooseColorAnimFrame, GameplayFrameAssetBase);
-ZIB_STEP(PlayChooseColorSoundFrame, GameplayFrameAssetBase);
-ZIB_STEP(DevourMidFrame, GameplayFrameAssetBase);
+ZIB_STEP(PlaySkipAllEffectFrame, GameplayFrameAssetBase,
+         "Sends one effect from the played card to the head of every seat still in the game, over the clip's length, "
+         "and leaves their ids on the blackboard for `StartChangeSkipAllColorFrame`.");
+ZIB_STEP(StartChangeSkipAllColorFrame, GameplayFrameAssetBase,
+         "Turns the skip-all effects to the chosen colour one after another, at most one a frame, and removes them "
+         "when its clip ends.");
+ZIB_STEP(
+    PlayReboundEffectAnimFrame, GameplayFrameAssetBase,
+    "Shows the super reverse's rebound effect turning toward the seat whose turn comes. It replaces the one before.");
+ZIB_STEP(PlayStackingEffectFrame, GameplayFrameAssetBase,
+         "Shows the size of a stack of draw cards, with an effect that grows by zones of stack sizes.");
+ZIB_STEP(StartChooseColorAnimFrame, GameplayFrameAssetBase,
+         "Starts the colour choice's animation in the chosen colour.");
+ZIB_STEP(PlayChooseColorSoundFrame, GameplayFrameAssetBase,
+         "Plays the sound of the chosen colour; with `AutoDestroy` its clip's end stops it.");
+ZIB_STEP(DevourMidFrame, GameplayFrameAssetBase,
+         "Shows the shark that devours the middle pile: its fin comes in on land, and swims on when the clip ends; in "
+         "water it comes in with a splash, which the clip's end removes. The shark itself stays.");
 
 }  // namespace zib

@@ -218,12 +218,25 @@ private:
 
 }  // namespace zib
 
+namespace zib {
+
+/// Gives a step kind and its asset the line that the reference shows for them.
+template <class Kind, class Asset>
+bool SummarizeStep(const char* summary) {
+    kiln::Class<Kind>().Summary(summary);
+    kiln::Class<Asset>().Summary(summary);
+    return true;
+}
+
+}  // namespace zib
+
 /// Registers a step kind: its behaviour under its own name and its asset under that name with "Asset" after it, derived
-/// from the family's asset base.
-#define ZIB_STEP(Kind, AssetBase)                          \
+/// from the family's asset base. A summary may follow: what the step does when it plays, in a line.
+#define ZIB_STEP(Kind, AssetBase, ...)                     \
     KILN_CLASS(Kind);                                      \
     using Kind##Asset = ::zib::StepAsset<Kind, AssetBase>; \
-    KILN_CLASS(Kind##Asset, AssetBase)
+    KILN_CLASS(Kind##Asset, AssetBase)                     \
+    __VA_OPT__(; KILN_REGISTRATION = ::zib::SummarizeStep<Kind, Kind##Asset>(__VA_ARGS__))
 
 /// Registers a further asset of a registered kind, storing the `Authored` record.
 #define ZIB_STEP_ASSET(Asset, Kind, AssetBase, Authored)       \

@@ -74,7 +74,7 @@ struct StormGoStateSettings : BindFields {
     template <class T>
     static void Describe(Class<T>& type) {
         BindFields::Describe(type);
-        type.Stored("State", &StormGoStateSettings::State);
+        type.Stored("State", &StormGoStateSettings::State).Doc("Active.");
     }
 
     /// Active.
@@ -117,7 +117,7 @@ struct StormGoAnimatorSettings : BindFields {
     template <class T>
     static void Describe(Class<T>& type) {
         BindFields::Describe(type);
-        type.Stored("AnimName", &StormGoAnimatorSettings::AnimName);
+        type.Stored("AnimName", &StormGoAnimatorSettings::AnimName).Doc("A trigger's name.");
     }
 
     /// A trigger's name.
@@ -147,12 +147,17 @@ class StormSpawnFxFrame final : public SpawnStep<SpawnFields> {
     }
 };
 
-ZIB_STEP(StormCallLuaFrame, StormPlayFrameAssetBase);
+ZIB_STEP(StormCallLuaFrame, StormPlayFrameAssetBase,
+         "Sends the request `LuaInterfaceName` with one table of `ComParams` through the Storm game's own gateway. Its "
+         "answer is not used.");
 ZIB_STEP(StormChangeGameState, StormPlayFrameAssetBase);
 ZIB_STEP(StormChangeGoState, StormPlayFrameAssetBase);
-ZIB_STEP(StormClearAllShowCard, StormPlayFrameAssetBase);
-ZIB_STEP(StormPropClearAllShowCard, StormPlayFrameAssetBase);
-ZIB_STEP(StormPlayGoAnimator, StormPlayFrameAssetBase);
-ZIB_STEP(StormSpawnFxFrame, StormPlayFrameAssetBase);
+ZIB_STEP(StormClearAllShowCard, StormPlayFrameAssetBase,
+         "Stops the board and sends every shown card that is left to the middle, one by one in a shuffled order.");
+ZIB_STEP(StormPropClearAllShowCard, StormPlayFrameAssetBase,
+         "The clear item: the same cards go down, and the board goes on.");
+ZIB_STEP(StormPlayGoAnimator, StormPlayFrameAssetBase, "Fires the trigger afresh: reset, then set.");
+ZIB_STEP(StormSpawnFxFrame, StormPlayFrameAssetBase,
+         "Spawns one effect under the bound object; with `AutoDestroy` its undo unloads it.");
 
 }  // namespace zib

@@ -25,7 +25,10 @@ struct AnimationPlaySettings : BindObjectField {
     static void Describe(Class<T>& type) {
         using S = AnimationPlaySettings;
         BindObjectField::Describe(type);
-        type.Stored("AutoStop", &S::AutoStop).Stored("AnimName", &S::AnimName);
+        type.Stored("AutoStop", &S::AutoStop)
+            .Doc("The undo stops the component, after this step's own play only.")
+            .Stored("AnimName", &S::AnimName)
+            .Doc("Empty for the component's default clip.");
     }
 
     /// The undo stops the component, after this step's own play only.
@@ -191,7 +194,7 @@ class VibrateEffectFrame final : public Step<VibrateSettings> {
 struct SequenceVibrateSettings {
     template <class T>
     static void Describe(Class<T>& type) {
-        type.Stored("SequenceString", &SequenceVibrateSettings::SequenceString);
+        type.Stored("SequenceString", &SequenceVibrateSettings::SequenceString).Doc("Only the scripts read it.");
     }
 
     /// Only the scripts read it.
@@ -262,15 +265,17 @@ class SetRaycastEnableFrame final : public Step<EnableSettings> {
     Handle<GraphicRaycaster> m_BindGraphicRaycaster;
 };
 
-ZIB_STEP(AnimationPlayFrame, EffectFrameAssetBase);
-ZIB_STEP(AnimatorControlFrame, EffectFrameAssetBase);
-ZIB_STEP(SpineSAPlayAnimFrame, EffectFrameAssetBase);
-ZIB_STEP(SpineSGPlayAnimFrame, EffectFrameAssetBase);
-ZIB_STEP(PlaySoundFrame, EffectFrameAssetBase);
+ZIB_STEP(AnimationPlayFrame, EffectFrameAssetBase, "Plays a clip of the bound object's legacy animation.");
+ZIB_STEP(AnimatorControlFrame, EffectFrameAssetBase,
+         "Sets a parameter of the bound object's animator, or fires a trigger of it.");
+ZIB_STEP(SpineSAPlayAnimFrame, EffectFrameAssetBase, "Plays an animation of the bound object's skeleton in the world.");
+ZIB_STEP(SpineSGPlayAnimFrame, EffectFrameAssetBase,
+         "Plays an animation of the skeleton in or under the bound object on a canvas.");
+ZIB_STEP(PlaySoundFrame, EffectFrameAssetBase, "Plays a 2D effect sound in the free group.");
 ZIB_STEP(VibrateEffectFrame, EffectFrameAssetBase);
 ZIB_STEP(SequenceVibrateEffectFrame, EffectFrameAssetBase);
-ZIB_STEP(SetActiveFrame, EffectFrameAssetBase);
-ZIB_STEP(SetBtnEnableFrame, EffectFrameAssetBase);
-ZIB_STEP(SetRaycastEnableFrame, EffectFrameAssetBase);
+ZIB_STEP(SetActiveFrame, EffectFrameAssetBase, "Shows or hides the bound object, for good.");
+ZIB_STEP(SetBtnEnableFrame, EffectFrameAssetBase, "Makes the bound object's button clickable or not.");
+ZIB_STEP(SetRaycastEnableFrame, EffectFrameAssetBase, "Turns the bound object's UI raycaster on or off.");
 
 }  // namespace zib

@@ -53,9 +53,10 @@ private:
     }
 };
 
-ZIB_STEP(ScoutChooseDoneFrame, GameplayFrameAssetBase);
-ZIB_STEP(ChooseWildCardColorFrame, GameplayFrameAssetBase);
-ZIB_STEP(UpdateDirectColorFrame, GameplayFrameAssetBase);
-ZIB_STEP(UpdateDirectRotationFrame, GameplayFrameAssetBase);
+ZIB_STEP(ScoutChooseDoneFrame, GameplayFrameAssetBase, "Tells the scripts that the acting seat's scout has chosen.");
+ZIB_STEP(ChooseWildCardColorFrame, GameplayFrameAssetBase, "Paints the last played card in the chosen colour.");
+ZIB_STEP(UpdateDirectColorFrame, GameplayFrameAssetBase, "Colours the play-direction arrow.");
+ZIB_STEP(UpdateDirectRotationFrame, GameplayFrameAssetBase,
+         "Turns the play-direction arrow: clockwise, or, when the blackboard says nothing, counter-clockwise.");
 
 }  // namespace zib

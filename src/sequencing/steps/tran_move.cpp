@@ -16,8 +16,11 @@ struct TranMoveSettings {
         type.Stored("m_FromObject", &S::m_FromObject)
             .Stored("m_ToObject", &S::m_ToObject)
             .Stored("m_MyObject", &S::m_MyObject)
+            .Doc("The object that moves.")
             .Stored("m_MoveCurve", &S::m_MoveCurve)
-            .Stored("m_Duration", &S::m_Duration);
+            .Doc("From the elapsed share of the move to the share of the way.")
+            .Stored("m_Duration", &S::m_Duration)
+            .Doc("Seconds; the move's own length, whatever the clip's.");
     }
 
     ExposedReference m_FromObject;

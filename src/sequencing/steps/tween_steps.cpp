@@ -140,7 +140,8 @@ struct ChangeCardMoveSettings : EaseFields, BindObjectField {
     static void Describe(Class<T>& type) {
         EaseFields::Describe(type);
         BindObjectField::Describe(type);
-        type.Stored("isUp", &ChangeCardMoveSettings::isUp);
+        type.Stored("isUp", &ChangeCardMoveSettings::isUp)
+            .Doc("Up from where the object is to a turning point beside the card; else from there down onto the card.");
     }
 
     /// Up from where the object is to a turning point beside the card; else from there down onto the card.
@@ -191,7 +192,9 @@ class ChangeCardMoveFrame final : public Step<ChangeCardMoveSettings> {
 struct CameraShakeSettings {
     template <class T>
     static void Describe(Class<T>& type) {
-        type.Stored("ShakeLevel", &CameraShakeSettings::ShakeLevel).Stored("FPS", &CameraShakeSettings::FPS);
+        type.Stored("ShakeLevel", &CameraShakeSettings::ShakeLevel)
+            .Stored("FPS", &CameraShakeSettings::FPS)
+            .Doc("Jolts a second.");
     }
 
     float ShakeLevel = 3;
@@ -262,7 +265,10 @@ struct CameraDoShakeSettings : BindObjectField {
     static void Describe(Class<T>& type) {
         using S = CameraDoShakeSettings;
         BindObjectField::Describe(type);
-        type.Stored("ShakeLevel", &S::ShakeLevel).Stored("Vibrato", &S::Vibrato).Stored("Randomness", &S::Randomness);
+        type.Stored("ShakeLevel", &S::ShakeLevel)
+            .Stored("Vibrato", &S::Vibrato)
+            .Stored("Randomness", &S::Randomness)
+            .Doc("Degrees.");
     }
 
     float ShakeLevel = 3;
@@ -289,8 +295,13 @@ ZIB_STEP(TwynColorFrame, EffectFrameAssetBase);
 ZIB_STEP(TwynMoveFrame, EffectFrameAssetBase);
 ZIB_STEP(TwynRotateFrame, EffectFrameAssetBase);
 ZIB_STEP(TwynScaleFrame, EffectFrameAssetBase);
-ZIB_STEP(ChangeCardMoveFrame, EffectFrameAssetBase);
-ZIB_STEP(CameraShakeFrame, EffectFrameAssetBase);
-ZIB_STEP(CameraDoShakeFrame, EffectFrameAssetBase);
+ZIB_STEP(
+    ChangeCardMoveFrame, EffectFrameAssetBase,
+    "Moves the bound object toward or onto the card just played, between two points fixed when the timeline is built.");
+ZIB_STEP(CameraShakeFrame, EffectFrameAssetBase,
+         "Shakes the UI's main camera by moving the left and bottom edges of its viewport, about `FPS` times a second; "
+         "both ends of the shake give it the full viewport back.");
+ZIB_STEP(CameraDoShakeFrame, EffectFrameAssetBase,
+         "Shakes the bound object's position over the clip; the shake ends where it began, and nothing is undone.");
 
 }  // namespace zib

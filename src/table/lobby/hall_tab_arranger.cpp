@@ -127,27 +127,45 @@ void HallTabArranger::Arrange(float duration, int32_t raisedIndex) {
 }
 
 void HallTabObj::Describe(Class<HallTabObj>& type) {
-    type.StoredField("RtSelf", &HallTabObj::RtSelf)
+    type.Summary("One of the lobby's bottom tabs.")
+        .StoredField("RtSelf", &HallTabObj::RtSelf)
         .StoredField("IsSelected", &HallTabObj::IsSelected)
         .StoredField("TabIndex", &HallTabObj::TabIndex)
+        .Doc("1 to 5.")
         .StoredField("NormalSize", &HallTabObj::NormalSize)
         .StoredField("RiseUpSize", &HallTabObj::RiseUpSize)
         .Method("ArrangeSelf", &HallTabObj::ArrangeSelf)
+        .Doc(
+            "Kills the running moves where they stand, then tweens the size (when it is more than 0.1 off), the "
+            "anchored position and the rotation. With no duration the tab is put there at once. A selected tab then "
+            "draws on top.",
+            {"angle", "pos", "duration"})
         .Method("Set2Top", &HallTabObj::Set2Top);
 }
 
 void HallTabArranger::Describe(Class<HallTabArranger>& type) {
-    type.StoredField("TabSpace", &HallTabArranger::TabSpace)
+    type.Summary(
+            "Lays the lobby's tabs out on an arc like a fanned hand; the selected tab rises out of the fan, grows and "
+            "draws on top. `Instance` answers the arranger that woke first and still lives, and never makes one.")
+        .StoredField("TabSpace", &HallTabArranger::TabSpace)
+        .Doc("Degrees between neighbouring tabs.")
         .StoredField("RiseUpTabSpace", &HallTabArranger::RiseUpTabSpace)
+        .Doc("Degrees of the gap around the raised tab.")
         .StoredField("TabRangeMax", &HallTabArranger::TabRangeMax)
+        .Doc("The widest span of the fan, in degrees.")
         .StoredField("Radius", &HallTabArranger::Radius)
         .StoredField("IsSymmetry", &HallTabArranger::IsSymmetry)
+        .Doc("Centred on the vertical, else starting at it.")
         .StoredField("IsRevertAngle", &HallTabArranger::IsRevertAngle)
         .StoredField("RiseUpHight", &HallTabArranger::RiseUpHight)
+        .Doc("How far the raised tab moves out along its radius.")
         .StoredField("TweenDuration", &HallTabArranger::TweenDuration)
         .StoredField("SideRotateCorrect", &HallTabArranger::SideRotateCorrect)
+        .Doc("Degrees added to the first tab's rotation and taken from the last one's.")
         .StaticProperty("Instance", &HallTabArranger::Instance)
-        .Method("SelectTab", &HallTabArranger::SelectTab);
+        .Method("SelectTab", &HallTabArranger::SelectTab)
+        .Doc("Does nothing when the selected tab has that index already. An index that no tab has leaves none raised.",
+             {"index"});
 }
 
 KILN_CLASS(HallTabObj, Behaviour);

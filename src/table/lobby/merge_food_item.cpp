@@ -50,7 +50,10 @@ void RotationAutoKeeper::OnLateUpdate() {
 }
 
 void MergeFoodItem::Describe(Class<MergeFoodItem>& type) {
-    type.StoredField("DragBackTime", &MergeFoodItem::DragBackTime)
+    type.Summary(
+            "An item of the merge mini-game, whose rules live in the scripts: the durations of its moves, and the "
+            "looping hint of the guide hand toward a target.")
+        .StoredField("DragBackTime", &MergeFoodItem::DragBackTime)
         .StoredField("ChangePosTime", &MergeFoodItem::ChangePosTime)
         .StoredField("BornToMergeTime", &MergeFoodItem::BornToMergeTime)
         .StoredField("FlyToOrderTime", &MergeFoodItem::FlyToOrderTime)
@@ -61,12 +64,20 @@ void MergeFoodItem::Describe(Class<MergeFoodItem>& type) {
         .StoredField("ease", &MergeFoodItem::ease)
         .StoredField("GuideTrance", &MergeFoodItem::GuideTrance)
         .Method("GetMoveTime", &MergeFoodItem::GetMoveTime)
+        .Doc("0 for a number that is no move type.", {"moveType"})
         .Method("EnterGuideState", &MergeFoodItem::EnterGuideState)
-        .Method("BackGuideState", &MergeFoodItem::BackGuideState);
+        .Doc(
+            "Swings the hand a leg's length toward the world position and back, without end. A target at the hand "
+            "itself gives no direction, and nothing starts.",
+            {"toPos"})
+        .Method("BackGuideState", &MergeFoodItem::BackGuideState)
+        .Doc("Stops the hand where it is and puts it back on its anchor.");
 }
 
 void RotationAutoKeeper::Describe(Class<RotationAutoKeeper>& type) {
-    type.StoredField("KeepRotation", &RotationAutoKeeper::KeepRotation);
+    type.Summary("Keeps its object at one world rotation whatever its parents do.")
+        .StoredField("KeepRotation", &RotationAutoKeeper::KeepRotation)
+        .Doc("Euler angles in degrees.");
 }
 
 KILN_ENUM(MergeFoodItem::MergeMoveType, Back, Change, Born, ToOrder, AutoMerge);

@@ -125,21 +125,33 @@ Vector3 RankUpHelper::GetPosByDiffParent(const Handle<GameObject>& obj) const {
 }
 
 void RankUpHelper::Describe(Class<RankUpHelper>& type) {
-    type.StoredField("MyContentInfo", &RankUpHelper::MyContentInfo)
+    type.Summary(
+            "Plays the rise of the player's own entry in a ranking list when the rank improves: the entry is lifted, "
+            "moves to its new place inside the list or to the top of the panel, and settles. The scripts hear of the "
+            "preparation, the start of the move and the end.")
+        .StoredField("MyContentInfo", &RankUpHelper::MyContentInfo)
         .StoredField("ItemContent", &RankUpHelper::ItemContent)
         .StoredField("TopYNum", &RankUpHelper::TopYNum)
         .StoredField("DoMoveTypeTime", &RankUpHelper::DoMoveTypeTime)
+        .Doc("One duration for each move type, from the first.")
         .StoredField("MoveCurveEaseType", &RankUpHelper::MoveCurveEaseType)
         .StoredField("AfterStartAnimationWaitTime", &RankUpHelper::AfterStartAnimationWaitTime)
         .StoredField("AfterMovePlayWaitTime", &RankUpHelper::AfterMovePlayWaitTime)
         .StoredField("AfterEndAnimationWaitTime", &RankUpHelper::AfterEndAnimationWaitTime)
         .Field("FinalYOffset", &RankUpHelper::FinalYOffset)
         .Method("SetRankUpCfg", &RankUpHelper::SetRankUpCfg)
+        .Doc({"beforeRankIdx", "myRankIdx", "rankUpMoveType", "targetObj", "startObj"})
         .Method("SetCallback", &RankUpHelper::SetCallback)
+        .Doc({"onPlayPrepare", "onPlayStart", "onPlayEnd"})
         .Method("OnShowRankUpPrepare", &RankUpHelper::OnShowRankUpPrepare)
+        .Doc("Puts the entry on its start row; a missing configuration, or a row of a move inside the list, is logged.")
         .Method("ShowRankUpEffect", &RankUpHelper::ShowRankUpEffect)
+        .Doc("Plays only when the new rank is better (smaller) than the old one.")
         .Method("GetFinalYOffsetByType", &RankUpHelper::GetFinalYOffsetByType)
+        .Doc({"rankUpMoveType", "obj"})
         .Method("GetPosByDiffParent", &RankUpHelper::GetPosByDiffParent)
+        .Doc("The object's local position read in `ItemContent`'s space and brought into this component's own.",
+             {"obj"})
         .Method("TweenMoveScroll", &RankUpHelper::TweenMoveScroll);
 }
 

@@ -492,7 +492,12 @@ void ReplayAnalysis::Eigenvalues::Describe(Class<Eigenvalues>& type) {
 }
 
 void ReplayAnalysis::Describe(Class<ReplayAnalysis>& type) {
-    type.Field("_eigenvalueses", &ReplayAnalysis::_eigenvalueses)
+    type.Summary(
+            "A developer's tool: downloads the replays that a log names, dumps replays as readable JSON with a link to "
+            "the share page, and turns a batch of replays into one line of features a match. Nothing in the client "
+            "calls it; a developer runs its entry points from a script. Its folders, the replay server and the share "
+            "site are settings (\"..\" lead out of the data folder):")
+        .Field("_eigenvalueses", &ReplayAnalysis::_eigenvalueses)
         .Field("zipfile", &ReplayAnalysis::zipfile)
         .Field("StartIdx", &ReplayAnalysis::StartIdx)
         .Field("LimitCt", &ReplayAnalysis::LimitCt)
@@ -503,8 +508,11 @@ void ReplayAnalysis::Describe(Class<ReplayAnalysis>& type) {
         .Static("RuleDict", &RuleDict)
         .Static("CmdDict", &CmdDict)
         .Method("LoadReplayFile", &ReplayAnalysis::LoadReplayFile)
+        .Doc("Analyses `zipfile`; only the log shows the outcome.")
         .Method("ParseReplay", &ReplayAnalysis::ParseReplay)
+        .Doc("Nil for a replay that is refused; the reason is logged as an error.", {"zipPath"})
         .Method("ParseAll", &ReplayAnalysis::ParseAll)
+        .Doc("Analyses the batch from `StartIdx` on and writes one line a match to the result file.")
         .Method("ParseJson",
                 [](ReplayAnalysis& self, std::optional<std::string> zipPath) -> Value {
                     if (!zipPath) {
@@ -513,13 +521,18 @@ void ReplayAnalysis::Describe(Class<ReplayAnalysis>& type) {
                     }
                     return ParseJson(*zipPath);
                 })
+        .Doc({"zipPath"})
         .Method("Load", &ReplayAnalysis::Load)
+        .Doc("Reads the download list and starts the downloads.")
         .Static("Log2Url", &Log2Url)
-        .Static("GetPath", [](const std::string& path, const std::string& pattern) {
-            std::vector<std::string> files;
-            GetPath(files, path, pattern);
-            return files;
-        });
+        .Doc("The replay's path within a log line, from its first \"replay\" on; \"\" when there is none.", {"path"})
+        .Static("GetPath",
+                [](const std::string& path, const std::string& pattern) {
+                    std::vector<std::string> files;
+                    GetPath(files, path, pattern);
+                    return files;
+                })
+        .Doc({"path", "pattern"});
 }
 
 KILN_CLASS(ReplayAnalysis::PlayerInfo);

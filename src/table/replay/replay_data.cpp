@@ -12,14 +12,17 @@ ReplayData ReplayData::Parse(std::string_view json) {
 }
 
 void PlayInitInfo::Describe(Class<PlayInitInfo>& type) {
-    type.StoredField("CyclicType", &PlayInitInfo::CyclicType)
+    type.Summary("The deal.")
+        .StoredField("CyclicType", &PlayInitInfo::CyclicType)
         .StoredField("PileNum", &PlayInitInfo::PileNum)
         .StoredField("CardList", &PlayInitInfo::CardList)
+        .Doc("The codes dealt, one list a player in player order.")
         .StoredField("FirstCard", &PlayInitInfo::FirstCard);
 }
 
 void PlayerInfoItem::Describe(Class<PlayerInfoItem>& type) {
-    type.StoredField("PlayerId", &PlayerInfoItem::PlayerId)
+    type.Summary("One player of a recorded match.")
+        .StoredField("PlayerId", &PlayerInfoItem::PlayerId)
         .StoredField("IsRobot", &PlayerInfoItem::IsRobot)
         .StoredField("ProvinceId", &PlayerInfoItem::ProvinceId)
         .StoredField("HeadMedalId", &PlayerInfoItem::HeadMedalId)
@@ -40,7 +43,8 @@ void PlayerInfoItem::Describe(Class<PlayerInfoItem>& type) {
 }
 
 void StatisticInfo::Describe(Class<StatisticInfo>& type) {
-    type.StoredField("CurrFieldNum", &StatisticInfo::CurrFieldNum)
+    type.Summary("The final statistics: `CurrFieldNum` texts a player in `CurrArray`, player after player.")
+        .StoredField("CurrFieldNum", &StatisticInfo::CurrFieldNum)
         .StoredField("HisFieldNum", &StatisticInfo::HisFieldNum)
         .StoredField("PlayTime", &StatisticInfo::PlayTime)
         .StoredField("CurrArray", &StatisticInfo::CurrArray)
@@ -49,13 +53,16 @@ void StatisticInfo::Describe(Class<StatisticInfo>& type) {
 }
 
 void StepInfoItem::Describe(Class<StepInfoItem>& type) {
-    type.StoredField("cmd", &StepInfoItem::cmd)
+    type.Summary(
+            "One step of play. `param[0]` is the acting seat; the other parameters differ from command to command.")
+        .StoredField("cmd", &StepInfoItem::cmd)
         .StoredField("ts", &StepInfoItem::ts)
         .StoredField("param", &StepInfoItem::param);
 }
 
 void MatchInfo::Describe(Class<MatchInfo>& type) {
-    type.StoredField("TotalTime", &MatchInfo::TotalTime)
+    type.Summary("What a recorded match was: its mode, its players and when it was played.")
+        .StoredField("TotalTime", &MatchInfo::TotalTime)
         .StoredField("PlayMode", &MatchInfo::PlayMode)
         .StoredField("TotalRound", &MatchInfo::TotalRound)
         .StoredField("JoinType", &MatchInfo::JoinType)
@@ -63,13 +70,16 @@ void MatchInfo::Describe(Class<MatchInfo>& type) {
         .StoredField("PlayTime", &MatchInfo::PlayTime)
         .StoredField("MatchModeId", &MatchInfo::MatchModeId)
         .StoredField("CreatePlayerId", &MatchInfo::CreatePlayerId)
+        .Doc("The player who made the match.")
         .StoredField("Round", &MatchInfo::Round)
         .StoredField("RuleList", &MatchInfo::RuleList)
+        .Doc("Rule ids as decimal texts.")
         .StoredField("StartTime", &MatchInfo::StartTime);
 }
 
 void ReplayData::Describe(Class<ReplayData>& type) {
-    type.StoredField("PlayInitInfo", &ReplayData::PlayInitInfo)
+    type.Summary("A recorded match: how it began, each step, and the statistics at its end.")
+        .StoredField("PlayInitInfo", &ReplayData::PlayInitInfo)
         .StoredField("PlayerInfo", &ReplayData::PlayerInfo)
         .StoredField("StatisticInfo", &ReplayData::StatisticInfo)
         .StoredField("StepInfo", &ReplayData::StepInfo)

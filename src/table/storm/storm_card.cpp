@@ -228,7 +228,13 @@ void StormCard::ShowIdleAnim() {
 
 void StormCard::Describe(Class<StormCard>& type) {
     using C = StormCard;
-    type.Constant("m_OffsetX", m_OffsetX)
+    type.Summary(
+            "One card of the Storm board. It scrolls with the board, is marked shown when it crosses the show line, "
+            "takes the player's tap, and clears itself by one of four flights: onto the top card after a good tap, "
+            "into the middle after a tap on the discard-all card, and into the middle or down to the bottom when the "
+            "board is swept. Each flight ends with the manager's `DespawnCard`. Its collider goes off once it is "
+            "taken, so it meets no trigger line and takes no tap after that.")
+        .Constant("m_OffsetX", m_OffsetX)
         .Constant("m_OffsetY", m_OffsetY)
         .StoredField("FrontImg", &C::FrontImg)
         .StoredField("FuncImg", &C::FuncImg)
@@ -238,18 +244,27 @@ void StormCard::Describe(Class<StormCard>& type) {
         .Field("CardUid", &C::CardUid)
         .Field("StageVec", &C::StageVec)
         .Field("StageChangeTime", &C::StageChangeTime)
+        .Doc("Seconds.")
         .Field("StageNum", &C::StageNum)
         .Field("StageLine", &C::StageLine)
         .Field("IsClickHide", &C::IsClickHide)
+        .Doc("Taken, by a tap or a sweep; never cleared.")
         .Field("IsShow", &C::IsShow)
         .Method("OnClick", &C::OnClick)
+        .Doc("The tap, which the card template's click control calls.")
         .Method("ChangeCurCardState", &C::ChangeCurCardState)
+        .Doc("It has crossed the show line.")
         .Method("UpdateCardPos", &C::UpdateCardPos)
+        .Doc({"pos"})
         .Method("DrawRes", &C::DrawRes)
+        .Doc("Gives back the card's sprites, then loads the three named ones.", {"frontRes", "funcRes", "cornerRes"})
         .Method("ChangeCardType", &C::ChangeCardType)
+        .Doc({"cardType"})
         .Method("DiscardAllNumCardEffect", &C::DiscardAllNumCardEffect)
         .Method("DoFlyToMiddleEffect", &C::DoFlyToMiddleEffect)
+        .Doc("`index` counts from 1 in the sweep's order.", {"index"})
         .Method("DoFlyToBottomEffect", &C::DoFlyToBottomEffect)
+        .Doc({"index"})
         .Method("ShowHintTipAnim", &C::ShowHintTipAnim)
         .Method("ShowIdleAnim", &C::ShowIdleAnim);
 }

@@ -699,7 +699,13 @@ std::string StormCardMgr::CallLuaGameplayInterfaceAndRet(const std::string& func
 
 void StormCardMgr::Describe(Class<StormCardMgr>& type) {
     using M = StormCardMgr;
-    type.Constant("CardOffsetX", CardOffsetX)
+    type.Summary(
+            "The Storm mini-game: rows of five cards scroll up the board, and the player taps one that may cover the "
+            "top card, which then flies onto it and becomes the top card. Good taps in a row build a combo. Stage "
+            "lines scroll between groups of rows; when a card crosses the show line, its stage's speed takes over. The "
+            "game is won when every card that was spawned has been cleared, and lost when an uncleared card reaches "
+            "the lose line.")
+        .Constant("CardOffsetX", CardOffsetX)
         .Constant("CardOffsetY", CardOffsetY)
         .Constant("MaxLineItem", MaxLineItem)
         .StoredField("CardPefab", &M::CardPefab)
@@ -722,8 +728,11 @@ void StormCardMgr::Describe(Class<StormCardMgr>& type) {
         .StoredField("PropDiscardAllTrans", &M::PropDiscardAllTrans)
         .StoredField("WarningPanel", &M::WarningPanel)
         .StoredField("StormLine", &M::StormLineTemplate)
+        .Doc("\"StormLine\" in templates and scripts.")
         .StoredField("StormLineOffsetY", &M::StormLineOffsetY)
+        .Doc("The extra gap below a stage line.")
         .StoredField("ClickIntervalTime", &M::ClickIntervalTime)
+        .Doc("Milliseconds without a good tap before a hint shows.")
         .StoredField("StormProgressBar", &M::StormProgressBar)
         .Field("CardFrontPrefix", &M::CardFrontPrefix)
         .Field("CardUsePrefix", &M::CardUsePrefix)
@@ -736,6 +745,7 @@ void StormCardMgr::Describe(Class<StormCardMgr>& type) {
         .Field("LineNum", &M::LineNum)
         .Field("StageNum", &M::StageNum)
         .Field("LastClickTime", &M::LastClickTime)
+        .Doc("Of the last good tap, or of the set-up: milliseconds since 1970, UTC.")
         .Field("IsShowTip", &M::IsShowTip)
         .Field("MoveSpeed", &M::MoveSpeed)
         .Field("_StormEffect", &M::_StormEffect)
@@ -748,27 +758,46 @@ void StormCardMgr::Describe(Class<StormCardMgr>& type) {
         .Property("CurStageLine", &M::CurStageLine)
         .StaticProperty("Instance", &M::Instance)
         .Method("SetCourseViewInfo", &M::SetCourseViewInfo)
+        .Doc({"cardFront", "cardBack", "cardBackOther", "guaranteeVec", "minGuaranteeVec", "isBigState"})
         .Method("InitRuleInfo", &M::InitRuleInfo)
+        .Doc({"guaranteeType", "lineNum", "stageNum"})
         .Method("InitCardData", &M::InitCardData)
+        .Doc("Sets the board up for a game and plays the start timeline.")
         .Method("SpawnCard", &M::SpawnCard)
+        .Doc("Takes the next slot; a type of 0 or less leaves it empty.",
+             {"cardType", "stageNum", "stageVec", "stageChangeTime", "stageLine"})
         .Method("GenerateLineTips", &M::GenerateLineTips)
+        .Doc({"tips"})
         .Method("ChangeMoveSpeed", &M::ChangeMoveSpeed)
+        .Doc(
+            "The stage's speed less `GuaranteeVec`, and at least `MinGuaranteeVec`: at once with `isInit`, else over "
+            "the transition time (seconds), and only when the stage differs from the one in force.",
+            {"speed", "stageNum", "transitionTime", "isInit"})
         .Method("TryChangeSpeed", &M::TryChangeSpeed)
+        .Doc("With no shown card left to take, ramps a speed of 100 or less up to 100 over two seconds.")
         .Method("TryCoverTopCard", &M::TryCoverTopCard)
+        .Doc({"cardType", "pos"})
         .Method("TryShowContinueText", &M::TryShowContinueText)
+        .Doc({"pos"})
         .Method("DoShowTipsCard", &M::DoShowTipsCard)
         .Method("HideShowTipsCard", &M::HideShowTipsCard)
         .Method("UpdateTopCard", &M::UpdateTopCard)
+        .Doc({"cardType", "isInit"})
         .Method("UpdateLogicTopCard", &M::UpdateLogicTopCard)
+        .Doc({"cardType"})
         .Method("UpdateViewTopCard", &M::UpdateViewTopCard)
         .Method("ClearTopCardFx", &M::ClearTopCardFx)
         .Method("DespawnCard", &M::DespawnCard)
+        .Doc("A card is counted only at its first clearing; a later one only destroys it when asked to.",
+             {"cardUid", "isRecycle", "needDestroy"})
         .Method("DespawnAllCard", &M::DespawnAllCard)
         .Method("DespawnAllStormLine", &M::DespawnAllStormLine)
         .Method("CheckWin", &M::CheckWin)
         .Method("CheckLose", &M::CheckLose)
         .Method("TriggerGuideType", &M::TriggerGuideType)
+        .Doc({"cardType"})
         .Method("ChangeCurStageLine", &M::ChangeCurStageLine)
+        .Doc({"line"})
         .Method("TriggerRule", &M::TriggerRule)
         .Method("DoWildRuleCheck", &M::DoWildRuleCheck)
         .Method("DoLastCardCheck", &M::DoLastCardCheck)
@@ -778,28 +807,45 @@ void StormCardMgr::Describe(Class<StormCardMgr>& type) {
         .Method("PropClearAllShowCard", &M::PropClearAllShowCard)
         .Method("DoUsePropWinGameOption", &M::DoUsePropWinGameOption)
         .Method("GetCardObjByType", &M::GetCardObjByType)
+        .Doc("The first shown card of that type that has not been taken; nil when there is none.", {"cardType"})
         .Method("ChangeCardType", &M::ChangeCardType)
+        .Doc({"cardUid", "cardType"})
         .Method("SetWarningState", &M::SetWarningState)
+        .Doc({"state"})
         .Method("GetUseCardRes", &M::GetUseCardRes)
+        .Doc({"res"})
         .Method("ChangeToState", &M::ChangeToState)
+        .Doc({"state"})
         .Method("ChangeToEndState", &M::ChangeToEndState)
         .Method("ChangeToPauseState", &M::ChangeToPauseState)
+        .Doc("`Guide` while paused: nothing scrolls, but taps are taken.", {"isPause"})
         .Method("FindCard", &M::FindCard)
+        .Doc("The card registered under the uid; nil when there is none.", {"cardUid"})
         .Static("OnGameEnd", &M::OnGameEnd)
         .Static("TimelineChangeGameState", &M::TimelineChangeGameState)
+        .Doc({"state"})
         .Static("TimelineClearAllShowCard", &M::TimelineClearAllShowCard)
         .Static("TimelinePropClearAllShowCard", &M::TimelinePropClearAllShowCard)
         .Static("RegistLuaGameplayInterface", &M::RegistLuaGameplayInterface)
+        .Doc({"func"})
         .Static("CallLuaGameplayInterface", Overload<const std::string&>(&M::CallLuaGameplayInterface))
+        .Doc({"funcName"})
         .Static("CallLuaGameplayInterface", Overload<const std::string&, int>(&M::CallLuaGameplayInterface))
+        .Doc({"funcName", "arg1"})
         .Static("CallLuaGameplayInterface", Overload<const std::string&, int, int>(&M::CallLuaGameplayInterface))
+        .Doc({"funcName", "arg1", "arg2"})
         .Static("CallLuaGameplayInterface", Overload<const std::string&, int, int, bool>(&M::CallLuaGameplayInterface))
+        .Doc({"funcName", "arg1", "arg2", "arg3"})
         .Static("CallLuaGameplayInterface",
                 Overload<const std::string&, int, int, const std::string&>(&M::CallLuaGameplayInterface))
+        .Doc({"funcName", "arg1", "arg2", "arg3"})
         .Static("CallLuaGameplayInterface",
                 Overload<const std::string&, int, const std::string&>(&M::CallLuaGameplayInterface))
+        .Doc({"funcName", "arg1", "arg2"})
         .Static("CallLuaGameplayInterface", Overload<const std::string&, const Table&>(&M::CallLuaGameplayInterface))
-        .Static("CallLuaGameplayInterfaceAndRet", &M::CallLuaGameplayInterfaceAndRet);
+        .Doc({"funcName", "luaTable"})
+        .Static("CallLuaGameplayInterfaceAndRet", &M::CallLuaGameplayInterfaceAndRet)
+        .Doc({"funcName", "arg1"});
 }
 
 KILN_ENUM(StormState, Init, Pause, Play, End, Guide);

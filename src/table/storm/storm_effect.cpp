@@ -122,7 +122,11 @@ void StormAudio::ClearAllAudio() {
 
 void StormEffect::Describe(Class<StormEffect>& type) {
     using E = StormEffect;
-    type.Constant("OwnerID", std::string(OwnerID))
+    type.Summary(
+            "The timelines of the Storm mini-game and the objects that own its effects. Every timeline is played under "
+            "the owner id \"StormEffect\", after the object's last one is cleared, so a second play starts from the "
+            "beginning.")
+        .Constant("OwnerID", std::string(OwnerID))
         .StoredField("EffectRefMap", &E::EffectRefMap)
         .StoredField("WinGameTimeline", &E::WinGameTimeline)
         .StoredField("LoseGameTimeline", &E::LoseGameTimeline)
@@ -139,15 +143,25 @@ void StormEffect::Describe(Class<StormEffect>& type) {
         .Method("PlayLoseGameTimeline", &E::PlayLoseGameTimeline)
         .Method("PlayPropEndGameTimeline", &E::PlayPropEndGameTimeline)
         .Method("PlayCardEffect", &E::PlayCardEffect)
-        .Method("ClearAllTimeline", &E::ClearAllTimeline);
+        .Doc("Nothing for a type that has no timeline.", {"cardType"})
+        .Method("ClearAllTimeline", &E::ClearAllTimeline)
+        .Doc("Clears every timeline and unloads every effect of the mini-game.");
 }
 
 void StormAudio::Describe(Class<StormAudio>& type) {
-    type.StoredField("ClickAudioList", &StormAudio::ClickAudioList)
+    type.Summary(
+            "The tap sounds of the Storm mini-game: at most one good-tap sound and one failure sound at a time. Each "
+            "sound's clip stays loaded from its first play until the component is disabled, since a tap's sound ends "
+            "before the next tap.")
+        .StoredField("ClickAudioList", &StormAudio::ClickAudioList)
         .StoredField("ClickFailAudioPath", &StormAudio::ClickFailAudioPath)
         .Field("_CurClickSucSoundHandle", &StormAudio::_CurClickSucSoundHandle)
         .Field("_CurClickFailSoundHandle", &StormAudio::_CurClickFailSoundHandle)
         .Method("PlayClickAudioByClickNum", &StormAudio::PlayClickAudioByClickNum)
+        .Doc(
+            "Entry `clickNum` of the list, counted from 1, and the last one from there on. A count below 1 is logged "
+            "and plays nothing.",
+            {"clickNum"})
         .Method("PlayClickFailAudio", &StormAudio::PlayClickFailAudio)
         .Method("ClearAllAudio", &StormAudio::ClearAllAudio);
 }

@@ -96,24 +96,39 @@ void StormGuideLineTrigger::OnTriggerEnter2D(BoxCollider2D& other) {
 }
 
 void StormLine::Describe(Class<StormLine>& type) {
-    type.StoredField("TipsText", &StormLine::TipsText)
+    type.Summary(
+            "The caption that scrolls between two stages of a Storm course, and plays its entry clip at the show line.")
+        .StoredField("TipsText", &StormLine::TipsText)
         .StoredField("TipsAnim", &StormLine::TipsAnim)
         .StoredField("EnterAnimName", &StormLine::EnterAnimName)
         .Method("UpdateTips", &StormLine::UpdateTips)
+        .Doc({"tips"})
         .Method("UpdatePos", &StormLine::UpdatePos)
+        .Doc({"pos"})
         .Method("ShowTipsAnim", &StormLine::ShowTipsAnim)
-        .Method("ShowEnterAnim", &StormLine::ShowEnterAnim);
+        .Doc("Shows the line and plays its entry clip from the start.")
+        .Method("ShowEnterAnim", &StormLine::ShowEnterAnim)
+        .Doc("The same, then the manager's guarantee check.");
 }
 
-void StormShowLineTrigger::Describe(Class<StormShowLineTrigger>&) {}
+void StormShowLineTrigger::Describe(Class<StormShowLineTrigger>& type) {
+    type.Summary("Where a card is shown and starts its stage, and a stage line plays its entry.");
+}
 
 void StormWarningLineTrigger::Describe(Class<StormWarningLineTrigger>& type) {
-    type.Property("TirggerWarningNum", [](const StormWarningLineTrigger& line) { return line.TirggerWarningNum; });
+    type.Summary(
+            "Shows the manager's warning while an untaken card is inside it: a card leaves the set when it goes out, "
+            "is taken, or is switched off or destroyed.")
+        .Property("TirggerWarningNum", [](const StormWarningLineTrigger& line) { return line.TirggerWarningNum; });
 }
 
-void StormLoseLineTrigger::Describe(Class<StormLoseLineTrigger>&) {}
+void StormLoseLineTrigger::Describe(Class<StormLoseLineTrigger>& type) {
+    type.Summary("An untaken card that reaches it loses the game.");
+}
 
-void StormGuideLineTrigger::Describe(Class<StormGuideLineTrigger>&) {}
+void StormGuideLineTrigger::Describe(Class<StormGuideLineTrigger>& type) {
+    type.Summary("Asks the scripts for the guide of each untaken card that reaches it.");
+}
 
 KILN_CLASS(StormLine, Behaviour);
 KILN_CLASS(StormShowLineTrigger, Behaviour);

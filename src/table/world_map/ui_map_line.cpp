@@ -146,8 +146,12 @@ std::optional<RoadPath> UIMapLine::GetTarPosList(Vector3 startPos, Vector3 endPo
 }
 
 void RoadItemNode::Describe(Class<RoadItemNode>& type) {
-    type.StoredField("active", &RoadItemNode::active)
+    type.Summary(
+            "One road of the world map, as its JSON gives it. The points may be listed either way up; x and y are the "
+            "point in the line's own space, z the vehicle's heading there in degrees.")
+        .StoredField("active", &RoadItemNode::active)
         .StoredField("titling", &RoadItemNode::titling)
+        .Doc("Of the line's main texture; (0, 0) stands for (1, 1).")
         .StoredField("offset", &RoadItemNode::offset)
         .StoredField("pointInfo", &RoadItemNode::pointInfo)
         .Method("GetPos", [](RoadItemNode& node) { return node.GetPos(); })
@@ -155,18 +159,27 @@ void RoadItemNode::Describe(Class<RoadItemNode>& type) {
 }
 
 void UIMapLine::Describe(Class<UIMapLine>& type) {
+    type.Summary(
+        "Draws the roads of one city of the world map, each node of its JSON on one line renderer below it, answers "
+        "the map's questions for the road between two heights, and hands the vehicle's height to the lines' shader "
+        "(\"_TarPosY\"), so that the road can show how far the vehicle has come. The scripts give the city through a "
+        "command and the roads through a property of kind `MapLine`.");
     DescribeBinding(type)
         .StoredField("lineMat", &UIMapLine::lineMat)
         .StoredField("lineWidth", &UIMapLine::lineWidth)
         .StoredField("mapUtil", &UIMapLine::mapUtil)
         .Field("cityId", &UIMapLine::cityId)
         .Method("UpdateLineY", &UIMapLine::UpdateLineY)
+        .Doc({"y"})
         .Method("ApplyJson", &UIMapLine::ApplyJson)
-        .Method("GetTarPosList", [](UIMapLine& line, Vector3 startPos, Vector3 endPos) -> Value {
-            const auto path = line.GetTarPosList(startPos, endPos);
-            if (!path) return {};
-            return Value(path->points);
-        });
+        .Doc("A text that is no JSON list of nodes hides every line.", {"json"})
+        .Method("GetTarPosList",
+                [](UIMapLine& line, Vector3 startPos, Vector3 endPos) -> Value {
+                    const auto path = line.GetTarPosList(startPos, endPos);
+                    if (!path) return {};
+                    return Value(path->points);
+                })
+        .Doc({"startPos", "endPos"});
 }
 
 KILN_CLASS(RoadItemNode);

@@ -477,7 +477,13 @@ void WorldMapUtil::VehicleInfo::Describe(Class<VehicleInfo>& type) {
 }
 
 void WorldMapUtil::Describe(Class<WorldMapUtil>& type) {
-    type.StoredField("JumpContent", &WorldMapUtil::JumpContent)
+    type.Summary(
+            "The lobby's world map: a scroll view of city rows on which the player's vehicle, a boat, a bus or an "
+            "airplane, stands at its city and travels along the road lines to the next, with a sound and animator "
+            "triggers for each vehicle. It shows a jump control while the vehicle is out of view, scrolls to a city or "
+            "a branch route, lets the player pull past either end to change world or branch, and feeds the vehicle's "
+            "height to the road lines.")
+        .StoredField("JumpContent", &WorldMapUtil::JumpContent)
         .StoredField("OfflineReward", &WorldMapUtil::OfflineReward)
         .StoredField("ScrollRectCom", &WorldMapUtil::ScrollRectCom)
         .StoredField("CityItem", &WorldMapUtil::CityItem)
@@ -506,20 +512,32 @@ void WorldMapUtil::Describe(Class<WorldMapUtil>& type) {
         .StoredField("BrDownFlagTxt", &WorldMapUtil::BrDownFlagTxt)
         .StoredField("MoveRate", &WorldMapUtil::MoveRate)
         .Method("SetFunc", &WorldMapUtil::SetFunc)
+        .Doc({"changeWorld", "onVehicleMoveEnd"})
         .Method("SetBrFunc", &WorldMapUtil::SetBrFunc)
+        .Doc({"changeBranch", "onVehicleMoveEnd"})
         .Method("SetWorldPosObj", &WorldMapUtil::SetWorldPosObj)
+        .Doc("True stops feeding the road lines and forgets the last height; false starts the feed.", {"reset"})
         .Method("CheckJumpContentPosition", &WorldMapUtil::CheckJumpContentPosition)
         .Method("CheckBrJumpContentPosition", &WorldMapUtil::CheckBrJumpContentPosition)
         .Method("GotoCityPos", &WorldMapUtil::GotoCityPos)
+        .Doc({"allCt", "prop", "duration", "stopDrag"})
         .Method("GotoBrRoutePos", &WorldMapUtil::GotoBrRoutePos)
+        .Doc({"allCt", "prop", "duration", "recordCurRoute", "stopDrag"})
         .Method("SetVehicleInfo", &WorldMapUtil::SetVehicleInfo)
+        .Doc({"pos", "angle", "type", "cityId", "idx", "obj"})
         .Method("MoveVehicleInfo", &WorldMapUtil::MoveVehicleInfo)
+        .Doc({"pos", "angle", "type", "cityId", "obj"})
         .Method("TriggerVehicleFlyEndAnim", &WorldMapUtil::TriggerVehicleFlyEndAnim)
+        .Doc({"type", "animName"})
         .Method("ClearVehicleFlyEndAnim", &WorldMapUtil::ClearVehicleFlyEndAnim)
+        .Doc({"type", "idx"})
         .Method("SetNotCurWorld", &WorldMapUtil::SetNotCurWorld)
         .Method("GetVehiclePos", &WorldMapUtil::GetVehiclePos)
+        .Doc("(−1000, 0, 0) while there is no vehicle, or it is hidden.")
         .Method("AddMapLine", &WorldMapUtil::AddMapLine)
-        .Static("HeadingName", &HeadingName);
+        .Doc({"mapLine"})
+        .Static("HeadingName", &HeadingName)
+        .Doc("The boat's animator state for a heading; none outside the five headings it has.", {"degrees"});
 }
 
 KILN_ENUM(WorldMapUtil::VehicleType, Boat, Bus, Airplane, None);

@@ -5,14 +5,19 @@
 namespace zib {
 
 void PropInfo::Describe(kiln::Class<PropInfo>& type) {
-    type.StoredField("Key", &PropInfo::Key)
+    type.Summary("One bindable property or event of a widget.")
+        .StoredField("Key", &PropInfo::Key)
+        .Doc("The scripts' name for the property, or for the event's handler.")
         .StoredField("PropertyKey", &PropInfo::PropertyKey)
+        .Doc("The widget's index in its meta's `BindElements`.")
         .StoredField("PropType", &PropInfo::PropType)
         .Constructor<>();
 }
 
 void UIBindInfo::Describe(kiln::Class<UIBindInfo>& type) {
-    type.StoredField("m_Properties", &UIBindInfo::m_Properties).Constructor<>();
+    type.Summary("All that a widget offers to the scripts, as its template lists it.")
+        .StoredField("m_Properties", &UIBindInfo::m_Properties)
+        .Constructor<>();
 }
 
 KILN_ENUM(DynamicPropertyType, Active, Text, Font, Size, Material, Sprite, Click, Interactable, Color, List, CMD,

@@ -31,8 +31,13 @@ void CommandStack::ClearLuaSyncStack() const {
 
 void CommandStack::Describe(Class<CommandStack>& type) {
     Singleton::Describe(type);
-    type.Method("Init", &CommandStack::Init)
+    type.Summary(
+            "The arguments of a widget's command, which the scripts leave in their global table \"LuaCommandStack\". "
+            "Any script that runs may refill it, so a widget reads all its arguments before it acts.")
+        .Method("Init", &CommandStack::Init)
+        .Doc("The scripts call this once their table exists.")
         .Method("GetTop", &CommandStack::GetTop)
+        .Doc("Counts from 1; nil where the script put nothing. Throws before `Init`.", {"index", "HasSync"})
         .Method("ClearLuaSyncStack", &CommandStack::ClearLuaSyncStack);
 }
 

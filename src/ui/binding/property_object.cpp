@@ -76,7 +76,10 @@ void PropertyCMD::Execute(int32_t type) const {
 }
 
 void PropertyObject::Describe(Class<PropertyObject>& type) {
-    type.Field("Key", &PropertyObject::Key)
+    type.Summary(
+            "A script's grip on one property of one widget. The meta makes it and the script keeps it; once the widget "
+            "or the meta is gone, setting it does nothing.")
+        .Field("Key", &PropertyObject::Key)
         .Field("PropertyType", &PropertyObject::PropertyType)
         .Field("Meta", &PropertyObject::Meta)
         .Property("mono", &PropertyObject::Mono)
@@ -92,58 +95,80 @@ void PropertyObject::Describe(Class<PropertyObject>& type) {
 }
 
 void PropertyBool::Describe(Class<PropertyBool>& type) {
-    type.Property("Value", &PropertyBool::Value)
+    type.Summary("A bound property that holds a boolean.")
+        .Property("Value", &PropertyBool::Value)
         .Method("SetValue", &PropertyBool::SetValue)
+        .Doc({"value"})
         .Method("GetValue", &PropertyBool::GetValue);
 }
 
 void PropertyInt::Describe(Class<PropertyInt>& type) {
-    type.Property("Value", &PropertyInt::Value).Method("SetValue", &PropertyInt::SetValue);
+    type.Summary("A bound property that holds an integer.")
+        .Property("Value", &PropertyInt::Value)
+        .Method("SetValue", &PropertyInt::SetValue)
+        .Doc({"value"});
 }
 
 void PropertyFloat::Describe(Class<PropertyFloat>& type) {
-    type.Property("Value", &PropertyFloat::Value)
+    type.Summary("A bound property that holds a number.")
+        .Property("Value", &PropertyFloat::Value)
         .Method("SetValue", &PropertyFloat::SetValue)
+        .Doc({"value"})
         .Method("GetValue", &PropertyFloat::GetValue);
 }
 
 void PropertyString::Describe(Class<PropertyString>& type) {
-    type.Property("Value", &PropertyString::Value)
+    type.Summary("A bound property that holds a string.")
+        .Property("Value", &PropertyString::Value)
         .Method("SetValue", &PropertyString::SetValue)
+        .Doc({"value"})
         .Method("GetValue", &PropertyString::GetValue);
 }
 
 void PropertyV2::Describe(Class<PropertyV2>& type) {
-    type.Field("Value", &PropertyV2::m_Value)
+    type.Summary("A bound property that holds a `Vector2`.")
+        .Field("Value", &PropertyV2::m_Value)
         .Method("SetValue", [](PropertyV2& self, float x, float y) { self.SetValue(Vector2(x, y)); })
+        .Doc({"x", "y"})
         .Method("GetValue", &PropertyV2::GetValue);
 }
 
 void PropertyV3::Describe(Class<PropertyV3>& type) {
-    type.Field("Value", &PropertyV3::m_Value)
+    type.Summary("A bound property that holds a `Vector3`.")
+        .Field("Value", &PropertyV3::m_Value)
         .Method("SetValue", [](PropertyV3& self, float x, float y, float z) { self.SetValue(Vector3(x, y, z)); })
+        .Doc({"x", "y", "z"})
         .Method("GetValue", &PropertyV3::GetValue);
 }
 
 void PropertyV4::Describe(Class<PropertyV4>& type) {
-    type.Field("Value", &PropertyV4::m_Value)
+    type.Summary("A bound property that holds a `Vector4`.")
+        .Field("Value", &PropertyV4::m_Value)
         .Method("SetValue",
                 [](PropertyV4& self, float x, float y, float z, float w) { self.SetValue(Vector4(x, y, z, w)); })
+        .Doc({"x", "y", "z", "w"})
         .Method("GetValue", &PropertyV4::GetValue);
 }
 
 void ProppertyBind::Describe(Class<ProppertyBind>& type) {
-    type.Property("Value", &ProppertyBind::Value).Method("SetValue", &ProppertyBind::SetValue);
+    type.Summary("Names another widget, by any of that widget's property objects.")
+        .Property("Value", &ProppertyBind::Value)
+        .Method("SetValue", &ProppertyBind::SetValue)
+        .Doc({"value"});
 }
 
 void PropertyLuaFunction::Describe(Class<PropertyLuaFunction>& type) {
-    type.Constructor<>()
+    type.Summary("Holds a script function. Setting it tells no widget.")
+        .Constructor<>()
         .Field("Value", &PropertyLuaFunction::Value)
-        .Method("InvokeLuaFunction", &PropertyLuaFunction::InvokeLuaFunction);
+        .Method("InvokeLuaFunction", &PropertyLuaFunction::InvokeLuaFunction)
+        .Doc("Calls the function, when there is one, with the key and then `values`.", {"values"});
 }
 
 void PropertyCMD::Describe(Class<PropertyCMD>& type) {
-    type.Method("Execute", &PropertyCMD::Execute);
+    type.Summary("Sends numbered commands to an `ICommand` widget.")
+        .Method("Execute", &PropertyCMD::Execute)
+        .Doc({"type"});
 }
 
 KILN_CLASS(PropertyObject);

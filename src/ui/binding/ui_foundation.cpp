@@ -37,15 +37,24 @@ void UIFoundation::IndexMetas() {
 }
 
 void UIFoundation::Describe(Class<UIFoundation>& type) {
-    type.StoredField("aloneUse", &UIFoundation::aloneUse)
+    type.Summary(
+            "The binding root on a template's top object: it knows the template's metas, and whose assets its widgets "
+            "load.")
+        .StoredField("aloneUse", &UIFoundation::aloneUse)
         .StoredField("PrefabPanelAnim", &UIFoundation::PrefabPanelAnim)
         .StoredField("DynamicPrefab", &UIFoundation::DynamicPrefab)
+        .Doc("The template's widgets are meant to be merged into another meta.")
         .StoredField("UseClonePrefab", &UIFoundation::UseClonePrefab)
         .StoredField("OwnerId", &UIFoundation::OwnerId)
         .StoredField("MetaArray", &UIFoundation::MetaArray)
+        .Doc("As authored; empty once indexed.")
         .Method("AddMeta", &UIFoundation::AddMeta)
+        .Doc("The meta with that key, also before the object has woken. Throws `RangeError` when there is none.",
+             {"metaKey"})
         .Method("GetOneMeta", &UIFoundation::GetOneMeta)
-        .Method("SetOwnerId", &UIFoundation::SetOwnerId);
+        .Doc("The first meta; nil until the metas have been indexed, by waking or by `AddMeta`.")
+        .Method("SetOwnerId", &UIFoundation::SetOwnerId)
+        .Doc("Also tells every bound widget.", {"ownerId"});
 }
 
 KILN_CLASS(UIFoundation, Behaviour);

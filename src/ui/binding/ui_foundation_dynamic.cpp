@@ -111,13 +111,19 @@ std::string MergedBindings::ToLua(std::string_view className) const {
 }
 
 void UIFoundationDynamic::Describe(kiln::Class<UIFoundationDynamic>& type) {
-    type.StaticProperty("luaProp", &LuaProp)
+    type.Summary("What the generator of view-model source knows about the kinds of binding.")
+        .StaticProperty("luaProp", &LuaProp)
+        .Doc("For each kind of property, the method of `UIMeta` from which a script gets its object.")
         .StaticProperty("luaFunc", &LuaFunc)
+        .Doc("The kinds of event.")
         .Constant("tabStr", tabStr)
         .Static("CheckLuaFunc", &CheckLuaFunc)
+        .Doc({"prop"})
         .Static("CheckAndUpdatePropStr", &CheckAndUpdatePropStr)
+        .Doc("Appends the line that makes the entry's property object; nothing for an event.", {"prop", "sb"})
         .InOut(1)
-        .Static("WriteToFile", &WriteToFile);
+        .Static("WriteToFile", &WriteToFile)
+        .Doc("Leaves generated source where a developer's editor finds it.", {"retStr"});
 }
 
 KILN_CLASS(UIFoundationDynamic);

@@ -164,41 +164,86 @@ bool UIMeta::CheckRepeatAttr(const GameObject& go, const std::vector<Handle<IBin
 }
 
 void UIMeta::Describe(Class<UIMeta>& type) {
-    type.StoredField("MetaKey", &UIMeta::MetaKey)
+    type.Summary(
+            "The binding container: it lists a template's bound widgets by property key, hands the scripts property "
+            "objects for them, and carries the widgets' events back to one script function. A key outside the list "
+            "throws `RangeError`.")
+        .StoredField("MetaKey", &UIMeta::MetaKey)
         .StoredField("MetaName", &UIMeta::MetaName)
         .StoredField("MetaType", &UIMeta::MetaType)
         .StoredField("BindElements", &UIMeta::BindElements)
         .StoredField("uiFoundation", &UIMeta::uiFoundation)
         .Field("BindMeta", &UIMeta::BindMeta)
+        .Doc("Of a dynamic template: the meta that its widgets were merged into.")
         .Property("OldElementCount", &UIMeta::OldElementCount)
+        .Doc("The authored length of `BindElements`.")
         .StaticProperty("CommonType", &CommonType)
+        .Doc("The kinds that every widget has, and that the meta applies itself.")
         .Constant("tabStr", UIFoundationDynamic::tabStr)
         .Method("AddString", &UIMeta::Add<PropertyString>)
+        .Doc("A new property object: what scripts call as `AddString`, `AddV2` and so on. Checks neither argument.",
+             {"propertyKey", "propertyType"})
         .Method("AddV2", &UIMeta::Add<PropertyV2>)
+        .Doc("A new property object: what scripts call as `AddString`, `AddV2` and so on. Checks neither argument.",
+             {"propertyKey", "propertyType"})
         .Method("AddV3", &UIMeta::Add<PropertyV3>)
+        .Doc("A new property object: what scripts call as `AddString`, `AddV2` and so on. Checks neither argument.",
+             {"propertyKey", "propertyType"})
         .Method("AddV4", &UIMeta::Add<PropertyV4>)
+        .Doc("A new property object: what scripts call as `AddString`, `AddV2` and so on. Checks neither argument.",
+             {"propertyKey", "propertyType"})
         .Method("AddBool", &UIMeta::Add<PropertyBool>)
+        .Doc("A new property object: what scripts call as `AddString`, `AddV2` and so on. Checks neither argument.",
+             {"propertyKey", "propertyType"})
         .Method("AddFloat", &UIMeta::Add<PropertyFloat>)
+        .Doc("A new property object: what scripts call as `AddString`, `AddV2` and so on. Checks neither argument.",
+             {"propertyKey", "propertyType"})
         .Method("AddInt", &UIMeta::Add<PropertyInt>)
+        .Doc("A new property object: what scripts call as `AddString`, `AddV2` and so on. Checks neither argument.",
+             {"propertyKey", "propertyType"})
         .Method("AddCMD", &UIMeta::Add<PropertyCMD>)
+        .Doc("A new property object: what scripts call as `AddString`, `AddV2` and so on. Checks neither argument.",
+             {"propertyKey", "propertyType"})
         .Method("AddBind", &UIMeta::Add<ProppertyBind>)
+        .Doc("A new property object: what scripts call as `AddString`, `AddV2` and so on. Checks neither argument.",
+             {"propertyKey", "propertyType"})
         .Method("GetListView", &UIMeta::GetListView)
+        .Doc({"propertyKey"})
         .Method("GetMutableLoopListView", &UIMeta::GetMutableLoopListView)
+        .Doc({"propertyKey"})
         .Method("GetMultiplePrefabLoopListView", &UIMeta::GetMultiplePrefabLoopListView)
+        .Doc({"propertyKey"})
         .Method("GetBindRef", &UIMeta::GetBindRef)
+        .Doc({"propertyKey"})
         .Method("OnPropertyChange", &UIMeta::OnPropertyChange)
+        .Doc("Does nothing for a widget that is gone.", {"key", "property"})
         .Method("AttachLuaFunction", &UIMeta::AttachLuaFunction)
+        .Doc({"value"})
         .Method("AttachCustomLuaFunction", &UIMeta::AttachCustomLuaFunction)
+        .Doc("Sets the handler for the events of merged templates.", {"value"})
         .Method("DetachLuaFunction", &UIMeta::DetachLuaFunction)
         .Method("InvokeLuaFunction", &UIMeta::Dispatch)
+        .Doc({"key", "values"})
         .Method("InvokeDynamicLuaFunction", &UIMeta::InvokeDynamicLuaFunction)
+        .Doc({"key", "values"})
         .Method("SetOwnerId", &UIMeta::SetOwnerId)
+        .Doc("Only tells the widgets: the id is the foundation's.", {"ownerId"})
         .Method("GetOwnerId", &UIMeta::GetOwnerId)
+        .Doc("Under which the widgets load their assets. Throws when no foundation has indexed this meta.")
         .Method("Dispose", &UIMeta::Dispose)
+        .Doc("Lets go of the scripts' handlers and of merged widgets.")
         .Method("BindInfoToNewMeta", &UIMeta::BindInfoToNewMeta)
+        .Doc(
+            "Appends the widgets of `go`, an instance of a dynamic template, to this meta's. Returns the Lua source "
+            "that connects all templates merged so far; the empty text when `go` is no such instance or the name is "
+            "taken.",
+            {"go", "customMetaName", "className"})
         .Method("UnBindInfoToNewMeta", &UIMeta::UnBindInfoToNewMeta)
+        .Doc("Shrinks the list back to its authored widgets.")
         .Method("ClearDynamicData", &UIMeta::ClearDynamicData)
-        .Method("CheckRepeatAttr", &UIMeta::CheckRepeatAttr);
+        .Method("CheckRepeatAttr", &UIMeta::CheckRepeatAttr)
+        .Doc("Whether these widgets may be merged under that name; logs why not.",
+             {"go", "totalElements", "customMetaName"});
 }
 
 KILN_CLASS(UIMeta, Behaviour);

@@ -108,33 +108,47 @@ bool UIPropertyItems::CheckPropertyDuplicateName() {
 }
 
 void UIPropertyNameShort::Describe(Class<UIPropertyNameShort>& type) {
-    type.StaticProperty("UIPropertyNameHash", &UIPropertyNameHash);
+    type.Summary("A bound node of a window, by the hash of its name: the node and its resource's name.")
+        .StaticProperty("UIPropertyNameHash", &UIPropertyNameHash)
+        .Doc("What stands for each kind in a generated name.");
 }
 
 void UIPropertyType::Describe(Class<UIPropertyType>& type) {
-    type.StoredField("UIObj", &UIPropertyType::UIObj)
+    type.Summary("One object that a template exposes under a generated name.")
+        .StoredField("UIObj", &UIPropertyType::UIObj)
         .StoredField("UIResName", &UIPropertyType::UIResName)
         .StoredField("propType", &UIPropertyType::propType)
-        .StoredField("UIResPath", &UIPropertyType::UIResPath);
+        .StoredField("UIResPath", &UIPropertyType::UIResPath)
+        .Doc("Below the template's root.");
 }
 
 void UIPropertyItems::Describe(Class<UIPropertyItems>& type) {
-    type.StoredField("uiGeneralType", &UIPropertyItems::uiGeneralType)
+    type.Summary("The list of a template's exposed objects, in the order of their names.")
+        .StoredField("uiGeneralType", &UIPropertyItems::uiGeneralType)
         .StoredField("propList", &UIPropertyItems::propList)
         .Field("DuplicateName", &UIPropertyItems::DuplicateName)
         .StaticProperty("OnUIExampleSelectDropDown", &OnUIExampleSelectDropDown)
+        .Doc("The choices for `uiGeneralType`, by label.")
         .Method("AddItem", &UIPropertyItems::AddItem)
+        .Doc("Adds the entry, or names it anew when it is there.", {"selectObj", "propType"})
         .Method("Modify", &UIPropertyItems::Modify)
+        .Doc("Brings an entry's path up to date, keeping its name.", {"root", "selectObj", "propType"})
         .Method("Refresh", &UIPropertyItems::Refresh)
+        .Doc("Keeps only the entries of objects below `selectObj`, and modifies those.", {"root", "selectObj"})
         .Method("RemoveAll", &UIPropertyItems::RemoveAll)
+        .Doc({"selectObj"})
         .Method("RemoveSigleMark", &UIPropertyItems::RemoveSigleMark)
+        .Doc({"selectObj", "property"})
         .Method("Clear", &UIPropertyItems::Clear)
         .Method("CheckPropertyDuplicateName", &UIPropertyItems::CheckPropertyDuplicateName)
+        .Doc("When two entries share a name, leaves it in `DuplicateName`.")
         .Method("CompareProp", &UIPropertyItems::CompareProp);
 }
 
 void UIPrefabCompItems::Describe(Class<UIPrefabCompItems>& type) {
-    type.StoredField("compID", &UIPrefabCompItems::compID).StoredField("compType", &UIPrefabCompItems::compType);
+    type.Summary("One component of a window's template that a binding reaches, by its id and its kind.")
+        .StoredField("compID", &UIPrefabCompItems::compID)
+        .StoredField("compType", &UIPrefabCompItems::compType);
 }
 
 KILN_ENUM(EnumUIGeneralType, UI_C61_PopupWndL_Green, UI_C64_PopupWndL_Red, UI_C62_PopupWndM_Green, UI_C65_PopupWndM_Red,

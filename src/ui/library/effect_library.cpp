@@ -189,27 +189,47 @@ float UIEffectLibrary::Kiln_GetAnimationClipLenth(const GameObject* obj) {
 
 void UIEffectLibrary::DescribeEffects(Class<UIManager>& type) {
     type.Static("AddCanvas", &AddCanvas)
+        .Doc("Gives `go` a canvas that sorts `offset` above the nearest one over it, when there is one.",
+             {"go", "offset"})
         .Static("Kiln_SetSortingLayerAndOrder", &Kiln_SetSortingLayerAndOrder)
+        .Doc({"go", "sortingLayerName", "order"})
         .Static("Kiln_SetParticleLayerOffset", &Kiln_SetParticleLayerOffset)
+        .Doc({"go", "offset"})
         .Static("Kiln_SetParticleLayerOffsetAndMask", &Kiln_SetParticleLayerOffsetAndMask)
+        .Doc({"go", "offset", "mask"})
         .Static("Kiln_SetParticleLayerOffsetAndMaskFromOrigin", &Kiln_SetParticleLayerOffsetAndMaskFromOrigin)
+        .Doc("Adds the order that each has now, so a second call moves them again.", {"go", "offset", "mask"})
         .Static("Kiln_SetParticleLayerOffsetFromOrigin", &Kiln_SetParticleLayerOffsetFromOrigin)
+        .Doc({"go", "offset"})
         .Static("Kiln_SetParticleLayerOffsetWithCanvas", &Kiln_SetParticleLayerOffsetWithCanvas)
+        .Doc({"go", "canvas", "offset"})
         .Static("Kiln_GetParticleSystemLength", &Kiln_GetParticleSystemLength)
+        .Doc("Seconds, or -1 for an effect that never ends.", {"gameObject"})
         .Static("Kiln_SetMaskUVOffsetAndTile", &Kiln_SetMaskUVOffsetAndTile)
+        .Doc("Lays the mask texture of every \"Alpha Masked\" material below `go` over the rectangle of `go`.", {"go"})
         .Static("Kiln_SetAnimatorTrigger", &Kiln_SetAnimatorTrigger)
+        .Doc({"ani", "stateName", "state"})
         .Static("Kiln_SetAnimatorInteger", &Kiln_SetAnimatorInteger)
+        .Doc({"ani", "stateName", "value"})
         .Static("Kiln_PlayAnimatorBool", &Kiln_PlayAnimatorBool)
+        .Doc({"ani", "stateName", "state"})
         .Static("Kiln_SetAnimatorSpeed", &Kiln_SetAnimatorSpeed)
+        .Doc({"ani", "speed"})
         .Static("Kiln_ClearAllAnimator", &Kiln_ClearAllAnimator)
+        .Doc({"go", "bEnable"})
         .Static("Kiln_CheckAnimatorPlaying", &Kiln_CheckAnimatorPlaying)
+        .Doc("True until the layer's state has played through once. `go` may be the animator itself.", {"go", "layer"})
         .Static("Kiln_GetAnimatorFirstClipLenth", &Kiln_GetAnimatorFirstClipLenth)
+        .Doc({"obj", "path"})
         .Static("Kiln_GetAnimatorFirstClipName", &Kiln_GetAnimatorFirstClipName)
-        .Static("Kiln_GetAnimationClipLenth", &Kiln_GetAnimationClipLenth);
+        .Doc({"obj", "path"})
+        .Static("Kiln_GetAnimationClipLenth", &Kiln_GetAnimationClipLenth)
+        .Doc({"obj"});
 }
 
 void OriginSortingInfo::Describe(Class<OriginSortingInfo>& type) {
-    type.StoredField("SortingOrder", &OriginSortingInfo::SortingOrder)
+    type.Summary("The sorting that an effect's part had before the UI first changed it.")
+        .StoredField("SortingOrder", &OriginSortingInfo::SortingOrder)
         .StoredField("SortingLayerID", &OriginSortingInfo::SortingLayerID);
 }
 

@@ -126,22 +126,41 @@ void UILayoutLibrary::Kiln_SetBezierCtrlPoint(GameObject* go, Vector3 pos1, Vect
 
 void UILayoutLibrary::DescribeLayout(Class<UIManager>& type) {
     type.Static("NormalizeRectTransform", &NormalizeRectTransform)
+        .Doc("Stretches a rect transform, or a scene object's, over its parent. An object without one gets one.",
+             {"obj"})
         .Static("NormalizeRectTransform2", &NormalizeRectTransform2)
+        .Doc("Resets only the scale and the rotation.", {"obj"})
         .Static("Kiln_NoramlizeTrasnform", &Kiln_NoramlizeTrasnform)
+        .Doc({"obj"})
         .Static("Kiln_AddRectTransform", &Kiln_AddRectTransform)
+        .Doc({"obj"})
         .Static("Kiln_SetParentTransform", &Kiln_SetParentTransform)
+        .Doc({"child", "parent"})
         .Static("Kiln_SetParentRectTransform", &Kiln_SetParentRectTransform)
+        .Doc("Also stretches the child over the parent.", {"child", "parent"})
         .Static("Kiln_SetLocalPosition", &Kiln_SetLocalPosition)
+        .Doc({"obj", "x", "y", "z"})
         .Static("Kiln_SetLocalEulerAngles", &Kiln_SetLocalEulerAngles)
+        .Doc({"obj", "x", "y", "z"})
         .Static("Kiln_SetLocalScale", &Kiln_SetLocalScale)
+        .Doc({"obj", "x", "y", "z"})
         .Static("Kiln_UGUIRotate", &Kiln_UGUIRotate)
+        .Doc("About the transform's own axes.", {"transform", "eulerAngles"})
         .Static("Kiln_RecaculHorizontalLayout", &Kiln_RecaculHorizontalLayout)
+        .Doc("Lays the object and all below it out now, instead of at the end of the frame.", {"go"})
         .Static("Kiln_SetScrollNormalizedPosition", &Kiln_SetScrollNormalizedPosition)
+        .Doc("Horizontally when the scroll rect scrolls that way, else vertically.", {"go", "value"})
         .Static("Kiln_GetUIWorldCorner", &Kiln_GetUIWorldCorner)
+        .Doc("Left, bottom, right, top.", {"gameObject"})
         .Static("Kiln_SwitchWorldToLocalPos", &Kiln_SwitchWorldToLocalPos)
+        .Doc({"go", "worldPos"})
         .Static("WorldToUILocalPosition", &WorldToUILocalPosition)
+        .Doc("The point of the rect's plane that the UI camera sees under `worldPos`, when there is one.",
+             {"rect", "worldPos"})
         .Static("Kiln_DoBezierMove", &Kiln_DoBezierMove)
-        .Static("Kiln_SetBezierCtrlPoint", &Kiln_SetBezierCtrlPoint);
+        .Doc("Between anchored positions, in `duration` milliseconds.", {"go", "startPos", "endPos", "duration"})
+        .Static("Kiln_SetBezierCtrlPoint", &Kiln_SetBezierCtrlPoint)
+        .Doc({"go", "pos1", "pos2"});
 }
 
 }  // namespace zib

@@ -160,22 +160,41 @@ void UILookupLibrary::DescribeGetter(Class<UIManager>& type, std::string_view na
     const auto get = [](const GameObject* go, std::string_view path, bool report) {
         return GetElement(kClass.text, go, path, report);
     };
-    type.Static(name, get, {true});
+    type.Static(name, get, {true})
+        .Doc(
+            "The component of that kind on the object at `path` below `go`; nil when there is none, which `report` "
+            "logs.",
+            {"go", "path", "report"});
 }
 
 void UILookupLibrary::DescribeLookups(Class<UIManager>& type) {
     type.Static("Kiln_FindUGUIGameObject", &Kiln_FindUGUIGameObject)
+        .Doc({"obj", "path"})
         .Static("Kiln_TryFindUGUIGameObject", &Kiln_TryFindUGUIGameObject)
+        .Doc({"obj", "path", "isFind"})
         .Static("Kiln_GetParentGameObject", &Kiln_GetParentGameObject)
+        .Doc({"obj"})
         .Static("Kiln_FindGameObjectInChildrenByName", &Kiln_FindGameObjectInChildrenByName)
+        .Doc("Among `go` and all below it, depth first.", {"go", "goName"})
         .Static("GetAllTrans", &GetAllTrans)
+        .Doc("Appends the transforms below `root`, depth first.", {"list", "root"})
         .Static("Kiln_GetUGUIAnimatorInChildren", &Kiln_GetUGUIAnimatorInChildren, {true})
+        .Doc("The path is not used.", {"go", "path", "report"})
         .Static("Kiln_GetUGUICanvasInParent", &Kiln_GetUGUICanvasInParent)
+        .Doc({"go"})
         .Static("Kiln_GetUGUIRectTransformSize", &Kiln_GetUGUIRectTransformSize, {true})
+        .Doc({"go", "path", "report"})
         .Static("Kiln_SetShadowEnable", &Kiln_SetShadowEnable, {true})
+        .Doc({"go", "path", "enabled", "report"})
         .Static("Kiln_SetScrollRectEnable", &Kiln_SetScrollRectEnable)
+        .Doc({"go", "path", "enabled"})
         .Static("Kiln_AddIgnoreLayoutElemet", &Kiln_AddIgnoreLayoutElemet)
-        .Static("PassEvent", &PassEvent);
+        .Doc({"go"})
+        .Static("PassEvent", &PassEvent)
+        .Doc(
+            "Hands a pointer event on to what lies under the object that it hit: to all of it, or only to the topmost. "
+            "A control takes it on its own object, and none that passes events on itself takes it at all.",
+            {"data", "function", "onlyTop"});
     DescribeGetter<"Canvas">(type, "Kiln_GetUGUICanvas");
     DescribeGetter<"Text">(type, "Kiln_GetUGUIText");
     DescribeGetter<"Image">(type, "Kiln_GetUGUIImage");

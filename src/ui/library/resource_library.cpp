@@ -64,24 +64,61 @@ bool UIResourceLibrary::Kiln_HasRes(int32_t resType, std::string_view resPath) {
 
 void UIResourceLibrary::DescribeResources(Class<UIManager>& type) {
     type.Static("Kiln_LoadMaterial", &LoadResourceInternal<"Material">)
+        .Doc("The callback gets nil after a failure, its own included, and nothing when the owner lets go first.",
+             {"path", "owner", "callback"})
         .Static("Kiln_LoadPrefab", &LoadResourceInternal<"GameObject">)
+        .Doc("The callback gets nil after a failure, its own included, and nothing when the owner lets go first.",
+             {"path", "owner", "callback"})
         .Static("Kiln_LoadSprite", &LoadResourceInternal<"Sprite">)
+        .Doc("The callback gets nil after a failure, its own included, and nothing when the owner lets go first.",
+             {"path", "owner", "callback"})
         .Static("Kiln_LoadTexture", &LoadResourceInternal<"Texture">)
+        .Doc("The callback gets nil after a failure, its own included, and nothing when the owner lets go first.",
+             {"path", "owner", "callback"})
         .Static("Kiln_LoadTexture2D", &LoadResourceInternal<"Texture2D">)
+        .Doc("The callback gets nil after a failure, its own included, and nothing when the owner lets go first.",
+             {"path", "owner", "callback"})
         .Static("Kiln_LoadAnimationClip", &LoadResourceInternal<"AnimationClip">)
+        .Doc("The callback gets nil after a failure, its own included, and nothing when the owner lets go first.",
+             {"path", "owner", "callback"})
         .Static("Kiln_LoadAudioClip", &LoadResourceInternal<"AudioClip">)
+        .Doc("The callback gets nil after a failure, its own included, and nothing when the owner lets go first.",
+             {"path", "owner", "callback"})
         .Static("Kiln_LoadAudioMixer", &LoadResourceInternal<"AudioMixer">)
+        .Doc("The callback gets nil after a failure, its own included, and nothing when the owner lets go first.",
+             {"path", "owner", "callback"})
         .Static("Kiln_LoadFont", &LoadResourceInternal<"Font">)
+        .Doc("The callback gets nil after a failure, its own included, and nothing when the owner lets go first.",
+             {"path", "owner", "callback"})
         .Static("Kiln_LoadMesh", &LoadResourceInternal<"Mesh">)
+        .Doc("The callback gets nil after a failure, its own included, and nothing when the owner lets go first.",
+             {"path", "owner", "callback"})
         .Static("Kiln_LoadPhysicMaterial", &LoadResourceInternal<"PhysicMaterial">)
+        .Doc("The callback gets nil after a failure, its own included, and nothing when the owner lets go first.",
+             {"path", "owner", "callback"})
         .Static("Kiln_LoadShader", &LoadResourceInternal<"Shader">)
+        .Doc("The callback gets nil after a failure, its own included, and nothing when the owner lets go first.",
+             {"path", "owner", "callback"})
         .Static("Kiln_LoadVideoClip", &LoadResourceInternal<"VideoClip">)
+        .Doc("The callback gets nil after a failure, its own included, and nothing when the owner lets go first.",
+             {"path", "owner", "callback"})
         .Static("Kiln_LoadRuntimeAnimatorController", &LoadResourceInternal<"AnimatorController">)
+        .Doc("The callback gets nil after a failure, its own included, and nothing when the owner lets go first.",
+             {"path", "owner", "callback"})
         .Static("Kiln_LoadTextAsset", &LoadResourceInternal<"TextAsset">)
+        .Doc("The callback gets nil after a failure, its own included, and nothing when the owner lets go first.",
+             {"path", "owner", "callback"})
         .Static("LoadAssetPrefab", &LoadAssetPrefab)
+        .Doc("The callback gets a fresh copy of the template, or is not called.", {"path", "owner", "callback"})
         .Static("Kiln_UnLoadResource", &Kiln_UnLoadResource)
+        .Doc({"path", "owner"})
         .Static("Kiln_UnLoadResourceAll", &Kiln_UnLoadResourceAll)
-        .Static("Kiln_HasRes", &Kiln_HasRes);
+        .Doc({"owner"})
+        .Static("Kiln_HasRes", &Kiln_HasRes)
+        .Doc(
+            "Whether something of that kind is in memory under the path's bare file name. The kinds are 1 animation "
+            "clips, 2 images, 3 raw images, 4 audio clips and 5 materials.",
+            {"resType", "resPath"});
 }
 
 }  // namespace zib

@@ -39,12 +39,21 @@ void LocalizeImage::SetLocalizePath(Image* img, const std::string& path) {
 }
 
 void LocalizeControllerBase::Describe(Class<LocalizeControllerBase>& type) {
-    type.StoredField("LocalizeKey", &LocalizeControllerBase::LocalizeKey)
-        .Method("UpdateLocalizeSetting", &LocalizeControllerBase::UpdateLocalizeSetting);
+    type.Summary(
+            "Shows the game's text for a key on a component of its object, from its start on and after each change of "
+            "language.")
+        .StoredField("LocalizeKey", &LocalizeControllerBase::LocalizeKey)
+        .Method("UpdateLocalizeSetting", &LocalizeControllerBase::UpdateLocalizeSetting)
+        .Doc("The kinds do nothing without a key, or without their component.");
 }
 
 void LocalizeImage::Describe(Class<LocalizeImage>& type) {
-    type.Static("SetLocalizePath", &SetLocalizePath);
+    type.Summary("Takes the text as the path of an asset for the object's `UIImage`.")
+        .Static("SetLocalizePath", &SetLocalizePath)
+        .Doc(
+            "Binds a material to the image when the path ends in \".mat\", and otherwise a sprite. The image is the "
+            "owner.",
+            {"img", "path"});
 }
 
 KILN_CLASS(LocalizeControllerBase, Behaviour);

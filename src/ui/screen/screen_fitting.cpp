@@ -81,22 +81,35 @@ void EdgeBlackMask::UpdateMasks(Vector2 size) {
 
 void SafeAreaManager::Describe(Class<SafeAreaManager>& type) {
     Singleton::Describe(type);
-    type.Method("SetupSafeAreaDelegate", &SafeAreaManager::SetupSafeAreaDelegate)
+    type.Summary("The source of the part of the screen that no notch covers, in pixels.")
+        .Method("SetupSafeAreaDelegate", &SafeAreaManager::SetupSafeAreaDelegate)
+        .Doc("The delegate overrides the engine's answer by returning true and a rectangle. Nil removes it.",
+             {"luaDelegate"})
         .Method("GetSafeArea", &SafeAreaManager::GetSafeArea)
         .Method("IsNotchDevice", &SafeAreaManager::IsNotchDevice);
 }
 
 void SafeAreaFitter::Describe(Class<SafeAreaFitter>& type) {
-    type.StoredField("ExtraSizeAdjust", &SafeAreaFitter::ExtraSizeAdjust)
+    type.Summary(
+            "Stretches its rect over the safe area. The scripts' delegate is asked when this is enabled, and only the "
+            "engine when the screen changes its size.")
+        .StoredField("ExtraSizeAdjust", &SafeAreaFitter::ExtraSizeAdjust)
+        .Doc("The most pixels by which the rect may reach out of the safe area: x above it, y below it.")
         .Method("GetSafeArea", &SafeAreaFitter::GetSafeArea);
 }
 
 void FullScreenScaler::Describe(Class<FullScreenScaler>& type) {
-    type.Static("GetBaseScale", &GetBaseScale);
+    type.Summary("Scales its rect evenly until it covers the screen, measured in a portrait reference of 1080 by 1920.")
+        .Static("GetBaseScale", &GetBaseScale)
+        .Doc("Reference units to a pixel.", {"screenSize"});
 }
 
 void EdgeBlackMask::Describe(Class<EdgeBlackMask>& type) {
-    type.StoredField("ImgMasks", &EdgeBlackMask::ImgMasks).Method("UpdateMasks", &EdgeBlackMask::UpdateMasks);
+    type.Summary("The black panels on both sides of the UI root on a tablet.")
+        .StoredField("ImgMasks", &EdgeBlackMask::ImgMasks)
+        .Doc("The left one, then the right one.")
+        .Method("UpdateMasks", &EdgeBlackMask::UpdateMasks)
+        .Doc("`size` is the UI root's.", {"size"});
 }
 
 KILN_CLASS(SafeAreaManager);

@@ -131,23 +131,36 @@ void CanvasLayerUtil::OnUpdate() {
 }
 
 void UICanvasLayerHelper::Describe(Class<UICanvasLayerHelper>& type) {
-    type.Static("GetTarSortLayerIdx", &GetTarSortLayerIdx)
-        .Method("ChangeSortLayer", &UICanvasLayerHelper::ChangeSortLayer);
+    type.Summary(
+            "Moves the canvas of its object to another layer and order on request. The canvases below keep their "
+            "distance from it, unless they are tagged \"FixLayer\", and the particle effects below adapt anew.")
+        .Static("GetTarSortLayerIdx", &GetTarSortLayerIdx)
+        .Doc("The layer's position among the sorting layers, or -1.", {"sortName"})
+        .Method("ChangeSortLayer", &UICanvasLayerHelper::ChangeSortLayer)
+        .Doc("With `isReset`, the canvases below are collected again as they stand now.",
+             {"sortName", "orderLayer", "isReset"});
 }
 
 void UICanvasInfo::Describe(Class<UICanvasInfo>& type) {
-    type.StoredField("Node", &UICanvasInfo::Node).StoredField("SortingOrder", &UICanvasInfo::SortingOrder);
+    type.Summary("A canvas with the order that its template gave it.")
+        .StoredField("Node", &UICanvasInfo::Node)
+        .StoredField("SortingOrder", &UICanvasInfo::SortingOrder);
 }
 
 void UICanvasChanger::Describe(Class<UICanvasChanger>& type) {
-    type.StoredField("LayerInfoList", &UICanvasChanger::LayerInfoList)
+    type.Summary(
+            "When it starts, sorts the recorded canvases relative to the canvas of the template instance that it is "
+            "in.")
+        .StoredField("LayerInfoList", &UICanvasChanger::LayerInfoList)
         .StoredField("SortingLayerOffset", &UICanvasChanger::SortingLayerOffset)
         .Field("m_ParentCanvas", &UICanvasChanger::m_ParentCanvas)
-        .Static("CollectLayerInfo", &CollectLayerInfo);
+        .Static("CollectLayerInfo", &CollectLayerInfo)
+        .Doc("For authoring: records every canvas on the changer's object and below it.", {"layerHelper"});
 }
 
 void CanvasLayerUtil::Describe(Class<CanvasLayerUtil>& type) {
-    type.StoredField("LayerOffect", &CanvasLayerUtil::LayerOffect);
+    type.Summary("In every frame, keeps the canvas of its object just above that of the parent object.")
+        .StoredField("LayerOffect", &CanvasLayerUtil::LayerOffect);
 }
 
 KILN_CLASS(UICanvasLayerHelper, Behaviour);

@@ -41,8 +41,16 @@ void RenderLayerUtil::RemoveRenderLayer(GameObject& uiObj, bool force) {
 
 void RenderLayerUtil::Describe(Class<RenderLayerUtil>& type) {
     Singleton::Describe(type);
-    type.Method("ModifyRenderLayer", &RenderLayerUtil::ModifyRenderLayer)
-        .Method("RemoveRenderLayer", &RenderLayerUtil::RemoveRenderLayer);
+    type.Summary("Lifts UI objects onto a sorting layer and order of their own, counting the requests for each.")
+        .Method("ModifyRenderLayer", &RenderLayerUtil::ModifyRenderLayer)
+        .Doc("Adds a canvas when the object has none, and a raycaster unless `cantClick`.",
+             {"uiObj", "LayerName", "Order", "cantClick"})
+        .Method("RemoveRenderLayer", &RenderLayerUtil::RemoveRenderLayer)
+        .Doc(
+            "At the last release a canvas that the object brought gets its sorting back, and an added one is destroyed "
+            "with the raycaster. A forced release, and that of an object that is not lifted, destroy even an authored "
+            "canvas.",
+            {"uiObj", "force"});
 }
 
 KILN_CLASS(RenderLayerUtil);

@@ -51,16 +51,26 @@ bool AnimatorExt::HasParameterOfType(kiln::Animator& animator, kiln::AnimatorPar
 }
 
 void AnimationHelper::Describe(kiln::Class<AnimationHelper>& type) {
-    type.Static("PlayAnimation", &PlayAnimation)
+    type.Summary("Drives a legacy animation's clips by name. A name that it does not hold throws.")
+        .Static("PlayAnimation", &PlayAnimation)
+        .Doc({"animation", "clipName", "playBegain"})
         .Static("StopAnimationAtLast", &StopAnimationAtLast)
+        .Doc("Shows the last frame and stays there.", {"animation", "clipName"})
         .Static("ResetAnimation", &ResetAnimation)
+        .Doc("Shows the first frame and stays there.", {"animation", "clipName"})
         .Static("ReverseAnimation", &ReverseAnimation)
+        .Doc("Plays backwards from the end when the clip stands at its start; otherwise it just plays on.",
+             {"animation", "clipName"})
         .Static("SetAnimationSpeed", &SetAnimationSpeed)
-        .Static("ResetAnimatorParameter", &ResetAnimatorParameter);
+        .Doc("Then plays the default clip, whichever was named.", {"animation", "clipName", "speed"})
+        .Static("ResetAnimatorParameter", &ResetAnimatorParameter)
+        .Doc({"animator"});
 }
 
 void AnimatorExt::Describe(kiln::Class<AnimatorExt>& type) {
-    type.Extension("HasParameterOfType", &HasParameterOfType);
+    type.Summary("Questions about an `Animator`'s parameters.")
+        .Extension("HasParameterOfType", &HasParameterOfType)
+        .Doc({"animator", "type", "name"});
 }
 
 KILN_CLASS(AnimationHelper);

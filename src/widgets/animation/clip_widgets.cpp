@@ -78,14 +78,20 @@ kiln::Ref<kiln::AnimationClip> UIAnimator::CurrentClip() const {
 }
 
 void ClipWidget::Describe(kiln::Class<ClipWidget>& type) {
-    type.Method("OnAnimCustomEvent", &ClipWidget::OnAnimCustomEvent);
+    type.Summary(
+            "What the two widgets that play clips share: the clips' own events, and the calls that scripts time on "
+            "them.")
+        .Method("OnAnimCustomEvent", &ClipWidget::OnAnimCustomEvent)
+        .Doc("Clips call this by name.", {"eventName"});
 }
 
 void UIAnimation::Describe(kiln::Class<UIAnimation>& type) {
+    type.Summary("Drives the legacy animation on its object.");
     DescribeBinding(type);
 }
 
 void UIAnimator::Describe(kiln::Class<UIAnimator>& type) {
+    type.Summary("Drives the animator on its object.");
     DescribeBinding(type);
 }
 

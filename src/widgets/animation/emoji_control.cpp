@@ -61,16 +61,25 @@ void EmojiControl::DestroyTexPool() {
 
 void EmojiControl::Describe(kiln::Class<EmojiControl>& type) {
     using Self = EmojiControl;
-    type.StoredField("frameImage", &Self::frameImage)
+    type.Summary(
+            "Shows an animated emoji on an image: each emoji is a material of frames, which an animator plays and "
+            "resets. Each emoji holds its materials under an owner of its own, and gives them back when it is cleared, "
+            "switched off or destroyed.")
+        .StoredField("frameImage", &Self::frameImage)
         .StoredField("mAnimator", &Self::mAnimator)
         .StoredField("mEnableAnimator", &Self::mEnableAnimator)
         .Field("mEmojiUrl", &Self::mEmojiUrl)
         .Method("SetEmojiName", &Self::SetEmojiName)
+        .Doc("Switches the object on and shows the emoji. `loadBack` hears whether its material was applied.",
+             {"EmojiName", "loadBack"})
         .Method("SetFrameEmoji", &Self::SetFrameEmoji)
+        .Doc("Binds the emoji's material, whether the object is on or not.", {"EmojiName", "loadBack"})
         .Method("PlayAnim", &Self::PlayAnim)
         .Method("ResetAnim", &Self::ResetAnim)
         .Static("GetTexture2DFromPool", &Self::GetTexture2DFromPool)
+        .Doc("One of exactly that size from the pool, or a new one.", {"width", "height"})
         .Static("ReleaseTexture2DToPool", &Self::ReleaseTexture2DToPool)
+        .Doc({"tex"})
         .Static("DestroyTexPool", &Self::DestroyTexPool);
 }
 

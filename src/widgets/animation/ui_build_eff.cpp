@@ -38,10 +38,12 @@ void UIBuildEff::SetMatThreshold(float value, float duration) {
 }
 
 void UIBuildEff::Describe(kiln::Class<UIBuildEff>& type) {
+    type.Summary("Dissolves an image in or out, on a copy of a material that is the image's alone.");
     DescribeBinding(type)
         .StoredField("TarImg", &UIBuildEff::TarImg)
         .StoredField("LockMat", &UIBuildEff::LockMat)
-        .Method("SetMatThreshold", &UIBuildEff::SetMatThreshold);
+        .Method("SetMatThreshold", &UIBuildEff::SetMatThreshold)
+        .Doc({"value", "duration"});
 }
 
 KILN_CLASS(UIBuildEff, kiln::Behaviour);

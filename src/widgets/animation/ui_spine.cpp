@@ -45,11 +45,16 @@ void UISpine::SetSkin(const std::string& name) {
 }
 
 void UISpine::Describe(kiln::Class<UISpine>& type) {
+    type.Summary("Drives the first track of the UI skeleton on or below its object.");
     DescribeBinding(type)
         .Method("PlayAnimationState", &UISpine::PlayAnimationState)
+        .Doc("From the set-up pose.", {"name", "isLoop", "mixDuration"})
         .Method("PlayMixAnim", &UISpine::PlayMixAnim)
+        .Doc("Mixing in from what is playing.", {"name", "isLoop"})
         .Method("SetAnimationMix", &UISpine::SetAnimationMix)
-        .Method("SetSkin", &UISpine::SetSkin);
+        .Doc({"from", "to", "mixDuration"})
+        .Method("SetSkin", &UISpine::SetSkin)
+        .Doc({"name"});
 }
 
 KILN_CLASS(UISpine, kiln::Behaviour);

@@ -51,11 +51,15 @@ Routine HandBookAutoFlip::Turn() {
 }
 
 void HandBookAutoFlip::Describe(Class<HandBookAutoFlip>& type) {
-    type.StoredField("PageFlipTime", &HandBookAutoFlip::PageFlipTime)
+    type.Summary("Turns a book's right page by itself: along a parabola, and then back to rest.")
+        .StoredField("PageFlipTime", &HandBookAutoFlip::PageFlipTime)
+        .Doc("Seconds for the parabola.")
         .StoredField("AnimationFramesCount", &HandBookAutoFlip::AnimationFramesCount)
         .StoredField("ControledBook", &HandBookAutoFlip::ControledBook)
+        .Doc("The one on this object, unless it is set.")
         .Field("isFlipping", &HandBookAutoFlip::isFlipping)
         .Method("FlipRightPage", &HandBookAutoFlip::FlipRightPage)
+        .Doc("Does nothing while a turn is under way.")
         .Method("PageFlipped", &HandBookAutoFlip::PageFlipped);
 }
 

@@ -128,7 +128,11 @@ void HandBookFlip::Flip() {
 }
 
 void HandBookFlip::Describe(Class<HandBookFlip>& type) {
-    type.StoredField("BookPanel", &HandBookFlip::BookPanel)
+    type.Summary(
+            "An open book whose right page curls toward the left, following a point. No mesh is bent: a turned mask "
+            "cuts the page along the fold, and the page's back is laid against that. Points are in the panel's space, "
+            "around its centre.")
+        .StoredField("BookPanel", &HandBookFlip::BookPanel)
         .StoredField("ClippingPlane", &HandBookFlip::ClippingPlane)
         .StoredField("Left", &HandBookFlip::Left)
         .StoredField("Right", &HandBookFlip::Right)
@@ -137,15 +141,23 @@ void HandBookFlip::Describe(Class<HandBookFlip>& type) {
         .Property("EndBottomLeft", &HandBookFlip::EndBottomLeft)
         .Property("EndBottomRight", &HandBookFlip::EndBottomRight)
         .Method("DragRightPageToPoint", &HandBookFlip::DragRightPageToPoint)
+        .Doc("Begins a turn.", {"point"})
         .Method("UpdateBookRTLToPoint", &HandBookFlip::UpdateBookRTLToPoint)
+        .Doc("Places the pages for a follow point.", {"followLocation"})
         .Method("ReleasePage", &HandBookFlip::ReleasePage)
+        .Doc("Lets a page that is being dragged settle back.")
         .Method("TweenBack", &HandBookFlip::TweenBack)
         .Method("TweenForward", &HandBookFlip::TweenForward)
         .Method("TweenTo", &HandBookFlip::TweenTo)
+        .Doc("Stops one step short of `to`.", {"to", "duration", "onFinish"})
         .Method("Flip", &HandBookFlip::Flip)
+        .Doc("Ends a turn, and raises `OnFlip`.")
         .Method("CalcCurlCriticalPoints", &HandBookFlip::CalcCurlCriticalPoints)
         .Method("Calc_C_Position", &HandBookFlip::Calc_C_Position)
-        .Method("CalcClipAngle", &HandBookFlip::CalcClipAngle);
+        .Doc("The curled corner: as near to the follow point as the paper, held at the spine, allows.",
+             {"followLocation"})
+        .Method("CalcClipAngle", &HandBookFlip::CalcClipAngle)
+        .Doc("The fold's angle. `t1` is where the fold meets the book's bottom edge.", {"curl", "bookCorner", "t1"});
 }
 
 KILN_CLASS(HandBookFlip, Behaviour);

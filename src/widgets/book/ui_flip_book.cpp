@@ -247,7 +247,13 @@ void UIFlipBook::RenderInto(const Ref<RenderTexture>& target) {
 }
 
 void UIFlipBook::Describe(Class<UIFlipBook>& type) {
-    type.StoredField("duration", &UIFlipBook::duration)
+    type.Summary(
+            "Turns a book's page. The page on screen is a raw image cut into ten upright strips, which the page-turn "
+            "shader bends by one value, \"_CurPageAngle\", from 0 (flat) to `maxAngle` (turned). What the page shows "
+            "is not drawn live: the scene's \"FlipBook Camera\" draws the page content once into the page's texture, "
+            "and once into that of the sibling \"FakeCurPage\", which holds the current page under a turn backward.")
+        .StoredField("duration", &UIFlipBook::duration)
+        .Doc("Seconds for the angle to grow by 1.")
         .StoredField("maxAngle", &UIFlipBook::maxAngle)
         .StoredField("offsetX", &UIFlipBook::offsetX)
         .StoredField("waveLength", &UIFlipBook::waveLength)
@@ -266,12 +272,19 @@ void UIFlipBook::Describe(Class<UIFlipBook>& type) {
         .Field("isReverse", &UIFlipBook::isReverse)
         .Field("passTime", &UIFlipBook::passTime)
         .Method("Play", &UIFlipBook::Play)
+        .Doc("Ends a running turn first, which calls its callback.", {"finishCb"})
         .Method("PlayReverse", &UIFlipBook::PlayReverse)
+        .Doc({"finishCb"})
         .Method("Stop", &UIFlipBook::Stop)
+        .Doc("Pauses the turn.")
         .Method("Continue", &UIFlipBook::Continue)
+        .Doc("Only from strictly between flat and turned.")
         .Method("ResetAll", &UIFlipBook::ResetAll)
+        .Doc("Ends a running turn.")
         .Method("SetCurPageToFlipPage", &UIFlipBook::SetCurPageToFlipPage)
-        .Method("SetCurPageToFakePage", &UIFlipBook::SetCurPageToFakePage);
+        .Doc("Draws the page content into the turning page.")
+        .Method("SetCurPageToFakePage", &UIFlipBook::SetCurPageToFakePage)
+        .Doc("Shows the fake current page, and draws the page content into it.");
 }
 
 KILN_CLASS(UIFlipBook, MeshEffect);

@@ -63,18 +63,24 @@ kiln::Routine UGUIScaleEffectUnit::LoopAfter(float seconds) {
 
 void UGUIScaleEffectUnit::Describe(kiln::Class<UGUIScaleEffectUnit>& type) {
     using Unit = UGUIScaleEffectUnit;
-    type.StoredField("PointerDownAnim", &Unit::PointerDownAnim)
+    type.Summary(
+            "Plays clips as the button on its object is pressed and released. With a reset clip the releases take "
+            "turns, so that the button can open and close something.")
+        .StoredField("PointerDownAnim", &Unit::PointerDownAnim)
         .StoredField("PointerUpAnim", &Unit::PointerUpAnim)
         .StoredField("PointerUpResetAnim", &Unit::PointerUpResetAnim)
         .StoredField("PointerDefAnim", &Unit::PointerDefAnim)
+        .Doc("Plays on enabling.")
         .StoredField("PointerLoopAnim", &Unit::PointerLoopAnim)
         .StoredField("RevertToLoop", &Unit::RevertToLoop)
         .StoredField("UpAnimationTime", &Unit::UpAnimationTime)
         .StoredField("DefChangeToLoop", &Unit::DefChangeToLoop)
         .StoredField("DefAnimTime", &Unit::DefAnimTime)
         .StoredField("RootScale", &Unit::RootScale)
+        .Doc("The clips scale this object, and not its child \"ScalePivot\".")
         .StoredField("DisableReset", &Unit::DisableReset)
         .StoredField("RevertAnim", &Unit::RevertAnim)
+        .Doc("The next release plays the reset clip.")
         .Method("ResetScale", &Unit::ResetScale)
         .Method("ResetRevertAnimState", &Unit::ResetRevertAnimState);
 }

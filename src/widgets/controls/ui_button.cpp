@@ -47,9 +47,15 @@ void UIButton::OnPointerClick(kiln::PointerEventData& event) {
 }
 
 void UIButton::Describe(kiln::Class<UIButton>& type) {
+    type.Summary(
+        "A button that reports to the script, drops clicks that follow each other too closely, and can have a hole "
+        "through which the pointer reaches what is below. It shows no pressed state: that is `UGUIScaleEffectUnit`'s "
+        "job.");
     DescribeBinding(type)
         .StoredField("PassThroughRect", &UIButton::PassThroughRect)
-        .StoredField("clickCd", &UIButton::clickCd);
+        .Doc("As last received.")
+        .StoredField("clickCd", &UIButton::clickCd)
+        .Doc("Real seconds.");
 }
 
 KILN_CLASS(UIButton, kiln::Button);

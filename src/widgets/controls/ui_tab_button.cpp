@@ -118,8 +118,12 @@ void UITabButtonGroup::TurnOffAllBut(const UITabButton* kept) {
 }
 
 void UITabButton::Describe(kiln::Class<UITabButton>& type) {
+    type.Summary(
+        "A tab that is on or off, and shows its objects accordingly. A click toggles it, unless it has a `Click` "
+        "binding: then the script only hears of the click, and decides.");
     DescribeBinding(type)
         .StoredField("m_TabIdx", &UITabButton::m_TabIdx)
+        .Doc("What the script is told.")
         .StoredField("OnGo", &UITabButton::OnGo)
         .StoredField("OnGo2", &UITabButton::OnGo2)
         .StoredField("OffGo", &UITabButton::OffGo)
@@ -130,24 +134,39 @@ void UITabButton::Describe(kiln::Class<UITabButton>& type) {
         .Property("isOn", &UITabButton::IsOn, [](UITabButton& self, bool on) { self.Set(on); })
         .Property("group", &UITabButton::Group, &UITabButton::SetGroup)
         .Method("Set", &UITabButton::Set, {true})
+        .Doc("Without `sendCallback` nobody hears of this tab, but those that it turns off still report.",
+             {"value", "sendCallback"})
         .Method("SetWithOutCallback", &UITabButton::SetWithOutCallback)
+        .Doc({"value"})
         .Method("SetHighLight", &UITabButton::SetHighLight)
-        .Method("PlayEffect", &UITabButton::PlayEffect);
+        .Doc({"show"})
+        .Method("PlayEffect", &UITabButton::PlayEffect)
+        .Doc("Shows the objects of the present state.");
 }
 
 void UITabButtonGroup::Describe(kiln::Class<UITabButtonGroup>& type) {
+    type.Summary(
+        "Keeps at most one of its enabled tabs on, and tells the script of every change: the tab that goes off comes "
+        "first.");
     DescribeBinding(type)
         .Stored("m_AllowSwitchOff", &UITabButtonGroup::m_AllowSwitchOff)
         .Field("allowSwitchOff", &UITabButtonGroup::m_AllowSwitchOff)
         .StoredField("TemplateTabButton", &UITabButtonGroup::TemplateTabButton)
+        .Doc("What the script clones its tabs from. It never joins.")
         .Method("SetToggleOn", &UITabButtonGroup::SetToggleOn)
+        .Doc("`idx` counts the tabs in the order in which they registered; it is not their `m_TabIdx`.", {"idx"})
         .Method("SetAllTogglesOff", &UITabButtonGroup::SetAllTogglesOff)
+        .Doc("Also where that is not allowed otherwise.")
         .Method("AnyTogglesOn", &UITabButtonGroup::AnyTogglesOn)
         .Method("ActiveToggles", &UITabButtonGroup::ActiveToggles)
         .Method("RegisterToggle", &UITabButtonGroup::RegisterToggle)
+        .Doc({"tab"})
         .Method("UnregisterToggle", &UITabButtonGroup::UnregisterToggle)
+        .Doc({"tab"})
         .Method("NotifyToggleOn", &UITabButtonGroup::NotifyToggleOn)
-        .Method("OnValueChange", &UITabButtonGroup::OnValueChange);
+        .Doc("Turns the others off. Throws `ArgumentError` for a tab that is not registered.", {"tab"})
+        .Method("OnValueChange", &UITabButtonGroup::OnValueChange)
+        .Doc({"isOn", "tabIdx"});
 }
 
 KILN_CLASS(UITabButton, kiln::Selectable);

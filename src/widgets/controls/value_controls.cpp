@@ -42,14 +42,18 @@ void UISlider::OnPropertyChange(PropertyObject& obj) {
 }
 
 void UIInputField::Describe(kiln::Class<UIInputField>& type) {
+    type.Summary(
+        "An input field that tells the script when it is clicked, when its text changes, and when the editing ends.");
     DescribeBinding(type);
 }
 
 void UIDropdown::Describe(kiln::Class<UIDropdown>& type) {
+    type.Summary("A dropdown that tells the script the index of the chosen option.");
     DescribeBinding(type);
 }
 
 void UISlider::Describe(kiln::Class<UISlider>& type) {
+    type.Summary("A slider whose range and value a script sets.");
     DescribeBinding(type);
 }
 

@@ -71,15 +71,25 @@ float DragHandler::GetOverlayArea(const RectTransform& target) const {
 }
 
 void DragHandler::Describe(Class<DragHandler>& type) {
-    type.StoredField("_autoFollow", &DragHandler::_autoFollow)
+    type.Summary(
+            "Reports the drags of its object to the scripts, with an id of their choosing. It follows one pointer at a "
+            "time, may move along with it, and may go back where the drag began.")
+        .StoredField("_autoFollow", &DragHandler::_autoFollow)
         .StoredField("_autoResetPos", &DragHandler::_autoResetPos)
         .Method("SetDragId", &DragHandler::SetDragId)
+        .Doc({"id"})
         .Method("RegDragCallback", &DragHandler::RegDragCallback)
+        .Doc({"onBeginDrag", "onDrag", "onEndDrag"})
         .Method("GetRect", &DragHandler::GetRect)
+        .Doc("In the world.")
         .Method("GetOverlayArea", &DragHandler::GetOverlayArea)
+        .Doc("The share of this rectangle that the target's covers.", {"target"})
         .Method("OnBeginDrag", &DragHandler::OnBeginDrag)
+        .Doc({"eventData"})
         .Method("OnDrag", &DragHandler::OnDrag)
-        .Method("OnEndDrag", &DragHandler::OnEndDrag);
+        .Doc({"eventData"})
+        .Method("OnEndDrag", &DragHandler::OnEndDrag)
+        .Doc({"eventData"});
 }
 
 KILN_CLASS(DragHandler, Behaviour);

@@ -38,13 +38,18 @@ void SizeFit::OnUpdate() {
 }
 
 void SizeFit::Describe(Class<SizeFit>& type) {
-    type.StoredField("FollowObj", &SizeFit::FollowObj)
+    type.Summary(
+            "Scales and places its object as another rect grows or shrinks from its reference size: the scale follows "
+            "the larger of the two ratios, and the place each ratio along its own axis.")
+        .StoredField("FollowObj", &SizeFit::FollowObj)
         .Field("followRect", &SizeFit::followRect)
         .StoredField("defPos", &SizeFit::defPos)
         .StoredField("followDefSize", &SizeFit::followDefSize)
         .Field("curFollowSize", &SizeFit::curFollowSize)
         .Method("InitData", &SizeFit::InitData)
-        .Method("CollectInfo", &SizeFit::CollectInfo);
+        .Doc("Nil is ignored.", {"obj"})
+        .Method("CollectInfo", &SizeFit::CollectInfo)
+        .Doc("Takes the reference size and place from how things stand now.");
 }
 
 KILN_CLASS(SizeFit, Behaviour);

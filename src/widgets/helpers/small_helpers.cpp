@@ -48,13 +48,20 @@ void DialogUI::TryUpdatePBVersion() {
 }
 
 void BtnSwitchActive::Describe(Class<BtnSwitchActive>& type) {
-    type.StoredField("SwitchGo", &BtnSwitchActive::SwitchGo).Method("OnSwitchClick", &BtnSwitchActive::OnSwitchClick);
+    type.Summary("Switches each of its objects to the opposite of its own state when its button is clicked.")
+        .StoredField("SwitchGo", &BtnSwitchActive::SwitchGo)
+        .Method("OnSwitchClick", &BtnSwitchActive::OnSwitchClick);
 }
 
-void ParentCtrl::Describe(Class<ParentCtrl>&) {}
+void ParentCtrl::Describe(Class<ParentCtrl>& type) {
+    type.Summary("Shows its object exactly while it has a child.");
+}
 
 void DialogUI::Describe(Class<DialogUI>& type) {
-    type.Static("TryUpdatePBVersion", &DialogUI::TryUpdatePBVersion).Static("SetLuaFunc", &DialogUI::SetLuaFunc);
+    type.Summary("The developer's dialog that asks to update the data and then quits. It shows only in develop builds.")
+        .Static("TryUpdatePBVersion", &DialogUI::TryUpdatePBVersion)
+        .Static("SetLuaFunc", &DialogUI::SetLuaFunc)
+        .Doc({"func1"});
 }
 
 KILN_CLASS(BtnSwitchActive, Behaviour);

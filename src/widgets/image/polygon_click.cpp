@@ -43,26 +43,34 @@ void PolygonUtil::SetPolygon(PolygonShape& collider, const PolygonData& data) {
 }
 
 void PolygonPathInfo::Describe(kiln::Class<PolygonPathInfo>& type) {
-    type.StoredField("points", &PolygonPathInfo::points);
+    type.Summary("One closed path.").StoredField("points", &PolygonPathInfo::points);
 }
 
 void PolygonData::Describe(kiln::Class<PolygonData>& type) {
-    type.StoredField("patchCt", &PolygonData::patchCt)
+    type.Summary("The outlines that make a polygon click area.")
+        .StoredField("patchCt", &PolygonData::patchCt)
+        .Doc("The number of paths.")
         .StoredField("offest", &PolygonData::offest)
         .StoredField("pathInfo", &PolygonData::pathInfo);
 }
 
 void PolygonNames::Describe(kiln::Class<PolygonNames>& type) {
-    type.StoredField("names", &PolygonNames::names)
+    type.Summary("The list of the shapes that exist, so that a picture without one costs no failed load.")
+        .StoredField("names", &PolygonNames::names)
         .Constant("POLYGON_NAME_DATA_PATH", POLYGON_NAME_DATA_PATH)
         .Static("GetInstance", &GetInstance)
-        .Method("GetPolygonData", &PolygonNames::GetPolygonData);
+        .Doc("Loaded on first use; nil when the content has no such list.")
+        .Method("GetPolygonData", &PolygonNames::GetPolygonData)
+        .Doc("The shape of the picture or material at `path`, or nil.", {"path", "ownerId"});
 }
 
 void PolygonUtil::Describe(kiln::Class<PolygonUtil>& type) {
-    type.Static("Init", &Init)
+    type.Summary("Sets the outline of an image's polygon click area.")
+        .Static("Init", &Init)
         .Static("SetPolygon", kiln::Overload<PolygonShape&, std::string_view, const std::string&>(&SetPolygon))
-        .Static("SetPolygon", kiln::Overload<PolygonShape&, const PolygonData&>(&SetPolygon));
+        .Doc("Disables the collider when the asset at `path` has no shape.", {"collider", "path", "ownerId"})
+        .Static("SetPolygon", kiln::Overload<PolygonShape&, const PolygonData&>(&SetPolygon))
+        .Doc({"collider", "data"});
 }
 
 KILN_CLASS(PolygonPathInfo);

@@ -200,15 +200,26 @@ void UIImageFit::AdaptImgSize() {
 }
 
 void UIImage::Describe(kiln::Class<UIImage>& type) {
+    type.Summary(
+        "An image whose sprite and material a script names by path. One that would show only a white box switches "
+        "itself off until something has been loaded into it. A `UIImageFit` or a `PolygonShape` on its object follows "
+        "what it loads.");
     DescribeBinding(type)
         .StoredField("MatAndSprite", &UIImage::MatAndSprite)
+        .Doc("Otherwise setting either clears the other.")
         .StoredField("AutoNativeSize", &UIImage::AutoNativeSize)
-        .Method("RefreshProgress", &UIImage::RefreshProgress);
+        .Method("RefreshProgress", &UIImage::RefreshProgress)
+        .Doc(
+            "Runs the material's radial fill to `target`, or to the full circle when that lies behind. With `reset` a "
+            "full circle shows as an empty one.",
+            {"current", "target", "duration", "reset"});
 }
 
 void UIImageFit::Describe(kiln::Class<UIImageFit>& type) {
-    type.StoredField("defSize", &UIImageFit::defSize)
+    type.Summary("Shrinks the sprites that the `UIImage` on its object loads to fit a box.")
+        .StoredField("defSize", &UIImageFit::defSize)
         .Field("tmpSize", &UIImageFit::tmpSize)
+        .Doc("The size that it last gave a sprite too large for the box.")
         .Method("AdaptImgSize", &UIImageFit::AdaptImgSize);
 }
 

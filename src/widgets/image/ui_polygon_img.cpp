@@ -38,10 +38,13 @@ const kiln::Handle<kiln::PolygonShape>& UIPolygonImg::Polygon() {
 }
 
 void UIPolygonImg::Describe(kiln::Class<UIPolygonImg>& type) {
+    type.Summary("An image that the pointer hits only inside a polygon which the script sets.");
     DescribeBinding(type)
         .StoredField("polygon", &UIPolygonImg::polygon)
         .Method("SetPolygonPos", &UIPolygonImg::SetPolygonPos)
-        .Method("ResetPolygonPos", &UIPolygonImg::ResetPolygonPos);
+        .Doc({"points"})
+        .Method("ResetPolygonPos", &UIPolygonImg::ResetPolygonPos)
+        .Doc("Makes the polygon the widget's own size, and a little more.");
 }
 
 KILN_CLASS(UIPolygonImg, kiln::Image);

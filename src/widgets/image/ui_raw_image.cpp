@@ -11,6 +11,7 @@ void UIRawImage::OnPropertyChange(PropertyObject& obj) {
 }
 
 void UIRawImage::Describe(kiln::Class<UIRawImage>& type) {
+    type.Summary("A raw image whose texture a script names by path.");
     DescribeBinding(type);
 }
 

@@ -190,20 +190,31 @@ void UIWebTextureAndPNG::OnWake() {
 
 void UIWebTextureImage::Describe(kiln::Class<UIWebTextureImage>& type) {
     using Self = UIWebTextureImage;
-    type.StoredField("_addToLRU", &Self::_addToLRU)
+    type.Summary(
+            "An image that shows a picture from a URL, or a packaged texture, as the \"_MainTex\" of a copy of its "
+            "material. It reports each picture with `OnValueChange` and the outcome of each URL with "
+            "`DownLoadCallBack`. The textures of its URLs are held under an owner of its own, until it shows another, "
+            "is cleaned or is destroyed.")
+        .StoredField("_addToLRU", &Self::_addToLRU)
         .StoredField("_cacheToDisk", &Self::_cacheToDisk)
         .StoredField("_playfabKey", &Self::_playfabKey)
         .Field("_action", &Self::_action)
+        .Doc("Hears the outcome of every URL load.")
         .Property("_imageURL", &Self::ImageUrl)
         .Property("_guidIns", &Self::GuidIns)
         .Method("SetMaterialImage", &Self::SetMaterialImage)
+        .Doc(
+            "Shows the picture at `url`; none, or the empty text, drops the one shown. A result that comes after a "
+            "newer request is not shown, and reports false.",
+            {"url"})
         .Method("SpawnMaterial", &Self::SpawnMaterial)
         .Method("DestroyMaterial", &Self::DestroyMaterial)
         .Method("CleanMaterialAndImage", &Self::CleanMaterialAndImage);
 }
 
 void UIWebTextureAndPNG::Describe(kiln::Class<UIWebTextureAndPNG>& type) {
-    type.StoredField("CustomPng", &UIWebTextureAndPNG::CustomPng);
+    type.Summary("An image that shows one texture, set on the template, through a copy of its material.")
+        .StoredField("CustomPng", &UIWebTextureAndPNG::CustomPng);
 }
 
 KILN_CLASS(UIWebTextureImage, UIImage);

@@ -102,14 +102,24 @@ void DirectionBlurItem::OnUpdate() {
 }
 
 void DirectionBlur::Describe(Class<DirectionBlur>& type) {
-    type.StoredField("direction", &DirectionBlur::direction)
+    type.Summary("The settings of the directional blurs below it.")
+        .StoredField("direction", &DirectionBlur::direction)
+        .Doc("The blur's direction, in turns from the right.")
         .StoredField("iteration", &DirectionBlur::iteration)
+        .Doc("Rounds of two blurring passes.")
         .StoredField("downSample", &DirectionBlur::downSample)
-        .StoredField("blurRadius", &DirectionBlur::blurRadius);
+        .Doc("Blurs at the picture's size halved that many times.")
+        .StoredField("blurRadius", &DirectionBlur::blurRadius)
+        .Doc("The spread of the samples, in texels.");
 }
 
 void DirectionBlurItem::Describe(Class<DirectionBlurItem>& type) {
-    type.StoredField("direction", &DirectionBlurItem::direction)
+    type.Summary(
+            "Blurs the picture of the URL image on its object along one direction, anew in every frame, in two render "
+            "textures. The image's material is the blur shader's: pass 0 copies, pass 1 blurs \"_TmpTex\" along "
+            "\"_Direction\" by \"_BlurRadius\"; with \"USE_PASS_REDNER\" on, the image shows \"_TmpTex\" and the "
+            "blurring pass draws nothing.")
+        .StoredField("direction", &DirectionBlurItem::direction)
         .StoredField("iteration", &DirectionBlurItem::iteration)
         .StoredField("downSample", &DirectionBlurItem::downSample)
         .StoredField("blurRadius", &DirectionBlurItem::blurRadius)

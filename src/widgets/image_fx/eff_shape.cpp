@@ -69,15 +69,22 @@ void EffShapeParent::OnChildrenChanged() {
 }
 
 void EffShapeChild::Describe(Class<EffShapeChild>& type) {
-    type.StoredField("particleSystem", &EffShapeChild::particleSystem)
+    type.Summary(
+            "Particles that start on the outline of a jigsaw piece's picture: the first path of the picture's polygon, "
+            "or else its rectangle. Set once each time it is enabled, by the `EffShapeParent` above it.")
+        .StoredField("particleSystem", &EffShapeChild::particleSystem)
         .Field("isChanged", &EffShapeChild::isChanged)
         .Field("ownerId", &EffShapeChild::ownerId)
         .Method("SetShape", &EffShapeChild::SetShape)
-        .Method("CreateMesh", &EffShapeChild::CreateMesh);
+        .Doc("Nothing without the image's picture.", {"img"})
+        .Method("CreateMesh", &EffShapeChild::CreateMesh)
+        .Doc("The emission mesh for a picture, and the offset of its polygon from the picture's corner.",
+             {"te", "pos"});
 }
 
 void EffShapeParent::Describe(Class<EffShapeParent>& type) {
-    type.StoredField("image", &EffShapeParent::image);
+    type.Summary("Gives its piece's outline to the particles below it, whenever its children change.")
+        .StoredField("image", &EffShapeParent::image);
 }
 
 KILN_CLASS(EffShapeChild, Behaviour);

@@ -50,10 +50,16 @@ void GraphicPerspectiveFx::ModifyMesh(VertexHelper& vh) {
 }
 
 void GraphicPerspectiveFx::Describe(Class<GraphicPerspectiveFx>& type) {
-    type.StoredField("subdivision", &GraphicPerspectiveFx::subdivision)
+    type.Summary(
+            "Fakes perspective on a UI graphic: every vertex is scaled by its depth in the world. An image is cut into "
+            "a grid of `subdivision` by `subdivision` quads first, so that the scaling bends it; a text's vertices are "
+            "scaled as they are.")
+        .StoredField("subdivision", &GraphicPerspectiveFx::subdivision)
         .StoredField("perspectiveScale", &GraphicPerspectiveFx::perspectiveScale)
         .StoredField("alwaysRefresh", &GraphicPerspectiveFx::alwaysRefresh)
-        .Method("CalcPerspectiveScale", &GraphicPerspectiveFx::CalcPerspectiveScale);
+        .Method("CalcPerspectiveScale", &GraphicPerspectiveFx::CalcPerspectiveScale)
+        .Doc("A point of the graphic, in its local space, times 1 + its world depth times `perspectiveScale`.",
+             {"point"});
 }
 
 KILN_CLASS(GraphicPerspectiveFx, MeshEffect);

@@ -42,7 +42,11 @@ void MaterialAnimation::OnLateUpdate() {
 }
 
 void MaterialAnimation::Describe(Class<MaterialAnimation>& type) {
-    type.StoredField("PropKey1", &MaterialAnimation::PropKey1)
+    type.Summary(
+            "Writes values that clips animate into its graphic's material, after the animation of every frame: five "
+            "numbers, a keyword, three colours and the offsets of two textures, each under the property name beside "
+            "it.")
+        .StoredField("PropKey1", &MaterialAnimation::PropKey1)
         .StoredField("PropKey2", &MaterialAnimation::PropKey2)
         .StoredField("PropKey3", &MaterialAnimation::PropKey3)
         .StoredField("PropKey4", &MaterialAnimation::PropKey4)
@@ -64,7 +68,8 @@ void MaterialAnimation::Describe(Class<MaterialAnimation>& type) {
         .StoredField("TexOffset", &MaterialAnimation::TexOffset)
         .StoredField("TexName02", &MaterialAnimation::TexName02)
         .StoredField("TexOffset02", &MaterialAnimation::TexOffset02)
-        .Method("SetMaterial", &MaterialAnimation::SetMaterial);
+        .Method("SetMaterial", &MaterialAnimation::SetMaterial)
+        .Doc("The material to drive; nil for the graphic's own.", {"mat"});
 }
 
 KILN_CLASS(MaterialAnimation, Behaviour);

@@ -40,10 +40,15 @@ void UIExtend::SetItemGray(const Handle<Transform>& trans, bool gray) {
 }
 
 void UIExtend::Describe(Class<UIExtend>& type) {
-    type.Static("GetGrayMaterial", &GetGrayMaterial)
+    type.Summary("Greys out images, texts or whole items, with one grey material for the whole process.")
+        .Static("GetGrayMaterial", &GetGrayMaterial)
+        .Doc("Made on first use; nil, with an error each time, while the shader cannot be loaded.")
         .Static("SetImageGray", &SetImageGray)
+        .Doc("Grey, or back to the default material.", {"img", "gray"})
         .Static("SetTextGray", &SetTextGray)
-        .Static("SetItemGray", &SetItemGray);
+        .Doc({"txt", "gray"})
+        .Static("SetItemGray", &SetItemGray)
+        .Doc("Every active image and text at and below `trans`.", {"trans", "gray"});
 }
 
 KILN_CLASS(UIExtend);

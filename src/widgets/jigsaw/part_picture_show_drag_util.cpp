@@ -90,7 +90,11 @@ void PartPictureShowDragUtil::SetToCenter() {
 }
 
 void PartPictureShowDragUtil::Describe(Class<PartPictureShowDragUtil>& type) {
-    type.StoredField("_ShorceImage", &PartPictureShowDragUtil::_ShorceImage)
+    type.Summary(
+            "A jigsaw piece as a sprite of the whole picture, whose shader keeps only the piece: it gets the piece's "
+            "numbers as \"_Width\", \"_Heigth\", \"_Rotate\" and \"_Center\". The picture is scaled so that the piece "
+            "fills a standard frame, and placed so that the piece's centre lies on this component, turned about it.")
+        .StoredField("_ShorceImage", &PartPictureShowDragUtil::_ShorceImage)
         .Field("_Width", &PartPictureShowDragUtil::_Width)
         .Field("_Heigth", &PartPictureShowDragUtil::_Heigth)
         .Field("_PuzzlePos", &PartPictureShowDragUtil::_PuzzlePos)
@@ -100,7 +104,9 @@ void PartPictureShowDragUtil::Describe(Class<PartPictureShowDragUtil>& type) {
         .StoredField("StandardWidth", &PartPictureShowDragUtil::StandardWidth)
         .StoredField("StandardHeight", &PartPictureShowDragUtil::StandardHeight)
         .Constant("SpriteRootPath", SpriteRootPath)
-        .Method("SetDetailData", &PartPictureShowDragUtil::SetDetailData);
+        .Method("SetDetailData", &PartPictureShowDragUtil::SetDetailData)
+        .Doc("Shows piece (w, h, x, y, r) of picture `buildid` on the sprite renderer of `imageData`.",
+             {"imageData", "w", "h", "x", "y", "r", "buildid"});
 }
 
 KILN_CLASS(PartPictureShowDragUtil, Behaviour);

@@ -125,7 +125,11 @@ void PartPictureShowUtil::ClearCatch() {
 }
 
 void PartPictureShowUtil::Describe(Class<PartPictureShowUtil>& type) {
-    type.StoredField("PuzzleMatTemp", &PartPictureShowUtil::PuzzleMatTemp)
+    type.Summary(
+            "A jigsaw piece as a frame with a raw image below it, which shows the piece's window of the picture "
+            "through a copy of a template material. Pictures and materials are loaded and made once for every piece, "
+            "and kept until `ClearCatch`.")
+        .StoredField("PuzzleMatTemp", &PartPictureShowUtil::PuzzleMatTemp)
         .StoredField("GrayPuzzleMatTemp", &PartPictureShowUtil::GrayPuzzleMatTemp)
         .StoredField("IsGray", &PartPictureShowUtil::IsGray)
         .StoredField("FixSourceSize", &PartPictureShowUtil::FixSourceSize)
@@ -139,9 +143,19 @@ void PartPictureShowUtil::Describe(Class<PartPictureShowUtil>& type) {
         .StoredField("_IsFrameInPicture", &PartPictureShowUtil::_IsFrameInPicture)
         .Constant("SpriteRootPath", SpriteRootPath)
         .Static("ClearCatch", &ClearCatch)
+        .Doc("Destroys the cached materials, and gives the pictures back.")
         .Method("SetDetailData", &PartPictureShowUtil::SetDetailData)
+        .Doc(
+            "Shows piece (w, h, x, y, r) of picture `buildid` in the raw image of `imageData`. The frame is laid out "
+            "at once; a picture that is not loaded yet shows when it comes, unless another has been asked for "
+            "meanwhile.",
+            {"imageData", "w", "h", "x", "y", "r", "buildid"})
         .Method("SetFrameShowStyle", &PartPictureShowUtil::SetFrameShowStyle)
+        .Doc("Lays the frame out again; the window stays as it is.",
+             {"isFrameKeepUp", "isFrameKeepStandardSize", "isFrameInPicture"})
         .Method("GenMaterial", &PartPictureShowUtil::GenMaterial)
+        .Doc("A copy of the template that `IsGray` picks, showing `tex`, which the cache keeps under `path`.",
+             {"path", "tex"})
         .Method("GetPuzzleImgSize", &PartPictureShowUtil::GetPuzzleImgSize)
         .Method("GetPuzzleStandardSize", &PartPictureShowUtil::GetPuzzleStandardSize);
 }

@@ -88,7 +88,10 @@ Ref<Material> PartPictureUtil::GenMaterial(const std::string& /*path*/, const Re
 }
 
 void PartPictureUtil::Describe(Class<PartPictureUtil>& type) {
-    type.StoredField("_SourceImageObj", &PartPictureUtil::_SourceImageObj)
+    type.Summary(
+            "A piece placed in a template, whose numbers may also be set in pixels of the reference picture. It holds "
+            "the reference sizes that the other pieces use.")
+        .StoredField("_SourceImageObj", &PartPictureUtil::_SourceImageObj)
         .StoredField("IsGray", &PartPictureUtil::IsGray)
         .StoredField("PuzzleMatTemp", &PartPictureUtil::PuzzleMatTemp)
         .StoredField("GrayPuzzleMatTemp", &PartPictureUtil::GrayPuzzleMatTemp)
@@ -104,13 +107,16 @@ void PartPictureUtil::Describe(Class<PartPictureUtil>& type) {
         .StoredField("_IsFrameInPicture", &PartPictureUtil::_IsFrameInPicture)
         .Constant("SpriteRootPath", SpriteRootPath)
         .Static("GetPuzzleSizeDelta", &GetPuzzleSizeDelta)
+        .Doc("The frame's size, and the window's, of a piece of a picture of the size `puzzleImgSize`.",
+             {"widthRate", "heightRate", "puzzleImgSize", "sourceSize"})
         .Property("WidthPixel", &PartPictureUtil::WidthPixel, &PartPictureUtil::SetWidthPixel)
         .Property("HeigthPixel", &PartPictureUtil::HeigthPixel, &PartPictureUtil::SetHeigthPixel)
         .Property("PuzzlePosX", &PartPictureUtil::PuzzlePosX, &PartPictureUtil::SetPuzzlePosX)
         .Property("PuzzlePosY", &PartPictureUtil::PuzzlePosY, &PartPictureUtil::SetPuzzlePosY)
         .Property("PuzzleRotate", &PartPictureUtil::PuzzleRotate, &PartPictureUtil::SetPuzzleRotate)
         .Method("SetRotateData", &PartPictureUtil::SetRotateData)
-        .Method("GenMaterial", &PartPictureUtil::GenMaterial);
+        .Method("GenMaterial", &PartPictureUtil::GenMaterial)
+        .Doc("A new copy of the template that `IsGray` picks, showing `tex`. It is the caller's.", {"path", "tex"});
 }
 
 KILN_CLASS(PartPictureUtil, Behaviour);

@@ -248,7 +248,12 @@ void UIPuzzleDrag::RestoreStrip() {
 }
 
 void UIPuzzleDrag::Describe(Class<UIPuzzleDrag>& type) {
-    type.StoredField("iconImg", &UIPuzzleDrag::iconImg)
+    type.Summary(
+            "A jigsaw piece waiting in a strip of pieces that scrolls sideways. A long press, or a drag that sets out "
+            "more upward than sideways, pulls it out; once it leaves the strip through its top the pieces behind it "
+            "close up; when it covers its slot on the board by `autoValue` it snaps there, plays \"Complete\" and "
+            "reports. Released before that, the moved pieces fly home. One piece at a time has the pointer.")
+        .StoredField("iconImg", &UIPuzzleDrag::iconImg)
         .StoredField("scrollRect", &UIPuzzleDrag::scrollRect)
         .StoredField("newImg", &UIPuzzleDrag::newImg)
         .StoredField("PuzzleTopFxPivot", &UIPuzzleDrag::PuzzleTopFxPivot)
@@ -258,6 +263,7 @@ void UIPuzzleDrag::Describe(Class<UIPuzzleDrag>& type) {
         .StoredField("PuzzleImgSize", &UIPuzzleDrag::PuzzleImgSize)
         .StoredField("autoValue", &UIPuzzleDrag::autoValue)
         .StoredField("animWait", &UIPuzzleDrag::animWait)
+        .Doc("Milliseconds.")
         .Field("idx", &UIPuzzleDrag::idx)
         .Field("puzzleId", &UIPuzzleDrag::puzzleId)
         .Field("canDrag", &UIPuzzleDrag::canDrag)
@@ -268,8 +274,14 @@ void UIPuzzleDrag::Describe(Class<UIPuzzleDrag>& type) {
         .Field("defPos", &UIPuzzleDrag::defPos)
         .Field("defSiblingIdx", &UIPuzzleDrag::defSiblingIdx)
         .Method("SetPuzzleInfo", &UIPuzzleDrag::SetPuzzleInfo)
+        .Doc({"puzzleId", "idx", "tarObj"})
         .Method("SetLuaFunction", &UIPuzzleDrag::SetLuaFunction)
+        .Doc(
+            "-1 to the first when the piece comes out of the strip and the piece's id when it snaps; the piece's id to "
+            "the second when its completion has played.",
+            {"onAdsorptionedPuzzle", "usePuzzleResult"})
         .Method("SetMaskLightFlag", &UIPuzzleDrag::SetMaskLightFlag)
+        .Doc({"canShow"})
         .Method("GetDefPos", &UIPuzzleDrag::GetDefPos);
 }
 

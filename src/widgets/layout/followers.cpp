@@ -61,16 +61,22 @@ void UIFollowRotate::OnLateUpdate() {
 }
 
 void UIFollowComponent::Describe(kiln::Class<UIFollowComponent>& type) {
+    type.Summary(
+        "Keeps its object on another bound widget, or moves it from one to another. A script names such a widget by "
+        "any of its property objects.");
     DescribeBinding(type)
         .StoredField("Offset", &UIFollowComponent::Offset)
         .StoredField("FollowType", &UIFollowComponent::FollowType)
         .Method("AttackTarget", &UIFollowComponent::AttackTarget)
+        .Doc({"property"})
         .Method("Follow", &UIFollowComponent::Follow)
-        .Method("GetPosition", &UIFollowComponent::GetPosition);
+        .Doc("Goes to the middle of the target and its children.")
+        .Method("GetPosition", &UIFollowComponent::GetPosition)
+        .Doc("The anchored position at which this object's pivot meets that widget's.", {"property"});
 }
 
 void UIFollowRotate::Describe(kiln::Class<UIFollowRotate>& type) {
-    type.StoredField("tarTrans", &UIFollowRotate::tarTrans);
+    type.Summary("Turns its object against a target's rotation.").StoredField("tarTrans", &UIFollowRotate::tarTrans);
 }
 
 KILN_CLASS(UIFollowComponent, kiln::Behaviour);

@@ -74,14 +74,17 @@ void UIVerticalLayout::OnCommand(UIVerLayoutCMDType command, const CommandArgume
 }
 
 void UIGridLayout::Describe(kiln::Class<UIGridLayout>& type) {
+    type.Summary("Lays out its children in a grid of cells.");
     DescribeBinding(type).StoredField("m_Layout", &UIGridLayout::m_Layout);
 }
 
 void UIHorizontalLayout::Describe(kiln::Class<UIHorizontalLayout>& type) {
+    type.Summary("Lays out its children in a row.");
     DescribeBinding(type).StoredField("m_Layout", &UIHorizontalLayout::m_Layout);
 }
 
 void UIVerticalLayout::Describe(kiln::Class<UIVerticalLayout>& type) {
+    type.Summary("Lays out its children in a column.");
     DescribeBinding(type).StoredField("m_Layout", &UIVerticalLayout::m_Layout);
 }
 

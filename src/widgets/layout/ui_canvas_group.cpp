@@ -13,6 +13,7 @@ void UICanvasGroup::OnPropertyChange(PropertyObject& obj) {
 }
 
 void UICanvasGroup::Describe(kiln::Class<UICanvasGroup>& type) {
+    type.Summary("Lets a script fade the canvas group on its object. Faded out, the group lets the pointer through.");
     DescribeBinding(type).Requires<kiln::CanvasGroup>();
 }
 

@@ -58,14 +58,23 @@ kiln::Animation& UISetPosComponent::PivotAnimation() const {
 }
 
 void UISetPosComponent::Describe(kiln::Class<UISetPosComponent>& type) {
-    type.StoredField("OffsetX", &UISetPosComponent::OffsetX)
+    type.Summary(
+            "Places the tutorial's pointing hand. A corner is x, y, width and height; one that is too short throws.")
+        .StoredField("OffsetX", &UISetPosComponent::OffsetX)
         .StoredField("OffsetY", &UISetPosComponent::OffsetY)
         .StoredField("RotationZ", &UISetPosComponent::RotationZ)
         .StoredField("Direction", &UISetPosComponent::Direction)
+        .Doc("-1 mirrors the hand.")
         .Method("Execute", &UISetPosComponent::Execute)
+        .Doc("Reads the hand, its offset, its turn and its direction from the scripts' \"SyncStack\".", {"type"})
         .Method("SetPos", &UISetPosComponent::SetPos)
+        .Doc("Puts the hand on the middle of the corner's rectangle, under `parentObj` when there is one.",
+             {"parentObj", "LocalCorner"})
         .Method("SetWeakTipAnim", &UISetPosComponent::SetWeakTipAnim)
-        .Method("SetAnimSpeed", &UISetPosComponent::SetAnimSpeed);
+        .Doc("Type 2 taps on the first corner; any other swipes from the first to the second, again and again.",
+             {"parentObj", "LocalCorner1", "LocalCorner2", "WeakTipType"})
+        .Method("SetAnimSpeed", &UISetPosComponent::SetAnimSpeed)
+        .Doc({"name", "speed"});
 }
 
 KILN_CLASS(UISetPosComponent, kiln::Behaviour);

@@ -86,18 +86,34 @@ void AbstractLoopListView::OnLateUpdate() {
 }
 
 void AbstractLoopListView::Describe(kiln::Class<AbstractLoopListView>& type) {
-    type.Field("notifyCallback", &AbstractLoopListView::notifyCallback)
+    type.Summary(
+            "The base of the recycling lists that scripts fill through a `UGUILoopListViewHelper`: the list asks for "
+            "views, and the helper's functions fill them (`BindListItem` at a view's first fill, `UpdateListItem` at "
+            "every fill) and hear of their recycling, of drags and of pulls past the ends (a "
+            "`LoopScrollViewRefreshComponent` beside the list). Each kind of list gives its own settings and makes its "
+            "own views.")
+        .Field("notifyCallback", &AbstractLoopListView::notifyCallback)
         .Field("_inInitialState", &AbstractLoopListView::_inInitialState)
+        .Doc("Set only while `InitialJump` resets the list, when no view is filled.")
         .Field("pullToRefreshComponent", &AbstractLoopListView::pullToRefreshComponent)
         .Method("Fill", &AbstractLoopListView::Fill)
+        .Doc("The items are all new; the visible views are filled at once.", {"count"})
         .Method("InitialJump", &AbstractLoopListView::InitialJump)
+        .Doc(
+            "A reset to `totalCount` that fills no view, and then a jump that puts the item in the middle of the view.",
+            {"itemIndex", "totalCount"})
         .Method("Refresh", &AbstractLoopListView::Refresh)
+        .Doc("Fills the item's view again, when it is on show.", {"itemIndex"})
         .Method("ResizeViewsHolderIfVisible", &AbstractLoopListView::ResizeViewsHolderIfVisible)
-        .Method("ActiveSelf", &AbstractLoopListView::ActiveSelf);
+        .Doc({"itemIndex", "newSize"})
+        .Method("ActiveSelf", &AbstractLoopListView::ActiveSelf)
+        .Doc({"active"});
 }
 
 void LoopListView::Describe(kiln::Class<LoopListView>& type) {
-    type.StoredField("m_Params", &LoopListView::m_Params);
+    type.Summary(
+            "A recycling list of one template. It makes no views of its own: a list that needs one raises an error.")
+        .StoredField("m_Params", &LoopListView::m_Params);
 }
 
 KILN_CLASS(LoopListParams);

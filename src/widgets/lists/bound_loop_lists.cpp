@@ -184,22 +184,40 @@ float UIMutableLoopListView::DefaultItemSizeFromTemplate() const {
 }
 
 void BoundLoopListView::Describe(kiln::Class<BoundLoopListView>& type) {
+    type.Summary(
+        "What the two bound recycling lists share: the binding, an event after every change of the count, and "
+        "overscroll that gives only while the finger moves down, so that a list pulled up past its end stops there.");
     DescribeBinding(type)
         .Field("OnItemsUpdated", &BoundLoopListView::OnItemsUpdated)
         .StoredField("DisableBottomPullElasticity", &BoundLoopListView::DisableBottomPullElasticity)
         .Method("Fill", &BoundLoopListView::Fill)
+        .Doc("Switches elastic movement off first.", {"count"})
         .Method("SetSnapperFunc", &BoundLoopListView::SetSnapperFunc)
-        .Method("ChangeItemsCount", &BoundLoopListView::ChangeItemsCount, {-1, false, false});
+        .Doc("When the list has a snapper, `func` hears the item's index whenever a snap ends or is cut short.",
+             {"func"})
+        .Method("ChangeItemsCount", &BoundLoopListView::ChangeItemsCount, {-1, false, false})
+        .Doc("The package's change, then `OnItemsUpdated`.", {"changeMode", "itemsCount", "indexIfInsertingOrRemoving",
+                                                              "contentPanelEndEdgeStationary", "keepVelocity"});
 }
 
 void UIMultiplePrefabLoopListView::Describe(kiln::Class<UIMultiplePrefabLoopListView>& type) {
-    type.StoredField("m_Params", &UIMultiplePrefabLoopListView::m_Params)
+    type.Summary(
+            "A recycling list whose items come from several templates. The script gives each item its type with "
+            "`SetTypeData`; type t uses template t - 1, and a view is reused only for items of its own type.")
+        .StoredField("m_Params", &UIMultiplePrefabLoopListView::m_Params)
         .Method("SetTypeData", &UIMultiplePrefabLoopListView::SetTypeData)
-        .Method("DragEnabled", &UIMultiplePrefabLoopListView::DragEnabled);
+        .Doc({"itemIndex", "type"})
+        .Method("DragEnabled", &UIMultiplePrefabLoopListView::DragEnabled)
+        .Doc({"enabled"});
 }
 
 void UIMutableLoopListView::Describe(kiln::Class<UIMutableLoopListView>& type) {
-    type.StoredField("m_Params", &UIMutableLoopListView::m_Params).Method("CanLoop", &UIMutableLoopListView::CanLoop);
+    type.Summary(
+            "A recycling list of one template whose items take the size that their content size fitter gives them. It "
+            "loops only when there are enough items to fill the viewport; otherwise its padding centres a single item.")
+        .StoredField("m_Params", &UIMutableLoopListView::m_Params)
+        .Method("CanLoop", &UIMutableLoopListView::CanLoop)
+        .Doc("Enough items to fill the viewport and two more.", {"newItemsCount"});
 }
 
 KILN_CLASS(BoundLoopListView, AbstractLoopListView);

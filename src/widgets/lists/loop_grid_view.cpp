@@ -76,17 +76,31 @@ void LoopGridView::OnWake() {
 }
 
 void LoopGridView::Describe(kiln::Class<LoopGridView>& type) {
-    type.StoredField("m_Params", &LoopGridView::m_Params)
+    type.Summary(
+            "A recycling grid that scripts fill through a `UGUILoopListViewHelper`: `UpdateGridItem` fills each cell, "
+            "with its views holder, and the recycling, drag and pull functions hear what they do in a list. Cell "
+            "indices count from 0.")
+        .StoredField("m_Params", &LoopGridView::m_Params)
         .Field("notifyCallback", &LoopGridView::notifyCallback)
         .Field("pullToRefreshComponent", &LoopGridView::pullToRefreshComponent)
         .Method("Fill", &LoopGridView::Fill)
+        .Doc({"count"})
         .Method("InitialJump", &LoopGridView::InitialJump)
+        .Doc("A reset to `totalCount`, and a jump that puts the cell's row in the middle of the view.",
+             {"itemIndex", "totalCount"})
         .Method("GridScrollTo", &LoopGridView::GridScrollTo, {0.0f, 0.0f})
+        .Doc({"itemIndex", "normalizedOffsetFromViewportStart", "normalizedPositionOfItemPivotToUse"})
         .Method("GridSmoothScrollTo", &LoopGridView::GridSmoothScrollTo,
                 {0.0f, 0.0f, kiln::Value(), kiln::Value(), false})
+        .Doc("Animates for twice `duration`.",
+             {"itemIndex", "duration", "normalizedOffsetFromViewportStart", "normalizedPositionOfItemPivotToUse",
+              "onProgress", "onDone", "overrideCurrentScrollingAnimation"})
         .Method("Refresh", &LoopGridView::Refresh)
+        .Doc({"itemIndex"})
         .Method("GetCellViewGo", &LoopGridView::GetCellViewGo)
-        .Method("GetHolder", &LoopGridView::GetHolder);
+        .Doc("The root of the visible cell that shows the item, else nil.", {"idx"})
+        .Method("GetHolder", &LoopGridView::GetHolder)
+        .Doc({"idx"});
 }
 
 KILN_CLASS(LoopGridView, kiln::GridView);

@@ -34,20 +34,31 @@ void MutableLoopListItemViewsHolder::UnmarkForRebuild() {
 }
 
 void LoopListItemViewsHolder::Describe(kiln::Class<LoopListItemViewsHolder>& type) {
-    type.Field("HasInit", &LoopListItemViewsHolder::HasInit).Field("UIMeta", &LoopListItemViewsHolder::UIMeta);
+    type.Summary("An item view of the recycling lists: the copy of a template with its meta.")
+        .Field("HasInit", &LoopListItemViewsHolder::HasInit)
+        .Doc("Filled at least once.")
+        .Field("UIMeta", &LoopListItemViewsHolder::UIMeta);
 }
 
 void LoopGridItemViewsHolder::Describe(kiln::Class<LoopGridItemViewsHolder>& type) {
-    type.Field("HasInit", &LoopGridItemViewsHolder::HasInit).Method("GetViews", &LoopGridItemViewsHolder::GetViews);
+    type.Summary("A cell of a recycling grid.")
+        .Field("HasInit", &LoopGridItemViewsHolder::HasInit)
+        .Method("GetViews", &LoopGridItemViewsHolder::GetViews)
+        .Doc("The cell's child \"Views\", else its child \"ScalePivot\", when that is a UI element.");
 }
 
 void MultiplePrefabLoopListItemViewsHolder::Describe(kiln::Class<MultiplePrefabLoopListItemViewsHolder>& type) {
-    type.Field("myType", &MultiplePrefabLoopListItemViewsHolder::myType)
-        .Method("SetMyType", &MultiplePrefabLoopListItemViewsHolder::SetMyType);
+    type.Summary(
+            "A view of the multi-template list, made from the template of one type and reused only for items of that "
+            "type.")
+        .Field("myType", &MultiplePrefabLoopListItemViewsHolder::myType)
+        .Method("SetMyType", &MultiplePrefabLoopListItemViewsHolder::SetMyType)
+        .Doc({"TypeNum"});
 }
 
 void MutableLoopListItemViewsHolder::Describe(kiln::Class<MutableLoopListItemViewsHolder>& type) {
-    type.Field("HasPendingVisualSizeChange", &MutableLoopListItemViewsHolder::HasPendingVisualSizeChange)
+    type.Summary("A view of the resizing list, whose content size fitter works only while the list measures it.")
+        .Field("HasPendingVisualSizeChange", &MutableLoopListItemViewsHolder::HasPendingVisualSizeChange)
         .Field("ContentSizeFitter", &MutableLoopListItemViewsHolder::ContentSizeFitter);
 }
 

@@ -96,17 +96,28 @@ void ScrollViewRefreshComponent::OnEndDrag(kiln::PointerEventData& eventData) {
 
 void ScrollViewRefreshComponent::Describe(kiln::Class<ScrollViewRefreshComponent>& type) {
     using Refresh = ScrollViewRefreshComponent;
-    type.Field("notifyHandler", &Refresh::notifyHandler)
+    type.Summary(
+            "Watches the drags that a scroll view hands it and tells the scripts, through a list's callbacks, when the "
+            "content is pulled past its start or its end: as the pull begins, how strong it is while it goes on, and "
+            "how far it went when it is let go. A pull counts 1 for a quarter of the mean screen side. What a pull "
+            "does is for the scripts to say.")
+        .Field("notifyHandler", &Refresh::notifyHandler)
         .Field("_State", &Refresh::_State)
         .StoredField("_PullAmountNormalized", &Refresh::_PullAmountNormalized)
+        .Doc("The pull, as a share of the mean screen side, that counts 1.")
         .Field("_ResolvedAVGScreenSize", &Refresh::_ResolvedAVGScreenSize)
         .Field("_RT", &Refresh::_RT)
         .Field("_CurrentDragSign", &Refresh::_CurrentDragSign)
         .StoredField("_AllowPullFromEnd", &Refresh::_AllowPullFromEnd)
+        .Doc("Without it, pulls past the end are not followed.")
         .Method("Attach", &Refresh::Attach)
+        .Doc({"scrollTransform", "_notifyHandler"})
         .Method("OnBeginDrag", &Refresh::OnBeginDrag)
+        .Doc({"eventData"})
         .Method("OnDrag", &Refresh::OnDrag)
-        .Method("OnEndDrag", &Refresh::OnEndDrag);
+        .Doc({"eventData"})
+        .Method("OnEndDrag", &Refresh::OnEndDrag)
+        .Doc({"eventData"});
 }
 
 KILN_CLASS(ScrollViewRefreshComponent, kiln::Behaviour);

@@ -70,32 +70,50 @@ void FixCompDataByListItem::Apply(const std::vector<kiln::Vector2>& sizes, float
 }
 
 void UGUIListView::Describe(kiln::Class<UGUIListView>& type) {
-    type.StoredField("m_ItemTemplate", &UGUIListView::m_ItemTemplate)
+    type.Summary(
+            "A plain list that copies its item template under itself, and recycles nothing. Scripts get it through the "
+            "UI library's getters.")
+        .StoredField("m_ItemTemplate", &UGUIListView::m_ItemTemplate)
         .Field("m_ItemList", &UGUIListView::m_ItemList)
         .Method("AddItemFromTemplate", &UGUIListView::AddItemFromTemplate)
+        .Doc("The copy, named for its index; `idx` is -1 when it could not be added.", {"idx"})
         .Method("AddItem", &UGUIListView::AddItem)
+        .Doc({"newItem"})
         .Method("RemoveItem", &UGUIListView::RemoveItem)
+        .Doc({"item"})
         .Method("ClearList", &UGUIListView::ClearList)
         .Method("GetItemByIdx", &UGUIListView::GetItemByIdx)
+        .Doc({"idx"})
         .Method("GetItemCount", &UGUIListView::GetItemCount)
         .Method("SetAnchoredPositionWithDelta", &UGUIListView::SetAnchoredPositionWithDelta)
-        .Method("SetAnchoredPosition", &UGUIListView::SetAnchoredPosition);
+        .Doc({"delta"})
+        .Method("SetAnchoredPosition", &UGUIListView::SetAnchoredPosition)
+        .Doc({"pos"});
 }
 
 void UGUIContentSizeFitterImmediate::Describe(kiln::Class<UGUIContentSizeFitterImmediate>& type) {
-    type.Method("GetPreferredSize", &UGUIContentSizeFitterImmediate::GetPreferredSize);
+    type.Summary(
+            "Measures its object's content at once, rather than at the end of the frame, and lays out the enclosing "
+            "row or column again whenever its graphic is rebuilt.")
+        .Method("GetPreferredSize", &UGUIContentSizeFitterImmediate::GetPreferredSize)
+        .Doc("The least size on an axis that the fitter fits to it, else the preferred one.");
 }
 
 void LimitedContentSizeFitter::Describe(kiln::Class<LimitedContentSizeFitter>& type) {
-    type.StoredField("MaxSize", &LimitedContentSizeFitter::MaxSize);
+    type.Summary("A content size fitter that never makes its object larger than `MaxSize`.")
+        .StoredField("MaxSize", &LimitedContentSizeFitter::MaxSize);
 }
 
 void FixCompDataByListItem::Describe(kiln::Class<FixCompDataByListItem>& type) {
-    type.StoredField("RectList", &FixCompDataByListItem::RectList)
+    type.Summary(
+            "Switches a set of sizes and a row's left padding between two stored states as its object is shown and "
+            "hidden.")
+        .StoredField("RectList", &FixCompDataByListItem::RectList)
         .StoredField("OrigSizeDataList", &FixCompDataByListItem::OrigSizeDataList)
         .StoredField("FinalSizeDataList", &FixCompDataByListItem::FinalSizeDataList)
         .StoredField("Hlg", &FixCompDataByListItem::Hlg)
-        .StoredField("HlgLeftPos", &FixCompDataByListItem::HlgLeftPos);
+        .StoredField("HlgLeftPos", &FixCompDataByListItem::HlgLeftPos)
+        .Doc("x: the left padding when shown; y: when hidden.");
 }
 
 KILN_CLASS(UGUIListView, kiln::Behaviour);
@@ -113,7 +131,8 @@ void ExtHorizontalLayoutGroup::ApplyLayout(kiln::LayoutAxis axis) {
 }
 
 void ExtHorizontalLayoutGroup::Describe(kiln::Class<ExtHorizontalLayoutGroup>& type) {
-    type.StoredProperty("m_ForbidYLayout", &ExtHorizontalLayoutGroup::m_ForbidYLayout,
+    type.Summary("A horizontal layout group that can leave its children's vertical placement and height alone.")
+        .StoredProperty("m_ForbidYLayout", &ExtHorizontalLayoutGroup::m_ForbidYLayout,
                         &ExtHorizontalLayoutGroup::setForbidYLayout)
         .Property("forbidYLayout", &ExtHorizontalLayoutGroup::forbidYLayout,
                   &ExtHorizontalLayoutGroup::setForbidYLayout);

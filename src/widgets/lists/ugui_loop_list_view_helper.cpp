@@ -6,18 +6,25 @@ namespace zib {
 
 void UGUILoopListViewHelper::Describe(kiln::Class<UGUILoopListViewHelper>& type) {
     using Helper = UGUILoopListViewHelper;
-    type.Constructor<>()
+    type.Summary(
+            "The script functions that a recycling list or grid calls. Each may be left unset, and is then skipped.")
+        .Constructor<>()
         .Field("BindListItem", &Helper::BindListItem)
+        .Doc("A list view's first fill, with the item's type (-1 in a list of one template).")
         .Field("UpdateListItem", &Helper::UpdateListItem)
+        .Doc("Every fill of a list view, with the item's index.")
         .Field("UpdateGridItem", &Helper::UpdateGridItem)
         .Field("OnBeginDragCallback", &Helper::OnBeginDragCallback)
         .Field("OnDragCallback", &Helper::OnDragCallback)
         .Field("OnEndDragCallback", &Helper::OnEndDragCallback)
         .Field("OnBeginPullDragCallback", &Helper::OnBeginPullDragCallback)
         .Field("OnPullDragCallback", &Helper::OnPullDragCallback)
+        .Doc("How far the content is pulled, 1 for a quarter of the mean screen side.")
         .Field("OnEndPullDragCallback", &Helper::OnEndPullDragCallback)
         .Field("OnRecycleCallback", &Helper::OnRecycleCallback)
+        .Doc("A view is about to show another item or be hidden, with the item it shows now.")
         .Field("OnNewItemShowCallback", &Helper::OnNewItemShowCallback)
+        .Doc("A view that was shown before is about to show this item.")
         .Field("OnLateUpdateCallback", &Helper::OnLateUpdateCallback)
         .Field("OnSnapperEndCallback", &Helper::OnSnapperEndCallback);
 }

@@ -93,11 +93,16 @@ void UIOSACommon::OnStart() {
 }
 
 void LuaDataWrapper::Describe(kiln::Class<LuaDataWrapper>& type) {
-    type.Field("luaTbData", &LuaDataWrapper::luaTbData);
+    type.Summary("One row of a `UIOSACommon`: the script's table.").Field("luaTbData", &LuaDataWrapper::luaTbData);
 }
 
 void UIOSACommon::Describe(kiln::Class<UIOSACommon>& type) {
-    type.StoredField("m_Params", &UIOSACommon::m_Params)
+    type.Summary(
+            "A recycling list whose every step is a script function stored on it: the script hands it the rows of a "
+            "table, and hears when a view is made, filled, recycled or renumbered, when sizes are collected, when the "
+            "position changes and when the list goes. Rows count from 0, as the views' indices do; a view of an index "
+            "beyond the rows gets nil.")
+        .StoredField("m_Params", &UIOSACommon::m_Params)
         .Field("Data", &UIOSACommon::Data)
         .Field("OnItemsUpdated", &UIOSACommon::OnItemsUpdated)
         .Field("onCreateViewHolderCb", &UIOSACommon::onCreateViewHolderCb)
@@ -108,7 +113,10 @@ void UIOSACommon::Describe(kiln::Class<UIOSACommon>& type) {
         .Field("onDisposeCb", &UIOSACommon::onDisposeCb)
         .Field("onScrollPositionChangedCb", &UIOSACommon::onScrollPositionChangedCb)
         .Method("TransferLuaListDataToOSA", &UIOSACommon::TransferLuaListDataToOSA)
-        .Method("ChangeItemsCount", &UIOSACommon::ChangeItemsCount, {-1, false, false});
+        .Doc("Replaces every row with the table's integer-keyed entries, in the table's own order.", {"luaTbData"})
+        .Method("ChangeItemsCount", &UIOSACommon::ChangeItemsCount, {-1, false, false})
+        .Doc("The package's change, then `OnItemsUpdated`.", {"changeMode", "itemsCount", "indexIfInsertingOrRemoving",
+                                                              "contentPanelEndEdgeStationary", "keepVelocity"});
 }
 
 void DescribeLuaDataList(kiln::Class<LuaDataList>& type) {

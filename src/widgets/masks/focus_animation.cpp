@@ -114,19 +114,31 @@ void FocusAnimation::DoMaskFade(float startValue, float endValue, float duration
 }
 
 void FocusAnimation::Describe(Class<FocusAnimation>& type) {
-    type.StoredField("isRunMask", &FocusAnimation::isRunMask)
+    type.Summary(
+            "The tutorial's spotlight: a mask image with a round hole, which closes in from covering the whole mask "
+            "onto a target. The hole's centre and radius are in the mask's local space. The mask takes clicks on "
+            "itself, and so keeps them from what lies below.")
+        .StoredField("isRunMask", &FocusAnimation::isRunMask)
         .StoredField("target", &FocusAnimation::target)
         .StoredField("imgTransForm", &FocusAnimation::imgTransForm)
         .StoredField("targetRadius", &FocusAnimation::targetRadius)
         .StoredField("vecOffset", &FocusAnimation::vecOffset)
         .StoredField("smoothTime", &FocusAnimation::smoothTime)
         .Method("SetTarget", &FocusAnimation::SetTarget)
+        .Doc("Closes in on the object's rectangle, or on a circle of `radius` around its centre unless that is -1.",
+             {"obj", "offsetX", "offsetY", "radius"})
         .Method("ReSetTarget", &FocusAnimation::ReSetTarget)
+        .Doc("Shows no hole, and stops.")
         .Method("SetRadius", &FocusAnimation::SetRadius)
+        .Doc({"value"})
         .Method("SetSoftness", &FocusAnimation::SetSoftness)
+        .Doc({"value"})
         .Method("SetMaskColor", &FocusAnimation::SetMaskColor)
+        .Doc({"color"})
         .Method("DoMaskFade", &FocusAnimation::DoMaskFade)
-        .Method("RunMask", &FocusAnimation::RunMask);
+        .Doc("Fades the mask's colour from one alpha to another.", {"startValue", "endValue", "duration"})
+        .Method("RunMask", &FocusAnimation::RunMask)
+        .Doc("Measures the target, and opens the hole over the whole mask again.");
 }
 
 KILN_CLASS(FocusAnimation, Behaviour);

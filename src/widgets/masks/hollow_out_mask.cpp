@@ -87,9 +87,17 @@ bool HollowOutMask::CheckTouches() {
 }
 
 void HollowOutMask::Describe(Class<HollowOutMask>& type) {
-    type.StoredField("_targetBound", &HollowOutMask::_targetBound)
+    type.Summary(
+            "A blocking element with rectangular holes, through which the pointer reaches the UI below. Every click is "
+            "told to the script global \"OnHollowOutMaskRaycast\" with whether it fell outside all holes, and outside "
+            "each one.")
+        .StoredField("_targetBound", &HollowOutMask::_targetBound)
         .StoredField("_blockHollowRaycast", &HollowOutMask::_blockHollowRaycast)
-        .Method("InitHollow", &HollowOutMask::InitHollow);
+        .Method("InitHollow", &HollowOutMask::InitHollow)
+        .Doc(
+            "Each hole is (centre x, centre y, width, height) in the element's local space. With `blockHollowRaycast` "
+            "the holes take the pointer too, and are still reported.",
+            {"target", "blockHollowRaycast"});
 }
 
 KILN_CLASS(HollowOutMask, Behaviour);

@@ -47,7 +47,13 @@ void ParticleMask::SetClip() {
 }
 
 void ParticleMask::Describe(Class<ParticleMask>& type) {
-    type.StoredField("isDynamic", &ParticleMask::isDynamic).Method("SetClip", &ParticleMask::SetClip);
+    type.Summary(
+            "Clips a particle system to the rectangle of the nearest rect mask above it, and follows the scroll view "
+            "that it may lie in. The particles' shader honours \"_ClipRect\", in world space, while \"_UseClipRect\" "
+            "is 1.")
+        .StoredField("isDynamic", &ParticleMask::isDynamic)
+        .Doc("Unless set, the clip is taken only when the parent changes.")
+        .Method("SetClip", &ParticleMask::SetClip);
 }
 
 KILN_CLASS(ParticleMask, Behaviour);

@@ -59,7 +59,10 @@ void MeshEffectRegistry::RunModifyMesh(const Handle<Graphic>& graphic, const Con
 
 void MeshEffectRegistry::Describe(Class<MeshEffectRegistry>& type) {
     Singleton::Describe(type);
-    type.Method("Clear", &MeshEffectRegistry::Clear);
+    type.Summary(
+            "The enabled mesh effects of each graphic, in an order of their own that is settled when one registers. "
+            "Nil and destroyed arguments are passed over.")
+        .Method("Clear", &MeshEffectRegistry::Clear);
 }
 
 KILN_CLASS(IMeshEffectController);

@@ -88,13 +88,25 @@ void OutlineOptShadow::ModifyMesh(VertexHelper& vh) {
 
 void OutlineOpt::Describe(Class<OutlineOpt>& type) {
     DescribeLink(type);
-    type.StoredField("OutlineColor", &OutlineOpt::OutlineColor)
+    type.Summary(
+            "The older shader outline: one enlarged copy of each glyph behind it, and one material for every text that "
+            "has one. A copy has the outline's colour as it is, the glyph's corners in the atlas in uv1 and uv2, (1, "
+            "0) in uv3, and (0, 0, the text's alpha, the width) as its tangent. The material holds "
+            "\"_FontTex_PixelSize\": the atlas's texel size and the screen ratio, written by the text rebuilt last.")
+        .StoredField("OutlineColor", &OutlineOpt::OutlineColor)
         .StoredField("OutlineWidth", &OutlineOpt::OutlineWidth)
+        .Doc("In canvas units; 0 still makes copies.")
         .Property("effectColor", &OutlineOpt::EffectColor, &OutlineOpt::SetEffectColor)
-        .Static("RetriveCacheRatio", &OutlineOpt::RetriveCacheRatio);
+        .Static("RetriveCacheRatio", &OutlineOpt::RetriveCacheRatio)
+        .Doc("How much larger than the reference screen a screen is, along the axis on which it has less room.",
+             {"width", "height"});
 }
 
-void OutlineOptShadow::Describe(Class<OutlineOptShadow>&) {}
+void OutlineOptShadow::Describe(Class<OutlineOptShadow>& type) {
+    type.Summary(
+        "The toolkit's shadow, with its copies marked in uv3.y for the outline shader. It runs in component order, "
+        "outside the chain.");
+}
 
 KILN_CLASS(OutlineOpt, MeshEffect);
 KILN_CLASS(OutlineOptShadow, Shadow);

@@ -5,6 +5,9 @@
 namespace zib {
 
 void TextGradient::Describe(kiln::Class<TextGradient>& type) {
+    type.Summary(
+        "The toolkit's gradient as a link of its graphic's chain, which it leads: it colours the glyphs before an "
+        "outline or a shadow copies them, wherever it stands among the components.");
     DescribeLink(type);
 }
 

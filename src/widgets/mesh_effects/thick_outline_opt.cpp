@@ -187,16 +187,26 @@ void ThickOutlineOpt::OnDestroy() {
 void ThickOutlineOpt::Describe(Class<ThickOutlineOpt>& type) {
     using Self = ThickOutlineOpt;
     DescribeLink(type);
-    type.StoredField("OutlineColor", &Self::OutlineColor)
+    type.Summary(
+            "Outlines a text with a shader, which draws into one enlarged copy of each glyph. Colour and width travel "
+            "in the vertices, so all texts of a font share a material, whose shader the first of them chooses by the "
+            "quality level.")
+        .StoredField("OutlineColor", &Self::OutlineColor)
         .StoredField("OutlineWidth", &Self::OutlineWidth)
+        .Doc("In canvas units; 0 for no outline.")
         .StoredField("NotReduceEffect", &Self::NotReduceEffect)
+        .Doc("Whatever the quality level, keeps the width and takes the plainest shader.")
         .Property(
             "effectColor", [](const Self& self) { return self.OutlineColor; }, &Self::SetEffectColor)
         .Property(
             "effectWidth", [](const Self& self) { return self.OutlineWidth; }, &Self::SetEffectWidth)
         .StaticField("UseBetterOutlineOpt", &UseBetterOutlineOpt)
+        .Doc("Off, each outline has a material of its own, with the shader `SHADER_NAME`.")
         .StaticField("DisableCheckShader", &DisableCheckShader)
-        .Static("OnCheckScreenSize", &OnCheckScreenSize);
+        .Doc("Off, colour and width are written only to a material with the shader `SHADER_NAME`.")
+        .Static("OnCheckScreenSize", &OnCheckScreenSize)
+        .Doc("Writes the screen ratio to that material; without one, to all shared ones if the screen has changed.",
+             {"forceUpdateMat"});
 }
 
 KILN_CLASS(ThickOutlineOpt, MeshEffect);

@@ -23,7 +23,11 @@ void ThickOutlineOptShadow::RunModifyMesh(kiln::VertexHelper& vh) {
 
 void ThickOutlineOptShadow::Describe(kiln::Class<ThickOutlineOptShadow>& type) {
     DescribeLink(type);
-    type.StoredField("NotReduceEffect", &ThickOutlineOptShadow::NotReduceEffect);
+    type.Summary(
+            "A shadow that runs in the chain, so that it can fall from an outline too. Its copies have uv3.y = 1. On "
+            "the lowest quality level there is none.")
+        .StoredField("NotReduceEffect", &ThickOutlineOptShadow::NotReduceEffect)
+        .Doc("Keeps the shadow on the lowest level.");
 }
 
 KILN_CLASS(ThickOutlineOptShadow, kiln::Shadow);

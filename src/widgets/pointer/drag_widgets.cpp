@@ -24,11 +24,14 @@ void UIPanelDrag::OnDrag(kiln::PointerEventData& event) {
 }
 
 void UIDrag::Describe(kiln::Class<UIDrag>& type) {
+    type.Summary(
+        "Reports every step of a drag: the pointer's movement, or with `RootTrans` its place in that object's parent.");
     DescribeBinding(type).StoredField("RootTrans", &UIDrag::RootTrans);
 }
 
 void UIPanelDrag::Describe(kiln::Class<UIPanelDrag>& type) {
-    DescribeBinding(type).StoredField("sensitivity", &UIPanelDrag::sensitivity);
+    type.Summary("Reports a swipe: of each drag, the first step that moves far enough sideways.");
+    DescribeBinding(type).StoredField("sensitivity", &UIPanelDrag::sensitivity).Doc("Pixels in one step.");
 }
 
 KILN_CLASS(UIDrag, kiln::Behaviour);

@@ -31,9 +31,13 @@ void PassEventRaycaster::PassOn(kiln::PointerEventData& event, EventKind kind) {
 }
 
 void PassEventRaycaster::Describe(kiln::Class<PassEventRaycaster>& type) {
+    type.Summary(
+        "Lets presses and clicks through its object: all of them, or those in the rectangle that a script has set.");
     DescribeBinding(type)
         .StoredField("EffectRect", &PassEventRaycaster::EffectRect)
-        .StoredField("OnlyTop", &PassEventRaycaster::OnlyTop);
+        .Doc("As last received.")
+        .StoredField("OnlyTop", &PassEventRaycaster::OnlyTop)
+        .Doc("Otherwise every target below gets the event.");
 }
 
 KILN_CLASS(PassEventRaycaster, kiln::Behaviour);

@@ -31,6 +31,9 @@ void UIOperateCheck::OnUpdate() {
 }
 
 void UIOperateCheck::Describe(kiln::Class<UIOperateCheck>& type) {
+    type.Summary(
+        "Once a script has set it watching, reports every press or touch anywhere, and once when there has been none "
+        "for a while.");
     DescribeBinding(type).StoredField("timeOut", &UIOperateCheck::timeOut);
 }
 

@@ -43,13 +43,19 @@ void AutoProgress::OnUpdate() {
 }
 
 void AutoProgress::Describe(kiln::Class<AutoProgress>& type) {
-    type.Stored("m_Slider", &AutoProgress::m_Slider)
+    type.Summary(
+            "Glides the slider or the filled image on its object toward a target in 0..1, and disables itself on "
+            "arriving.")
+        .Stored("m_Slider", &AutoProgress::m_Slider)
         .Stored("m_Image", &AutoProgress::m_Image)
         .Property("CurPrgs", &AutoProgress::CurPrgs, &AutoProgress::SetCurPrgs)
         .Field("TargetPrgs", &AutoProgress::m_fTargetPrgs)
         .Field("StepSpeed", &AutoProgress::m_fStepSpeed)
         .Method("AutoStepToWithSpeed", &AutoProgress::AutoStepToWithSpeed)
-        .Method("AutoStepToWithDruation", &AutoProgress::AutoStepToWithDruation);
+        .Doc("Takes 1 / `stepSpeed` seconds, from where the last timed step began.", {"targetPrgs", "stepSpeed"})
+        .Method("AutoStepToWithDruation", &AutoProgress::AutoStepToWithDruation)
+        .Doc("`second` is stretched by one over the distance: half the bar takes twice as long. Next to no time jumps.",
+             {"targetPrgs", "second"});
 }
 
 KILN_CLASS(AutoProgress, kiln::Behaviour);

@@ -110,6 +110,7 @@ void UIProgressRadial::Show(int32_t cur, int32_t all, float time) {
 }
 
 void UIProgressBar::Describe(kiln::Class<UIProgressBar>& type) {
+    type.Summary("A sliced bar that counts up step by step. A lower count shows at once.");
     DescribeBinding(type)
         .StoredField("uGUISlicedProgressBar", &UIProgressBar::uGUISlicedProgressBar)
         .StoredField("m_TextProgress", &UIProgressBar::m_TextProgress)
@@ -117,26 +118,34 @@ void UIProgressBar::Describe(kiln::Class<UIProgressBar>& type) {
         .Property("Total", &UIProgressBar::Total)
         .Method("SetProgress", &UIProgressBar::SetProgress)
         .Method("InitProgress", &UIProgressBar::InitProgress)
+        .Doc({"cur", "total"})
         .Method("RefreshProgress", &UIProgressBar::RefreshProgress)
+        .Doc({"cur", "total", "duration"})
         .Method("DoProgress", &UIProgressBar::DoProgress)
+        .Doc("Counts up to the current count from `offset` below it.", {"offset", "duration"})
         .Method("ClearTweener", &UIProgressBar::ClearTweener);
 }
 
 void UIProgressNew::Describe(kiln::Class<UIProgressNew>& type) {
+    type.Summary("A full-size fill behind a mask that widens.");
     DescribeBinding(type)
         .StoredField("FillRectTrans", &UIProgressNew::FillRectTrans)
         .StoredField("MaskRectTrans", &UIProgressNew::MaskRectTrans)
         .StoredField("ProgressTxt", &UIProgressNew::ProgressTxt)
-        .Method("UpdateProgress", &UIProgressNew::UpdateProgress);
+        .Method("UpdateProgress", &UIProgressNew::UpdateProgress)
+        .Doc({"cur", "all", "time"});
 }
 
 void UIProgressRadial::Describe(kiln::Class<UIProgressRadial>& type) {
+    type.Summary("A dial, whose needle goes clockwise.");
     DescribeBinding(type)
         .StoredField("FillImage", &UIProgressRadial::FillImage)
         .StoredField("NeedleRectTrans", &UIProgressRadial::NeedleRectTrans)
         .StoredField("ProgressTxt", &UIProgressRadial::ProgressTxt)
         .Method("UpdateProgress", &UIProgressRadial::UpdateProgress)
-        .Method("RefreshProgress", &UIProgressRadial::RefreshProgress);
+        .Doc({"cur", "all"})
+        .Method("RefreshProgress", &UIProgressRadial::RefreshProgress)
+        .Doc("Unlike the others, this adds to the count.", {"offset", "all", "time"});
 }
 
 KILN_CLASS(UIProgressBar, kiln::Behaviour);

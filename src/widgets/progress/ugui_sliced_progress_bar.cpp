@@ -43,10 +43,15 @@ void UGUISlicedProgressBar::Refresh() {
 
 void UGUISlicedProgressBar::Describe(kiln::Class<UGUISlicedProgressBar>& type) {
     using Bar = UGUISlicedProgressBar;
-    type.Stored("barType", &Bar::type)  // In a template, "type" names the class.
+    type.Summary(
+            "Shows a progress in 0..1 by growing a sliced image, so that its ends keep their shape, or by filling a "
+            "round one. A knob can ride at the bar's end.")
+        .Stored("barType", &Bar::type)  // In a template, "type" names the class.
         .StoredField("progressBar", &Bar::progressBar)
         .StoredField("slider", &Bar::slider)
+        .Doc("The knob.")
         .StoredField("bWidth", &Bar::bWidth)
+        .Doc("Otherwise it grows in height.")
         .StoredField("rightBorder", &Bar::rightBorder)
         .StoredField("InitShowSlider", &Bar::InitShowSlider)
         .StoredField("EndShowSlider", &Bar::EndShowSlider)
@@ -58,11 +63,17 @@ void UGUISlicedProgressBar::Describe(kiln::Class<UGUISlicedProgressBar>& type) {
         .Property("Progress", &Bar::Progress, &Bar::SetProgress)
         .Property("MaxWidth", &Bar::MaxWidth)
         .Method("SetMaxWidth", &Bar::SetMaxWidth)
+        .Doc({"width"})
         .Method("SetMinWidth", &Bar::SetMinWidth)
+        .Doc({"width"})
         .Method("GetProgressBarImg", &Bar::GetProgressBarImg)
         .Method("SetFrontImage", &Bar::SetFrontImage)
+        .Doc({"image"})
         .Method("SetProgressWidth", &Bar::SetProgressWidth)
-        .Method("UpdateProgressContent", &Bar::UpdateProgressContent);
+        .Doc("Sets the bar's length, whatever the progress.", {"p"})
+        .Method("UpdateProgressContent", &Bar::UpdateProgressContent)
+        .Doc("Gives the whole display, which is this object, its parent and its parent's parent, another length.",
+             {"maxWidth"});
 }
 
 KILN_CLASS(UGUISlicedProgressBar, kiln::Behaviour);

@@ -18,11 +18,16 @@ Ref<EraseRecordPoint> EraseRecordPoint::GetInstance() {
 }
 
 void EraseRecordPoint::Describe(Class<EraseRecordPoint>& type) {
-    type.StoredField("RecordPoint", &EraseRecordPoint::RecordPoint)
+    type.Summary(
+            "A stroke that the game's authors recorded on a scratch-off, in drawing order: texels of its mask, whole "
+            "numbers.")
+        .StoredField("RecordPoint", &EraseRecordPoint::RecordPoint)
         .Constant("ERASE_RECORD_CONFIG_DATA_PATH", ERASE_RECORD_CONFIG_DATA_PATH)
         .Static("GetInstance", &GetInstance)
+        .Doc("Loaded on first use, and kept for good; nil when the content has none.")
         .Method("GetRecordPoint", &EraseRecordPoint::GetRecordPoint)
-        .Method("SaveRecordPoint", &EraseRecordPoint::SaveRecordPoint);
+        .Method("SaveRecordPoint", &EraseRecordPoint::SaveRecordPoint)
+        .Doc({"recordData"});
 }
 
 KILN_CLASS(EraseRecordPoint, Asset);

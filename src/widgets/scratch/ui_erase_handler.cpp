@@ -140,11 +140,19 @@ Routine UIEraseHandler::Replay(std::vector<Vector2> points) {
 }
 
 void UIEraseHandler::Describe(Class<UIEraseHandler>& type) {
+    type.Summary(
+        "A scratch-off: the finger rubs a covering picture away, and once enough of it is gone the script hears of it. "
+        "The mask is a texture in memory, one texel to a local unit, centred on the widget: alpha 1 where the picture "
+        "still covers, 0 where it has been scratched away. The image's material shows the cover through the mask's "
+        "alpha, taken from \"_RendTex\". A scratch changes the mask in memory; the rows it touched go to the graphics "
+        "device when the mask is next drawn.");
     DescribeBinding(type)
         .StoredField("image", &UIEraseHandler::image)
         .StoredField("brushRadius", &UIEraseHandler::brushRadius)
+        .Doc("In texels.")
         .StoredField("finishPercent", &UIEraseHandler::finishPercent)
         .StoredField("drawOffset", &UIEraseHandler::drawOffset)
+        .Doc("The least move, in screen pixels, between two scratches of a drag.")
         .StoredField("SynsTime", &UIEraseHandler::SynsTime)
         .StoredField("IsRecord", &UIEraseHandler::IsRecord)
         .Field("eraseLength", &UIEraseHandler::eraseLength)
@@ -152,7 +160,8 @@ void UIEraseHandler::Describe(Class<UIEraseHandler>& type) {
         .Field("isFinish", &UIEraseHandler::isFinish)
         .Field("m_IsAuto", &UIEraseHandler::m_IsAuto)
         .Field("RecordPointTemp", &UIEraseHandler::RecordPointTemp)
-        .Method("Init", &UIEraseHandler::Init);
+        .Method("Init", &UIEraseHandler::Init)
+        .Doc("Covers the picture again.");
 }
 
 KILN_CLASS(UIEraseHandler, Behaviour);

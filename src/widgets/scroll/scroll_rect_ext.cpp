@@ -141,22 +141,37 @@ void ScrollRectExt::OnCommand(ScrollRectExtCommand command, const CommandArgumen
 }
 
 void ScrollRectExt::Describe(kiln::Class<ScrollRectExt>& type) {
+    type.Summary(
+        "A scroll rect that scripts drive: it tweens to normalised positions, pages through a `UICenterOnChild`, can "
+        "forbid dragging, holds drags within limits and, when a fling has nearly stopped, tells the script which child "
+        "of the content is nearest (`OnAutoJum`, 0-based), so that the script can send it there. It never snaps by "
+        "itself.");
     DescribeBinding(type)
         .Field("IsDraging", &ScrollRectExt::IsDraging)
         .Field("EndDrag", &ScrollRectExt::EndDrag)
         .StoredField("LimitDrag", &ScrollRectExt::LimitDrag)
         .StoredField("LimitOffest", &ScrollRectExt::LimitOffest)
+        .Doc("x: how far past the start a drag may go; y: past the end.")
         .StoredField("autoJumpLimit", &ScrollRectExt::autoJumpLimit)
+        .Doc("Below this speed a fling counts as stopped.")
         .Field("haveJump", &ScrollRectExt::haveJump)
         .Field("jumpTween", &ScrollRectExt::jumpTween)
         .Field("itemPosList", &ScrollRectExt::itemPosList)
         .StoredField("EnableMoveTop", &ScrollRectExt::EnableMoveTop)
+        .Doc("Starts at the top of a vertical view, or the right end of a horizontal one.")
         .Field("canDrag", &ScrollRectExt::canDrag)
         .Field("limitValue", &ScrollRectExt::limitValue)
         .Field("limitPos", &ScrollRectExt::limitPos)
         .Method("DoGoToPos", &ScrollRectExt::DoGoToPos, {false})
+        .Doc(
+            "Tweens the normalised position along the scroll axis, and forbids dragging meanwhile, or for good with "
+            "`stopDrag`.",
+            {"endValue", "duration", "stopDrag"})
         .Method("GotoItemPos", &ScrollRectExt::GotoItemPos)
-        .Method("CheckContentChild", &ScrollRectExt::CheckContentChild);
+        .Doc("To the child at `index` among the active ones. Throws for an index that is not there.",
+             {"index", "duration"})
+        .Method("CheckContentChild", &ScrollRectExt::CheckContentChild)
+        .Doc("Lays the content's active children evenly over 0..1, into `itemPosList`.");
 }
 
 KILN_CLASS(ScrollRectExt, kiln::ScrollRect);

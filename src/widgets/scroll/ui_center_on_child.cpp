@@ -76,7 +76,11 @@ void UICenterOnChild::OnUpdate() {
 }
 
 void UICenterOnChild::Describe(kiln::Class<UICenterOnChild>& type) {
-    type.StoredField("scrollSpeed", &UICenterOnChild::scrollSpeed)
+    type.Summary(
+            "Pages a scroll rect on the same object: after a drag it eases to the nearest page, and it steps page by "
+            "page on request. The pages are the active children of `UIGrid` when it starts.")
+        .StoredField("scrollSpeed", &UICenterOnChild::scrollSpeed)
+        .Doc("How quickly the view eases to its page, per second.")
         .StoredField("UIGrid", &UICenterOnChild::UIGrid)
         .Field("scrollRect", &UICenterOnChild::scrollRect)
         .Field("pageArray", &UICenterOnChild::pageArray)
@@ -88,6 +92,7 @@ void UICenterOnChild::Describe(kiln::Class<UICenterOnChild>& type) {
         .Method("ToLeft", &UICenterOnChild::ToLeft)
         .Method("ToRight", &UICenterOnChild::ToRight)
         .Method("SetCurrentPageIndex", &UICenterOnChild::SetCurrentPageIndex)
+        .Doc("Throws for an index that is no page.", {"index"})
         .Method("GetCurrentPageIndex", &UICenterOnChild::GetCurrentPageIndex)
         .Method("GetTotalPages", &UICenterOnChild::GetTotalPages);
 }

@@ -214,6 +214,11 @@ void UIListView::OnCommand(UIUIListCMDType command, const CommandArguments& /*ar
 }
 
 void UIListView::Describe(kiln::Class<UIListView>& type) {
+    type.Summary(
+        "A list of items made from a template, in a row or a column laid out by the horizontal or vertical layout "
+        "group on its own object, inside a scroll rect. It goes to items by index, reports the content's position once "
+        "it has moved 10 units (`OnScrollChange`), and with `autoJump` names the nearest item when a fling has nearly "
+        "stopped (`OnAutoJum`, 0-based); the script answers with a go-to. It recycles nothing.");
     DescribeBinding(type)
         .Field("m_RectTransform", &UIListView::m_RectTransform)
         .StoredField("m_ScrollRect", &UIListView::m_ScrollRect)
@@ -227,20 +232,32 @@ void UIListView::Describe(kiln::Class<UIListView>& type) {
         .Field("m_ItemList", &UIListView::m_ItemList)
         .Field("lastV2", &UIListView::lastV2)
         .Method("AddItemFromTemplate", &UIListView::AddItemFromTemplate)
+        .Doc("The new item's meta; `idx` is -1 when it could not be added.", {"idx"})
         .Method("AddItem", &UIListView::AddItem)
+        .Doc("-1 for an object that is nil or no UI element.", {"item"})
         .Method("DeleteItem", &UIListView::DeleteItem)
+        .Doc({"idx"})
         .Method("RemoveItem", &UIListView::RemoveItem)
+        .Doc({"item"})
         .Method("ClearList", &UIListView::ClearList)
         .Method("GetItemByIdx", &UIListView::GetItemByIdx)
+        .Doc({"idx"})
         .Method("GetItemCount", &UIListView::GetItemCount)
         .Method("SetOffset", &UIListView::SetOffset)
+        .Doc({"offset"})
         .Method("GetItemMoveSizeX", &UIListView::GetItemMoveSizeX)
+        .Doc("The widths of the items before `idx`.", {"idx"})
         .Method("GetAllItemPosX", &UIListView::GetAllItemPosX)
         .Method("GotoItemPos", &UIListView::GotoItemPos)
+        .Doc({"idx", "duration"})
         .Method("GotoMidPos", &UIListView::GotoMidPos)
+        .Doc("Brings the item to the viewport's pivot, within the content's ends.", {"idx", "duration"})
         .Method("HorMutipleListGotoPos", &UIListView::HorMutipleListGotoPos)
+        .Doc("For a row of sections, each a list of its own.", {"sectionIdx", "itemIdx", "duration"})
         .Method("GetFrontSectionItemWidth", &UIListView::GetFrontSectionItemWidth)
+        .Doc({"sectionIdx", "itemIdx"})
         .Method("DoContentMoveX", &UIListView::DoContentMoveX)
+        .Doc({"xDistance", "duration"})
         .Method("ForceRebuildLayout", &UIListView::ForceRebuildLayout);
 }
 

@@ -107,7 +107,10 @@ void UGUIRandomNum::OnUpdate() {
 
 void UGUINumJump::Describe(kiln::Class<UGUINumJump>& type) {
     using Self = UGUINumJump;
-    type.Field("startNum", &Self::startNum)
+    type.Summary(
+            "Counts a number up or down on the text on its object, and can shorten large values with K and M. It is "
+            "enabled while it counts.")
+        .Field("startNum", &Self::startNum)
         .Field("endNum", &Self::endNum)
         .Field("duration", &Self::duration)
         .Field("elapseTime", &Self::elapseTime)
@@ -117,20 +120,30 @@ void UGUINumJump::Describe(kiln::Class<UGUINumJump>& type) {
         .Field("onFinish", &Self::onFinish)
         .Field("textLabel", &Self::textLabel)
         .StaticField("LuaOptimizeNumber", &LuaOptimizeNumber)
+        .Doc("Set by the scripts to shorten numbers their own way.")
         .Method("Play", &Self::Play)
+        .Doc(
+            "Counts from one number to the other over `duration` seconds, then calls `onfinish(true)`. `formatStr` is "
+            "a composite format such as \"{0:N0} coins\"; shortening, asked for with `needShrink`, is only for "
+            "magnitudes of 1000 or more. Replaces a count under way, whose callback is dropped.",
+            {"startNum", "endNum", "duration", "formatStr", "onfinish", "needShrink"})
         .Method("Reset", &Self::Reset)
         .Method("SetText", &Self::SetText)
-        .Static("OptimizeNumber", &Self::OptimizeNumber);
+        .Doc({"num"})
+        .Static("OptimizeNumber", &Self::OptimizeNumber)
+        .Doc("\"1,234\", \"12.3K\", \"1.0M\", \"999.9M+\", or what `LuaOptimizeNumber` makes of it.", {"num"});
 }
 
 void UGUIRandomNum::Describe(kiln::Class<UGUIRandomNum>& type) {
     using Self = UGUIRandomNum;
-    type.StoredField("MinNum", &Self::MinNum)
+    type.Summary("Shows random numbers on the text on its object for a while.")
+        .StoredField("MinNum", &Self::MinNum)
         .StoredField("MaxNum", &Self::MaxNum)
         .Field("Duration", &Self::Duration)
         .Field("useDuration", &Self::useDuration)
         .Field("textComp", &Self::textComp)
         .Method("RandomNum", &Self::RandomNum)
+        .Doc({"duration", "min", "max"})
         .Method("StopRandom", &Self::StopRandom);
 }
 

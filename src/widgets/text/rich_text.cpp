@@ -237,16 +237,26 @@ void RichText::HrefInfosIndexAdjust(int imgIndex) {
 }
 
 void HrefInfo::Describe(kiln::Class<HrefInfo>& type) {
-    type.Field("startIndex", &HrefInfo::startIndex)
+    type.Summary("One link of a rich text.")
+        .Field("startIndex", &HrefInfo::startIndex)
+        .Doc("Of its first vertex in the text's mesh.")
         .Field("endIndex", &HrefInfo::endIndex)
+        .Doc("Of its last vertex.")
         .Field("name", &HrefInfo::name)
         .Field("color", &HrefInfo::color)
         .Field("content", &HrefInfo::content)
-        .Field("boxes", &HrefInfo::boxes);
+        .Doc("With the tags inside it.")
+        .Field("boxes", &HrefInfo::boxes)
+        .Doc("One for each line that it covers, in the text's local units.");
 }
 
 void RichText::Describe(kiln::Class<RichText>& type) {
-    type.StoredField("UnderlineIncludeOutline", &RichText::UnderlineIncludeOutline)
+    type.Summary(
+            "A text whose `<a href=NAME>...</a>` spans are links: the tags take no room, each line of a link is "
+            "underlined, and a click on one opens a web address through the platform, or else raises `onClickHref` "
+            "with the name. A link that stands directly inside `<color=#RRGGBB>...</color>` is underlined in that "
+            "colour.")
+        .StoredField("UnderlineIncludeOutline", &RichText::UnderlineIncludeOutline)
         .StoredField("UseCustomUnderlineColor", &RichText::UseCustomUnderlineColor)
         .StoredField("CustomunderlineColor", &RichText::CustomunderlineColor)
         .StoredField("m_OnClickHref", &RichText::m_OnClickHref)
@@ -254,9 +264,14 @@ void RichText::Describe(kiln::Class<RichText>& type) {
         .Property("m_HrefInfos", &RichText::HrefInfos)
         .Property("m_UnderlineTextLst", &RichText::Underlines)
         .Method("HrefInfosIndexAdjust", &RichText::HrefInfosIndexAdjust)
+        .Doc("Moves the links behind that vertex two quads back.", {"imgIndex"})
         .Static("GetOutputText", &RichText::GetOutputText)
+        .Doc("What the text shows: the text without its link tags.", {"text"})
         .Static("ConvertColorHex2Color", &RichText::ConvertColorHex2Color)
-        .Static("IsWebAddress", &RichText::IsWebAddress);
+        .Doc("Six hexadecimal digits, of which a longer number keeps the last six. Unreadable, it is white.",
+             {"hexStr"})
+        .Static("IsWebAddress", &RichText::IsWebAddress)
+        .Doc("Whether a link's name opens in the platform's browser rather than going to the scripts.", {"name"});
 }
 
 KILN_CLASS(HrefInfo);

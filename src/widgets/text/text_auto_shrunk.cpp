@@ -31,7 +31,8 @@ void TextAutoShrunk::Kiln_ForceShrunk() {
 }
 
 void TextAutoShrunk::Describe(kiln::Class<TextAutoShrunk>& type) {
-    type.Field("allTextWidth", &TextAutoShrunk::allTextWidth)
+    type.Summary("Keeps its rectangle two units wider than the text on its object, in every frame.")
+        .Field("allTextWidth", &TextAutoShrunk::allTextWidth)
         .Field("m_OriginSize", &TextAutoShrunk::m_OriginSize)
         .Field("m_CachedSize", &TextAutoShrunk::m_CachedSize)
         .Method("Kiln_ForceShrunk", &TextAutoShrunk::Kiln_ForceShrunk);

@@ -170,15 +170,27 @@ void TextUtil::Describe(Class<TextUtil>& type) {
                                    std::string& error) {
         return TextIsNewLineError(langKey, rect, generator, value, settings, isCheckWidth, error);
     };
-    type.Static("GetHasCode", &GetHasCode)
+    type.Summary(
+            "What the scripts' tools use to check translated texts: whether a text fits its box and breaks its lines "
+            "only where it may. The messages are meant for the people who translate.")
+        .Static("GetHasCode", &GetHasCode)
+        .Doc("The same for texts that differ only in ASCII case.", {"str"})
         .Static("GetNodePath", &GetNodePath)
+        .Doc("\"Root/Panel/Button\".", {"node"})
         .Static("HasChinese", &HasChinese)
+        .Doc({"str"})
         .Static("HasJapan", &HasJapan)
+        .Doc("Hiragana, katakana or their phonetic extensions.", {"str"})
         .Static("GetTextGenerator", &GetTextGenerator)
+        .Doc("The settings with which the text lays itself out in the rectangle.", {"rectCom", "txtCom", "scaleFactor"})
         .Static("TextIsLegal", isLegal)
+        .Doc({"langKey", "rect", "text", "generator", "value", "settings", "error"})
         .Static("TextIsNewLineError", isNewLineError)
+        .Doc({"langKey", "rect", "generator", "value", "settings", "isCheckWidth", "error"})
         .Static("GetScaleFactorRunning", &GetScaleFactorRunning)
-        .StaticField("m_OpenCheckText", &m_OpenCheckText);
+        .Doc("Of the highest canvas on the node or above it, leaving out the root; 1 when there is none.", {"tr"})
+        .StaticField("m_OpenCheckText", &m_OpenCheckText)
+        .Doc("Whether a text without a language key has its lines checked.");
 }
 
 KILN_CLASS(TextUtil);

@@ -60,11 +60,14 @@ void UICountDownComponent::Refresh() {
 }
 
 void UICountDownComponent::Describe(kiln::Class<UICountDownComponent>& type) {
+    type.Summary("Counts real time down in three texts. The hours are hidden once there are none.");
     DescribeBinding(type)
         .Stored("m_HourText", &UICountDownComponent::m_HourText)
         .Stored("m_MinuteText", &UICountDownComponent::m_MinuteText)
         .Stored("m_SecondText", &UICountDownComponent::m_SecondText)
-        .Method("StartCountDown", &UICountDownComponent::StartCountDown);
+        .Method("StartCountDown", &UICountDownComponent::StartCountDown)
+        .Doc("Starts over when it is running. With no time to count it hides its object, and does not call back.",
+             {"second", "callback"});
 }
 
 KILN_CLASS(UICountDownComponent, kiln::Behaviour);

@@ -106,10 +106,16 @@ void UISdfText::OnPropertyChange(PropertyObject& obj) {
 }
 
 void UIText::Describe(kiln::Class<UIText>& type) {
-    DescribeBinding(type).StoredField("LimitWidth", &UIText::LimitWidth).Method("ClearTweener", &UIText::ClearTweener);
+    type.Summary("A text that a script fills, styles and can make count up.");
+    DescribeBinding(type)
+        .StoredField("LimitWidth", &UIText::LimitWidth)
+        .Doc("A script's text that is wider than the rectangle is cut, and ends in \"...\".")
+        .Method("ClearTweener", &UIText::ClearTweener)
+        .Doc("Stops a rolling number where it is.");
 }
 
 void UISdfText::Describe(kiln::Class<UISdfText>& type) {
+    type.Summary("A distance-field text that a script fills.");
     DescribeBinding(type);
 }
 

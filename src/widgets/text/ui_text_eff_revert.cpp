@@ -117,7 +117,8 @@ void UITextEffRevert::OnPropertyChange(PropertyObject& obj) {
 }
 
 void PackColorCfg::Describe(kiln::Class<PackColorCfg>& type) {
-    type.StoredField("r", &PackColorCfg::r)
+    type.Summary("A colour in a text effect's packed settings.")
+        .StoredField("r", &PackColorCfg::r)
         .StoredField("g", &PackColorCfg::g)
         .StoredField("b", &PackColorCfg::b)
         .StoredField("a", &PackColorCfg::a)
@@ -126,61 +127,88 @@ void PackColorCfg::Describe(kiln::Class<PackColorCfg>& type) {
 }
 
 void PackOutLineCfg::Describe(kiln::Class<PackOutLineCfg>& type) {
-    type.StoredField("width", &PackOutLineCfg::width)
+    type.Summary("A text outline's packed settings.")
+        .StoredField("width", &PackOutLineCfg::width)
         .StoredField("colorInfo", &PackOutLineCfg::colorInfo)
+        .Doc("None keeps the colour.")
         .Method("RevertInfo", &PackOutLineCfg::RevertInfo)
+        .Doc({"outLine"})
         .Constructor<>()
-        .Constructor<const ThickOutlineOpt*>();
+        .Constructor<const ThickOutlineOpt*>()
+        .Doc({"outLine"});
 }
 
 void PackDistanceCfg::Describe(kiln::Class<PackDistanceCfg>& type) {
-    type.StoredField("x", &PackDistanceCfg::x).StoredField("y", &PackDistanceCfg::y).Constructor<>();
+    type.Summary("A distance-field text's packed settings.")
+        .StoredField("x", &PackDistanceCfg::x)
+        .StoredField("y", &PackDistanceCfg::y)
+        .Constructor<>();
 }
 
 void PackShadowCfg::Describe(kiln::Class<PackShadowCfg>& type) {
-    type.StoredField("alpha", &PackShadowCfg::alpha)
+    type.Summary("A text shadow's packed settings.")
+        .StoredField("alpha", &PackShadowCfg::alpha)
+        .Doc("Whether the shadow fades with the text.")
         .StoredField("colorInfo", &PackShadowCfg::colorInfo)
         .StoredField("distance", &PackShadowCfg::distance)
         .Method("RevertInfo", &PackShadowCfg::RevertInfo)
+        .Doc({"shadow"})
         .Constructor<>()
-        .Constructor<const ThickOutlineOptShadow*>();
+        .Constructor<const ThickOutlineOptShadow*>()
+        .Doc({"shadow"});
 }
 
 void GradColCfg::Describe(kiln::Class<GradColCfg>& type) {
-    type.StoredField("colInfo", &GradColCfg::colInfo)
+    type.Summary("One colour key of a text gradient's packed settings.")
+        .StoredField("colInfo", &GradColCfg::colInfo)
         .StoredField("time", &GradColCfg::time)
         .Method("GetColKey", &GradColCfg::GetColKey)
         .Constructor<>();
 }
 
 void GradAlpCfg::Describe(kiln::Class<GradAlpCfg>& type) {
-    type.StoredField("alpha", &GradAlpCfg::alpha)
+    type.Summary("One opacity key of a text gradient's packed settings.")
+        .StoredField("alpha", &GradAlpCfg::alpha)
         .StoredField("time", &GradAlpCfg::time)
         .Method("GetAlpKey", &GradAlpCfg::GetAlpKey)
         .Constructor<>();
 }
 
 void GradientCfg::Describe(kiln::Class<GradientCfg>& type) {
-    type.StoredField("mode", &GradientCfg::mode)
+    type.Summary("The keys of a text gradient's packed settings.")
+        .StoredField("mode", &GradientCfg::mode)
+        .Doc("0 blends, 1 steps.")
         .StoredField("gradColInfos", &GradientCfg::gradColInfos)
+        .Doc("None keeps the colour keys.")
         .StoredField("gradAlpInfos", &GradientCfg::gradAlpInfos)
+        .Doc("None keeps the alpha keys.")
         .Constructor<>()
-        .Constructor<const Gradient&>();
+        .Constructor<const Gradient&>()
+        .Doc({"gradient"});
 }
 
 void PackGradientCfg::Describe(kiln::Class<PackGradientCfg>& type) {
-    type.StoredField("vertices", &PackGradientCfg::vertices)
+    type.Summary("A text gradient's packed settings: which vertices, the offset, the zoom and the blend.")
+        .StoredField("vertices", &PackGradientCfg::vertices)
         .StoredField("offset", &PackGradientCfg::offset)
         .StoredField("zoom", &PackGradientCfg::zoom)
         .StoredField("blend", &PackGradientCfg::blend)
+        .Doc("0 override, 1 add, 2 multiply.")
         .StoredField("gradType", &PackGradientCfg::gradType)
+        .Doc("0 horizontal, 1 vertical, 2 radial, 3 diamond.")
         .StoredField("gradientInfo", &PackGradientCfg::gradientInfo)
         .Method("RevertInfo", &PackGradientCfg::RevertInfo)
+        .Doc({"gradient"})
         .Constructor<>()
-        .Constructor<const GradientEffect*>();
+        .Constructor<const GradientEffect*>()
+        .Doc({"gradient"});
 }
 
 void UITextEffRevert::Describe(kiln::Class<UITextEffRevert>& type) {
+    type.Summary(
+        "Puts the outlines, shadows and gradients of the text on its object back as JSON lists of their records say: "
+        "the first record on the first component of its kind, and so on. The components without a record are switched "
+        "off.");
     DescribeBinding(type);
 }
 

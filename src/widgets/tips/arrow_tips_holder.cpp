@@ -107,11 +107,16 @@ void ArrowTipsHolder::Turn2VerticalMode() {
 }
 
 void ArrowTipsHolder::Describe(Class<ArrowTipsHolder>& type) {
-    type.StoredField("_panelRT", &ArrowTipsHolder::_panelRT)
+    type.Summary(
+            "A tip bubble beside a target: a box and an arrow that points at the target, above or below it, the box "
+            "kept inside a panel and over the arrow. A box too wide for the panel is given a fixed width to wrap in, "
+            "and placed once its size has settled. Until its first placement the bubble stays on the layer \"UIHide\".")
+        .StoredField("_panelRT", &ArrowTipsHolder::_panelRT)
         .StoredField("_arrowRT", &ArrowTipsHolder::_arrowRT)
         .StoredField("_contentRT", &ArrowTipsHolder::_contentRT)
         .StoredField("_pivotRT", &ArrowTipsHolder::_pivotRT)
         .StoredField("_contentPadding", &ArrowTipsHolder::_contentPadding)
+        .Doc("Left margin, right margin (also the gap between the target and the arrow), and two that are not used.")
         .Field("_followRT", &ArrowTipsHolder::_followRT)
         .Field("_arrowPos", &ArrowTipsHolder::_arrowPos)
         .Field("_contentPos", &ArrowTipsHolder::_contentPos)
@@ -119,8 +124,11 @@ void ArrowTipsHolder::Describe(Class<ArrowTipsHolder>& type) {
         .Field("_arrowAngle", &ArrowTipsHolder::_arrowAngle)
         .StoredField("_direction", &ArrowTipsHolder::_direction)
         .Method("FollowObject", &ArrowTipsHolder::FollowObject)
+        .Doc("The target counts from the next change of the box's size.", {"go"})
         .Method("SetDirection", &ArrowTipsHolder::SetDirection)
+        .Doc("0 picks the side by where the target is, 1 puts the box below it and any other value above it.", {"dir"})
         .Method("GetArrangeType", &ArrowTipsHolder::GetArrangeType)
+        .Doc({"followObjPos"})
         .Method("GetMaxContentWidth", &ArrowTipsHolder::GetMaxContentWidth);
 }
 

@@ -297,36 +297,74 @@ void TipsTrigger::OnClick() {
 }
 
 void TipsTarget::Describe(Class<TipsTarget>& type) {
-    type.StoredField("_tipsId", &TipsTarget::_tipsId)
+    type.Summary(
+            "Marks an element, when it wakes, as a target of tutorial tips: each object of `FixedPosTarget` under the "
+            "tip id at its position in `_tipsId` (the first where there are fewer ids), and each of `ShowEffectObj` as "
+            "one of the tip's effects. Its destruction removes the whole lists of its ids, also what other targets "
+            "registered under them.")
+        .StoredField("_tipsId", &TipsTarget::_tipsId)
         .StoredField("FixedPosTarget", &TipsTarget::FixedPosTarget)
         .StoredField("ShowEffectObj", &TipsTarget::ShowEffectObj);
 }
 
 void TipsTargetMgr::Describe(Class<TipsTargetMgr>& type) {
-    type.Static("SetLuaFunc", &SetLuaFunc)
+    type.Summary(
+            "The tutorial's focus layer, placed once with a `FocusAnimation` on its object. Its operations are static, "
+            "for the scripts: they lift a tip's targets above the dimming onto a sorting layer of their own, point the "
+            "spotlight at one, place the guide hand, tell the scripts each target's bounds, and close the tip when a "
+            "lifted target is clicked.")
+        .Static("SetLuaFunc", &SetLuaFunc)
+        .Doc("The register-bounds, unregister and close-tip callbacks.", {"func1", "func2", "func3"})
         .Static("RegTipsTarget", &RegTipsTarget)
+        .Doc("Accepted, and ignored.", {"target", "idGroup", "rect"})
         .Static("UnregTipsTarget", &UnregTipsTarget)
+        .Doc({"target"})
         .Static("AddUITopElementToMap", &AddUITopElementToMap)
+        .Doc({"id", "obj"})
         .Static("AddUIEffectElementToMap", &AddUIEffectElementToMap)
+        .Doc({"id", "obj"})
         .Static("DeleteUITopElementFromMap", &DeleteUITopElementFromMap)
+        .Doc({"id"})
         .Static("DeleteUIEffectElementFromMap", &DeleteUIEffectElementFromMap)
+        .Doc({"id"})
         .Static("ShowUIEffectElementFromMap", &ShowUIEffectElementFromMap)
+        .Doc({"id", "show"})
         .Static("GetUITopElementFromMap", &GetUITopElementFromMap)
+        .Doc("The tip's first target; nil for a tip without a list.", {"id"})
         .Static("SetMaskCircleParam", &SetMaskCircleParam)
+        .Doc({"offsetX", "offsetY", "radius"})
         .Static("PutUIElementToTopByFP", &PutUIElementToTopByFP)
+        .Doc(
+            "Lifts the tip's targets to orders from `order` up, and points the spotlight at the target at 1-based "
+            "`focusElementIdx`, or clears it. The values of `CancelClickElementTbl` are 0-based positions of targets "
+            "that take no clicks. With `needSetParent`, element 6 of the sync stack is the position of the target that "
+            "gets the guide hand, element 1.",
+            {"id", "layerName", "order", "needSetParent", "CancelClickElementTbl", "focusElementIdx"})
         .Static("SetWeakTipsByFP", &SetWeakTipsByFP)
+        .Doc(
+            "Lifts the first target, or the first two, for the guide hand's animation `CMDType`. A second target that "
+            "is gone is skipped, and the hand taps the first.",
+            {"id", "CMDType", "LayerName", "order"})
         .Static("ModifyRenderLayer", &ModifyRenderLayer)
+        .Doc("False, having told the scripts to close the tip, for an object that is gone.",
+             {"uiObj", "LayerName", "Order", "cantClick"})
         .Static("GetCanClickElements", &GetCanClickElements)
+        .Doc("The active buttons at and below `obj`, or else the wild-colour chooser's colour buttons there.", {"obj"})
         .Static("AddTopUIElementToList", &AddTopUIElementToList)
+        .Doc({"tipsId", "obj", "needSetParent", "setParentByIndex", "CancelTipsClickBtnIdx"})
         .Static("CloseTipsLuaFunc", &CloseTipsLuaFunc)
         .Static("ResetUITopElement_CS", &ResetUITopElement_CS)
-        .Static("GetTrans4LocalCorner", &GetTrans4LocalCorner);
+        .Doc("Undoes every lift, destroys the guide hands that lifts placed and removes their listeners.")
+        .Static("GetTrans4LocalCorner", &GetTrans4LocalCorner)
+        .Doc({"parentObj"});
 }
 
 void TipsTrigger::Describe(Class<TipsTrigger>& type) {
-    type.StoredField("_tipsId", &TipsTrigger::_tipsId)
+    type.Summary("Lets a button ask the scripts to show a tip.")
+        .StoredField("_tipsId", &TipsTrigger::_tipsId)
         .StoredField("_targetBtn", &TipsTrigger::_targetBtn)
-        .Static("SetShowTipsFunc", &SetShowTipsFunc);
+        .Static("SetShowTipsFunc", &SetShowTipsFunc)
+        .Doc("Called with the tip id and the trigger's object.", {"f"});
 }
 
 KILN_CLASS(TipsTarget, Behaviour);

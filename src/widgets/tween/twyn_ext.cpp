@@ -73,21 +73,38 @@ Tween TwynExt::DOUpMove(kiln::Transform& transform, Vector3 end, float duration)
 }
 
 void TwynExt::Describe(kiln::Class<TwynExt>& type) {
-    type.Extension("DOAnchorMove", &DOAnchorMove)
+    type.Summary(
+            "Tweens that scripts call as methods of the thing they move. They end with that thing but have no target, "
+            "so killing its tweens does not stop them.")
+        .Extension("DOAnchorMove", &DOAnchorMove)
+        .Doc({"transform", "end", "duration"})
         .Extension("DOAnchorMove", &OnRect<DOAnchorMove, Vector2, float>)
+        .Doc("The same function for a scene object, on its rect transform.", {"object", "end", "duration"})
         .Extension("DOAnchorMoveX", &DOAnchorMoveX)
+        .Doc({"transform", "end", "duration"})
         .Extension("DOAnchorMoveX", &OnRect<DOAnchorMoveX, float, float>)
+        .Doc("The same function for a scene object, on its rect transform.", {"object", "end", "duration"})
         .Extension("DOAnchorMoveY", &DOAnchorMoveY)
+        .Doc({"transform", "end", "duration"})
         .Extension("DOAnchorMoveY", &OnRect<DOAnchorMoveY, float, float>)
+        .Doc("The same function for a scene object, on its rect transform.", {"object", "end", "duration"})
         .Extension("DOSizeY", &DOSizeY)
+        .Doc("From the present height: `start` is not used.", {"transform", "start", "end", "duration"})
         .Extension("DoFade", &DoFade)
+        .Doc("The object's canvas group; no tween when it has none.", {"object", "start", "end", "duration"})
         .Extension("DOFade", &DOFade)
+        .Doc({"graphic", "start", "end", "duration"})
         .Extension("DOEllipseMove", &DOEllipseMove)
+        .Doc("Round to `endAngle`, in radians, facing away from the centre.",
+             {"transform", "endAngle", "center", "xRadius", "yRadius", "duration"})
         .Extension("DOEllipseMove", &OnRect<DOEllipseMove, float, Vector3, float, float, float>)
+        .Doc("The same function for a scene object, on its rect transform.",
+             {"object", "endAngle", "center", "xRadius", "yRadius", "duration"})
         .Extension("DOUpMove", &DOUpMove)
-        .Extension("DOUpMove", [](GameObject& object, Vector3 end, float duration) {
-            return DOUpMove(object.GetTransform(), end, duration);
-        });
+        .Doc({"transform", "end", "duration"})
+        .Extension("DOUpMove", [](GameObject& object, Vector3 end,
+                                  float duration) { return DOUpMove(object.GetTransform(), end, duration); })
+        .Doc({"object", "end", "duration"});
 }
 
 KILN_CLASS(TwynExt);

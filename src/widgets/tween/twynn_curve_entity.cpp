@@ -19,13 +19,17 @@ void TwynnCurveEntity::Reset() {
 }
 
 void TwynnCurveEntity::Describe(kiln::Class<TwynnCurveEntity>& type) {
-    type.StoredField("curves", &TwynnCurveEntity::curves)
+    type.Summary("Fills an image along one of several curves, picked at random, so that no two waits look alike.")
+        .StoredField("curves", &TwynnCurveEntity::curves)
         .StoredField("obj", &TwynnCurveEntity::obj)
         .StoredField("twynnType", &TwynnCurveEntity::twynnType)
         .StoredField("playTime", &TwynnCurveEntity::playTime)
         .Method("SetConfig", &TwynnCurveEntity::SetConfig)
+        .Doc({"twynnTime"})
         .Method("StartPlay", &TwynnCurveEntity::StartPlay)
+        .Doc("A fill that is running goes on.")
         .Method("Reset", &TwynnCurveEntity::Reset)
+        .Doc("Stops the latest fill, and empties the image.")
         .Method("GetCurve", &TwynnCurveEntity::GetCurve);
 }
 

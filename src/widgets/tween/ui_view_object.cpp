@@ -20,7 +20,8 @@ void UIViewObject::OnPropertyChange(PropertyObject& obj) {
 }
 
 void UIViewObject::Describe(kiln::Class<UIViewObject>& type) {
-    DescribeBinding(type).Method("SetActive", &UIViewObject::SetActive);
+    type.Summary("Lets a script tween any object's size, position and scale.");
+    DescribeBinding(type).Method("SetActive", &UIViewObject::SetActive).Doc({"active"});
 }
 
 KILN_CLASS(UIViewObject, kiln::Behaviour);

@@ -168,7 +168,10 @@ void Canvas::OnParentChanged() {
 }
 
 void Canvas::Describe(Class<Canvas>& type) {
-    type.Requires<RectTransform>()
+    type.Summary(
+            "Draws the graphics on and below its object, in the order of the hierarchy, for the cameras that see its "
+            "layer.")
+        .Requires<RectTransform>()
         .Stored("renderMode", &Canvas::m_RenderMode)
         .Stored("worldCamera", &Canvas::m_WorldCamera)
         .Stored("planeDistance", &Canvas::m_PlaneDistance)
@@ -181,13 +184,18 @@ void Canvas::Describe(Class<Canvas>& type) {
         .Property("worldCamera", &Canvas::WorldCamera, &Canvas::SetWorldCamera)
         .Property("planeDistance", &Canvas::PlaneDistance, &Canvas::SetPlaneDistance)
         .Property("scaleFactor", &Canvas::ScaleFactor, &Canvas::SetScaleFactor)
+        .Doc("Screen pixels for each local unit.")
         .Property("referencePixelsPerUnit", &Canvas::ReferencePixelsPerUnit)
+        .Doc("The texels of a sprite that make one local unit, relative to the sprite's own pixels per unit.")
         .Property("sortingOrder", &Canvas::SortingOrder, &Canvas::SetSortingOrder)
         .Property("sortingLayerName", &Canvas::SortingLayerName, &Canvas::SetSortingLayerName)
         .Property("sortingLayerID", &Canvas::SortingLayerId, &Canvas::SetSortingLayerId)
         .Property("isRootCanvas", &Canvas::IsRootCanvas)
         .Property("rootCanvas", &Canvas::RootCanvas)
-        .Static("ForceUpdateCanvases", &Canvas::ForceUpdateCanvases);
+        .Static("ForceUpdateCanvases", &Canvas::ForceUpdateCanvases)
+        .Doc(
+            "Brings every canvas's placement, layouts and meshes up to date now, as the `Layout` stage of each frame "
+            "does.");
 }
 
 KILN_CLASS(Canvas, Behaviour);

@@ -66,7 +66,10 @@ void CanvasGroup::NotifyListeners() const {
 }
 
 void CanvasGroup::Describe(Class<CanvasGroup>& type) {
-    type.StoredProperty("alpha", &CanvasGroup::m_Alpha, &CanvasGroup::SetAlpha)
+    type.Summary(
+            "Fades everything on and below its object, and can take it out of the pointer's reach or disable its "
+            "controls.")
+        .StoredProperty("alpha", &CanvasGroup::m_Alpha, &CanvasGroup::SetAlpha)
         .StoredProperty("interactable", &CanvasGroup::m_Interactable, &CanvasGroup::SetInteractable)
         .StoredField("blocksRaycasts", &CanvasGroup::m_BlocksRaycasts)
         .StoredProperty("ignoreParentGroups", &CanvasGroup::m_IgnoreParentGroups, &CanvasGroup::SetIgnoreParentGroups);

@@ -25,12 +25,15 @@ void CanvasScaler::OnDisable() {
 }
 
 void CanvasScaler::Describe(Class<CanvasScaler>& type) {
-    type.Requires<Canvas>()
+    type.Summary("Keeps the scale factor of the root canvas on its object in step with the screen.")
+        .Requires<Canvas>()
         .StoredField("uiScaleMode", &CanvasScaler::uiScaleMode)
         .StoredField("scaleFactor", &CanvasScaler::scaleFactor)
+        .Doc("For `ConstantPixelSize`.")
         .StoredField("referenceResolution", &CanvasScaler::referenceResolution)
         .StoredField("screenMatchMode", &CanvasScaler::screenMatchMode)
-        .StoredField("matchWidthOrHeight", &CanvasScaler::matchWidthOrHeight);
+        .StoredField("matchWidthOrHeight", &CanvasScaler::matchWidthOrHeight)
+        .Doc("0 follows the width, 1 the height.");
 }
 
 KILN_CLASS(CanvasScaler, Behaviour);

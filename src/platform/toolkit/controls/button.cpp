@@ -11,7 +11,7 @@ void Button::Press() {
 }
 
 void Button::Describe(Class<Button>& type) {
-    type.StoredField("onClick", &Button::onClick);
+    type.Summary("A selectable that calls its listeners when it is clicked.").StoredField("onClick", &Button::onClick);
 }
 
 KILN_CLASS(Button, Selectable);

@@ -143,14 +143,18 @@ void Dropdown::OnDisable() {
 }
 
 void Dropdown::Describe(Class<Dropdown>& type) {
-    type.StoredProperty("value", &Dropdown::m_Value, &Dropdown::SetValue)
+    type.Summary("Chooses one of several texts from a list that opens over everything else.")
+        .StoredProperty("value", &Dropdown::m_Value, &Dropdown::SetValue)
         .StoredProperty("options", &Dropdown::m_Options, &Dropdown::SetOptions)
         .StoredField("template", &Dropdown::listTemplate)
         .StoredField("captionText", &Dropdown::captionText)
         .StoredField("onValueChanged", &Dropdown::onValueChanged)
         .Method("SetValueWithoutNotify", [](Dropdown& self, int value) { self.Set(value, false); })
+        .Doc({"value"})
         .Method("AddOptions", &Dropdown::AddOptions)
+        .Doc({"options"})
         .Method("ClearOptions", &Dropdown::ClearOptions)
+        .Doc("Also goes back to the first option, without a notification.")
         .Method("Show", &Dropdown::Show)
         .Method("Hide", &Dropdown::Hide);
 }

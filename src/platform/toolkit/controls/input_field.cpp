@@ -165,20 +165,26 @@ void InputField::RunShortcut(KeyCode key) {
 }
 
 void InputField::Describe(Class<InputField>& type) {
-    type.StoredProperty("text", &InputField::m_Text, &InputField::SetText)
+    type.Summary("A text that the user can edit. It shows the part around the caret that fits its text component.")
+        .StoredProperty("text", &InputField::m_Text, &InputField::SetText)
         .StoredField("textComponent", &InputField::textComponent)
         .StoredField("placeholder", &InputField::placeholder)
+        .Doc("Shown while the text is empty.")
         .StoredField("contentType", &InputField::contentType)
         .StoredField("characterLimit", &InputField::characterLimit)
+        .Doc("0 for none.")
         .StoredField("multiLine", &InputField::multiLine)
+        .Doc("The return key then breaks the line, and does not end the editing.")
         .StoredField("readOnly", &InputField::readOnly)
         .StoredField("onValueChanged", &InputField::onValueChanged)
         .StoredField("onEndEdit", &InputField::onEndEdit)
         .Property("isFocused", &InputField::IsFocused)
         .Property("caretPosition", &InputField::CaretPosition, &InputField::SetCaretPosition)
         .Method("SetTextWithoutNotify", [](InputField& self, const std::string& text) { self.Set(text, false); })
+        .Doc({"text"})
         .Method("ActivateInputField", &InputField::ActivateInputField)
-        .Method("DeactivateInputField", &InputField::DeactivateInputField);
+        .Method("DeactivateInputField", &InputField::DeactivateInputField)
+        .Doc("Ends the editing, with `onEndEdit`.");
 }
 
 KILN_CLASS(InputField, Selectable);

@@ -220,26 +220,40 @@ void ScrollRect::OnDisable() {
 }
 
 void ScrollRect::Describe(Class<ScrollRect>& type) {
-    type.Requires<RectTransform>()
+    type.Summary(
+            "Moves `content` behind a viewport by drag, wheel and scrollbars. It runs on unscaled time, in the late "
+            "update.")
+        .Requires<RectTransform>()
         .StoredField("content", &ScrollRect::content)
         .StoredField("viewport", &ScrollRect::viewport)
         .StoredField("horizontal", &ScrollRect::horizontal)
         .StoredField("vertical", &ScrollRect::vertical)
         .StoredField("movementType", &ScrollRect::movementType)
         .StoredField("elasticity", &ScrollRect::elasticity)
+        .Doc("About the seconds that springing back takes.")
         .StoredField("inertia", &ScrollRect::inertia)
         .StoredField("decelerationRate", &ScrollRect::decelerationRate)
+        .Doc("What is left of the speed after a second.")
         .StoredField("scrollSensitivity", &ScrollRect::scrollSensitivity)
+        .Doc("Units for each notch of the wheel.")
         .StoredField("autoHideScrollbars", &ScrollRect::autoHideScrollbars)
+        .Doc("Deactivates a scrollbar while the content fits.")
         .StoredField("onValueChanged", &ScrollRect::onValueChanged)
+        .Doc(
+            "With the normalised position, once in each frame in which the content or the view has moved or changed "
+            "size, whoever did it.")
         .StoredProperty("horizontalScrollbar", &ScrollRect::m_HorizontalScrollbar, &ScrollRect::SetHorizontalScrollbar)
         .StoredProperty("verticalScrollbar", &ScrollRect::m_VerticalScrollbar, &ScrollRect::SetVerticalScrollbar)
         .Property("normalizedPosition", &ScrollRect::NormalizedPosition, &ScrollRect::SetNormalizedPosition)
+        .Doc(
+            "(0, 0) shows the content's bottom left and (1, 1) its top right. It leaves 0..1 when the content is "
+            "pulled past its end. Setting it stops the movement on that axis.")
         .Property("horizontalNormalizedPosition", &ScrollRect::HorizontalNormalizedPosition,
                   &ScrollRect::SetHorizontalNormalizedPosition)
         .Property("verticalNormalizedPosition", &ScrollRect::VerticalNormalizedPosition,
                   &ScrollRect::SetVerticalNormalizedPosition)
         .Property("velocity", &ScrollRect::Velocity, &ScrollRect::SetVelocity)
+        .Doc("Of the content, in units a second.")
         .Method("StopMovement", &ScrollRect::StopMovement);
 }
 

@@ -24,10 +24,12 @@ void Scrollbar::UpdateVisuals() {
 }
 
 void Scrollbar::Describe(Class<Scrollbar>& type) {
-    type.StoredProperty("value", &Scrollbar::m_Value, &Scrollbar::SetValue)
+    type.Summary("Shows and chooses which part of something long is in view.")
+        .StoredProperty("value", &Scrollbar::m_Value, &Scrollbar::SetValue)
         .StoredProperty("size", &Scrollbar::m_Size, &Scrollbar::SetSize)
         .StoredField("onValueChanged", &Scrollbar::onValueChanged)
-        .Method("SetValueWithoutNotify", [](Scrollbar& self, float value) { self.Set(value, false); });
+        .Method("SetValueWithoutNotify", [](Scrollbar& self, float value) { self.Set(value, false); })
+        .Doc({"value"});
 }
 
 KILN_CLASS(Scrollbar, Track);

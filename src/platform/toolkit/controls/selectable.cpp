@@ -88,7 +88,8 @@ void Selectable::OnDisable() {
 }
 
 void ColorBlock::Describe(Class<ColorBlock>& type) {
-    type.Constructor<>()
+    type.Summary("A control's tint in each state.")
+        .Constructor<>()
         .StoredField("normalColor", &ColorBlock::normalColor)
         .StoredField("highlightedColor", &ColorBlock::highlightedColor)
         .StoredField("pressedColor", &ColorBlock::pressedColor)
@@ -97,21 +98,25 @@ void ColorBlock::Describe(Class<ColorBlock>& type) {
 }
 
 void SpriteState::Describe(Class<SpriteState>& type) {
-    type.Constructor<>()
+    type.Summary("A control's sprite in each state but the normal one.")
+        .Constructor<>()
         .StoredField("highlightedSprite", &SpriteState::highlightedSprite)
         .StoredField("pressedSprite", &SpriteState::pressedSprite)
         .StoredField("disabledSprite", &SpriteState::disabledSprite);
 }
 
 void Selectable::Describe(Class<Selectable>& type) {
-    type.StoredProperty("interactable", &Selectable::m_Interactable, &Selectable::SetInteractable)
+    type.Summary("The base of the controls: follows the pointer, and shows its state on a graphic.")
+        .StoredProperty("interactable", &Selectable::m_Interactable, &Selectable::SetInteractable)
         .StoredProperty("targetGraphic", &Selectable::m_TargetGraphic, &Selectable::SetTargetGraphic)
         .StoredProperty("transition", &Selectable::m_Transition, &Selectable::SetTransition)
         .StoredProperty("colors", &Selectable::m_Colors, &Selectable::SetColors)
         .StoredProperty("spriteState", &Selectable::m_Sprites, &Selectable::SetSpriteState)
         .Property("image", [](Selectable& self) { return self.m_TargetGraphic.As<Image>(); })
         .Method("IsInteractable", &Selectable::IsInteractable)
-        .Method("Select", &Selectable::Select);
+        .Doc("The flag, and that of the canvas groups above.")
+        .Method("Select", &Selectable::Select)
+        .Doc("Makes this the event system's selected object.");
 }
 
 KILN_CLASS(ColorBlock);

@@ -26,14 +26,16 @@ void Slider::OnEnable() {
 }
 
 void Slider::Describe(Class<Slider>& type) {
-    type.StoredProperty("value", &Slider::m_Value, &Slider::SetValue)
+    type.Summary("Chooses a number in a range.")
+        .StoredProperty("value", &Slider::m_Value, &Slider::SetValue)
         .StoredProperty("minValue", &Slider::m_MinValue, &Slider::SetMinValue)
         .StoredProperty("maxValue", &Slider::m_MaxValue, &Slider::SetMaxValue)
         .StoredProperty("wholeNumbers", &Slider::m_WholeNumbers, &Slider::SetWholeNumbers)
         .StoredProperty("fillRect", &Slider::m_FillRect, &Slider::SetFillRect)
         .StoredField("onValueChanged", &Slider::onValueChanged)
         .Property("normalizedValue", &Slider::NormalizedValue, &Slider::SetNormalizedValue)
-        .Method("SetValueWithoutNotify", [](Slider& self, float value) { self.Set(value, false); });
+        .Method("SetValueWithoutNotify", [](Slider& self, float value) { self.Set(value, false); })
+        .Doc({"value"});
 }
 
 KILN_CLASS(Slider, Track);

@@ -84,18 +84,24 @@ void ToggleGroup::TurnOffAllBut(const Toggle* kept, bool notify) {
 }
 
 void Toggle::Describe(Class<Toggle>& type) {
-    type.StoredProperty("isOn", &Toggle::m_IsOn, &Toggle::SetIsOn)
+    type.Summary("A control that a click turns on and off.")
+        .StoredProperty("isOn", &Toggle::m_IsOn, &Toggle::SetIsOn)
         .StoredProperty("group", &Toggle::m_Group, &Toggle::SetGroup)
         .StoredProperty("graphic", &Toggle::m_Graphic, &Toggle::SetGraphic)
         .StoredField("onValueChanged", &Toggle::onValueChanged)
-        .Method("SetIsOnWithoutNotify", [](Toggle& self, bool on) { self.Set(on, false); });
+        .Method("SetIsOnWithoutNotify", [](Toggle& self, bool on) { self.Set(on, false); })
+        .Doc({"on"});
 }
 
 void ToggleGroup::Describe(Class<ToggleGroup>& type) {
-    type.StoredField("allowSwitchOff", &ToggleGroup::allowSwitchOff)
+    type.Summary("Keeps at most one of the enabled toggles that name it on.")
+        .StoredField("allowSwitchOff", &ToggleGroup::allowSwitchOff)
+        .Doc("Whether the one that is on may be turned off.")
         .Method("AnyTogglesOn", &ToggleGroup::AnyTogglesOn)
         .Method("ActiveToggles", &ToggleGroup::ActiveToggles)
-        .Method("SetAllTogglesOff", &ToggleGroup::SetAllTogglesOff, {true});
+        .Doc("Those that are on.")
+        .Method("SetAllTogglesOff", &ToggleGroup::SetAllTogglesOff, {true})
+        .Doc({"notify"});
 }
 
 KILN_CLASS(Toggle, Selectable);

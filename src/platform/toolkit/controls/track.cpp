@@ -78,7 +78,8 @@ void Track::OnEnable() {
 }
 
 void Track::Describe(Class<Track>& type) {
-    type.StoredProperty("handleRect", &Track::m_HandleRect, &Track::SetHandleRect)
+    type.Summary("What a slider and a scrollbar share: a handle that is dragged along its parent's rectangle.")
+        .StoredProperty("handleRect", &Track::m_HandleRect, &Track::SetHandleRect)
         .StoredProperty("direction", &Track::m_Direction, &Track::SetDirection);
 }
 

@@ -246,12 +246,20 @@ void EventSystem::OnFocus(bool hasFocus) {
 }
 
 void EventSystem::Describe(Class<EventSystem>& type) {
-    type.StaticProperty("current", &EventSystem::Current)
+    type.Summary(
+            "Turns the frame's input into events for the objects under the pointers, before the update. Without an "
+            "enabled one there are no events; of several, the one that was enabled first is at work. A pointer's moves "
+            "that follow each other within a frame count as one.")
+        .StaticProperty("current", &EventSystem::Current)
+        .Doc("Nil when none is enabled.")
         .Static("RaycastAll", Overload<Vector2>(&EventSystem::RaycastAll))
+        .Doc("Everything that the enabled raycasters hit at a screen point, topmost first.", {"screenPoint"})
         .StoredField("pixelDragThreshold", &EventSystem::pixelDragThreshold)
         .Property("currentSelectedGameObject", &EventSystem::CurrentSelectedGameObject)
         .Method("SetSelectedGameObject", &EventSystem::SetSelectedGameObject)
-        .Method("IsPointerOverGameObject", &EventSystem::IsPointerOverGameObject, {kMouseId});
+        .Doc({"object"})
+        .Method("IsPointerOverGameObject", &EventSystem::IsPointerOverGameObject, {kMouseId})
+        .Doc("As of that pointer's last event.", {"pointerId"});
 }
 
 KILN_CLASS(EventSystem, Behaviour);

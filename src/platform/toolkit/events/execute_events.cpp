@@ -70,10 +70,17 @@ Handle<GameObject> ExecuteEvents::ExecuteHierarchy(const Handle<GameObject>& fro
 }
 
 void ExecuteEvents::Describe(Class<ExecuteEvents>& type) {
-    type.Static("Execute", &ExecuteEvents::Execute)
+    type.Summary(
+            "Hands events to objects. A nil or destroyed object takes none. An exception ends only the handler that "
+            "threw it.")
+        .Static("Execute", &ExecuteEvents::Execute)
+        .Doc("Calls the object's own handlers. False when it has none.", {"target", "event", "kind"})
         .Static("ExecuteHierarchy", &ExecuteEvents::ExecuteHierarchy)
+        .Doc("Calls those of `GetEventHandler`, and returns that object.", {"from", "event", "kind"})
         .Static("GetEventHandler", &ExecuteEvents::GetEventHandler)
-        .Static("CanHandleEvent", &ExecuteEvents::CanHandleEvent);
+        .Doc("The nearest object, from this one upward, that takes the event.", {"from", "kind"})
+        .Static("CanHandleEvent", &ExecuteEvents::CanHandleEvent)
+        .Doc({"target", "kind"});
 }
 
 KILN_CLASS(ExecuteEvents);

@@ -84,7 +84,10 @@ void GraphicRaycaster::Raycast(Vector2 screenPoint, std::vector<RaycastResult>& 
 }
 
 void GraphicRaycaster::Describe(Class<GraphicRaycaster>& type) {
-    type.Requires<Canvas>().StoredField("ignoreReversedGraphics", &GraphicRaycaster::ignoreReversedGraphics);
+    type.Summary("Lets the pointer hit the graphics of the canvas on its object. A nested canvas needs one of its own.")
+        .Requires<Canvas>()
+        .StoredField("ignoreReversedGraphics", &GraphicRaycaster::ignoreReversedGraphics)
+        .Doc("Passes over graphics that show their backs.");
 }
 
 KILN_CLASS(GraphicRaycaster, Raycaster);

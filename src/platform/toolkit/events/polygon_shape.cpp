@@ -45,14 +45,19 @@ bool PolygonShape::ContainsLocalPoint(Vector2 point) const {
 }
 
 void PolygonShape::Describe(Class<PolygonShape>& type) {
-    type.Stored("paths", &PolygonShape::m_Paths)
+    type.Summary("Closed paths in the object's local plane, to test hits against. A path inside another is a hole.")
+        .Stored("paths", &PolygonShape::m_Paths)
         .StoredField("offset", &PolygonShape::offset)
         .StoredField("isTrigger", &PolygonShape::isTrigger)
         .Property("pathCount", &PolygonShape::PathCount, &PolygonShape::SetPathCount)
         .Property("points", &PolygonShape::Points, &PolygonShape::SetPoints)
+        .Doc("The first path; empty when there is none.")
         .Method("GetPath", &PolygonShape::GetPath)
+        .Doc({"index"})
         .Method("SetPath", &PolygonShape::SetPath)
-        .Method("OverlapPoint", &PolygonShape::OverlapPoint);
+        .Doc({"index", "points"})
+        .Method("OverlapPoint", &PolygonShape::OverlapPoint)
+        .Doc("Only the point's x and y count.", {"worldPoint"});
 }
 
 KILN_CLASS(PolygonShape, Behaviour);

@@ -24,7 +24,9 @@ void Raycaster::OnDisable() {
     std::erase(EnabledRaycasters(), this);
 }
 
-void Raycaster::Describe(Class<Raycaster>&) {}
+void Raycaster::Describe(Class<Raycaster>& type) {
+    type.Summary("Finds what lies under a screen point, for the event system. Each kind hits its own sort of thing.");
+}
 
 KILN_CLASS(Raycaster, Behaviour);
 

@@ -75,24 +75,39 @@ void GradientEffect::ModifyMesh(VertexHelper& mesh) {
 }
 
 void GradientColorKey::Describe(Class<GradientColorKey>& type) {
-    type.StoredField("color", &GradientColorKey::color).StoredField("time", &GradientColorKey::time).Constructor<>();
+    type.Summary("One colour of a gradient and where it stands, from 0 to 1.")
+        .StoredField("color", &GradientColorKey::color)
+        .StoredField("time", &GradientColorKey::time)
+        .Constructor<>();
 }
 
 void GradientAlphaKey::Describe(Class<GradientAlphaKey>& type) {
-    type.StoredField("alpha", &GradientAlphaKey::alpha).StoredField("time", &GradientAlphaKey::time).Constructor<>();
+    type.Summary("One opacity of a gradient and where it stands, from 0 to 1.")
+        .StoredField("alpha", &GradientAlphaKey::alpha)
+        .StoredField("time", &GradientAlphaKey::time)
+        .Constructor<>();
 }
 
 void Gradient::Describe(Class<Gradient>& type) {
-    type.StoredField("mode", &Gradient::mode)
+    type.Summary("Colours along a line from 0 to 1, with the alpha kept apart.")
+        .StoredField("mode", &Gradient::mode)
         .StoredField("colorKeys", &Gradient::colorKeys)
         .StoredField("alphaKeys", &Gradient::alphaKeys)
         .Method("Evaluate", &Gradient::Evaluate)
+        .Doc(
+            "Between two keys, blended or the later one's; before the first and after the last, that key's. Without "
+            "keys, opaque white.",
+            {"time"})
         .Constructor<>();
 }
 
 void GradientEffect::Describe(Class<GradientEffect>& type) {
     using Self = GradientEffect;
-    type.StoredProperty("gradientType", &Self::m_Type, &Self::SetGradientType)
+    type.Summary(
+            "Colours a graphic's vertices by where they lie in its mesh: from left to right, from bottom to top, from "
+            "the middle outward in circles, or in diamonds. `zoom` widens the gradient about its middle, `offset` "
+            "moves it along.")
+        .StoredProperty("gradientType", &Self::m_Type, &Self::SetGradientType)
         .StoredProperty("blendMode", &Self::m_Blend, &Self::SetBlendMode)
         .StoredProperty("modifyVertices", &Self::m_ModifyVertices, &Self::SetModifyVertices)
         .StoredProperty("offset", &Self::m_Offset, &Self::SetOffset)

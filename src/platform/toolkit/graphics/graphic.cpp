@@ -206,18 +206,26 @@ void Graphic::ListIn(CanvasParts& parts) {
 }
 
 void Graphic::Describe(Class<Graphic>& type) {
-    type.Requires<RectTransform>()
+    type.Summary(
+            "Something that a canvas draws, masks clip and the pointer can hit. An object shows one graphic at most.")
+        .Requires<RectTransform>()
         .StoredProperty("color", &Graphic::m_Color, &Graphic::SetColor)
         .StoredField("raycastTarget", &Graphic::m_RaycastTarget)
         .StoredProperty("maskable", &Graphic::m_Maskable, &Graphic::SetMaskable)
         .Stored("material", &Graphic::m_Material)
         .Property("material", &Graphic::GetMaterial, &Graphic::SetMaterial)
+        .Doc("The material that was set, or else the default one. Destroyed, not nil, once it has been unloaded.")
         .Property("defaultMaterial", &Graphic::DefaultMaterial)
         .Property("materialForRendering", &Graphic::MaterialForRendering)
+        .Doc("`GetMaterial` after every `IMaterialModifier` on the object.")
         .Property("mainTexture", &Graphic::MainTexture)
+        .Doc("Takes the place of the material's \"_MainTex\", unless it is nil.")
         .Property("canvas", &Graphic::GetCanvas)
+        .Doc("The nearest canvas; nil when there is none.")
         .Property("rectTransform", &Graphic::GetRectTransform)
+        .Doc("Throws when the object has a plain transform.")
         .Method("SetNativeSize", &Graphic::SetNativeSize)
+        .Doc("Gives the rectangle the size of what it shows.")
         .Method("SetVerticesDirty", &Graphic::SetVerticesDirty)
         .Method("SetMaterialDirty", &Graphic::SetMaterialDirty)
         .Method("SetLayoutDirty", &Graphic::SetLayoutDirty)

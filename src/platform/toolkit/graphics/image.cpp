@@ -77,7 +77,8 @@ void Image::OnCanvasChanged() {
 }
 
 void Image::Describe(Class<Image>& type) {
-    type.StoredProperty("sprite", &Image::m_Sprite, &Image::SetSprite)
+    type.Summary("Shows a sprite. Without one it shows its material's \"_MainTex\", which by default is white.")
+        .StoredProperty("sprite", &Image::m_Sprite, &Image::SetSprite)
         .StoredProperty("imageType", &Image::m_Type, &Image::SetImageType)
         .StoredProperty("preserveAspect", &Image::m_PreserveAspect, &Image::SetPreserveAspect)
         .StoredProperty("fillCenter", &Image::m_FillCenter, &Image::SetFillCenter)
@@ -88,7 +89,8 @@ void Image::Describe(Class<Image>& type) {
         // A template cannot use this name, which there gives the component's class.
         .Property("type", &Image::GetImageType, &Image::SetImageType)
         .Property("overrideSprite", &Image::ShownSprite, &Image::SetOverrideSprite)
-        .Property("pixelsPerUnit", &Image::PixelsPerUnit);
+        .Property("pixelsPerUnit", &Image::PixelsPerUnit)
+        .Doc("The sprite's texels for each local unit.");
 }
 
 KILN_CLASS(Image, Graphic);

@@ -26,12 +26,14 @@ void Mask::ListIn(CanvasParts& parts) {
 }
 
 void RectMask2D::Describe(Class<RectMask2D>& type) {
-    type.Requires<RectTransform>();
+    type.Summary("Clips the graphics below its object to its rectangle, taken upright in the root canvas.")
+        .Requires<RectTransform>();
 }
 
 void Mask::Describe(Class<Mask>& type) {
-    type.Requires<RectTransform>().StoredProperty("showMaskGraphic", &Mask::m_ShowMaskGraphic,
-                                                  &Mask::SetShowMaskGraphic);
+    type.Summary("Clips the graphics below its object to the shape of the graphic on it, while that is enabled.")
+        .Requires<RectTransform>()
+        .StoredProperty("showMaskGraphic", &Mask::m_ShowMaskGraphic, &Mask::SetShowMaskGraphic);
 }
 
 KILN_CLASS(RectMask2D, Behaviour);

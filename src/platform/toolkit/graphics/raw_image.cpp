@@ -19,7 +19,8 @@ void RawImage::OnPopulateMesh(VertexHelper& mesh) {
 }
 
 void RawImage::Describe(Class<RawImage>& type) {
-    type.StoredProperty("texture", &RawImage::m_Texture, &RawImage::SetTexture)
+    type.Summary("Shows a rectangle of any texture.")
+        .StoredProperty("texture", &RawImage::m_Texture, &RawImage::SetTexture)
         .StoredProperty("uvRect", &RawImage::m_UvRect, &RawImage::SetUvRect);
 }
 

@@ -31,7 +31,10 @@ void Outline::ModifyMesh(VertexHelper& mesh) {
 }
 
 void Shadow::Describe(Class<Shadow>& type) {
-    type.StoredProperty("effectColor", &Shadow::m_EffectColor, &Shadow::SetEffectColor)
+    type.Summary(
+            "Puts a shifted copy in one colour behind the graphic. The result is a triangle stream: the copy, then the "
+            "original.")
+        .StoredProperty("effectColor", &Shadow::m_EffectColor, &Shadow::SetEffectColor)
         .StoredProperty("effectDistance", &Shadow::m_EffectDistance, &Shadow::SetEffectDistance)
         .StoredProperty("useGraphicAlpha", &Shadow::m_UseGraphicAlpha, &Shadow::SetUseGraphicAlpha);
 }

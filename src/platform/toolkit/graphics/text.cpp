@@ -112,9 +112,11 @@ void Text::OnDisable() {
 }
 
 void Text::Describe(Class<Text>& type) {
-    type.StoredProperty("text", &Text::m_Text, &Text::SetText)
+    type.Summary("Shows a text. Its mesh has a quad for each visible character, as `TextGenerator` makes them.")
+        .StoredProperty("text", &Text::m_Text, &Text::SetText)
         .Stored("font", &Text::m_Font)
         .Property("font", &Text::GetFont, &Text::SetFont)
+        .Doc("The default font unless another was set. Destroyed, not nil, once it has been unloaded.")
         .StoredProperty("fontSize", &Text::m_FontSize, &Text::SetFontSize)
         .StoredProperty("fontStyle", &Text::m_FontStyle, &Text::SetFontStyle)
         .StoredProperty("lineSpacing", &Text::m_LineSpacing, &Text::SetLineSpacing)
@@ -126,8 +128,10 @@ void Text::Describe(Class<Text>& type) {
         .StoredProperty("resizeTextMinSize", &Text::m_MinSize, &Text::SetResizeTextMinSize)
         .StoredProperty("resizeTextMaxSize", &Text::m_MaxSize, &Text::SetResizeTextMaxSize)
         .Property("pixelsPerUnit", &Text::PixelsPerUnit)
+        .Doc("The generator's pixels for each local unit: the canvas's scale factor.")
         .Property("preferredWidth", &Text::PreferredWidth)
-        .Property("preferredHeight", &Text::PreferredHeight);
+        .Property("preferredHeight", &Text::PreferredHeight)
+        .Doc("At the present width.");
 }
 
 KILN_CLASS(Text, Graphic);

@@ -35,12 +35,14 @@ void AspectRatioFitter::ApplyLayout(LayoutAxis) {
 }
 
 void ContentSizeFitter::Describe(Class<ContentSizeFitter>& type) {
-    type.StoredProperty("horizontalFit", &ContentSizeFitter::m_HorizontalFit, &ContentSizeFitter::SetHorizontalFit)
+    type.Summary("Gives its object the size that it asks for.")
+        .StoredProperty("horizontalFit", &ContentSizeFitter::m_HorizontalFit, &ContentSizeFitter::SetHorizontalFit)
         .StoredProperty("verticalFit", &ContentSizeFitter::m_VerticalFit, &ContentSizeFitter::SetVerticalFit);
 }
 
 void AspectRatioFitter::Describe(Class<AspectRatioFitter>& type) {
-    type.StoredProperty("aspectMode", &AspectRatioFitter::m_Mode, &AspectRatioFitter::SetAspectMode)
+    type.Summary("Keeps its object's width and height in a ratio.")
+        .StoredProperty("aspectMode", &AspectRatioFitter::m_Mode, &AspectRatioFitter::SetAspectMode)
         .StoredProperty("aspectRatio", &AspectRatioFitter::m_Ratio, &AspectRatioFitter::SetAspectRatio);
 }
 

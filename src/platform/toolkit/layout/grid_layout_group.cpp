@@ -80,7 +80,8 @@ void GridLayoutGroup::ApplyLayout(LayoutAxis axis) {
 }
 
 void GridLayoutGroup::Describe(Class<GridLayoutGroup>& type) {
-    type.StoredProperty("cellSize", &GridLayoutGroup::m_CellSize, &GridLayoutGroup::SetCellSize)
+    type.Summary("Puts the children in cells of one size.")
+        .StoredProperty("cellSize", &GridLayoutGroup::m_CellSize, &GridLayoutGroup::SetCellSize)
         .StoredProperty("spacing", &GridLayoutGroup::m_Spacing, &GridLayoutGroup::SetSpacing)
         .StoredProperty("startCorner", &GridLayoutGroup::m_StartCorner, &GridLayoutGroup::SetStartCorner)
         .StoredProperty("startAxis", &GridLayoutGroup::m_StartAxis, &GridLayoutGroup::SetStartAxis)

@@ -145,13 +145,23 @@ LayoutSizes Layout::SizesOf(const RectTransform& rect, LayoutAxis axis) {
 }
 
 void LayoutController::Describe(Class<LayoutController>& type) {
-    type.Requires<RectTransform>();
+    type.Summary("A component that sizes its own object, or places the children, while it is enabled.")
+        .Requires<RectTransform>();
 }
 
 void Layout::Describe(Class<Layout>& type) {
-    type.Static("MarkForRebuild", &Layout::MarkForRebuild)
+    type.Summary(
+            "Lays out trees of nested groups: all widths are measured and applied, and then all heights, which may "
+            "depend on them.")
+        .Static("MarkForRebuild", &Layout::MarkForRebuild)
+        .Doc("Has the tree of groups that holds the object laid out in the `Layout` stage.", {"object"})
         .Static("RebuildImmediately", &Layout::RebuildImmediately)
-        .Static("GetPreferredSize", [](RectTransform& rect, LayoutAxis axis) { return SizesOf(rect, axis).preferred; });
+        .Doc(
+            "Lays out the object and the groups nested in it now. It may be called from anywhere, also while a mesh is "
+            "built.",
+            {"rect"})
+        .Static("GetPreferredSize", [](RectTransform& rect, LayoutAxis axis) { return SizesOf(rect, axis).preferred; })
+        .Doc({"rect", "axis"});
 }
 
 KILN_CLASS(LayoutController, Behaviour);

@@ -10,7 +10,10 @@ LayoutSizes LayoutElement::GetLayoutSizes(LayoutAxis axis) {
 }
 
 void LayoutElement::Describe(Class<LayoutElement>& type) {
-    type.Requires<RectTransform>()
+    type.Summary(
+            "Overrules the sizes that its object asks for, or takes it out of its parent's layout. A negative size is "
+            "not set.")
+        .Requires<RectTransform>()
         .StoredProperty("ignoreLayout", &LayoutElement::m_IgnoreLayout, &LayoutElement::SetIgnoreLayout)
         .StoredProperty("minWidth", &LayoutElement::m_MinWidth, &LayoutElement::SetMinWidth)
         .StoredProperty("minHeight", &LayoutElement::m_MinHeight, &LayoutElement::SetMinHeight)

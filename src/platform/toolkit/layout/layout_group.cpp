@@ -46,7 +46,9 @@ void LayoutGroup::PlaceChild(RectTransform& child, LayoutAxis axis, float offset
 }
 
 void RectOffset::Describe(Class<RectOffset>& type) {
-    type.Constructor<int, int, int, int>({0, 0, 0, 0})
+    type.Summary("Margins inside a rectangle.")
+        .Constructor<int, int, int, int>({0, 0, 0, 0})
+        .Doc({"left", "right", "top", "bottom"})
         .StoredField("left", &RectOffset::left)
         .StoredField("right", &RectOffset::right)
         .StoredField("top", &RectOffset::top)
@@ -54,7 +56,10 @@ void RectOffset::Describe(Class<RectOffset>& type) {
 }
 
 void LayoutGroup::Describe(Class<LayoutGroup>& type) {
-    type.StoredProperty("padding", &LayoutGroup::m_Padding, &LayoutGroup::SetPadding)
+    type.Summary(
+            "Places its active children, other than those whose `LayoutElement` opts out, and asks for the room that "
+            "they need.")
+        .StoredProperty("padding", &LayoutGroup::m_Padding, &LayoutGroup::SetPadding)
         .StoredProperty("childAlignment", &LayoutGroup::m_ChildAlignment, &LayoutGroup::SetChildAlignment);
 }
 

@@ -73,7 +73,10 @@ void HorizontalOrVerticalLayoutGroup::PlaceAcross(LayoutAxis axis) {
 
 void HorizontalOrVerticalLayoutGroup::Describe(Class<HorizontalOrVerticalLayoutGroup>& type) {
     using Group = HorizontalOrVerticalLayoutGroup;
-    type.StoredProperty("spacing", &Group::m_Spacing, &Group::SetSpacing)
+    type.Summary(
+            "Puts the children in a row or a column. Each gets its least size, then its preferred one as far as there "
+            "is room, then its share of what is left.")
+        .StoredProperty("spacing", &Group::m_Spacing, &Group::SetSpacing)
         .StoredProperty("childControlWidth", &Group::m_ControlWidth, &Group::SetChildControlWidth)
         .StoredProperty("childControlHeight", &Group::m_ControlHeight, &Group::SetChildControlHeight)
         .StoredProperty("childForceExpandWidth", &Group::m_ExpandWidth, &Group::SetChildForceExpandWidth)
