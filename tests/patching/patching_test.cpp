@@ -126,6 +126,19 @@ TEST_F(Patching, SaysWhichPatchItAppliedAndWhence) {
                                                        m_Server.Url(kPatch))));
 }
 
+TEST_F(Patching, ThePatchItAppliedIsNamedWithoutThePasswordOfItsServer) {
+    const std::string withPassword = ReplaceAll(m_Server.Url("/"), "http://", "http://admin:hunter2@");
+    const Installation::Files remote = {
+        {"streaming/remote.json", Format(R"({{"publish": {{"remote_url": "{0}"}}}})", withPassword)}};
+    const Installation app(Version(1, remote));
+    pack::AddHotPatch(app.Package(), Installation(Version(2, remote)).Package(), m_Folder);
+
+    const std::string output = app.Run({}).output;
+    EXPECT_THAT(output, HasSubstr(Format("[Notice] Applied the hot patch from version 1 to 2, from {0}\n",
+                                         m_Server.Url(kPatch))));
+    EXPECT_THAT(output, testing::Not(HasSubstr("hunter2")));
+}
+
 TEST_F(Patching, APatchThatFailsSaysWhyInOneNoticeLine) {
     const std::string patch = Publish(Version(2));
     const std::string list = ReadFile(m_Folder + kPatchList);

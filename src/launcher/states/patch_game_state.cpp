@@ -125,7 +125,7 @@ Routine PatchGameState::PatchGameRoutine() {
         }
         Log::Info("apply patch success!{0}", chain[index].to);
         Log::Notice("Applied the hot patch from version {0} to {1}, from {2}", chain[index].v, chain[index].to,
-                    download.Url());
+                    kiln::UrlForLog(download.Url()));
     }
     DeleteDownloads();
     DeviceCustom::Instance().SetDeviceState(DeviceLoadType::eHotUpdateDownloadEnd);
