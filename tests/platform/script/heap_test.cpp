@@ -1,6 +1,25 @@
 #include "platform/script/heap.h"
 
+#include <atomic>
+#include <cstdlib>
+#include <cstring>
+#include <new>
+
 #include <gtest/gtest.h>
+#include <lauxlib.h>
+#include <lua.h>
+#include <lualib.h>
+
+namespace {
+
+/// While set, the pool finds no memory for a new block.
+std::atomic<bool> g_NoMemory = false;
+
+}  // namespace
+
+void* operator new(size_t size, const std::nothrow_t&) noexcept {
+    return g_NoMemory ? nullptr : std::malloc(size);
+}
 
 namespace kiln {
 namespace {
@@ -26,6 +45,55 @@ TEST(LuaAllocateTest, ABlockKeepsItsBytesThroughEveryResize) {
         size = next;
     }
     EXPECT_EQ(resize(block, size, 0), nullptr);
+}
+
+/// Takes every piece of one size that the pool's blocks hold, and gives them back at the end.
+class Exhausted {
+public:
+    Exhausted(SingleThreadMemoryPool& pool, size_t size) : m_Pool(pool), m_Size(size) {
+        while (void* const piece = pool.TryAllocate(size)) m_Taken.push_back(piece);
+    }
+    ~Exhausted() {
+        for (void* const piece : m_Taken) m_Pool.Free(piece, m_Size);
+    }
+
+private:
+    SingleThreadMemoryPool& m_Pool;
+    size_t m_Size;
+    std::vector<void*> m_Taken;
+};
+
+TEST(LuaAllocateTest, WithNoMemoryANewBlockIsNullAndAGrownOneStaysAsItWas) {
+    SingleThreadMemoryPool pool;
+    auto* const block = static_cast<char*>(LuaAllocate(&pool, nullptr, kKind, 40));
+    std::strcpy(block, "kept");
+    g_NoMemory = true;
+    {
+        const Exhausted full(pool, 200);
+        EXPECT_EQ(LuaAllocate(&pool, nullptr, kKind, 200), nullptr);
+        EXPECT_EQ(LuaAllocate(&pool, block, 40, 200), nullptr);
+        EXPECT_STREQ(block, "kept");
+    }
+    g_NoMemory = false;
+    EXPECT_EQ(LuaAllocate(&pool, block, 40, 0), nullptr);
+}
+
+TEST(LuaAllocateTest, AScriptThatFindsNoMemoryGetsAnErrorAndTheStateGoesOn) {
+    SingleThreadMemoryPool pool;
+    lua_State* const state = lua_newstate(&LuaAllocate, &pool);
+    ASSERT_NE(state, nullptr);
+    luaL_openlibs(state);
+    constexpr const char* kGrow = "local t = {} for i = 1, 1e7 do t[i] = tostring(i) .. 'x' end";
+    ASSERT_EQ(luaL_loadstring(state, kGrow), LUA_OK);
+    g_NoMemory = true;
+    EXPECT_EQ(lua_pcall(state, 0, 0, 0), LUA_ERRMEM);
+    g_NoMemory = false;
+    EXPECT_STREQ(lua_tostring(state, -1), "not enough memory");
+    lua_pop(state, 1);
+    lua_gc(state, LUA_GCCOLLECT);
+    ASSERT_EQ(luaL_dostring(state, "return #string.rep('ab', 3)"), LUA_OK);
+    EXPECT_EQ(lua_tointeger(state, -1), 6);
+    lua_close(state);
 }
 
 }  // namespace

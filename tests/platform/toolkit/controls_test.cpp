@@ -105,7 +105,8 @@ TEST_F(ControlsTest, ASliderJumpsToAPressAndKeepsItsGripOnTheHandle) {
     EXPECT_EQ(Heard(), "Slider=7.0 Slider=5.0 Slider=0.0 ");
     EXPECT_THAT(At("Slider/Handle"), IsNear(At("Slider", {100, 0})));
 
-    for (const auto& [set, shown] : {std::pair(0.6f, 1.0f), {4.4f, 4.0f}, {9.5f, 10.0f}}) {
+    // Halves go to the even neighbour, up or down.
+    for (const auto& [set, shown] : {std::pair(0.6f, 1.0f), {4.4f, 4.0f}, {2.5f, 2.0f}, {9.5f, 10.0f}}) {
         slider.SetValue(set);
         EXPECT_EQ(slider.GetValue(), shown) << set;
     }
