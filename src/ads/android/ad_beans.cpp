@@ -4,6 +4,7 @@
 #include <mutex>
 
 #include "platform/base/format.h"
+#include "platform/java/java_bean.h"
 
 namespace zib::QXAdvertise::Android::Bean {
 namespace {
@@ -14,22 +15,21 @@ using namespace kiln;
 std::mutex platformLock;
 Text platform;
 
-Text TextOf(const JavaObject& ajo, std::string_view getter) {
-    return ajo.Call<Text>(getter);
+std::string OrEmpty(const Text& text) {
+    return text.value_or("");
 }
 
 }  // namespace
 
 AdData AdData::From(const JavaObject& ajo, bool withValue) {
-    AdData data;
-    if (!ajo) return data;
-    data.AdUnitId = TextOf(ajo, "getAdUnitId");
-    data.MediationAdapterClassName = TextOf(ajo, "getMediationAdapterClassName");
-    data.SdkEvent = ajo.Call<bool>("isSdkReissueEvent");
-    data.ResponseInfo = TextOf(ajo, "getCurrentAdapterResponseInfo");
-    data.RealPlacementId = TextOf(ajo, "getRealPlacementId");
-    if (withValue) data.ValueMicros = ajo.Call<int64_t>("getValueMicros");
-    return data;
+    static const auto bean = JavaBean<AdData>()
+                                 .Get("getAdUnitId", &AdData::AdUnitId)
+                                 .Get("getMediationAdapterClassName", &AdData::MediationAdapterClassName)
+                                 .Get("isSdkReissueEvent", &AdData::SdkEvent)
+                                 .Get("getCurrentAdapterResponseInfo", &AdData::ResponseInfo)
+                                 .Get("getRealPlacementId", &AdData::RealPlacementId);
+    static const auto withValueBean = JavaBean<AdData>(bean).Get("getValueMicros", &AdData::ValueMicros);
+    return (withValue ? withValueBean : bean).Read(ajo);
 }
 
 Text AdData::Platform() {
@@ -60,15 +60,14 @@ std::string AdData::ToString() const {
 }
 
 AdError AdError::From(const JavaObject& ajo) {
+    static const auto bean = JavaBean<AdError>()
+                                 .Get("getCode", &AdError::Code)
+                                 .Get("getMessage", &AdError::Msg)
+                                 .Get("getCurrentResponseInfo", &AdError::ResponseInfo);
+    if (ajo) return bean.Read(ajo);
     AdError error;
-    if (!ajo) {
-        error.Msg = "";
-        error.ResponseInfo = "";
-        return error;
-    }
-    error.Code = ajo.Call<int32_t>("getCode");
-    error.Msg = TextOf(ajo, "getMessage");
-    error.ResponseInfo = TextOf(ajo, "getCurrentResponseInfo");
+    error.Msg = "";
+    error.ResponseInfo = "";
     return error;
 }
 
@@ -77,12 +76,11 @@ std::string AdError::ToString() const {
 }
 
 AdValue AdValue::From(const JavaObject& ajo) {
-    AdValue value;
-    if (!ajo) return value;
-    value.CurrencyCode = TextOf(ajo, "getCurrencyCode");
-    value.PrecisionType = ajo.Call<int32_t>("getPrecisionType");
-    value.ValueMicros = ajo.Call<int64_t>("getValueMicros");
-    return value;
+    static const auto bean = JavaBean<AdValue>()
+                                 .Get("getCurrencyCode", &AdValue::CurrencyCode)
+                                 .Get("getPrecisionType", &AdValue::PrecisionType)
+                                 .Get("getValueMicros", &AdValue::ValueMicros);
+    return bean.Read(ajo);
 }
 
 std::string AdValue::ToString() const {
@@ -91,11 +89,9 @@ std::string AdValue::ToString() const {
 }
 
 RewardItem RewardItem::From(const JavaObject& ajo) {
-    RewardItem item;
-    if (!ajo) return item;
-    item.Type = TextOf(ajo, "getType").value_or("");
-    item.Amount = ajo.Call<int32_t>("getAmount");
-    return item;
+    static const auto bean =
+        JavaBean<RewardItem>().Get("getType", &RewardItem::Type, &OrEmpty).Get("getAmount", &RewardItem::Amount);
+    return bean.Read(ajo);
 }
 
 void InitParams::SetMaxAdContentRating(int32_t rating) {

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "platform/base/error.h"
+#include "platform/java/java_bean.h"
 #include "sdk/android/android_class_name.h"
 #include "sdk/common/zeph_debug.h"
 
@@ -203,21 +204,19 @@ JavaObject AndroidClassUtils::GetZephWebOptions(const OpenZephWebParam& param, i
 }
 
 ChannelUserInfo AndroidClassUtils::GetChannelUserInfoByAndroidChannelUserInfo(const JavaObject& ajo) {
-    ChannelUserInfo info;
-    if (!ajo) return info;
-    info.ChannelUID = ajo.Call<Text>("getUserId");
-    info.ChannelID = ajo.Call<int32_t>("getChannelId");
-    return info;
+    static const auto bean = JavaBean<ChannelUserInfo>()
+                                 .Get("getUserId", &ChannelUserInfo::ChannelUID)
+                                 .Get("getChannelId", &ChannelUserInfo::ChannelID);
+    return bean.Read(ajo);
 }
 
 DeviceInfo AndroidClassUtils::GetDeviceInfo(const JavaObject& ajo) {
-    DeviceInfo info;
-    if (!ajo) return info;
-    info.UDID = ajo.Call<Text>("getUdid");
-    info.AndroidID = ajo.Call<Text>("getAndroidID");
-    info.ADID = ajo.Call<Text>("getAdvertisingID");
-    info.LocationInfo = ajo.Call<Text>("getLocation");
-    return info;
+    static const auto bean = JavaBean<DeviceInfo>()
+                                 .Get("getUdid", &DeviceInfo::UDID)
+                                 .Get("getAndroidID", &DeviceInfo::AndroidID)
+                                 .Get("getAdvertisingID", &DeviceInfo::ADID)
+                                 .Get("getLocation", &DeviceInfo::LocationInfo);
+    return bean.Read(ajo);
 }
 
 JavaBytes AndroidClassUtils::GetBytesByAndroidDrawable(const JavaObject& drawable) {

@@ -1,10 +1,12 @@
 #include "sdk/android/beans.h"
 
 #include "core/device/android_version.h"
+#include "platform/java/java_bean.h"
 
 namespace zib::sdk {
 namespace {
 
+using kiln::JavaBean;
 using kiln::JavaObject;
 using kiln::Value;
 
@@ -19,21 +21,20 @@ Value EmptyText() {
 }  // namespace
 
 User User::FormatAndroidJavaObjUser(const JavaObject& user) {
-    User made;
-    if (!user) return made;
-    made.m_AccountId = user.Call<Text>("getAccountId");
-    made.m_GlobalId = user.Call<Text>("getGlobalId");
-    made.m_Token = user.Call<Text>("getToken");
-    made.m_UserName = user.Call<Text>("getUserName");
-    made.m_AgeType = user.Call<int32_t>("getUserAgeType");
-    made.m_LoginChannel = user.Call<int32_t>("getLoginChannel");
-    made.m_ChannelUserName = user.Call<Text>("getChannelUserName");
-    made.m_ChannelUserIconUrl = user.Call<Text>("getChannelUserIconUrl");
-    made.m_ChannelUserFirstName = user.Call<Text>("getChannelUserFirstName");
-    made.m_ChannelUserLastName = user.Call<Text>("getChannelUserLastName");
-    made.m_ChannelUserId = user.Call<Text>("getChannelUserId");
-    made.m_PrivacyInfo = user.Call<Text>("getPrivacyInfo");
-    return made;
+    static const auto bean = JavaBean<User>()
+                                 .Get("getAccountId", &User::m_AccountId)
+                                 .Get("getGlobalId", &User::m_GlobalId)
+                                 .Get("getToken", &User::m_Token)
+                                 .Get("getUserName", &User::m_UserName)
+                                 .Get("getUserAgeType", &User::m_AgeType)
+                                 .Get("getLoginChannel", &User::m_LoginChannel)
+                                 .Get("getChannelUserName", &User::m_ChannelUserName)
+                                 .Get("getChannelUserIconUrl", &User::m_ChannelUserIconUrl)
+                                 .Get("getChannelUserFirstName", &User::m_ChannelUserFirstName)
+                                 .Get("getChannelUserLastName", &User::m_ChannelUserLastName)
+                                 .Get("getChannelUserId", &User::m_ChannelUserId)
+                                 .Get("getPrivacyInfo", &User::m_PrivacyInfo);
+    return bean.Read(user);
 }
 
 StatusDictionary User::ToDictionary(bool withPrivacyInfo) const {
@@ -74,27 +75,27 @@ StatusDictionary User::EmptyUser(bool withPrivacyInfo) {
 }
 
 ChannelLoginData ChannelLoginData::FromJava(const JavaObject& data) {
-    ChannelLoginData made;
-    if (!data) return made;
-    made.ChannelId = data.Call<int32_t>("getChannelId");
-    made.ChannelUserId = data.Call<Text>("getChannelUserId");
-    made.ChannelLoginToken = data.Call<Text>("getChannelLoginToken");
-    made.ChannelUserName = data.Call<Text>("getChannelUserName");
-    made.ChannelUserFirstName = data.Call<Text>("getChannelUserFirstName");
-    made.ChannelUserLastName = data.Call<Text>("getChannelUserLastName");
-    made.ChannelUserIconUrl = data.Call<Text>("getChannelUserIconUrl");
-    return made;
+    using D = ChannelLoginData;
+    static const auto bean = JavaBean<D>()
+                                 .Get("getChannelId", &D::ChannelId)
+                                 .Get("getChannelUserId", &D::ChannelUserId)
+                                 .Get("getChannelLoginToken", &D::ChannelLoginToken)
+                                 .Get("getChannelUserName", &D::ChannelUserName)
+                                 .Get("getChannelUserFirstName", &D::ChannelUserFirstName)
+                                 .Get("getChannelUserLastName", &D::ChannelUserLastName)
+                                 .Get("getChannelUserIconUrl", &D::ChannelUserIconUrl);
+    return bean.Read(data);
 }
 
 DeepLinkData DeepLinkData::FromJava(const JavaObject& data) {
-    DeepLinkData made;
-    if (!data) return made;
-    made.ExtInfo = data.Call<Text>("getExtInfo");
-    made.IsFirstInstall = data.Call<bool>("isFirstInstallData");
-    made.DeepLinkID = data.Call<Text>("getLinkID");
-    made.ActionID = data.Call<Text>("getActionID");
-    made.ShareImage = data.Call<Text>("getShareImage");
-    return made;
+    using D = DeepLinkData;
+    static const auto bean = JavaBean<D>()
+                                 .Get("getExtInfo", &D::ExtInfo)
+                                 .Get("isFirstInstallData", &D::IsFirstInstall)
+                                 .Get("getLinkID", &D::DeepLinkID)
+                                 .Get("getActionID", &D::ActionID)
+                                 .Get("getShareImage", &D::ShareImage);
+    return bean.Read(data);
 }
 
 StatusDictionary DeepLinkData::ToDic() const {
@@ -108,11 +109,9 @@ StatusDictionary DeepLinkData::ToDic() const {
 }
 
 AgeGateItem AgeGateItem::FromJava(const JavaObject& item) {
-    AgeGateItem made;
-    if (!item) return made;
-    made.AgeType = item.Call<int32_t>("getType");
-    made.AgeRating = item.Call<Text>("getAgeRating");
-    return made;
+    static const auto bean =
+        JavaBean<AgeGateItem>().Get("getType", &AgeGateItem::AgeType).Get("getAgeRating", &AgeGateItem::AgeRating);
+    return bean.Read(item);
 }
 
 int32_t CheckAgeGateResult::AdMobLawRegionOf(int32_t lawRegion) {
@@ -120,11 +119,11 @@ int32_t CheckAgeGateResult::AdMobLawRegionOf(int32_t lawRegion) {
 }
 
 CheckAgeGateResult CheckAgeGateResult::FromJava(const JavaObject& result) {
-    CheckAgeGateResult made;
-    if (!result) return made;
-    made.AgeGateInfo = AgeGateItem::FromJava(result.Call<JavaObject>("getAgeGateItem"));
-    made.LawRegion = result.Call<int32_t>("getLawRegion");
-    made.AdMobLawRegion = AdMobLawRegionOf(made.LawRegion);
+    using R = CheckAgeGateResult;
+    static const auto bean =
+        JavaBean<R>().Get("getAgeGateItem", &R::AgeGateInfo, &AgeGateItem::FromJava).Get("getLawRegion", &R::LawRegion);
+    R made = bean.Read(result);
+    if (result) made.AdMobLawRegion = AdMobLawRegionOf(made.LawRegion);
     return made;
 }
 
@@ -157,14 +156,13 @@ std::optional<AndroidPermission> AndroidPermission::GetPermissionBean(ZephPermis
 }
 
 FacebookUser FacebookUtils::FormatFromAndroidObject(const JavaObject& friendBean) {
-    FacebookUser user;
-    if (!friendBean) return user;
-    user.FBid = friendBean.Call<Text>("getId");
-    user.FBName = friendBean.Call<Text>("getName");
-    user.FBUrl = friendBean.Call<Text>("getPictureUrl");
-    user.FBFirstName = friendBean.Call<Text>("getFirstName");
-    user.FBLastName = friendBean.Call<Text>("getLastName");
-    return user;
+    static const auto bean = JavaBean<FacebookUser>()
+                                 .Get("getId", &FacebookUser::FBid)
+                                 .Get("getName", &FacebookUser::FBName)
+                                 .Get("getPictureUrl", &FacebookUser::FBUrl)
+                                 .Get("getFirstName", &FacebookUser::FBFirstName)
+                                 .Get("getLastName", &FacebookUser::FBLastName);
+    return bean.Read(friendBean);
 }
 
 }  // namespace zib::sdk

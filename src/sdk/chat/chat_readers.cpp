@@ -1,3 +1,4 @@
+#include "platform/java/java_bean.h"
 #include "sdk/android/android_class_utils.h"
 
 // The class utilities' readers of the chat service's beans.
@@ -10,70 +11,67 @@ using namespace sdk;
 namespace {
 
 /// The message's fields up to its time, in the order of the SDK's getters.
-void ReadMessageHead(const JavaObject& ajo, MessageItem& item) {
-    item.MsgId = ajo.Call<Text>("getId");
-    item.DialogueId = ajo.Call<Text>("getDialogueID");
-    item.MsgType = AndroidClassUtils::GetMsgType(ajo.Call<Text>("getMsgType"));
-    item.MsgFrom = ajo.Call<Text>("getMsgFrom");
-    item.MsgTo = ajo.Call<Text>("getMsgTo");
-    item.MsgContent = ajo.Call<Text>("getContent");
-    item.MsgTime = ajo.Call<int64_t>("getTime");
+template <class Item>
+JavaBean<Item> MessageBean() {
+    using M = MessageItem;
+    return JavaBean<Item>()
+        .Get("getId", &M::MsgId)
+        .Get("getDialogueID", &M::DialogueId)
+        .Get("getMsgType", &M::MsgType, &AndroidClassUtils::GetMsgType)
+        .Get("getMsgFrom", &M::MsgFrom)
+        .Get("getMsgTo", &M::MsgTo)
+        .Get("getContent", &M::MsgContent)
+        .Get("getTime", &M::MsgTime);
 }
 
 }  // namespace
 
 ContactItem AndroidClassUtils::GetContactItem(const JavaObject& ajo) {
-    ContactItem item;
-    if (!ajo) return item;
-    item.UserId = ajo.Call<Text>("getUserID");
-    item.DialogueId = ajo.Call<Text>("getDialogueID");
-    item.MsgTo = ajo.Call<Text>("getMsgTo");
-    item.MsgType = GetMsgType(ajo.Call<Text>("getMsgType"));
-    item.LastMsgId = ajo.Call<Text>("getLastMsgID");
-    item.LastMsgFrom = ajo.Call<Text>("getLastMsgFrom");
-    item.LastMsgPreview = ajo.Call<Text>("getLastMsg");
-    item.LastMsgTime = ajo.Call<int64_t>("getLastMsgTime");
-    item.UnreadNum = ajo.Call<int32_t>("getUnreadNum");
-    item.ContactChangedActionType = ajo.Call<int32_t>("getChangeActionType");
-    item.MsgExtra = ajo.Call<Text>("getMsgExtra");
-    return item;
+    using C = ContactItem;
+    static const auto bean = JavaBean<C>()
+                                 .Get("getUserID", &C::UserId)
+                                 .Get("getDialogueID", &C::DialogueId)
+                                 .Get("getMsgTo", &C::MsgTo)
+                                 .Get("getMsgType", &C::MsgType, &GetMsgType)
+                                 .Get("getLastMsgID", &C::LastMsgId)
+                                 .Get("getLastMsgFrom", &C::LastMsgFrom)
+                                 .Get("getLastMsg", &C::LastMsgPreview)
+                                 .Get("getLastMsgTime", &C::LastMsgTime)
+                                 .Get("getUnreadNum", &C::UnreadNum)
+                                 .Get("getChangeActionType", &C::ContactChangedActionType)
+                                 .Get("getMsgExtra", &C::MsgExtra);
+    return bean.Read(ajo);
 }
 
 MessageItem AndroidClassUtils::GetMessageItem(const JavaObject& ajo) {
-    MessageItem item;
-    if (!ajo) return item;
-    ReadMessageHead(ajo, item);
-    item.MsgExtra = ajo.Call<Text>("getMsgExtra");
-    return item;
+    static const auto bean = MessageBean<MessageItem>().Get("getMsgExtra", &MessageItem::MsgExtra);
+    return bean.Read(ajo);
 }
 
 SendMsgResult AndroidClassUtils::GetSendMsgResult(const JavaObject& ajo) {
-    SendMsgResult result;
-    if (!ajo) return result;
-    ReadMessageHead(ajo, result);
-    result.SeqId = ajo.Call<Text>("getSeqId");
-    result.MsgExtra = ajo.Call<Text>("getMsgExtra");
-    return result;
+    static const auto bean = MessageBean<SendMsgResult>()
+                                 .Get("getSeqId", &SendMsgResult::SeqId)
+                                 .Get("getMsgExtra", &SendMsgResult::MsgExtra);
+    return bean.Read(ajo);
 }
 
 QueryWorldRoomListResult AndroidClassUtils::GetQueryWorldRoomListResult(const JavaObject& ajo) {
-    QueryWorldRoomListResult result;
-    if (!ajo) return result;
-    result.Sum = ajo.Call<int32_t>("getSum");
-    result.WorldRoomListCount = ajo.Call<int32_t>("getWorldRoomListCount");
-    result.WorldRoomList = ajo.Call<JavaObject>("getWorldRoomList");
-    return result;
+    using Q = QueryWorldRoomListResult;
+    static const auto bean = JavaBean<Q>()
+                                 .Get("getSum", &Q::Sum)
+                                 .Get("getWorldRoomListCount", &Q::WorldRoomListCount)
+                                 .Get("getWorldRoomList", &Q::WorldRoomList);
+    return bean.Read(ajo);
 }
 
 WorldRoom AndroidClassUtils::GetWorldRoom(const JavaObject& ajo) {
-    WorldRoom room;
     // A null element of the SDK's list is a room without facts.
-    if (!ajo) return room;
-    room.WorldRoomID = ajo.Call<Text>("getWorldRoomID");
-    room.CombineID = ajo.Call<Text>("getCombineID");
-    room.Num = ajo.Call<int64_t>("getNum");
-    room.MaxNum = ajo.Call<int64_t>("getMaxNum");
-    return room;
+    static const auto bean = JavaBean<WorldRoom>()
+                                 .Get("getWorldRoomID", &WorldRoom::WorldRoomID)
+                                 .Get("getCombineID", &WorldRoom::CombineID)
+                                 .Get("getNum", &WorldRoom::Num)
+                                 .Get("getMaxNum", &WorldRoom::MaxNum);
+    return bean.Read(ajo);
 }
 
 }  // namespace zib::ZEPH::Scripts::Android::Utils

@@ -3,6 +3,7 @@
 
 #include "platform/base/files.h"
 #include "platform/base/thread.h"
+#include "platform/java/java_bean.h"
 #include "platform/java/java_object.h"
 #include "platform/java/java_proxy.h"
 #include "support/engine/engine.h"
@@ -105,6 +106,35 @@ TEST_F(JavaTest, FailuresBecomeExceptions) {
     };
     for (const auto& [call, message] : cases) EXPECT_THAT(call, ThrowsMessage<JavaError>(HasSubstr(message)));
     EXPECT_THROW(JavaObject().Call("toString"), NullReferenceError);
+}
+
+struct PathRecord {
+    Text name;
+    bool absolute = true;
+    std::string parentName;
+    int32_t depth = -1;
+};
+
+std::string NameOf(const JavaObject& file) {
+    return file.Call<std::string>("getName");
+}
+
+TEST_F(JavaTest, ABeanIsReadThroughTheGettersItsDescriptionLists) {
+    const auto bean = JavaBean<PathRecord>()
+                          .Get("getName", &PathRecord::name)
+                          .Get("isAbsolute", &PathRecord::absolute)
+                          .Get("getParentFile", &PathRecord::parentName, &NameOf);
+    const PathRecord read = bean.Read(JavaClass("java.io.File").New("cards/red.json"));
+    EXPECT_EQ(read.name, "red.json");
+    EXPECT_FALSE(read.absolute);
+    EXPECT_EQ(read.parentName, "cards");
+    EXPECT_EQ(read.depth, -1) << "a field that no getter names keeps its default";
+    // A null bean gives the record as made.
+    EXPECT_EQ(bean.Read(JavaObject()).name, std::nullopt);
+    EXPECT_TRUE(bean.Read(JavaObject()).absolute);
+    const auto wrong = JavaBean<PathRecord>().Get("getName", &PathRecord::depth);
+    EXPECT_THAT([&] { wrong.Read(JavaClass("java.io.File").New("x")); },
+                ThrowsMessage<JavaError>(HasSubstr("gave java.lang.String")));
 }
 
 TEST_F(JavaTest, AProxyTakesArgumentsReturnsResultsAndContainsExceptions) {
