@@ -1,7 +1,6 @@
 #include "platform/script/heap.h"
 
 #include <atomic>
-#include <cstdlib>
 #include <cstring>
 #include <new>
 
@@ -18,7 +17,12 @@ std::atomic<bool> g_NoMemory = false;
 }  // namespace
 
 void* operator new(size_t size, const std::nothrow_t&) noexcept {
-    return g_NoMemory ? nullptr : std::malloc(size);
+    if (g_NoMemory) return nullptr;
+    try {
+        return ::operator new(size);
+    } catch (const std::bad_alloc&) {
+        return nullptr;
+    }
 }
 
 namespace kiln {
@@ -64,6 +68,7 @@ private:
 };
 
 TEST(LuaAllocateTest, WithNoMemoryANewBlockIsNullAndAGrownOneStaysAsItWas) {
+    if (!SingleThreadMemoryPool::kPooled) GTEST_SKIP() << "under the address sanitizer the general heap serves all";
     SingleThreadMemoryPool pool;
     auto* const block = static_cast<char*>(LuaAllocate(&pool, nullptr, kKind, 40));
     std::strcpy(block, "kept");
@@ -79,6 +84,7 @@ TEST(LuaAllocateTest, WithNoMemoryANewBlockIsNullAndAGrownOneStaysAsItWas) {
 }
 
 TEST(LuaAllocateTest, AScriptThatFindsNoMemoryGetsAnErrorAndTheStateGoesOn) {
+    if (!SingleThreadMemoryPool::kPooled) GTEST_SKIP() << "under the address sanitizer the general heap serves all";
     SingleThreadMemoryPool pool;
     lua_State* const state = lua_newstate(&LuaAllocate, &pool);
     ASSERT_NE(state, nullptr);
