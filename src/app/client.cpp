@@ -8,12 +8,13 @@
 #include "core/config/game_util.h"
 #include "core/scripts/lua_app.h"
 #include "launcher/screens/boot_ui.h"
-#include "platform/assets/background.h"
 #include "platform/base/builtin.h"
 #include "platform/base/log.h"
+#include "platform/base/pending_work.h"
 #include "platform/base/scope.h"
 #include "platform/device/application.h"
 #include "platform/device/input_replay.h"
+#include "platform/device/settings.h"
 #include "platform/device/window.h"
 #include "platform/reflect/json.h"
 #include "platform/render/rendering.h"
@@ -27,6 +28,7 @@ namespace {
 using namespace kiln;
 
 constexpr char kBootScene[] = "boot.scene";
+const Setting<double> kWaitSeconds("scriptedRun.waitSeconds", 5);
 
 /// How long start-up may stand still after an error before the boot screen says what it is stuck on.
 constexpr float kStallSeconds = 2;
@@ -97,11 +99,10 @@ void RunFrames(const ClientOptions& options, StartUp& startUp, ErrorWatch& watch
     // Publish builds keep their errors in the log.
     std::optional<ErrorOverlay> overlay;
     if (GameUtil::IsDevelopMode()) overlay.emplace();
-    // Frames that are counted or replayed must not depend on how fast this machine loads.
+    // Frames that are counted or replayed must not depend on how fast this machine loads or how soon a server answers.
     const bool isScripted = options.frames || options.fixedDelta || !options.input.empty();
-    BackgroundLoading::SetLockstep(isScripted);
-    FramePacer pacer(
-        {.awaitsBackgroundWork = isScripted, .followsFrameRate = !options.fixedDelta || Window::IsShown()});
+    if (isScripted) PendingWork::AwaitFrom(kWaitSeconds.Get());
+    FramePacer pacer(!options.fixedDelta || Window::IsShown());
 
     for (int64_t frame = 1;; ++frame) {
         Frame::Step(options.fixedDelta);
@@ -127,6 +128,8 @@ void Boot() {
 }
 
 void RunClient(const ClientOptions& options) {
+    // From the first frame on, so that nothing has seen the machine's clock before.
+    if (options.fixedDelta) Time::UseSteppedClock(options.clock.value_or(Time::UtcMilliseconds()));
     Application::Open(options.package, options.data);
     if (!options.input.empty()) InputReplay::Play(options.input);
     ErrorWatch& watch = ErrorWatch::Install();

@@ -12,6 +12,8 @@ struct ClientOptions {
     bool headless = false;
     std::optional<int64_t> frames;
     std::optional<float> fixedDelta;
+    /// Where UTC starts, in milliseconds since 1970, with `fixedDelta`; the machine's UTC without.
+    std::optional<int64_t> clock;
     /// Empty for none, as is `screenshot`.
     std::string input;
     std::string screenshot;

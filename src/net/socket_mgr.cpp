@@ -3,6 +3,7 @@
 #include "core/tasks/main_thread_task.h"
 #include "net/io_select.h"
 #include "platform/base/log.h"
+#include "platform/base/pending_work.h"
 #include "platform/base/thread.h"
 
 namespace zib::Corvane::Engine::Network {
@@ -72,9 +73,11 @@ void SocketMgr::AsyncConnect(const std::string& ip, uint16_t port, const Connect
     };
     m_ConnectThreads.remove_if([](const ConnectThread& connecting) { return connecting.hasEnded.load(); });
     ConnectThread& connecting = m_ConnectThreads.emplace_back();
-    connecting.thread = std::jthread([connect, &hasEnded = connecting.hasEnded](const std::stop_token& stop) {
+    auto pending = std::make_shared<PendingWork>(Format("the connect to {0}:{1}", ip, port));
+    connecting.thread = std::jthread([connect, pending, &hasEnded = connecting.hasEnded](const std::stop_token& stop) {
         SetThreadName("connect");
         Guarded([&] { connect(stop); });
+        pending->Finish();
         hasEnded = true;
     });
 }

@@ -62,6 +62,9 @@ bool TCPLayer::Connect(const std::string& address, uint16_t port, const std::sto
     // Half a frame of an earlier stream would garble this one.
     recvBuffer.CleanUp();
     sendBuffer.CleanUp();
+    const std::scoped_lock received(m_ReceiveLock);
+    m_HasHeard = false;
+    m_FirstAnswer.reset();
     return isValid = isConnect = sc != nullptr;
 }
 
@@ -75,10 +78,10 @@ std::unique_ptr<StreamSocket> TCPLayer::Dial(const std::string& address, uint16_
                             isV6 ? "InterNetworkV6" : "InterNetwork");
 
         socket->BeginConnect(target, port);
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(WaitConnectTime);
+        const double deadline = Time::Machine() + WaitConnectTime / 1000.0;
         while (!socket->AwaitConnect(kConnectSlice)) {
             if (m_IsConnectAbandoned) return nullptr;
-            if (std::chrono::steady_clock::now() < deadline) continue;
+            if (Time::Machine() < deadline) continue;
             kiln::Log::Notice("Cannot connect to the game server at {0} port {1}: no answer in {2} ms", address, port,
                               WaitConnectTime.load());
             return nullptr;
@@ -154,12 +157,20 @@ TCPLayer::Reading TCPLayer::ReadOnce() {
     const std::scoped_lock lock(m_ReceiveLock);
     std::ranges::move(protos, std::back_inserter(recvProtocolList));
     m_UndispatchedBytes += unparsed - recvBuffer.DataLength();
+    if (!recvProtocolList.empty()) StopAwaitingAnswer();
     return isSound ? Reading::Progress : Reading::Over;
+}
+
+void TCPLayer::StopAwaitingAnswer() {
+    m_HasHeard = true;
+    m_FirstAnswer.reset();
 }
 
 void TCPLayer::OnError() {
     Debugger::LogWarning("[network] have error!");
     needClose = true;
+    const std::scoped_lock lock(m_ReceiveLock);
+    StopAwaitingAnswer();
 }
 
 bool TCPLayer::Send(Protocol& proto) {
@@ -174,14 +185,18 @@ bool TCPLayer::Send(Protocol& proto) {
     PooledBuffer frame = CBufferMgr::Inst().CreateBuffer();
     if (!proto.Serialize(*frame)) return false;
 
-    const std::scoped_lock lock(m_SendLock);
-    const size_t size = frame->DataLength();
-    const bool fits = static_cast<int64_t>(size) < sendBuffer.writeableBytes();
-    if (!fits && !sendBuffer.optimizeAndResize(sendBuffer.DataLength() + size + 2)) {
-        Debugger::LogError("buffer resize fail!");
-        return false;
+    {
+        const std::scoped_lock lock(m_SendLock);
+        const size_t size = frame->DataLength();
+        const bool fits = static_cast<int64_t>(size) < sendBuffer.writeableBytes();
+        if (!fits && !sendBuffer.optimizeAndResize(sendBuffer.DataLength() + size + 2)) {
+            Debugger::LogError("buffer resize fail!");
+            return false;
+        }
+        pendingSendList.push_back(std::move(frame));
     }
-    pendingSendList.push_back(std::move(frame));
+    const std::scoped_lock lock(m_ReceiveLock);
+    if (!m_HasHeard && !m_FirstAnswer) m_FirstAnswer.emplace("the game server's first answer");
     return true;
 }
 
@@ -224,6 +239,8 @@ void TCPLayer::Destory() {
     needClose = false;
     SetProtocolHandler(nullptr);
     SetNotifyHandler(nullptr);
+    const std::scoped_lock received(m_ReceiveLock);
+    StopAwaitingAnswer();
     sc.reset();
 }
 

@@ -5,11 +5,13 @@
 #include <deque>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <stop_token>
 #include <string>
 
 #include "net/layer.h"
 #include "net/stream_socket.h"
+#include "platform/base/pending_work.h"
 
 namespace zib::Corvane::Engine::Network {
 
@@ -66,6 +68,8 @@ private:
     Reading ReadOnce();
     bool WriteOnce();
     void DeliverReceived();
+    /// Under the receive lock.
+    void StopAwaitingAnswer();
 
     std::atomic<bool> needClose = false;
     std::atomic<bool> isConnect = false;
@@ -85,6 +89,9 @@ private:
     mutable std::mutex m_ReceiveLock;
     ProtocolList recvProtocolList;
     size_t m_UndispatchedBytes = 0;
+    /// From the first message sent until the first one received, as the answer to a login is awaited in a scripted run.
+    std::optional<kiln::PendingWork> m_FirstAnswer;
+    bool m_HasHeard = false;
     ProtocolHandler onProto;
     NotifyHandler onNotify;
 };

@@ -222,6 +222,9 @@ TEST(Program, RefusesABadCommandLineInOneLine) {
         {{"--package", app.Package(), "--fixed-delta", "nan"}, "--fixed-delta"},
         {{"--package", app.Package(), "--input", "absent.json"}, "absent.json"},
         {{"--package", app.Package(), "--screenshot", "shot.jpg"}, "shot.jpg does not end in .png"},
+        {{"--package", app.Package(), "--fixed-delta", "0.1", "--clock", "2026-02-30T00:00:00Z"},
+         "--clock: 2026-02-30T00:00:00Z is not a time"},
+        {{"--package", app.Package(), "--clock", "2026-01-01T00:00:00Z"}, "--clock requires --fixed-delta"},
     };
     for (auto [arguments, message] : cases) {
         arguments.insert(arguments.end(), {"--data", app.Data(), "--headless"});
@@ -229,6 +232,20 @@ TEST(Program, RefusesABadCommandLineInOneLine) {
         EXPECT_GT(process.Wait(), 0) << message;
         EXPECT_THAT(process.Output(), AllOf(MatchesRegex("zib: [^\n]*\n"), HasSubstr(message)));
     }
+}
+
+// A stepped run shows the same dates and count-downs on any machine.
+TEST(Program, AFixedDeltaStepsRealTimeAndUtcFromTheMomentThatTheRunNames) {
+    const Installation app(Game(R"(
+        TickMgr.RegisterUpdateTick(function()
+            if Time.frameCount % 50 ~= 0 then return end
+            print(Time.frameCount, string.format("%.3f", Time.realTime), DateTime.UtcNow:ToString("HH:mm:ss.fff"),
+                os.time())
+        end, EnumTickType.Loop))"));
+    const auto [status, output] =
+        app.Run({"--fixed-delta", "0.02", "--frames", "100", "--clock", "2026-01-01T08:00:00+08:00"});
+    EXPECT_EQ(status, 0) << output;
+    EXPECT_THAT(output, HasSubstr("50\t1.000\t00:00:01.000\t1767225601\n100\t2.000\t00:00:02.000\t1767225602\n"));
 }
 
 TEST(Program, WithoutADisplayItSaysSoAndRunsOffScreen) {

@@ -1,6 +1,13 @@
+#include <atomic>
+#include <chrono>
+#include <random>
+#include <set>
+#include <thread>
+
 #include "core/log/log_handler.h"
 #include "core/slots.h"
 #include "platform/base/files.h"
+#include "platform/base/pending_work.h"
 #include "platform/device/application.h"
 #include "platform/device/settings.h"
 #include "support/core/core.h"
@@ -54,11 +61,14 @@ TEST_F(HTTPHelperTest, AnythingBut200FailsWithTheTextThatArrived) {
     server.ServeInTurn("/api", {{.body = "gone", .status = 404}, {.body = "made", .status = 201}, {.hangs = true}});
     EXPECT_EQ(Outcome("SimpleHttpPostLua(url, {}, report)"), "false:gone");
     EXPECT_EQ(Outcome("HttpPostJsonLua(url, '{}', report)"), "false:made");
-    Lua("outcome = nil HTTPHelper.SimpleHttpGet(url, report, 5)");
+    // In whole seconds of the machine's clock, however far the frames step.
+    const double sent = kiln::Time::Machine();
+    Lua("outcome = nil HTTPHelper.SimpleHttpGet(url, report, 1)");
     Step(1, 6);
     EXPECT_EQ(Lua("return outcome"), kiln::Value());
-    Step();
+    EXPECT_TRUE(StepUntil([&] { return Lua("return outcome").IsText(); }));
     EXPECT_EQ(Lua("return outcome"), "false:");
+    EXPECT_GE(kiln::Time::Machine() - sent, 1);
     // The query may carry a token, so the log shows none.
     const std::string logged = server.Url("/api");
     EXPECT_THAT(TakeErrors(), ElementsAre("SimpleHttpPostImpl error, code: 404, url: " + logged,
@@ -87,6 +97,35 @@ TEST_F(HTTPHelperTest, ABodyThatNeverEndsFailsAtTheLimit) {
     server.Serve("/api", {.body = std::string(64 << 10, 'x'), .isEndless = true});
     EXPECT_EQ(Outcome("SimpleHttpGet(url, report, 0)"), "false:");
     EXPECT_THAT(TakeErrors(), ElementsAre("SimpleHttpGet error, code: 200, url: " + server.Url("/api")));
+}
+
+// A scripted run waits at each frame's end for the requests under way, so that a server that takes its time on this run
+// and not on the next gives the script its answer at the same frame in both.
+TEST_F(HTTPHelperTest, InAScriptedRunAnAnswerReachesTheScriptAtTheSameFrameHoweverLongItTakes) {
+    std::atomic<int> delay = 0;
+    server.Route("/api", [&](const kiln::test::HttpRequest&) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(delay.load()));
+        return kiln::test::HttpReply{"late"};
+    });
+    kiln::PendingWork::AwaitFrom(10);
+    std::mt19937 random(std::random_device{}());
+    std::uniform_int_distribution<int> milliseconds(0, 300);
+    std::set<int64_t> frames;
+    for (int run = 0; run < 10; ++run) {
+        delay = milliseconds(random);
+        // Started from a timer, inside a frame, as a script starts it.
+        Lua(R"(outcome = nil
+            TickMgr.RegisterTick(function()
+                local sent = Time.frameCount
+                HTTPHelper.SimpleHttpGet(url, function(ok, text) outcome = (Time.frameCount - sent) .. " " .. text end, 0)
+            end, 1, EnumTickType.Once))");
+        Step(5);
+        const kiln::Value outcome = Lua("return outcome");
+        ASSERT_TRUE(outcome.IsText()) << delay << " ms";
+        frames.insert(std::stoll(std::string(outcome.Text())));
+    }
+    // The routine sends in the frame after the timer's, and the answer is there for the next.
+    EXPECT_THAT(frames, ElementsAre(2));
 }
 
 }  // namespace

@@ -1,3 +1,7 @@
+#include <thread>
+#include <vector>
+
+#include "platform/base/files.h"
 #include "platform/base/strings.h"
 #include "support/pixels/pixels.h"
 #include "support/program/program.h"
@@ -16,6 +20,7 @@ constexpr kiln::Color32 kOutline{0x1B, 0x21, 0x40};
 constexpr kiln::Color32 kBarFill{0xF5, 0xB0, 0x5C};
 constexpr kiln::Color32 kSpark{0xFF, 0x7A, 0x45};
 
+// The clicks come 30 frames apart, which the stepped clock makes 0.48 s: past the buttons' default cool-down of 0.4 s.
 TEST(Sample, CountsItsClicksAcrossRunsAndShowsThem) {
     const Installation app(Installation::Sample());
     const std::string screenshot = app.Directory() / "screenshot.png";
@@ -194,6 +199,35 @@ TEST(Sample, ALargeLocalHandStaysOnScreenAndClearOfThePanels) {
         EXPECT_EQ(status, 0) << output;
         EXPECT_THAT(output, HasSubstr(kiln::Format("a hand of {0}, 0 faults", dealt))) << output;
     }
+}
+
+// A replay depends on its input alone: the second run, with busy threads beside it, shows the same screen and prints
+// the same lines as the first.
+TEST(Sample, TheTableReplayIsTheSameOnABusyMachine) {
+    const auto replay = [](const Installation& app) {
+        const std::string screenshot = app.Directory() / "table.png";
+        const auto [status, output] = app.Run({"--fixed-delta", "0.016", "--frames", "2900", "--screenshot", screenshot,
+                                               "--input", Installation::SampleFolder() + "/table.json"});
+        EXPECT_EQ(status, 0) << output;
+        return std::pair(output, kiln::ReadFile(screenshot));
+    };
+    const Installation idle(Installation::Sample());
+    const Installation busy(Installation::Sample());
+    const auto first = replay(idle);
+
+    // As many as the loading threads, the worker and the main thread together, and no more on a shared machine.
+    constexpr int kBusyThreads = 4;
+    std::vector<std::jthread> spinners;
+    for (int i = 0; i < kBusyThreads; ++i) {
+        spinners.emplace_back([](const std::stop_token& stop) {
+            for (volatile uint64_t spins = 0; !stop.stop_requested();) spins = spins + 1;
+        });
+    }
+    const auto second = replay(busy);
+    spinners.clear();
+
+    EXPECT_EQ(first.first, second.first);
+    EXPECT_TRUE(first.second == second.second) << "the screenshots differ";
 }
 
 /// The sample, edited as the README's example edits it: a line of text under "hint", at `key` in the binding lists.

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include "app/client.h"
+#include "platform/base/clock.h"
 #include "platform/base/strings.h"
 #include "platform/device/application.h"
 #include "platform/script/lua_env.h"
@@ -24,15 +25,29 @@ std::string CheckAboveZero(const std::string& text) {
     return number && std::isfinite(*number) && *number > 0 ? "" : text + " is not a number above 0";
 }
 
+std::string CheckTime(const std::string& text) {
+    return kiln::DateTime::ParseUtc(text) ? "" : text + " is not a time such as 2026-01-01T00:00:00Z";
+}
+
 void DeclareOptions(CLI::App& parser, zib::ClientOptions& options) {
     // Required, but asked after parsing: the parser would say so before it names an unknown option.
     parser.add_option("--package", options.package, "The package, as zib-pack makes it (required)")->type_name("DIR");
     parser.add_option("--data", options.data, "Where the client keeps what it writes (required)")->type_name("DIR");
     parser.add_flag("--headless", options.headless, "Run without a window");
     parser.add_option("--frames", options.frames, "Quit after that many frames")->check(CheckAboveZero);
-    parser.add_option("--fixed-delta", options.fixedDelta, "Let every frame count as that long, however fast it runs")
-        ->type_name("SECONDS")
-        ->check(CheckAboveZero);
+    CLI::Option* const fixedDelta =
+        parser
+            .add_option("--fixed-delta", options.fixedDelta, "Let every frame count as that long, however fast it runs")
+            ->type_name("SECONDS")
+            ->check(CheckAboveZero);
+    parser
+        .add_option_function<std::string>(
+            "--clock",
+            [&options](const std::string& text) { options.clock = kiln::DateTime::ParseUtc(text)->milliseconds; },
+            "With --fixed-delta, let UTC start at that moment rather than the machine's")
+        ->type_name("TIME")
+        ->check(CheckTime)
+        ->needs(fixedDelta);
     parser.add_option("--input", options.input, "Replay pointer and key events")->type_name("FILE");
     parser.add_option("--screenshot", options.screenshot, "Save the last frame")
         ->type_name("FILE.png")

@@ -36,6 +36,7 @@ AsyncThreadTask::~AsyncThreadTask() {
 void AsyncThreadTask::AsyncRun(Action task) {
     const std::scoped_lock lock(m_Mutex);
     if (!task || m_HasEnded) return;
+    if (m_QueueTasks.empty()) m_Pending.Resume();
     m_QueueTasks.push_back(std::move(task));
     m_WaitHandle.notify_all();
 }
@@ -74,7 +75,9 @@ void AsyncThreadTask::Work() {
         task = nullptr;
         lock.lock();
         m_QueueTasks.pop_front();
-        if (m_QueueTasks.empty()) m_WaitHandle.notify_all();
+        if (!m_QueueTasks.empty()) continue;
+        m_WaitHandle.notify_all();
+        m_Pending.Finish();
     }
     m_HasEnded = true;
 }

@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "platform/base/callback.h"
+#include "platform/base/pending_work.h"
 #include "platform/reflect/fwd.h"
 
 namespace zib {
@@ -42,6 +43,8 @@ private:
     std::deque<kiln::Action> m_QueueTasks;
     bool m_IsThreadStop = false;
     bool m_HasEnded = false;
+    /// Busy while anything is queued or running.
+    kiln::PendingWork m_Pending{"the worker's actions", false};
     std::thread m_TaskThread;
 };
 

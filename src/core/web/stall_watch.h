@@ -6,8 +6,8 @@
 
 namespace zib {
 
-/// The stall rule of all downloads: once in each window of real time, the byte count must have grown by more than
-/// `DownloadFileUtil::MinTimeoutDownloadBytes`. The first window begins now.
+/// The stall rule of all downloads: once in each window of the machine's time, the byte count must have grown by more
+/// than `DownloadFileUtil::MinTimeoutDownloadBytes`. The first window begins now.
 class StallWatch {
 public:
     explicit StallWatch(float windowSeconds, uint64_t bytes = 0) : m_Window(windowSeconds), m_LastBytes(bytes) {}
@@ -18,7 +18,7 @@ public:
 private:
     float m_Window;
     uint64_t m_LastBytes;
-    double m_LastTime = kiln::Time::Real();
+    double m_LastTime = kiln::Time::Machine();
 };
 
 }  // namespace zib

@@ -14,9 +14,9 @@
 #include "launcher/states/extraction.h"
 #include "launcher/zidare.h"
 #include "launcher/zidare_util.h"
-#include "platform/assets/background.h"
 #include "platform/base/files.h"
 #include "platform/base/log.h"
+#include "platform/base/pending_work.h"
 #include "resources/bundles/asset_bundle_route.h"
 
 namespace zib {
@@ -173,7 +173,7 @@ Routine PrepareFirstGameState::Unpack(std::string packPath, bool* isUnpacked) {
 
     Debugger::LogFormat("!!! ExtractAABResources decompresss file: {0} --> {1}", packPath, directory);
     Extraction extraction(pack, directory);
-    if (kiln::BackgroundLoading::IsLockstep()) extraction.Wait();
+    if (kiln::PendingWork::IsAwaited()) extraction.Wait();
     while (!extraction.IsDone()) {
         const int done = extraction.EntriesDone();
         Debugger::LogFormat("!!! ExtractAABResources Progress={0} / _totalABBFileCount", done);

@@ -47,8 +47,8 @@ Ref<AssetBundle> AssetBundle::LoadFromFile(const std::string& path, uint64_t off
 }
 
 Ref<BundleRequest> AssetBundle::LoadFromFileAsync(const std::string& path, uint64_t offset) {
-    auto request =
-        Make<BundleRequest>(Job<std::shared_ptr<const ZipReader>>([=] { return OpenArchive(path, offset); }));
+    auto request = Make<BundleRequest>(
+        Job<std::shared_ptr<const ZipReader>>([=] { return OpenArchive(path, offset); }, "the bundle " + path));
     auto& opening = Immortal<State>().opening;
     std::erase_if(opening, [](const Handle<BundleRequest>& earlier) { return !earlier; });
     opening.emplace_back(request);

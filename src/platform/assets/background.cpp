@@ -34,7 +34,6 @@ public:
     }
 
     std::atomic<LoadingPriority> priority = LoadingPriority::Normal;
-    bool lockstep = false;
 
 private:
     size_t Limit() const { return static_cast<size_t>(priority.load()); }
@@ -73,14 +72,6 @@ LoadingPriority BackgroundLoading::Priority() {
 
 void BackgroundLoading::SetPriority(LoadingPriority priority) {
     Immortal<Pool>().priority = priority;
-}
-
-bool BackgroundLoading::IsLockstep() {
-    return Immortal<Pool>().lockstep;
-}
-
-void BackgroundLoading::SetLockstep(bool lockstep) {
-    Immortal<Pool>().lockstep = lockstep;
 }
 
 void BackgroundLoading::Post(std::function<void()> job) {

@@ -7,6 +7,7 @@
 #include <variant>
 
 #include "platform/base/clock.h"
+#include "platform/base/pending_work.h"
 
 namespace kiln {
 
@@ -19,11 +20,6 @@ public:
     static LoadingPriority Priority();
     static void SetPriority(LoadingPriority priority);
 
-    /// In lockstep every job takes exactly one frame, which waits for it when it must. Runs then repeat frame for
-    /// frame, whatever the machine.
-    static bool IsLockstep();
-    static void SetLockstep(bool lockstep);
-
     /// `job` must not throw. One that has not begun at quit is dropped.
     static void Post(std::function<void()> job);
 };
@@ -34,7 +30,8 @@ class Job {
 public:
     Job() = default;
 
-    explicit Job(std::function<T()> work) {
+    /// `what` names it when it keeps a scripted run waiting too long.
+    explicit Job(std::function<T()> work, std::string what = "a load") {
         const auto task = std::make_shared<std::packaged_task<Outcome()>>([work = std::move(work)]() -> Outcome {
             try {
                 return work();
@@ -43,14 +40,18 @@ public:
             }
         });
         m_Result = task->get_future();
-        BackgroundLoading::Post([task] { (*task)(); });
+        BackgroundLoading::Post([task, pending = std::make_shared<PendingWork>(std::move(what))] {
+            (*task)();
+            pending->Finish();
+        });
     }
 
     /// True from the start until `Take`.
     explicit operator bool() const { return m_Result.valid(); }
 
+    /// In a scripted run, never in the frame that began it, so that the frame's end has waited for it.
     bool IsReady() const {
-        if (BackgroundLoading::IsLockstep()) return Time::FrameCount() > m_Frame;
+        if (PendingWork::IsAwaited() && Time::FrameCount() <= m_Frame) return false;
         return m_Result.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
     }
 

@@ -54,8 +54,8 @@ void BundledFile::Publish() {
 bool BundledFile::Prepare() {
     if (m_State != State::Stored) return true;
     if (!m_Decoding) {
-        m_Decoding =
-            Job<Decoded>([archive = m_Archive, path = Path(), &kind = m_Kind] { return Decode(*archive, path, kind); });
+        m_Decoding = Job<Decoded>(
+            [archive = m_Archive, path = Path(), &kind = m_Kind] { return Decode(*archive, path, kind); }, Path());
     }
     if (!m_Decoding.IsReady()) return false;
     FinishDecoding();

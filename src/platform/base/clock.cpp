@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cmath>
 #include <ctime>
+#include <regex>
 
 #include "platform/base/format.h"
 
@@ -94,6 +95,10 @@ void Time::SetScale(float scale) {
 
 double Time::Real() {
     if (s_Stepped.inUse) return s_Stepped.real;
+    return Machine();
+}
+
+double Time::Machine() {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - s_ProcessStart).count();
 }
 
@@ -132,6 +137,37 @@ DateTime DateTime::LocalAt(int64_t utcMilliseconds) {
     std::tm local{};
     localtime_r(&seconds, &local);
     return {utcMilliseconds + local.tm_gmtoff * 1000};
+}
+
+std::optional<DateTime> DateTime::ParseUtc(std::string_view text) {
+    static const std::regex kPattern(R"((\d{4})-(\d\d)-(\d\d)T(\d\d):(\d\d):(\d\d)(\.\d+)?(Z|([+-])(\d\d):(\d\d)))");
+    std::match_results<std::string_view::const_iterator> parts;
+    if (!std::regex_match(text.begin(), text.end(), parts, kPattern)) return std::nullopt;
+    const auto number = [&](size_t index) { return std::stoi(parts[index].str()); };
+    std::tm date{.tm_sec = number(6),
+                 .tm_min = number(5),
+                 .tm_hour = number(4),
+                 .tm_mday = number(3),
+                 .tm_mon = number(2) - 1,
+                 .tm_year = number(1) - 1900};
+    const std::tm asked = date;
+    const std::time_t seconds = timegm(&date);
+    // timegm carries a 31st of April over into May; such a day is refused.
+    const auto same = [](const std::tm& a, const std::tm& b) {
+        return a.tm_year == b.tm_year && a.tm_mon == b.tm_mon && a.tm_mday == b.tm_mday && a.tm_hour == b.tm_hour &&
+               a.tm_min == b.tm_min && a.tm_sec == b.tm_sec;
+    };
+    if (!same(date, asked)) return std::nullopt;
+
+    const double fraction = parts[7].matched ? std::stod("0" + parts[7].str()) : 0;
+    int64_t offsetMinutes = 0;
+    if (parts[9].matched) {
+        if (number(10) > 23 || number(11) > 59) return std::nullopt;
+        offsetMinutes = (parts[9].str() == "-" ? -1 : 1) * (number(10) * 60 + number(11));
+    }
+    constexpr int64_t kMillisecondsPerMinute = 60'000;
+    return DateTime{static_cast<int64_t>(seconds) * 1000 + static_cast<int64_t>(fraction * 1000) -
+                    offsetMinutes * kMillisecondsPerMinute};
 }
 
 std::string DateTime::ToString(std::string_view pattern) const {

@@ -9,7 +9,7 @@
 namespace kiln {
 
 /// The one clock. Times are seconds since start-up. `Real` and `UtcMilliseconds` are for any thread and move on within
-/// a frame; the rest is for the main thread and stands still during a frame.
+/// a frame, unless the clock is stepped; the rest is for the main thread and stands still during a frame.
 class Time {
 public:
     /// Game time, which follows the time scale.
@@ -26,11 +26,15 @@ public:
 
     static double Real();
     static int64_t UtcMilliseconds();
+    /// The machine's own steady clock, which nothing steps: for how long to wait for another thread or a peer, and for
+    /// how long a frame lasts on screen. Any thread.
+    static double Machine();
 
     /// Starts the next frame. Without a fixed delta it lasts the real time since the last one, but no long stall.
     static void BeginFrame(std::optional<float> fixedDelta = std::nullopt);
 
-    /// Cuts real time and UTC loose from the machine: from here on they move only with the frames' deltas.
+    /// Cuts real time and UTC loose from the machine: from here on they move only with the frames' deltas, and UTC
+    /// shows `utcMilliseconds` now.
     static void UseSteppedClock(int64_t utcMilliseconds);
 };
 
@@ -41,6 +45,9 @@ struct DateTime {
     static DateTime Utc();
     static DateTime Local();
     static DateTime LocalAt(int64_t utcMilliseconds);
+    /// A moment in UTC as "2026-01-01T00:00:00Z", with an optional fraction of a second, and "Z" or an offset such as
+    /// "+08:00". Empty for any other text, or a date that does not exist.
+    static std::optional<DateTime> ParseUtc(std::string_view text);
 
     /// In units of 100 ns since that clock showed the start of the year 1.
     int64_t Ticks() const { return (milliseconds + 62'135'596'800'000) * 10'000; }

@@ -4,6 +4,7 @@
 
 #include "platform/base/immortal.h"
 #include "platform/base/log.h"
+#include "platform/base/pending_work.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/schedule.h"
 #include "platform/scene/world.h"
@@ -49,6 +50,7 @@ void Frame::Step(std::optional<float> fixedDelta) {
         RunStage(stage);
     }
     FinishDestruction();
+    PendingWork::AwaitAll();
 }
 
 void Frame::SendFocus(bool hasFocus) {

@@ -33,7 +33,7 @@ struct FrameTask {
 /// Drives the scene. Main thread only.
 class Frame {
 public:
-    /// One whole frame, ending with the pending destructions.
+    /// One whole frame, ending with the pending destructions and, in a scripted run, the wait for pending work.
     static void Step(std::optional<float> fixedDelta = std::nullopt);
 
     // These reach the behaviours that are awake, on active objects.

@@ -2,6 +2,7 @@
 
 #include <lualib.h>
 
+#include "platform/base/clock.h"
 #include "platform/reflect/class.h"
 #include "platform/script/bridge.h"
 
@@ -30,6 +31,28 @@ int SearchLoaders(lua_State* L) {
         });
 }
 
+int UtcSeconds(lua_State* L) {
+    constexpr int64_t kMillisecondsPerSecond = 1000;
+    lua_pushinteger(L, Time::UtcMilliseconds() / kMillisecondsPerSecond);
+    return 1;
+}
+
+/// The standard library's clock is the machine's; with these, `os.time()` and `os.date(format)` read the one clock,
+/// which a scripted run steps.
+void ReadTheOneClock(lua_State* L) {
+    Load(L,
+         "local now, time, date = ... "
+         "os.time = function(...) if select('#', ...) == 0 or ... == nil then return now() end return time(...) end "
+         "os.date = function(format, t) if t == nil then t = now() end return date(format, t) end",
+         "=bridge");
+    lua_pushcfunction(L, UtcSeconds);
+    lua_getglobal(L, "os");
+    lua_getfield(L, -1, "time");
+    lua_getfield(L, -2, "date");
+    lua_remove(L, -3);
+    lua_call(L, 3, 0);
+}
+
 }  // namespace
 
 std::string LuaEnv::CallerPlace() {
@@ -51,6 +74,7 @@ std::optional<std::string> LuaEnv::SyntaxError(std::string_view source, const st
 LuaEnv::LuaEnv() : m_Bridge(std::make_shared<Bridge>()) {
     m_Bridge->Enter([](lua_State* L) {
         luaL_openlibs(L);
+        ReadTheOneClock(L);
         OpenBoxes(L);
         OpenClasses(L);
         Load(L, "table.insert(package.searchers, 2, ...)", "=bridge");

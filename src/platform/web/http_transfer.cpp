@@ -9,6 +9,7 @@
 #include <curl/curl.h>
 
 #include "platform/base/immortal.h"
+#include "platform/base/pending_work.h"
 #include "platform/base/strings.h"
 #include "platform/base/thread.h"
 #include "platform/web/transfer.h"
@@ -49,7 +50,7 @@ void BlockBrokenPipeSignal() {
 /// One libcurl handle, and the mailbox between the transfer thread and the main thread.
 class Exchange {
 public:
-    explicit Exchange(const RequestMessage& message) {
+    explicit Exchange(const RequestMessage& message) : m_Pending("the request for " + UrlForLog(message.url)) {
         Set(CURLOPT_URL, WithUnsendableBytesEscaped(message.url).c_str());
         Set(CURLOPT_PROTOCOLS_STR, kProtocols);
         Set(CURLOPT_REDIR_PROTOCOLS_STR, kProtocols);
@@ -90,7 +91,15 @@ public:
         news.bytes.clear();
         const std::scoped_lock lock(m_Mutex);
         std::swap(news, m_News);
+        // It goes on once the transfer thread sees the room.
+        if (m_IsPaused) m_Pending.Resume();
         return m_IsPaused;
+    }
+
+    /// Nobody waits for it any more.
+    void Drop() {
+        isDropped = true;
+        m_Pending.Finish();
     }
 
     void ResumeIfEmptied() {
@@ -106,6 +115,7 @@ public:
         const std::scoped_lock lock(m_Mutex);
         m_News.hasEnded = true;
         if (result != CURLE_OK) m_News.failure = curl_easy_strerror(result);
+        m_Pending.Finish();
     }
 
     std::atomic<bool> isDropped = false;
@@ -148,7 +158,11 @@ private:
     size_t OnBody(std::string_view bytes) {
         const std::scoped_lock lock(m_Mutex);
         m_IsPaused = m_News.bytes.size() + bytes.size() > Transfer::kBlockSize;
-        if (m_IsPaused) return CURL_WRITEFUNC_PAUSE;
+        // Until the main thread takes what has come, the transfer waits for it.
+        if (m_IsPaused) {
+            m_Pending.Finish();
+            return CURL_WRITEFUNC_PAUSE;
+        }
         m_News.bytes += bytes;
         return bytes.size();
     }
@@ -161,6 +175,7 @@ private:
     std::mutex m_Mutex;
     TransferNews m_News;
     bool m_IsPaused = false;
+    PendingWork m_Pending;
 };
 
 /// Started by the first transfer. Its public side is for the main thread.
@@ -241,7 +256,7 @@ public:
     }
 
     ~HttpTransfer() override {
-        m_Exchange->isDropped = true;
+        m_Exchange->Drop();
         m_Thread.Wake();
     }
 

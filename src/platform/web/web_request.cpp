@@ -78,7 +78,7 @@ Ref<WebRequest> WebRequest::Send() {
     RequireUnsent();
     m_Handler->m_Request = this;
     m_Transfer = IsLocalUrl(Url()) ? StartFileTransfer(Url()) : StartHttpTransfer(m_Message);
-    m_SentAt = Time::Real();
+    m_SentAt = Time::Machine();
     Immortal<Underway>().requests.push_back(this);
     return this;
 }
@@ -134,7 +134,7 @@ void WebRequest::Pump() {
     } catch (const std::exception& failure) {
         Finish(failure.what());
     }
-    if (!m_IsDone && m_Timeout > 0 && Time::Real() - m_SentAt >= m_Timeout) {
+    if (!m_IsDone && m_Timeout > 0 && Time::Machine() - m_SentAt >= m_Timeout) {
         m_HasTimedOut = true;
         Finish("Request timeout");
     }

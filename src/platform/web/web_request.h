@@ -41,7 +41,7 @@ public:
     // Before sending.
     /// Replaces an earlier value. Throws `ArgumentError` for a line break.
     void SetRequestHeader(std::string_view name, std::string_view value);
-    /// For the whole request, in seconds of real time; 0 or less for none.
+    /// For the whole request, in seconds of the machine's clock, which no run steps; 0 or less for none.
     void SetTimeout(float seconds) { m_Timeout = seconds; }
     /// Without one the body is kept in memory.
     void SetDownloadHandler(Ref<DownloadHandler> handler);

@@ -212,5 +212,18 @@ TEST_F(BindingTest, RequireAsksTheLoaders) {
     EXPECT_THAT(LuaError("require 'Other'"), HasSubstr("no loader has 'Other'"));
 }
 
+// The standard library's clock would move with the machine while the frames are stepped.
+TEST_F(BindingTest, OsTimeAndOsDateReadTheEnginesClock) {
+    Step(100, 1);
+    const int64_t seconds = (test::Engine::kStartUtc + 100'000) / 1000;
+    EXPECT_EQ(Lua("return os.time()"), seconds);
+    EXPECT_EQ(Lua("return os.time(nil)"), seconds);
+    EXPECT_EQ(Lua("return os.date('!%Y-%m-%d %H:%M:%S')"), DateTime{seconds * 1000}.ToString("yyyy-MM-dd HH:mm:ss"));
+    EXPECT_EQ(Lua("return os.date('!%H', 3600)"), "01");
+    EXPECT_EQ(Lua("return os.time({year = 2026, month = 1, day = 1, hour = 12}) - os.time({year = 2026, month = 1, "
+                  "day = 1, hour = 11})"),
+              3600);
+}
+
 }  // namespace
 }  // namespace kiln

@@ -97,17 +97,21 @@ TEST_F(WebRequestTest, PostsFormsAndRawBytes) {
     EXPECT_THROW(WebRequest::Get("")->SetRequestHeader("A", "b\r\nC: d"), ArgumentError);
 }
 
-TEST_F(WebRequestTest, ShowsProgressAndTimesOutByTheEnginesClock) {
+// A stepped clock runs far ahead of the network, so a time-out keeps to the machine's.
+TEST_F(WebRequestTest, ShowsProgressAndTimesOutByTheMachinesClock) {
     server.Serve("/", {.body = "01234567", .stallsAfter = 2});
     const auto request = WebRequest::Get(server.Url("/"));
-    request->SetTimeout(100);
+    constexpr float kTimeout = 1;
+    request->SetTimeout(kTimeout);
+    const double sent = Time::Machine();
     AwaitBytes(request->Send(), 2);
     EXPECT_EQ(request->Progress(), 0.25f);
-    Step(1, 99);
+    Step(1, 1000);
+    EXPECT_FALSE(request->HasTimedOut()) << "the frames' clock is not the network's";
     server.Trickle(2);
     AwaitBytes(request, 4);
-    EXPECT_FALSE(request->HasTimedOut());
-    Step(1, 1);
+    Await(request);
+    EXPECT_GE(Time::Machine() - sent, kTimeout);
     EXPECT_EQ(request->ErrorText(), "Request timeout");
     EXPECT_TRUE(request->HasTimedOut());
     EXPECT_EQ(request->Data(), "0123");

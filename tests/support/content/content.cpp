@@ -2,6 +2,7 @@
 
 #include "pack/library/package.h"
 #include "platform/base/files.h"
+#include "platform/base/pending_work.h"
 #include "platform/device/application.h"
 #include "platform/device/settings.h"
 #include "platform/pack/extract.h"
@@ -9,6 +10,12 @@
 #include "resources/bundles/resource_manager_asset_bundle.h"
 
 namespace zib::test {
+namespace {
+
+/// As a scripted run waits for background work, so that loads take the same frames in every run.
+constexpr double kPatience = 10;
+
+}  // namespace
 
 using kiln::Application;
 
@@ -46,7 +53,7 @@ void Content::Boot(const ContentFiles& files) const {
     Pack(files);
     kiln::Extract(kiln::ZipReader(AssetBundleRoute::GetAABInstallTimeAssetBundleApkPath()),
                   Application::InternalPath());
-    kiln::BackgroundLoading::SetLockstep(true);
+    kiln::PendingWork::AwaitFrom(kPatience);
     ResourceManager::Instance().Initialize();
 }
 

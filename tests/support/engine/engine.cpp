@@ -57,9 +57,10 @@ void Engine::StepSeconds(float seconds) {
 
 bool Engine::StepUntil(const Callback<bool()>& condition) {
     using namespace std::chrono_literals;
-    const auto deadline = std::chrono::steady_clock::now() + 60s;
+    constexpr double kPatience = 60;
+    const double deadline = Time::Machine() + kPatience;
     while (!condition()) {
-        if (std::chrono::steady_clock::now() > deadline) return false;
+        if (Time::Machine() > deadline) return false;
         std::this_thread::sleep_for(1ms);
         Step(1, 0.001f);
     }

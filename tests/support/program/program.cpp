@@ -72,9 +72,10 @@ bool Process::HasEnded() {
 }
 
 bool Process::WaitUntil(const Callback<bool()>& condition) {
-    const auto deadline = std::chrono::steady_clock::now() + 120s;
+    constexpr double kPatience = 120;
+    const double deadline = Time::Machine() + kPatience;
     while (!condition()) {
-        if (std::chrono::steady_clock::now() > deadline) return false;
+        if (Time::Machine() > deadline) return false;
         std::this_thread::sleep_for(2ms);
     }
     return true;
