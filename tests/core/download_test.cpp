@@ -1,3 +1,6 @@
+#include <chrono>
+#include <thread>
+
 #include "core/tasks/routine_starter.h"
 #include "core/web/down_load_helper.h"
 #include "core/web/download_file_util.h"
@@ -57,19 +60,21 @@ TEST_F(DownloadTest, OnlyStatus200SucceedsAndAFailureGoesToAnalytics) {
     EXPECT_THAT(server.Requests().back().target, StartsWith("/file?timestamp="));
 }
 
+// The time-out keeps to the machine's clock, as the network does, however far the frames step.
 TEST_F(DownloadTest, TheTimeOutBoundsTheWholeDownloadHoweverItsBytesTrickle) {
-    // Two bytes a second, more than a stalled download gains.
     server.Serve("/file", {.body = std::string(100, 'x'), .stallsAfter = 2});
-    Lua("DownloadFileUtil.DownloadBytesFromURL(url, report, nil, 5)");
-    for (uint64_t second = 1; second < 5; ++second) {
-        AwaitBytes(2 * second);
-        server.Trickle(2);
-        Step(1, 1);
-    }
-    AwaitBytes(10);
-    EXPECT_EQ(Lua("return outcome"), Value());
-    Step(1, 1);
-    EXPECT_EQ(Lua("return outcome"), "nil false 0 Custom time out");
+    constexpr double kTimeout = 0.5;
+    const double sent = kiln::Time::Machine();
+    Lua(kiln::Format("DownloadFileUtil.DownloadBytesFromURL(url, report, nil, {0})", kTimeout));
+    AwaitBytes(2);
+    Step(1, 1000);
+    // Two bytes every 20 ms, more than a stalled download gains.
+    std::jthread trickle([&](const std::stop_token& stop) {
+        for (; !stop.stop_requested(); std::this_thread::sleep_for(std::chrono::milliseconds(20))) server.Trickle(2);
+    });
+    EXPECT_EQ(Outcome(), "nil false 0 Custom time out");
+    EXPECT_GE(kiln::Time::Machine() - sent, kTimeout);
+    EXPECT_GT(DownloadFileUtil::DebugDownloadByteSize, 2u) << "bytes kept coming until the time-out";
     EXPECT_THAT(Sent("downloadfile"), IsEmpty());
 }
 

@@ -1,4 +1,7 @@
+#include <chrono>
 #include <random>
+#include <set>
+#include <thread>
 
 #include <arpa/inet.h>
 #include <fcntl.h>
@@ -7,6 +10,7 @@
 #include "core/config/build_config.h"
 #include "net/dial_plan.h"
 #include "net/socket_mgr.h"
+#include "platform/base/pending_work.h"
 #include "support/core/core.h"
 #include "support/net/game_server.h"
 
@@ -254,6 +258,43 @@ TEST_F(SocketTest, AHandlerMaySendConnectAndClose) {
     DispatchUntil("#heard == 3");
     server.Accept().Write(WireFrame(3, 0, "moved"));
     EXPECT_THAT(HeardToTheEnd(), ElementsAre("1/5/echo", "2/0/move", "notice 0", "3/0/moved", "notice 0"));
+}
+
+// A scripted run awaits the connect and the server's first answer at the frame's end, so the script hears the answer at
+// the same frame however long the server takes.
+TEST_F(SocketTest, InAScriptedRunTheFirstAnswerComesAtTheSameFrameEveryTime) {
+    kiln::PendingWork::AwaitFrom(10);
+    Lua(R"(function OnMessage() answeredAt = Time.frameCount - startedAt end
+           function Start()
+               startedAt = Time.frameCount
+               SocketMgr.Inst:AsyncConnect('127.0.0.1', port, function(connected)
+                   Listen(connected)
+                   Send(7, 'login')
+               end, SocketType.TCP)
+           end)");
+    const std::string login = WireFrame(7, 0, "login");
+    std::mt19937 random(std::random_device{}());
+    std::uniform_int_distribution<int> milliseconds(0, 200);
+    std::set<int64_t> frames;
+    for (int run = 0; run < 5; ++run) {
+        std::jthread answering([&, delay = milliseconds(random)] {
+            const ServerConnection peer = server.Accept();
+            EXPECT_EQ(peer.Read(login.size()), login);
+            std::this_thread::sleep_for(std::chrono::milliseconds(delay));
+            peer.Write(WireFrame(8, 0, "welcome"));
+        });
+        // Started from a timer, inside a frame, as a script starts it.
+        Lua("answeredAt = nil TickMgr.RegisterTick(Start, 1, EnumTickType.Once)");
+        for (int frame = 0; frame < 4; ++frame) {
+            Step();
+            SocketMgr::Inst().Update();
+        }
+        const kiln::Value answeredAt = Lua("return answeredAt");
+        ASSERT_TRUE(answeredAt.IsNumber()) << "run " << run;
+        frames.insert(answeredAt.Integer());
+    }
+    // The connect reports in the next frame, whose callback sends; the answer is there at that frame's end.
+    EXPECT_THAT(frames, ElementsAre(1));
 }
 
 TEST_F(SocketTest, AConnectThatFailsGivesNil) {

@@ -1,3 +1,4 @@
+#include "platform/base/pending_work.h"
 #include "platform/render/texture.h"
 #include "resources/web/web_texture_manager.h"
 #include "support/http/http_server.h"
@@ -32,6 +33,8 @@ protected:
             web.m_UIBindInfo.m_Properties[2] = entry
             function Show(path) Bind(0, 'UrlImage'):SetValue(server .. path) end
         )");
+        // "/slow.png" hangs on purpose, for as many frames as a case likes, which no frame's end should wait for.
+        kiln::PendingWork::AwaitFrom(0);
     }
 
     /// Steps until the scripts have heard something, or until what they heard ends with `last`, and returns it.
