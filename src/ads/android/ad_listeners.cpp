@@ -71,19 +71,6 @@ void Log(const std::string& line) {
     Debugger::Log(line);
 }
 
-/// A callback that only logs its name.
-JavaProxy& OnlyLogs(JavaProxy& proxy, const char* method, size_t arguments) {
-    const std::string name = method;
-    if (arguments == 1) return proxy.On(method, [name](const JavaObject&) { Log(name); });
-    return proxy.On(method, [name](const JavaObject&, const JavaObject&) { Log(name); });
-}
-
-/// A callback that does nothing at all.
-JavaProxy& Ignores(JavaProxy& proxy, const char* method, size_t arguments) {
-    if (arguments == 1) return proxy.On(method, [](const JavaObject&) {});
-    return proxy.On(method, [](const JavaObject&, const JavaObject&) {});
-}
-
 std::string ShowFailedLog(std::string_view prefix, const AdData& data, const AdError& error) {
     return std::string(prefix) + data.ToString() + ", code = " + std::to_string(error.Code) +
            ", msg = " + error.Msg.value_or("");
@@ -103,139 +90,152 @@ std::string ErrorText(const JavaObject& error) {
     return error ? error.Call<std::optional<std::string>>("toString").value_or("") : std::string();
 }
 
-}  // namespace
+/// What a callback of the SDK takes, and what it gives its slot.
+enum class Shape {
+    Plain,        ///< (ad): the ad's payload.
+    Loaded,       ///< (ad): the ad's payload with its value.
+    Dismissed,    ///< (ad): the ad's payload, and whether the SDK sent the event again.
+    LoadFailed,   ///< (ad, error): the ad's payload with the error's code and response.
+    LoadRefused,  ///< As `LoadFailed`, logged as a failure to show is.
+    ShowFailed,   ///< (ad, error): the ad's payload with the error's code and message.
+    Rewarded,     ///< (ad, reward): the ad's payload with the reward.
+    LogsOne,      ///< (ad): only logs its name.
+    LogsTwo,      ///< (ad, other): only logs its name.
+    IgnoresOne,   ///< (ad): nothing at all.
+    IgnoresTwo,   ///< (ad, other): nothing at all.
+};
 
-JavaObject ToJava(std::shared_ptr<HovarinAdListener> listener) {
-    const auto plain = [listener](const char* name, AdSlot HovarinAdListener::*slot) {
-        return [listener, name, slot](const JavaObject& ad) {
-            const AdData data = AdData::From(ad);
-            Log(std::string(name) + ", " + data.ToString());
-            ((*listener).*slot)(data.ToDictionary());
-        };
+/// One callback of a listener's interface, and the slot that it fills.
+template <class Listener>
+struct Answer {
+    const char* method;
+    Shape shape;
+    AdSlot Listener::*slot = nullptr;
+};
+
+/// The listener's answers to each kind of ad.
+struct Kind {
+    const char* interface;
+    /// Before the method's name in the log.
+    const char* logPrefix = "";
+    /// The SDK's own fallback ads name their mediation.
+    bool isDefault = false;
+};
+
+template <class Listener>
+void Add(JavaProxy& proxy, const std::shared_ptr<Listener>& listener, const Kind& kind,
+         const Answer<Listener>& answer) {
+    const std::string name = kind.logPrefix + std::string(answer.method);
+    const auto give = [listener, slot = answer.slot, isDefault = kind.isDefault](const StatusDictionary& payload) {
+        ((*listener).*slot)(isDefault ? AsDefault(payload) : payload);
     };
-    JavaProxy proxy(InterfaceName("OnAdListener"));
-    proxy
-        .On("onAdLoaded",
-            [listener](const JavaObject& ad) {
+    const auto failure = [name, give, shape = answer.shape](const JavaObject& ad, const JavaObject& error) {
+        const AdData data = AdData::From(ad);
+        const AdError failed = AdError::From(error);
+        if (shape == Shape::LoadFailed) {
+            Log(name + ", " + data.ToString() + ", loadAdError = " + ErrorText(error));
+        } else {
+            Log(ShowFailedLog(name + ", ", data, failed));
+        }
+        give(shape == Shape::ShowFailed ? ShowFailed(data, failed) : LoadFailed(data, failed));
+    };
+    switch (answer.shape) {
+        case Shape::Plain:
+        case Shape::Dismissed:
+            proxy.On(answer.method, [name, give, dismissed = answer.shape == Shape::Dismissed](const JavaObject& ad) {
+                const AdData data = AdData::From(ad);
+                Log(name + ", " + data.ToString());
+                give(dismissed ? Dismissed(data) : data.ToDictionary());
+            });
+            break;
+        case Shape::Loaded:
+            proxy.On(answer.method, [name, give](const JavaObject& ad) {
                 const StatusDictionary payload = Loaded(ad);
-                Log("onAdLoaded, " + AdData::From(ad, true).ToString());
-                listener->OnAdLoaded(payload);
-            })
-        .On("onAdFailedToLoad",
-            [listener](const JavaObject& ad, const JavaObject& error) {
-                const AdData data = AdData::From(ad);
-                Log("onAdFailedToLoad, " + data.ToString() + ", loadAdError = " + ErrorText(error));
-                listener->OnAdFailedToLoad(LoadFailed(data, AdError::From(error)));
-            })
-        .On("onAdOpened", plain("onAdOpened", &HovarinAdListener::OnAdOpened))
-        .On("onAdClosed", plain("onAdClosed", &HovarinAdListener::OnAdClosed))
-        .On("onAdClicked", plain("onAdClicked", &HovarinAdListener::OnAdClicked))
-        .On("onAdImpression", plain("onAdImpression", &HovarinAdListener::OnAdImpression));
-    OnlyLogs(proxy, "onAdExpanded", 1);
-    OnlyLogs(proxy, "onAdCollapsed", 1);
-    OnlyLogs(proxy, "onAdShowFailed", 2);
-    return proxy.Make();
-}
-
-JavaObject ToJava(std::shared_ptr<OnInterstitialAdListener> listener) {
-    JavaProxy proxy(InterfaceName("OnInterstitialAdListener"));
-    proxy
-        .On("onAdLoaded",
-            [listener](const JavaObject& ad) {
-                const StatusDictionary payload = Loaded(ad);
-                Log("InterstitialAd#onAdLoaded, " + AdData::From(ad, true).ToString());
-                listener->OnAdLoadedAction(payload);
-            })
-        .On("onAdFailedToLoad",
-            [listener](const JavaObject& ad, const JavaObject& error) {
-                const AdData data = AdData::From(ad);
-                Log("InterstitialAd#onAdFailedToLoad, " + data.ToString() + ", loadAdError = " + ErrorText(error));
-                listener->OnAdFailedToLoadAction(LoadFailed(data, AdError::From(error)));
-            })
-        .On("onAdFailedToShowFullScreenContent",
-            [listener](const JavaObject& ad, const JavaObject& error) {
-                const AdData data = AdData::From(ad);
-                const AdError failure = AdError::From(error);
-                Log(ShowFailedLog("InterstitialAd#onAdFailedToShowFullScreenContent, ", data, failure));
-                listener->OnAdFailedToShowAction(ShowFailed(data, failure));
-            })
-        .On("onAdShowedFullScreenContent",
-            [listener](const JavaObject& ad) {
-                const AdData data = AdData::From(ad);
-                Log("InterstitialAd#onAdShowedFullScreenContent, " + data.ToString());
-                listener->OnAdShowedAction(data.ToDictionary());
-            })
-        .On("onAdDismissedFullScreenContent",
-            [listener](const JavaObject& ad) {
-                const AdData data = AdData::From(ad);
-                Log("InterstitialAd#onAdDismissedFullScreenContent, " + data.ToString());
-                listener->OnAdClosedAction(Dismissed(data));
-            })
-        .On("onAdImpression", [listener](const JavaObject& ad) {
-            const AdData data = AdData::From(ad);
-            Log("InterstitialAd#onAdImpression, " + data.ToString());
-            listener->OnAdImpressionAction(data.ToDictionary());
-        });
-    OnlyLogs(proxy, "onAdClick", 1);
-    return proxy.Make();
-}
-
-JavaObject ToJava(std::shared_ptr<HovarinRewardedAdLoadListener> listener) {
-    return JavaProxy(InterfaceName("OnRewardedAdLoadListener"))
-        .On("onRewardedAdLoaded",
-            [listener](const JavaObject& ad) {
-                const StatusDictionary payload = Loaded(ad);
-                Log("onRewardedAdLoaded, " + AdData::From(ad, true).ToString());
-                listener->OnAdLoaded(payload);
-            })
-        .On("onRewardedAdFailedToLoaded",
-            [listener](const JavaObject& ad, const JavaObject& error) {
-                const AdData data = AdData::From(ad);
-                const AdError failure = AdError::From(error);
-                Log(ShowFailedLog("onRewardedAdFailedToLoaded, ", data, failure));
-                listener->OnAdFailedToLoad(LoadFailed(data, failure));
-            })
-        .Make();
-}
-
-JavaObject ToJava(std::shared_ptr<HovarinRewardedAdShowListener> listener) {
-    JavaProxy proxy(InterfaceName("OnRewardedAdShowListener"));
-    proxy
-        .On("onUserEarnedReward",
-            [listener](const JavaObject& ad, const JavaObject& reward) {
+                Log(name + ", " + AdData::From(ad, true).ToString());
+                give(payload);
+            });
+            break;
+        case Shape::LoadFailed:
+        case Shape::LoadRefused:
+        case Shape::ShowFailed: proxy.On(answer.method, failure); break;
+        case Shape::Rewarded:
+            proxy.On(answer.method, [give](const JavaObject& ad, const JavaObject& reward) {
                 const AdData data = AdData::From(ad);
                 const RewardItem item = RewardItem::From(reward);
                 Log(RewardLog(data, item));
-                listener->OnUserEarnedReward(Rewarded(data, item));
-            })
-        .On("onAdFailedToShowFullScreenContent",
-            [listener](const JavaObject& ad, const JavaObject& error) {
-                const AdData data = AdData::From(ad);
-                const AdError failure = AdError::From(error);
-                Log(ShowFailedLog("RewardedAd#onAdFailedToShowFullScreenContent, ", data, failure));
-                listener->OnRewardedAdFailedToShow(ShowFailed(data, failure));
-            })
-        .On("onAdShowedFullScreenContent",
-            [listener](const JavaObject& ad) {
-                const AdData data = AdData::From(ad);
-                Log("RewardedAd#onAdShowedFullScreenContent, " + data.ToString());
-                listener->OnRewardedAdOpened(data.ToDictionary());
-            })
-        .On("onAdDismissedFullScreenContent",
-            [listener](const JavaObject& ad) {
-                const AdData data = AdData::From(ad);
-                Log("RewardedAd#onAdDismissedFullScreenContent, " + data.ToString());
-                listener->OnRewardedAdClosed(Dismissed(data));
-            })
-        .On("onAdImpression", [listener](const JavaObject& ad) {
-            const AdData data = AdData::From(ad);
-            Log("RewardedAd#onAdImpression, " + data.ToString());
-            listener->OnAdImpressionAction(data.ToDictionary());
-        });
-    OnlyLogs(proxy, "onRewardedVideoStarted", 1);
-    OnlyLogs(proxy, "onRewardedVideoCompleted", 1);
-    OnlyLogs(proxy, "onAdClick", 1);
+                give(Rewarded(data, item));
+            });
+            break;
+        case Shape::LogsOne:
+            proxy.On(answer.method, [name = std::string(answer.method)](const JavaObject&) { Log(name); });
+            break;
+        case Shape::LogsTwo:
+            proxy.On(answer.method,
+                     [name = std::string(answer.method)](const JavaObject&, const JavaObject&) { Log(name); });
+            break;
+        case Shape::IgnoresOne: proxy.On(answer.method, [](const JavaObject&) {}); break;
+        case Shape::IgnoresTwo: proxy.On(answer.method, [](const JavaObject&, const JavaObject&) {}); break;
+    }
+}
+
+template <class Listener>
+JavaObject Proxy(std::shared_ptr<Listener> listener, const Kind& kind,
+                 std::initializer_list<Answer<Listener>> answers) {
+    JavaProxy proxy(InterfaceName(kind.interface));
+    for (const Answer<Listener>& answer : answers) Add(proxy, listener, kind, answer);
     return proxy.Make();
+}
+
+}  // namespace
+
+JavaObject ToJava(std::shared_ptr<HovarinAdListener> listener) {
+    using L = HovarinAdListener;
+    using enum Shape;
+    return Proxy<L>(std::move(listener), {"OnAdListener"},
+                    {{"onAdLoaded", Loaded, &L::OnAdLoaded},
+                     {"onAdFailedToLoad", LoadFailed, &L::OnAdFailedToLoad},
+                     {"onAdOpened", Plain, &L::OnAdOpened},
+                     {"onAdClosed", Plain, &L::OnAdClosed},
+                     {"onAdClicked", Plain, &L::OnAdClicked},
+                     {"onAdImpression", Plain, &L::OnAdImpression},
+                     {"onAdExpanded", LogsOne},
+                     {"onAdCollapsed", LogsOne},
+                     {"onAdShowFailed", LogsTwo}});
+}
+
+JavaObject ToJava(std::shared_ptr<OnInterstitialAdListener> listener) {
+    using L = OnInterstitialAdListener;
+    using enum Shape;
+    return Proxy<L>(std::move(listener), {"OnInterstitialAdListener", "InterstitialAd#"},
+                    {{"onAdLoaded", Loaded, &L::OnAdLoadedAction},
+                     {"onAdFailedToLoad", LoadFailed, &L::OnAdFailedToLoadAction},
+                     {"onAdFailedToShowFullScreenContent", ShowFailed, &L::OnAdFailedToShowAction},
+                     {"onAdShowedFullScreenContent", Plain, &L::OnAdShowedAction},
+                     {"onAdDismissedFullScreenContent", Dismissed, &L::OnAdClosedAction},
+                     {"onAdImpression", Plain, &L::OnAdImpressionAction},
+                     {"onAdClick", LogsOne}});
+}
+
+JavaObject ToJava(std::shared_ptr<HovarinRewardedAdLoadListener> listener) {
+    using L = HovarinRewardedAdLoadListener;
+    using enum Shape;
+    return Proxy<L>(std::move(listener), {"OnRewardedAdLoadListener"},
+                    {{"onRewardedAdLoaded", Loaded, &L::OnAdLoaded},
+                     {"onRewardedAdFailedToLoaded", LoadRefused, &L::OnAdFailedToLoad}});
+}
+
+JavaObject ToJava(std::shared_ptr<HovarinRewardedAdShowListener> listener) {
+    using L = HovarinRewardedAdShowListener;
+    using enum Shape;
+    return Proxy<L>(std::move(listener), {"OnRewardedAdShowListener", "RewardedAd#"},
+                    {{"onUserEarnedReward", Rewarded, &L::OnUserEarnedReward},
+                     {"onAdFailedToShowFullScreenContent", ShowFailed, &L::OnRewardedAdFailedToShow},
+                     {"onAdShowedFullScreenContent", Plain, &L::OnRewardedAdOpened},
+                     {"onAdDismissedFullScreenContent", Dismissed, &L::OnRewardedAdClosed},
+                     {"onAdImpression", Plain, &L::OnAdImpressionAction},
+                     {"onRewardedVideoStarted", LogsOne},
+                     {"onRewardedVideoCompleted", LogsOne},
+                     {"onAdClick", LogsOne}});
 }
 
 JavaObject ToJava(std::shared_ptr<OnAdPaidEventListener> listener) {
@@ -256,54 +256,30 @@ JavaObject ToJava(std::shared_ptr<OnAdPaidEventListener> listener) {
 }
 
 JavaObject ToJava(std::shared_ptr<OnDefaultInterstitialAdListener> listener) {
-    JavaProxy proxy(InterfaceName("OnInterstitialAdListener"));
-    proxy
-        .On("onAdShowedFullScreenContent",
-            [listener](const JavaObject& ad) {
-                const AdData data = AdData::From(ad);
-                Log("InterstitialAd#onAdShowedFullScreenContent, " + data.ToString());
-                listener->OnAdShowedAction(AsDefault(data.ToDictionary()));
-            })
-        .On("onAdDismissedFullScreenContent", [listener](const JavaObject& ad) {
-            const AdData data = AdData::From(ad);
-            Log("InterstitialAd#onAdDismissedFullScreenContent, " + data.ToString());
-            listener->OnAdClosedAction(AsDefault(Dismissed(data)));
-        });
-    Ignores(proxy, "onAdLoaded", 1);
-    Ignores(proxy, "onAdFailedToLoad", 2);
-    Ignores(proxy, "onAdFailedToShowFullScreenContent", 2);
-    Ignores(proxy, "onAdImpression", 1);
-    Ignores(proxy, "onAdClick", 1);
-    return proxy.Make();
+    using L = OnDefaultInterstitialAdListener;
+    using enum Shape;
+    return Proxy<L>(std::move(listener), {"OnInterstitialAdListener", "InterstitialAd#", true},
+                    {{"onAdShowedFullScreenContent", Plain, &L::OnAdShowedAction},
+                     {"onAdDismissedFullScreenContent", Dismissed, &L::OnAdClosedAction},
+                     {"onAdLoaded", IgnoresOne},
+                     {"onAdFailedToLoad", IgnoresTwo},
+                     {"onAdFailedToShowFullScreenContent", IgnoresTwo},
+                     {"onAdImpression", IgnoresOne},
+                     {"onAdClick", IgnoresOne}});
 }
 
 JavaObject ToJava(std::shared_ptr<OnDefaultRewardedAdShowListener> listener) {
-    JavaProxy proxy(InterfaceName("OnRewardedAdShowListener"));
-    proxy
-        .On("onUserEarnedReward",
-            [listener](const JavaObject& ad, const JavaObject& reward) {
-                const AdData data = AdData::From(ad);
-                const RewardItem item = RewardItem::From(reward);
-                Log(RewardLog(data, item));
-                listener->OnUserEarnedReward(AsDefault(Rewarded(data, item)));
-            })
-        .On("onAdShowedFullScreenContent",
-            [listener](const JavaObject& ad) {
-                const AdData data = AdData::From(ad);
-                Log("RewardedAd#onAdShowedFullScreenContent, " + data.ToString());
-                listener->OnRewardedAdOpened(AsDefault(data.ToDictionary()));
-            })
-        .On("onAdDismissedFullScreenContent", [listener](const JavaObject& ad) {
-            const AdData data = AdData::From(ad);
-            Log("RewardedAd#onAdDismissedFullScreenContent, " + data.ToString());
-            listener->OnRewardedAdClosed(AsDefault(Dismissed(data)));
-        });
-    Ignores(proxy, "onAdFailedToShowFullScreenContent", 2);
-    Ignores(proxy, "onAdImpression", 1);
-    Ignores(proxy, "onRewardedVideoStarted", 1);
-    Ignores(proxy, "onRewardedVideoCompleted", 1);
-    Ignores(proxy, "onAdClick", 1);
-    return proxy.Make();
+    using L = OnDefaultRewardedAdShowListener;
+    using enum Shape;
+    return Proxy<L>(std::move(listener), {"OnRewardedAdShowListener", "RewardedAd#", true},
+                    {{"onUserEarnedReward", Rewarded, &L::OnUserEarnedReward},
+                     {"onAdShowedFullScreenContent", Plain, &L::OnRewardedAdOpened},
+                     {"onAdDismissedFullScreenContent", Dismissed, &L::OnRewardedAdClosed},
+                     {"onAdFailedToShowFullScreenContent", IgnoresTwo},
+                     {"onAdImpression", IgnoresOne},
+                     {"onRewardedVideoStarted", IgnoresOne},
+                     {"onRewardedVideoCompleted", IgnoresOne},
+                     {"onAdClick", IgnoresOne}});
 }
 
 JavaObject ToJava(std::shared_ptr<OnDefaultAdPaidEventListener> listener) {
