@@ -31,17 +31,6 @@ void ZephLoginInfo::Describe(Class<ZephLoginInfo>& type) {
 }
 KILN_CLASS(ZephLoginInfo);
 
-void ZephChannelUserInfo::Describe(Class<ZephChannelUserInfo>& type) {
-    type.Summary("The signed-in channel's user, inside a login answer's \"extra\".")
-        .StoredField("channelUserIconUrl", &ZephChannelUserInfo::channelUserIconUrl)
-        .StoredField("channelUserId", &ZephChannelUserInfo::channelUserId)
-        .StoredField("channelUserName", &ZephChannelUserInfo::channelUserName)
-        .StoredField("channelUserLastName", &ZephChannelUserInfo::channelUserLastName)
-        .StoredField("channelUserFirstName", &ZephChannelUserInfo::channelUserFirstName)
-        .StoredField("privacyInfo", &ZephChannelUserInfo::privacyInfo);
-}
-KILN_CLASS(ZephChannelUserInfo);
-
 namespace {
 
 std::string OrEmpty(const std::optional<std::string>& text) {

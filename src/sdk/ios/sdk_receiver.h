@@ -10,6 +10,7 @@
 #include "sdk/common/results.h"
 #include "sdk/common/sdk_options.h"
 #include "sdk/ios/ios_receiver.h"
+#include "sdk/ios/sdk_receiver_records.h"
 
 // The iOS receiver of the platform SDK's core features. Which command reaches which callback is settled with the
 // native SDK on iOS; what the client keeps is the vocabulary of its messages and the conversion of login answers.
@@ -165,18 +166,6 @@ struct ZephLoginInfo {
     int32_t code = 0;
     std::optional<std::string> extra;
     std::optional<std::string> msg;
-};
-
-/// The signed-in channel's user, inside a login answer's "extra".
-struct ZephChannelUserInfo {
-    static void Describe(kiln::Class<ZephChannelUserInfo>& type);
-
-    std::optional<std::string> channelUserIconUrl;
-    std::optional<std::string> channelUserId;
-    std::optional<std::string> channelUserName;
-    std::optional<std::string> channelUserLastName;
-    std::optional<std::string> channelUserFirstName;
-    std::optional<std::string> privacyInfo;
 };
 
 struct ZephLoginDataModel {

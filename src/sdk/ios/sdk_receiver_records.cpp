@@ -95,14 +95,30 @@ void LinkResult::Describe(Class<LinkResult>& type) {
 }
 KILN_CLASS(LinkResult);
 
+namespace {
+
+template <class T>
+void DescribeChannelUser(Class<T>& type) {
+    using U = ZephChannelUserInfo;
+    type.StoredField("channelUserIconUrl", &U::channelUserIconUrl)
+        .StoredField("channelUserId", &U::channelUserId)
+        .StoredField("channelUserName", &U::channelUserName)
+        .StoredField("channelUserLastName", &U::channelUserLastName)
+        .StoredField("channelUserFirstName", &U::channelUserFirstName)
+        .StoredField("privacyInfo", &U::privacyInfo);
+}
+
+}  // namespace
+
+void ZephChannelUserInfo::Describe(Class<ZephChannelUserInfo>& type) {
+    type.Summary("The signed-in channel's user, inside a login answer's \"extra\".");
+    DescribeChannelUser(type);
+}
+KILN_CLASS(ZephChannelUserInfo);
+
 void ExtraResult::Describe(Class<ExtraResult>& type) {
-    type.Summary("What a login channel says of the player, on iOS: name, picture and privacy.")
-        .StoredField("channelUserIconUrl", &ExtraResult::channelUserIconUrl)
-        .StoredField("channelUserId", &ExtraResult::channelUserId)
-        .StoredField("channelUserName", &ExtraResult::channelUserName)
-        .StoredField("channelUserLastName", &ExtraResult::channelUserLastName)
-        .StoredField("channelUserFirstName", &ExtraResult::channelUserFirstName)
-        .StoredField("privacyInfo", &ExtraResult::privacyInfo);
+    type.Summary("What a login channel says of the player, on iOS: name, picture and privacy.");
+    DescribeChannelUser(type);
 }
 KILN_CLASS(ExtraResult);
 

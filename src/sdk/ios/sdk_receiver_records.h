@@ -103,8 +103,9 @@ struct LinkResult {
     std::optional<std::string> currentLinkChannelInfo;
 };
 
-struct ExtraResult {
-    static void Describe(kiln::Class<ExtraResult>& type);
+/// The signed-in channel's user, inside a login answer's "extra".
+struct ZephChannelUserInfo {
+    static void Describe(kiln::Class<ZephChannelUserInfo>& type);
 
     std::optional<std::string> channelUserIconUrl;
     std::optional<std::string> channelUserId;
@@ -112,6 +113,11 @@ struct ExtraResult {
     std::optional<std::string> channelUserLastName;
     std::optional<std::string> channelUserFirstName;
     std::optional<std::string> privacyInfo;
+};
+
+/// The same record, under the name that scripts know it by where a result carries it.
+struct ExtraResult : ZephChannelUserInfo {
+    static void Describe(kiln::Class<ExtraResult>& type);
 };
 
 struct IapResult {
