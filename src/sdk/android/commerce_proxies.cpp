@@ -1,3 +1,4 @@
+#include "platform/java/java_bean.h"
 #include "sdk/android/proxy_support.h"
 
 namespace zib::sdk::proxy {
@@ -55,6 +56,25 @@ JavaObject PaymentProxy(StatusAction action, bool restore, Text extInfo, bool is
         .Make();
 }
 
+/// What the SDK says of the last order.
+struct LastOrder {
+    Text productId;
+    int32_t goodsId = 0;
+    int32_t status = 0;
+    Text orderNum;
+
+    static int32_t CodeOf(const JavaObject& status) { return status ? status.Call<int32_t>("getOrderStatusCode") : 0; }
+
+    static LastOrder Read(const JavaObject& order) {
+        static const auto bean = JavaBean<LastOrder>()
+                                     .Get("getSdkOrderStatus", &LastOrder::status, &CodeOf)
+                                     .Get("getChannelProductId", &LastOrder::productId)
+                                     .Get("getGoodsId", &LastOrder::goodsId)
+                                     .Get("getSdkOrderId", &LastOrder::orderNum);
+        return bean.Read(order);
+    }
+};
+
 }  // namespace
 
 JavaObject SdkPaymentCallback(StatusAction action, bool restore, Text extInfo) {
@@ -73,11 +93,11 @@ JavaObject OnQueryLastOrderCallback(StatusAction action, int32_t goodsId) {
         result.Set("success", success);
         result.Set("msg", ToValue(msg));
         if (order) {
-            const JavaObject status = order.Call<JavaObject>("getSdkOrderStatus");
-            result.Set("productID", ToValue(order.Call<Text>("getChannelProductId")));
-            result.Set("goodsID", order.Call<int32_t>("getGoodsId"));
-            result.Set("orderStatus", status ? status.Call<int32_t>("getOrderStatusCode") : 0);
-            result.Set("orderNum", ToValue(order.Call<Text>("getSdkOrderId")));
+            const LastOrder last = LastOrder::Read(order);
+            result.Set("productID", ToValue(last.productId));
+            result.Set("goodsID", last.goodsId);
+            result.Set("orderStatus", last.status);
+            result.Set("orderNum", ToValue(last.orderNum));
         } else {
             result.Set("productID", "");
             result.Set("goodsID", goodsId);
