@@ -37,13 +37,14 @@ int UtcSeconds(lua_State* L) {
     return 1;
 }
 
-/// The standard library's clock is the machine's; with these, `os.time()` and `os.date(format)` read the one clock,
-/// which a scripted run steps.
+/// The standard library reads the machine's clock; with these, `os.time()` and `os.date(format)` read the one clock,
+/// which a scripted run steps, and `math.random` starts from it, so that a run that names its clock draws the same.
 void ReadTheOneClock(lua_State* L) {
     Load(L,
          "local now, time, date = ... "
          "os.time = function(...) if select('#', ...) == 0 or ... == nil then return now() end return time(...) end "
-         "os.date = function(format, t) if t == nil then t = now() end return date(format, t) end",
+         "os.date = function(format, t) if t == nil then t = now() end return date(format, t) end "
+         "math.randomseed(now())",
          "=bridge");
     lua_pushcfunction(L, UtcSeconds);
     lua_getglobal(L, "os");

@@ -213,7 +213,10 @@ TEST_F(BindingTest, RequireAsksTheLoaders) {
 }
 
 // The standard library's clock would move with the machine while the frames are stepped.
-TEST_F(BindingTest, OsTimeAndOsDateReadTheEnginesClock) {
+TEST_F(BindingTest, OsTimeOsDateAndTheRandomSeedReadTheEnginesClock) {
+    const int64_t start = test::Engine::kStartUtc / 1000;
+    const Value first = Lua("return math.random(1 << 40)");
+    EXPECT_EQ(Lua(Format("math.randomseed({0}) return math.random(1 << 40)", start)), first);
     Step(100, 1);
     const int64_t seconds = (test::Engine::kStartUtc + 100'000) / 1000;
     EXPECT_EQ(Lua("return os.time()"), seconds);
