@@ -7,8 +7,9 @@
 
 namespace zib {
 
-/// Runs, in its next update, the actions that any thread has posted, in the order of posting. An action's exception is
-/// logged. The queue belongs to the process, so a thread that posts never touches the component.
+/// Runs, in its next update, the actions that any thread has posted, in the order of posting; in a scripted run, in the
+/// first update of a frame that began after the posting, so that a result comes in the same frame in every run. An
+/// action's exception is logged. The queue belongs to the process, so a thread that posts never touches the component.
 class MainThreadTask final : public kiln::Behaviour {
 public:
     static void Describe(kiln::Class<MainThreadTask>& type);
