@@ -7,9 +7,11 @@ namespace zib {
 namespace {
 
 using namespace kiln;
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::MatchesRegex;
+using testing::Not;
 using testing::StartsWith;
 
 class ScriptUtilities : public test::CoreTest {
@@ -170,7 +172,7 @@ TEST_F(ScriptUtilities, JsonBecomesPlainTables) {
         assert(type(t) == "table" and t.id == 9007199254740993 and t.no == nil)
         assert(math.type(t.list[1]) == "float" and t.list[2] == nil and t.list[3].ok == true)
         assert(LuaJsonUtil.ParserJson("") == nil)
-        for _, other in ipairs {"[1]", "7", "{broken", "{}", '{"a": 1,\n "b": }'} do
+        for _, other in ipairs {"[1]", "7", "{broken", "{}", '{"a": 1,\n "b": }', '{"token": "s3cr3t'} do
             assert(next(LuaJsonUtil.ParserJson(other)) == nil)
         end
 
@@ -182,6 +184,8 @@ TEST_F(ScriptUtilities, JsonBecomesPlainTables) {
     EXPECT_THAT(TakeErrors(),
                 ElementsAre(StartsWith("[LuaJsonUtil]ParserJson: not JSON: parse error at line 1, column 2"),
                             StartsWith("[LuaJsonUtil]ParserJson: not JSON: parse error at line 2, column 7"),
+                            // A text cut short in a value shows nothing of the value.
+                            AllOf(HasSubstr("at line 1, column 18"), Not(HasSubstr("s3cr3t"))),
                             HasSubstr("nested too deeply")));
 }
 

@@ -11,6 +11,21 @@ namespace {
 
 constexpr size_t kMaxDepth = 200;
 
+/// The reader's message without the piece of the text that it read last: text from outside, such as a body cut short,
+/// may hold a token there. The line and the column still say where it breaks.
+std::string WithoutExcerpt(std::string_view message) {
+    constexpr std::string_view kExcerpt = "; last read: '";
+    constexpr std::string_view kExpected = "'; expected ";
+    const size_t start = message.find(kExcerpt);
+    if (start == std::string_view::npos) return std::string(message);
+    std::string shown(message.substr(0, start));
+    const size_t expected = message.rfind(kExpected);
+    if (expected != std::string_view::npos && expected >= start + kExcerpt.size()) {
+        shown += message.substr(expected + 1);
+    }
+    return shown;
+}
+
 /// Builds values from the parser's events.
 class Builder final : public nlohmann::json_sax<nlohmann::json> {
 public:
@@ -37,7 +52,7 @@ public:
 
     bool parse_error(size_t, const std::string&, const nlohmann::json::exception& error) override {
         const std::string_view message = error.what();
-        throw FormatError("not JSON: {0}", RepairUtf8(message.substr(message.find("] ") + 2)));
+        throw FormatError("not JSON: {0}", RepairUtf8(WithoutExcerpt(message.substr(message.find("] ") + 2))));
     }
 
 private:
