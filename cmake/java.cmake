@@ -7,3 +7,4 @@ string(REGEX REPLACE "/bin/javac$" "" ZIB_JDK ${javac})
 
 # It lies beside the programs, which look for it there.
 set(ZIB_DEVICE_JAR zib-device.jar)
+set(ZIB_DEVICE_ARCHIVE zib-device.jsa)

@@ -9,6 +9,7 @@
 #include "platform/base/clock.h"
 #include "platform/base/strings.h"
 #include "platform/device/application.h"
+#include "platform/java/vm.h"
 #include "platform/script/lua_env.h"
 
 namespace {
@@ -96,6 +97,8 @@ int main(int argc, char** argv) {
     }
 
     QuitOnSignals();
+    // Beside the window and the first frames; the first call into Java waits for it.
+    kiln::jni::StartInBackground();
     try {
         zib::RunClient(options);
         return EXIT_SUCCESS;

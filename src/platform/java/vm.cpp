@@ -5,18 +5,22 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <future>
 #include <mutex>
+#include <optional>
+#include <thread>
 
 #include <dlfcn.h>
 #include <pthread.h>
 
 #include "platform/base/files.h"
-#include "platform/base/scope.h"
+#include "platform/base/immortal.h"
 #include "platform/base/strings.h"
 #include "platform/base/thread.h"
 #include "platform/device/application.h"
 #include "platform/device/settings.h"
 #include "platform/java/java_object.h"
+#include "platform/scene/frame.h"
 
 namespace kiln::jni {
 namespace {
@@ -58,29 +62,25 @@ jint CreateVm(JavaVM** vm, JavaVMInitArgs& arguments) {
     void* const library = dlopen(KILN_JVM_LIBRARY, RTLD_NOW | RTLD_GLOBAL);
     if (!library) throw JavaError("cannot load the Java VM: {0}", dlerror());
     const auto create = reinterpret_cast<decltype(&JNI_CreateJavaVM)>(dlsym(library, "JNI_CreateJavaVM"));
-
-    // The VM takes the encoding of file names from the environment's locale, and makes that locale the process's.
-    const std::string locale = std::setlocale(LC_ALL, nullptr);
-    const std::string variable = std::getenv("LC_ALL") ? std::getenv("LC_ALL") : "";
-    setenv("LC_ALL", "C.UTF-8", true);
-    const ScopeExit restore([&] {
-        setenv("LC_ALL", variable.c_str(), true);
-        std::setlocale(LC_ALL, locale.c_str());
-    });
     void* env = nullptr;
     return create(vm, &env, &arguments);
 }
 
 JavaVM* StartVm() {
-    const std::string jar = std::filesystem::read_symlink("/proc/self/exe").replace_filename(KILN_DEVICE_JAR);
+    const std::filesystem::path programs = std::filesystem::read_symlink("/proc/self/exe").parent_path();
+    const std::string jar = programs / KILN_DEVICE_JAR;
     if (!FileExists(jar)) throw JavaError("the device's classes are missing: {0}", jar);
     const std::string classPath = "-Djava.class.path=" + jar;
+    // The build keeps the device's classes, and the VM's own, ready to map; without the archive they are read afresh.
+    const std::string archive = programs / KILN_DEVICE_ARCHIVE;
+    const std::string archiveOption = "-XX:SharedArchiveFile=" + archive;
 
     std::vector<JavaVMOption> options;
     const auto add = [&](const char* text, void* hook = nullptr) {
         options.push_back({const_cast<char*>(text), hook});
     };
     add(classPath.c_str());
+    if (FileExists(archive)) add(archiveOption.c_str());
     for (const char* option : kOptions) add(option);
     if (kCheckJni.Get()) {
         add("-Xcheck:jni");
@@ -94,6 +94,58 @@ JavaVM* StartVm() {
     vm->DetachCurrentThread();
     return vm;
 }
+
+/// The VM, which may be starting on a thread of its own.
+struct Starter {
+    std::once_flag once;
+    std::shared_future<JavaVM*> vm;
+    std::thread thread;
+    std::string locale;
+    std::optional<std::string> variable;
+};
+
+Starter& TheStarter() {
+    return Immortal<Starter>();
+}
+
+void Start(bool onItsOwnThread) {
+    Starter& starter = TheStarter();
+    std::call_once(starter.once, [&] {
+        // The VM takes the encoding of file names from the environment's locale, and makes that locale the process's.
+        // Both are set, and put back, on the main thread, which the environment's readers run on.
+        starter.locale = std::setlocale(LC_ALL, nullptr);
+        if (const char* const variable = std::getenv("LC_ALL")) starter.variable = variable;
+        setenv("LC_ALL", "C.UTF-8", true);
+        std::packaged_task<JavaVM*()> start(&StartVm);
+        starter.vm = start.get_future().share();
+        if (!onItsOwnThread) return start();
+        starter.thread = std::thread([start = std::move(start)]() mutable {
+            SetThreadName("Java VM start");
+            start();
+        });
+    });
+}
+
+/// Waits for the start, once, on the main thread; only there are the locale and the thread given back.
+void Settle() {
+    Starter& starter = TheStarter();
+    starter.vm.wait();
+    if (!IsMainThread() || (!starter.thread.joinable() && starter.locale.empty())) return;
+    if (starter.thread.joinable()) starter.thread.join();
+    starter.variable ? setenv("LC_ALL", starter.variable->c_str(), true) : unsetenv("LC_ALL");
+    std::setlocale(LC_ALL, std::exchange(starter.locale, {}).c_str());
+}
+
+JavaVM* TheVm() {
+    Start(false);
+    Settle();
+    return TheStarter().vm.get();
+}
+
+// Quit joins every thread, this one too when no call into Java ever came.
+const FrameTask kJoin(Stage::Shutdown, [] {
+    if (TheStarter().thread.joinable()) Settle();
+});
 
 void DetachWhenThreadEnds(JavaVM* vm) {
     // A key's destructor runs after those of the thread's own objects, which may still hold Java objects.
@@ -142,11 +194,14 @@ void RegisterHost() {
 
 JNIEnv& Env() {
     if (threadEnv) return *threadEnv;
-    static JavaVM* const vm = StartVm();
-    threadEnv = Attach(vm);
+    threadEnv = Attach(TheVm());
     static std::once_flag registered;
     std::call_once(registered, RegisterHost);
     return *threadEnv;
+}
+
+void StartInBackground() {
+    Start(true);
 }
 
 LocalFrame::LocalFrame(size_t extraReferences) {

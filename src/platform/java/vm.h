@@ -12,8 +12,13 @@
 
 namespace kiln::jni {
 
-/// The calling thread's interface. Starts the VM and attaches the thread, under its own name, where that is needed.
+/// The calling thread's interface. Starts the VM and attaches the thread, under its own name, where that is needed;
+/// while the VM is starting on its own thread, waits for it.
 JNIEnv& Env();
+
+/// Starts the VM on a thread of its own, beside whatever the caller does next, unless it is started already. For a
+/// program that will need it: tests start it on first use.
+void StartInBackground();
 
 /// Frees the local references that are made while it lasts.
 class LocalFrame {

@@ -6,6 +6,7 @@
 #include "platform/java/java_bean.h"
 #include "platform/java/java_object.h"
 #include "platform/java/java_proxy.h"
+#include "platform/java/vm.h"
 #include "support/engine/engine.h"
 
 namespace kiln::test {
@@ -196,6 +197,16 @@ TEST_F(JavaTest, FileNamesAreUtf8AndTheLocaleStays) {
     WriteFile(Directory() / "牌", "");
     EXPECT_TRUE(JavaClass("java.io.File").New(Directory() / "牌").Call<bool>("exists"));
     EXPECT_STREQ(std::setlocale(LC_ALL, nullptr), "C");
+}
+
+TEST_F(JavaTest, AVmStartedOnAThreadOfItsOwnServesTheFirstCallAsOneStartedByIt) {
+    setenv("LC_ALL", "POSIX", true);
+    jni::StartInBackground();
+    EXPECT_EQ(CurrentThreadName(), "main");
+    WriteFile(Directory() / "牌", "");
+    EXPECT_TRUE(JavaClass("java.io.File").New(Directory() / "牌").Call<bool>("exists"));
+    EXPECT_STREQ(std::setlocale(LC_ALL, nullptr), "C");
+    EXPECT_STREQ(std::getenv("LC_ALL"), "POSIX");
 }
 
 }  // namespace
