@@ -114,7 +114,7 @@ void GlTarget::Clear(Color color) const {
 
 void GlTarget::ClearStencil() const {
     glStencilMask(StencilState().writeMask);
-    glClear(GL_STENCIL_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glClear(GL_STENCIL_BUFFER_BIT);
 }
 
 void GlTarget::Execute(const Draw& draw, const Matrix4& viewProjection, std::optional<int> onlyPass) const {

@@ -85,10 +85,11 @@ void GlTexture::AttachFramebuffer(int width, int height) {
     glBindTexture(GL_TEXTURE_2D, m_Texture);
     glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, width, height);
     glBindRenderbuffer(GL_RENDERBUFFER, m_Stencil.emplace(glGenRenderbuffers, glDeleteRenderbuffers));
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, width, height);
+    // Only masks need more than colour, and nothing tests depth: a byte for the stencil, where depth would take three.
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_STENCIL_INDEX8, width, height);
     glBindFramebuffer(GL_FRAMEBUFFER, m_Framebuffer.emplace(glGenFramebuffers, glDeleteFramebuffers));
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, m_Texture, 0);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, *m_Stencil);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, *m_Stencil);
 
     constexpr GLfloat kTransparent[4] = {};
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
