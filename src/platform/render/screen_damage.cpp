@@ -47,11 +47,13 @@ uint64_t FingerprintOf(const Draw& draw) {
 
 /// What a logged mesh's damage does not cover: where the mesh is, and what its draws read besides their materials
 /// and textures.
-void AddLook(Fingerprint& look, const Draw& draw) {
+uint64_t LookOf(const Draw& draw) {
+    Fingerprint look;
     look.Add(draw.model).Add(draw.clip.has_value());
     if (draw.clip) look.Add(*draw.clip);
     if (draw.properties) draw.properties->AddTo(look);
     if (draw.material && draw.material->GetShader() && ChangesWithTime(draw)) look.Add(Time::Now());
+    return look.Value();
 }
 
 Rect ViewportOf(const ScreenView& view) {
@@ -120,11 +122,14 @@ void ScreenDamage::Collect(ScreenView& view, Frame& frame) {
     frame.header = header.Value();
 
     const std::span<const Draw> draws = view.list.Draws();
-    Fingerprint look;
     const auto close = [&] {
         Entry& last = frame.entries.back();
         if (!last.loggedMesh) return;
-        last.look = look.Value();
+        // As a set: however the owner splits its draws, the same looks make the same fingerprint.
+        std::ranges::sort(m_Looks);
+        const auto unique = std::ranges::unique(m_Looks);
+        last.look = Fingerprint().AddAll(std::span<const uint64_t>(m_Looks.begin(), unique.begin())).Value();
+        m_Looks.clear();
         const auto contents = std::span(frame.contents).subspan(last.firstContent);
         std::ranges::sort(contents);
         last.contentCount =
@@ -136,7 +141,6 @@ void ScreenDamage::Collect(ScreenView& view, Frame& frame) {
         const Mesh* const logged = draw.mesh && draw.mesh->Damage() ? draw.mesh.Get() : nullptr;
         if (!logged || frame.entries.empty() || frame.entries.back().loggedMesh != logged) {
             if (!frame.entries.empty()) close();
-            look = {};
             const uint64_t key = logged ? Fingerprint().Add(draw.mesh.InstanceId()).Value() : FingerprintOf(draw);
             frame.entries.push_back({.key = key,
                                      .look = 0,
@@ -150,7 +154,7 @@ void ScreenDamage::Collect(ScreenView& view, Frame& frame) {
         }
         ++frame.entries.back().drawCount;
         if (!logged) continue;
-        AddLook(look, draw);
+        m_Looks.push_back(LookOf(draw));
         if (draw.material) {
             Fingerprint material;
             draw.material->AddTo(material);

@@ -77,6 +77,7 @@ private:
     std::vector<Frame> m_Next;
     std::vector<uint8_t> m_Matched;
     std::vector<uint64_t> m_Changed;
+    std::vector<uint64_t> m_Looks;
     std::vector<Rect> m_Rects;
     bool m_IsWhole = true;
     bool m_MustBeWhole = true;

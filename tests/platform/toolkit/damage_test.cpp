@@ -6,6 +6,7 @@
 #include "platform/render/camera.h"
 #include "platform/render/rendering.h"
 #include "platform/render/sprite_renderer.h"
+#include "platform/toolkit/graphics/raw_image.h"
 #include "toolkit_test.h"
 
 namespace kiln::test {
@@ -15,7 +16,7 @@ constexpr int kScreenPixels = 200 * 200;
 constexpr int kSmallBoxes = 40;
 
 /// Behind the overlay canvas, a camera that clears to blue and sees a sprite of 40 pixels. On the canvas, boxes that
-/// overlap, one with a picture, one kept switched off, and a nested canvas that sorts on its own; and a row of small
+/// overlap, two with a picture, one kept switched off, and a nested canvas that sorts on its own; and a row of small
 /// ones, since a canvas where much of what it holds has changed redraws all of it.
 class DamageTest : public ToolkitTest {
 protected:
@@ -33,6 +34,8 @@ protected:
         picture = MakeTexture(2, {kWhite, kBlack, kBlack, kWhite});
         pictured = Box({120, 120, 60, 60});
         pictured->GetComponent<Image>()->SetSprite(Sprite::Create(picture));
+        raw = Node({150, 60, 40, 40});
+        raw->AddComponent<RawImage>()->SetTexture(picture);
         hidden = Box({100, 10, 40, 40}, kWhite);
         hidden->SetActive(false);
         const auto nested = Node({0, 0, 200, 200});
@@ -61,7 +64,7 @@ protected:
     }
 
     Handle<SpriteRenderer> sprite;
-    Handle<GameObject> red, green, pictured, hidden, onTop;
+    Handle<GameObject> red, green, pictured, raw, hidden, onTop;
     Ref<Texture2D> picture;
 };
 
@@ -81,6 +84,8 @@ TEST_F(DamageTest, AFrameDrawnWhereItChangedIsTheFrameDrawnWhole) {
         {"a restyle", [&] { green->GetComponent<Image>()->SetColor(Color::White()); }, true},
         {"another picture", [&] { pictured->GetComponent<Image>()->SetSprite(Sprite::Create(SolidTexture(kRed))); },
          true},
+        {"another texture, with the same vertices",
+         [&] { raw->GetComponent<RawImage>()->SetTexture(SolidTexture(kGreen)); }, true},
         {"a graphic that leaves", [&] { red->SetActive(false); }, true},
         {"a graphic that enters again", [&] { red->SetActive(true); }, true},
         {"two moves whose damage overlaps",
@@ -107,7 +112,7 @@ TEST_F(DamageTest, AFrameDrawnWhereItChangedIsTheFrameDrawnWhole) {
              picture->Apply();
          },
          true},
-        {"a graphic shown for the first time", [&] { hidden->SetActive(true); }, false},
+        {"a graphic shown for the first time", [&] { hidden->SetActive(true); }, true},
         {"a graphic made anew",
          [&] {
              Box({150, 20, 20, 20}, kGreen);

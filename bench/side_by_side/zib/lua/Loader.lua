@@ -48,7 +48,10 @@ end
 
 ResourceManager.Instance:GetAsset("Bench/Stage.prefab", "Bench", function(template)
     print(string.format("first call at frame %d, template at frame %d", calledAt, Time.frameCount))
-    if os.getenv("BENCH_QUIT") then return Application.Quit() end
+    if os.getenv("BENCH_QUIT") then
+        ready = true
+        return Application.Quit()
+    end
     local stage = GameObject.Instantiate(template).transform
     Zidare.DoFadeZidareUI()
     local canvas = stage:Find("Canvas")

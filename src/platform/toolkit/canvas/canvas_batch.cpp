@@ -186,9 +186,11 @@ void CanvasBatch::Refresh() {
     if (rootMoved) {
         for (Baked& baked : m_Baked) baked.worldVersion = 0;
     }
-    const bool restyleAll = restructured || !TheChanges().ListsAllAfter(styledAt) || m_Baked.size() != m_Items.size();
-    bool placeAll = restyleAll || rootMoved || !World::Moves().ListsAllAfter(placedAt);
-    placeAll |= ResolveClips();
+    // Where the items are others, or a clip cuts them anew, what changed on the screen is not known item by item.
+    const bool reordered = restructured || m_Baked.size() != m_Items.size();
+    const bool restyleAll = reordered || !TheChanges().ListsAllAfter(styledAt);
+    const bool clipsMoved = ResolveClips();
+    bool placeAll = restyleAll || rootMoved || clipsMoved || !World::Moves().ListsAllAfter(placedAt);
 
     bool relist = restyleAll;
     bool reshaped = false;
@@ -205,7 +207,7 @@ void CanvasBatch::Refresh() {
     }
     if (reshaped) WriteIndices();
     if (reshaped || relist) ListDraws();
-    if (placeAll) m_Mesh->NoteDamageEverywhere();
+    if (reordered || clipsMoved) m_Mesh->NoteDamageEverywhere();
     for (LayerDraw& listed : m_Draws) {
         listed.draw.model = m_Root->LocalToWorld();
         if (listed.clip != kNone) listed.draw.clip = m_Clips[listed.clip].rect;
@@ -274,8 +276,7 @@ bool CanvasBatch::CopyMeshes() {
             baked.color = color;
             Copy(graphic.m_Mesh, baked);
         }
-        baked.material = graphic.m_DrawnMaterial.Get();
-        baked.texture = graphic.m_DrawnTexture.Get();
+        TakeDrawing(graphic, baked);
         reshaped |= replaced;
         firstVertex += baked.vertexCount;
     }
@@ -296,12 +297,7 @@ bool CanvasBatch::CopyChangedMeshes(uint64_t since, bool& relist) {
             Baked& baked = m_Baked[index];
             const Color color = ColorOf(item);
             const bool replaced = baked.meshStamp != graphic.m_MeshStamp;
-            const Material* const material = graphic.m_DrawnMaterial.Get();
-            const Texture* const texture = graphic.m_DrawnTexture.Get();
-            const bool newMaterial = std::exchange(baked.material, material) != material;
-            const bool redrawn = std::exchange(baked.texture, texture) != texture || newMaterial;
-            if (redrawn && baked.visible) m_Mesh->NoteDamage(baked.bounds);
-            relist |= redrawn;
+            relist |= TakeDrawing(graphic, baked);
             if (replaced || baked.color != color) {
                 if (!std::cmp_equal(graphic.m_Mesh.VertexCount(), baked.vertexCount) ||
                     !std::cmp_equal(graphic.m_Mesh.IndexCount(), baked.indexCount)) {
@@ -319,6 +315,15 @@ bool CanvasBatch::CopyChangedMeshes(uint64_t since, bool& relist) {
         }
     }
     return true;
+}
+
+bool CanvasBatch::TakeDrawing(const Graphic& graphic, Baked& baked) {
+    const Material* const material = graphic.m_DrawnMaterial.Get();
+    const Texture* const texture = graphic.m_DrawnTexture.Get();
+    const bool newMaterial = std::exchange(baked.material, material) != material;
+    const bool changed = std::exchange(baked.texture, texture) != texture || newMaterial;
+    if (changed && baked.visible) m_Mesh->NoteDamage(baked.bounds);
+    return changed;
 }
 
 void CanvasBatch::Copy(const VertexHelper& source, const Baked& baked) {

@@ -136,6 +136,8 @@ private:
     /// The same, and then its indices and draws.
     void PlaceOne(size_t index, bool& relist);
     bool IsBetweenRootAndCanvas(const GameObject* object) const;
+    /// Takes the material and the texture that the graphic draws with; true when either has changed.
+    bool TakeDrawing(const Graphic& graphic, Baked& baked);
     void Copy(const VertexHelper& source, const Baked& baked);
     void Place(const Transform& transform, Baked& baked);
     /// Every item has its place among the indices; one that does not show has triangles of no area there.
