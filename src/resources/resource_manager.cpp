@@ -169,7 +169,7 @@ void ResourceManager::DestroyOrCancelAsset(const AssetTicket& ticket) {
     if (!requests) return;
     const auto found = std::ranges::find(*requests, ticket.request, &Request::id);
     if (found == requests->end()) return;
-    const Request request = std::move(*found);
+    const Request request = *found;
     Forget(ticket.owner, *requests, found);
     if (request.holdsBundle) Bundles().DestroyAssetBundle(request.path->lowerCase, ticket.owner, request.id);
 }

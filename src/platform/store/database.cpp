@@ -77,7 +77,9 @@ void CopyStream(Storage& storage, const std::string& from, const std::string& to
     const auto copy = storage.CreateStream(to, Storage::Access::ReadWrite);
     copy->SetLength(0);
     std::vector<char> block(kBlockSize);
-    for (uint64_t at = 0; const size_t count = source->Read(at, block);) {
+    for (uint64_t at = 0;;) {
+        const size_t count = source->Read(at, block);
+        if (count == 0) break;
         copy->Write(at, {block.data(), count});
         at += count;
     }
