@@ -42,6 +42,10 @@ const std::optional<std::string>& GameDataProtocol::GetMsgData() {
     return m_MsgData;
 }
 
+size_t GameDataProtocol::HeldBytes() const {
+    return sizeof(*this) + (m_MsgData ? m_MsgData->capacity() : 0);
+}
+
 size_t GameDataProtocol::GetDataSize() const {
     if (!m_MsgData) throw kiln::NullReferenceError("message {0} has no payload", MsgID);
     return m_MsgData->size();

@@ -29,6 +29,8 @@ public:
 
     bool IsGameProtocol() const override { return true; }
     size_t GetDataSize() const override;
+    /// The message and its payload, however the payload is held.
+    size_t HeldBytes() const override;
 
     /// Set when the message is serialised or parsed.
     int32_t MsgDataLen = 0;

@@ -9,6 +9,7 @@
 
 #include "core/config/build_config.h"
 #include "net/dial_plan.h"
+#include "net/game_data_protocol.h"
 #include "net/socket_mgr.h"
 #include "platform/base/pending_work.h"
 #include "support/core/core.h"
@@ -200,6 +201,31 @@ TEST_F(SocketTest, AHandlerHasItsMessagesOnlyWhileItRuns) {
     DispatchUntil("kept ~= nil");
     EXPECT_EQ(Lua("return count"), 2);
     EXPECT_THAT(LuaError("return #kept"), HasSubstr("only while its handler runs"));
+}
+
+TEST_F(SocketTest, TheCollectorKeepsPaceWithWhatTheScriptsMessagesHold) {
+    constexpr int kBatches = 1000;
+    constexpr int kPerBatch = 20;
+    const std::string payload(2048, 'x');
+    Lua("received = 0  function Handle(protos) received = received + #protos end");
+    const int64_t before = kiln::Object::Count();
+    int64_t mostAlive = 0;
+    for (int batch = 0; batch < kBatches; ++batch) {
+        ProtocolList protos;
+        for (int i = 0; i < kPerBatch; ++i) {
+            const auto message = kiln::Make<GameDataProtocol>();
+            message->GetMsg(i, payload);
+            protos.push_back(message);
+        }
+        // As a handler does: each batch becomes a list of boxed messages, and is dropped.
+        SetGlobal("batch", SocketMgr::Inst().ConvListProto2LuaTable(protos));
+        protos.clear();
+        Lua("Handle(batch)");
+        mostAlive = std::max(mostAlive, kiln::Object::Count() - before);
+    }
+    EXPECT_EQ(Lua("return received").As<int>(), kBatches * kPerBatch);
+    // Each box is small to Lua, and its message more than 2 KB to the host.
+    EXPECT_LT(mostAlive, kBatches * kPerBatch / 10) << "messages wait for a collection that Lua sees no need for";
 }
 
 TEST_F(SocketTest, WhatArrivesBeforeTheConnectCallbackWaitsForIt) {

@@ -69,6 +69,9 @@ public:
     /// The name of the object's C++ class, without namespaces.
     std::string ClassName() const;
     virtual std::string ToString() const { return ClassName(); }
+    /// The memory that an owner of this object keeps alive, its own included, where that is worth a collector's
+    /// notice: a script's reference to a message is small, and what it holds is not.
+    virtual size_t HeldBytes() const { return 0; }
 
     /// How many objects are in memory; for finding leaks.
     static int64_t Count();

@@ -1,5 +1,6 @@
 #include "platform/script/bridge.h"
 
+#include <climits>
 #include <ctime>
 
 #include <lualib.h>
@@ -18,6 +19,9 @@ std::atomic<int64_t> s_InterruptedAt = 0;
 /// How many instructions run between two looks at the clock.
 constexpr int kInstructionsPerLook = 10'000;
 constexpr double kNanosecondsPerSecond = 1e9;
+/// The collector is told of held memory in kilobytes, and no more often than at this much.
+constexpr size_t kKilobyte = 1024;
+constexpr size_t kHeldPerStep = 64 * kKilobyte;
 
 /// Safe in a signal handler.
 int64_t MonotonicNanoseconds() {
@@ -120,6 +124,14 @@ void Bridge::Enter(void (*work)(lua_State*, void*), void* context) {
     lua_pushlightuserdata(L, &entry);
     if (lua_pcall(L, 1, 0, -3) != LUA_OK) throw ScriptError(lua_isstring(L, -1) ? lua_tostring(L, -1) : "Lua error");
     if (entry.failure) std::rethrow_exception(entry.failure);
+}
+
+void Bridge::NoteHeld(lua_State* L, size_t bytes) {
+    m_HeldSinceStep += bytes;
+    if (m_HeldSinceStep < kHeldPerStep) return;
+    const size_t kilobytes = m_HeldSinceStep / kKilobyte;
+    m_HeldSinceStep %= kKilobyte;
+    lua_gc(L, LUA_GCSTEP, static_cast<int>(std::min<size_t>(kilobytes, INT_MAX)));
 }
 
 void Bridge::Release(int slot) {

@@ -32,6 +32,10 @@ public:
         Enter([](lua_State* L, void* erased) { (*static_cast<Work*>(erased))(L); }, &work);
     }
 
+    /// A new box holds that much memory outside Lua: the collector steps as if Lua had taken it, so that it keeps pace
+    /// with what the scripts' boxes hold and not only with the boxes.
+    void NoteHeld(lua_State* L, size_t bytes);
+
     /// Frees a registry slot at the next entry. Any thread.
     void Release(int slot);
     void Close();
@@ -62,6 +66,8 @@ private:
     bool m_Continues = false;
     std::string m_Warning;
     int m_Depth = 0;
+    /// Held by boxes made since the collector last stepped for them.
+    size_t m_HeldSinceStep = 0;
     /// When the outermost call began, in nanoseconds of the monotonic clock.
     int64_t m_CallBegan = 0;
     std::atomic<bool> m_Closed = false;

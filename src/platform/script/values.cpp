@@ -148,6 +148,7 @@ void PushNewBox(lua_State* L, const Value& value) {
     new (lua_newuserdatauv(L, sizeof(Boxed), 0)) Boxed{.value = value};
     lua_insert(L, -2);
     lua_setmetatable(L, -2);
+    if (const Object* const object = value.GetObject()) Bridge::Of(L).NoteHeld(L, object->HeldBytes());
 }
 
 /// The same userdata for as long as a script holds it.
