@@ -131,6 +131,8 @@ void Bridge::NoteHeld(lua_State* L, size_t bytes) {
     if (m_HeldSinceStep < kHeldPerStep) return;
     const size_t kilobytes = m_HeldSinceStep / kKilobyte;
     m_HeldSinceStep %= kKilobyte;
+    // A step would run a collector that the scripts have stopped.
+    if (lua_gc(L, LUA_GCISRUNNING) == 0) return;
     lua_gc(L, LUA_GCSTEP, static_cast<int>(std::min<size_t>(kilobytes, INT_MAX)));
 }
 
