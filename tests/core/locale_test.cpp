@@ -1,5 +1,6 @@
 #include "core/locale/cs_localize.h"
 #include "core/locale/localize_manager.h"
+#include "core/scripts/lua_host_manager.h"
 #include "core/tasks/routine_starter.h"
 #include "platform/base/files.h"
 #include "platform/device/application.h"
@@ -43,6 +44,15 @@ TEST_F(Locale, ScriptsSupplyTheTextsAndHearOfSwitches) {
         assert(switches == 1 and LocalizeManager.GetLocalizeText("play") == "EN:play")
     )");
     EXPECT_THAT(TakeErrors(), ElementsAre("LocalizeManager:GetLocalizeText _luaLocalizeFunc is nil!"));
+}
+
+TEST_F(Locale, ARestartedEnvironmentHasNoTextsUntilItSuppliesThem) {
+    Lua(R"(LocalizeManager.SetLuaLocalizeFunc(function(key) return "old:" .. key end))");
+    LuaHostManager::DisposeLuaEnv();
+    EXPECT_EQ(Lua(R"(return LocalizeManager.GetLocalizeText("play"))").ToString(), "");
+    EXPECT_THAT(TakeErrors(), ElementsAre("LocalizeManager:GetLocalizeText _luaLocalizeFunc is nil!"));
+    Lua(R"(LocalizeManager.SetLuaLocalizeFunc(function(key) return "new:" .. key end))");
+    EXPECT_EQ(Lua(R"(return LocalizeManager.GetLocalizeText("play"))").ToString(), "new:play");
 }
 
 TEST_F(Locale, LauncherTextsFallBackOnEnglishAndThenOnTheKey) {

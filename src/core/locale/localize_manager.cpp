@@ -1,6 +1,7 @@
 #include "core/locale/localize_manager.h"
 
 #include "core/log/debugger.h"
+#include "platform/base/immortal.h"
 #include "platform/device/preferences.h"
 #include "platform/device/system_info.h"
 
@@ -63,6 +64,8 @@ void LocalizeManager::RemoveLanguageSwitchHandler(const Action& handler) {
 }
 
 void LocalizeManager::SetLuaLocalizeFunc(Callback<std::string(const std::string&)> func) {
+    // The function belongs to the run of the scripts that set it: a new environment starts without one.
+    AtProcessStateReset([] { Instance()._luaLocalizeFunc = {}; });
     Instance()._luaLocalizeFunc = std::move(func);
 }
 

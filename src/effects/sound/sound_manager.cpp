@@ -2,6 +2,7 @@
 
 #include "core/scripts/lua_host_manager.h"
 #include "core/util/utilities.h"
+#include "platform/base/immortal.h"
 #include "platform/base/log.h"
 #include "platform/reflect/class.h"
 
@@ -29,6 +30,10 @@ void SoundManager::StopEffect(int handle) {
 
 void SoundManager::RegLuaGlobalFunctions() {
     if (!LuaHostManager::m_LuaEnv) return;
+    // The notice belongs to the run of the scripts that set it: a new environment starts without one.
+    AtProcessStateReset([] {
+        if (Inst) Inst->m_NotifySoundPlayEnd = {};
+    });
     const Value notify = LuaHostManager::m_LuaEnv->Globals()["SoundManager_NotifySoundPlayEnd"];
     Inst->m_NotifySoundPlayEnd = notify.Or<Callback<void(int)>>(nullptr);
 }

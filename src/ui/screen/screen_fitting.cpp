@@ -1,6 +1,7 @@
 #include "ui/screen/screen_fitting.h"
 
 #include "core/log/debugger.h"
+#include "platform/base/immortal.h"
 #include "platform/device/screen.h"
 #include "platform/reflect/class.h"
 #include "platform/toolkit/graphics/image.h"
@@ -8,6 +9,12 @@
 namespace zib {
 
 using namespace kiln;
+
+void SafeAreaManager::SetupSafeAreaDelegate(Function luaDelegate) {
+    // The delegate belongs to the run of the scripts that set it: a new environment starts without one.
+    AtProcessStateReset([] { Instance()._isSafaAreaDelegate = {}; });
+    _isSafaAreaDelegate = std::move(luaDelegate);
+}
 
 Rect SafeAreaManager::GetSafeArea() const {
     Values results;

@@ -18,7 +18,7 @@ public:
     static void Describe(kiln::Class<SafeAreaManager>& type);
 
     /// The delegate overrides the engine's answer by returning true and a rectangle. Null removes it.
-    void SetupSafeAreaDelegate(kiln::Function luaDelegate) { _isSafaAreaDelegate = std::move(luaDelegate); }
+    void SetupSafeAreaDelegate(kiln::Function luaDelegate);
     kiln::Rect GetSafeArea() const;
     bool IsNotchDevice() const;
 

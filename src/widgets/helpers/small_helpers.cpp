@@ -1,6 +1,7 @@
 #include "widgets/helpers/small_helpers.h"
 
 #include "core/config/game_util.h"
+#include "platform/base/immortal.h"
 #include "platform/reflect/class.h"
 #include "platform/scene/game_object.h"
 #include "platform/toolkit/controls/button.h"
@@ -36,6 +37,12 @@ void DialogUI::OnStart() {
     if (Title) Title->SetText("QuitAndUpdate");
     if (Content) Content->SetText("Your PBData Must be Updated!Please Select [Yes]");
     if (YesBtn) YesBtn->onClick.AddListener(Bind(this, &DialogUI::OnYes));
+}
+
+void DialogUI::SetLuaFunc(Function func1) {
+    // The function belongs to the run of the scripts that set it: a new environment starts without one.
+    AtProcessStateReset([] { luaFunc = {}; });
+    luaFunc = std::move(func1);
 }
 
 void DialogUI::OnYes() {

@@ -39,7 +39,7 @@ public:
     static void Describe(kiln::Class<DialogUI>& type);
 
     static void TryUpdatePBVersion();
-    static void SetLuaFunc(kiln::Function func1) { luaFunc = std::move(func1); }
+    static void SetLuaFunc(kiln::Function func1);
 
 private:
     void OnStart() override;
