@@ -152,7 +152,7 @@ Routine AppMain::RunStartUp() {
     RecordResUsageManager::Instance()->Init();
     Debugger::LogWarning("[AppLoading]Log DetailLoadType=ResourceManager.Initialize");
     ResourceManager::Instance().Initialize(Utilities::IsUseAssetBundleEditor());
-    co_await AppResourceLoader::Instanse().LoadCoroutine();
+    co_await AppResourceLoader::Instance().LoadCoroutine();
 
     co_await LuaApp::StartLuaLoader();
     m_StartFinish = true;

@@ -137,17 +137,17 @@ void Zidare::Finish() {
     kiln::DestroyImmediate(std::exchange(m_CurState, {}));
 }
 
-void Zidare::SetZidareLoadingPrgs(float prgs, float druation) {
-    if (const auto screen = SurfaceZidare::Find()) screen->SetPrgs(prgs, druation);
+void Zidare::SetZidareLoadingPrgs(float prgs, float duration) {
+    if (const auto screen = SurfaceZidare::Find()) screen->SetPrgs(prgs, duration);
 }
 
-void Zidare::SetZidareLoadingRawInfo(const std::string& loadingTxt, float tarPrags, float druation) {
+void Zidare::SetZidareLoadingRawInfo(const std::string& loadingTxt, float tarPrags, float duration) {
     if (const auto screen = SurfaceZidare::Find()) screen->SetLoadingDesc(loadingTxt);
-    SetZidareLoadingPrgs(tarPrags, druation);
+    SetZidareLoadingPrgs(tarPrags, duration);
 }
 
-void Zidare::SetZidareLoadingInfo(const std::string& loadingTxt, float tarPrags, float druation) {
-    SetZidareLoadingRawInfo(CSLocalize::localize(loadingTxt), tarPrags, druation);
+void Zidare::SetZidareLoadingInfo(const std::string& loadingTxt, float tarPrags, float duration) {
+    SetZidareLoadingRawInfo(CSLocalize::localize(loadingTxt), tarPrags, duration);
 }
 
 void Zidare::DoFadeZidareUI() {
@@ -368,11 +368,11 @@ void Zidare::Describe(kiln::Class<Zidare>& type) {
         .Static("DoFadeZidareUI", &DoFadeZidareUI)
         .Doc("Hides the boot screens.")
         .Method("SetZidareLoadingPrgs", &Zidare::SetZidareLoadingPrgs)
-        .Doc({"prgs", "druation"})
+        .Doc({"prgs", "duration"})
         .Method("SetZidareLoadingRawInfo", &Zidare::SetZidareLoadingRawInfo)
-        .Doc({"loadingTxt", "tarPrags", "druation"})
+        .Doc({"loadingTxt", "tarPrags", "duration"})
         .Method("SetZidareLoadingInfo", &Zidare::SetZidareLoadingInfo)
-        .Doc("`loadingTxt` is a localization key.", {"loadingTxt", "tarPrags", "druation"})
+        .Doc("`loadingTxt` is a localization key.", {"loadingTxt", "tarPrags", "duration"})
         .Method("PopupQuickMsgBox", &Zidare::PopupQuickMsgBox, {nullptr, nullptr})
         .Doc("The content and the buttons' labels are localization keys.",
              {"title", "content", "ok", "cancel", "okAction", "cancelAction"})

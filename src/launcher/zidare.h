@@ -38,11 +38,11 @@ public:
         return kiln::Bind(this, &Zidare::ChangeState<State>);
     }
 
-    // The loading screen. `druation` is the step time of `SurfaceZidare::SetPrgs`.
-    void SetZidareLoadingPrgs(float prgs, float druation);
-    void SetZidareLoadingRawInfo(const std::string& loadingTxt, float tarPrags, float druation);
+    // The loading screen. `duration` is the step time of `SurfaceZidare::SetPrgs`.
+    void SetZidareLoadingPrgs(float prgs, float duration);
+    void SetZidareLoadingRawInfo(const std::string& loadingTxt, float tarPrags, float duration);
     /// `loadingTxt` is a localization key.
-    void SetZidareLoadingInfo(const std::string& loadingTxt, float tarPrags, float druation);
+    void SetZidareLoadingInfo(const std::string& loadingTxt, float tarPrags, float duration);
     /// Hides the boot screens.
     static void DoFadeZidareUI();
 

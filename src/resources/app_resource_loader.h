@@ -15,8 +15,6 @@ public:
     static constexpr std::string_view APP_RESOURCE_LOADER_OWNER = "AppResourceLoader";
     static constexpr std::string_view SHADER_BUNDLE_NAME = bundle_names::kShaderBundle;
 
-    static AppResourceLoader& Instanse() { return Instance(); }
-
     /// A failure is logged, and start-up may go on.
     kiln::Routine LoadCoroutine();
     /// Moves the boot screen's loading bar, as long as there is one.

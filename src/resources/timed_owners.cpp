@@ -15,11 +15,11 @@ kiln::Routine TimedOwners::Check() {
         const double now = Utilities::GetClientUTCTimeSecond();
         auto entry = _timeOutOwnerTimes.begin();
         for (size_t seen = 0; seen < ownerTimeOutFrameLimit && entry != _timeOutOwnerTimes.end(); ++seen, ++entry) {
-            if (entry->second <= now) _tmpDestoryList.push_back(entry->first);
+            if (entry->second <= now) m_TmpDestroyList.push_back(entry->first);
         }
-        for (; !_tmpDestoryList.empty(); _tmpDestoryList.pop_back()) {
-            Remove(_tmpDestoryList.back());
-            kiln::Guarded([this] { m_OnExpired(_tmpDestoryList.back()); });
+        for (; !m_TmpDestroyList.empty(); m_TmpDestroyList.pop_back()) {
+            Remove(m_TmpDestroyList.back());
+            kiln::Guarded([this] { m_OnExpired(m_TmpDestroyList.back()); });
         }
         co_await kiln::NextFrame();
     }

@@ -22,7 +22,7 @@ private:
 
     kiln::Callback<void(const Owner&)> m_OnExpired;
     kiln::OrderedMap<Owner, double> _timeOutOwnerTimes;  ///< In seconds since 1970.
-    std::vector<Owner> _tmpDestoryList;
+    std::vector<Owner> m_TmpDestroyList;
     bool timeOutListEmpty = true;  ///< No check is running.
 };
 

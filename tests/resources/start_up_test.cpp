@@ -96,13 +96,13 @@ protected:
     void SetUp() override {
         content.Boot();
         // The loader is in use before there is a bar, as when something loads ahead of the boot screen.
-        AppResourceLoader::Instanse().UpdateProgress(0.5f, 0);
+        AppResourceLoader::Instance().UpdateProgress(0.5f, 0);
         Slots::MoveBootLoadingBar.Fill([this](float progress, float) { shown.push_back(progress); });
     }
 
     /// Returns what the loading bar was told.
     std::vector<float> Load() {
-        const RoutineHandle loading = StepRunner::Start(AppResourceLoader::Instanse().LoadCoroutine());
+        const RoutineHandle loading = StepRunner::Start(AppResourceLoader::Instance().LoadCoroutine());
         EXPECT_TRUE(StepUntil([&] { return !loading.IsRunning(); }));
         return shown;
     }

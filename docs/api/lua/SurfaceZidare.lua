@@ -9,8 +9,8 @@ SurfaceZidare = {}
 ---@param txt string
 function SurfaceZidare:SetLoadingDesc(txt) end
 
---- Shows `prgs` at once when `druation` is next to nothing; else the bar steps there as `AutoProgress` does.
+--- Shows `prgs` at once when `duration` is next to nothing; else the bar steps there as `AutoProgress` does.
 ---@param prgs number
----@param druation number
-function SurfaceZidare:SetPrgs(prgs, druation) end
+---@param duration number
+function SurfaceZidare:SetPrgs(prgs, duration) end
 

@@ -95,17 +95,17 @@ function Zidare:SetAppStatus(status) end
 --- `loadingTxt` is a localization key.
 ---@param loadingTxt string
 ---@param tarPrags number
----@param druation number
-function Zidare:SetZidareLoadingInfo(loadingTxt, tarPrags, druation) end
+---@param duration number
+function Zidare:SetZidareLoadingInfo(loadingTxt, tarPrags, duration) end
 
 ---@param prgs number
----@param druation number
-function Zidare:SetZidareLoadingPrgs(prgs, druation) end
+---@param duration number
+function Zidare:SetZidareLoadingPrgs(prgs, duration) end
 
 ---@param loadingTxt string
 ---@param tarPrags number
----@param druation number
-function Zidare:SetZidareLoadingRawInfo(loadingTxt, tarPrags, druation) end
+---@param duration number
+function Zidare:SetZidareLoadingRawInfo(loadingTxt, tarPrags, duration) end
 
 function Zidare:StartEnterGame() end
 

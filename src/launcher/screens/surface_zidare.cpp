@@ -27,9 +27,9 @@ void SurfaceZidare::OnUpdate() {
     LeaveStage(kiln::Stage::Update);
 }
 
-void SurfaceZidare::SetPrgs(float prgs, float druation) {
+void SurfaceZidare::SetPrgs(float prgs, float duration) {
     if (!m_AutoPrgs) return;
-    if (druation >= kShortestStep) return m_AutoPrgs->AutoStepToWithDruation(prgs, druation);
+    if (duration >= kShortestStep) return m_AutoPrgs->AutoStepToWithDuration(prgs, duration);
     m_AutoPrgs->SetCurPrgs(prgs);
     m_AutoPrgs->m_fTargetPrgs = prgs;
 }
@@ -43,8 +43,8 @@ void SurfaceZidare::Describe(kiln::Class<SurfaceZidare>& type) {
         .StaticProperty("Inst", [] { return Inst; })
         .Method("SetPrgs", &SurfaceZidare::SetPrgs)
         .Doc(
-            "Shows `prgs` at once when `druation` is next to nothing; else the bar steps there as `AutoProgress` does.",
-            {"prgs", "druation"})
+            "Shows `prgs` at once when `duration` is next to nothing; else the bar steps there as `AutoProgress` does.",
+            {"prgs", "duration"})
         .Method("SetLoadingDesc", &SurfaceZidare::SetLoadingDesc)
         .Doc({"txt"});
 }

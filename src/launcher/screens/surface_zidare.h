@@ -20,8 +20,8 @@ public:
     static inline kiln::Handle<SurfaceZidare> Inst;
     static kiln::Handle<SurfaceZidare> Find() { return FindSurface<SurfaceZidare>("SurfaceZidare"); }
 
-    /// Shows `prgs` at once when `druation` is next to nothing; else the bar steps there as `AutoProgress` does.
-    void SetPrgs(float prgs, float druation);
+    /// Shows `prgs` at once when `duration` is next to nothing; else the bar steps there as `AutoProgress` does.
+    void SetPrgs(float prgs, float duration);
     void SetLoadingDesc(const std::string& txt);
 
 private:

@@ -35,7 +35,7 @@ struct LivePools {
 namespace {
 
 /// Whether this thread's caches have gone, so that what it frees after that goes straight to the shared lists.
-thread_local bool t_CachesGone = false;
+thread_local bool s_CachesGone = false;
 
 }  // namespace
 
@@ -49,8 +49,8 @@ struct ThreadCaches {
     std::vector<Entry> entries;
 
     ~ThreadCaches() {
-        t_CachesGone = true;
-        MemoryPool::t_Recent = {};
+        s_CachesGone = true;
+        MemoryPool::s_Recent = {};
         LivePools& live = LivePools::Get();
         const std::lock_guard lock(live.lock);
         for (Entry& entry : entries) {
@@ -61,7 +61,7 @@ struct ThreadCaches {
 
 namespace {
 
-thread_local ThreadCaches t_Caches;
+thread_local ThreadCaches s_Caches;
 
 }  // namespace
 
@@ -79,8 +79,8 @@ MemoryPool::~MemoryPool() {
         const std::lock_guard lock(live.lock);
         std::erase(live.serials, m_Serial);
     }
-    if (t_Recent.serial == m_Serial) t_Recent = {};
-    if (!t_CachesGone) std::erase_if(t_Caches.entries, [&](const auto& entry) { return entry.serial == m_Serial; });
+    if (s_Recent.serial == m_Serial) s_Recent = {};
+    if (!s_CachesGone) std::erase_if(s_Caches.entries, [&](const auto& entry) { return entry.serial == m_Serial; });
 }
 
 void MemoryPool::Shared::Append(Freed* batch) noexcept {
@@ -107,8 +107,8 @@ MemoryPool& MemoryPool::Common() {
 }
 
 MemoryPool::Cache* MemoryPool::FindCache() noexcept {
-    if (t_CachesGone) return nullptr;
-    std::vector<ThreadCaches::Entry>& entries = t_Caches.entries;
+    if (s_CachesGone) return nullptr;
+    std::vector<ThreadCaches::Entry>& entries = s_Caches.entries;
     auto found = std::ranges::find(entries, m_Serial, &ThreadCaches::Entry::serial);
     if (found == entries.end()) {
         try {
@@ -118,8 +118,8 @@ MemoryPool::Cache* MemoryPool::FindCache() noexcept {
         }
         found = entries.end() - 1;
     }
-    t_Recent = {m_Serial, found->cache.get()};
-    return t_Recent.cache;
+    s_Recent = {m_Serial, found->cache.get()};
+    return s_Recent.cache;
 }
 
 void* MemoryPool::Refill(Cache& cache, size_t list) noexcept {

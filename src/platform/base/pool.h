@@ -262,7 +262,7 @@ private:
         return std::clamp(kBatchBytes / SizeOf(list), size_t{1}, kMostInBatch);
     }
 
-    Cache* ThisThreadsCache() noexcept { return t_Recent.serial == m_Serial ? t_Recent.cache : FindCache(); }
+    Cache* ThisThreadsCache() noexcept { return s_Recent.serial == m_Serial ? s_Recent.cache : FindCache(); }
     /// Null once the thread's caches have gone, as it ends, or when there is no memory for one.
     Cache* FindCache() noexcept;
     /// For a cache whose top is empty: its spare batch, a batch from the shared lists, or a piece of its region.
@@ -289,7 +289,7 @@ private:
     /// Up to `most` of the loose pieces, linked; `taken` says how many.
     Freed* TakeLoose(size_t list, size_t most, size_t& taken) noexcept;
 
-    static inline thread_local Recent t_Recent{};
+    static inline thread_local Recent s_Recent{};
 
     /// Tells a cache's pool from one made later at the same address.
     const uint64_t m_Serial;

@@ -28,7 +28,7 @@ void AutoProgress::AutoStepToWithSpeed(float targetPrgs, float stepSpeed) {
     SetEnabled(true);
 }
 
-void AutoProgress::AutoStepToWithDruation(float targetPrgs, float second) {
+void AutoProgress::AutoStepToWithDuration(float targetPrgs, float second) {
     constexpr float kShortestStep = 0.05f;
     m_fTargetPrgs = kiln::Clamp01(targetPrgs);
     startValue = CurPrgs();
@@ -53,7 +53,7 @@ void AutoProgress::Describe(kiln::Class<AutoProgress>& type) {
         .Field("StepSpeed", &AutoProgress::m_fStepSpeed)
         .Method("AutoStepToWithSpeed", &AutoProgress::AutoStepToWithSpeed)
         .Doc("Takes 1 / `stepSpeed` seconds, from where the last timed step began.", {"targetPrgs", "stepSpeed"})
-        .Method("AutoStepToWithDruation", &AutoProgress::AutoStepToWithDruation)
+        .Method("AutoStepToWithDruation", &AutoProgress::AutoStepToWithDuration)
         .Doc("`second` is stretched by one over the distance: half the bar takes twice as long. Next to no time jumps.",
              {"targetPrgs", "second"});
 }

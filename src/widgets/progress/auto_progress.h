@@ -16,7 +16,7 @@ public:
     /// Takes 1 / `stepSpeed` seconds, from where the last timed step began.
     void AutoStepToWithSpeed(float targetPrgs, float stepSpeed);
     /// `second` is stretched by one over the distance: half the bar takes twice as long. Next to no time jumps.
-    void AutoStepToWithDruation(float targetPrgs, float second);
+    void AutoStepToWithDuration(float targetPrgs, float second);
 
     float m_fTargetPrgs = 0;
     float m_fStepSpeed = 0;
