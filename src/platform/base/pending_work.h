@@ -8,8 +8,8 @@ namespace kiln {
 /// at the end of each frame until no such work is busy, up to a bound of real time, so that each result reaches the
 /// main thread in the same frame on every run, however busy the machine. The work holds one while it is under way:
 ///
-///     auto pending = std::make_shared<PendingWork>("the query of " + name);
-///     worker.Post([pending, ...] { PostToMainThread(Answer(...)); pending->Finish(); });
+///     auto pending = std::make_shared<PendingWork>(Format("the connect to {0}:{1}", ip, port));
+///     std::jthread([pending, ...] { PostToMainThread(Connect(ip, port)); pending->Finish(); });
 ///
 /// Finished only once the result is where the main thread looks for it. Work that would next wait for the main thread
 /// finishes too, and `Resume`s when the main thread has let it go on. Any thread.
