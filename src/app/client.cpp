@@ -10,6 +10,7 @@
 #include "launcher/screens/boot_ui.h"
 #include "platform/base/builtin.h"
 #include "platform/base/log.h"
+#include "platform/base/math/random.h"
 #include "platform/base/pending_work.h"
 #include "platform/base/scope.h"
 #include "platform/device/application.h"
@@ -116,6 +117,14 @@ void RunFrames(const ClientOptions& options, StartUp& startUp, ErrorWatch& watch
     }
 }
 
+/// From the first frame on, so that nothing has seen the machine's clock before. Effects draw from the shared
+/// generator, which then starts from the clock too, so that a run that names its clock draws the same numbers every
+/// time.
+void UseSteppedClock(int64_t utcMilliseconds) {
+    Time::UseSteppedClock(utcMilliseconds);
+    Random::Shared() = Random(static_cast<uint64_t>(utcMilliseconds));
+}
+
 }  // namespace
 
 void Boot() {
@@ -128,8 +137,7 @@ void Boot() {
 }
 
 void RunClient(const ClientOptions& options) {
-    // From the first frame on, so that nothing has seen the machine's clock before.
-    if (options.fixedDelta) Time::UseSteppedClock(options.clock.value_or(Time::UtcMilliseconds()));
+    if (options.fixedDelta) UseSteppedClock(options.clock.value_or(Time::UtcMilliseconds()));
     Application::Open(options.package, options.data);
     if (!options.input.empty()) InputReplay::Play(options.input);
     ErrorWatch& watch = ErrorWatch::Install();

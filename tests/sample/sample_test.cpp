@@ -201,19 +201,24 @@ TEST(Sample, ALargeLocalHandStaysOnScreenAndClearOfThePanels) {
     }
 }
 
-// A replay depends on its input alone: the second run, with busy threads beside it, shows the same screen and prints
-// the same lines as the first.
-TEST(Sample, TheTableReplayIsTheSameOnABusyMachine) {
-    const auto replay = [](const Installation& app) {
-        const std::string screenshot = app.Directory() / "table.png";
-        const auto [status, output] = app.Run({"--fixed-delta", "0.016", "--frames", "2900", "--screenshot", screenshot,
-                                               "--input", Installation::SampleFolder() + "/table.json"});
-        EXPECT_EQ(status, 0) << output;
-        return std::pair(output, kiln::ReadFile(screenshot));
+// A replay depends on its input and the moment it names: the second run, with busy threads beside it, shows the same
+// screen and prints the same lines as the first. The clicks' screenshot shows the welcome window's count-down and
+// sparks, the table's the game's end.
+TEST(Sample, ItsReplaysAreTheSameOnABusyMachine) {
+    const auto replay = [] {
+        std::vector<std::string> seen;
+        for (const auto& [input, frames] : {std::pair("clicks", "185"), std::pair("table", "2900")}) {
+            const Installation app(Installation::Sample());
+            const std::string screenshot = app.Directory() / "shot.png";
+            const auto [status, output] =
+                app.Run({"--fixed-delta", "0.016", "--clock", "2026-01-01T00:00:00Z", "--frames", frames,
+                         "--screenshot", screenshot, "--input", Installation::SampleFolder() + "/" + input + ".json"});
+            EXPECT_EQ(status, 0) << output;
+            seen.insert(seen.end(), {output, kiln::ReadFile(screenshot)});
+        }
+        return seen;
     };
-    const Installation idle(Installation::Sample());
-    const Installation busy(Installation::Sample());
-    const auto first = replay(idle);
+    const std::vector<std::string> first = replay();
 
     // As many as the loading threads, the worker and the main thread together, and no more on a shared machine.
     constexpr int kBusyThreads = 4;
@@ -223,11 +228,14 @@ TEST(Sample, TheTableReplayIsTheSameOnABusyMachine) {
             for (volatile uint64_t spins = 0; !stop.stop_requested();) spins = spins + 1;
         });
     }
-    const auto second = replay(busy);
+    const std::vector<std::string> second = replay();
     spinners.clear();
 
-    EXPECT_EQ(first.first, second.first);
-    EXPECT_TRUE(first.second == second.second) << "the screenshots differ";
+    ASSERT_EQ(first.size(), second.size());
+    for (size_t i = 0; i < first.size(); i += 2) {
+        EXPECT_EQ(first[i], second[i]);
+        EXPECT_TRUE(first[i + 1] == second[i + 1]) << "the screenshots differ, replay " << i / 2;
+    }
 }
 
 /// The sample, edited as the README's example edits it: a line of text under "hint", at `key` in the binding lists.
