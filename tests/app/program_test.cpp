@@ -290,7 +290,11 @@ TEST(Program, ASignalInterruptsABusyScriptAndStillQuitsInOrder) {
             -- A script that catches the interruption gets it again at once.
             while true do pcall(spin) end
         end, EnumTickType.Once)
-        app.m_LuaOnApplicationQuit = function() print("quit callback") end
+        -- Busy too, and interrupted in its turn; the finalisers at closing still run.
+        app.m_LuaOnApplicationQuit = function()
+            print("quit callback")
+            spin()
+        end
         keptToTheEnd = setmetatable({}, {__gc = function() print("Lua closed") end})
     )"));
     for (const int number : {SIGINT, SIGTERM}) {
