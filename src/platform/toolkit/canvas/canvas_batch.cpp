@@ -268,6 +268,7 @@ bool CanvasBatch::CopyMeshes() {
         const Color color = ColorOf(m_Items[i]);
         const bool replaced = baked.meshStamp != graphic.m_MeshStamp || baked.firstVertex != firstVertex;
         if (replaced || baked.color != color) {
+            baked.isRestyled |= baked.meshStamp != graphic.m_MeshStamp || baked.color != color;
             baked.meshStamp = graphic.m_MeshStamp;
             baked.worldVersion = 0;
             baked.firstVertex = firstVertex;
@@ -306,6 +307,7 @@ bool CanvasBatch::CopyChangedMeshes(uint64_t since, bool& relist) {
                 baked.meshStamp = graphic.m_MeshStamp;
                 baked.color = color;
                 baked.worldVersion = 0;
+                baked.isRestyled = true;
                 Copy(graphic.m_Mesh, baked);
                 const bool switched = PlaceItem(index);
                 if (switched || replaced) WriteIndices(index);
@@ -380,8 +382,11 @@ bool CanvasBatch::PlaceItem(size_t index) {
     const bool inClip = item.clip == kNone || baked.bounds.Overlaps(m_Clips[item.clip].rect);
     const bool visible = inClip && baked.color.a > 0 && baked.vertexCount > 0 && item.graphic->IsActiveAndEnabled();
     const bool switched = std::exchange(baked.visible, visible) != visible;
-    // What it covered and what it covers now. A graphic whose vertices were written again is placed again.
-    if (placed || switched) {
+    // What it covered and what it covers now. One copied again only because those before it grew or shrank shows
+    // what it showed.
+    const bool moved = placed && std::exchange(baked.placedVersion, worldVersion) != worldVersion;
+    const bool restyled = placed && std::exchange(baked.isRestyled, false);
+    if (moved || restyled || switched) {
         const bool wasVisible = visible != switched;
         if (wasVisible) m_Mesh->NoteDamage(before);
         if (visible) m_Mesh->NoteDamage(baked.bounds);

@@ -66,7 +66,9 @@ private:
     /// What the mesh holds for the item of the same index.
     struct Baked {
         uint64_t meshStamp = 0;
-        uint32_t worldVersion = 0;  ///< 0 while its positions are still to be written.
+        uint32_t worldVersion = 0;   ///< 0 while its positions are still to be written.
+        uint32_t placedVersion = 0;  ///< Of its transform, when it was last placed.
+        bool isRestyled = false;     ///< Its vertices or its tint changed since it was last placed.
         uint32_t firstVertex = 0;
         uint32_t vertexCount = 0;
         uint32_t firstIndex = 0;  ///< In the mesh, while it is visible.
