@@ -19,10 +19,16 @@ struct Origins {
 
 // Deployment configuration of the SDK's services, by environment value.
 const std::array<Origins, 4> kOrigins{{
-    {Setting<std::string>("ads.apiUrl.qa1"), Setting<std::string>("ads.segmentUrl.qa1")},
-    {Setting<std::string>("ads.apiUrl.release"), Setting<std::string>("ads.segmentUrl.release")},
-    {Setting<std::string>("ads.apiUrl.preview"), Setting<std::string>("ads.segmentUrl.preview")},
-    {Setting<std::string>("ads.apiUrl.test"), Setting<std::string>("ads.segmentUrl.test")},
+    {Setting<std::string>("ads.apiUrl.qa1", "", "the ad service's API in the qa1 environment"),
+     Setting<std::string>("ads.segmentUrl.qa1", "", "the ad service's audience segments in the qa1 environment")},
+    {Setting<std::string>("ads.apiUrl.release", "", "the ad service's API in the release environment"),
+     Setting<std::string>("ads.segmentUrl.release", "",
+                          "the ad service's audience segments in the release environment")},
+    {Setting<std::string>("ads.apiUrl.preview", "", "the ad service's API in the preview environment"),
+     Setting<std::string>("ads.segmentUrl.preview", "",
+                          "the ad service's audience segments in the preview environment")},
+    {Setting<std::string>("ads.apiUrl.test", "", "the ad service's API in the test environment"),
+     Setting<std::string>("ads.segmentUrl.test", "", "the ad service's audience segments in the test environment")},
 }};
 
 }  // namespace

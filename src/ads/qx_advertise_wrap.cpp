@@ -34,7 +34,8 @@ using Key = QXAdvertiseConst;
 using QXAdvertise::QXAdManager;
 
 // The mediation's key belongs to each build.
-const Setting<std::string> kMaxSdkKey("ads.maxSdkKey");
+const Setting<std::string> kMaxSdkKey("ads.maxSdkKey", "",
+                                      "the ad mediation's SDK key, which the ads are started with");
 
 constexpr std::string_view kPreviewGameIdPrefix = "20000";
 constexpr int32_t kTrackingRefused = 3;
@@ -353,6 +354,7 @@ void DescribeAdConstants(Class<QXAdvertiseConst>& type) {
     }
 }
 KILN_CLASS_WITH(DescribeAdConstants, QXAdvertiseConst);
+KILN_SUMMARY(QXAdvertiseConst, "The ad network's names and keys as scripts use them.");
 
 KILN_ENUM(AdvertiseType, eNone, eBanner, eInters, eReward);
 KILN_ENUM(EnumAdsMediation, eMax, eAdmob);

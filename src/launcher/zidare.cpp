@@ -45,7 +45,10 @@ void LogStep(std::string_view step, std::string_view url) {
 }
 
 /// The launcher's texts are its small lists, so that a body that never ends fails early, as a broken list does.
-const kiln::Setting<int64_t> kListLimitKilobytes("launcher.listLimitKilobytes", 1024);
+const kiln::Setting<int64_t> kListLimitKilobytes(
+    "launcher.listLimitKilobytes", 1024,
+    "the longest list that the launcher downloads (\"game_config.json\", \"patch.json\", \"dlc_patch.json\"); a longer "
+    "one fails as a broken one does");
 
 uint64_t ListLimit() {
     return static_cast<uint64_t>(std::max<int64_t>(kListLimitKilobytes.Get(), 1)) << 10;

@@ -12,17 +12,24 @@ using namespace kiln;
 namespace {
 
 // Texts, apart from the server lists, which are [[label, host], ...].
-const Setting<std::string> kType("build.type");
-const Setting<std::string> kBranch("build.branch");
-const Setting<std::string> kVersion("build.version");
-const Setting<std::string> kChannel("build.channel");
-const Setting<std::string> kMarket("build.market");
-const Setting<std::string> kNumber("build.number");
-const Setting<std::string> kProfileMode("build.profileMode");
-const Setting<std::vector<std::vector<std::string>>> kServers("channel.servers");
-const Setting<std::vector<std::vector<std::string>>> kReviewServers("channel.reviewServers");
-const Setting<std::string> kGameId("channel.gameId");
-const Setting<std::string> kGameKey("channel.gameKey");
+const Setting<std::string> kType("build.type", "", "for the version line in the log; empty for `\"daily\"`");
+const Setting<std::string> kBranch("build.branch", "", "for the version line in the log; empty for `\"trunk\"`");
+const Setting<std::string> kVersion(
+    "build.version", "", "the build's version; `\"DevelopmentBuild\"` makes a develop build; empty for `\"44674\"`");
+const Setting<std::string> kChannel(
+    "build.channel", "",
+    "the channel of `remote.json`; `\"publish\"` (also when empty) and `\"pre_publish\"` make a publish build");
+const Setting<std::string> kMarket("build.market", "",
+                                   "the store; `\"samsung\"` changes the store link; empty for `\"main\"`");
+const Setting<std::string> kNumber("build.number", "", "the build's number; empty for `\"45505\"`");
+const Setting<std::string> kProfileMode("build.profileMode", "", "`\"1\"` makes a profile build; empty for `\"0\"`");
+const Setting<std::vector<std::vector<std::string>>> kServers(
+    "channel.servers", {}, "the gateways, as `[[label, host], ...]`; empty for one entry, on loopback");
+const Setting<std::vector<std::vector<std::string>>> kReviewServers(
+    "channel.reviewServers", {},
+    "the gateways of a build under the store's review, as `[[label, host], ...]`; empty for one entry, on loopback");
+const Setting<std::string> kGameId("channel.gameId", "", "the game's identity towards the platform SDK");
+const Setting<std::string> kGameKey("channel.gameKey", "", "the game's key towards the platform SDK");
 
 template <class T>
 void Apply(const Setting<T>& setting, std::string& field) {

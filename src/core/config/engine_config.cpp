@@ -39,9 +39,13 @@ void EngineConfig::Describe(Class<EngineConfig>& type) {
 }
 
 KILN_CLASS(EngineConfig::ProfuctSetting);
+KILN_SUMMARY(EngineConfig::ProfuctSetting, "The app's id in each store.");
 KILN_CLASS(EngineConfig::ModuleSetting);
+KILN_SUMMARY(EngineConfig::ModuleSetting, "Which optional modules the build turns on.");
 KILN_CLASS(EngineConfig::PerformanceSetting);
+KILN_SUMMARY(EngineConfig::PerformanceSetting, "The build's performance switches: frame rate, quality and profiling.");
 KILN_CLASS(EngineConfig::ServiceSetting);
+KILN_SUMMARY(EngineConfig::ServiceSetting, "The build's service endpoints: servers, keys and switches.");
 KILN_CLASS(EngineConfig, Asset);
 
 }  // namespace zib

@@ -15,14 +15,21 @@ namespace {
 
 using namespace kiln;
 
-const Setting<std::string> kAppleHost("store.appleHost", "127.0.0.1");
-const Setting<std::string> kSamsungHost("store.samsungHost", "127.0.0.1");
+const Setting<std::string> kAppleHost("store.appleHost", "127.0.0.1", "the host of the app's page in Apple's store");
+const Setting<std::string> kSamsungHost("store.samsungHost", "127.0.0.1",
+                                        "the host of the app's page in Samsung's store");
 // Read by the Java side of the phone's utilities.
-const Setting<int> kApiLevel("device.apiLevel", 33);
-const Setting<int> kTargetApiLevel("build.targetApiLevel", 34);
-const Setting<int> kCarrierGeneration("device.carrierGeneration", 4);
-const Setting<float> kBatteryLevel("device.batteryLevel", 100);
-const Setting<int64_t> kFreeDiskMegabytes("device.freeDiskMegabytes");
+const Setting<int> kApiLevel("device.apiLevel", 33, "the Android API level; the Java side reads it too");
+const Setting<int> kTargetApiLevel("build.targetApiLevel", 34,
+                                   "the Android API level that the app is built for; the Java side reads it too");
+// Read only on the Java side.
+const Setting<std::string> kPackageName("build.packageName", "com.example.zib", "the app's package name");
+const Setting<int> kCarrierGeneration(
+    "device.carrierGeneration", 4,
+    "the detailed network code while on the carrier's network; the Java side reads it too");
+const Setting<float> kBatteryLevel("device.batteryLevel", 100, "from 0 to 100; the Java side reads it too");
+const Setting<int64_t> kFreeDiskMegabytes("device.freeDiskMegabytes", 0,
+                                          "the free space that is reported; 0 for what the disk has");
 
 /// Empty where there is no store.
 std::string StorePageUrl() {

@@ -99,6 +99,7 @@ void LocalizeManager::Describe(Class<LocalizeManager>& type) {
 
 KILN_CLASS(LocalizeManager);
 KILN_CLASS(LocalizeManager::LanguageType);
+KILN_SUMMARY(LocalizeManager::LanguageType, "Each language's code under the language's name.");
 KILN_ENUM(EnumLanguage, Chinese, Dutch, English, French, German, Italian, Japanese, Polish, Portuguese, Russian,
           Spanish, Turkish, ChineseTraditional);
 

@@ -51,6 +51,7 @@ void CrashSdkReporter::Describe(Class<CrashSdkReporter>& type) {
 }
 
 KILN_CLASS(CrashReportInit, Behaviour);
+KILN_SUMMARY(CrashReportInit, "Starts the crash reporter, and has it record any exception that nobody handles.");
 KILN_CLASS(CrashSdkReporter, Behaviour);
 
 }  // namespace zib

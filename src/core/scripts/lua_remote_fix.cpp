@@ -12,7 +12,7 @@ namespace zib {
 
 using namespace kiln;
 
-const Setting<std::string> kOrigin("remoteFix.origin", "http://127.0.0.1");
+const Setting<std::string> kOrigin("remoteFix.origin", "http://127.0.0.1", "the server in `LuaRemoteFix.RemoteFixUrl`");
 
 std::string LuaRemoteFix::RemoteFixUrl() {
     return kOrigin.Get() + "/{0}/LuaHotFix/{1}/{2}/";

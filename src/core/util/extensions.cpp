@@ -17,7 +17,8 @@ namespace {
 using namespace kiln;
 
 /// Prefixes of the URLs that get no time stamp.
-const Setting<std::vector<std::string>> kUnstampedOrigins("web.unstampedOrigins");
+const Setting<std::vector<std::string>> kUnstampedOrigins(
+    "web.unstampedOrigins", {}, "prefixes of the URLs that get no time stamp, such as signed profile pictures");
 
 template <int kAxis>
 void SetLocalPosition(Transform& t, float value) {

@@ -20,7 +20,9 @@ using namespace kiln;
 
 namespace {
 
-const Setting<int64_t> kInflateLimitMegabytes("inflate.limitMegabytes", 64);
+const Setting<int64_t> kInflateLimitMegabytes(
+    "inflate.limitMegabytes", 64,
+    "the most bytes that inflating one archive or one compressed text may give; past it the inflating fails");
 
 }  // namespace
 

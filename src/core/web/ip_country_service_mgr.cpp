@@ -19,7 +19,8 @@ namespace {
 
 using namespace kiln;
 
-const Setting<std::string> kTokenSalt("geoIp.tokenSalt");
+const Setting<std::string> kTokenSalt("geoIp.tokenSalt", "",
+                                      "the secret that the geo-IP service's tokens are made with");
 
 /// Country, region, and one that is not used.
 constexpr size_t kAnswerLength = 3;

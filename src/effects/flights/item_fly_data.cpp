@@ -19,6 +19,7 @@ void ItemFlyData::Describe(Class<ItemFlyData>& type) {
 }
 
 KILN_CLASS(ItemFlyDataRef);
+KILN_SUMMARY(ItemFlyDataRef, "One way for items to fly. Times are seconds.");
 KILN_CLASS(ItemFlyData, Asset);
 
 }  // namespace zib

@@ -94,7 +94,11 @@ void TimelineScriptObject::Describe(Class<TimelineScriptObject>& type) {
 }
 
 KILN_CLASS(TimelineScriptObject::Refs);
+KILN_SUMMARY(TimelineScriptObject::Refs, "The objects of the scene that a timeline script object's steps refer to.");
 KILN_CLASS(TimelineScriptObject::ExposedRef);
+KILN_SUMMARY(
+    TimelineScriptObject::ExposedRef,
+    "A reference from a timeline's asset to an object of the scene, resolved through the director's bindings.");
 KILN_CLASS(TimelineScriptObject, Asset);
 
 }  // namespace zib

@@ -3,5 +3,7 @@
 namespace zib {
 
 KILN_CLASS(IOSOnDemandHelper);
+KILN_SUMMARY(IOSOnDemandHelper,
+             "Keeps track of the iOS store's on-demand resources. This platform has none, so both maps stay empty.");
 
 }  // namespace zib

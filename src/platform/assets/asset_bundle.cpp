@@ -156,5 +156,6 @@ void AssetRequest::Want(const Ref<BundledFile>& file) const {
 }
 
 KILN_CLASS(AssetBundle, Asset);
+KILN_SUMMARY(AssetBundle, "An open zip archive of content files. It stays open until `Unload`. Main thread only.");
 
 }  // namespace kiln

@@ -13,7 +13,9 @@ namespace kiln {
 namespace {
 
 /// The directory that stands for the app store.
-const Setting<std::string> kStore("assetPacks.store");
+const Setting<std::string> kStore("assetPacks.store", "",
+                                  "the directory that stands for the app store, from which asset packs are fetched; "
+                                  "empty for the package's `packs/`");
 
 using Outcome = AssetPackRequest::Outcome;
 

@@ -13,8 +13,9 @@ namespace kiln {
 namespace {
 
 /// A member of `RuntimePlatform`.
-const Setting<std::string> kPlatform("platform");
-const Setting<bool> kDebugBuild("debugBuild", false);
+const Setting<std::string> kPlatform(
+    "platform", "", "the platform that the client behaves as, a member of `RuntimePlatform`; empty for `\"Android\"`");
+const Setting<bool> kDebugBuild("debugBuild", false, "counts frames, as a debug build does");
 
 struct State {
     std::string package;

@@ -13,11 +13,11 @@ constexpr glm::ivec2 kDefaultSize{1280, 720};
 constexpr int kLargestSide = 8192;
 constexpr float kDefaultDpi = 160;
 
-const Setting<int> kWidth("screen.width", kDefaultSize.x);
-const Setting<int> kHeight("screen.height", kDefaultSize.y);
-const Setting<float> kDpi("device.dpi", kDefaultDpi);
+const Setting<int> kWidth("screen.width", kDefaultSize.x, "the width of the window, or of the picture off screen");
+const Setting<int> kHeight("screen.height", kDefaultSize.y, "the height of the window, or of the picture off screen");
+const Setting<float> kDpi("device.dpi", kDefaultDpi, "the screen's dots per inch");
 /// The pixels that a notch covers: left, bottom, right, top.
-const Setting<Vector4> kSafeInsets("screen.safeInsets");
+const Setting<Vector4> kSafeInsets("screen.safeInsets", {}, "the pixels that a notch covers: left, bottom, right, top");
 
 glm::ivec2 Limited(glm::ivec2 size) {
     return glm::clamp(size, 1, kLargestSide);

@@ -1,5 +1,6 @@
 #include "platform/device/settings.h"
 
+#include <algorithm>
 #include <mutex>
 
 #include "platform/base/files.h"
@@ -16,9 +17,15 @@ struct State {
     TextMap<Value> values;
 };
 
+struct Declared {
+    const Shape* shape;
+    std::shared_ptr<const void> fallback;
+    std::string_view meaning;
+};
+
 /// Filled before `main`, and read only afterwards.
-TextMap<const Shape*>& Declared() {
-    static TextMap<const Shape*> declared;
+TextMap<Declared>& AllDeclared() {
+    static TextMap<Declared> declared;
     return declared;
 }
 
@@ -39,12 +46,23 @@ void Settings::Set(std::string_view name, Value value) {
 }
 
 const Shape* Settings::ShapeOf(std::string_view name) {
-    const Shape* const* const shape = FindIn(Declared(), name);
-    return shape ? *shape : nullptr;
+    const Declared* const declared = FindIn(AllDeclared(), name);
+    return declared ? declared->shape : nullptr;
 }
 
-void Settings::Declare(std::string_view name, const Shape& shape) {
-    Declared().emplace(std::string(name), &shape);
+void Settings::Declare(std::string_view name, const Shape& shape, std::shared_ptr<const void> fallback,
+                       std::string_view meaning) {
+    AllDeclared().emplace(std::string(name), Declared{&shape, std::move(fallback), meaning});
+}
+
+std::vector<Settings::Declaration> Settings::Declarations() {
+    std::vector<Declaration> declarations;
+    for (const auto& [name, declared] : AllDeclared()) {
+        declarations.push_back(
+            {name, declared.shape, StoredToJson(*declared.shape, declared.fallback.get()), declared.meaning});
+    }
+    std::ranges::sort(declarations, {}, &Declaration::name);
+    return declarations;
 }
 
 Value Settings::Find(std::string_view name) {

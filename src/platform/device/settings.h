@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -19,22 +20,35 @@ public:
     /// Nil when it is not set.
     static Value Find(std::string_view name);
 
+    /// A declared setting, as the page of settings shows it.
+    struct Declaration {
+        std::string name;
+        const Shape* shape;
+        std::string fallback;  ///< As JSON.
+        std::string_view meaning;
+    };
+
     /// Every declared setting's kind, by name; null for a name that nobody declared.
     static const Shape* ShapeOf(std::string_view name);
-    static void Declare(std::string_view name, const Shape& shape);
+    /// `fallback` holds a value of the shape's kind. The first declaration of a name counts.
+    static void Declare(std::string_view name, const Shape& shape, std::shared_ptr<const void> fallback,
+                        std::string_view meaning);
+    /// In the order of their names.
+    static std::vector<Declaration> Declarations();
 };
 
 /// One setting, declared at namespace scope in the source that reads it, so that the packer can check a content's
-/// settings against all of them:
+/// settings against all of them, and the page of settings can list them with what they mean:
 ///
-///     const kiln::Setting<int> kDpi("device.dpi", 160);
+///     const kiln::Setting<int> kDpi("device.dpi", 160, "the screen's dots per inch");
 ///
 /// A setting that only the Java side reads is declared beside the C++ that speaks to that side.
 template <class T>
 class Setting {
 public:
-    explicit Setting(std::string_view name, T fallback = T()) : m_Name(name), m_Fallback(std::move(fallback)) {
-        Settings::Declare(name, shapeOf<T>);
+    explicit Setting(std::string_view name, T fallback = T(), std::string_view meaning = {})
+        : m_Name(name), m_Fallback(std::move(fallback)) {
+        Settings::Declare(name, shapeOf<T>, std::make_shared<const T>(m_Fallback), meaning);
     }
 
     /// The default also for a value of another kind.

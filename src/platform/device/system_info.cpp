@@ -5,10 +5,13 @@
 
 namespace kiln {
 
-const Setting<std::string> kModel("device.model", "Desktop");
-const Setting<std::string> kLanguage("device.language", "English");
+const Setting<std::string> kModel("device.model", "Desktop", "the device's model");
+const Setting<std::string> kLanguage("device.language", "English",
+                                     "the system's language, as in `\"French\"` or `\"ChineseSimplified\"`");
 /// A member of `NetworkReachability`.
-const Setting<std::string> kReachability("device.reachability");
+const Setting<std::string> kReachability(
+    "device.reachability", "",
+    "`\"ViaLocalAreaNetwork\"` (also when empty), `\"ViaCarrierDataNetwork\"` or `\"NotReachable\"`");
 
 std::string SystemInfo::DeviceModel() {
     return kModel.Get();

@@ -176,6 +176,10 @@ void FlowGraphAsset::Connect(FlowGraphInstance& graph) const {
 }
 
 KILN_CLASS(FlowGraphAsset, Asset);
+KILN_SUMMARY(
+    FlowGraphAsset,
+    "A flow graph as a `.flow` file writes it: named units, each with its `kind` and that kind's settings, the control "
+    "links and value links between their ports as [unit, output key, unit, input key], and the graph's variables.");
 KILN_REGISTRATION =
     AssetKind::Register({.extensions = {".flow"}, .decode = &AssetKind::DecodeJson, .make = &MakeGraph});
 

@@ -25,7 +25,7 @@
 namespace kiln::jni {
 namespace {
 
-const Setting<bool> kCheckJni("java.checkJni", false);
+const Setting<bool> kCheckJni("java.checkJni", false, "has the Java VM check every JNI call, as it does in the tests");
 
 constexpr jint kVersion = JNI_VERSION_1_6;
 constexpr size_t kReferencesPerFrame = 8;

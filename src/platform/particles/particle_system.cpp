@@ -150,5 +150,7 @@ void ParticleSystem::Describe(Class<ParticleSystem>& type) {
 
 KILN_CLASS(ParticleSystem, Behaviour);
 KILN_CLASS(ParticleSystemRenderer, Renderer);
+KILN_SUMMARY(ParticleSystemRenderer,
+             "Draws the particles of its object's system, as squares in the object's plane and in one draw call.");
 
 }  // namespace kiln

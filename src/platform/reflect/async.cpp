@@ -56,7 +56,12 @@ void ScriptPromise::Describe(Class<ScriptPromise>& type) {
 
 KILN_CLASS(ScriptPromise);
 KILN_CLASS_WITH(DescribeRoutine, RoutineState);
+KILN_SUMMARY(RoutineState, "One run of a coroutine: what `Routine` and `RoutineHandle` refer to.");
 KILN_CLASS_WITH(DescribeOperation, Operation);
+KILN_SUMMARY(Operation,
+             "Work that goes on in the background and is polled from the main thread: a web request, a bundle being "
+             "opened. A routine waits for one with `co_await` on its `Ref`.");
 KILN_CLASS_WITH(DescribeStepRunner, StepRunner);
+KILN_SUMMARY(StepRunner, "Runs routines that belong to no scene object, one step a frame.");
 
 }  // namespace kiln

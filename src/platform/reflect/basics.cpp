@@ -190,17 +190,39 @@ void DescribeDateTime(Class<DateTime>& type) {
 }  // namespace
 
 KILN_CLASS_WITH(DescribeObject, Object);
+KILN_SUMMARY(Object,
+             "The base of everything that scripts reach: a reference is nil, live or destroyed, and a destroyed one "
+             "tests false.");
 KILN_CLASS_WITH(DescribeAsset, Asset);
+KILN_SUMMARY(Asset,
+             "Something loaded from a content file, or made in its likeness. Copies of a template share their assets.");
 KILN_CLASS_WITH(DescribeVector, Vector2);
+KILN_SUMMARY(Vector2, "Two numbers: a point or a direction in the plane.");
 KILN_CLASS_WITH(DescribeVector, Vector3);
+KILN_SUMMARY(Vector3, "Three numbers: a point or a direction in space.");
 KILN_CLASS_WITH(DescribeVector, Vector4);
+KILN_SUMMARY(Vector4, "Four numbers.");
 KILN_CLASS_WITH(DescribeQuaternion, Quaternion);
+KILN_SUMMARY(Quaternion, "A rotation, as four numbers; `Quaternion.Euler` makes one from angles in degrees.");
 KILN_CLASS_WITH(DescribeColor, Color);
+KILN_SUMMARY(Color, "A colour of four channels from 0 to 1: red, green, blue and opacity.");
 KILN_CLASS_WITH(DescribeChannels, Color32);
+KILN_SUMMARY(Color32, "A colour of 8 bits a channel, as vertices and pixels hold it.");
 KILN_CLASS_WITH(DescribeRect, Rect);
+KILN_SUMMARY(Rect, "(x, y) is the corner with the lowest coordinates.");
 KILN_CLASS_WITH(DescribeKeyframe, Keyframe);
+KILN_SUMMARY(Keyframe,
+             "A point of a `Curve`. Tangents are slopes; an infinite one makes a step. A weight is the share of the "
+             "neighbouring segment over which its tangent pulls.");
 KILN_CLASS_WITH(DescribeCurve, Curve);
+KILN_SUMMARY(
+    Curve,
+    "A value over time, through keys in order of time. Before the first key and after the last it holds their values.");
 KILN_CLASS_WITH(DescribeTime, Time);
+KILN_SUMMARY(Time,
+             "The one clock. Times are seconds since start-up. `Real` and `UtcMilliseconds` are for any thread and "
+             "move on within a frame; the rest is for the main thread and stands still during a frame.");
 KILN_CLASS_WITH(DescribeDateTime, DateTime);
+KILN_SUMMARY(DateTime, "A reading of a wall clock, UTC or local.");
 
 }  // namespace kiln

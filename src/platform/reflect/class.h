@@ -315,6 +315,10 @@ const TypeInfo& DescribeUnlisted(std::string_view name) {
 #define KILN_CLASS(Type, ...) \
     KILN_REGISTRATION = ::kiln::detail::RegisterClass<Type __VA_OPT__(, ) __VA_ARGS__>(#Type, __FILE__)
 
+/// Says what a registered class is for, where its description cannot say it: a class that shares a describing function
+/// with others, or that has none of its own. It stands after the registration.
+#define KILN_SUMMARY(Type, summary) KILN_REGISTRATION = (::kiln::Class<Type>().Summary(summary), true)
+
 /// The same for a type that cannot have a `Describe` of its own; `describe` takes the `Class<Type>&`.
 #define KILN_CLASS_WITH(describe, Type, ...)                                                                 \
     KILN_REGISTRATION = ::kiln::detail::RegisterClass<Type __VA_OPT__(, ) __VA_ARGS__>(#Type, __FILE__, [] { \

@@ -180,5 +180,6 @@ std::string RecordView::ToString() const {
 KILN_CLASS(HostList);
 KILN_CLASS(HostMap);
 KILN_CLASS(RecordView);
+KILN_SUMMARY(RecordView, "A live view of a record that C++ holds: fields read and written go straight to it.");
 
 }  // namespace kiln

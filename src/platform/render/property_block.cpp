@@ -103,5 +103,6 @@ void PropertyBlock::TextureSlot::Describe(Class<TextureSlot>& type) {
 }
 
 KILN_CLASS(PropertyBlock::TextureSlot);
+KILN_SUMMARY(PropertyBlock::TextureSlot, "A texture that a property block sets on a material's property.");
 
 }  // namespace kiln

@@ -11,7 +11,8 @@ namespace kiln {
 namespace {
 
 /// Back to front.
-const Setting<std::vector<std::string>> kSortingLayers("sortingLayers");
+const Setting<std::vector<std::string>> kSortingLayers(
+    "sortingLayers", {}, "the sorting layers' names, back to front; empty for one layer, \"Default\"");
 
 constexpr std::string_view kDefaultName = "Default";
 

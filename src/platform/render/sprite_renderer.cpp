@@ -38,5 +38,8 @@ void SpriteRenderer::Describe(Class<SpriteRenderer>& type) {
 
 KILN_CLASS(SpriteRenderer, Renderer);
 KILN_CLASS(SpriteMask, SpriteRenderer);
+KILN_SUMMARY(SpriteMask,
+             "Shows nothing itself, but marks where its sprite is not transparent, for the renderers that have a mask "
+             "interaction.");
 
 }  // namespace kiln

@@ -142,5 +142,8 @@ void LuaEnv::Close() {
 }
 
 KILN_CLASS(LuaEnv);
+KILN_SUMMARY(LuaEnv,
+             "A Lua state with the standard libraries, and every described class and enumeration as a global under its "
+             "own name.");
 
 }  // namespace kiln

@@ -177,14 +177,26 @@ void DescribeClip(Class<SkeletonClip>& type) {
 }  // namespace
 
 KILN_CLASS_WITH(DescribeBone, BoneData);
+KILN_SUMMARY(BoneData, "A parent stands before its children.");
 KILN_CLASS_WITH(DescribeSlot, SlotData);
+KILN_SUMMARY(SlotData, "A place on a bone that shows one attachment at a time. Slots are drawn in their order.");
 KILN_CLASS_WITH(DescribeAttachment, AttachmentData);
+KILN_SUMMARY(AttachmentData, "A piece of the skeleton's texture, centred on its pose.");
 KILN_CLASS_WITH(DescribeSkin, SkinData);
+KILN_SUMMARY(SkinData,
+             "What the slots' attachment names stand for. What a skin lacks is taken from the skin \"default\".");
 KILN_CLASS_WITH(DescribeBoneKeys, BoneKeys);
+KILN_SUMMARY(BoneKeys,
+             "Moves one bone from its setup pose: positions and the rotation are added, scales multiplied. A curve "
+             "without keys leaves its value alone.");
 KILN_CLASS_WITH(DescribeNameKey, NameKey);
+KILN_SUMMARY(NameKey, "An attachment's name for a slot from a key of a skeleton's animation.");
 KILN_CLASS_WITH(DescribeTintKey, TintKey);
+KILN_SUMMARY(TintKey, "Keys that tint a slot over time.");
 KILN_CLASS_WITH(DescribeSlotKeys, SlotKeys);
+KILN_SUMMARY(SlotKeys, "Keys that change a slot over time: its attachment and its colour.");
 KILN_CLASS_WITH(DescribeClip, SkeletonClip);
+KILN_SUMMARY(SkeletonClip, "One keyed animation.");
 KILN_CLASS(SkeletonDataAsset, Asset);
 
 }  // namespace kiln

@@ -14,8 +14,11 @@ namespace kiln {
 namespace {
 
 // Paths below the streaming assets, or absolute ones.
-const Setting<std::string> kDefaultFont("font.default");
-const Setting<std::string> kFallbackFont("font.fallback");
+const Setting<std::string> kDefaultFont(
+    "font.default", "",
+    "the font of texts that name none: a path below `streaming/`, or an absolute one; empty for DejaVu Sans");
+const Setting<std::string> kFallbackFont(
+    "font.fallback", "", "the font for the characters that other fonts lack; empty for WenQuanYi Micro Hei");
 
 /// The one size at which distance fields are made.
 constexpr int kFieldSize = 48;

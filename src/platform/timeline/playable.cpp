@@ -10,5 +10,8 @@ Handle<GameObject> ExposedReference::Resolve(const PlayableDirector& director) c
 }
 
 KILN_CLASS(PlayableAsset, Asset);
+KILN_SUMMARY(
+    PlayableAsset,
+    "The authored half of a clip. A kind of clip is a registered subclass whose stored fields are its settings.");
 
 }  // namespace kiln

@@ -8,7 +8,9 @@
 namespace kiln {
 namespace {
 
-const Setting<int64_t> kBodyLimitMegabytes("web.bodyLimitMegabytes", 32);
+const Setting<int64_t> kBodyLimitMegabytes("web.bodyLimitMegabytes", 32,
+                                           "the longest body that a download into memory takes, such as a script's GET "
+                                           "or a texture from a URL; a longer one fails the request");
 
 }  // namespace
 

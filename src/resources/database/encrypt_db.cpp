@@ -17,7 +17,9 @@ namespace zib {
 namespace {
 
 /// Seeds the stream that scrambles the files.
-const kiln::Setting<std::string> kKey("database.key");
+const kiln::Setting<std::string> kKey("database.key", "",
+                                      "the seed of the stream that scrambles the local database, which an empty one "
+                                      "does too; files written under another key do not open");
 
 /// No server is asked: these are the digests of the key, an empty one too, with 0, 1, 2 ... before it. Stored files
 /// depend on this never changing.

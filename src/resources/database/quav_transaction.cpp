@@ -38,5 +38,7 @@ std::vector<kiln::RecordChange> QuavTransaction::Snapshot() const {
 }
 
 KILN_CLASS(QuavTransaction, Transaction);
+KILN_SUMMARY(QuavTransaction,
+             "A transaction on the local database: what it writes takes effect together, when it commits.");
 
 }  // namespace zib

@@ -28,8 +28,16 @@ using namespace kiln;
 using Key = ZEPHSDKConst;
 
 // The attribution SDK's keys belong to each build.
-const Setting<std::string> kAppsFlyerDevKey("sdk.appsFlyerDevKey");
-const Setting<std::string> kAppsFlyerAppId("sdk.appsFlyerAppId");
+const Setting<std::string> kAppsFlyerDevKey(
+    "sdk.appsFlyerDevKey", "",
+    "the attribution service's developer key, which the SDK is started with; `ZEPHSDKWrap.AF_Devkey`");
+const Setting<std::string> kAppsFlyerAppId("sdk.appsFlyerAppId", "",
+                                           "the app's id at the attribution service; `ZEPHSDKWrap.AF_AppId`");
+// Read only by the SDK's stand-in on the Java side, for the answers it gives.
+const Setting<int> kLawRegion("sdk.lawRegion", 0, "the legal region that the SDK reports for the player");
+const Setting<bool> kCmpOpen("sdk.cmpOpen", false, "whether the SDK reports the consent dialog as switched on");
+const Setting<std::string> kGuestId("sdk.guestId", "1",
+                                    "the number of the guest account that the SDK signs in, as \"guest-1\"");
 
 constexpr std::string_view kPreviewGameIdPrefix = "20000";
 
@@ -426,6 +434,7 @@ void DescribeConstants(Class<ZEPHSDKConst>& type) {
     });
 }
 KILN_CLASS_WITH(DescribeConstants, ZEPHSDKConst);
+KILN_SUMMARY(ZEPHSDKConst, "The platform SDK's names, codes and keys as scripts use them.");
 
 using EnumAgeState = ZEPHSDKWrap::EnumAgeState;
 using UniVibrateType = ZEPHSDKWrap::UniVibrateType;

@@ -116,6 +116,8 @@ void DescribeLogReport(Class<TMBFLogReportBase>& type) {
 KILN_CLASS(TMBluePrintGlobal);
 KILN_CLASS(TMBluePrintMgr, Behaviour);
 KILN_CLASS_WITH(DescribeLogReport, TMBFLogReportBase);
+KILN_SUMMARY(TMBFLogReportBase, "Writes what blueprints report to the engine's log.");
 KILN_CLASS(TMBFLogReport, TMBFLogReportBase);
+KILN_SUMMARY(TMBFLogReport, "Raises what blueprints report as abnormal, so that the failed call goes no further.");
 
 }  // namespace zib

@@ -62,5 +62,6 @@ KILN_CLASS(BPOutParam);
 KILN_CLASS(TMLuaFunctionInfo);
 KILN_CLASS(TMLuaScriptInfo);
 KILN_CLASS_WITH(DescribeFunctionInfoExt, TMLuaFunctionInfoExt);
+KILN_SUMMARY(TMLuaFunctionInfoExt, "Looks up the Lua functions that blueprints may call, by name.");
 
 }  // namespace zib

@@ -370,7 +370,8 @@ ZIB_STEP(SeagullAddCardAndSortFrame, BossSkillFrameAssetBase,
 ZIB_STEP(
     SeagullCreateSpineAndPlayAnimFrame, BossSkillFrameAssetBase,
     "Spawns the seagull's skeleton and plays it; the seat's first record keeps the effect's id for the later steps.");
-ZIB_STEP(SeagullSetupAddCardFrame, BossSkillFrameAssetBase);
-ZIB_STEP(SeagullShowCardAnimFrame, BossSkillFrameAssetBase);
+ZIB_STEP(SeagullSetupAddCardFrame, BossSkillFrameAssetBase, "Sets up the cards that the seagull skill adds to a hand.");
+ZIB_STEP(SeagullShowCardAnimFrame, BossSkillFrameAssetBase,
+         "Shows the cards that the seagull skill takes, flying to the seat.");
 
 }  // namespace zib

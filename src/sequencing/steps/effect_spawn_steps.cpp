@@ -239,7 +239,10 @@ ZIB_STEP(SpawnFxEffectFrame, EffectFrameAssetBase,
          "Spawns one effect under the bound object; with `AutoPlaySpine` its skeleton's animation starts once it has "
          "loaded.");
 ZIB_STEP_ASSET(SpawnFxEffectDynamicAsset, SpawnFxEffectFrame, EffectFrameAssetBase, SpawnFxDynamicSettings);
+KILN_SUMMARY(SpawnFxEffectDynamicAsset,
+             "An effect spawn step whose effect and place come from the table at play time.");
 ZIB_STEP_ASSET(SpawnFxEffectMutiAsset, SpawnFxEffectFrame, EffectFrameAssetBase, SpawnFxMutiSettings);
+KILN_SUMMARY(SpawnFxEffectMutiAsset, "An effect spawn step that spawns several effects at once.");
 ZIB_STEP(CreateAndPlaySpineFrame, EffectFrameAssetBase,
          "Spawns an effect and plays an animation of its skeleton once it has loaded.");
 ZIB_STEP(PassColorSpineLoadFrame, EffectFrameAssetBase,

@@ -34,7 +34,8 @@ struct CustomLayerField {
 struct BindObjectField {
     template <class T>
     static void Describe(kiln::Class<T>& type) {
-        type.Stored("BindObject", &BindObjectField::BindObject);
+        type.Stored("BindObject", &BindObjectField::BindObject)
+            .Doc("The object the step acts on: a name of the timeline's `m_ExpLst`.");
     }
 
     kiln::ExposedReference BindObject;
@@ -46,7 +47,7 @@ struct BindFields : BindObjectField {
     template <class T>
     static void Describe(kiln::Class<T>& type) {
         BindObjectField::Describe(type);
-        type.Stored("ObjPath", &BindFields::ObjPath);
+        type.Stored("ObjPath", &BindFields::ObjPath).Doc("A child of the bound object to act on instead, by its path.");
     }
 
     std::string ObjPath;
@@ -59,9 +60,12 @@ struct SkeletonAnimationFields {
     static void Describe(kiln::Class<T>& type) {
         using S = SkeletonAnimationFields;
         type.Stored("AnimationName", &S::AnimationName)
+            .Doc("The skeleton's animation to play.")
             .Stored("TrackIndex", &S::TrackIndex)
+            .Doc("The skeleton's track that plays it.")
             .Stored("IsLoop", &S::IsLoop)
-            .Stored("MixDuration", &S::MixDuration);
+            .Stored("MixDuration", &S::MixDuration)
+            .Doc("The seconds over which it mixes in from the animation before.");
     }
 
     std::string AnimationName;
@@ -77,11 +81,16 @@ struct SpawnFields : BindFields {
     static void Describe(kiln::Class<T>& type) {
         BindFields::Describe(type);
         type.Stored("FxPath", &SpawnFields::FxPath)
+            .Doc("The effect's template, by asset path.")
             .Stored("PosOffset", &SpawnFields::PosOffset)
+            .Doc("From the bound object.")
             .Stored("Rotation", &SpawnFields::Rotation)
+            .Doc("Euler angles in degrees.")
             .Stored("Scale", &SpawnFields::Scale)
             .Stored("Layer", &SpawnFields::Layer)
-            .Stored("AutoDestroy", &SpawnFields::AutoDestroy);
+            .Doc("The sorting layer that the effect is drawn in.")
+            .Stored("AutoDestroy", &SpawnFields::AutoDestroy)
+            .Doc("The step's undo unloads what its play spawned.");
     }
 
     std::string FxPath;
@@ -97,7 +106,10 @@ struct SpawnFields : BindFields {
 struct EaseFields {
     template <class T>
     static void Describe(kiln::Class<T>& type) {
-        type.Stored("Curve", &EaseFields::Curve).Stored("EaseMode", &EaseFields::EaseMode);
+        type.Stored("Curve", &EaseFields::Curve)
+            .Doc("A curve with keys replaces the ease; its time is stretched over the clip.")
+            .Stored("EaseMode", &EaseFields::EaseMode)
+            .Doc("Unset eases linearly.");
     }
 
     std::optional<kiln::Curve> Curve;
@@ -109,7 +121,7 @@ struct TweenFields : EaseFields {
     template <class T>
     static void Describe(kiln::Class<T>& type) {
         EaseFields::Describe(type);
-        type.Stored("RestorValue", &TweenFields::RestorValue);
+        type.Stored("RestorValue", &TweenFields::RestorValue).Doc("The step's undo puts the start value back.");
     }
 
     bool RestorValue = false;

@@ -159,11 +159,14 @@ private:
 
 ZIB_STEP(NotifyToNextStateFrame, GameplayFrameAssetBase,
          "Tells the scripts that a stage of the effect is over, with up to two numbers.");
-ZIB_STEP(InkSkillShowFrame, GameplayFrameAssetBase);
-ZIB_STEP(ScoutChooseFrame, GameplayFrameAssetBase);
-ZIB_STEP(SeagullsStealingCardsFrame, GameplayFrameAssetBase);
-ZIB_STEP(SeagullsStealingCardsDoneFrame, GameplayFrameAssetBase);
-ZIB_STEP(PopGameChatFrame, GameplayFrameAssetBase);
-ZIB_STEP(PopGameChatMessageFrame, GameplayFrameAssetBase);
+ZIB_STEP(InkSkillShowFrame, GameplayFrameAssetBase, "Tells the scripts to show the ink skill of the bound seat.");
+ZIB_STEP(ScoutChooseFrame, GameplayFrameAssetBase,
+         "Tells the scripts to let the bound seat choose a card with the scout.");
+ZIB_STEP(SeagullsStealingCardsFrame, GameplayFrameAssetBase, "Tells the scripts that the seagulls are stealing cards.");
+ZIB_STEP(SeagullsStealingCardsDoneFrame, GameplayFrameAssetBase,
+         "Tells the scripts that the seagulls have finished stealing cards.");
+ZIB_STEP(PopGameChatFrame, GameplayFrameAssetBase, "Tells the scripts to pop up the game chat for the bound seat.");
+ZIB_STEP(PopGameChatMessageFrame, GameplayFrameAssetBase,
+         "Tells the scripts to pop up one chat message for the bound seat.");
 
 }  // namespace zib

@@ -62,6 +62,12 @@ class TranMoveBehaviour final : public Step<TranMoveSettings> {
 };
 
 KILN_CLASS(TranMoveBehaviour);
+KILN_SUMMARY(
+    TranMoveBehaviour,
+    "Puts its object on the way between the two end objects, which may move meanwhile, before each frame is evaluated. "
+    "The time only grows, across pauses too; past the duration the curve's own end decides. Nothing is undone.");
 ZIB_STEP_ASSET(TranMoveAsset, TranMoveBehaviour, PlayableAsset, TranMoveSettings);
+KILN_SUMMARY(TranMoveAsset,
+             "A step that moves its object along the way between two objects, which may move meanwhile.");
 
 }  // namespace zib

@@ -290,11 +290,16 @@ class CameraDoShakeFrame final : public Step<CameraDoShakeSettings> {
     }
 };
 
-ZIB_STEP(TwynAlphaFrame, EffectFrameAssetBase);
-ZIB_STEP(TwynColorFrame, EffectFrameAssetBase);
-ZIB_STEP(TwynMoveFrame, EffectFrameAssetBase);
-ZIB_STEP(TwynRotateFrame, EffectFrameAssetBase);
-ZIB_STEP(TwynScaleFrame, EffectFrameAssetBase);
+ZIB_STEP(TwynAlphaFrame, EffectFrameAssetBase,
+         "Tweens the bound graphic's opacity from `StartA` to `EndA` over the clip.");
+ZIB_STEP(TwynColorFrame, EffectFrameAssetBase,
+         "Tweens the bound graphic's colour from `StartColor` to `EndColor` over the clip.");
+ZIB_STEP(TwynMoveFrame, EffectFrameAssetBase,
+         "Tweens the bound object's local position from `StartPos` to `EndPos` over the clip.");
+ZIB_STEP(TwynRotateFrame, EffectFrameAssetBase,
+         "Tweens the bound object's local rotation, in degrees, from `StartValue` to `EndValue` over the clip.");
+ZIB_STEP(TwynScaleFrame, EffectFrameAssetBase,
+         "Tweens the bound object's local scale from `StartValue` to `EndValue` over the clip.");
 ZIB_STEP(
     ChangeCardMoveFrame, EffectFrameAssetBase,
     "Moves the bound object toward or onto the card just played, between two points fixed when the timeline is built.");

@@ -18,12 +18,16 @@ using namespace kiln;
 
 namespace {
 
-const Setting<std::string> kBatchFolder("replay.batchFolder", "../../tools/replay_result");
-const Setting<std::string> kResultFile("replay.resultFile", "../replay_result/result.txt");
-const Setting<std::string> kJsonFolder("replay.jsonFolder", "../replay_json");
-const Setting<std::string> kDownloadFolder("replay.downloadFolder", "..");
-const Setting<std::string> kServer("replay.server");
-const Setting<std::string> kShareSite("replay.shareSite");
+const Setting<std::string> kBatchFolder("replay.batchFolder", "../../tools/replay_result",
+                                        "where the replay analysis of a batch writes, below the data directory");
+const Setting<std::string> kResultFile("replay.resultFile", "../replay_result/result.txt",
+                                       "the file of the replay analysis's results, below the data directory");
+const Setting<std::string> kJsonFolder("replay.jsonFolder", "../replay_json",
+                                       "where the replay analysis keeps the replays as JSON, below the data directory");
+const Setting<std::string> kDownloadFolder("replay.downloadFolder", "..",
+                                           "where downloaded replays go, below the data directory");
+const Setting<std::string> kServer("replay.server", "", "the server that replays are downloaded from");
+const Setting<std::string> kShareSite("replay.shareSite", "", "the site whose links share a replay");
 
 /// A replay's statistics give each player this many columns, and the tool reads no other table.
 constexpr int kFieldsPerPlayer = 24;
@@ -536,7 +540,9 @@ void ReplayAnalysis::Describe(Class<ReplayAnalysis>& type) {
 }
 
 KILN_CLASS(ReplayAnalysis::PlayerInfo);
+KILN_SUMMARY(ReplayAnalysis::PlayerInfo, "One player's features in a recorded match.");
 KILN_CLASS(ReplayAnalysis::Eigenvalues);
+KILN_SUMMARY(ReplayAnalysis::Eigenvalues, "One recorded match's features, as the replay analysis computes them.");
 KILN_CLASS(ReplayAnalysis, Behaviour);
 
 }  // namespace zib

@@ -32,6 +32,8 @@ KILN_ENUM(DynamicPropertyType, Active, Text, Font, Size, Material, Sprite, Click
 KILN_CLASS(PropInfo);
 KILN_CLASS(UIBindInfo);
 KILN_CLASS(IBindElement);
+KILN_SUMMARY(IBindElement, "A component that a `UIMeta` can drive.");
 KILN_CLASS(ICommand);
+KILN_SUMMARY(ICommand, "A widget that takes numbered commands, whose arguments it reads from the `CommandStack`.");
 
 }  // namespace zib

@@ -160,5 +160,6 @@ KILN_CLASS(UIPropertyType);
 KILN_CLASS(UIPropertyItems, Behaviour);
 KILN_CLASS(UIPrefabCompItems, Behaviour);
 KILN_CLASS(UIBasicCompTest, Behaviour);
+KILN_SUMMARY(UIBasicCompTest, "A binding fixture for the develop build's window tests.");
 
 }  // namespace zib

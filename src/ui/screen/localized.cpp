@@ -58,7 +58,9 @@ void LocalizeImage::Describe(Class<LocalizeImage>& type) {
 
 KILN_CLASS(LocalizeControllerBase, Behaviour);
 KILN_CLASS(LocalizeText, LocalizeControllerBase);
+KILN_SUMMARY(LocalizeText, "Sets its object's text from a localization key when the language changes.");
 KILN_CLASS(LocalizeTMPText, LocalizeControllerBase);
+KILN_SUMMARY(LocalizeTMPText, "Sets its object's rich text from a localization key when the language changes.");
 KILN_CLASS(LocalizeImage, LocalizeControllerBase);
 
 }  // namespace zib

@@ -162,6 +162,8 @@ void HandBookFlip::Describe(Class<HandBookFlip>& type) {
 
 KILN_CLASS(HandBookFlip, Behaviour);
 KILN_CLASS(HandBookSpecialHelper, Behaviour);
+KILN_SUMMARY(HandBookSpecialHelper, "Marks a special page in a handbook's template.");
 KILN_CLASS(HandBookSpineHelper, Behaviour);
+KILN_SUMMARY(HandBookSpineHelper, "Marks the spine of a handbook in its template.");
 
 }  // namespace zib

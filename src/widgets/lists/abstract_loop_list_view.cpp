@@ -117,6 +117,7 @@ void LoopListView::Describe(kiln::Class<LoopListView>& type) {
 }
 
 KILN_CLASS(LoopListParams);
+KILN_SUMMARY(LoopListParams, "The settings of a list of one item template.");
 KILN_CLASS(AbstractLoopListView, kiln::RecyclingView);
 KILN_CLASS(LoopListView, AbstractLoopListView);
 

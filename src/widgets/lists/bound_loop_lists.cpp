@@ -222,6 +222,8 @@ void UIMutableLoopListView::Describe(kiln::Class<UIMutableLoopListView>& type) {
 
 KILN_CLASS(BoundLoopListView, AbstractLoopListView);
 KILN_CLASS(UIMultiplePrefabLoopListView::MyParams);
+KILN_SUMMARY(UIMultiplePrefabLoopListView::MyParams,
+             "The settings of a common recycling list, with its templates by type.");
 KILN_CLASS(UIMultiplePrefabLoopListView, BoundLoopListView);
 KILN_CLASS(UIMutableLoopListView, BoundLoopListView);
 

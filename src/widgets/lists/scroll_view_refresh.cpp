@@ -122,7 +122,10 @@ void ScrollViewRefreshComponent::Describe(kiln::Class<ScrollViewRefreshComponent
 
 KILN_CLASS(ScrollViewRefreshComponent, kiln::Behaviour);
 KILN_CLASS(LoopScrollViewRefreshComponent, ScrollViewRefreshComponent);
+KILN_SUMMARY(LoopScrollViewRefreshComponent,
+             "The detector of the recycling lists and grids, which hand it their drags.");
 KILN_CLASS(BetterScrollViewRefreshComponent, ScrollViewRefreshComponent);
+KILN_SUMMARY(BetterScrollViewRefreshComponent, "The same detector, for other scroll views.");
 KILN_ENUM(StateEnum, NONE, DRAGGING_WAITING_FOR_PULL, PULLING_WAITING_FOR_RELEASE,
           AFTER_RELEASE_WAITING_FOR_GIZMO_TO_HIDE);
 

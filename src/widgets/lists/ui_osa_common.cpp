@@ -125,7 +125,9 @@ void DescribeLuaDataList(kiln::Class<LuaDataList>& type) {
 
 KILN_CLASS(LuaDataWrapper);
 KILN_CLASS(MyItemViewsHolder, kiln::ItemViewsHolder);
+KILN_SUMMARY(MyItemViewsHolder, "A view of a `UIOSACommon`, whose parts the scripts find for themselves.");
 KILN_CLASS_WITH(DescribeLuaDataList, LuaDataList);
+KILN_SUMMARY(LuaDataList, "The list of script tables that a recycling list shows, one item each.");
 KILN_CLASS(UIOSACommon, kiln::RecyclingView);
 
 }  // namespace zib

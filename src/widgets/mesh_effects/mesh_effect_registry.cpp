@@ -66,6 +66,8 @@ void MeshEffectRegistry::Describe(Class<MeshEffectRegistry>& type) {
 }
 
 KILN_CLASS(IMeshEffectController);
+KILN_SUMMARY(IMeshEffectController,
+             "A mesh effect that runs in its graphic's chain. `ChainedMeshEffect` implements all but `RunModifyMesh`.");
 KILN_CLASS(MeshEffectRegistry);
 
 }  // namespace zib::ZKVD::UI

@@ -1,6 +1,7 @@
 #include "pack/checks/api_reference.h"
 
 #include "platform/base/files.h"
+#include "platform/device/settings.h"
 #include "platform/reflect/class.h"
 #include "support/program/program.h"
 
@@ -27,10 +28,12 @@ std::vector<std::string> Differences(const std::string& wanted, const std::strin
 // What CI reads to keep the committed reference from falling behind the classes.
 TEST(ApiReference, TheCommittedReferenceIsCurrent) {
     const kiln::test::TempDirectory directory;
-    Process process = Process::OfPacker({"api", directory / "api"});
+    Process process = Process::OfPacker({"api", directory / "api", "--settings", directory / "settings.md"});
     ASSERT_EQ(process.Wait(), 0) << process.Output();
     EXPECT_THAT(Differences(directory / "api", ZIB_API_REFERENCE), IsEmpty())
         << "docs/api is not what the classes describe: run ./dev api, and commit what it changes";
+    EXPECT_EQ(ReadFile(directory / "settings.md"), ReadFile(ZIB_SETTINGS_PAGE))
+        << "docs/settings.md is not what the settings declare: run ./dev api, and commit what it changes";
 }
 
 TEST(ApiReference, ShowsOverloadsKindsInheritanceAndMembers) {
@@ -48,6 +51,15 @@ TEST(ApiReference, ShowsOverloadsKindsInheritanceAndMembers) {
     EXPECT_THAT(files.at("lua/EnumTickType.lua"), HasSubstr("---@enum EnumTickType\n"));
     EXPECT_THAT(files.at("lua/TickMgr.lua"),
                 HasSubstr("---@overload fun(tickFun: function, interval: integer, nType: EnumTickType): integer\n"));
+}
+
+const kiln::Setting<std::vector<std::string>> kLanterns("test.lanterns", {"north", "south"}, "the lit | seats");
+
+TEST(ApiReference, TheSettingsPageListsEachSettingsKindDefaultAndMeaning) {
+    EXPECT_THAT(pack::SettingsPage(),
+                AllOf(HasSubstr("| `test.lanterns` | string[] | `[\"north\",\"south\"]` | the lit \\| seats |\n"),
+                      HasSubstr("| `sdk.appsFlyerDevKey` | string | `\"\"` | "),
+                      HasSubstr("| `sdk.lawRegion` | integer | `0` | ")));
 }
 
 /// A class as a script writer meets it: what it is for, and what each member and argument means.

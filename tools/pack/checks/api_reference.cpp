@@ -6,6 +6,8 @@
 #include "pack/checks/api_areas.h"
 #include "platform/base/files.h"
 #include "platform/base/ordered_map.h"
+#include "platform/device/settings.h"
+#include "platform/reflect/json.h"
 #include "platform/reflect/type.h"
 
 namespace zib::pack {
@@ -310,6 +312,57 @@ std::string Anchor(std::string_view title) {
     return anchor;
 }
 
+/// The stored fields of a default-made object, as JSON texts by name.
+std::map<std::string, std::string> DefaultsOf(const TypeInfo& type) {
+    std::map<std::string, std::string> defaults;
+    if (!type.CanCreate()) return defaults;
+    const Ref<Object> made = type.Create();
+    for (const Member* field : type.StoredFields()) {
+        defaults[field->name] = StoredToJson(*field->shape, field->AddressIn(made.Get()));
+    }
+    return defaults;
+}
+
+constexpr std::string_view kStepKinds = "step-kinds.md";
+
+/// Every kind of timeline step, by the family of assets it belongs to, with the fields that a clip's asset gives it.
+std::string StepKindsPage() {
+    const TypeInfo* const clip = TypeInfo::Find("PlayableAsset");
+    std::string page =
+        "# Timeline steps\n\nEvery kind of clip that a timeline's track may hold, generated from the steps' "
+        "descriptions by `zib-pack api`. A clip's asset gives its `type` and any of these fields; a field it leaves "
+        "out keeps the default shown. [The guide to timelines](../timelines.md) says how they play.\n";
+    if (!clip) return page;
+    std::map<std::string, std::vector<const TypeInfo*>> families;
+    for (const TypeInfo* type : TypeInfo::All()) {
+        if (!IsDocumented(*type) || type == clip || !type->DerivesFrom(*clip) || !type->CanCreate()) continue;
+        const TypeInfo* family = type->Base();
+        families[family && family != clip ? family->Name() : std::string("Other clips")].push_back(type);
+    }
+    for (auto& [family, kinds] : families) {
+        std::ranges::sort(kinds, {}, &TypeInfo::Name);
+        page += Format("\n## {0}\n\n", family);
+        if (const TypeInfo* base = TypeInfo::Find(family); base && !base->Summary().empty()) {
+            page += Format("{0}\n\n", base->Summary());
+        }
+        for (const TypeInfo* kind : kinds) {
+            page += Format("### {0}\n\n", kind->Name());
+            if (!kind->Summary().empty()) page += Format("{0}\n\n", kind->Summary());
+            const std::map<std::string, std::string> defaults = DefaultsOf(*kind);
+            if (kind->StoredFields().empty()) continue;
+            page += "| field | kind | default | meaning |\n|---|---|---|---|\n";
+            for (const Member* field : kind->StoredFields()) {
+                const auto fallback = defaults.find(field->name);
+                page += Format("| `{0}` | {1} | {2} | {3} |\n", field->name, KindOf(*field),
+                               fallback == defaults.end() ? "" : Format("`{0}`", Cell(fallback->second)),
+                               Cell(field->meaning));
+            }
+            page += "\n";
+        }
+    }
+    return page;
+}
+
 }  // namespace
 
 std::map<std::string, std::string> ApiReference() {
@@ -351,6 +404,11 @@ std::map<std::string, std::string> ApiReference() {
             index += Format("\nEnumerations: {0}.\n", Join(enumerationLinks[&area], ", "));
         }
     }
+    files[std::string(kStepKinds)] = StepKindsPage();
+    index += Format(
+        "\n## Generated tables\n\n- [Timeline steps]({0}): every kind of clip, with its fields and "
+        "their defaults\n",
+        kStepKinds);
     files[std::string(kIndex)] = index;
     return files;
 }
@@ -365,6 +423,39 @@ void WriteApiReference(const std::string& directory) {
     for (const auto& [name, text] : files) {
         if (TryReadFile(JoinPath(directory, name)) != text) WriteFile(JoinPath(directory, name), text);
     }
+}
+
+std::string SettingsPage() {
+    std::string page =
+        "# Settings\n\n"
+        "What belongs to one build or one machine stands in `streaming/settings.json` of the content folder, a JSON "
+        "object such as `{\"platform\": \"IPhone\", \"device.dpi\": 320}`. The code declares each setting where it "
+        "reads it, as a `kiln::Setting` with its kind, its default and its meaning, and `zib-pack package` refuses a "
+        "name that nothing declares and a value of another kind. `./dev api` writes this table from those "
+        "declarations.\n\n| name | kind | default | meaning |\n|---|---|---|---|\n";
+    for (const Settings::Declaration& setting : Settings::Declarations()) {
+        page += Format("| `{0}` | {1} | `{2}` | {3} |\n", setting.name, KindOf(setting.shape), setting.fallback,
+                       Cell(setting.meaning));
+    }
+    return page + R"(
+The frame rate, the store ids and the geo-IP service are in the built-in resource `EngineConfig`. Without one the
+defaults of [`engine_config.h`](../src/core/config/engine_config.h) hold.
+
+```json
+{"performanceSetting": {"DefaultFPS": 60}, "productSetting": {"GooglePlay_AppID": "com.example.zib"}}
+```
+
+## On a device
+
+These lie in the data directory, and are read once at start-up.
+
+| | |
+|---|---|
+| `LOG_ENABLE/`, `LOG_DISABLE/` | log everything, or errors only, whatever the build; a publish build logs errors only |
+| `Zib2Config/ZuraZaraveConfig.json` | `{"debug": true}` forces develop mode, and `{"forceProfileMode": true}` profile mode |
+
+The log is mirrored in `Log/`, and the latest errors are in `internal/crash_reports.jsonl`.
+)";
 }
 
 }  // namespace zib::pack

@@ -13,4 +13,7 @@ std::map<std::string, std::string> ApiReference();
 /// Writes `ApiReference` into `directory`, and removes the files there that it no longer has.
 void WriteApiReference(const std::string& directory);
 
+/// The page of settings: every declared setting with its kind, its default and its meaning, in Markdown.
+std::string SettingsPage();
+
 }  // namespace zib::pack

@@ -7,6 +7,7 @@
 #include "pack/library/package.h"
 #include "pack/library/patches/content_packs.h"
 #include "pack/library/patches/hot_patch.h"
+#include "platform/base/files.h"
 #include "platform/base/strings.h"
 
 namespace {
@@ -52,11 +53,16 @@ void AddContentPacksCommand(CLI::App& app) {
 
 void AddApiCommand(CLI::App& app) {
     static std::string directory;
+    static std::string settings;
     CLI::App* const command =
         app.add_subcommand("api", "Write the reference of what scripts can call: Markdown, and Lua annotations");
     command->add_option("DIR", directory, "Made when it is missing; files that are no longer wanted are removed")
         ->required();
-    command->callback([] { zib::pack::WriteApiReference(directory); });
+    command->add_option("--settings", settings, "Also write the page of settings to this file");
+    command->callback([] {
+        zib::pack::WriteApiReference(directory);
+        if (!settings.empty()) kiln::WriteFile(settings, zib::pack::SettingsPage());
+    });
 }
 
 }  // namespace

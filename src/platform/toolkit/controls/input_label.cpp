@@ -147,5 +147,6 @@ int InputLabel::NearestInLine(int line, float x) const {
 }
 
 KILN_CLASS(InputCaret, Graphic);
+KILN_SUMMARY(InputCaret, "The blinking caret and the selection of an input field.");
 
 }  // namespace kiln

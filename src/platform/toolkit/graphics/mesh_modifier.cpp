@@ -9,5 +9,6 @@ void MeshEffect::SetVerticesDirty() const {
 }
 
 KILN_CLASS(MeshEffect, Behaviour);
+KILN_SUMMARY(MeshEffect, "A mesh modifier that has its graphic rebuilt when it is switched on or off.");
 
 }  // namespace kiln

@@ -41,5 +41,6 @@ void Shadow::Describe(Class<Shadow>& type) {
 
 KILN_CLASS(Shadow, MeshEffect);
 KILN_CLASS(Outline, Shadow);
+KILN_SUMMARY(Outline, "A shadow toward each of the four diagonals.");
 
 }  // namespace kiln

@@ -136,5 +136,6 @@ void Text::Describe(Class<Text>& type) {
 
 KILN_CLASS(Text, Graphic);
 KILN_CLASS(SdfText, Text);
+KILN_SUMMARY(SdfText, "A text drawn from distance fields, which stays sharp at any scale.");
 
 }  // namespace kiln

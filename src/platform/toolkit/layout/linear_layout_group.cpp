@@ -85,6 +85,8 @@ void HorizontalOrVerticalLayoutGroup::Describe(Class<HorizontalOrVerticalLayoutG
 
 KILN_CLASS(HorizontalOrVerticalLayoutGroup, LayoutGroup);
 KILN_CLASS(HorizontalLayoutGroup, HorizontalOrVerticalLayoutGroup);
+KILN_SUMMARY(HorizontalLayoutGroup, "Lays out its children in a row, each sized by its layout element.");
 KILN_CLASS(VerticalLayoutGroup, HorizontalOrVerticalLayoutGroup);
+KILN_SUMMARY(VerticalLayoutGroup, "Lays out its children in a column, each sized by its layout element.");
 
 }  // namespace kiln
