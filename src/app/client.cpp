@@ -29,7 +29,9 @@ namespace {
 using namespace kiln;
 
 constexpr char kBootScene[] = "boot.scene";
-const Setting<double> kWaitSeconds("scriptedRun.waitSeconds", 5);
+const Setting<double> kWaitSeconds("scriptedRun.waitSeconds", 5,
+                                   "in a run with `--frames`, `--fixed-delta` or `--input`, the longest that a frame "
+                                   "waits at its end for the background work that is under way; 0 waits for nothing");
 
 /// How long start-up may stand still after an error before the boot screen says what it is stuck on.
 constexpr float kStallSeconds = 2;
