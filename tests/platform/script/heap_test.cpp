@@ -9,6 +9,16 @@
 #include <lua.h>
 #include <lualib.h>
 
+// The thread sanitizer's own allocation functions cannot be replaced.
+#if defined(__has_feature)
+#if __has_feature(thread_sanitizer)
+#define KILN_CAN_FAIL_ALLOCATION 0
+#endif
+#endif
+#ifndef KILN_CAN_FAIL_ALLOCATION
+#define KILN_CAN_FAIL_ALLOCATION 1
+#endif
+
 namespace {
 
 /// While set, the pool finds no memory for a new block.
@@ -16,6 +26,7 @@ std::atomic<bool> g_NoMemory = false;
 
 }  // namespace
 
+#if KILN_CAN_FAIL_ALLOCATION
 void* operator new(size_t size, const std::nothrow_t&) noexcept {
     if (g_NoMemory) return nullptr;
     try {
@@ -24,6 +35,7 @@ void* operator new(size_t size, const std::nothrow_t&) noexcept {
         return nullptr;
     }
 }
+#endif
 
 namespace kiln {
 namespace {
@@ -69,6 +81,7 @@ private:
 
 TEST(LuaAllocateTest, WithNoMemoryANewBlockIsNullAndAGrownOneStaysAsItWas) {
     if (!SingleThreadMemoryPool::kPooled) GTEST_SKIP() << "under the address sanitizer the general heap serves all";
+    if (!KILN_CAN_FAIL_ALLOCATION) GTEST_SKIP() << "under the thread sanitizer allocation cannot be made to fail";
     SingleThreadMemoryPool pool;
     auto* const block = static_cast<char*>(LuaAllocate(&pool, nullptr, kKind, 40));
     std::strcpy(block, "kept");
@@ -85,6 +98,7 @@ TEST(LuaAllocateTest, WithNoMemoryANewBlockIsNullAndAGrownOneStaysAsItWas) {
 
 TEST(LuaAllocateTest, AScriptThatFindsNoMemoryGetsAnErrorAndTheStateGoesOn) {
     if (!SingleThreadMemoryPool::kPooled) GTEST_SKIP() << "under the address sanitizer the general heap serves all";
+    if (!KILN_CAN_FAIL_ALLOCATION) GTEST_SKIP() << "under the thread sanitizer allocation cannot be made to fail";
     SingleThreadMemoryPool pool;
     lua_State* const state = lua_newstate(&LuaAllocate, &pool);
     ASSERT_NE(state, nullptr);
