@@ -20,11 +20,16 @@ public:
     static void Describe(kiln::Class<T>& type) { type.StaticProperty("Instance", &Instance); }
 };
 
-/// Lets scripts call a singleton's static function through the class, and through the instance as well.
+/// Lets scripts call a singleton's static function through the class, and through the instance as well. `parameters`
+/// and `meaning` are as `kiln::Class::Doc` takes them.
 template <auto kFunction, class T>
-void DescribeBothWays(kiln::Class<T>& type, std::string_view name) {
+void DescribeBothWays(kiln::Class<T>& type, std::string_view name, std::initializer_list<const char*> parameters = {},
+                      const char* meaning = "") {
     [&]<class R, class... Args>(R (*)(Args...)) {
-        type.Static(name, kFunction).Method(name, [](T&, Args... args) -> R { return kFunction(args...); });
+        type.Static(name, kFunction)
+            .Doc(meaning, parameters)
+            .Method(name, [](T&, Args... args) -> R { return kFunction(args...); })
+            .Doc(meaning, parameters);
     }(kFunction);
 }
 

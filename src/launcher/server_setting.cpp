@@ -47,7 +47,8 @@ void ServerSetting::Describe(kiln::Class<ServerSetting>& type) {
         .Doc("The game servers' settings, which the app-version check chooses and only the scripts understand.")
         .Property("defaultRemoteServerLua",
                   [](ServerSetting& self) { return CreateKVStrDictLuaTable(self.defaultRemoteServer); });
-    DescribeBothWays<&CreateKVStrDictLuaTable>(type, "CreateKVStrDictLuaTable");
+    DescribeBothWays<&CreateKVStrDictLuaTable>(type, "CreateKVStrDictLuaTable", {"dict"},
+                                               "A new table of the scripts' own; an empty one for no pairs.");
 }
 KILN_CLASS(ServerSetting);
 

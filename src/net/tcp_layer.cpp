@@ -259,7 +259,7 @@ void TCPLayer::Describe(Class<TCPLayer>& type) {
         .Doc({"address", "port"})
         .Method("ForceExitConnect", &TCPLayer::ForceExitConnect)
         .Doc("Ends the wait of a `Connect` on another thread.");
-    DescribeBothWays<&SetCipher>(type, "SetCipher");
+    DescribeBothWays<&SetCipher>(type, "SetCipher", {"cipher"});
 }
 KILN_CLASS(TCPLayer, Layer);
 

@@ -27,7 +27,7 @@ protected:
     static kiln::Class<Widget>& DescribeBinding(kiln::Class<Widget>& type) {
         type.StoredField("BindMeta", &WidgetBinding::BindMeta)
             .StoredField("m_UIBindInfo", &WidgetBinding::m_UIBindInfo);
-        if constexpr (std::is_base_of_v<ICommand, Widget>) type.Method("Execute", &Widget::Execute);
+        if constexpr (std::is_base_of_v<ICommand, Widget>) type.Method("Execute", &Widget::Execute).Doc({"type"});
         return type;
     }
 

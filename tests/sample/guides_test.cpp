@@ -58,7 +58,7 @@ TEST_P(Guide, ItsExampleRunsAndPrintsWhatItSays) {
 
 INSTANTIATE_TEST_SUITE_P(Docs, Guide,
                          testing::Values(GuideCase{"card-table.md", false}, GuideCase{"timelines.md", false},
-                                         GuideCase{"develop-build.md", true}),
+                                         GuideCase{"develop-build.md", true}, GuideCase{"bots.md", false}),
                          [](const auto& info) {
                              std::string name(info.param.file);
                              name = name.substr(0, name.find('.'));

@@ -31,41 +31,49 @@ function Debugger.Init() end
 ---@return boolean
 function Debugger.IsPrintLevel(level) end
 
+--- Logs the message, with the object it is about when one follows.
 ---@param ... any
 function Debugger.Log(...) end
 
+--- Logs the message, with the object it is about when one follows.
 ---@param ... any
 function Debugger.LogError(...) end
 
----@param arg1 string
+--- Fills `{0}`, `{1}`, ... of `format` with the arguments, and logs it.
+---@param format string
 ---@param ... any
----@overload fun(arg1: Object, arg2: string, ...: any)
-function Debugger.LogErrorFormat(arg1, ...) end
+---@overload fun(context: Object, format: string, ...: any)
+function Debugger.LogErrorFormat(format, ...) end
 
 ---@param error any
 ---@param context any
 function Debugger.LogException(error, context) end
 
----@param arg1 string
+--- Fills `{0}`, `{1}`, ... of `format` with the arguments, and logs it.
+---@param format string
 ---@param ... any
----@overload fun(arg1: Object, arg2: string, ...: any)
-function Debugger.LogFormat(arg1, ...) end
+---@overload fun(context: Object, format: string, ...: any)
+function Debugger.LogFormat(format, ...) end
 
+--- Logs the message, with the object it is about when one follows.
 ---@param ... any
 function Debugger.LogOutput(...) end
 
----@param arg1 string
+--- Fills `{0}`, `{1}`, ... of `format` with the arguments, and logs it.
+---@param format string
 ---@param ... any
----@overload fun(arg1: Object, arg2: string, ...: any)
-function Debugger.LogOutputFormat(arg1, ...) end
+---@overload fun(context: Object, format: string, ...: any)
+function Debugger.LogOutputFormat(format, ...) end
 
+--- Logs the message, with the object it is about when one follows.
 ---@param ... any
 function Debugger.LogWarning(...) end
 
----@param arg1 string
+--- Fills `{0}`, `{1}`, ... of `format` with the arguments, and logs it.
+---@param format string
 ---@param ... any
----@overload fun(arg1: Object, arg2: string, ...: any)
-function Debugger.LogWarningFormat(arg1, ...) end
+---@overload fun(context: Object, format: string, ...: any)
+function Debugger.LogWarningFormat(format, ...) end
 
 ---@param level LOG_LEVEL
 function Debugger.SetLogLevel(level) end

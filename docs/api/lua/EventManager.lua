@@ -10,9 +10,9 @@ EventManager = {}
 function EventManager.AddListener(event, f) end
 
 --- A handler's exception is logged, as are arguments that do not fit it. Throws inside the same event's broadcast.
----@param arg1 EnumEventType
+---@param type EnumEventType
 ---@param ... any
-function EventManager.Broadcast(arg1, ...) end
+function EventManager.Broadcast(type, ...) end
 
 ---@param type EnumEventType
 function EventManager.RemoveAllListener(type) end

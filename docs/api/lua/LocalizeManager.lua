@@ -9,43 +9,49 @@
 ---@field LanguageType any
 LocalizeManager = {}
 
----@param arg1 string
----@param arg2 Component
-function LocalizeManager:CheckLongTextContent(arg1, arg2) end
+---@param value string
+---@param text Component
+function LocalizeManager:CheckLongTextContent(value, text) end
 
----@param arg1 EnumLanguage
+--- "EN" for what is no member.
+---@param lang EnumLanguage
 ---@return string
-function LocalizeManager:GetLanguageByEnum(arg1) end
+function LocalizeManager:GetLanguageByEnum(lang) end
 
----@param arg1 string
+--- Before the scripts have set their function, logs an error and gives the empty text.
+---@param localizeKey string
 ---@return string
-function LocalizeManager:GetLocalizeText(arg1) end
+function LocalizeManager:GetLocalizeText(localizeKey) end
 
----@param arg1 function
+--- Returns the handler, to be removed with.
+---@param handler function
 ---@return function
-function LocalizeManager:RegLanguageSwitchHandler(arg1) end
+function LocalizeManager:RegLanguageSwitchHandler(handler) end
 
----@param arg1 function
-function LocalizeManager:RemoveLanguageSwitchHandler(arg1) end
+---@param handler function
+function LocalizeManager:RemoveLanguageSwitchHandler(handler) end
 
----@param arg1 string
----@param arg2 Component
-function LocalizeManager.CheckLongTextContent(arg1, arg2) end
+---@param value string
+---@param text Component
+function LocalizeManager.CheckLongTextContent(value, text) end
 
----@param arg1 EnumLanguage
+--- "EN" for what is no member.
+---@param lang EnumLanguage
 ---@return string
-function LocalizeManager.GetLanguageByEnum(arg1) end
+function LocalizeManager.GetLanguageByEnum(lang) end
 
----@param arg1 string
+--- Before the scripts have set their function, logs an error and gives the empty text.
+---@param localizeKey string
 ---@return string
-function LocalizeManager.GetLocalizeText(arg1) end
+function LocalizeManager.GetLocalizeText(localizeKey) end
 
----@param arg1 function
+--- Returns the handler, to be removed with.
+---@param handler function
 ---@return function
-function LocalizeManager.RegLanguageSwitchHandler(arg1) end
+function LocalizeManager.RegLanguageSwitchHandler(handler) end
 
----@param arg1 function
-function LocalizeManager.RemoveLanguageSwitchHandler(arg1) end
+---@param handler function
+function LocalizeManager.RemoveLanguageSwitchHandler(handler) end
 
 ---@param func function
 function LocalizeManager.SetLuaLocalizeFunc(func) end

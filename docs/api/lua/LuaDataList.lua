@@ -6,7 +6,8 @@
 ---@field Count integer
 LuaDataList = {}
 
----@param arg1 integer
+--- Nil out of range.
+---@param index integer
 ---@return LuaDataWrapper
-function LuaDataList:Get(arg1) end
+function LuaDataList:Get(index) end
 

@@ -9,16 +9,18 @@
 ---@field buildTargetHotUpdateStr string
 LuaRemoteFix = {}
 
----@param arg1 WebRequest
+--- True for a request that ended with the code 200; any other is logged.
+---@param request WebRequest
 ---@return boolean
-function LuaRemoteFix:IsWWWSucc(arg1) end
+function LuaRemoteFix:IsWWWSucc(request) end
 
 ---@return routine
 function LuaRemoteFix:StartRemoteFix() end
 
----@param arg1 WebRequest
+--- True for a request that ended with the code 200; any other is logged.
+---@param request WebRequest
 ---@return boolean
-function LuaRemoteFix.IsWWWSucc(arg1) end
+function LuaRemoteFix.IsWWWSucc(request) end
 
 ---@return routine
 function LuaRemoteFix.StartRemoteFix() end

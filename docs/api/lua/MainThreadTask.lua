@@ -6,15 +6,17 @@
 ---@field Inst MainThreadTask
 MainThreadTask = {}
 
----@param arg1 function
-function MainThreadTask:RunOnMainThread(arg1) end
+---@param action function
+function MainThreadTask:RunOnMainThread(action) end
 
----@param arg1 function
-function MainThreadTask:RunOnMainThreadFromMobile(arg1) end
+--- The same, but an empty action is no error.
+---@param action function
+function MainThreadTask:RunOnMainThreadFromMobile(action) end
 
----@param arg1 function
-function MainThreadTask.RunOnMainThread(arg1) end
+---@param action function
+function MainThreadTask.RunOnMainThread(action) end
 
----@param arg1 function
-function MainThreadTask.RunOnMainThreadFromMobile(arg1) end
+--- The same, but an empty action is no error.
+---@param action function
+function MainThreadTask.RunOnMainThreadFromMobile(action) end
 

@@ -8,9 +8,9 @@ MessageLogHandler = {}
 
 function MessageLogHandler:Init() end
 
----@param arg1 LogType
+---@param type LogType
 ---@return boolean
-function MessageLogHandler:IsLogTypePass(arg1) end
+function MessageLogHandler:IsLogTypePass(type) end
 
 ---@param error any
 ---@param context Object
@@ -22,7 +22,7 @@ function MessageLogHandler:LogException(error, context) end
 ---@param ... any
 function MessageLogHandler:LogFormat(logType, context, format, ...) end
 
----@param arg1 LogType
+---@param type LogType
 ---@return boolean
-function MessageLogHandler.IsLogTypePass(arg1) end
+function MessageLogHandler.IsLogTypePass(type) end
 

@@ -6,13 +6,15 @@
 ---@field Instance any
 ProfilerInfoLogger = {}
 
----@param arg1 string
----@param arg2 LogoutMethod
----@param arg3 string
-function ProfilerInfoLogger:LogoutInfo(arg1, arg2, arg3) end
+--- The file lies below the persistent data path and is replaced. Throws when it cannot be written.
+---@param content string
+---@param method LogoutMethod
+---@param fileName string
+function ProfilerInfoLogger:LogoutInfo(content, method, fileName) end
 
----@param arg1 string
----@param arg2 LogoutMethod
----@param arg3 string
-function ProfilerInfoLogger.LogoutInfo(arg1, arg2, arg3) end
+--- The file lies below the persistent data path and is replaced. Throws when it cannot be written.
+---@param content string
+---@param method LogoutMethod
+---@param fileName string
+function ProfilerInfoLogger.LogoutInfo(content, method, fileName) end
 

@@ -28,8 +28,8 @@ function ScrollRectExt:CheckContentChild() end
 ---@param stopDrag? boolean
 function ScrollRectExt:DoGoToPos(endValue, duration, stopDrag) end
 
----@param arg1 integer
-function ScrollRectExt:Execute(arg1) end
+---@param type integer
+function ScrollRectExt:Execute(type) end
 
 --- To the child at `index` among the active ones. Throws for an index that is not there.
 ---@param index integer

@@ -10,11 +10,13 @@
 ---@field RemoteConfigPath string
 ServerSetting = {}
 
----@param arg1 table<string, string>?
+--- A new table of the scripts' own; an empty one for no pairs.
+---@param dict table<string, string>?
 ---@return table
-function ServerSetting:CreateKVStrDictLuaTable(arg1) end
+function ServerSetting:CreateKVStrDictLuaTable(dict) end
 
----@param arg1 table<string, string>?
+--- A new table of the scripts' own; an empty one for no pairs.
+---@param dict table<string, string>?
 ---@return table
-function ServerSetting.CreateKVStrDictLuaTable(arg1) end
+function ServerSetting.CreateKVStrDictLuaTable(dict) end
 

@@ -12,9 +12,9 @@
 ---@field timeScale number
 SkeletonAnimation = {}
 
----@param arg1 boolean
-function SkeletonAnimation:Initialize(arg1) end
+---@param overwrite boolean
+function SkeletonAnimation:Initialize(overwrite) end
 
----@param arg1 number
-function SkeletonAnimation:Update(arg1) end
+---@param delta number
+function SkeletonAnimation:Update(delta) end
 

@@ -12,9 +12,9 @@
 ---@field timeScale number
 SkeletonGraphic = {}
 
----@param arg1 boolean
-function SkeletonGraphic:Initialize(arg1) end
+---@param overwrite boolean
+function SkeletonGraphic:Initialize(overwrite) end
 
----@param arg1 number
-function SkeletonGraphic:Update(arg1) end
+---@param delta number
+function SkeletonGraphic:Update(delta) end
 

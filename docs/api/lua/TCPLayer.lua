@@ -17,9 +17,9 @@ function TCPLayer:Connect(address, port) end
 --- Ends the wait of a `Connect` on another thread.
 function TCPLayer:ForceExitConnect() end
 
----@param arg1 integer
-function TCPLayer:SetCipher(arg1) end
+---@param cipher integer
+function TCPLayer:SetCipher(cipher) end
 
----@param arg1 integer
-function TCPLayer.SetCipher(arg1) end
+---@param cipher integer
+function TCPLayer.SetCipher(cipher) end
 

@@ -7,22 +7,22 @@
 ---@field Instance TMBluePrintMgr
 TMBluePrintMgr = {}
 
----@param arg1 function
+---@param func function
 ---@param ... any
 ---@return any[]
-function TMBluePrintMgr:CallLuaFunctionWithReturns(arg1, ...) end
+function TMBluePrintMgr:CallLuaFunctionWithReturns(func, ...) end
 
 ---@param isDebugMode boolean
 function TMBluePrintMgr:Create(isDebugMode) end
 
----@param arg1 GameObject
+---@param go GameObject
 ---@return table
-function TMBluePrintMgr:GetClasssTable(arg1) end
+function TMBluePrintMgr:GetClasssTable(go) end
 
----@param arg1 string
+---@param fun string
 ---@return function
----@overload fun(self, arg1: string, arg2: string): function
-function TMBluePrintMgr:GetLuaFunction(arg1) end
+---@overload fun(self, table: string, fun: string): function
+function TMBluePrintMgr:GetLuaFunction(fun) end
 
 --- Raises the custom event `name` on the target's flow graphs, with the arguments in order.
 ---@param target GameObject

@@ -7,6 +7,6 @@
 ---@field m_UIBindInfo UIBindInfo
 UIAnimation = {}
 
----@param arg1 integer
-function UIAnimation:Execute(arg1) end
+---@param type integer
+function UIAnimation:Execute(type) end
 

@@ -7,6 +7,6 @@
 ---@field m_UIBindInfo UIBindInfo
 UIAnimator = {}
 
----@param arg1 integer
-function UIAnimator:Execute(arg1) end
+---@param type integer
+function UIAnimator:Execute(type) end
 

@@ -9,8 +9,8 @@
 ---@field m_UIBindInfo UIBindInfo
 UIBuildEff = {}
 
----@param arg1 integer
-function UIBuildEff:Execute(arg1) end
+---@param type integer
+function UIBuildEff:Execute(type) end
 
 ---@param value number
 ---@param duration number

@@ -7,8 +7,8 @@
 ---@field m_UIBindInfo UIBindInfo
 UICountDownComponent = {}
 
----@param arg1 integer
-function UICountDownComponent:Execute(arg1) end
+---@param type integer
+function UICountDownComponent:Execute(type) end
 
 --- Starts over when it is running. With no time to count it hides its object, and does not call back.
 ---@param second integer

@@ -18,8 +18,8 @@
 ---@field tempPercent number
 UIEraseHandler = {}
 
----@param arg1 integer
-function UIEraseHandler:Execute(arg1) end
+---@param type integer
+function UIEraseHandler:Execute(type) end
 
 --- Covers the picture again.
 function UIEraseHandler:Init() end

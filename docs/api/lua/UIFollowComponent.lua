@@ -12,8 +12,8 @@ UIFollowComponent = {}
 ---@param property PropertyObject
 function UIFollowComponent:AttackTarget(property) end
 
----@param arg1 integer
-function UIFollowComponent:Execute(arg1) end
+---@param type integer
+function UIFollowComponent:Execute(type) end
 
 --- Goes to the middle of the target and its children.
 function UIFollowComponent:Follow() end

@@ -8,6 +8,6 @@
 ---@field m_UIBindInfo UIBindInfo
 UIGridLayout = {}
 
----@param arg1 integer
-function UIGridLayout:Execute(arg1) end
+---@param type integer
+function UIGridLayout:Execute(type) end
 

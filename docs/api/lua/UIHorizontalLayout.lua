@@ -8,6 +8,6 @@
 ---@field m_UIBindInfo UIBindInfo
 UIHorizontalLayout = {}
 
----@param arg1 integer
-function UIHorizontalLayout:Execute(arg1) end
+---@param type integer
+function UIHorizontalLayout:Execute(type) end
 

@@ -9,8 +9,8 @@
 ---@field m_UIBindInfo UIBindInfo
 UIImage = {}
 
----@param arg1 integer
-function UIImage:Execute(arg1) end
+---@param type integer
+function UIImage:Execute(type) end
 
 --- Runs the material's radial fill to `target`, or to the full circle when that lies behind. With `reset` a full circle shows as an empty one.
 ---@param current number

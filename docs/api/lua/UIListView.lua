@@ -38,8 +38,8 @@ function UIListView:DeleteItem(idx) end
 ---@return tween
 function UIListView:DoContentMoveX(xDistance, duration) end
 
----@param arg1 integer
-function UIListView:Execute(arg1) end
+---@param type integer
+function UIListView:Execute(type) end
 
 function UIListView:ForceRebuildLayout() end
 

@@ -15,8 +15,8 @@ UIMapLine = {}
 ---@param json string
 function UIMapLine:ApplyJson(json) end
 
----@param arg1 integer
-function UIMapLine:Execute(arg1) end
+---@param type integer
+function UIMapLine:Execute(type) end
 
 ---@param startPos Vector3
 ---@param endPos Vector3

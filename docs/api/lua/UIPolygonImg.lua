@@ -8,8 +8,8 @@
 ---@field polygon PolygonShape
 UIPolygonImg = {}
 
----@param arg1 integer
-function UIPolygonImg:Execute(arg1) end
+---@param type integer
+function UIPolygonImg:Execute(type) end
 
 --- Makes the polygon the widget's own size, and a little more.
 function UIPolygonImg:ResetPolygonPos() end

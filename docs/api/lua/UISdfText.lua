@@ -7,6 +7,6 @@
 ---@field m_UIBindInfo UIBindInfo
 UISdfText = {}
 
----@param arg1 integer
-function UISdfText:Execute(arg1) end
+---@param type integer
+function UISdfText:Execute(type) end
 

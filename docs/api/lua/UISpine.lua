@@ -7,8 +7,8 @@
 ---@field m_UIBindInfo UIBindInfo
 UISpine = {}
 
----@param arg1 integer
-function UISpine:Execute(arg1) end
+---@param type integer
+function UISpine:Execute(type) end
 
 --- From the set-up pose.
 ---@param name string

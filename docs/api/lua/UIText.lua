@@ -11,6 +11,6 @@ UIText = {}
 --- Stops a rolling number where it is.
 function UIText:ClearTweener() end
 
----@param arg1 integer
-function UIText:Execute(arg1) end
+---@param type integer
+function UIText:Execute(type) end
 

@@ -7,6 +7,6 @@
 ---@field m_UIBindInfo UIBindInfo
 UITextEffRevert = {}
 
----@param arg1 integer
-function UITextEffRevert:Execute(arg1) end
+---@param type integer
+function UITextEffRevert:Execute(type) end
 

@@ -8,6 +8,6 @@
 ---@field m_UIBindInfo UIBindInfo
 UIVerticalLayout = {}
 
----@param arg1 integer
-function UIVerticalLayout:Execute(arg1) end
+---@param type integer
+function UIVerticalLayout:Execute(type) end
 

@@ -101,7 +101,8 @@ void EventManager::Describe(Class<EventManager>& type) {
         .Static("Broadcast", Overload<EnumEventType, Arguments>(&Broadcast))
         .Doc(
             "A handler's exception is logged, as are arguments that do not fit it. Throws inside the same event's "
-            "broadcast.");
+            "broadcast.",
+            {"type", "arguments"});
 }
 
 KILN_CLASS(EventManager);

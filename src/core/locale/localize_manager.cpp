@@ -90,11 +90,14 @@ void LocalizeManager::Describe(Class<LocalizeManager>& type) {
         .Doc("A code such as \"EN\": the one in the preferences, or at first that of the device's language.")
         .Static("SetLuaLocalizeFunc", &SetLuaLocalizeFunc)
         .Doc({"func"});
-    DescribeBothWays<&GetLanguageByEnum>(type, "GetLanguageByEnum");
-    DescribeBothWays<&RegLanguageSwitchHandler>(type, "RegLanguageSwitchHandler");
-    DescribeBothWays<&RemoveLanguageSwitchHandler>(type, "RemoveLanguageSwitchHandler");
-    DescribeBothWays<&GetLocalizeText>(type, "GetLocalizeText");
-    DescribeBothWays<&CheckLongTextContent>(type, "CheckLongTextContent");
+    DescribeBothWays<&GetLanguageByEnum>(type, "GetLanguageByEnum", {"lang"}, "\"EN\" for what is no member.");
+    DescribeBothWays<&RegLanguageSwitchHandler>(type, "RegLanguageSwitchHandler", {"handler"},
+                                                "Returns the handler, to be removed with.");
+    DescribeBothWays<&RemoveLanguageSwitchHandler>(type, "RemoveLanguageSwitchHandler", {"handler"});
+    DescribeBothWays<&GetLocalizeText>(
+        type, "GetLocalizeText", {"localizeKey"},
+        "Before the scripts have set their function, logs an error and gives the empty text.");
+    DescribeBothWays<&CheckLongTextContent>(type, "CheckLongTextContent", {"value", "text"});
 }
 
 KILN_CLASS(LocalizeManager);

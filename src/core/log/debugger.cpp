@@ -125,9 +125,12 @@ void Debugger::DescribeLevel(Class<Debugger>& type, std::string_view name, std::
         LogInternal(kLevel, FormatArgument(argument(0)), argument(1).GetObject());
     };
     type.Static(name, kPlain)
+        .Doc("Logs the message, with the object it is about when one follows.", {"arguments"})
         .Static(formatName,
                 [](std::string_view format, Arguments arguments) { kFormatted(nullptr, format, arguments); })
-        .Static(formatName, kFormatted);
+        .Doc("Fills `{0}`, `{1}`, ... of `format` with the arguments, and logs it.", {"format", "arguments"})
+        .Static(formatName, kFormatted)
+        .Doc({"context", "format", "arguments"});
 }
 
 void Debugger::Describe(Class<Debugger>& type) {

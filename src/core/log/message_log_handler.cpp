@@ -48,7 +48,7 @@ void MessageLogHandler::Describe(Class<MessageLogHandler>& type) {
         .Method("LogException", [](MessageLogHandler& self, const Value& error,
                                    const Object* context) { self.LogException(Error(error.ToString()), context); })
         .Doc({"error", "context"});
-    DescribeBothWays<&IsLogTypePass>(type, "IsLogTypePass");
+    DescribeBothWays<&IsLogTypePass>(type, "IsLogTypePass", {"type"});
 }
 
 KILN_CLASS(MessageLogHandler);

@@ -20,7 +20,9 @@ void ProfilerInfoLogger::LogoutInfo(std::string_view content, LogoutMethod metho
 void ProfilerInfoLogger::Describe(Class<ProfilerInfoLogger>& type) {
     type.Summary("Writes out the reports of the scripts' profiler.");
     Singleton::Describe(type);
-    DescribeBothWays<&LogoutInfo>(type, "LogoutInfo");
+    DescribeBothWays<&LogoutInfo>(
+        type, "LogoutInfo", {"content", "method", "fileName"},
+        "The file lies below the persistent data path and is replaced. Throws when it cannot be written.");
 }
 
 KILN_CLASS(ProfilerInfoLogger);

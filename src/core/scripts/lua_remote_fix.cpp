@@ -48,7 +48,8 @@ void LuaRemoteFix::Describe(Class<LuaRemoteFix>& type) {
         .Doc("Ends with a slash.")
         .StaticProperty("buildTargetHotUpdateStr", &buildTargetHotUpdateStr);
     DescribeBothWays<&StartRemoteFix>(type, "StartRemoteFix");
-    DescribeBothWays<&IsWWWSucc>(type, "IsWWWSucc");
+    DescribeBothWays<&IsWWWSucc>(type, "IsWWWSucc", {"request"},
+                                 "True for a request that ended with the code 200; any other is logged.");
 }
 
 KILN_CLASS(LuaRemoteFix);

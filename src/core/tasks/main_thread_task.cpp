@@ -72,8 +72,9 @@ void MainThreadTask::Describe(Class<MainThreadTask>& type) {
             "run, in the first update of a frame that began after the posting. An action's exception is logged. The "
             "queue belongs to the process, so a thread that posts never touches the component.")
         .StaticField("Inst", &Inst);
-    DescribeBothWays<&RunOnMainThread>(type, "RunOnMainThread");
-    DescribeBothWays<&RunOnMainThreadFromMobile>(type, "RunOnMainThreadFromMobile");
+    DescribeBothWays<&RunOnMainThread>(type, "RunOnMainThread", {"action"});
+    DescribeBothWays<&RunOnMainThreadFromMobile>(type, "RunOnMainThreadFromMobile", {"action"},
+                                                 "The same, but an empty action is no error.");
 }
 
 KILN_CLASS(MainThreadTask, Behaviour);

@@ -1,5 +1,7 @@
 #include "platform/behaviour/task.h"
 
+#include <algorithm>
+
 #include "platform/base/clock.h"
 #include "platform/base/immortal.h"
 #include "platform/base/ordered_map.h"
@@ -94,6 +96,13 @@ bool TaskKind::Register(TaskKind kind) {
 
 const TaskKind* TaskKind::Find(std::string_view name) {
     return FindIn(Immortal<Registry>().byName, name);
+}
+
+std::vector<const TaskKind*> TaskKind::All() {
+    std::vector<const TaskKind*> kinds;
+    for (const auto& [name, kind] : Immortal<Registry>().byName) kinds.push_back(&kind);
+    std::ranges::sort(kinds, {}, &TaskKind::name);
+    return kinds;
 }
 
 KILN_REGISTRATION = TaskKind::Register({.name = "Sequence", .shape = &kSequence});

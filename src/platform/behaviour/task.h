@@ -73,6 +73,8 @@ struct TaskKind {
     static bool Register(TaskKind kind);
     /// Null for a name that nobody has registered.
     static const TaskKind* Find(std::string_view name);
+    /// In the order of their names, for the reference.
+    static std::vector<const TaskKind*> All();
 
     std::string_view name;
     const TaskShape* shape = nullptr;

@@ -76,4 +76,11 @@ const UnitKind* UnitKind::Find(std::string_view name) {
     return FindIn(Immortal<Registry>().byName, name);
 }
 
+std::vector<std::string_view> UnitKind::Names() {
+    std::vector<std::string_view> names;
+    for (const auto& [name, kind] : Immortal<Registry>().byName) names.push_back(kind.name);
+    std::ranges::sort(names);
+    return names;
+}
+
 }  // namespace kiln

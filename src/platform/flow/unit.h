@@ -125,6 +125,8 @@ struct UnitKind {
     static bool Register(UnitKind kind);
     /// Null for a name that nobody has registered.
     static const UnitKind* Find(std::string_view name);
+    /// In the order of their names, for the reference.
+    static std::vector<std::string_view> Names();
 
     std::string_view name;
     /// Reads the unit's settings; throws through `UnitSettings::Fail`.

@@ -47,7 +47,9 @@ protected:
             .Property("skeleton", &SkeletonHost::GetSkeleton)
             .Property("player", &SkeletonHost::Player)
             .Method("Initialize", &SkeletonHost::Initialize)
-            .Method("Update", &SkeletonHost::Update);
+            .Doc({"overwrite"})
+            .Method("Update", &SkeletonHost::Update)
+            .Doc({"delta"});
     }
 
 private:

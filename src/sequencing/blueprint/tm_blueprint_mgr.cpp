@@ -60,9 +60,13 @@ template <class T>
 void TMBluePrintBase<T>::Describe(Class<T>& type) {
     TMBFSingleton<T>::Describe(type);
     type.Method("GetLuaFunction", Overload<const std::string&>(&TMBluePrintBase::GetLuaFunction))
+        .Doc({"fun"})
         .Method("GetLuaFunction", Overload<const std::string&, const std::string&>(&TMBluePrintBase::GetLuaFunction))
+        .Doc({"table", "fun"})
         .Method("GetClasssTable", &TMBluePrintBase::GetClasssTable)
-        .Method("CallLuaFunctionWithReturns", &TMBluePrintBase::CallLuaFunctionWithReturns);
+        .Doc({"go"})
+        .Method("CallLuaFunctionWithReturns", &TMBluePrintBase::CallLuaFunctionWithReturns)
+        .Doc({"func", "args"});
 }
 
 template class TMBluePrintBase<TMBluePrintMgr>;

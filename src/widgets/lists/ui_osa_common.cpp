@@ -120,7 +120,7 @@ void UIOSACommon::Describe(kiln::Class<UIOSACommon>& type) {
 }
 
 void DescribeLuaDataList(kiln::Class<LuaDataList>& type) {
-    type.Property("Count", &LuaDataList::Count).Method("Get", &LuaDataList::Get);
+    type.Property("Count", &LuaDataList::Count).Method("Get", &LuaDataList::Get).Doc("Nil out of range.", {"index"});
 }
 
 KILN_CLASS(LuaDataWrapper);

@@ -4,9 +4,12 @@
 #include <cctype>
 
 #include "pack/checks/api_areas.h"
+#include "platform/base/enum.h"
 #include "platform/base/files.h"
 #include "platform/base/ordered_map.h"
+#include "platform/behaviour/task.h"
 #include "platform/device/settings.h"
+#include "platform/flow/unit.h"
 #include "platform/reflect/json.h"
 #include "platform/reflect/type.h"
 
@@ -363,6 +366,38 @@ std::string StepKindsPage() {
     return page;
 }
 
+constexpr std::string_view kTaskKinds = "task-kinds.md";
+
+constexpr std::string_view kTaskFieldKinds[] = {"boolean", "integer", "number", "string", "integer[]", "string[]"};
+constexpr std::string_view kTaskRoles[] = {"action", "composite", "decorator"};
+
+/// Every kind of task that a behaviour tree may name, with its arguments, and every kind of unit of a flow graph.
+std::string TaskKindsPage() {
+    std::string page =
+        "# Tasks and units\n\nEvery kind of task that a behaviour tree's file may name, generated from the registered "
+        "kinds by `zib-pack api`. A task gives its `kind` and any of these arguments; one it leaves out has the "
+        "default shown. A composite runs its `children`, a decorator its one child. A kind that calls the scripts "
+        "names the function that `ZibPlayInterfaceMgr.RegistInterface` registered under that name. [The guide to "
+        "bots](../bots.md) says how trees run.\n\n| kind | role | calls | arguments |\n|---|---|---|---|\n";
+    for (const TaskKind* kind : TaskKind::All()) {
+        std::vector<std::string> arguments;
+        for (const TaskField& field : kind->fields) {
+            std::string argument = Format("`{0}` {1} = `{2}`", field.name,
+                                          kTaskFieldKinds[static_cast<size_t>(field.type)], ToJson(field.fallback));
+            if (field.members && *field.members)
+                argument += Format(" (or names of {0})", LinkTo(std::string((*field.members)->Name())));
+            arguments.push_back(argument);
+        }
+        const std::string calls = kind->data.empty() ? "" : Format("`{0}`", kind->data);
+        page += Format("| `{0}` | {1} | {2} | {3} |\n", kind->name,
+                       kTaskRoles[static_cast<size_t>(kind->shape->GetRole())], calls, Join(arguments, ", "));
+    }
+    std::vector<std::string> units;
+    for (const std::string_view name : UnitKind::Names()) units.push_back(Format("`{0}`", name));
+    page += Format("\n## Units of flow graphs\n\n{0}.\n", Join(units, ", "));
+    return page;
+}
+
 }  // namespace
 
 std::map<std::string, std::string> ApiReference() {
@@ -394,7 +429,9 @@ std::map<std::string, std::string> ApiReference() {
     std::string index = Format(
         "# What scripts can call\n\nEvery class and enumeration is a global under its own name. Generated from the "
         "classes' descriptions by `zib-pack api`; the files in `{0}/` tell a Lua language server the same. The guides "
-        "in the folder above teach the card table, timelines, bots and the develop build.\n\n",
+        "teach [the card table](../card-table.md), [timelines](../timelines.md), [bots and "
+        "blueprints](../bots.md) and [the develop build](../develop-build.md); [the settings](../settings.md) are "
+        "listed apart.\n\n",
         kAnnotations);
     for (const ApiArea& area : ApiAreas()) index += Format("- [{0}](#{1})\n", area.title, Anchor(area.title));
     for (const ApiArea& area : ApiAreas()) {
@@ -405,10 +442,12 @@ std::map<std::string, std::string> ApiReference() {
         }
     }
     files[std::string(kStepKinds)] = StepKindsPage();
+    files[std::string(kTaskKinds)] = TaskKindsPage();
     index += Format(
-        "\n## Generated tables\n\n- [Timeline steps]({0}): every kind of clip, with its fields and "
-        "their defaults\n",
-        kStepKinds);
+        "\n## Generated tables\n\n- [Timeline steps]({0}): every kind of clip, with its fields and their defaults\n"
+        "- [Tasks and units]({1}): every kind of task of a behaviour tree, with its arguments, and the units of flow "
+        "graphs\n",
+        kStepKinds, kTaskKinds);
     files[std::string(kIndex)] = index;
     return files;
 }
