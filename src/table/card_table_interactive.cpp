@@ -251,7 +251,8 @@ void CardTableMgr::LoadSnapEntry(const EffSnapEntry& entry) {
 
 void CardTableMgr::DescribeInteractive(Class<CardTableMgr>& type) {
     type.Method("PlayInteractiveEffect", &CardTableMgr::PlayInteractiveEffect)
-        .Doc({"moveEffectPath", "effectPath", "startPlayerIdx", "endPlayerIdx"})
+        .Doc("Flies an effect from one seat to another, and plays the hit where it lands.",
+             {"moveEffectPath", "effectPath", "startPlayerIdx", "endPlayerIdx"})
         .Method("GetEffSnapData", &CardTableMgr::GetEffSnapData)
         .Doc("None when no effect can be saved.")
         .Method("LoadEffSnapData", &CardTableMgr::LoadEffSnapData)

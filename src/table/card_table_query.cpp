@@ -71,9 +71,15 @@ std::string CardTableMgr::CallLuaGameplayInterfaceAndRet(std::string_view funcNa
 void CardTableMgr::DescribeQueries(Class<CardTableMgr>& type) {
     using M = CardTableMgr;
     type.Static("RegistLuaGameplayInterface", &M::RegistLuaGameplayInterface)
-        .Doc({"func"})
+        .Doc(
+            "The one function that answers the table's questions: it is called with a question's name and its "
+            "arguments.",
+            {"func"})
         .Static("CallLuaGameplayInterface", Overload<std::string_view>(&M::CallLuaGameplayInterface))
-        .Doc({"funcName"})
+        .Doc(
+            "Asks the scripts' registered function a question; false when none is registered or it does not answer "
+            "true.",
+            {"funcName"})
         .Static("CallLuaGameplayInterface", Overload<std::string_view, int>(&M::CallLuaGameplayInterface))
         .Doc({"funcName", "playerIdx"})
         .Static("CallLuaGameplayInterface", Overload<std::string_view, int, int>(&M::CallLuaGameplayInterface))
@@ -87,7 +93,8 @@ void CardTableMgr::DescribeQueries(Class<CardTableMgr>& type) {
         .Static("CallLuaGameplayInterface", Overload<std::string_view, const Table&>(&M::CallLuaGameplayInterface))
         .Doc({"funcName", "luaTable"})
         .Static("CallLuaGameplayInterfaceAndRet", Overload<std::string_view, int>(&M::CallLuaGameplayInterfaceAndRet))
-        .Doc({"funcName", "playerIdx"})
+        .Doc("Asks the scripts' registered function a question whose answer is a text; empty when there is none.",
+             {"funcName", "playerIdx"})
         .Static("CallLuaGameplayInterfaceAndRet",
                 Overload<std::string_view, int, int>(&M::CallLuaGameplayInterfaceAndRet))
         .Doc({"funcName", "playerIdx", "cardUid"});

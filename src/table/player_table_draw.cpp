@@ -385,8 +385,11 @@ const CardBezierFlyCtrlData* PlayerTable::GetBezierInfo(MoveToTableType moveType
 void PlayerTable::DescribeDrawing(Class<PlayerTable>& type) {
     using P = PlayerTable;
     type.Method("CatchOneCard2Hands", &P::CatchOneCard2Hands)
-        .Doc({"cardType", "cardMirrorType", "playerIdx", "buffFlag", "cardUid", "curBatchCount", "starMove", "moveTyp",
-              "iceCreamAnimName", "roomColor", "offestY", "forbidState", "addReason", "showDrawColorAnim"})
+        .Doc(
+            "Queues one card of a draw; the call whose `starMove` is true starts the draw, whose end is reported as "
+            "`OnStateAnimEnd(eAddCard, addReason)`.",
+            {"cardType", "cardMirrorType", "playerIdx", "buffFlag", "cardUid", "curBatchCount", "starMove", "moveTyp",
+             "iceCreamAnimName", "roomColor", "offestY", "forbidState", "addReason", "showDrawColorAnim"})
         .Method("InitOneCard2Table", &P::InitOneCard2Table)
         .Doc("Queues one card of the deal, and deals while cards are queued.",
              {"cardType", "playerIdx", "buffFlag", "cardUid"})
@@ -394,9 +397,9 @@ void PlayerTable::DescribeDrawing(Class<PlayerTable>& type) {
         .Doc("Draws one card into the hand and shows it large at the catch pivot.",
              {"cardType", "cardMirrorType", "playerIdx", "buffFlag", "cardUid", "iceCreamAnimName", "roomColor"})
         .Method("ConfirmCard2Hand", &P::ConfirmCard2Hand)
-        .Doc({"cardUid"})
+        .Doc("Takes a card shown large into the hand.", {"cardUid"})
         .Method("ConfirmCard2Table", &P::ConfirmCard2Table)
-        .Doc({"cardUid"})
+        .Doc("Puts a card shown large on the table.", {"cardUid"})
         .Method("RecoverOneCard", &P::RecoverOneCard)
         .Doc("Puts a card straight into the hand; the last one lays the hand out.",
              {"cardType", "playerIdx", "buffFlag", "cardUid", "finish", "col"})

@@ -207,18 +207,21 @@ void PlayerTable::DescribePlaying(Class<PlayerTable>& type) {
         .Doc("Starts a hand card's flight to the pile before the play is confirmed; it stays in the hand.",
              {"cardUid", "isFunctionCard", "showLastCardEff"})
         .Method("PlayCard", &P::PlayCard)
-        .Doc({"cardUid", "isFunctionCard", "realDespawn", "hasPrePlayed", "showLastCardEff", "showTimeLine"})
+        .Doc(
+            "Flies a hand card to the pile; its landing is reported as `OnStateAnimEnd(ePlayCard)` when no timeline "
+            "shows the play.",
+            {"cardUid", "isFunctionCard", "realDespawn", "hasPrePlayed", "showLastCardEff", "showTimeLine"})
         .Method("GetLastCardMoveOffsetTime", &P::GetLastCardMoveOffsetTime)
         .Doc("0 for a uid that is not in the hand.", {"cardUid", "isFunctionCard"})
         .Method("OnCardPlay", &P::OnCardPlay)
         .Doc("A card's flight to the pile has begun: it leaves the hand, and the pile takes it.",
              {"card", "realDespawn"})
         .Method("RemoveOnHnadCard", &P::RemoveOnHnadCard)
-        .Doc({"card"})
+        .Doc("Takes a card out of the hand, and destroys it.", {"card"})
         .Method("FillDiscardAll", &P::FillDiscardAll)
         .Doc({"cardUid"})
         .Method("AddDiscard", &P::AddDiscard)
-        .Doc({"card"})
+        .Doc("Puts a card on the played pile without a flight.", {"card"})
         .Method("FillDiscardAllEnd", &P::FillDiscardAllEnd)
         .Doc("Orders the collected cards, the last played one first, and runs discard-all; nothing while one runs.",
              {"reason"})

@@ -3,49 +3,49 @@
 
 --- The one manager of the card table, on the table's root object. It pools the card objects, keeps the discard pile and the temporary cards, holds the seats' draw-pile anchors, the course's card resources and the expand controls of the local hand, deals the first card of a game and rebuilds the pile of a game that is resumed.
 ---@class CardTableMgr : Behaviour
----@field BgAnimation Animation
+---@field BgAnimation Animation The table's background animation.
 ---@field BtnCardStateImg UIImage
----@field CardBackOtherPath string
----@field CardBackPath string
----@field CardDiveClownList GameObject[]
----@field CardDiveClownTxtList Text[]
----@field CardDivePipeAnchorList RectTransform[]
----@field CardDivePipeList RectTransform[]
+---@field CardBackOtherPath string The picture of the other seats' backs.
+---@field CardBackPath string The picture of the local hand's backs.
+---@field CardDiveClownList GameObject[] The dive course's clowns, by seat.
+---@field CardDiveClownTxtList Text[] The dive course's clowns' counts, by seat.
+---@field CardDivePipeAnchorList RectTransform[] The top cards of the dive course's piles, by seat.
+---@field CardDivePipeList RectTransform[] The dive course's piles, by seat.
 ---@field CardExpandState boolean
----@field CardFrontPrefix string
----@field CardHightOtherPath string
----@field CardHightPath string
----@field CardObjPoolNode Transform
----@field CardPipe RectTransform
----@field CardPipeAnchor RectTransform
----@field CardPipePivot RectTransform
----@field CardPipeTrapStackCt Transform
----@field CardSortMap SortMapInfo[]
----@field CardTemplate Card
----@field CardUsePrefix string
----@field DiscardAllPivot RectTransform
----@field DiscardFlyPivot RectTransform
----@field DiscardPivot RectTransform
----@field DrawColorPivot RectTransform
+---@field CardFrontPrefix string Where the course's card fronts lie, as `SetCourseViewInfo` set it.
+---@field CardHightOtherPath string The other seats' highlight.
+---@field CardHightPath string The local hand's highlight.
+---@field CardObjPoolNode Transform Where cards that are not in play wait, switched off.
+---@field CardPipe RectTransform The draw pile.
+---@field CardPipeAnchor RectTransform Where the pile's top card lies.
+---@field CardPipePivot RectTransform Where drawn cards start from.
+---@field CardPipeTrapStackCt Transform Shows how many traps are stacked on the pile.
+---@field CardSortMap SortMapInfo[] The order of the card types in a sorted hand.
+---@field CardTemplate Card The card that every card of the table is copied from.
+---@field CardUsePrefix string The atlas of the course's cards.
+---@field DiscardAllPivot RectTransform Where a discarded hand goes.
+---@field DiscardFlyPivot RectTransform The way that played cards fly to the pile.
+---@field DiscardPivot RectTransform The played pile: played cards land here.
+---@field DrawColorPivot RectTransform Where the colour check of a draw shows.
 ---@field ExpandCardBtnImg string
----@field GameStart boolean
----@field InteractiveControlPivot RectTransform
----@field IsBigState boolean
----@field IsDiveCourse boolean
----@field MidBuffBackPivot Transform
----@field MidBuffForwardPivot Transform
+---@field GameStart boolean True once the first card of the pile has landed.
+---@field InteractiveControlPivot RectTransform Where the effects that one seat sends another fly.
+---@field IsBigState boolean Whether the course shows large cards.
+---@field IsDiveCourse boolean Whether this is the dive course, with a pile for each seat.
+---@field MidBuffBackPivot Transform Behind the cards in the middle, where buffs show.
+---@field MidBuffForwardPivot Transform In front of the cards in the middle, where buffs show.
 ---@field NotExpandCardBtnImg string
----@field PassColorAnim Animation
----@field PassColorMoveControlPoints Vector3[]
----@field PassColorPivot RectTransform
----@field PassColorSpineGo GameObject
----@field PlayCardEffectPivot RectTransform
----@field PlayCardSpeed number
+---@field PassColorAnim Animation Plays the passed colour's animation.
+---@field PassColorMoveControlPoints Vector3[] The Bezier control points of the passed colour's flight, by seat.
+---@field PassColorPivot RectTransform Where the passed colour shows, and moves to the seat it goes to.
+---@field PassColorSpineGo GameObject The skeleton of the passed colour.
+---@field PlayCardEffectPivot RectTransform Where the effects of a play show.
+---@field PlayCardSpeed number How fast a play flies, as `SetCourseViewInfo` set it.
 ---@field SelectPlayerTableIdx integer
----@field SelfCardCtrlBtnLeft Transform
----@field SelfCardCtrlBtnRight Transform
----@field SelfCardCtrlPivot Transform
----@field TopMaskTrans Transform
+---@field SelfCardCtrlBtnLeft Transform Pages the local hand to the left.
+---@field SelfCardCtrlBtnRight Transform Pages the local hand to the right.
+---@field SelfCardCtrlPivot Transform The buttons that page through a long local hand.
+---@field TopMaskTrans Transform A mask above the table, shown while a choice is made.
 ---@field backAnimInfo BackAnimInfo
 ---@field Instance CardTableMgr The published manager, or nil; it never makes one.
 ---@field SpaceMinCt number
@@ -57,6 +57,7 @@ function CardTableMgr:ChangeCardContractState() end
 ---@param usedUids integer[]
 function CardTableMgr:CheckUnUsedCards(usedUids) end
 
+--- Puts the card back in the pool.
 ---@param card Card
 function CardTableMgr:DespawnCard(card) end
 
@@ -67,6 +68,7 @@ function CardTableMgr:DespawnTmpCard(card) end
 ---@param cardUid integer
 function CardTableMgr:DestoryTmpCard(cardUid) end
 
+--- Destroys the card, without the pool.
 ---@param c Card
 function CardTableMgr:DestroyCard(c) end
 
@@ -86,6 +88,7 @@ function CardTableMgr:GetCardDivePipeTrans(playerIdx) end
 ---@return RectTransform
 function CardTableMgr:GetCardPipeAnchorTrans(playerIdx) end
 
+--- Where a card type goes in a sorted hand.
 ---@param cardType integer
 ---@param cardSort integer
 ---@return integer
@@ -103,6 +106,7 @@ function CardTableMgr:GetDiscardEffectFxPivot() end
 ---@return string?
 function CardTableMgr:GetEffSnapData() end
 
+--- The table's own rect transform.
 ---@return RectTransform
 function CardTableMgr:GetRect() end
 
@@ -121,24 +125,31 @@ function CardTableMgr:InstantiateCard(info, isShowOtherBack, parent) end
 ---@param str string
 function CardTableMgr:LoadEffSnapData(str) end
 
+--- Pages the local hand to the left.
 function CardTableMgr:OnCardBtnLeftClick() end
 
+--- Pages the local hand to the right.
 function CardTableMgr:OnCardBtnRightClick() end
 
+--- The card of that uid, wherever it is; nil when there is none.
 ---@param cardUid integer
 ---@return Card
 function CardTableMgr:PeekCard(cardUid) end
 
+--- The card on top of the played pile.
 ---@return Card
 function CardTableMgr:PeekCardOnTop() end
 
+--- Plays the background animation of that name.
 ---@param name string
 function CardTableMgr:PlayBgAnim(name) end
 
+--- Asks the scripts to show a play's buffs, as `DoPlayCardEffect`.
 ---@param site integer
 ---@param buffsInt integer
 function CardTableMgr:PlayCardEffect(site, buffsInt) end
 
+--- Flies an effect from one seat to another, and plays the hit where it lands.
 ---@param moveEffectPath string
 ---@param effectPath string
 ---@param startPlayerIdx integer
@@ -154,6 +165,7 @@ function CardTableMgr:PlayPassColorSpineAnim(spineAnimName) end
 ---@param playerIdx integer
 function CardTableMgr:PlayPassColorSpineNodeMoveAnim(playerIdx) end
 
+--- Turns the first card of the pile; its landing is reported as `OnStateAnimEnd` with no kind.
 ---@param cardType integer
 function CardTableMgr:RandomCard2Table(cardType) end
 
@@ -169,6 +181,7 @@ function CardTableMgr:RandomCard2Table(cardType) end
 ---@param changeCol boolean
 function CardTableMgr:RecoverDiscard(siteId, playerIdx, idx, len, cardUid, oriCardType, lastCardType, col, devourFlag, changeCol) end
 
+--- Puts back a card that was shown alone.
 function CardTableMgr:ResetCardSelectAloneState() end
 
 function CardTableMgr:ResetPassColorPivotDefault() end
@@ -177,12 +190,15 @@ function CardTableMgr:ResetPassColorPivotScale() end
 
 function CardTableMgr:ResetPassColorSpineNodeMoveAnim() end
 
+--- Shows or hides the left paging button.
 ---@param isShow boolean
 function CardTableMgr:SetCardBtnLeftState(isShow) end
 
+--- Shows or hides the right paging button.
 ---@param isShow boolean
 function CardTableMgr:SetCardBtnRightState(isShow) end
 
+--- Chooses the course's cards: the atlas of fronts, the local and the other backs, the speed of a play, large cards and the dive course.
 ---@param cardFront string
 ---@param cardBack string
 ---@param cardBackOther string
@@ -191,9 +207,11 @@ function CardTableMgr:SetCardBtnRightState(isShow) end
 ---@param isDive? boolean
 function CardTableMgr:SetCourseViewInfo(cardFront, cardBack, cardBackOther, playCardSpeed, isBig, isDive) end
 
+--- Shows or hides the buttons that page the local hand.
 ---@param isShow boolean
 function CardTableMgr:SetSelfCardCtrlState(isShow) end
 
+--- Shows or hides the mask above the table.
 ---@param isShow boolean
 function CardTableMgr:SetTopMaskState(isShow) end
 
@@ -231,6 +249,7 @@ function CardTableMgr.CalcHeadCardTransform(defWidth, idx, ct) end
 ---@return Vector3
 function CardTableMgr.CalcMidCardTransform(defWidth, idx, ct) end
 
+--- Asks the scripts' registered function a question; false when none is registered or it does not answer true.
 ---@param funcName string
 ---@return boolean
 ---@overload fun(funcName: string, playerIdx: integer): boolean
@@ -240,6 +259,7 @@ function CardTableMgr.CalcMidCardTransform(defWidth, idx, ct) end
 ---@overload fun(funcName: string, luaTable: table): boolean
 function CardTableMgr.CallLuaGameplayInterface(funcName) end
 
+--- Asks the scripts' registered function a question whose answer is a text; empty when there is none.
 ---@param funcName string
 ---@param playerIdx integer
 ---@return string
@@ -274,6 +294,7 @@ function CardTableMgr.CardRandomMove2Table(start, end, duration, ctrlData, rando
 
 function CardTableMgr.ChooseWildCardColor() end
 
+--- Empties the played pile.
 function CardTableMgr.ClearDiscardPipe() end
 
 ---@param offset number
@@ -286,6 +307,7 @@ function CardTableMgr.FlyCardPipeBack(delay) end
 ---@return Vector2
 function CardTableMgr.GetCard2CardPipeScale(card) end
 
+--- The table's effect player.
 ---@return CardEffect
 function CardTableMgr.GetCardEffectIns() end
 
@@ -297,6 +319,7 @@ function CardTableMgr.GetCardEffectIns() end
 ---@return CardBezierFlyCtrlData?
 function CardTableMgr.GetCatchCardFlyCtrlData(directFly2Hand, directFly2HandByAngle, midFly2Hand, targetPos, moveType) end
 
+--- How many cards the played pile holds.
 ---@return integer
 function CardTableMgr.GetDiscardStackCt() end
 
@@ -313,6 +336,7 @@ function CardTableMgr.InkSkillChangeCard(card, cardChangeType, isShowOtherBack) 
 ---@return boolean
 function CardTableMgr.IsInForceCatchState() end
 
+--- Stops what the table is showing when a game ends.
 function CardTableMgr.OnGameEnd() end
 
 ---@param curPlayerIdx integer
@@ -428,6 +452,7 @@ function CardTableMgr.PreCreateCardInst(size) end
 
 function CardTableMgr.PreLoadEffs() end
 
+--- The one function that answers the table's questions: it is called with a question's name and its arguments.
 ---@param func function
 function CardTableMgr.RegistLuaGameplayInterface(func) end
 

@@ -3,7 +3,7 @@
 
 --- Binds and plays timelines on its object's director, which it adds when there is none, and reports their end.
 ---@class PlayableDirectorListener : Behaviour
----@field BindRoot Transform
+---@field BindRoot Transform The transform below which the timeline's paths are looked up. Required for any path.
 PlayableDirectorListener = {}
 
 --- With the end callback.

@@ -3,49 +3,50 @@
 
 --- The hand of one seat: the cards it holds, laid out on a fan arc, kept sorted when asked, with highlighted cards raised and long runs of the local hand collapsed. Seat 1 is the local player. Seats register under their number.
 ---@class PlayerTable : Behaviour
----@field ArrangeDuration number
----@field BuffInitDuration number
----@field BuffUpDuration number
----@field CardInitTime number
----@field CardMoveConfig CardMoveConfigData[]
----@field CardRangeMax number
----@field CardScale number
----@field CardSpace number
----@field CatchCardPivot RectTransform
----@field ChangeScoreEffPath string
----@field ChangeScoreOffset Vector2
----@field ConvertCoinPos Vector3
----@field CurCardMaxIdx integer
----@field CurCardMinIdx integer
----@field DefaultCardParam FlipOverData
----@field DirectFly2HandByAngle CardBezierFlyCtrlData[]
----@field DiscardAllCenterScale number
----@field DiscardAllFall DiscardAllMoveConfigData
----@field DiscardAllFallDelay number
----@field DiscardAllMove2Center DiscardAllMoveConfigData
----@field DrawColorTime number
----@field Is1V1 boolean
----@field IsBack boolean
----@field IsCardRevertAngle boolean
----@field IsShowCardsNum boolean
----@field IsShowOtherBack boolean
----@field IsSingleMode boolean
----@field IsSymmetry boolean
----@field LastCardMoveCfg LastCardMoveConfigData
----@field MaxDisplayNum integer
----@field MidFly2Hand CardBezierFlyCtrlData[]
----@field NeedSort boolean
----@field Radius number
----@field RiseUpHight number
----@field SiteIdx integer
----@field cacthTimeMap table<MoveToTableType, CacthTimeInfo>
----@field drawColEffId integer
----@field drawColEffPath string
----@field flipOverData FlipOverData
----@field flyToHandCtrlMap table<MoveToTableType, CardBezierFlyCtrlData>
----@field playerTabRect RectTransform
+---@field ArrangeDuration number The seconds that the hand takes to lay itself out again.
+---@field BuffInitDuration number The seconds that a buff takes to appear on a card.
+---@field BuffUpDuration number The seconds that a buff's rise takes.
+---@field CardInitTime number The seconds that a dealt card takes to fly to the hand.
+---@field CardMoveConfig CardMoveConfigData[] The flights of a play, one for each kind of move.
+---@field CardRangeMax number The widest arc of the hand, in degrees.
+---@field CardScale number The scale of the hand's cards.
+---@field CardSpace number The room between cards, in degrees of the arc.
+---@field CatchCardPivot RectTransform Where a drawn card is shown large before it goes into the hand.
+---@field ChangeScoreEffPath string The effect of a change of score.
+---@field ChangeScoreOffset Vector2 Where the change of score shows, from the hand.
+---@field ConvertCoinPos Vector3 Where the coins of a converted card fly.
+---@field CurCardMaxIdx integer The last card shown of a long local hand.
+---@field CurCardMinIdx integer The first card shown of a long local hand.
+---@field DefaultCardParam FlipOverData The settings that a new card of this hand starts with.
+---@field DirectFly2HandByAngle CardBezierFlyCtrlData[] The flights straight into the hand, by the seat's angle.
+---@field DiscardAllCenterScale number The scale of a discarded hand in the middle.
+---@field DiscardAllFall DiscardAllMoveConfigData The fall of a discarded hand onto the pile.
+---@field DiscardAllFallDelay number The seconds between the cards of a discarded hand falling.
+---@field DiscardAllMove2Center DiscardAllMoveConfigData The flight of a discarded hand to the middle.
+---@field DrawColorTime number The seconds that the colour check of a draw shows.
+---@field Is1V1 boolean The table has two seats.
+---@field IsBack boolean The hand's cards are face down.
+---@field IsCardRevertAngle boolean The cards turn the other way along the arc.
+---@field IsShowCardsNum boolean Shows how many cards the hand holds.
+---@field IsShowOtherBack boolean The other seats' cards show their own back.
+---@field IsSingleMode boolean The hand is laid out for a game alone.
+---@field IsSymmetry boolean The arc is centred on the hand.
+---@field LastCardMoveCfg LastCardMoveConfigData The flight of the last card of a hand.
+---@field MaxDisplayNum integer The most cards shown before a long hand folds.
+---@field MidFly2Hand CardBezierFlyCtrlData[] The flight from the middle into the hand.
+---@field NeedSort boolean The hand keeps itself sorted.
+---@field Radius number The radius of the hand's arc.
+---@field RiseUpHight number How far a highlighted card rises.
+---@field SiteIdx integer The seat, from 1; seat 1 is the local player.
+---@field cacthTimeMap table<MoveToTableType, CacthTimeInfo> The times of a draw's flight, by the kind of move.
+---@field drawColEffId integer The id of the colour check's effect while it shows.
+---@field drawColEffPath string The colour check's mark.
+---@field flipOverData FlipOverData How a card turns over.
+---@field flyToHandCtrlMap table<MoveToTableType, CardBezierFlyCtrlData> The Bezier control data of a draw's flight, by the kind of move.
+---@field playerTabRect RectTransform The hand's rect transform.
 PlayerTable = {}
 
+--- Puts a card on the played pile without a flight.
 ---@param card Card
 function PlayerTable:AddDiscard(card) end
 
@@ -56,6 +57,7 @@ function PlayerTable:AddIceCreamStateByCardUID(cardUid, animName) end
 ---@param card Card
 function PlayerTable:AddPassColorCard(card) end
 
+--- Lays the hand out over `duration` seconds.
 ---@param duration number
 ---@param hasHighlightCard boolean
 ---@param forceHideNumber boolean
@@ -63,6 +65,7 @@ function PlayerTable:AddPassColorCard(card) end
 ---@param isGrab boolean
 function PlayerTable:ArrangeCards(duration, hasHighlightCard, forceHideNumber, exceptCard, isGrab) end
 
+--- Lays out the cards in the middle.
 ---@param ct integer
 ---@param duration number
 function PlayerTable:ArrangeMidCards(ct, duration) end
@@ -88,6 +91,7 @@ function PlayerTable:CancelSelectCard(cardUid, isBack, resetLayer) end
 ---@param roomColor integer
 function PlayerTable:CatchCard2See(cardType, cardMirrorType, playerIdx, buffFlag, cardUid, iceCreamAnimName, roomColor) end
 
+--- Queues one card of a draw; the call whose `starMove` is true starts the draw, whose end is reported as `OnStateAnimEnd(eAddCard, addReason)`.
 ---@param cardType integer
 ---@param cardMirrorType integer
 ---@param playerIdx integer
@@ -113,6 +117,7 @@ function PlayerTable:CatchOneCard2Hands(cardType, cardMirrorType, playerIdx, buf
 ---@param AllCt integer
 function PlayerTable:CatchOnePropCard2Hand(cardType, playerIdx, cardUid, buffFlag, curIdx, AllCt) end
 
+--- Pages a long local hand to the left or the right.
 ---@param isLeft boolean
 ---@param isInit boolean
 function PlayerTable:ChangeCardContractNum(isLeft, isInit) end
@@ -133,11 +138,14 @@ function PlayerTable:ChangeCardTypeByItem(cardUid, cardType, buffList) end
 ---@param buffFlag table
 function PlayerTable:ChangeCardTypeWithBuff(cardUid, cardType, buffFlag) end
 
+--- Takes every card out of the hand.
 function PlayerTable:ClearHandsCard() end
 
+--- Takes a card shown large into the hand.
 ---@param cardUid integer
 function PlayerTable:ConfirmCard2Hand(cardUid) end
 
+--- Puts a card shown large on the table.
 ---@param cardUid integer
 function PlayerTable:ConfirmCard2Table(cardUid) end
 
@@ -219,6 +227,7 @@ function PlayerTable:GetBezierInfo(moveType) end
 ---@return Card[]
 function PlayerTable:GetHandCard() end
 
+--- How many cards the hand holds.
 ---@return integer
 function PlayerTable:GetHandCardCt() end
 
@@ -228,6 +237,7 @@ function PlayerTable:GetHandCardCt() end
 ---@return number
 function PlayerTable:GetLastCardMoveOffsetTime(cardUid, isFunctionCard) end
 
+--- True while a card of the hand is selected.
 ---@return boolean
 function PlayerTable:GetSelectedState() end
 
@@ -249,6 +259,7 @@ function PlayerTable:InitOneCard2Table(cardType, playerIdx, buffFlag, cardUid) e
 ---@param cardChangeType integer
 function PlayerTable:InkSkillChangeCard(curPlayerIdx, cardUid, cardChangeType) end
 
+--- Ends the seat's part in the game.
 function PlayerTable:LeavePlay() end
 
 --- A card's flight to the pile has begun: it leaves the hand, and the pile takes it.
@@ -260,27 +271,34 @@ function PlayerTable:OnCardPlay(card, realDespawn) end
 ---@param card Card
 function PlayerTable:PassColorAddCard(card) end
 
+--- The first bingo card of the hand.
 ---@return GameObject
 function PlayerTable:PeekBingoCard() end
 
+--- The hand's card of that uid; nil when there is none.
 ---@param cardUid integer
 ---@return Card
 function PlayerTable:PeekCard(cardUid) end
 
+--- The hand's card at that place, from 0.
 ---@param idx integer
 ---@return GameObject
 function PlayerTable:PeekCardByIdx(idx) end
 
+--- The first card of that type in the hand.
 ---@param cardType integer
 ---@return GameObject[]
 function PlayerTable:PeekCardByType(cardType) end
 
+--- The first card of the hand that the seagull wants.
 ---@return GameObject
 function PlayerTable:PeekHungrySeagullCard() end
 
+--- The first lucky card of the hand.
 ---@return GameObject
 function PlayerTable:PeekLuckyNumberCard() end
 
+--- Flies a hand card to the pile; its landing is reported as `OnStateAnimEnd(ePlayCard)` when no timeline shows the play.
 ---@param cardUid integer
 ---@param isFunctionCard boolean
 ---@param realDespawn boolean
@@ -311,6 +329,7 @@ function PlayerTable:PropCard2LatestSite(cardList) end
 ---@param col integer
 function PlayerTable:RecoverOneCard(cardType, playerIdx, buffFlag, cardUid, finish, col) end
 
+--- Registers this hand for its seat; `GetPlayerTabBySiteId` finds it.
 ---@param siteIdx integer
 function PlayerTable:RegistPlayerTab(siteIdx) end
 
@@ -330,6 +349,7 @@ function PlayerTable:RemoveJellyFishFxByCardUID(cardUid) end
 ---@param card Card
 function PlayerTable:RemoveLuaOnHandCard(card) end
 
+--- Takes a card out of the hand, and destroys it.
 ---@param card Card
 function PlayerTable:RemoveOnHnadCard(card) end
 
@@ -348,11 +368,14 @@ function PlayerTable:SeagullsSkillAddAndSortCard(playerIdx, firCardType, secCard
 ---@param secCardUid integer
 function PlayerTable:SeagullsSkillAddCard(playerIdx, firCardType, secCardType, firstCardUid, secCardUid) end
 
+--- Turns the hand's cards face down or face up.
 function PlayerTable:SetCardFlipOver() end
 
+--- Starts or stops the cards' jump.
 ---@param isJump boolean
 function PlayerTable:SetCardJumpAnim(isJump) end
 
+--- Draws the hand above the table, or puts it back.
 ---@param isReset boolean
 function PlayerTable:SetHandCardTopLayerState(isReset) end
 
@@ -367,19 +390,23 @@ function PlayerTable:SetSelectCardState(waitSelectList, disList, tarCt) end
 ---@return number
 function PlayerTable:SetSelectCardUseState(cardUId) end
 
+--- Lights the cards that may be played.
 ---@param isLight boolean
 ---@param onlyHighlightImg boolean
 function PlayerTable:SetTrunCardLight(isLight, onlyHighlightImg) end
 
+--- Shows a long hand folded or unfolded.
 ---@param state boolean
 ---@param uiState boolean
 function PlayerTable:ShowCardExpandState(state, uiState) end
 
 function PlayerTable:ShowMirrorCardCenterHint() end
 
+--- Lays the hand out at once.
 ---@param hasHighlightCard boolean
 function PlayerTable:SimpleArrangeCards(hasHighlightCard) end
 
+--- Makes a card from its data, and adds it to the hand when asked.
 ---@param info CardInfo
 ---@param defShow boolean
 ---@param addHand boolean
@@ -406,6 +433,7 @@ function PlayerTable:TryAddCardUI(cardType, playerIdx, buffFlag, cardUid) end
 ---@param uids integer[]
 function PlayerTable:TryRemoveCardUI(lastPlayerIdx, lastCardType, uids) end
 
+--- Asks the scripts again which cards are lucky.
 function PlayerTable:UpdateCardLuckyState() end
 
 --- The keys of `cardList` are card uids; so for the other lists of uids below.

@@ -3,27 +3,30 @@
 
 --- The portrait area of one seat: the turn countdown, the declared-Zib and the be-challenged effects, and the anchors where the rest of the table puts effects for the seat. Views register under their seat number; seat 1 is the local player. Each effect is shown (its id is not 0) or not, and showing one replaces the one before.
 ---@class PlayerView : Behaviour
----@field BeChallengeZibFxPath string
----@field BossSkillPivot GameObject
----@field CountDownFxPath string
----@field CountDownFxPivot GameObject
----@field EmojiPivot GameObject
----@field IceCreamEndPointPivot GameObject
----@field InteractiveReceivePivot RectTransform
----@field InteractiveSendPivot RectTransform
----@field NormalSize Vector2
----@field PassColorCardPivot RectTransform
----@field PassColorSpinePosPivot RectTransform
----@field PopoDirection Vector2
----@field SiteId integer
----@field ZibStateFxPath string
----@field ZibStateFxPivot GameObject
+---@field BeChallengeZibFxPath string The effect of a seat whose last-card call is challenged.
+---@field BossSkillPivot GameObject Where a boss's skill shows.
+---@field CountDownFxPath string The turn marker's effect.
+---@field CountDownFxPivot GameObject Where the turn marker shows.
+---@field EmojiPivot GameObject Where the seat's emoji show.
+---@field IceCreamEndPointPivot GameObject Where the ice cream's flight ends.
+---@field InteractiveReceivePivot RectTransform Where the effects sent to this seat land.
+---@field InteractiveSendPivot RectTransform Where the effects that this seat sends start.
+---@field NormalSize Vector2 The view's size at rest.
+---@field PassColorCardPivot RectTransform Where a passed colour card goes.
+---@field PassColorSpinePosPivot RectTransform Where the passed colour's skeleton stands.
+---@field PopoDirection Vector2 Which way the seat's speech bubble points.
+---@field SiteId integer The seat, from 1.
+---@field ZibStateFxPath string The effect of a seat that has called its last card.
+---@field ZibStateFxPivot GameObject Where that effect shows.
 PlayerView = {}
 
+--- Gives the seat the turn marker.
 function PlayerView:BeginCountDown() end
 
+--- Unloads the turn marker.
 function PlayerView:ClearCountDownFx() end
 
+--- Shows that the seat's last-card call is challenged.
 function PlayerView:EnterBeChallengeZib() end
 
 --- Also removes the be-challenged effect.
@@ -45,25 +48,31 @@ function PlayerView:GetPlayerRect() end
 ---@return GameObject
 function PlayerView:GetZibStateFxPivot() end
 
+--- Sets the view up for a new game.
 function PlayerView:InitView() end
 
+--- True while the seat shows its last-card call.
 ---@return boolean
 function PlayerView:IsZibStated() end
 
+--- Ends the seat's part in the game.
 function PlayerView:LeavePlay() end
 
+--- Takes that away.
 function PlayerView:LeaveZibState() end
 
 --- Leaves `SiteId` as it is.
 ---@param siteIdx integer
 function PlayerView:RegistPlayerview(siteIdx) end
 
+--- Takes the challenge away.
 function PlayerView:RemoveChallengeZibFx() end
 
 --- Plays the outcome on the be-challenged effect, and removes that effect 3 s later.
 ---@param triggerName string
 function PlayerView:SetBeChallengeZibAnim(triggerName) end
 
+--- Takes the turn marker away.
 function PlayerView:TurnLeave() end
 
 --- Nil for a seat that is not registered.

@@ -6,6 +6,7 @@
 ---@field Instance any
 ZibPlayInterfaceMgr = {}
 
+--- Calls the function registered under the name, with the arguments; nil for a name that nobody registered.
 ---@param name string
 ---@param ... any
 ---@return any
@@ -16,5 +17,6 @@ function ZibPlayInterfaceMgr:CallInterface(name, ...) end
 ---@param func function
 function ZibPlayInterfaceMgr:RegistInterface(name, func) end
 
+--- Forgets every registered function.
 function ZibPlayInterfaceMgr:Reset() end
 

@@ -76,6 +76,7 @@ void PlayableDirectorListener::Describe(Class<PlayableDirectorListener>& type) {
             "Binds and plays timelines on its object's director, which it adds when there is none, and reports their "
             "end.")
         .StoredField("BindRoot", &PlayableDirectorListener::BindRoot)
+        .Doc("The transform below which the timeline's paths are looked up. Required for any path.")
         .Method("Play", &PlayableDirectorListener::Play)
         .Doc(
             "Unless the timeline loops, `cb` runs once its length has passed in game time, even on an inactive object. "

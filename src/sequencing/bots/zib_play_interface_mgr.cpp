@@ -44,8 +44,10 @@ void ZibPlayInterfaceMgr::Describe(Class<ZibPlayInterfaceMgr>& type) {
         .Doc("Throws when the name is registered already; the first registration stays.", {"name", "func"})
         .Method("CallInterface", [](ZibPlayInterfaceMgr& self, const std::string& name,
                                     Arguments arguments) { return self.CallInterface(name, arguments); })
-        .Doc({"name", "arguments"})
-        .Method("Reset", &ZibPlayInterfaceMgr::Reset);
+        .Doc("Calls the function registered under the name, with the arguments; nil for a name that nobody registered.",
+             {"name", "arguments"})
+        .Method("Reset", &ZibPlayInterfaceMgr::Reset)
+        .Doc("Forgets every registered function.");
 }
 
 KILN_CLASS(ZibPlayInterfaceMgr);
