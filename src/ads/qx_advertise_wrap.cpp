@@ -357,6 +357,7 @@ KILN_CLASS_WITH(DescribeAdConstants, QXAdvertiseConst);
 KILN_SUMMARY(QXAdvertiseConst, "The ad network's names and keys as scripts use them.");
 
 KILN_ENUM(AdvertiseType, eNone, eBanner, eInters, eReward);
+KILN_ENUM_SUMMARY(AdvertiseType, "The scripts' ad types; 0 for events of no ad.");
 KILN_ENUM(EnumAdsMediation, eMax, eAdmob);
 KILN_ENUM(AdContentRating, MaxAdContentRatingG, MaxAdContentRatingPG, MaxAdContentRatingT, MaxAdContentRatingMA);
 KILN_ENUM(LawRegion, LawRegionGDPR, LawRegionCOPPA);

@@ -34,5 +34,6 @@ void Layer::Describe(kiln::Class<Layer>& type) {
 }
 KILN_CLASS(Layer);
 KILN_ENUM(LayerNotify, LAYER_NONotify, LAYER_DISCONNECT, LAYER_CONNECT);
+KILN_ENUM_SUMMARY(LayerNotify, "What a network layer tells its owner; only `LAYER_DISCONNECT` is ever raised.");
 
 }  // namespace zib::Corvane::Engine::Network

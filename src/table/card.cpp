@@ -711,8 +711,13 @@ void Card::Describe(Class<Card>& type) {
 
 KILN_ENUM(EnumCardState, InInit, InCatch2See, InHand, Raised, PreDiscarded, Discarded, Dragging, Tween2Table,
           InPropProcess, LastCardPlay, CanBeBack, WaitDestory, Dicard2Mid);
+KILN_ENUM_SUMMARY(
+    EnumCardState,
+    "Where a card stands in its life at the table. It gates the local player's input and picks a card's flights.");
 KILN_ENUM(EnumPropState, None, ChangeCard);
+KILN_ENUM_SUMMARY(EnumPropState, "`ChangeCard` while the hand chooses a card for an item.");
 KILN_ENUM(EnumCardContractType, None, Left, Right);
+KILN_ENUM_SUMMARY(EnumCardContractType, "Which edge marker of a collapsed hand a card shows.");
 KILN_ENUM(BuffAnimTyp, None, Idel, Active);
 KILN_CLASS(Card, Behaviour);
 

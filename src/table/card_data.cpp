@@ -199,7 +199,10 @@ void CardResConfigData::Describe(Class<CardResConfigData>& type) {
 }
 
 KILN_ENUM(EnumBuff, None, Chain, Mirror, Devour);
+KILN_ENUM_SUMMARY(EnumBuff, "The marks that a card may wear; the keys of a card's buffs table.");
 KILN_ENUM(MoveToTableType, PipeToHand, PipeToMid, MidToHand, HandToMid);
+KILN_ENUM_SUMMARY(MoveToTableType,
+                  "Where a card flies: from the pile to the hand or the middle, or between the middle and the hand.");
 KILN_CLASS(CardInfo);
 KILN_CLASS(CardResHelper);
 KILN_CLASS(CardResConfig);

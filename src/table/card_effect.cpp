@@ -451,6 +451,7 @@ void CardEffect::Describe(Class<CardEffect>& type) {
 KILN_CLASS(CardEffectRef);
 KILN_ENUM(CardEffect::EnumCatchCardCause, eNormal, eTimeout, eDrawCards, eBeChallengedFourCards,
           eBeChallengedFourCardsFail, eBeChallengedZib, eNormalTrigTrap, eDrawCardsTrigTrap, eBossPiracyBombSkill);
+KILN_ENUM_SUMMARY(CardEffect::EnumCatchCardCause, "Why a seat draws.");
 KILN_CLASS(CardEffect, Behaviour);
 
 }  // namespace zib

@@ -661,6 +661,8 @@ void CardTableMgr::Describe(Class<CardTableMgr>& type) {
 }
 
 KILN_ENUM(CardTableMgr::EnumRoomAnimType, ePlayCard, eAddCard, eDisCardAll, eChooseColor);
+KILN_ENUM_SUMMARY(CardTableMgr::EnumRoomAnimType,
+                  "What `OnStateAnimEnd` reports the end of: a play, a draw, a discarded hand, a colour choice, ...");
 KILN_CLASS(SortMapInfo);
 KILN_CLASS(BackAnimInfo);
 KILN_CLASS(CardTableMgr, Behaviour);

@@ -37,6 +37,8 @@ KILN_ENUM(DeviceLoadType, eNone, eStart, eLoading, eSandBox, eCheckForceUpdateTi
           LoginConnServerSucc, LoginConnServerFail, LoginServerStart, LoginServerWaitReply, LoginServerSucc,
           LoginServerFail, eEnterGame, LoginSyncDataInit, LoginSyncDataSucc, LoginSyncDataFail, eStory,
           eCheckExtractAAB, eAfterExtractAAB, eEnterGameLoadingStart, eEnterGameLoadingEnd);
+KILN_ENUM_SUMMARY(DeviceLoadType, "A step of the start-up funnel. The analytics service knows them by these numbers.");
 KILN_ENUM(DeviceLoadState, eNone, eFail, eOther, eSucc, eFalse, eTrue);
+KILN_ENUM_SUMMARY(DeviceLoadState, "The outcome of a step of the start-up funnel.");
 
 }  // namespace zib

@@ -93,5 +93,6 @@ void QualityManager::Describe(Class<QualityManager>& type) {
 
 KILN_CLASS(QualityManager);
 KILN_ENUM(QualityLevel, Unknown, Lowest, Low, Medium, High);
+KILN_ENUM_SUMMARY(QualityLevel, "How much the device can draw, which the scripts' `GetAndroidQualityLevel` answers.");
 
 }  // namespace zib

@@ -265,5 +265,6 @@ void TickMgr::Describe(Class<TickMgr>& type) {
 
 KILN_CLASS(TickMgr);
 KILN_ENUM(EnumTickType, Loop, Once);
+KILN_ENUM_SUMMARY(EnumTickType, "Whether a timer of `TickMgr` fires once or again and again.");
 
 }  // namespace zib

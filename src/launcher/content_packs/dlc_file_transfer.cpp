@@ -137,5 +137,6 @@ std::string_view DLCFileTransfer::Name() const {
 
 KILN_ENUM(OneFile_Download_Result, Error, NetworkNotReachable, Timeout, DownloadError, DownloadSucceed, WrongMD5,
           ApplyFail, SaveApplyFileFail, ApplySucceed, UpdateVersionFail);
+KILN_ENUM_SUMMARY(OneFile_Download_Result, "How a file's download ended; a transfer sets only the first five.");
 
 }  // namespace zib

@@ -112,5 +112,7 @@ KILN_REGISTRATION = TaskKind::Register(
     {.name = "Wait", .shape = &kWait, .fields = {{.name = "seconds", .type = TaskFieldType::Number, .fallback = 1.0}}});
 
 KILN_ENUM(TaskStatus, Inactive, Failure, Success, Running);
+KILN_ENUM_SUMMARY(TaskStatus,
+                  "Where a task stands. A task that is not running is inactive; one that has ended says how.");
 
 }  // namespace kiln

@@ -238,5 +238,6 @@ KILN_ENUM(KeyCode, None, Backspace, Tab, Return, Escape, Space, Alpha0, Alpha1, 
           Alpha7, Alpha8, Alpha9, A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z, Delete,
           UpArrow, DownArrow, RightArrow, LeftArrow, Home, End, PageUp, PageDown, LeftShift, RightShift, LeftControl,
           RightControl, LeftAlt, RightAlt);
+KILN_ENUM_SUMMARY(KeyCode, "The keys of a keyboard; letters and digits have their lower-case ASCII codes.");
 
 }  // namespace kiln

@@ -47,5 +47,6 @@ Value DefaultOf(PortType type) {
 }
 
 KILN_ENUM(PortType, Any, Bool, Int16, UInt16, Int32, UInt32, Int64, UInt64, Single, Double, Text, Object);
+KILN_ENUM_SUMMARY(PortType, "What a value port holds. Files name the members.");
 
 }  // namespace kiln

@@ -72,5 +72,8 @@ void Variables::Describe(Class<Variables>& type) {
 
 KILN_CLASS(Variables, Behaviour);
 KILN_ENUM(VariableKind, Graph, Object, Scene, Application, Saved);
+KILN_ENUM_SUMMARY(VariableKind,
+                  "The five places where flow graphs keep named values: the graph itself, a scene object, the active "
+                  "scene, the running application, and the saved values that outlive it.");
 
 }  // namespace kiln

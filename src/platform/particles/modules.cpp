@@ -75,6 +75,10 @@ KILN_CLASS(ParticleBurst);
 KILN_CLASS(ParticleEmissionModule);
 KILN_CLASS(ParticleShapeModule);
 KILN_ENUM(ParticleSystemScalingMode, Hierarchy, Local);
+KILN_ENUM_SUMMARY(ParticleSystemScalingMode, "Whether the parents' scales count, or only the object's own.");
 KILN_ENUM(ParticleSystemShapeType, Circle, Box, Mesh);
+KILN_ENUM_SUMMARY(
+    ParticleSystemShapeType,
+    "Particles start in a circle and fly outwards, in a unit box and fly up, or at a mesh's vertices and fly any way.");
 
 }  // namespace kiln

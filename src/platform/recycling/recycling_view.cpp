@@ -681,5 +681,6 @@ void RecyclingView::Describe(Class<RecyclingView>& type) {
 
 KILN_CLASS(RecyclingView, ScrollRect);
 KILN_ENUM(ItemCountChangeMode, REMOVE, RESET, INSERT);
+KILN_ENUM_SUMMARY(ItemCountChangeMode, "How the number of items changes. Scripts pass the numbers.");
 
 }  // namespace kiln

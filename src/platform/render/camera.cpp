@@ -172,5 +172,7 @@ void RectTransformUtility::Describe(Class<RectTransformUtility>& type) {
 KILN_CLASS(Camera, Behaviour);
 KILN_CLASS(RectTransformUtility);
 KILN_ENUM(CameraClearFlags, SolidColor, Depth, Nothing);
+KILN_ENUM_SUMMARY(CameraClearFlags,
+                  "What a camera clears before it draws; with `Depth` and `Nothing`, what earlier cameras drew stays.");
 
 }  // namespace kiln

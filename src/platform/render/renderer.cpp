@@ -77,5 +77,7 @@ void MeshRenderer::Describe(Class<MeshRenderer>& type) {
 KILN_CLASS(Renderer, Behaviour);
 KILN_CLASS(MeshRenderer, Renderer);
 KILN_ENUM(SpriteMaskInteraction, None, VisibleInsideMask, VisibleOutsideMask);
+KILN_ENUM_SUMMARY(SpriteMaskInteraction,
+                  "Whether a renderer shows everywhere, or only inside or outside the `SpriteMask`s.");
 
 }  // namespace kiln

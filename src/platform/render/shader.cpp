@@ -60,5 +60,6 @@ void Shader::Describe(Class<Shader>& type) {
 KILN_CLASS(Shader, Asset);
 KILN_ENUM(BlendMode, Zero, One, DstColor, SrcColor, OneMinusDstColor, SrcAlpha, OneMinusSrcColor, DstAlpha,
           OneMinusDstAlpha, SrcAlphaSaturate, OneMinusSrcAlpha);
+KILN_ENUM_SUMMARY(BlendMode, "How a material blends; the numbers are those that its blend properties hold.");
 
 }  // namespace kiln

@@ -267,5 +267,7 @@ KILN_CLASS(RenderTexture, Texture);
 KILN_ENUM(FilterMode, Point, Bilinear);
 KILN_ENUM(TextureWrapMode, Repeat, Clamp, Mirror);
 KILN_ENUM(TextureFormat, RGBA32, RGBA4444, Alpha8);
+KILN_ENUM_SUMMARY(TextureFormat,
+                  "`RGBA4444` keeps four bits of each channel in 16 bits. `Alpha8` is white with that alpha.");
 
 }  // namespace kiln

@@ -159,5 +159,6 @@ KILN_CLASS(Font, Asset);
 KILN_REGISTRATION =
     AssetKind::Register({.extensions = {".ttf", ".otf", ".ttc", ".fontsettings"}, .decode = &DecodeFont});
 KILN_ENUM(FontStyle, Normal, Bold, Italic, BoldAndItalic);
+KILN_ENUM_SUMMARY(FontStyle, "A text's style: bit 0 is bold and bit 1 italic.");
 
 }  // namespace kiln

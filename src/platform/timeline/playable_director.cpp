@@ -133,6 +133,8 @@ void PlayableDirector::Describe(Class<PlayableDirector>& type) {
 }
 
 KILN_ENUM(DirectorWrapMode, Hold, Loop, None);
+KILN_ENUM_SUMMARY(DirectorWrapMode,
+                  "What a director does at the end of its timeline: stay there, start over, or stop.");
 KILN_CLASS(PlayableDirector, Behaviour);
 
 }  // namespace kiln

@@ -69,5 +69,6 @@ float Eased(Ease ease, float t) {
 KILN_ENUM(Ease, Unset, Linear, InSine, OutSine, InOutSine, InQuad, OutQuad, InOutQuad, InCubic, OutCubic, InOutCubic,
           InQuart, OutQuart, InOutQuart, InQuint, OutQuint, InOutQuint, InExpo, OutExpo, InOutExpo, InCirc, OutCirc,
           InOutCirc, InElastic, OutElastic, InOutElastic, InBack, OutBack, InOutBack, InBounce, OutBounce, InOutBounce);
+KILN_ENUM_SUMMARY(Ease, "The easing curves of tweens; scripts pass them by number.");
 
 }  // namespace kiln

@@ -22,10 +22,12 @@ KILN_ENUM(ChatWorldRoomCode, ErrorWorldRoomNumExceedsLimit, ErrorWorldRoomIdNotE
 KILN_ENUM(UploadLoganFailedCode, ErrorLogFileEmpty, ErrorNetwork, ErrorInvalidRecentDays, ErrorNotInit, ErrorUploading);
 KILN_ENUM(InputParamErrorCode, ErrorInvalidEmail, ErrorContentEmpty);
 KILN_ENUM(ChannelLinkStatus, Failure, Success, Cancel, AccountExist, ErrorInvalidToken);
+KILN_ENUM_SUMMARY(ChannelLinkStatus, "How a link request ended.");
 KILN_ENUM(OrderStatusCode, ORDER_STATUS_NONE, ORDER_STATUS_INIT, ORDER_STATUS_VERIFY_FINISH, ORDER_STATUS_VERIFY_ERROE,
           ORDER_STATUS_REPAIR, ORDER_STATUS_SHIP_FINISH, ORDER_STATUS_SHIP_ERROR, ORDER_STATUS_CANCEL,
           ORDER_STATUS_ABNORMAL, ORDER_STATUS_REFUND, ORDER_STATUS_REFUND_SHIP_FINISH, ORDER_STATUS_RECEIPT_UNRPORT,
           ORDER_STATUS_LOCAL_ABNORMAL, ORDER_STATUS_PAY, ORDER_STATUS_PENDING, ORDER_STATUS_COMPLETE,
           ORDER_STATUS_DISCARD);
+KILN_ENUM_SUMMARY(OrderStatusCode, "Where an order stands, as the SDK reports it.");
 
 }  // namespace zib::sdk

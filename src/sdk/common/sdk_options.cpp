@@ -98,6 +98,7 @@ KILN_ENUM(ATTrackingStatus, ATTrackingStatus_Unknow, ATTrackingStatus_NotNeed, A
 KILN_ENUM(IOSFeedBackType, FeedbackTypeLight, FeedbackTypeMedium, FeedbackTypeHeavy, FeedbackTypeSelection,
           FeedbackTypeMuteSwitchSystem);
 KILN_ENUM(AiHelpShowConversationMoment, Never, Always, AfterMarkingUnhelpful, OnlyInAnswerPage);
+KILN_ENUM_SUMMARY(AiHelpShowConversationMoment, "When the support screens offer a conversation with a person.");
 KILN_ENUM(LeaderBoardTimeSpan, TimeSpanDaily, TimeSpanWeekly, TimeSpanAllTime);
 KILN_ENUM(LeaderBoardPlayerScope, CollectionPublic, CollectionFriends);
 

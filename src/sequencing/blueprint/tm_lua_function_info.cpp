@@ -57,6 +57,9 @@ void DescribeFunctionInfoExt(Class<TMLuaFunctionInfoExt>& type) {
 }
 
 KILN_ENUM(TMLuaFunType, eCommon, eStatic, eGlobal);
+KILN_ENUM_SUMMARY(TMLuaFunType,
+                  "How a blueprint finds a Lua function: as a method of the script object bound to the graph's scene "
+                  "object, as a function of a global table, or as a global function.");
 KILN_CLASS(BPInParam);
 KILN_CLASS(BPOutParam);
 KILN_CLASS(TMLuaFunctionInfo);

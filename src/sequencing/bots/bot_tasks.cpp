@@ -12,11 +12,16 @@ KILN_ENUM(EnumCardActionType, All, None_R, None_Y, None_G, None_B, DrawTwoCards,
           DrawFourCards, DiscardAllCards, WildSkipAll, WildDiscardAll, WildClown, WildNumDiscardAll, DrawColorCards,
           MirrorCards, ReboundCards, ScoutCards, IceCreamCards, JellyFishNumCards, BackCards, WildPassColorCards, None,
           FunctionCards, NotWild, WildColor, TwoColor, BlackCards, NormalWildColor, NotReverseCards);
+KILN_ENUM_SUMMARY(EnumCardActionType, "The kinds of card, and the groups of them, that a task asks about.");
 KILN_ENUM(EnumChainFlag, None, Have, No);
+KILN_ENUM_SUMMARY(EnumChainFlag,
+                  "Whether a check cares that there is a chain, an ice cream or a shark: not at all, that there is, or "
+                  "that there is not.");
 KILN_ENUM(EnumIceCreamFlag, None, Have, No);
 KILN_ENUM(EnumSharkFlag, None, Have, No);
 KILN_ENUM(EnumCardSortType, Mirror, DeMirror, TwoCol, SingleCol, CanBenTeamGrab);
 KILN_ENUM(ChainPropType, All, None, FunctionCards, NotWild, WildColor, TypeCt);
+KILN_ENUM_SUMMARY(ChainPropType, "The kinds of card that a chain of plays may take.");
 
 namespace {
 

@@ -32,5 +32,6 @@ bool SetAnimatorValue(Animator& animator, EnumValueType type, const std::string&
 }
 
 KILN_ENUM(EnumValueType, Bool, Float, Int, Trigger);
+KILN_ENUM_SUMMARY(EnumValueType, "The kinds of animator parameter that a step sets from an authored text.");
 
 }  // namespace zib

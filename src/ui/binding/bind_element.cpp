@@ -29,6 +29,9 @@ KILN_ENUM(DynamicPropertyType, Active, Text, Font, Size, Material, Sprite, Click
           TxtShadw, TxtGradient, LayoutTextAnchor, LayoutEnable, MultPrefabLoopList, MapLine, AnchorOffset,
           OnDropdownChanged, DownLoadCallBack, PassEventEffectRect, ButtonPassThroughRect, OnEraseFinish, OnBeginDrag,
           OnEndDrag, OnOperation, TweenScale, Anchors);
+KILN_ENUM_SUMMARY(
+    DynamicPropertyType,
+    "What a binding stands for: a property of a widget, or one of its events. Templates and scripts hold the numbers.");
 KILN_CLASS(PropInfo);
 KILN_CLASS(UIBindInfo);
 KILN_CLASS(IBindElement);

@@ -102,5 +102,6 @@ void AnimationEventComp::ClearAllEvents(bool onlySingle) {
 }
 
 KILN_ENUM(AnimationEventType, eAction, eSound, eShake, eEffect);
+KILN_ENUM_SUMMARY(AnimationEventType, "The kinds of animation event; only `eAction` is ever made.");
 
 }  // namespace zib

@@ -227,5 +227,6 @@ KILN_CLASS(UIImage, kiln::Image);
 KILN_CLASS(UIImageFit, kiln::Behaviour);
 KILN_ENUM(UIImageCMDType, NativeSize, TimeOut, Gray, Flip, ChangeColorAlpha, CircleProgress, CircleRefreshProgress,
           SetClickState, CircleMove, StopCircleMove, SetSlicedType, FillAmount);
+KILN_ENUM_SUMMARY(UIImageCMDType, "The commands that an image takes; any other number runs a colour tween.");
 
 }  // namespace zib

@@ -82,5 +82,7 @@ void UIFollowRotate::Describe(kiln::Class<UIFollowRotate>& type) {
 KILN_CLASS(UIFollowComponent, kiln::Behaviour);
 KILN_CLASS(UIFollowRotate, kiln::Behaviour);
 KILN_ENUM(EnumFollowType, Local, World);
+KILN_ENUM_SUMMARY(EnumFollowType,
+                  "`Local` follows only when the target moves in its parent; `World` follows in every frame.");
 
 }  // namespace zib

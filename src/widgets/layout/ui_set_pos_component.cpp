@@ -79,5 +79,7 @@ void UISetPosComponent::Describe(kiln::Class<UISetPosComponent>& type) {
 
 KILN_CLASS(UISetPosComponent, kiln::Behaviour);
 KILN_ENUM(EnumUISetPosComponentCMDType, eSetPos, eWeakTipsOne, eWeakTipsTwo);
+KILN_ENUM_SUMMARY(EnumUISetPosComponentCMDType,
+                  "The commands that a set-position component takes; all three do the same.");
 
 }  // namespace zib

@@ -67,5 +67,8 @@ KILN_CLASS(LoopGridItemViewsHolder, kiln::ItemViewsHolder);
 KILN_CLASS(MultiplePrefabLoopListItemViewsHolder, LoopListItemViewsHolder);
 KILN_CLASS(MutableLoopListItemViewsHolder, LoopListItemViewsHolder);
 KILN_ENUM(UpdateReason, eRefresh, eScroll);
+KILN_ENUM_SUMMARY(
+    UpdateReason,
+    "Why a list fills a view again. Scripts hear it with every fill, though the lists here do nothing with it.");
 
 }  // namespace zib

@@ -128,5 +128,6 @@ KILN_CLASS(BetterScrollViewRefreshComponent, ScrollViewRefreshComponent);
 KILN_SUMMARY(BetterScrollViewRefreshComponent, "The same detector, for other scroll views.");
 KILN_ENUM(StateEnum, NONE, DRAGGING_WAITING_FOR_PULL, PULLING_WAITING_FOR_RELEASE,
           AFTER_RELEASE_WAITING_FOR_GIZMO_TO_HIDE);
+KILN_ENUM_SUMMARY(StateEnum, "Where a pull stands. The last is never entered.");
 
 }  // namespace zib

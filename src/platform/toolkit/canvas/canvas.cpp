@@ -200,6 +200,10 @@ void Canvas::Describe(Class<Canvas>& type) {
 
 KILN_CLASS(Canvas, Behaviour);
 KILN_ENUM(RenderMode, ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace);
+KILN_ENUM_SUMMARY(RenderMode,
+                  "In the overlay a world unit is a screen pixel. With a camera the canvas fills its view at the plane "
+                  "distance, and without one it is an overlay. In world space it is placed like any other object.");
 KILN_ENUM(ShaderChannels, None, TexCoord1, TexCoord2, TexCoord3, Normal, Tangent);
+KILN_ENUM_SUMMARY(ShaderChannels, "The extra vertex channels that a canvas passes on, as a set of bits.");
 
 }  // namespace kiln

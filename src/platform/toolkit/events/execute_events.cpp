@@ -86,5 +86,6 @@ void ExecuteEvents::Describe(Class<ExecuteEvents>& type) {
 KILN_CLASS(ExecuteEvents);
 KILN_ENUM(EventKind, PointerEnter, PointerExit, PointerDown, PointerUp, PointerClick, InitializePotentialDrag,
           BeginDrag, Drag, EndDrag, Scroll, Submit);
+KILN_ENUM_SUMMARY(EventKind, "One for each handler that can be reached with a pointer's data.");
 
 }  // namespace kiln

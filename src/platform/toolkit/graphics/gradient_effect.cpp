@@ -119,8 +119,12 @@ KILN_CLASS(GradientColorKey);
 KILN_CLASS(GradientAlphaKey);
 KILN_CLASS(Gradient);
 KILN_ENUM(GradientMode, Blend, Fixed);
+KILN_ENUM_SUMMARY(GradientMode, "Whether a gradient blends between its keys or steps from one to the next.");
 KILN_CLASS(GradientEffect, MeshEffect);
 KILN_ENUM(GradientType, Horizontal, Vertical, Radial, Diamond);
 KILN_ENUM(GradientBlend, Override, Add, Multiply);
+KILN_ENUM_SUMMARY(
+    GradientBlend,
+    "How a gradient's colour meets a vertex's. Alpha is always multiplied, so that a fading graphic still fades.");
 
 }  // namespace kiln
