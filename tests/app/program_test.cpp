@@ -92,7 +92,8 @@ TEST(Program, AnErrorThatStopsStartUpEndsTheRunAndSaysWhatHappened) {
     welcome = ReplaceAll(welcome, "\"fontSize\"", "\"fontSzie\"");
     const std::pair<Installation::Files, const char*> cases[] = {
         {{{"lua/Loader.lua", "local x = 1\nerror('at the top')"}}, "Loader:2: at the top"},
-        {misspelt, R"(Assets/Res/UI/Welcome.prefab: node "Welcome/Title": UIText: UIText has no field "fontSzie")"},
+        {misspelt, R"(Assets/Res/UI/Welcome.prefab: node "Welcome/Title": UIText: UIText has no field "fontSzie" )"
+                   R"((did you mean "fontSize"?))"},
         // Lua's message, without its call stack, and only as far as where it looked first.
         {{{"lua/Loader.lua", "require 'Gmae'"}},
          "Loader:1: module 'Gmae' not found:\n\tno field package.preload['Gmae']\n\tno loader has 'Gmae'"},

@@ -11,6 +11,7 @@ using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::StartsWith;
 
 /// A bot's turn: win with its last card, else play a card, else draw.
 constexpr std::string_view kBotTree = R"({"name": "Bot", "root": "turn", "tasks": {
@@ -249,7 +250,9 @@ TEST_F(BotsTest, LoadsAreCountedAndCancelledPerId) {
     content.FinishLoads();
     const std::vector<std::string> errors = TakeErrors();
     EXPECT_THAT(errors, Contains(HasSubstr("[AIBT]DoLoadBehavior Error: Load Bots/None.tree fail!\nFailed to load")));
-    EXPECT_THAT(errors, Contains(R"(Assets/Res/Bots/Bad.tree: task "a", field "Num": an integer is wanted, not text)"));
+    EXPECT_THAT(errors,
+                Contains(StartsWith(R"(Assets/Res/Bots/Bad.tree: task "a", field "Num": an integer is wanted, not text)"
+                                    "\n")));
     EXPECT_THAT(errors, Contains(HasSubstr("[AIBT]DoLoadBehavior Error: Load Bots/Bad.tree fail!\n")));
     EXPECT_TRUE(Lua("return mgr.ExternalBTPool.entries[4] == nil").IsTruthy());
 }

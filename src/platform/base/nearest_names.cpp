@@ -8,8 +8,9 @@
 namespace kiln {
 namespace {
 
-/// A third of the letters, and one at least, may be wrong.
+/// A third of the letters, and one at least, may be wrong; but no more than a few in a long name.
 constexpr size_t kLettersPerMistake = 3;
+constexpr size_t kMostMistakes = 3;
 
 /// Letters added, dropped, changed, and two neighbours swapped, each counting as one.
 size_t Distance(std::string_view a, std::string_view b) {
@@ -33,7 +34,7 @@ size_t Distance(std::string_view a, std::string_view b) {
 std::vector<std::string> NearestNames(std::string_view name, const std::vector<std::string_view>& candidates,
                                       size_t count) {
     const std::string wanted = ToLower(name);
-    const size_t allowed = std::max<size_t>(1, wanted.size() / kLettersPerMistake);
+    const size_t allowed = std::clamp<size_t>(wanted.size() / kLettersPerMistake, 1, kMostMistakes);
     std::vector<std::pair<size_t, std::string_view>> near;
     for (const std::string_view candidate : candidates) {
         const size_t distance = Distance(wanted, ToLower(candidate));
@@ -42,7 +43,8 @@ std::vector<std::string> NearestNames(std::string_view name, const std::vector<s
     std::ranges::stable_sort(near, {}, &std::pair<size_t, std::string_view>::first);
     std::vector<std::string> names;
     for (const auto& [distance, candidate] : near) {
-        if (names.size() == count) break;
+        // Only the nearest: a name one letter off makes those three letters off noise.
+        if (names.size() == count || distance > near.front().first) break;
         if (std::ranges::find(names, candidate) == names.end()) names.emplace_back(candidate);
     }
     return names;

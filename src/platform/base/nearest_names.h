@@ -7,8 +7,8 @@
 namespace kiln {
 
 /// The names that a misspelt one most likely meant: those of `candidates` that differ from it by the fewest letters
-/// added, dropped, changed or swapped, with case ignored. At most `count`, the nearest first, and none that differs in
-/// more than about a third of its letters.
+/// added, dropped, changed or swapped, with case ignored. At most `count` of those equally near, and none that differs
+/// in more than about a third of its letters, or in more than three.
 std::vector<std::string> NearestNames(std::string_view name, const std::vector<std::string_view>& candidates,
                                       size_t count = 3);
 

@@ -92,6 +92,15 @@ std::string Join(std::span<const std::string> pieces, std::string_view separator
     return result;
 }
 
+std::string PrefixLines(std::string_view prefix, std::string_view text) {
+    std::string result;
+    for (const std::string_view line : Split(text, "\n")) {
+        if (!result.empty()) result += '\n';
+        result.append(prefix).append(line);
+    }
+    return result;
+}
+
 std::string RepairUtf8(std::string_view text) {
     std::string result;
     utf8::unchecked::replace_invalid(text.begin(), text.end(), std::back_inserter(result));

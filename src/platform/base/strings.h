@@ -22,6 +22,8 @@ std::string ReplaceAll(std::string_view text, std::string_view from, std::string
 /// Keeps empty pieces. The pieces point into `text`.
 std::vector<std::string_view> Split(std::string_view text, std::string_view separator);
 std::string Join(std::span<const std::string> pieces, std::string_view separator);
+/// `prefix` in front of every line.
+std::string PrefixLines(std::string_view prefix, std::string_view text);
 
 /// The number that the whole text spells, apart from surrounding white space and a plus sign.
 template <class Number>

@@ -4,6 +4,8 @@
 
 #include "platform/assets/asset_kind.h"
 #include "platform/base/enum.h"
+#include "platform/base/mistakes.h"
+#include "platform/base/nearest_names.h"
 #include "platform/base/ordered_map.h"
 #include "platform/reflect/class.h"
 
@@ -130,6 +132,70 @@ void CheckChildren(const TreeReader& reader, const TaskNode& task) {
     }
 }
 
+std::vector<std::string_view> NamesOf(const TextMap<int32_t>& indices) {
+    std::vector<std::string_view> names;
+    for (const auto& [name, index] : indices) names.push_back(name);
+    return names;
+}
+
+std::vector<std::string_view> KindNames() {
+    std::vector<std::string_view> names;
+    for (const TaskKind* const kind : TaskKind::All()) names.push_back(kind->name);
+    return names;
+}
+
+std::vector<std::string_view> FieldNamesOf(const TaskKind& kind) {
+    std::vector<std::string_view> names;
+    for (const TaskField& field : kind.fields) names.push_back(field.name);
+    return names;
+}
+
+/// Reads one task into `task`. A mistake in one of its fields goes into `mistakes`, and the rest are read all the same.
+void ReadTask(const TreeReader& reader, const Value& json, const TextMap<int32_t>& indices, Mistakes<>& mistakes,
+              TaskNode& task) {
+    if (!json.IsTable()) reader.Fail(task.name, "", "a task is a JSON object");
+    const Value kindName = json[kKindKey];
+    if (!kindName.IsText()) reader.Fail(task.name, kKindKey, "the task's kind is missing");
+    task.kind = TaskKind::Find(kindName.Text());
+    if (!task.kind) {
+        reader.Fail(task.name, kKindKey, "there is no kind of task named \"{0}\"{1}", kindName.Text(),
+                    DidYouMean(kindName.Text(), KindNames()));
+    }
+
+    for (const TaskField& field : task.kind->fields) {
+        const Value given = json[field.name];
+        Value& argument = task.arguments.emplace_back(field.fallback);
+        if (!given.IsNil()) mistakes.Try([&] { argument = reader.ReadArgument(given, field, task.name); });
+    }
+    for (const TableEntry& member : json.As<Table>().Entries()) {
+        const std::string key = member.key.ToString();
+        if (key == kKindKey || key == kChildrenKey) continue;
+        const auto known = [&](const TaskField& field) { return field.name == key; };
+        if (std::ranges::any_of(task.kind->fields, known)) continue;
+        mistakes.Try([&] {
+            reader.Fail(task.name, key, "a task of kind \"{0}\" has no such field{1}", task.kind->name,
+                        DidYouMean(key, FieldNamesOf(*task.kind)));
+        });
+    }
+
+    const Value children = json[kChildrenKey];
+    if (!children.IsNil() && (!children.IsTable() || !children.As<Table>().IsList())) {
+        reader.Fail(task.name, kChildrenKey, "a list of task names is wanted, not {0}", children.KindName());
+    }
+    for (const Value& child : children.IsNil() ? std::vector<Value>() : children.As<Table>().Items()) {
+        const int32_t* const index = child.IsText() ? FindIn(indices, child.Text()) : nullptr;
+        if (index) {
+            task.children.push_back(*index);
+            continue;
+        }
+        mistakes.Try([&] {
+            reader.Fail(task.name, kChildrenKey, "there is no task named \"{0}\"{1}", child.ToString(),
+                        DidYouMean(child.ToString(), NamesOf(indices)));
+        });
+    }
+    CheckChildren(reader, task);
+}
+
 Ref<Object> MakeTree(const AssetFile& file) {
     return BehaviorTreeAsset::Read(file.content, file.path);
 }
@@ -154,38 +220,12 @@ Ref<BehaviorTreeAsset> BehaviorTreeAsset::Read(const Value& json, std::string_vi
     const std::vector<TableEntry> entries = tasks.As<Table>().Entries();
     for (const TableEntry& entry : entries) indices.emplace(entry.key.ToString(), static_cast<int32_t>(indices.size()));
 
+    // Every task is read, so that one run names every mistake of the file.
+    Mistakes mistakes;
     for (const TableEntry& entry : entries) {
         TaskNode& task = tree->m_Tasks.emplace_back();
         task.name = entry.key.ToString();
-        if (!entry.value.IsTable()) reader.Fail(task.name, "", "a task is a JSON object");
-        const Value kindName = entry.value[kKindKey];
-        if (!kindName.IsText()) reader.Fail(task.name, kKindKey, "the task's kind is missing");
-        task.kind = TaskKind::Find(kindName.Text());
-        if (!task.kind) reader.Fail(task.name, kKindKey, "there is no kind of task named \"{0}\"", kindName.Text());
-
-        for (const TaskField& field : task.kind->fields) {
-            const Value given = entry.value[field.name];
-            task.arguments.push_back(given.IsNil() ? field.fallback : reader.ReadArgument(given, field, task.name));
-        }
-        for (const TableEntry& member : entry.value.As<Table>().Entries()) {
-            const std::string key = member.key.ToString();
-            if (key == kKindKey || key == kChildrenKey) continue;
-            const auto known = [&](const TaskField& field) { return field.name == key; };
-            if (std::ranges::none_of(task.kind->fields, known)) {
-                reader.Fail(task.name, key, "a task of kind \"{0}\" has no such field", task.kind->name);
-            }
-        }
-
-        const Value children = entry.value[kChildrenKey];
-        if (!children.IsNil() && (!children.IsTable() || !children.As<Table>().IsList())) {
-            reader.Fail(task.name, kChildrenKey, "a list of task names is wanted, not {0}", children.KindName());
-        }
-        for (const Value& child : children.IsNil() ? std::vector<Value>() : children.As<Table>().Items()) {
-            const int32_t* const index = child.IsText() ? FindIn(indices, child.Text()) : nullptr;
-            if (!index) reader.Fail(task.name, kChildrenKey, "there is no task named \"{0}\"", child.ToString());
-            task.children.push_back(*index);
-        }
-        CheckChildren(reader, task);
+        mistakes.Try([&] { ReadTask(reader, entry.value, indices, mistakes, task); });
     }
 
     const Value root = json["root"];
@@ -194,8 +234,13 @@ Ref<BehaviorTreeAsset> BehaviorTreeAsset::Read(const Value& json, std::string_vi
     } else if (const int32_t* const index = root.IsText() ? FindIn(indices, root.Text()) : nullptr) {
         tree->m_Root = *index;
     } else {
-        throw ContentError("{0}: field \"root\": there is no task named \"{1}\"", file, root.ToString());
+        mistakes.Try([&] {
+            throw ContentError("{0}: field \"root\": there is no task named \"{1}\"{2}", file, root.ToString(),
+                               DidYouMean(root.ToString(), NamesOf(indices)));
+        });
     }
+    // The shape of a tree whose tasks are wrong says nothing more.
+    mistakes.ThrowAny();
     CheckShape(reader, tree->m_Tasks, tree->m_Root);
     return tree;
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/base/asset.h"
+#include "platform/base/mistakes.h"
 #include "platform/flow/unit.h"
 #include "platform/flow/variables.h"
 #include "platform/scene/game_object.h"
@@ -63,6 +64,7 @@ private:
         std::string from, output, to, input;
     };
 
+    std::unique_ptr<Unit> MakeUnit(const UnitEntry& entry, FlowGraphInstance& graph, Mistakes<>& mistakes) const;
     void Connect(FlowGraphInstance& graph) const;
 
     std::string m_File;

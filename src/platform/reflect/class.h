@@ -42,6 +42,7 @@ protected:
     void AddRequired(const TypeInfo& type);
     void AddHook(const Method* hook, bool afterLoad);
     void MarkInOut(size_t parameter);
+    void MarkMustBeSet();
     void SetSummary(std::string_view summary);
     void Explain(std::string_view meaning, std::initializer_list<const char*> parameters);
 
@@ -151,6 +152,13 @@ public:
     /// Only the names of the parameters of the method just described.
     Class& Doc(std::initializer_list<const char*> parameters) {
         Explain({}, parameters);
+        return *this;
+    }
+
+    /// Marks the stored field just described as one that content must set: the class cannot work without it, and the
+    /// packer refuses a template that leaves it out.
+    Class& MustBeSet() {
+        MarkMustBeSet();
         return *this;
     }
 

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstring>
 
+#include "platform/base/mistakes.h"
+#include "platform/base/nearest_names.h"
 #include "platform/base/scope.h"
 #include "platform/base/strings.h"
 #include "platform/reflect/content.h"
@@ -86,7 +88,7 @@ Fit FitOfRecord(const Value& value, const TypeInfo& type) {
     return related || value.IsTable() ? Fit::Loose : Fit::None;
 }
 
-/// Runs `work`, putting `place` in front of its error.
+/// Runs `work`, putting `place` in front of each line of its error: each line is a mistake of its own.
 template <class Work>
 void Within(const Value& place, Work work) {
     thread_local int depth = 0;
@@ -95,8 +97,30 @@ void Within(const Value& place, Work work) {
     try {
         work();
     } catch (const Error& error) {
-        throw ArgumentError(place.IsText() ? "{0}: {1}" : "item {0}: {1}", place, error);
+        throw ArgumentError(
+            "{0}", PrefixLines(place.IsText() ? Format("{0}: ", place) : Format("item {0}: ", place), error.what()));
     }
+}
+
+std::vector<std::string_view> StoredNames(const TypeInfo& type) {
+    std::vector<std::string_view> names;
+    for (const Member* const field : type.StoredFields()) names.push_back(field->name);
+    return names;
+}
+
+std::vector<std::string_view> MemberNames(const EnumInfo& enumeration) {
+    std::vector<std::string_view> names;
+    for (const auto& member : enumeration.Members()) names.push_back(member.name);
+    return names;
+}
+
+/// The described classes that a field of class `expected` may hold.
+std::vector<std::string_view> KindsOf(const TypeInfo& expected) {
+    std::vector<std::string_view> names;
+    for (const TypeInfo* const type : TypeInfo::All()) {
+        if (type->DerivesFrom(expected)) names.push_back(type->Name());
+    }
+    return names;
 }
 
 const Member* FindStoredAnyCase(const TypeInfo& type, std::string_view name) {
@@ -113,16 +137,23 @@ void ConvertFields(const Table& table, const TypeInfo& type, void* self, Reading
         Convert(table, *stored.front()->shape, stored.front()->AddressIn(self), reading);
         return type.AfterLoad(self);
     }
+    Mistakes<ArgumentError> mistakes;
     for (const TableEntry& entry : table.Entries()) {
-        const std::string name = entry.key.ToString();
-        const Member* field =
-            isList ? stored[IndexOfPosition(entry.key.Integer(), stored.size())] : type.FindStored(name);
-        if (!field && !reading) field = type.FindMember(name);
-        if (!field && reading && reading->IgnoresCase()) field = FindStoredAnyCase(type, name);
-        if (!field && (name == kTypeKey || (reading && reading->IsLenient()))) continue;
-        if (!field || !field->locate) throw ArgumentError("{0} has no field \"{1}\"", type.Name(), name);
-        Within(field->name, [&] { Convert(entry.value, *field->shape, field->AddressIn(self), reading); });
+        mistakes.Try([&] {
+            const std::string name = entry.key.ToString();
+            const Member* field =
+                isList ? stored[IndexOfPosition(entry.key.Integer(), stored.size())] : type.FindStored(name);
+            if (!field && !reading) field = type.FindMember(name);
+            if (!field && reading && reading->IgnoresCase()) field = FindStoredAnyCase(type, name);
+            if (!field && (name == kTypeKey || (reading && reading->IsLenient()))) return;
+            if (!field || !field->locate) {
+                throw ArgumentError("{0} has no field \"{1}\"{2}", type.Name(), name,
+                                    DidYouMean(name, StoredNames(type)));
+            }
+            Within(field->name, [&] { Convert(entry.value, *field->shape, field->AddressIn(self), reading); });
+        });
     }
+    mistakes.ThrowAny();
     type.AfterLoad(self);
 }
 
@@ -143,29 +174,38 @@ void ConvertRecord(const Value& from, const Shape& shape, void* to, Reading* rea
 void ConvertList(const Value& from, const Shape& shape, void* to, Reading* reading) {
     const std::vector<Value> items = from.IsNil() ? std::vector<Value>() : from.As<Table>().Items();
     shape.list->erase(to, 0, shape.list->size(to));
+    Mistakes<ArgumentError> mistakes;
     for (size_t i = 0; i < items.size(); ++i) {
-        Within(i + 1, [&] { Convert(items[i], *shape.element, shape.list->insert(to, i), reading); });
+        void* const item = shape.list->insert(to, i);
+        mistakes.Try([&] { Within(i + 1, [&] { Convert(items[i], *shape.element, item, reading); }); });
     }
+    mistakes.ThrowAny();
 }
 
 void ConvertMap(const Value& from, const Shape& shape, void* to, Reading* reading) {
     shape.assign(to, Temporary(shape).Address());
     if (from.IsNil()) return;
     const bool hasNumericKeys = shape.key->form == Form::Integer || shape.key->form == Form::Enum;
+    Mistakes<ArgumentError> mistakes;
     for (const TableEntry& entry : from.As<Table>().Entries()) {
-        Within(entry.key, [&] {
-            const auto number = reading && hasNumericKeys ? ParseNumber<int64_t>(entry.key.ToString()) : std::nullopt;
-            const Temporary key(*shape.key);
-            Convert(number ? Value(*number) : entry.key, *shape.key, key.Address(), reading);
-            Convert(entry.value, *shape.element, shape.map->emplace(to, key.Address()), reading);
+        mistakes.Try([&] {
+            Within(entry.key, [&] {
+                const auto number =
+                    reading && hasNumericKeys ? ParseNumber<int64_t>(entry.key.ToString()) : std::nullopt;
+                const Temporary key(*shape.key);
+                Convert(number ? Value(*number) : entry.key, *shape.key, key.Address(), reading);
+                Convert(entry.value, *shape.element, shape.map->emplace(to, key.Address()), reading);
+            });
         });
     }
+    mistakes.ThrowAny();
 }
 
 Ref<Object> ReadInlineObject(const Table& fields, const TypeInfo& expected, Reading& reading) {
     const Value name = expected.FindStored(kTypeKey) || reading.IsLenient() ? Value() : fields[kTypeKey];
     const TypeInfo* const type = name.IsNil() ? &expected : TypeInfo::Find(name.ToString());
-    if (!type) throw ArgumentError("there is no class \"{0}\"", name);
+    if (!type)
+        throw ArgumentError("there is no class \"{0}\"{1}", name, DidYouMean(name.ToString(), KindsOf(expected)));
     Ref<Object> object = type->Create();
     if (!expected.IsInstance(*object)) throw ArgumentError("a {0} is no {1}", type->Name(), expected.Name());
     ReadFields(*object, fields, reading);
@@ -195,7 +235,8 @@ Value Interpret(const Value& from, const Shape& shape, Reading& reading) {
     }
     if (shape.form == Form::Enum && from.IsText() && *shape.enumeration) {
         if (const auto member = (*shape.enumeration)->ValueOf(from.Text())) return *member;
-        throw ArgumentError("{0} has no member \"{1}\"", NameOf(shape), from);
+        throw ArgumentError("{0} has no member \"{1}\"{2}", NameOf(shape), from,
+                            DidYouMean(from.Text(), MemberNames(**shape.enumeration)));
     }
     if (shape.form == Form::Record && from.IsText() && IsColor(&shape.type())) {
         if (const auto color = Color::Parse(from.Text())) return *color;
@@ -312,7 +353,7 @@ Ref<Object> ReadObject(const Value& json, const TypeInfo& type, std::string_view
         Reading reading(std::move(assets));
         return ReadInlineObject(json.As<Table>(), type, reading);
     } catch (const Error& error) {
-        throw ContentError("{0}: {1}", file, error);
+        throw ContentError("{0}", PrefixLines(Format("{0}: ", file), error.what()));
     }
 }
 

@@ -234,6 +234,13 @@ void ClassBuilder::MarkInOut(size_t parameter) {
     m_Last->parameters.at(parameter).passing = Parameter::Passing::InOut;
 }
 
+void ClassBuilder::MarkMustBeSet() {
+    if (!m_LastMember || !m_LastMember->locate) {
+        throw std::logic_error(Format("{0}: only a stored field must be set", m_Type.m_Name));
+    }
+    m_LastMember->mustBeSet = true;
+}
+
 void ClassBuilder::SetSummary(std::string_view summary) {
     m_Type.m_Summary = summary;
 }

@@ -102,6 +102,7 @@ struct Member {
     const Method* setter = nullptr;
     Value constant;
     std::string_view meaning;  ///< One line for the reference; empty when the description gives none.
+    bool mustBeSet = false;    ///< A stored field that content has to set.
 };
 
 /// The description of one class, record or interface. class.h says how to write one.

@@ -15,6 +15,7 @@ using namespace kiln;
 using namespace testing;
 using kiln::Value;
 using testing::Contains;
+using testing::StartsWith;
 
 class PackageTest : public ContentTest {
 protected:
@@ -83,25 +84,25 @@ TEST_F(PackageTest, BadContentNamesItsFileAndLeavesTheOldPackage) {
 TEST_F(PackageTest, TheCheckedPackageNamesEveryMistakeInALineOfItsOwn) {
     const std::tuple<const char*, const char*, const char*> mistakes[] = {
         {"Assets/Field.prefab", R"({"name": "W", "components": [{"type": "UIText", "fontSzie": 20}]})",
-         R"(Assets/Field.prefab: node "W": UIText: UIText has no field "fontSzie")"},
+         R"(Assets/Field.prefab: node "W": UIText: UIText has no field "fontSzie" (did you mean "fontSize"?))"},
         {"Assets/Kind.prefab",
          R"({"children": [{"name": "C", "components": [{"type": "UIText", "fontSize": "big"}]}]})",
          R"(Assets/Kind.prefab: node "GameObject/C": UIText: fontSize: expected integer, got text)"},
         {"Assets/Member.prefab", R"({"name": "W", "components": [{"type": "UIText", "alignment": "Middle"}]})",
          R"(Assets/Member.prefab: node "W": UIText: alignment: TextAnchor has no member "Middle")"},
         {"Assets/Type.prefab", R"({"name": "W", "components": [{"type": "UITxet"}]})",
-         R"(Assets/Type.prefab: node "W": there is no component "UITxet")"},
+         R"(Assets/Type.prefab: node "W": there is no component "UITxet" (did you mean "UIText"?))"},
         {"Assets/Node.prefab", R"({"name": "W", "colour": "#FFF"})",
          R"(Assets/Node.prefab: node "W": a node has no "colour")"},
         {"Assets/Inside.prefab",
          R"({"name": "W", "components": [{"type": "UIMeta", "BindElements": ["#Nope:UIText"]}]})",
          R"(Assets/Inside.prefab: node "W": UIMeta: BindElements: item 1: there is no node "Nope")"},
         {"Assets/Asset.prefab", R"({"name": "W", "components": [{"type": "Image", "sprite": "@Assets/None.png"}]})",
-         R"(Assets/Asset.prefab: refers to "Assets/None.png", which does not exist)"},
+         R"(Assets/Asset.prefab: node "W": Image: sprite: refers to "Assets/None.png", which does not exist)"},
         {"Assets/Data.mat", R"({"renderQueue": 3000, "colour": "#FFF"})",
-         R"(Assets/Data.mat: Material has no field "colour")"},
+         R"(Assets/Data.mat: Material has no field "colour" (did you mean "colors"?))"},
         {"streaming/settings.json", R"({"screen.widht": 1280, "screen.height": "tall", "device.dpi": 320})",
-         R"(streaming/settings.json: there is no setting "screen.widht")"},
+         R"(streaming/settings.json: there is no setting "screen.widht" (did you mean "screen.width"?))"},
         {"streaming/settings.json", "", R"(streaming/settings.json: "screen.height": expected integer, got text)"},
         {"lua/Broken.lua", "local = 1", "lua/Broken.lua:1: <name> expected near '='"},
         {"streaming/remote.json", "42", "streaming/remote.json: is no JSON object"},
@@ -120,6 +121,94 @@ TEST_F(PackageTest, TheCheckedPackageNamesEveryMistakeInALineOfItsOwn) {
         EXPECT_THAT(std::set<std::string>(lines.begin(), lines.end()), ContainerEq(expected));
     }
     EXPECT_FALSE(std::filesystem::exists(Directory() / "out"));
+}
+
+/// Names each line that `BuildCheckedPackage` refuses the content with.
+std::set<std::string> Refusal(const std::string& content, const std::string& out, bool strict = false) {
+    try {
+        pack::BuildCheckedPackage(content, out, strict);
+    } catch (const ContentError& error) {
+        const auto lines = Split(error.what(), "\n");
+        return {lines.begin(), lines.end()};
+    }
+    return {};
+}
+
+TEST_F(PackageTest, TreesFlowsAndTimelinesAreReadByTheClientsReadersAndEveryMistakeIsNamed) {
+    std::string deep = R"({"tasks": {)";
+    for (int level = 0; level < 257; ++level)
+        deep += Format(R"("t{0}": {{"kind": "Inverter", "children": ["t{1}"]}},)", level, level + 1);
+    deep += R"("t257": {"kind": "Wait"}}})";
+    content.Add({
+        {"lua/Loader.lua", "return function() return true end"},
+        {"Assets/Bot.tree", R"({"root": "turn", "tasks": {
+            "turn": {"kind": "Sequnce", "children": ["wait"]},
+            "wait": {"kind": "Wait", "secnds": 2, "seconds": "long"},
+            "last": {"kind": "Selector", "children": ["wiat"]}}})"},
+        {"Assets/Deep.tree", deep},
+        {"Assets/Hit.flow", R"({"units": {
+            "hit": {"kind": "CustomEvnt", "name": "Hit"},
+            "add": {"kind": "SetVariable", "scope": "Graph", "name": "score", "defaults": {"inptu": 1}}}})"},
+        {"Assets/Steps.asset", R"({"type": "TimelineScriptObject", "m_WrapMode": "Nonne", "m_Playable": {"tracks": [
+            {"type": "GameplayTrack", "clips": [[0, 1, {"type": "PlayHeadEffectFrameAsset", "IsAddCrad": true}],
+                                               [1, 1, {"type": "PlayHeadEffectFrameAsset", "PosOffset": "up"}]]}]}})"},
+    });
+    const std::set<std::string> refusal = Refusal(content.Folder(), Directory() / "out");
+    EXPECT_THAT(
+        refusal,
+        IsSupersetOf({
+            R"(Assets/Bot.tree: task "turn", field "kind": there is no kind of task named "Sequnce" (did you mean "Sequence"?))",
+            R"(Assets/Bot.tree: task "wait", field "seconds": a number is wanted, not text)",
+            R"(Assets/Bot.tree: task "wait", field "secnds": a task of kind "Wait" has no such field (did you mean "seconds"?))",
+            R"(Assets/Bot.tree: task "last", field "children": there is no task named "wiat" (did you mean "wait"?))",
+            R"(Assets/Deep.tree: task "t256": it lies deeper than 256 levels)",
+            R"(Assets/Hit.flow: unit "hit", field "kind": there is no kind of unit named "CustomEvnt" (did you mean "CustomEvent"?))",
+            R"(Assets/Hit.flow: unit "add", field "defaults": there is no value input keyed "inptu")",
+            R"(Assets/Steps.asset: m_WrapMode: DirectorWrapMode has no member "Nonne" (did you mean "None"?))",
+        }));
+    EXPECT_THAT(refusal, Contains(AllOf(StartsWith("Assets/Steps.asset: m_Playable: "), HasSubstr("item 1: "),
+                                        HasSubstr(R"(has no field "IsAddCrad" (did you mean "IsAddCard"?))"))));
+    EXPECT_THAT(refusal, Contains(AllOf(StartsWith("Assets/Steps.asset: m_Playable: "), HasSubstr("item 2: "),
+                                        HasSubstr("PosOffset: expected Vector3, got text"))));
+    EXPECT_FALSE(std::filesystem::exists(Directory() / "out"));
+}
+
+TEST_F(PackageTest, ScriptsAndWindowsAreCheckedForWhatOnlyARunWouldShow) {
+    content.Add({
+        {"lua/Loader.lua", "require 'Game'\nrequire('string')\n-- require 'Old'\nreturn function() return true end"},
+        {"lua/Game.lua", "local ok = pcall(require, 'Optional')\nrequire [[Gaem]]"},
+        {"Assets/Shop.prefab",
+         R"({"name": "Shop", "components": [{"type": "UIMeta", "BindElements": ["#A:UIText", "#B:UIText"]}],
+            "children": [
+              {"name": "A", "components": [{"type": "UIText", "BindMeta": "#", "m_UIBindInfo": [["a", 0, "Text"], ["a", 0, "Active"]]}]},
+              {"name": "B", "components": [{"type": "UIText", "BindMeta": "#", "m_UIBindInfo": [["b", 0, "Text"]]}]}]})"},
+        {"Assets/Table.prefab",
+         R"({"name": "T", "rect": {}, "components": [{"type": "CardTableMgr", "DiscardPivot": "#"}]})"},
+    });
+    EXPECT_THAT(
+        Refusal(content.Folder(), Directory() / "out"),
+        IsSupersetOf({
+            R"(lua/Game.lua:2: requires "Gaem", and lua/ has no such module (did you mean "Game"?))",
+            R"(Assets/Shop.prefab: node "Shop/B": UIText: m_UIBindInfo: the key 0 of the meta "#" is bound by node "Shop/A" already)",
+            R"(Assets/Table.prefab: node "T": CardTableMgr: "DiscardFlyPivot" must be set, and the template leaves it out)",
+        }));
+}
+
+TEST_F(PackageTest, AScriptsPathThatNamesNoFileIsAWarningThatStrictPackingRefuses) {
+    content.Add({{"lua/Loader.lua", "local path = 'Assets/Res/UI/Mian.prefab'\nreturn function() return true end"},
+                 {"Assets/Res/UI/Main.prefab", R"({"name": "Main"})"}});
+    const std::string warning =
+        R"(lua/Loader.lua:1: "Assets/Res/UI/Mian.prefab" looks like the path of a content file, )"
+        R"(and there is none (did you mean "Assets/Res/UI/Main.prefab"?))";
+    EXPECT_THAT(pack::BuildCheckedPackage(content.Folder(), Directory() / "lenient"), ElementsAre(warning));
+    EXPECT_THAT(
+        Refusal(content.Folder(), Directory() / "strict", true),
+        ContainerEq(std::set<std::string>{"warning: " + warning, "1 warning, and --strict fails packing on any"}));
+    EXPECT_FALSE(std::filesystem::exists(Directory() / "strict"));
+
+    Process process = Process::OfPacker({"package", "--strict", content.Folder(), Directory() / "program"});
+    EXPECT_EQ(process.Wait(), 1);
+    EXPECT_THAT(process.Output(), HasSubstr("zib-pack: warning: " + warning + "\n"));
 }
 
 TEST_F(PackageTest, TheProgramRefusesContentWithoutALoaderAndNamesEachProblem) {

@@ -21,8 +21,14 @@ void AddPackageCommand(CLI::App& app) {
     command->add_option("CONTENT", content, "Holds lua/, Assets/ and streaming/")
         ->required()
         ->check(CLI::ExistingDirectory);
+    static bool strict = false;
     command->add_option("OUT", out, "A new or empty directory, or an earlier package to replace")->required();
-    command->callback([] { zib::pack::BuildCheckedPackage(content, out); });
+    command->add_flag("--strict", strict, "Fail on warnings as well");
+    command->callback([] {
+        for (const std::string& warning : zib::pack::BuildCheckedPackage(content, out, strict)) {
+            std::cerr << "zib-pack: warning: " << warning << '\n';
+        }
+    });
 }
 
 void AddPatchCommand(CLI::App& app) {
