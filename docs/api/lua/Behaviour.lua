@@ -8,12 +8,12 @@
 Behaviour = {}
 
 --- Runs the routine to its first wait. It ends when the object is deactivated or this is destroyed, so it may use `this` freely; disabling does not end it. On an inactive object an error is logged and nothing starts.
----@param routine routine
----@return routine
+---@param routine RoutineState
+---@return RoutineState
 function Behaviour:StartRoutine(routine) end
 
 function Behaviour:StopAllRoutines() end
 
----@param routine routine
+---@param routine RoutineState
 function Behaviour:StopRoutine(routine) end
 

@@ -8,7 +8,7 @@
 CSLocalize = {}
 
 --- Ends also when the file is missing, or is malformed; the latter is logged.
----@return routine
+---@return RoutineState
 function CSLocalize.LoadLocalizeData() end
 
 --- In the current language, else in English, else the language's code followed by the key.

@@ -35,7 +35,7 @@ function DLCCore.ClearOneDLC(dlcName) end
 ---@param downloadBegin function
 ---@param downloading function
 ---@param downloadEnd function
----@return routine
+---@return RoutineState
 function DLCCore.Download(dlcName, downloadBegin, downloading, downloadEnd) end
 
 ---@param dlcName string
@@ -51,7 +51,7 @@ function DLCCore.GetDLCPlatformUrl(dlcName, dlcFilePath) end
 --- How many bytes the pack still needs.
 ---@param dlcName string
 ---@param cb function
----@return routine
+---@return RoutineState
 function DLCCore.GetDownloadSize(dlcName, cb) end
 
 function DLCCore.RecoverBackUpDLC() end

@@ -8,12 +8,12 @@ DownLoadHelper = {}
 --- Does nothing when the file is there already.
 ---@param url string
 ---@param filePath string
----@return routine
+---@return RoutineState
 function DownLoadHelper.DownLoad(url, filePath) end
 
 ---@param url string
 ---@param filePath string
----@return routine
+---@return RoutineState
 function DownLoadHelper.HttpDownload(url, filePath) end
 
 --- Writes the file, and then does `Verify`.

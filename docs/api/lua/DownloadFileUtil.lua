@@ -16,7 +16,7 @@ function DownloadFileUtil.DownloadBytesFromURL(url, action, host, timeOut, onTim
 ---@param action function
 ---@param timeOut? number
 ---@param onTimeout? function
----@return routine
+---@return RoutineState
 function DownloadFileUtil.DownloadFileFromURLImpl(url, action, timeOut, onTimeout) end
 
 ---@param url string

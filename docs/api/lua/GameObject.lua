@@ -40,21 +40,21 @@ function GameObject:ClearTimeline(go) end
 ---@param object GameObject
 ---@param end Vector2
 ---@param duration number
----@return tween
+---@return Tweener
 function GameObject:DOAnchorMove(object, end, duration) end
 
 --- The same function for a scene object, on its rect transform.
 ---@param object GameObject
 ---@param end number
 ---@param duration number
----@return tween
+---@return Tweener
 function GameObject:DOAnchorMoveX(object, end, duration) end
 
 --- The same function for a scene object, on its rect transform.
 ---@param object GameObject
 ---@param end number
 ---@param duration number
----@return tween
+---@return Tweener
 function GameObject:DOAnchorMoveY(object, end, duration) end
 
 --- The same function for a scene object, on its rect transform.
@@ -64,13 +64,13 @@ function GameObject:DOAnchorMoveY(object, end, duration) end
 ---@param xRadius number
 ---@param yRadius number
 ---@param duration number
----@return tween
+---@return Tweener
 function GameObject:DOEllipseMove(object, endAngle, center, xRadius, yRadius, duration) end
 
 ---@param object GameObject
 ---@param end Vector3
 ---@param duration number
----@return tween
+---@return Tweener
 function GameObject:DOUpMove(object, end, duration) end
 
 ---@param go GameObject
@@ -93,7 +93,7 @@ function GameObject:DistancePos(go, x, y, z) end
 ---@param start number
 ---@param end number
 ---@param duration number
----@return tween
+---@return Tweener
 function GameObject:DoFade(object, start, end, duration) end
 
 --- Logs a miss.

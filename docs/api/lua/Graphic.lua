@@ -18,7 +18,7 @@ Graphic = {}
 ---@param start number
 ---@param end number
 ---@param duration number
----@return tween
+---@return Tweener
 function Graphic:DOFade(graphic, start, end, duration) end
 
 function Graphic:SetAllDirty() end

@@ -8,7 +8,7 @@ HTTPHelper = {}
 ---@param url string
 ---@param postBytes string
 ---@param onDownloadFinishCallback function
----@return routine
+---@return RoutineState
 function HTTPHelper.HttpPostJsonImpl(url, postBytes, onDownloadFinishCallback) end
 
 ---@param url string
@@ -25,7 +25,7 @@ function HTTPHelper.SimpleHttpGet(url, f, timeout) end
 ---@param url string
 ---@param timeout integer
 ---@param onDownloadFinishCallback function
----@return routine
+---@return RoutineState
 function HTTPHelper.SimpleHttpGetImpl(url, timeout, onDownloadFinishCallback) end
 
 ---@param url string
@@ -36,7 +36,7 @@ function HTTPHelper.SimpleHttpPost(url, postData, cb) end
 ---@param url string
 ---@param formData table<string, string>
 ---@param onDownloadFinishCallback function
----@return routine
+---@return RoutineState
 function HTTPHelper.SimpleHttpPostImpl(url, formData, onDownloadFinishCallback) end
 
 ---@param url string

@@ -45,7 +45,7 @@ function HandBookFlip:TweenForward() end
 ---@param to Vector3
 ---@param duration number
 ---@param onFinish function
----@return routine
+---@return RoutineState
 function HandBookFlip:TweenTo(to, duration, onFinish) end
 
 --- Places the pages for a follow point.

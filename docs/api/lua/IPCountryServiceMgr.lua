@@ -21,6 +21,6 @@ function IPCountryServiceMgr:LogBIEvent() end
 function IPCountryServiceMgr:StartLoadIPInfo() end
 
 --- Resolves once the lookup has ended, however it went; a frame later when none was started.
----@return promise
+---@return ScriptPromise
 function IPCountryServiceMgr:WaitForFinishNew() end
 

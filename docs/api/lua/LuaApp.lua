@@ -13,6 +13,6 @@ function LuaApp.GetWinParamsFromCommandLine() end
 function LuaApp.InitLua() end
 
 --- Requires the module "Loader", and calls the function that it returns once a frame until that returns true. Any result but a boolean, or none, is an error.
----@return routine
+---@return RoutineState
 function LuaApp.StartLuaLoader() end
 

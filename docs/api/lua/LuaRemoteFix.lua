@@ -14,7 +14,7 @@ LuaRemoteFix = {}
 ---@return boolean
 function LuaRemoteFix:IsWWWSucc(request) end
 
----@return routine
+---@return RoutineState
 function LuaRemoteFix:StartRemoteFix() end
 
 --- True for a request that ended with the code 200; any other is logged.
@@ -22,6 +22,6 @@ function LuaRemoteFix:StartRemoteFix() end
 ---@return boolean
 function LuaRemoteFix.IsWWWSucc(request) end
 
----@return routine
+---@return RoutineState
 function LuaRemoteFix.StartRemoteFix() end
 

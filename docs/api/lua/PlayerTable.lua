@@ -181,13 +181,13 @@ function PlayerTable:DoCrapStealCardSkillEnd() end
 ---@param curve Curve?
 ---@param endAnimTrigger string
 ---@param reverseArrange boolean
----@return routine
+---@return RoutineState
 function PlayerTable:DoDiscardAllMoveUp(discardAllCardList, moveTime, interval, intervalDecrease, intervalMin, isRandomIndex, posY, targetScale, curve, endAnimTrigger, reverseArrange) end
 
 --- The cards rise out of this hand, and the receiving seat takes them over.
 ---@param toPlayerSiteId integer
 ---@param passColorAllCards Card[]
----@return routine
+---@return RoutineState
 function PlayerTable:DoPassColorAllMoveUp(toPlayerSiteId, passColorAllCards) end
 
 --- The passed cards enter the hand; under the crab's forbid they are destroyed instead.
@@ -197,7 +197,7 @@ function PlayerTable:DoPassColorCardEnter2Hand(cardUids, playerCrapState) end
 
 ---@param toPlayerSiteId integer
 ---@param passColorAllCards Card[]
----@return routine
+---@return RoutineState
 function PlayerTable:DoPassColorMoveCenter(toPlayerSiteId, passColorAllCards) end
 
 --- The keys of `cardList` are the uids of the cards to pass. Seat `toPlayerSiteId` must be registered. While a pass runs, this only refills the list of cards to pass.

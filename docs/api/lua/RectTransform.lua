@@ -17,19 +17,19 @@ RectTransform = {}
 ---@param transform RectTransform
 ---@param end Vector2
 ---@param duration number
----@return tween
+---@return Tweener
 function RectTransform:DOAnchorMove(transform, end, duration) end
 
 ---@param transform RectTransform
 ---@param end number
 ---@param duration number
----@return tween
+---@return Tweener
 function RectTransform:DOAnchorMoveX(transform, end, duration) end
 
 ---@param transform RectTransform
 ---@param end number
 ---@param duration number
----@return tween
+---@return Tweener
 function RectTransform:DOAnchorMoveY(transform, end, duration) end
 
 --- Round to `endAngle`, in radians, facing away from the centre.
@@ -39,7 +39,7 @@ function RectTransform:DOAnchorMoveY(transform, end, duration) end
 ---@param xRadius number
 ---@param yRadius number
 ---@param duration number
----@return tween
+---@return Tweener
 function RectTransform:DOEllipseMove(transform, endAngle, center, xRadius, yRadius, duration) end
 
 --- From the present height: `start` is not used.
@@ -47,7 +47,7 @@ function RectTransform:DOEllipseMove(transform, endAngle, center, xRadius, yRadi
 ---@param start number
 ---@param end number
 ---@param duration number
----@return tween
+---@return Tweener
 function RectTransform:DOSizeY(transform, start, end, duration) end
 
 ---@return Vector3[]

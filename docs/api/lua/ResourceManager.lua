@@ -28,7 +28,7 @@ function ResourceManager:DestroyOrCancelAsset(path, owner) end
 ---@param path string?
 ---@param owner any
 ---@param kind string|table
----@return promise
+---@return ScriptPromise
 ---@overload fun(self, path: string?, owner: any, onComplete: function)
 ---@overload fun(self, path: string?, owner: any, kind: string|table, onComplete: function)
 function ResourceManager:GetAsset(path, owner, kind) end
@@ -53,7 +53,7 @@ function ResourceManager:IsUseBundle() end
 --- Adds the scene and makes it the active one. `progress` goes from 0.4 to 0.6; when the scene cannot be had, an error is logged and it stays short of that.
 ---@param sceneName string
 ---@param progress LoadingProgress
----@return routine
+---@return RoutineState
 function ResourceManager:LoadScene(sceneName, progress) end
 
 ---@param path string?
@@ -71,6 +71,6 @@ function ResourceManager:SetActiveScene(sceneName) end
 
 --- Also cancels a load that is under way, which then fails.
 ---@param sceneName string
----@return routine
+---@return RoutineState
 function ResourceManager:UnLoadScene(sceneName) end
 

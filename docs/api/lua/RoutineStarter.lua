@@ -9,6 +9,6 @@ RoutineStarter = {}
 --- Waits that much game time, then calls the action if there is one.
 ---@param action function
 ---@param seconds number
----@return routine
+---@return RoutineState
 function RoutineStarter.WaitForSeconds(action, seconds) end
 

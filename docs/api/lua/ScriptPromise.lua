@@ -6,10 +6,10 @@
 ScriptPromise = {}
 
 ---@param onRejected function
----@return promise
+---@return ScriptPromise
 function ScriptPromise:Catch(onRejected) end
 
 ---@param onResolved function
----@return promise
+---@return ScriptPromise
 function ScriptPromise:Then(onResolved) end
 

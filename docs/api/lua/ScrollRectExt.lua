@@ -13,7 +13,7 @@
 ---@field canDrag boolean
 ---@field haveJump boolean
 ---@field itemPosList number[]
----@field jumpTween tween
+---@field jumpTween Tweener
 ---@field limitPos Vector2
 ---@field limitValue number
 ---@field m_UIBindInfo UIBindInfo

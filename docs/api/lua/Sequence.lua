@@ -5,12 +5,12 @@
 ---@class Sequence : Tweener
 Sequence = {}
 
----@param tween tween
+---@param tween Tweener
 ---@return any
 function Sequence:Append(tween) end
 
 ---@param atSeconds number
----@param tween tween
+---@param tween Tweener
 ---@return any
 function Sequence:Insert(atSeconds, tween) end
 

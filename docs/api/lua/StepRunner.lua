@@ -6,7 +6,7 @@
 StepRunner = {}
 
 --- The first step comes with the runner's next pass, never inside this call.
----@param routine routine
----@return routine
+---@param routine RoutineState
+---@return RoutineState
 function StepRunner.Start(routine) end
 

@@ -21,7 +21,7 @@ Transform = {}
 ---@param transform Transform
 ---@param end Vector3
 ---@param duration number
----@return tween
+---@return Tweener
 function Transform:DOUpMove(transform, end, duration) end
 
 --- The children leave at once, and are destroyed at the end of the frame.

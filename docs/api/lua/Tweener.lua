@@ -28,40 +28,40 @@ function Tweener:IsPlaying() end
 function Tweener:Kill(complete) end
 
 ---@param callback function
----@return tween
+---@return Tweener
 function Tweener:OnComplete(callback) end
 
 ---@param callback function
----@return tween
+---@return Tweener
 function Tweener:OnUpdate(callback) end
 
----@return tween
+---@return Tweener
 function Tweener:Pause() end
 
----@return tween
+---@return Tweener
 function Tweener:Play() end
 
----@return tween
+---@return Tweener
 function Tweener:Restart() end
 
 --- Without it a completed tween stays, and can be restarted.
 ---@param autoKill? boolean
----@return tween
+---@return Tweener
 function Tweener:SetAutoKill(autoKill) end
 
 ---@param seconds number
----@return tween
+---@return Tweener
 function Tweener:SetDelay(seconds) end
 
 ---@param ease Ease
----@return tween
----@overload fun(self, curve: Curve): tween
+---@return Tweener
+---@overload fun(self, curve: Curve): Tweener
 function Tweener:SetEase(ease) end
 
 --- Less than 0 repeats for ever.
 ---@param loops integer
 ---@param type? LoopType
----@return tween
+---@return Tweener
 function Tweener:SetLoops(loops, type) end
 
 --- Kills the tweens that have this target, and returns how many there were.

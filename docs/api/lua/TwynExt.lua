@@ -8,22 +8,22 @@ TwynExt = {}
 ---@param transform RectTransform
 ---@param end Vector2
 ---@param duration number
----@return tween
----@overload fun(object: GameObject, end: Vector2, duration: number): tween
+---@return Tweener
+---@overload fun(object: GameObject, end: Vector2, duration: number): Tweener
 function TwynExt.DOAnchorMove(transform, end, duration) end
 
 ---@param transform RectTransform
 ---@param end number
 ---@param duration number
----@return tween
----@overload fun(object: GameObject, end: number, duration: number): tween
+---@return Tweener
+---@overload fun(object: GameObject, end: number, duration: number): Tweener
 function TwynExt.DOAnchorMoveX(transform, end, duration) end
 
 ---@param transform RectTransform
 ---@param end number
 ---@param duration number
----@return tween
----@overload fun(object: GameObject, end: number, duration: number): tween
+---@return Tweener
+---@overload fun(object: GameObject, end: number, duration: number): Tweener
 function TwynExt.DOAnchorMoveY(transform, end, duration) end
 
 --- Round to `endAngle`, in radians, facing away from the centre.
@@ -33,15 +33,15 @@ function TwynExt.DOAnchorMoveY(transform, end, duration) end
 ---@param xRadius number
 ---@param yRadius number
 ---@param duration number
----@return tween
----@overload fun(object: GameObject, endAngle: number, center: Vector3, xRadius: number, yRadius: number, duration: number): tween
+---@return Tweener
+---@overload fun(object: GameObject, endAngle: number, center: Vector3, xRadius: number, yRadius: number, duration: number): Tweener
 function TwynExt.DOEllipseMove(transform, endAngle, center, xRadius, yRadius, duration) end
 
 ---@param graphic Graphic
 ---@param start number
 ---@param end number
 ---@param duration number
----@return tween
+---@return Tweener
 function TwynExt.DOFade(graphic, start, end, duration) end
 
 --- From the present height: `start` is not used.
@@ -49,14 +49,14 @@ function TwynExt.DOFade(graphic, start, end, duration) end
 ---@param start number
 ---@param end number
 ---@param duration number
----@return tween
+---@return Tweener
 function TwynExt.DOSizeY(transform, start, end, duration) end
 
 ---@param transform Transform
 ---@param end Vector3
 ---@param duration number
----@return tween
----@overload fun(object: GameObject, end: Vector3, duration: number): tween
+---@return Tweener
+---@overload fun(object: GameObject, end: Vector3, duration: number): Tweener
 function TwynExt.DOUpMove(transform, end, duration) end
 
 --- The object's canvas group; no tween when it has none.
@@ -64,6 +64,6 @@ function TwynExt.DOUpMove(transform, end, duration) end
 ---@param start number
 ---@param end number
 ---@param duration number
----@return tween
+---@return Tweener
 function TwynExt.DoFade(object, start, end, duration) end
 

@@ -35,7 +35,7 @@ function UIListView:DeleteItem(idx) end
 
 ---@param xDistance number
 ---@param duration number
----@return tween
+---@return Tweener
 function UIListView:DoContentMoveX(xDistance, duration) end
 
 ---@param type integer

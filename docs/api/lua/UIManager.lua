@@ -73,13 +73,13 @@ function UIManager.InitPadAutoAspectRatioAdapt(uiRoot, wInches) end
 ---@param obj Object
 ---@param endValue Vector3
 ---@param duration number
----@return tween
+---@return Tweener
 function UIManager.KilnTwynLocalRotate(obj, endValue, duration) end
 
 ---@param transform Transform
 ---@param endValue Vector3
 ---@param duration number
----@return tween
+---@return Tweener
 function UIManager.KilnTwynLocalScale(transform, endValue, duration) end
 
 ---@param go GameObject
@@ -99,7 +99,7 @@ function UIManager.Kiln_AddKeyframe(curve, time, value, inTangent, outTangent, i
 function UIManager.Kiln_AddRectTransform(obj) end
 
 ---@param seq Sequence
----@param tween tween
+---@param tween Tweener
 function UIManager.Kiln_Append2Sequence(seq, tween) end
 
 --- True until the layer's state has played through once. `go` may be the animator itself.
@@ -137,7 +137,7 @@ function UIManager.Kiln_CreateSequence(onComplete) end
 ---@param loop integer
 ---@param isAutoKill boolean
 ---@param isAutoPlay boolean
----@return tween
+---@return Tweener
 function UIManager.Kiln_DoAnimatorSpeedTween(ani, startValue, endValue, duration, curve, ease, loop, isAutoKill, isAutoPlay) end
 
 --- Between anchored positions, in `duration` milliseconds.
@@ -158,7 +158,7 @@ function UIManager.Kiln_DoBezierMove(go, startPos, endPos, duration) end
 ---@param loop integer
 ---@param isAutoKill boolean
 ---@param isAutoPlay boolean
----@return tween
+---@return Tweener
 function UIManager.Kiln_DoFillAmountTween(obj, startValue, endValue, duration, delay, curve, ease, loop, isAutoKill, isAutoPlay) end
 
 --- From an anchored position, through the first `num` local positions.
@@ -174,7 +174,7 @@ function UIManager.Kiln_DoFillAmountTween(obj, startValue, endValue, duration, d
 ---@param isAutoKill boolean
 ---@param isAutoPlay boolean
 ---@param pathType PathType
----@return tween
+---@return Tweener
 function UIManager.Kiln_DoPathMoveWithDelay(obj, startValue, pathList, num, duration, delay, curve, ease, loop, isAutoKill, isAutoPlay, pathType) end
 
 --- Among `go` and all below it, depth first.
@@ -507,7 +507,7 @@ function UIManager.Kiln_HasRes(resType, resPath) end
 
 ---@param seq Sequence
 ---@param atPosition number
----@param tween tween
+---@param tween Tweener
 function UIManager.Kiln_Insert2Sequence(seq, atPosition, tween) end
 
 ---@param seq Sequence
@@ -519,7 +519,7 @@ function UIManager.Kiln_InsertCallBack2Sequence(seq, atPosition, callback) end
 ---@param bComplete boolean
 function UIManager.Kiln_KillSequence(seq, bComplete) end
 
----@param obj tween
+---@param obj Tweener
 ---@param bComplete boolean
 function UIManager.Kiln_KillTweener(obj, bComplete) end
 
@@ -634,7 +634,7 @@ function UIManager.Kiln_RecaculHorizontalLayout(go) end
 ---@param loop integer
 ---@param isAutoKill boolean
 ---@param isAutoPlay boolean
----@return tween
+---@return Tweener
 function UIManager.Kiln_RectTwynMove(obj, startValue, endValue, duration, curve, ease, loop, isAutoKill, isAutoPlay) end
 
 ---@param obj Object
@@ -647,7 +647,7 @@ function UIManager.Kiln_RectTwynMove(obj, startValue, endValue, duration, curve,
 ---@param loop integer
 ---@param isAutoKill boolean
 ---@param isAutoPlay boolean
----@return tween
+---@return Tweener
 function UIManager.Kiln_RectTwynMoveWithDelay(obj, startValue, endValue, duration, delay, curve, ease, loop, isAutoKill, isAutoPlay) end
 
 ---@param tweener Tweener
@@ -804,7 +804,7 @@ function UIManager.Kiln_TryFindUGUIGameObject(obj, path) end
 ---@param delay number
 ---@param curve Curve?
 ---@param ease Ease
----@return tween
+---@return Tweener
 function UIManager.Kiln_TwynAlpha(obj, startValue, endValue, duration, delay, curve, ease) end
 
 ---@param obj Object
@@ -812,14 +812,14 @@ function UIManager.Kiln_TwynAlpha(obj, startValue, endValue, duration, delay, cu
 ---@param duration number
 ---@param delay number
 ---@param ease Ease
----@return tween
+---@return Tweener
 function UIManager.Kiln_TwynAnchorMoveX(obj, x, duration, delay, ease) end
 
 ---@param obj Object
 ---@param y number
 ---@param duration number
 ---@param delay number
----@return tween
+---@return Tweener
 function UIManager.Kiln_TwynAnchorMoveY(obj, y, duration, delay) end
 
 ---@param obj Object
@@ -827,7 +827,7 @@ function UIManager.Kiln_TwynAnchorMoveY(obj, y, duration, delay) end
 ---@param duration number
 ---@param loop integer
 ---@param loopType LoopType
----@return tween
+---@return Tweener
 function UIManager.Kiln_TwynAnchorMoveYLoop(obj, y, duration, loop, loopType) end
 
 ---@param obj Object
@@ -839,7 +839,7 @@ function UIManager.Kiln_TwynAnchorMoveYLoop(obj, y, duration, loop, loopType) en
 ---@param loop integer
 ---@param isAutoKill boolean
 ---@param isAutoPlay boolean
----@return tween
+---@return Tweener
 function UIManager.Kiln_TwynColor(obj, startValue, endValue, duration, curve, ease, loop, isAutoKill, isAutoPlay) end
 
 ---@param obj Object
@@ -852,7 +852,7 @@ function UIManager.Kiln_TwynColor(obj, startValue, endValue, duration, curve, ea
 ---@param loopType LoopType
 ---@param isAutoKill boolean
 ---@param isAutoPlay boolean
----@return tween
+---@return Tweener
 function UIManager.Kiln_TwynFade(obj, startValue, endValue, duration, curve, ease, loop, loopType, isAutoKill, isAutoPlay) end
 
 ---@param obj Object
@@ -864,7 +864,7 @@ function UIManager.Kiln_TwynFade(obj, startValue, endValue, duration, curve, eas
 ---@param loop integer
 ---@param isAutoKill boolean
 ---@param isAutoPlay boolean
----@return tween
+---@return Tweener
 function UIManager.Kiln_TwynFadeWithDelay(obj, startValue, endValue, duration, delay, ease, loop, isAutoKill, isAutoPlay) end
 
 ---@param obj Object
@@ -872,7 +872,7 @@ function UIManager.Kiln_TwynFadeWithDelay(obj, startValue, endValue, duration, d
 ---@param duration number
 ---@param delay number
 ---@param isAutoPlay boolean
----@return tween
+---@return Tweener
 function UIManager.Kiln_TwynFade_CanvasGroup(obj, endValue, duration, delay, isAutoPlay) end
 
 ---@param setter function
@@ -880,7 +880,7 @@ function UIManager.Kiln_TwynFade_CanvasGroup(obj, endValue, duration, delay, isA
 ---@param to number
 ---@param duration number
 ---@param delay number
----@return tween
+---@return Tweener
 function UIManager.Kiln_TwynFloat(setter, from, to, duration, delay) end
 
 ---@param action function
@@ -892,13 +892,13 @@ function UIManager.Kiln_TwynFloat(setter, from, to, duration, delay) end
 ---@param loop integer
 ---@param isAutoKill boolean
 ---@param isAutoPlay boolean
----@return tween
+---@return Tweener
 function UIManager.Kiln_TwynFloat2(action, startValue, endValue, duration, curve, ease, loop, isAutoKill, isAutoPlay) end
 
 ---@param transform Transform
 ---@param endValue Vector3
 ---@param duration number
----@return tween
+---@return Tweener
 function UIManager.Kiln_TwynLocalMove(transform, endValue, duration) end
 
 ---@param obj Object
@@ -906,7 +906,7 @@ function UIManager.Kiln_TwynLocalMove(transform, endValue, duration) end
 ---@param duration number
 ---@param onComplate function
 ---@param autoPlay boolean
----@return tween
+---@return Tweener
 function UIManager.Kiln_TwynLocalMovePath(obj, path, duration, onComplate, autoPlay) end
 
 ---@param obj Object
@@ -914,7 +914,7 @@ function UIManager.Kiln_TwynLocalMovePath(obj, path, duration, onComplate, autoP
 ---@param duration number
 ---@param loop integer
 ---@param loopType LoopType
----@return tween
+---@return Tweener
 function UIManager.Kiln_TwynLocalRotLoop(obj, endValue, duration, loop, loopType) end
 
 ---@param obj Object
@@ -927,7 +927,7 @@ function UIManager.Kiln_TwynLocalRotLoop(obj, endValue, duration, loop, loopType
 ---@param loop integer
 ---@param isAutoKill boolean
 ---@param isAutoPlay boolean
----@return tween
+---@return Tweener
 function UIManager.Kiln_TwynLocalRotWithDelay(obj, startValue, endValue, duration, delay, rotateMode, ease, loop, isAutoKill, isAutoPlay) end
 
 ---@param obj Object
@@ -939,7 +939,7 @@ function UIManager.Kiln_TwynLocalRotWithDelay(obj, startValue, endValue, duratio
 ---@param loop integer
 ---@param isAutoKill boolean
 ---@param isAutoPlay boolean
----@return tween
+---@return Tweener
 function UIManager.Kiln_TwynMove(obj, startValue, endValue, duration, curve, ease, loop, isAutoKill, isAutoPlay) end
 
 ---@param obj Object
@@ -949,7 +949,7 @@ function UIManager.Kiln_TwynMove(obj, startValue, endValue, duration, curve, eas
 ---@param isAutoKill boolean
 ---@param isAutoPlay boolean
 ---@param delay number
----@return tween
+---@return Tweener
 function UIManager.Kiln_TwynMoveNoStartValue(obj, endValue, duration, ease, isAutoKill, isAutoPlay, delay) end
 
 ---@param obj Object
@@ -962,7 +962,7 @@ function UIManager.Kiln_TwynMoveNoStartValue(obj, endValue, duration, ease, isAu
 ---@param loop integer
 ---@param isAutoKill boolean
 ---@param isAutoPlay boolean
----@return tween
+---@return Tweener
 function UIManager.Kiln_TwynMoveWithDelay(obj, startValue, endValue, duration, delay, curve, ease, loop, isAutoKill, isAutoPlay) end
 
 ---@param obj Object
@@ -974,7 +974,7 @@ function UIManager.Kiln_TwynMoveWithDelay(obj, startValue, endValue, duration, d
 ---@param loop integer
 ---@param isAutoKill boolean
 ---@param isAutoPlay boolean
----@return tween
+---@return Tweener
 function UIManager.Kiln_TwynMoveWorldPosition(obj, startValue, endValue, duration, curve, ease, loop, isAutoKill, isAutoPlay) end
 
 ---@param obj Object
@@ -987,7 +987,7 @@ function UIManager.Kiln_TwynMoveWorldPosition(obj, startValue, endValue, duratio
 ---@param loop integer
 ---@param isAutoKill boolean
 ---@param isAutoPlay boolean
----@return tween
+---@return Tweener
 function UIManager.Kiln_TwynMoveWorldPositionWithDelay(obj, startValue, endValue, duration, delay, curve, ease, loop, isAutoKill, isAutoPlay) end
 
 --- Through world positions.
@@ -998,7 +998,7 @@ function UIManager.Kiln_TwynMoveWorldPositionWithDelay(obj, startValue, endValue
 ---@param ease Ease
 ---@param loop integer
 ---@param isAutoKill boolean
----@return tween
+---@return Tweener
 function UIManager.Kiln_TwynPath(obj, pathList, duration, pathType, ease, loop, isAutoKill) end
 
 ---@param obj Object
@@ -1006,7 +1006,7 @@ function UIManager.Kiln_TwynPath(obj, pathList, duration, pathType, ease, loop, 
 ---@param duration number
 ---@param count integer
 ---@param ratio number
----@return tween
+---@return Tweener
 function UIManager.Kiln_TwynPunchScale(obj, punch, duration, count, ratio) end
 
 ---@param obj Object
@@ -1018,7 +1018,7 @@ function UIManager.Kiln_TwynPunchScale(obj, punch, duration, count, ratio) end
 ---@param loop integer
 ---@param isAutoKill boolean
 ---@param isAutoPlay boolean
----@return tween
+---@return Tweener
 function UIManager.Kiln_TwynRotate(obj, startValue, endValue, duration, curve, ease, loop, isAutoKill, isAutoPlay) end
 
 ---@param obj Object
@@ -1029,7 +1029,7 @@ function UIManager.Kiln_TwynRotate(obj, startValue, endValue, duration, curve, e
 ---@param loop integer
 ---@param isAutoKill boolean
 ---@param isAutoPlay boolean
----@return tween
+---@return Tweener
 function UIManager.Kiln_TwynRotateAdd(obj, startValue, endValue, duration, ease, loop, isAutoKill, isAutoPlay) end
 
 ---@param obj Object
@@ -1041,7 +1041,7 @@ function UIManager.Kiln_TwynRotateAdd(obj, startValue, endValue, duration, ease,
 ---@param loop integer
 ---@param isAutoKill boolean
 ---@param isAutoPlay boolean
----@return tween
+---@return Tweener
 function UIManager.Kiln_TwynScale(obj, startValue, endValue, duration, curve, ease, loop, isAutoKill, isAutoPlay) end
 
 ---@param obj Object
@@ -1054,7 +1054,7 @@ function UIManager.Kiln_TwynScale(obj, startValue, endValue, duration, curve, ea
 ---@param loop integer
 ---@param isAutoKill boolean
 ---@param isAutoPlay boolean
----@return tween
+---@return Tweener
 function UIManager.Kiln_TwynScaleWithDelay(obj, startValue, endValue, duration, delay, curve, ease, loop, isAutoKill, isAutoPlay) end
 
 --- Shakes the camera that is tagged as the main one, not the UI's.
@@ -1064,14 +1064,14 @@ function UIManager.Kiln_TwynScaleWithDelay(obj, startValue, endValue, duration, 
 ---@param strengthZ number
 ---@param vibrato integer
 ---@param randomness number
----@return tween
+---@return Tweener
 function UIManager.Kiln_TwynShakeCarmera(duration, strengthX, strengthY, strengthZ, vibrato, randomness) end
 
 --- Types into the text component `obj`, over and over.
 ---@param obj Object
 ---@param text string
 ---@param duration number
----@return tween
+---@return Tweener
 function UIManager.Kiln_TwynText(obj, text, duration) end
 
 ---@param o Object

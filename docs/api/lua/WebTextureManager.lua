@@ -19,7 +19,7 @@ function WebTextureManager:DestroyWWWTexture(url, guid, ignoreError) end
 ---@param guid string
 ---@param cacheToDisk boolean
 ---@param key string
----@return promise
+---@return ScriptPromise
 function WebTextureManager:GetWWWTexture(url, guid, cacheToDisk, key) end
 
 --- Loads an "http" URL through the disk cache and holds it, once for each owner.

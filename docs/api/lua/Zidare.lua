@@ -22,7 +22,7 @@ Zidare = {}
 ---@param action function
 ---@param timeOut number
 ---@param onTimeout? function
----@return routine
+---@return RoutineState
 function Zidare:DownloadTextFileCoroutine(url, backupUrl, action, timeOut, onTimeout) end
 
 ---@param url string

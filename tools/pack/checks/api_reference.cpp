@@ -31,6 +31,9 @@ constexpr std::pair<std::string_view, std::string_view> kCrossingKinds[] = {
     {"name", "string|integer"}, {"property name", "string|integer"},
     {"IP address", "string"},   {"exposed reference", "string"},
     {"error", "string"},
+    {"tween", "Tweener"},
+    {"routine", "RoutineState"},
+    {"promise", "ScriptPromise"},
 };
 
 std::string CrossingKind(std::string_view name) {
