@@ -27,9 +27,12 @@ constexpr std::string_view kIndex = "README.md";
 
 /// Kinds that a crossing names for people, as a Lua language server writes them.
 constexpr std::pair<std::string_view, std::string_view> kCrossingKinds[] = {
-    {"value", "any"},           {"class", "string|table"},
-    {"name", "string|integer"}, {"property name", "string|integer"},
-    {"IP address", "string"},   {"exposed reference", "string"},
+    {"value", "any"},
+    {"class", "string|table"},
+    {"name", "string|integer"},
+    {"property name", "string|integer"},
+    {"IP address", "string"},
+    {"exposed reference", "string"},
     {"error", "string"},
     {"tween", "Tweener"},
     {"routine", "RoutineState"},
