@@ -89,6 +89,7 @@ Table SocketMgr::ConvListProto2LuaTable(const ProtocolList& protos) const {
 void SocketMgr::Describe(Class<SocketMgr>& type) {
     type.Summary("The TCP client, as the entry object and the scripts use it. Main thread only.")
         .StaticProperty("Inst", &Inst)
+        .Doc("The one socket manager.")
         .Method("Init", &SocketMgr::Init)
         .Doc("Starts the socket thread.")
         .Method("CreateIOMultiplex", &SocketMgr::CreateIOMultiplex)
@@ -105,11 +106,12 @@ void SocketMgr::Describe(Class<SocketMgr>& type) {
             "layer dispatches anything. For UDP an error is logged and there is no call.",
             {"ip", "port", "onConnected", "st"})
         .Method("SendProtocol", &SocketMgr::SendProtocol)
-        .Doc({"proto", "layer"})
+        .Doc("Sends a protocol message on a layer.", {"proto", "layer"})
         .Method("ConvListProto2LuaTable", &SocketMgr::ConvListProto2LuaTable)
-        .Doc({"protos"})
+        .Doc("Turns a list of protocol messages into a table of their fields.", {"protos"})
         // Scripts may ask, but nothing ever starts a ping.
-        .Method("StopAllPings", [](SocketMgr&) {});
+        .Method("StopAllPings", [](SocketMgr&) {})
+        .Doc("Stops the heartbeats of every layer.");
 }
 KILN_CLASS(SocketMgr);
 KILN_ENUM(SocketType, TCP, UDP);

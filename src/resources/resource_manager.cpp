@@ -318,7 +318,8 @@ void DescribeRequests(kiln::Class<ResourceManager>& type) {
     using Arrival = ResourceManager::Arrival<Object>;
     type.Method("GetAsset", [](Self self, const ScriptPath& path, const Owner& owner,
                                const TypeInfo* kind) { return self.GetAsset(Given(path), owner, OrAnyClass(kind)); })
-        .Doc({"path", "owner", "kind"})
+        .Doc("Loads an asset by its path, for an owner that keeps it loaded, and calls back with it once it is there.",
+             {"path", "owner", "kind"})
         .Method("GetAsset",
                 [](Self self, const ScriptPath& path, const Owner& owner, Arrival onComplete) {
                     self.GetAsset(Given(path), owner, OrAnyClass(nullptr), std::move(onComplete));
@@ -333,13 +334,20 @@ void DescribeRequests(kiln::Class<ResourceManager>& type) {
                 [](Self self, const ScriptPath& path, const Owner& owner, const TypeInfo* kind) {
                     return self.GetAssetSync(Given(path), owner, OrAnyClass(kind));
                 })
-        .Doc({"path", "owner", "kind"})
+        .Doc(
+            "Loads an asset at once. Nil when there is no such asset; raises an error while it, or a bundle that it "
+            "needs, is loading in the background.",
+            {"path", "owner", "kind"})
         .Method("PreLoadAsset", [](Self self, const ScriptPath& path, const Owner& owner, ResourcesResType kind,
                                    kiln::Action done) { self.PreLoadAsset(Given(path), owner, kind, std::move(done)); })
-        .Doc({"path", "owner", "kind", "done"})
+        .Doc("Starts loading an asset for an owner; `done` hears when the load has ended.",
+             {"path", "owner", "kind", "done"})
         .Method("DestroyOrCancelAsset", [](Self self, const ScriptPath& path,
                                            const Owner& owner) { self.DestroyOrCancelAsset(Given(path), owner); })
-        .Doc({"path", "owner"});
+        .Doc(
+            "Gives one request of the path back: the owner's oldest on that bundle, so of several loads under way the "
+            "first is cancelled.",
+            {"path", "owner"});
 }
 
 }  // namespace
@@ -352,10 +360,11 @@ void ResourceManager::Describe(kiln::Class<ResourceManager>& type) {
         .Doc("Reads the manifest and the route table, before any request. When that fails, every request is rejected.",
              {"useBundle"})
         .Method("IsUseBundle", &ResourceManager::IsUseBundle)
+        .Doc("True when assets come from bundles rather than from loose files.")
         .Property("LogException",
                   [](ResourceManager&) { return kiln::Callback<void(std::exception_ptr)>(&LogException); })
         .Method("DestroyOrCancelAllAsset", &ResourceManager::DestroyOrCancelAllAsset)
-        .Doc({"owner"})
+        .Doc("Gives back everything that an owner holds or is loading.", {"owner"})
         .Method("AddTimeOutOwner", &ResourceManager::AddTimeOutOwner)
         .Doc("All that the owner holds is given back after `seconds`.", {"owner", "seconds"})
         .Method("LoadScene", &ResourceManager::LoadScene)
@@ -366,11 +375,11 @@ void ResourceManager::Describe(kiln::Class<ResourceManager>& type) {
         .Method("UnLoadScene", &ResourceManager::UnLoadScene)
         .Doc("Also cancels a load that is under way, which then fails.", {"sceneName"})
         .Method("SetActiveScene", &ResourceManager::SetActiveScene)
-        .Doc({"sceneName"})
+        .Doc("Makes a loaded scene the active one.", {"sceneName"})
         .Method("PreLoadWWWTexture", &ResourceManager::PreLoadWWWTexture)
-        .Doc({"url", "guid"})
+        .Doc("Starts downloading a picture from a URL, to be had later without waiting.", {"url", "guid"})
         .Method("ClearPreLoadWWWTextureRes", &ResourceManager::ClearPreLoadWWWTextureRes)
-        .Doc({"guid"})
+        .Doc("Forgets the pictures downloaded ahead.", {"guid"})
         .Method("GetReferenceDict", &ResourceManager::GetReferenceDict)
         .Doc("Who holds which bundle.")
         .Method("CheckUnValidOwner", &ResourceManager::CheckUnValidOwner)

@@ -355,6 +355,7 @@ void CardEffect::Describe(Class<CardEffect>& type) {
     using C = CardEffect;
     type.Summary("Plays the card table's effect sequences, next to the table manager on the table's root object.")
         .StoredField("EffectRefMap", &C::EffectRefMap)
+        .Doc("By card type, the timeline assets of its play and of its colour choice.")
         .StoredField("BuffEffMap", &C::BuffEffMap)
         .StoredField("AddCardEffectPath_DrawCard", &C::AddCardEffectPath_DrawCard)
         .StoredField("AddCardEffectPath_Normal", &C::AddCardEffectPath_Normal)
@@ -365,16 +366,25 @@ void CardEffect::Describe(Class<CardEffect>& type) {
         .StoredField("FinishEffectPath", &C::FinishEffectPath)
         .StoredField("ChangeCardEffectPath", &C::ChangeCardEffectPath)
         .StoredField("PreLoadEffPaths", &C::PreLoadEffPaths)
+        .Doc("Effects loaded when the table opens.")
         .StoredField("GrabCardEffectPath", &C::GrabCardEffectPath)
         .StoredField("ScoutCardChooseDoneEffectPath", &C::ScoutCardChooseDoneEffectPath)
         .StoredField("DiscardTimelineObject", &C::DiscardTimelineObject)
+        .Doc("Plays the timelines of plays.")
         .StoredField("ForceAddCardTimelineObject", &C::ForceAddCardTimelineObject)
+        .Doc("Plays the timelines of draws.")
         .StoredField("ChangeColorTimelineObject", &C::ChangeColorTimelineObject)
+        .Doc("Plays the timelines of changes of colour.")
         .StoredField("ChooseColorTimelineObject", &C::ChooseColorTimelineObject)
+        .Doc("Plays the timelines of colour choices.")
         .StoredField("ZibStateTimelineObject", &C::ZibStateTimelineObject)
+        .Doc("Plays the timelines of last-card calls.")
         .StoredField("FinishEffectTimelineObject", &C::FinishEffectTimelineObject)
+        .Doc("Plays the end of the game.")
         .StoredField("BuffEffTimeLineObject", &C::BuffEffTimeLineObject)
+        .Doc("Plays the buffs' timelines.")
         .StoredField("BossSkillEffTimelineObject", &C::BossSkillEffTimelineObject)
+        .Doc("Plays the bosses' skills.")
         .StoredField("TriangleFxPath", &C::TriangleFxPath)
         .StoredField("TriangleFxPivot", &C::TriangleFxPivot)
         .StoredField("PlayerHeadFxPivots", &C::PlayerHeadFxPivots)
@@ -385,28 +395,33 @@ void CardEffect::Describe(Class<CardEffect>& type) {
         .StoredField("DiscardEffectPivot", &C::DiscardEffectPivot)
         .StoredField("IceCreamMoveControlPoints", &C::IceCreamMoveControlPoints)
         .Method("PlayDiscardEffect", &C::PlayDiscardEffect)
-        .Doc({"cardUId", "cardType", "cardColor", "curPlayerIdx", "nextPlayerIdx", "isClockwise", "isStacking",
-              "stackingCt", "cardUidList", "timelinePath", "waitTime", "alivePlayer"})
+        .Doc(
+            "Plays a play's timeline: the card type's `DiscardTimelinePath` of `EffectRefMap`, the turn marker's move "
+            "and the colour in play.",
+            {"cardUId", "cardType", "cardColor", "curPlayerIdx", "nextPlayerIdx", "isClockwise", "isStacking",
+             "stackingCt", "cardUidList", "timelinePath", "waitTime", "alivePlayer"})
         .Method("PlayForceAddCardEffect", &C::PlayForceAddCardEffect)
-        .Doc({"siteId", "addCardCount", "cause", "colorType"})
+        .Doc("Plays a draw's timeline for a seat.", {"siteId", "addCardCount", "cause", "colorType"})
         .Method("PlayPropAddCardEffect", &C::PlayPropAddCardEffect)
-        .Doc({"siteId", "cardUids"})
+        .Doc("Plays the cards that an item adds.", {"siteId", "cardUids"})
         .Method("PlayChangeCardTypeEffect", &C::PlayChangeCardTypeEffect)
-        .Doc({"siteId", "cardUid", "cardType", "buffFlag"})
+        .Doc("Plays a card's change of type.", {"siteId", "cardUid", "cardType", "buffFlag"})
         .Method("PlayBossSkillEff", &C::PlayBossSkillEff)
-        .Doc({"skillTimeline"})
+        .Doc("Plays a boss skill's timeline.", {"skillTimeline"})
         .Method("PlayChangeColorEffect", &C::PlayChangeColorEffect)
-        .Doc({"colorType", "isClockwise"})
+        .Doc("Plays the timeline of a change of colour.", {"colorType", "isClockwise"})
         .Method("PlayChooseColorEffect", &C::PlayChooseColorEffect)
-        .Doc({"colorType", "cardType", "curPlayIdx", "isStacking", "stackingCt", "cardUidList", "alivePlayer"})
+        .Doc("Plays the timeline of a colour choice.",
+             {"colorType", "cardType", "curPlayIdx", "isStacking", "stackingCt", "cardUidList", "alivePlayer"})
         .Method("PlayDeclareZibEffect", &C::PlayDeclareZibEffect)
-        .Doc({"curPlayerIdx"})
+        .Doc("Plays a seat's call of its last card.", {"curPlayerIdx"})
         .Method("PlayGrabCardEffect", &C::PlayGrabCardEffect)
-        .Doc({"curPlayerIdx"})
+        .Doc("Plays a grab.", {"curPlayerIdx"})
         .Method("PlayScoutCardEffect", &C::PlayScoutCardEffect)
-        .Doc({"curPlayerIdx"})
+        .Doc("Plays the scout's choice.", {"curPlayerIdx"})
         .Method("PlayFinishEffect", &C::PlayFinishEffect)
-        .Doc({"winPlayerIdxes", "failPlayerIdxes", "lastPlayerIdx", "selfWin", "myTeamWin", "isBon", "lastBon",
+        .Doc("Plays the end of the game: the winners, the losers and the local player's outcome.",
+             {"winPlayerIdxes", "failPlayerIdxes", "lastPlayerIdx", "selfWin", "myTeamWin", "isBon", "lastBon",
               "isPvpveType", "statistics"})
         .Method("PlayPassColorMoveEndAnim", &C::PlayPassColorMoveEndAnim)
         .Doc({"fromPlayerIdx", "toPlayerIdx", "timelinePath", "cardUids", "playerCrapState"})
@@ -421,7 +436,7 @@ void CardEffect::Describe(Class<CardEffect>& type) {
         .Doc("Tells the ice-cream effect which seat it skips to, and after a moment flies it there.",
              {"aniName", "playerIdx", "fxId"})
         .Method("StopFinishTimeLine", &C::StopFinishTimeLine)
-        .Doc({"clear"})
+        .Doc("Stops the end of the game's timeline.", {"clear"})
         .Method("SetDirectArrowRotation", &C::SetDirectArrowRotation)
         .Doc({"isClockwise"})
         .Method("SetDirectArrowColor", &C::SetDirectArrowColor)
@@ -433,7 +448,7 @@ void CardEffect::Describe(Class<CardEffect>& type) {
                     const BuffEffectRef* const played = self.ShowBuffTimeLine(buff, start);
                     return played ? std::optional(*played) : std::nullopt;
                 })
-        .Doc({"buff", "start"})
+        .Doc("Plays a buff's timeline.", {"buff", "start"})
         .Method("PlayBuffEffect", &C::PlayBuffEffect)
         .Doc(
             "Plays the buff's timeline after `delay`, and then, for a seat and a card, plays that card through the "
@@ -442,6 +457,7 @@ void CardEffect::Describe(Class<CardEffect>& type) {
         .Method("PreLoadEffs", &C::PreLoadEffs)
         .Doc("Asks for the preloaded effects once, without waiting for them.")
         .Method("UnloadPreLoadEffs", &C::UnloadPreLoadEffs)
+        .Doc("Unloads the effects loaded ahead.")
         .Method("ClearAllEffect", &C::ClearAllEffect)
         .Doc(
             "Clears the timelines, the table's effects, the preloads and the blackboard. The choose-colour host is "

@@ -7,32 +7,32 @@
 ---@field AddCardEffectPath_DrawCard string
 ---@field AddCardEffectPath_Normal string
 ---@field AddCardEffectPath_Prop string
----@field BossSkillEffTimelineObject GameObject
+---@field BossSkillEffTimelineObject GameObject Plays the bosses' skills.
 ---@field BossSkillFxPivot GameObject
 ---@field BuffEffMap table<EnumBuff, BuffEffectRef>
----@field BuffEffTimeLineObject GameObject
+---@field BuffEffTimeLineObject GameObject Plays the buffs' timelines.
 ---@field ChangeCardEffectPath string
 ---@field ChangeColorEffectPath string
----@field ChangeColorTimelineObject GameObject
+---@field ChangeColorTimelineObject GameObject Plays the timelines of changes of colour.
 ---@field ChooseColorFxPivot GameObject
----@field ChooseColorTimelineObject GameObject
+---@field ChooseColorTimelineObject GameObject Plays the timelines of colour choices.
 ---@field DeclareZibEffectPath string[]
 ---@field DirectArrow GameObject
 ---@field DiscardEffectPivot GameObject
----@field DiscardTimelineObject GameObject
----@field EffectRefMap table<integer, CardEffectRef>
+---@field DiscardTimelineObject GameObject Plays the timelines of plays.
+---@field EffectRefMap table<integer, CardEffectRef> By card type, the timeline assets of its play and of its colour choice.
 ---@field FinishEffectPath string
----@field FinishEffectTimelineObject GameObject
----@field ForceAddCardTimelineObject GameObject
+---@field FinishEffectTimelineObject GameObject Plays the end of the game.
+---@field ForceAddCardTimelineObject GameObject Plays the timelines of draws.
 ---@field GrabCardEffectPath string[]
 ---@field IceCreamMoveControlPoints Vector3[]
 ---@field PlayerHeadAnimPivots GameObject[]
 ---@field PlayerHeadFxPivots GameObject[]
----@field PreLoadEffPaths string[]
+---@field PreLoadEffPaths string[] Effects loaded when the table opens.
 ---@field ScoutCardChooseDoneEffectPath string
 ---@field TriangleFxPath string[]
 ---@field TriangleFxPivot GameObject
----@field ZibStateTimelineObject GameObject
+---@field ZibStateTimelineObject GameObject Plays the timelines of last-card calls.
 CardEffect = {}
 
 --- Colours the last played card with the blackboard's colour, when both are there.
@@ -54,6 +54,7 @@ function CardEffect:PlayBossInkSkillChangeCard(curPlayerIdx, cardUid, changeCard
 ---@param secCardUid integer
 function CardEffect:PlayBossSeagullsSkillAddCard(curPlayerIdx, firCardType, secCardType, firstCardUid, secCardUid) end
 
+--- Plays a boss skill's timeline.
 ---@param skillTimeline string
 function CardEffect:PlayBossSkillEff(skillTimeline) end
 
@@ -65,16 +66,19 @@ function CardEffect:PlayBossSkillEff(skillTimeline) end
 ---@param delay number
 function CardEffect:PlayBuffEffect(siteId, cardUid, buff, start, delay) end
 
+--- Plays a card's change of type.
 ---@param siteId integer
 ---@param cardUid integer
 ---@param cardType integer
 ---@param buffFlag table
 function CardEffect:PlayChangeCardTypeEffect(siteId, cardUid, cardType, buffFlag) end
 
+--- Plays the timeline of a change of colour.
 ---@param colorType integer
 ---@param isClockwise boolean
 function CardEffect:PlayChangeColorEffect(colorType, isClockwise) end
 
+--- Plays the timeline of a colour choice.
 ---@param colorType integer
 ---@param cardType integer
 ---@param curPlayIdx integer
@@ -85,9 +89,11 @@ function CardEffect:PlayChangeColorEffect(colorType, isClockwise) end
 ---@return boolean
 function CardEffect:PlayChooseColorEffect(colorType, cardType, curPlayIdx, isStacking, stackingCt, cardUidList, alivePlayer) end
 
+--- Plays a seat's call of its last card.
 ---@param curPlayerIdx integer
 function CardEffect:PlayDeclareZibEffect(curPlayerIdx) end
 
+--- Plays a play's timeline: the card type's `DiscardTimelinePath` of `EffectRefMap`, the turn marker's move and the colour in play.
 ---@param cardUId integer
 ---@param cardType integer
 ---@param cardColor integer
@@ -103,6 +109,7 @@ function CardEffect:PlayDeclareZibEffect(curPlayerIdx) end
 ---@return boolean
 function CardEffect:PlayDiscardEffect(cardUId, cardType, cardColor, curPlayerIdx, nextPlayerIdx, isClockwise, isStacking, stackingCt, cardUidList, timelinePath, waitTime, alivePlayer) end
 
+--- Plays the end of the game: the winners, the losers and the local player's outcome.
 ---@param winPlayerIdxes table
 ---@param failPlayerIdxes table
 ---@param lastPlayerIdx integer
@@ -114,12 +121,14 @@ function CardEffect:PlayDiscardEffect(cardUId, cardType, cardColor, curPlayerIdx
 ---@param statistics table
 function CardEffect:PlayFinishEffect(winPlayerIdxes, failPlayerIdxes, lastPlayerIdx, selfWin, myTeamWin, isBon, lastBon, isPvpveType, statistics) end
 
+--- Plays a draw's timeline for a seat.
 ---@param siteId integer
 ---@param addCardCount integer
 ---@param cause integer
 ---@param colorType integer
 function CardEffect:PlayForceAddCardEffect(siteId, addCardCount, cause, colorType) end
 
+--- Plays a grab.
 ---@param curPlayerIdx integer
 function CardEffect:PlayGrabCardEffect(curPlayerIdx) end
 
@@ -140,10 +149,12 @@ function CardEffect:PlayPassColorEnterAnim(curPlayerIdx, timelinePath) end
 ---@param playerCrapState boolean
 function CardEffect:PlayPassColorMoveEndAnim(fromPlayerIdx, toPlayerIdx, timelinePath, cardUids, playerCrapState) end
 
+--- Plays the cards that an item adds.
 ---@param siteId integer
 ---@param cardUids table
 function CardEffect:PlayPropAddCardEffect(siteId, cardUids) end
 
+--- Plays the scout's choice.
 ---@param curPlayerIdx integer
 function CardEffect:PlayScoutCardEffect(curPlayerIdx) end
 
@@ -156,13 +167,16 @@ function CardEffect:SetDirectArrowColor(color) end
 ---@param isClockwise boolean
 function CardEffect:SetDirectArrowRotation(isClockwise) end
 
+--- Plays a buff's timeline.
 ---@param buff EnumBuff
 ---@param start boolean
 ---@return BuffEffectRef?
 function CardEffect:ShowBuffTimeLine(buff, start) end
 
+--- Stops the end of the game's timeline.
 ---@param clear boolean
 function CardEffect:StopFinishTimeLine(clear) end
 
+--- Unloads the effects loaded ahead.
 function CardEffect:UnloadPreLoadEffs() end
 

@@ -28,9 +28,11 @@ function FXEffectManager:GetNewInstanceId() end
 ---@return integer
 function FXEffectManager:LoadFX(instanceId, fxPath, owner, posOffset, rotation, scale, layer, exOnLoaded, ResetAnchorPos) end
 
+--- Calls the function whenever an effect has been spawned.
 ---@param handler function
 function FXEffectManager:RegFXLoadedCallback(handler) end
 
+--- Has effect ids come from the scripts' function.
 ---@param func function
 function FXEffectManager:SetGetInstanceIdFunc(func) end
 
@@ -38,12 +40,15 @@ function FXEffectManager:SetGetInstanceIdFunc(func) end
 ---@param fxId integer
 function FXEffectManager:UnloadFX(fxId) end
 
+--- Unloads every effect of an owner.
 ---@param owner any
 function FXEffectManager:UnloadFXByOwner(owner) end
 
+--- Stops calling it.
 ---@param handler function
 function FXEffectManager:UnregFXLoadedCallback(handler) end
 
+--- Goes back to the manager's own ids.
 ---@param func function
 function FXEffectManager:UnsetGetInstanceIdFunc(func) end
 

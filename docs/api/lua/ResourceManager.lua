@@ -15,16 +15,20 @@ function ResourceManager:AddTimeOutOwner(owner, seconds) end
 --- In a development build, warns of what destroyed owners still hold.
 function ResourceManager:CheckUnValidOwner() end
 
+--- Forgets the pictures downloaded ahead.
 ---@param guid string
 function ResourceManager:ClearPreLoadWWWTextureRes(guid) end
 
+--- Gives back everything that an owner holds or is loading.
 ---@param owner any
 function ResourceManager:DestroyOrCancelAllAsset(owner) end
 
+--- Gives one request of the path back: the owner's oldest on that bundle, so of several loads under way the first is cancelled.
 ---@param path string?
 ---@param owner any
 function ResourceManager:DestroyOrCancelAsset(path, owner) end
 
+--- Loads an asset by its path, for an owner that keeps it loaded, and calls back with it once it is there.
 ---@param path string?
 ---@param owner any
 ---@param kind string|table
@@ -33,6 +37,7 @@ function ResourceManager:DestroyOrCancelAsset(path, owner) end
 ---@overload fun(self, path: string?, owner: any, kind: string|table, onComplete: function)
 function ResourceManager:GetAsset(path, owner, kind) end
 
+--- Loads an asset at once. Nil when there is no such asset; raises an error while it, or a bundle that it needs, is loading in the background.
 ---@param path string?
 ---@param owner any
 ---@param kind string|table
@@ -47,6 +52,7 @@ function ResourceManager:GetReferenceDict() end
 ---@param useBundle boolean
 function ResourceManager:Initialize(useBundle) end
 
+--- True when assets come from bundles rather than from loose files.
 ---@return boolean
 function ResourceManager:IsUseBundle() end
 
@@ -56,16 +62,19 @@ function ResourceManager:IsUseBundle() end
 ---@return RoutineState
 function ResourceManager:LoadScene(sceneName, progress) end
 
+--- Starts loading an asset for an owner; `done` hears when the load has ended.
 ---@param path string?
 ---@param owner any
 ---@param kind ResourcesResType
 ---@param done function
 function ResourceManager:PreLoadAsset(path, owner, kind, done) end
 
+--- Starts downloading a picture from a URL, to be had later without waiting.
 ---@param url string
 ---@param guid string
 function ResourceManager:PreLoadWWWTexture(url, guid) end
 
+--- Makes a loaded scene the active one.
 ---@param sceneName string
 function ResourceManager:SetActiveScene(sceneName) end
 

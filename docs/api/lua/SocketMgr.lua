@@ -3,7 +3,7 @@
 
 --- The TCP client, as the entry object and the scripts use it. Main thread only.
 ---@class SocketMgr : Object
----@field Inst any
+---@field Inst any The one socket manager.
 SocketMgr = {}
 
 --- Connects on a thread of its own. `onConnected` gets the layer or nil on the main thread, before the layer dispatches anything. For UDP an error is logged and there is no call.
@@ -20,6 +20,7 @@ function SocketMgr:AsyncConnect(ip, port, onConnected, st) end
 ---@return Layer
 function SocketMgr:Connect(ip, port, st) end
 
+--- Turns a list of protocol messages into a table of their fields.
 ---@param protos Protocol[]
 ---@return table
 function SocketMgr:ConvListProto2LuaTable(protos) end
@@ -35,11 +36,13 @@ function SocketMgr:Destory() end
 ---@return boolean
 function SocketMgr:Init() end
 
+--- Sends a protocol message on a layer.
 ---@param proto Protocol
 ---@param layer Layer
 ---@return boolean
 function SocketMgr:SendProtocol(proto, layer) end
 
+--- Stops the heartbeats of every layer.
 function SocketMgr:StopAllPings() end
 
 --- Once a frame: runs the layers' handlers.

@@ -162,13 +162,13 @@ void FXEffectManager::Describe(Class<FXEffectManager>& type) {
             "Loads visual effects, places them under their owners and unloads them again. An effect is known by an id "
             "that the caller chooses, as a rule with `GetNewInstanceId`, and by its owner. Main thread only.")
         .Method("SetGetInstanceIdFunc", &FXEffectManager::SetGetInstanceIdFunc)
-        .Doc({"func"})
+        .Doc("Has effect ids come from the scripts' function.", {"func"})
         .Method("UnsetGetInstanceIdFunc", &FXEffectManager::UnsetGetInstanceIdFunc)
-        .Doc({"func"})
+        .Doc("Goes back to the manager's own ids.", {"func"})
         .Method("RegFXLoadedCallback", &FXEffectManager::RegFXLoadedCallback)
-        .Doc({"handler"})
+        .Doc("Calls the function whenever an effect has been spawned.", {"handler"})
         .Method("UnregFXLoadedCallback", &FXEffectManager::UnregFXLoadedCallback)
-        .Doc({"handler"})
+        .Doc("Stops calling it.", {"handler"})
         .Method("GetNewInstanceId", &FXEffectManager::GetNewInstanceId)
         .Doc("Runs all id functions and returns the last one's answer; 0 when there is none.")
         .Method("LoadFX", &FXEffectManager::LoadFX, {0, nullptr, false})
@@ -182,7 +182,7 @@ void FXEffectManager::Describe(Class<FXEffectManager>& type) {
         .Method("UnloadFX", &FXEffectManager::UnloadFX)
         .Doc("The object goes at the end of the frame. A load that is under way is cancelled.", {"fxId"})
         .Method("UnloadFXByOwner", &FXEffectManager::UnloadFXByOwner)
-        .Doc({"owner"});
+        .Doc("Unloads every effect of an owner.", {"owner"});
 }
 
 KILN_CLASS(FXEffectManager);
