@@ -340,8 +340,7 @@ void DescribeRequests(kiln::Class<ResourceManager>& type) {
             {"path", "owner", "kind"})
         .Method("PreLoadAsset", [](Self self, const ScriptPath& path, const Owner& owner, ResourcesResType kind,
                                    kiln::Action done) { self.PreLoadAsset(Given(path), owner, kind, std::move(done)); })
-        .Doc("Starts loading an asset for an owner; `done` hears when the load has ended.",
-             {"path", "owner", "kind", "done"})
+        .Doc("Starts loading an asset for an owner; `done` hears of a success only.", {"path", "owner", "kind", "done"})
         .Method("DestroyOrCancelAsset", [](Self self, const ScriptPath& path,
                                            const Owner& owner) { self.DestroyOrCancelAsset(Given(path), owner); })
         .Doc(

@@ -62,7 +62,7 @@ function ResourceManager:IsUseBundle() end
 ---@return RoutineState
 function ResourceManager:LoadScene(sceneName, progress) end
 
---- Starts loading an asset for an owner; `done` hears when the load has ended.
+--- Starts loading an asset for an owner; `done` hears of a success only.
 ---@param path string?
 ---@param owner any
 ---@param kind ResourcesResType

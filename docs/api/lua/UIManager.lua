@@ -3,18 +3,18 @@
 
 --- Makes the scripts' windows and components from templates, keeps them under the ids that the scripts chose, and reports through four script globals. Its bases are the scripts' library of UI functions.
 ---@class UIManager : Behaviour
----@field CaptureCamera Camera
----@field CaptureUIRoot RectTransform
----@field CommonUIRoot RectTransform
+---@field CaptureCamera Camera The camera whose picture a screen capture takes.
+---@field CaptureUIRoot RectTransform A canvas node kept for screen captures; nothing here reads it.
+---@field CommonUIRoot RectTransform The canvas node that windows open on; the scripts set it once the stage is up.
 ---@field MainCamera Camera Converts between world and screen points for the UI.
----@field m_CompInfoDic table<integer, UICompInfo>
----@field m_CompLoaded table<integer, GameObject>
----@field m_dicLoaded table<integer, GameObject>
----@field m_dicWndInfo table<integer, UIWndInfo>
----@field m_loadCompFail function
----@field m_loadCompOk function
----@field m_loadWidgetFail function
----@field m_loadWidgetOk function
+---@field m_CompInfoDic table<integer, UICompInfo> What the scripts last asked of each part id.
+---@field m_CompLoaded table<integer, GameObject> The loaded parts, by id.
+---@field m_dicLoaded table<integer, GameObject> The open windows, by id.
+---@field m_dicWndInfo table<integer, UIWndInfo> What the scripts last asked of each window id.
+---@field m_loadCompFail function `LoadCompFailCallback`, as `RegLuaGlobalFunctions` read it.
+---@field m_loadCompOk function `LoadCompOkCallback`, as `RegLuaGlobalFunctions` read it.
+---@field m_loadWidgetFail function `LoadWidgetFailCallback`, as `RegLuaGlobalFunctions` read it.
+---@field m_loadWidgetOk function `LoadWidgetOkCallback`, as `RegLuaGlobalFunctions` read it.
 ---@field Instance UIManager
 ---@field LOADMATERIAL_OWNER_NAME string
 ---@field LOADSPRITE_OWNER_NAME string
@@ -53,15 +53,19 @@ function UIManager.GetAllTrans(list, root) end
 ---@return GameObject
 function UIManager.GetEventObj() end
 
+--- The camera that `SetMainCamera` set.
 ---@return Camera
 function UIManager.GetMainCamera() end
 
+--- The height of `CommonUIRoot`.
 ---@return number
 function UIManager.GetUIRootHight() end
 
+--- The scale of `CommonUIRoot`.
 ---@return number
 function UIManager.GetUIRootSclae() end
 
+--- The width of `CommonUIRoot`.
 ---@return number
 function UIManager.GetUIRootWidth() end
 
