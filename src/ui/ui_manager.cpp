@@ -318,7 +318,7 @@ void UIManager::Describe(Class<UIManager>& type) {
         .StoredField("CaptureCamera", &UIManager::CaptureCamera)
         .Doc("The camera whose picture a screen capture takes.")
         .StoredField("CaptureUIRoot", &UIManager::CaptureUIRoot)
-        .Doc("A canvas node kept for screen captures; nothing here reads it.")
+        .Doc("A canvas node that the scripts keep for screen captures.")
         .Field("m_loadWidgetOk", &UIManager::m_loadWidgetOk)
         .Doc("`LoadWidgetOkCallback`, as `RegLuaGlobalFunctions` read it.")
         .Field("m_loadWidgetFail", &UIManager::m_loadWidgetFail)

@@ -4,7 +4,7 @@
 --- Makes the scripts' windows and components from templates, keeps them under the ids that the scripts chose, and reports through four script globals. Its bases are the scripts' library of UI functions.
 ---@class UIManager : Behaviour
 ---@field CaptureCamera Camera The camera whose picture a screen capture takes.
----@field CaptureUIRoot RectTransform A canvas node kept for screen captures; nothing here reads it.
+---@field CaptureUIRoot RectTransform A canvas node that the scripts keep for screen captures.
 ---@field CommonUIRoot RectTransform The canvas node that windows open on; the scripts set it once the stage is up.
 ---@field MainCamera Camera Converts between world and screen points for the UI.
 ---@field m_CompInfoDic table<integer, UICompInfo> What the scripts last asked of each part id.
