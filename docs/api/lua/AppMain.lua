@@ -3,17 +3,17 @@
 
 --- The entry object. It runs start-up, drives the network, the timers and Lua in every frame, hands the application's events to the scripts, and takes everything down in order at quit.
 ---@class AppMain : Behaviour
----@field m_EditorGameVer string
----@field m_EditorSimNotach boolean
----@field m_EditorZidare boolean
----@field m_EnterGameLogItem BILoadingItem
+---@field m_EditorGameVer string The game version that an editor run reports; not read by this client.
+---@field m_EditorSimNotach boolean An editor run's simulated notch; not read by this client.
+---@field m_EditorZidare boolean A develop build patches itself as a published one does.
+---@field m_EnterGameLogItem BILoadingItem The start-up's analytics record.
 ---@field m_GameTimerSacle integer Multiplies the time that the timers see.
----@field m_LuaOnApplicationFocus function
----@field m_LuaOnApplicationPause function
----@field m_LuaOnApplicationQuit function
+---@field m_LuaOnApplicationFocus function Called with true or false when the app gains or loses the focus.
+---@field m_LuaOnApplicationPause function Called with true when the app is paused, and false when it resumes.
+---@field m_LuaOnApplicationQuit function Called when the app quits.
 ---@field m_PauseGame boolean Holds back the Escape key, the network, the timers and Lua's tick.
----@field m_luaOnEscape function
----@field m_luaOnLateUpdate function
+---@field m_luaOnEscape function Called when the Escape key is pressed, unless the game is paused.
+---@field m_luaOnLateUpdate function Called at the end of every frame.
 ---@field Instance AppMain
 ---@field asyncThreadTask AsyncThreadTask
 AppMain = {}

@@ -3,11 +3,11 @@
 
 --- How the scripts run the bots' trees: they load tree assets under ids of their choosing, run one at a time on a shared tree component (or each long-term id on a component of its own), and hear through one function when a run has ended. The trees advance only when this ticks them, once a frame, or to their end at once for a synchronous run.
 ---@class GameplayBehaviorTreeMgr : Behaviour
----@field EnableTaskDebugLog boolean
----@field EnableTaskStepMode boolean
----@field EnableTreeStepMode boolean
----@field ExternalBTPool ExternalBehaviorSetting
----@field ForceTmpMode boolean
+---@field EnableTaskDebugLog boolean Logs each load and run of a tree.
+---@field EnableTaskStepMode boolean Kept for the trees' editor; a run does not read it.
+---@field EnableTreeStepMode boolean Kept for the trees' editor; a run does not read it.
+---@field ExternalBTPool ExternalBehaviorSetting Tree assets kept loaded for long-term runs.
+---@field ForceTmpMode boolean Kept for the trees' editor; a run does not read it.
 ---@field Instance GameplayBehaviorTreeMgr
 ---@field RESOURCE_OWNER string
 GameplayBehaviorTreeMgr = {}
