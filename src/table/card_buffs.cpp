@@ -478,9 +478,12 @@ void Card::DescribeEffects(Class<Card>& type) {
         .Method("GetBuffEffPos", &Card::GetBuffEffPos)
         .Doc({"buff", "isLocal"})
         .Method("CheckLuckyFlag", &Card::CheckLuckyFlag)
-        .Doc({"tarType"})
+        .Doc("Asks `IsLuckyNumberCard` for the card's type, or for `tarType` when it is not 0, and shows the answer.",
+             {"tarType"})
         .Method("CheckHungrySeagullFlag", &Card::CheckHungrySeagullFlag)
+        .Doc("Asks `GetHungrySeagullFoodId`, and shows the answer.")
         .Method("CheckBingoFlag", &Card::CheckBingoFlag)
+        .Doc("Asks `GetBingoId`, and shows the answer.")
         .Method("SetLuckyFlag", &Card::SetLuckyFlag)
         .Doc({"state"})
         .Method("SetHungrySeagullFlag", &Card::SetHungrySeagullFlag)

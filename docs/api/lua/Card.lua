@@ -5,25 +5,25 @@
 ---@class Card : Behaviour
 ---@field BackFxTrans Transform
 ---@field BingoEffId integer
----@field BingoFlag GameObject
+---@field BingoFlag GameObject The bingo mark, shown when `GetBingoId` answers an effect's path.
 ---@field BuffFxPathMap table<EnumBuff, string>
 ---@field BuffParent GameObject
----@field CanUse boolean
+---@field CanUse boolean False while the card is dimmed and ignores clicks.
 ---@field CardContractLeftFxPath string
 ---@field CardContractLeftFxTrans Transform
 ---@field CardContractRightFxPath string
 ---@field CardContractRightFxTrans Transform
 ---@field CardContractType EnumCardContractType
----@field CardInfo CardInfo
+---@field CardInfo CardInfo The card's data: its type, its uid and its buffs.
 ---@field CardPlayAnimEndEvent boolean
----@field CardState EnumCardState
+---@field CardState EnumCardState Where the card stands: in the hand, flying, on the pile, ...
 ---@field ConvertCoinEff string
 ---@field ConvertCoinTxt string
 ---@field CrapIntervelTime number
 ---@field DefSize Vector2
 ---@field DiscardDestory boolean
 ---@field HungrySeagullEffId integer
----@field HungrySeagullFlag GameObject
+---@field HungrySeagullFlag GameObject The seagull's food mark, shown when `GetHungrySeagullFoodId` answers an effect's path.
 ---@field IceCreamBuffFx string
 ---@field ImgBack Image
 ---@field ImgBuff Image
@@ -31,15 +31,15 @@
 ---@field ImgFront Image
 ---@field ImgFunc Image
 ---@field ImgHighlight Image
----@field IsBack boolean
----@field IsHighlight boolean
+---@field IsBack boolean The card is face down.
+---@field IsHighlight boolean The card is lit and raised.
 ---@field JellyCardMat string[]
 ---@field JellyFxPath string
 ---@field LuckEffId integer
 ---@field LuckyEff string
----@field LuckyFlag GameObject
+---@field LuckyFlag GameObject The lucky mark, shown when `IsLuckyNumberCard` answers true.
 ---@field NormalSize Vector2
----@field PlayerTable PlayerTable
+---@field PlayerTable PlayerTable The hand that holds the card.
 ---@field RealButton Button
 ---@field RecordCurIceCreamAnimName string
 ---@field RtSelf RectTransform
@@ -56,7 +56,7 @@
 ---@field originEuler Vector3
 ---@field originMouse Vector2
 ---@field posDiff Vector2
----@field propState EnumPropState
+---@field propState EnumPropState `ChangeCard` while the hand chooses a card for an item.
 ---@field _MoveCard2TableNum integer Cards sent to hands in the current batch, over all cards.
 ---@field s_DiscardNegativeAngle boolean
 Card = {}
@@ -70,6 +70,7 @@ function Card:AddJellyFishCardEffect() end
 ---@param active boolean
 function Card:ArrangeSelf(angle, pos, duration, active) end
 
+--- Asks the table's questions `IsPlayerTurn`, `IsCanGrab` and `CanPlayCard` for this card.
 ---@return boolean
 function Card:CanPlay() end
 
@@ -87,6 +88,7 @@ function Card:ChangeJellyfishCardEffect(afterColor) end
 ---@param iceCreamAnimName string
 function Card:ChangeMirrorType(mirrorType, isShowOtherBack, iceCreamAnimName) end
 
+--- Asks `GetBingoId`, and shows the answer.
 function Card:CheckBingoFlag() end
 
 ---@param buff EnumBuff
@@ -94,11 +96,14 @@ function Card:CheckBingoFlag() end
 ---@return boolean
 function Card:CheckBuff(buff, isEff) end
 
+--- Asks whether a click out of the seat's turn shows the card alone.
 ---@return boolean
 function Card:CheckCanShowAlone() end
 
+--- Asks `GetHungrySeagullFoodId`, and shows the answer.
 function Card:CheckHungrySeagullFlag() end
 
+--- Asks `IsLuckyNumberCard` for the card's type, or for `tarType` when it is not 0, and shows the answer.
 ---@param tarType integer
 function Card:CheckLuckyFlag(tarType) end
 
@@ -153,6 +158,7 @@ function Card:DoOctopusesSkillAnim(state) end
 
 function Card:DoSeaGullSkillAnim() end
 
+--- Turns the card face down or up.
 ---@param isBack boolean
 ---@param showBoth boolean
 function Card:DrawBack(isBack, showBoth) end
@@ -162,6 +168,7 @@ function Card:DrawBuff() end
 ---@param col integer
 function Card:DrawColor(col) end
 
+--- Shows the card's front pictures for its type, and asks the table's questions about it.
 function Card:DrawFront() end
 
 function Card:DrawJellyFishStateFront() end
@@ -190,6 +197,7 @@ function Card:HideIceCreamEffect(animName) end
 ---@param defShow boolean
 function Card:InitAnimatorParam(defShow) end
 
+--- True for a card of the local hand.
 ---@return boolean
 function Card:IsSelfCard() end
 
@@ -212,6 +220,7 @@ function Card:Move2PlayerTable(cardIdx, ct, duration, isConfirmKeep, moveType, o
 ---@param roomCol integer
 function Card:OnBackCard(roomCol) end
 
+--- What a click does: shows the card alone, or, in the local hand on the seat's turn, plays it.
 function Card:OnClick() end
 
 --- Lands the floating last card of a discard-all.
@@ -296,6 +305,7 @@ function Card:Set2PlayHeadTable(cardIdx, ct) end
 ---@param bingoRes string
 function Card:SetBingoFlag(bingoRes) end
 
+--- Shows the number of cards on the card, or hides it.
 ---@param isShow boolean
 ---@param cardsNum integer
 ---@param showAnim boolean
@@ -321,6 +331,7 @@ function Card:SetLuckyFlag(state) end
 ---@param orderLayer integer
 function Card:SetTopLayer(reset, sortLayer, orderLayer) end
 
+--- Lets the card be used, or dims it under its mask.
 ---@param canUse boolean
 function Card:SetUseState(canUse) end
 
@@ -358,8 +369,10 @@ function Card:SpawnCardBossSkillFx(fxResPath, posOffset, lifeTime) end
 ---@param lifeTime integer
 function Card:SpawnCardExFx(fxResPath, lifeTime) end
 
+--- Asks `TryPlayCard`; the card goes back to the hand when the answer is not true.
 function Card:TryPlayCard() end
 
+--- Asks `TryPropCardSelect` for this card.
 function Card:TryPropCardSelect() end
 
 ---@param tick integer
