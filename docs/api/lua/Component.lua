@@ -14,36 +14,43 @@ Component = {}
 ---@return GameObject
 function Component:FindDirect(comp, path) end
 
+--- The object's component of that class; nil when it has none.
 ---@param type string|table
 ---@param includeInactive boolean
 ---@return Component
 function Component:GetComponent(type, includeInactive) end
 
+--- The first component of that class on the object or below it.
 ---@param type string|table
 ---@param includeInactive boolean
 ---@return Component
 function Component:GetComponentInChildren(type, includeInactive) end
 
+--- The first component of that class on the object or above it.
 ---@param type string|table
 ---@param includeInactive boolean
 ---@return Component
 function Component:GetComponentInParent(type, includeInactive) end
 
+--- Every component of that class on the object.
 ---@param type string|table
 ---@param includeInactive boolean
 ---@return Component[]
 function Component:GetComponents(type, includeInactive) end
 
+--- Every component of that class on the object and below it.
 ---@param type string|table
 ---@param includeInactive boolean
 ---@return Component[]
 function Component:GetComponentsInChildren(type, includeInactive) end
 
+--- Every component of that class on the object and above it.
 ---@param type string|table
 ---@param includeInactive boolean
 ---@return Component[]
 function Component:GetComponentsInParent(type, includeInactive) end
 
+--- Switches the object on or off; its children follow.
 ---@param comp Component
 ---@param b boolean
 function Component:SetActive(comp, b) end

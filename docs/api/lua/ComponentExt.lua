@@ -10,6 +10,7 @@ ComponentExt = {}
 ---@return GameObject
 function ComponentExt.FindDirect(comp, path) end
 
+--- Switches the object on or off; its children follow.
 ---@param comp Component
 ---@param b boolean
 function ComponentExt.SetActive(comp, b) end

@@ -3,17 +3,18 @@
 
 --- A node of the scene: a name, a transform, components and children. The scene owns it; hold it by `Handle`.
 ---@class GameObject : Object
----@field active boolean
----@field activeInHierarchy boolean
----@field activeSelf boolean
----@field gameObject any
+---@field active boolean Whether the object itself is on; setting it switches the object on or off.
+---@field activeInHierarchy boolean Whether the object and all its parents are on.
+---@field activeSelf boolean Whether the object itself is on, whatever its parents are.
+---@field gameObject any The object itself.
 ---@field layer integer See `Layers`.
----@field name string
----@field tag string
----@field transform any
+---@field name string The object's name, as paths find it.
+---@field tag string The object's tag.
+---@field transform any The object's transform.
 ---@overload fun(name?: string, parent?: Transform): GameObject
 GameObject = {}
 
+--- Adds a component of that class, and first those it requires.
 ---@param added string|table
 ---@return Component
 function GameObject:AddComponent(added) end
@@ -73,14 +74,17 @@ function GameObject:DOEllipseMove(object, endAngle, center, xRadius, yRadius, du
 ---@return Tweener
 function GameObject:DOUpMove(object, end, duration) end
 
+--- Switches off every animator on the object and below it.
 ---@param go GameObject
 function GameObject:DisableAllAnimator(go) end
 
+--- The distance between two objects' world positions.
 ---@param go GameObject
 ---@param tarGo GameObject
 ---@return number
 function GameObject:Distance(go, tarGo) end
 
+--- The distance between the object's world position and a point.
 ---@param go GameObject
 ---@param x number
 ---@param y number
@@ -113,23 +117,28 @@ function GameObject:FindRef(go, refIdx) end
 ---@param func function
 function GameObject:ForEachChild(go, func) end
 
+--- Calls the function for each child.
 ---@param go GameObject
 ---@param func function
 function GameObject:ForeachChild(go, func) end
 
+--- The rect transform's anchored position.
 ---@param go GameObject
 ---@return Vector2
 function GameObject:GetAnchoredPos(go) end
 
+--- The anchored position's x.
 ---@param go GameObject
 ---@return number
 function GameObject:GetAnchoredPosX(go) end
 
+--- The anchored position, as two numbers.
 ---@param go GameObject
 ---@return number x
 ---@return number y
 function GameObject:GetAnchoredPosXY(go) end
 
+--- The anchored position's y.
 ---@param go GameObject
 ---@return number
 function GameObject:GetAnchoredPosY(go) end
@@ -148,31 +157,37 @@ function GameObject:GetAnimator(go) end
 ---@return Component
 function GameObject:GetArrowTipsHolder(go, path) end
 
+--- The object's component of that class; nil when it has none.
 ---@param type string|table
 ---@param includeInactive boolean
 ---@return Component
 function GameObject:GetComponent(type, includeInactive) end
 
+--- The first component of that class on the object or below it.
 ---@param type string|table
 ---@param includeInactive boolean
 ---@return Component
 function GameObject:GetComponentInChildren(type, includeInactive) end
 
+--- The first component of that class on the object or above it.
 ---@param type string|table
 ---@param includeInactive boolean
 ---@return Component
 function GameObject:GetComponentInParent(type, includeInactive) end
 
+--- Every component of that class on the object.
 ---@param type string|table
 ---@param includeInactive boolean
 ---@return Component[]
 function GameObject:GetComponents(type, includeInactive) end
 
+--- Every component of that class on the object and below it.
 ---@param type string|table
 ---@param includeInactive boolean
 ---@return Component[]
 function GameObject:GetComponentsInChildren(type, includeInactive) end
 
+--- Every component of that class on the object and above it.
 ---@param type string|table
 ---@param includeInactive boolean
 ---@return Component[]
@@ -207,12 +222,14 @@ function GameObject:GetItemFly(go, path) end
 ---@return Component
 function GameObject:GetListView(go) end
 
+--- The position in the parent, as three numbers.
 ---@param go GameObject
 ---@return number x
 ---@return number y
 ---@return number z
 function GameObject:GetLocalPosXYZ(go) end
 
+--- The scale, as three numbers.
 ---@param go GameObject
 ---@return number x
 ---@return number y
@@ -224,6 +241,7 @@ function GameObject:GetLocalScaleXYZ(go) end
 ---@return Component
 function GameObject:GetMergeFoodItem(go, path) end
 
+--- The components of those classes on the object, in order.
 ---@param go GameObject
 ---@param tp string|table
 ---@return Component t1
@@ -233,6 +251,7 @@ function GameObject:GetMergeFoodItem(go, path) end
 ---@return Component t5
 function GameObject:GetMultiComponents(go, tp) end
 
+--- The nearest component of that class on the object or above it.
 ---@param go GameObject
 ---@param tp string|table
 ---@param showLog boolean
@@ -244,6 +263,7 @@ function GameObject:GetNearestCompInParent(go, tp, showLog) end
 ---@return Component
 function GameObject:GetObjFlightEntity(go, path) end
 
+--- The object's parent; nil at the top.
 ---@param go GameObject
 ---@return GameObject
 function GameObject:GetParent(go) end
@@ -266,10 +286,12 @@ function GameObject:GetPlayerTable(go) end
 ---@return Component
 function GameObject:GetPlayerView(go) end
 
+--- The world position.
 ---@param go GameObject
 ---@return Vector3
 function GameObject:GetPos(go) end
 
+--- The world position, as three numbers.
 ---@param go GameObject
 ---@return number x
 ---@return number y
@@ -294,10 +316,12 @@ function GameObject:GetRootGo(go) end
 ---@return Component
 function GameObject:GetSetPosComponent(go) end
 
+--- The object's place among its siblings, from 0.
 ---@param go GameObject
 ---@return integer
 function GameObject:GetSiblingIndex(go) end
 
+--- The rect transform's size delta.
 ---@param go GameObject
 ---@return number x
 ---@return number y
@@ -455,6 +479,7 @@ function GameObject:PlayAnimationEx(obj, animName) end
 ---@param endCallback function
 function GameObject:PlayTimeline(go, ownerID, assetPath, endCallback) end
 
+--- Puts the local position and rotation back to zero, and the scale to one.
 ---@param go GameObject
 function GameObject:ResetTransform(go) end
 
@@ -467,39 +492,48 @@ function GameObject:SendMessage(method, ...) end
 ---@param active boolean
 function GameObject:SetActive(active) end
 
+--- Sets the rect transform's upper anchor.
 ---@param go GameObject
 ---@param x number
 ---@param y number
 function GameObject:SetAnchorMax(go, x, y) end
 
+--- Sets the rect transform's lower anchor.
 ---@param go GameObject
 ---@param x number
 ---@param y number
 function GameObject:SetAnchorMin(go, x, y) end
 
+--- Sets the rect transform's anchored position.
 ---@param go GameObject
 ---@param pos Vector2
 function GameObject:SetAnchoredPos(go, pos) end
 
+--- Sets the anchored position's x.
 ---@param go GameObject
 ---@param value number
 function GameObject:SetAnchoredPosX(go, value) end
 
+--- Sets the anchored position.
 ---@param go GameObject
 ---@param x number
 ---@param y number
 function GameObject:SetAnchoredPosXY(go, x, y) end
 
+--- Sets the anchored position's y.
 ---@param go GameObject
 ---@param value number
 function GameObject:SetAnchoredPosY(go, value) end
 
+--- Draws the object first among its siblings.
 ---@param go GameObject
 function GameObject:SetAsFirstSibling(go) end
 
+--- Draws the object last among its siblings, in front of them.
 ---@param go GameObject
 function GameObject:SetAsLastSibling(go) end
 
+--- Sets the scale of the child at the path.
 ---@param go GameObject
 ---@param path string
 ---@param x number
@@ -507,6 +541,7 @@ function GameObject:SetAsLastSibling(go) end
 ---@param z number
 function GameObject:SetChildLocalScaleXYZ(go, path, x, y, z) end
 
+--- Sets the world position of the child at the path.
 ---@param go GameObject
 ---@param path string
 ---@param x number
@@ -519,6 +554,7 @@ function GameObject:SetChildPosXYZ(go, path, x, y, z) end
 ---@param queue integer
 function GameObject:SetGoRenderQueue(go, queue) end
 
+--- Sets the rect transform's height.
 ---@param go GameObject
 ---@param value number
 function GameObject:SetHeight(go, value) end
@@ -531,28 +567,34 @@ function GameObject:SetLayer(go, layer) end
 ---@param layer integer
 function GameObject:SetLayerRecursively(go, layer) end
 
+--- Sets the position in the parent.
 ---@param go GameObject
 ---@param vector Vector3
 function GameObject:SetLocalPos(go, vector) end
 
+--- Sets the position's x in the parent.
 ---@param go GameObject
 ---@param value number
 function GameObject:SetLocalPosX(go, value) end
 
+--- Sets the position in the parent.
 ---@param go GameObject
 ---@param x number
 ---@param y number
 ---@param z number
 function GameObject:SetLocalPosXYZ(go, x, y, z) end
 
+--- Sets the position's y in the parent.
 ---@param go GameObject
 ---@param value number
 function GameObject:SetLocalPosY(go, value) end
 
+--- Sets the position's z in the parent.
 ---@param go GameObject
 ---@param value number
 function GameObject:SetLocalPosZ(go, value) end
 
+--- Sets the rotation in the parent, as a quaternion's four numbers.
 ---@param go GameObject
 ---@param x number
 ---@param y number
@@ -560,35 +602,42 @@ function GameObject:SetLocalPosZ(go, value) end
 ---@param w number
 function GameObject:SetLocalRotXYZW(go, x, y, z, w) end
 
+--- Sets the scale.
 ---@param go GameObject
 ---@param x number
 ---@param y number
 ---@param z number
 function GameObject:SetLocalScaleXYZ(go, x, y, z) end
 
+--- Moves the object under `parent`; `worldPositionStays` keeps where it is on the screen.
 ---@param go GameObject
 ---@param parent GameObject
 ---@param worldPositionStays boolean
 function GameObject:SetParent(go, parent, worldPositionStays) end
 
+--- Sets the world position.
 ---@param go GameObject
 ---@param vector Vector3
 function GameObject:SetPos(go, vector) end
 
+--- Sets the world position's x.
 ---@param go GameObject
 ---@param value number
 function GameObject:SetPosX(go, value) end
 
+--- Sets the world position.
 ---@param go GameObject
 ---@param x number
 ---@param y number
 ---@param z number
 function GameObject:SetPosXYZ(go, x, y, z) end
 
+--- Sets the world position's y.
 ---@param go GameObject
 ---@param value number
 function GameObject:SetPosY(go, value) end
 
+--- Sets the world position's z.
 ---@param go GameObject
 ---@param value number
 function GameObject:SetPosZ(go, value) end
@@ -598,6 +647,7 @@ function GameObject:SetPosZ(go, value) end
 ---@param queue integer
 function GameObject:SetRenderQueueRecursively(go, queue) end
 
+--- Sets the world rotation, as a quaternion's four numbers.
 ---@param go GameObject
 ---@param x number
 ---@param y number
@@ -605,10 +655,12 @@ function GameObject:SetRenderQueueRecursively(go, queue) end
 ---@param w number
 function GameObject:SetRotXYZW(go, x, y, z, w) end
 
+--- Moves the object to that place among its siblings, from 0.
 ---@param go GameObject
 ---@param index integer
 function GameObject:SetSiblingIndex(go, index) end
 
+--- Sets the rect transform's size.
 ---@param go GameObject
 ---@param x number
 ---@param y number
@@ -618,6 +670,7 @@ function GameObject:SetSizeXY(go, x, y) end
 ---@param value number
 function GameObject:SetTop(go, value) end
 
+--- Sets the rect transform's width.
 ---@param go GameObject
 ---@param value number
 function GameObject:SetWidth(go, value) end
@@ -719,6 +772,7 @@ function GameObject:UISetHexColor(go, path, hexColor) end
 ---@return GameObject
 function GameObject.Find(path) end
 
+--- The first active object with that tag; nil when there is none.
 ---@param tag string
 ---@return GameObject
 function GameObject.FindWithTag(tag) end

@@ -5,14 +5,17 @@
 ---@class SceneObjectExt
 SceneObjectExt = {}
 
+--- Switches off every animator on the object and below it.
 ---@param go GameObject
 function SceneObjectExt.DisableAllAnimator(go) end
 
+--- The distance between two objects' world positions.
 ---@param go GameObject
 ---@param tarGo GameObject
 ---@return number
 function SceneObjectExt.Distance(go, tarGo) end
 
+--- The distance between the object's world position and a point.
 ---@param go GameObject
 ---@param x number
 ---@param y number
@@ -25,23 +28,28 @@ function SceneObjectExt.DistancePos(go, x, y, z) end
 ---@param func function
 function SceneObjectExt.ForEachChild(go, func) end
 
+--- Calls the function for each child.
 ---@param go GameObject
 ---@param func function
 function SceneObjectExt.ForeachChild(go, func) end
 
+--- The rect transform's anchored position.
 ---@param go GameObject
 ---@return Vector2
 function SceneObjectExt.GetAnchoredPos(go) end
 
+--- The anchored position's x.
 ---@param go GameObject
 ---@return number
 function SceneObjectExt.GetAnchoredPosX(go) end
 
+--- The anchored position, as two numbers.
 ---@param go GameObject
 ---@return number x
 ---@return number y
 function SceneObjectExt.GetAnchoredPosXY(go) end
 
+--- The anchored position's y.
 ---@param go GameObject
 ---@return number
 function SceneObjectExt.GetAnchoredPosY(go) end
@@ -58,18 +66,21 @@ function SceneObjectExt.GetComponentAtPath(transform, type, path) end
 ---@return number
 function SceneObjectExt.GetHeight(go) end
 
+--- The position in the parent, as three numbers.
 ---@param go GameObject
 ---@return number x
 ---@return number y
 ---@return number z
 function SceneObjectExt.GetLocalPosXYZ(go) end
 
+--- The scale, as three numbers.
 ---@param go GameObject
 ---@return number x
 ---@return number y
 ---@return number z
 function SceneObjectExt.GetLocalScaleXYZ(go) end
 
+--- The components of those classes on the object, in order.
 ---@param go GameObject
 ---@param tp string|table
 ---@return Component t1
@@ -79,30 +90,36 @@ function SceneObjectExt.GetLocalScaleXYZ(go) end
 ---@return Component t5
 function SceneObjectExt.GetMultiComponents(go, tp) end
 
+--- The nearest component of that class on the object or above it.
 ---@param go GameObject
 ---@param tp string|table
 ---@param showLog boolean
 ---@return Component
 function SceneObjectExt.GetNearestCompInParent(go, tp, showLog) end
 
+--- The object's parent; nil at the top.
 ---@param go GameObject
 ---@return GameObject
 function SceneObjectExt.GetParent(go) end
 
+--- The world position.
 ---@param go GameObject
 ---@return Vector3
 function SceneObjectExt.GetPos(go) end
 
+--- The world position, as three numbers.
 ---@param go GameObject
 ---@return number x
 ---@return number y
 ---@return number z
 function SceneObjectExt.GetPosXYZ(go) end
 
+--- The object's place among its siblings, from 0.
 ---@param go GameObject
 ---@return integer
 function SceneObjectExt.GetSiblingIndex(go) end
 
+--- The rect transform's size delta.
 ---@param go GameObject
 ---@return number x
 ---@return number y
@@ -116,42 +133,52 @@ function SceneObjectExt.ObjIsNull(obj) end
 ---@param animName string
 function SceneObjectExt.PlayAnimationEx(obj, animName) end
 
+--- Puts the local position and rotation back to zero, and the scale to one.
 ---@param go GameObject
 function SceneObjectExt.ResetTransform(go) end
 
+--- Sets the rect transform's upper anchor.
 ---@param go GameObject
 ---@param x number
 ---@param y number
 function SceneObjectExt.SetAnchorMax(go, x, y) end
 
+--- Sets the rect transform's lower anchor.
 ---@param go GameObject
 ---@param x number
 ---@param y number
 function SceneObjectExt.SetAnchorMin(go, x, y) end
 
+--- Sets the rect transform's anchored position.
 ---@param go GameObject
 ---@param pos Vector2
 function SceneObjectExt.SetAnchoredPos(go, pos) end
 
+--- Sets the anchored position's x.
 ---@param go GameObject
 ---@param value number
 function SceneObjectExt.SetAnchoredPosX(go, value) end
 
+--- Sets the anchored position.
 ---@param go GameObject
 ---@param x number
 ---@param y number
 function SceneObjectExt.SetAnchoredPosXY(go, x, y) end
 
+--- Sets the anchored position's y.
 ---@param go GameObject
 ---@param value number
 function SceneObjectExt.SetAnchoredPosY(go, value) end
 
+--- Draws the object first among its siblings.
 ---@param go GameObject
 function SceneObjectExt.SetAsFirstSibling(go) end
 
+--- Draws the object last among its siblings, in front of them.
 ---@param go GameObject
 function SceneObjectExt.SetAsLastSibling(go) end
 
+--- Sets the scale of the child at the path.
 ---@param go GameObject
 ---@param path string
 ---@param x number
@@ -159,6 +186,7 @@ function SceneObjectExt.SetAsLastSibling(go) end
 ---@param z number
 function SceneObjectExt.SetChildLocalScaleXYZ(go, path, x, y, z) end
 
+--- Sets the world position of the child at the path.
 ---@param go GameObject
 ---@param path string
 ---@param x number
@@ -166,32 +194,39 @@ function SceneObjectExt.SetChildLocalScaleXYZ(go, path, x, y, z) end
 ---@param z number
 function SceneObjectExt.SetChildPosXYZ(go, path, x, y, z) end
 
+--- Sets the rect transform's height.
 ---@param go GameObject
 ---@param value number
 function SceneObjectExt.SetHeight(go, value) end
 
+--- Sets the position in the parent.
 ---@param go GameObject
 ---@param vector Vector3
 function SceneObjectExt.SetLocalPos(go, vector) end
 
+--- Sets the position's x in the parent.
 ---@param go GameObject
 ---@param value number
 function SceneObjectExt.SetLocalPosX(go, value) end
 
+--- Sets the position in the parent.
 ---@param go GameObject
 ---@param x number
 ---@param y number
 ---@param z number
 function SceneObjectExt.SetLocalPosXYZ(go, x, y, z) end
 
+--- Sets the position's y in the parent.
 ---@param go GameObject
 ---@param value number
 function SceneObjectExt.SetLocalPosY(go, value) end
 
+--- Sets the position's z in the parent.
 ---@param go GameObject
 ---@param value number
 function SceneObjectExt.SetLocalPosZ(go, value) end
 
+--- Sets the rotation in the parent, as a quaternion's four numbers.
 ---@param go GameObject
 ---@param x number
 ---@param y number
@@ -199,39 +234,47 @@ function SceneObjectExt.SetLocalPosZ(go, value) end
 ---@param w number
 function SceneObjectExt.SetLocalRotXYZW(go, x, y, z, w) end
 
+--- Sets the scale.
 ---@param go GameObject
 ---@param x number
 ---@param y number
 ---@param z number
 function SceneObjectExt.SetLocalScaleXYZ(go, x, y, z) end
 
+--- Moves the object under `parent`; `worldPositionStays` keeps where it is on the screen.
 ---@param go GameObject
 ---@param parent GameObject
 ---@param worldPositionStays boolean
 function SceneObjectExt.SetParent(go, parent, worldPositionStays) end
 
+--- Sets the world position.
 ---@param go GameObject
 ---@param vector Vector3
 function SceneObjectExt.SetPos(go, vector) end
 
+--- Sets the world position's x.
 ---@param go GameObject
 ---@param value number
 function SceneObjectExt.SetPosX(go, value) end
 
+--- Sets the world position.
 ---@param go GameObject
 ---@param x number
 ---@param y number
 ---@param z number
 function SceneObjectExt.SetPosXYZ(go, x, y, z) end
 
+--- Sets the world position's y.
 ---@param go GameObject
 ---@param value number
 function SceneObjectExt.SetPosY(go, value) end
 
+--- Sets the world position's z.
 ---@param go GameObject
 ---@param value number
 function SceneObjectExt.SetPosZ(go, value) end
 
+--- Sets the world rotation, as a quaternion's four numbers.
 ---@param go GameObject
 ---@param x number
 ---@param y number
@@ -239,10 +282,12 @@ function SceneObjectExt.SetPosZ(go, value) end
 ---@param w number
 function SceneObjectExt.SetRotXYZW(go, x, y, z, w) end
 
+--- Moves the object to that place among its siblings, from 0.
 ---@param go GameObject
 ---@param index integer
 function SceneObjectExt.SetSiblingIndex(go, index) end
 
+--- Sets the rect transform's size.
 ---@param go GameObject
 ---@param x number
 ---@param y number
@@ -252,6 +297,7 @@ function SceneObjectExt.SetSizeXY(go, x, y) end
 ---@param value number
 function SceneObjectExt.SetTop(go, value) end
 
+--- Sets the rect transform's width.
 ---@param go GameObject
 ---@param value number
 function SceneObjectExt.SetWidth(go, value) end

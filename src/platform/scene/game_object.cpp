@@ -331,17 +331,17 @@ std::vector<Handle<Component>> All(T& self, const TypeInfo* type, bool includeIn
 template <class T>
 void GameObject::DescribeSearches(Class<T>& type) {
     type.Method("GetComponent", &First<T, Reach::Self>)
-        .Doc({"type", "includeInactive"})
+        .Doc("The object's component of that class; nil when it has none.", {"type", "includeInactive"})
         .Method("GetComponentInParent", &First<T, Reach::Parents>)
-        .Doc({"type", "includeInactive"})
+        .Doc("The first component of that class on the object or above it.", {"type", "includeInactive"})
         .Method("GetComponentInChildren", &First<T, Reach::Children>)
-        .Doc({"type", "includeInactive"})
+        .Doc("The first component of that class on the object or below it.", {"type", "includeInactive"})
         .Method("GetComponents", &All<T, Reach::Self>)
-        .Doc({"type", "includeInactive"})
+        .Doc("Every component of that class on the object.", {"type", "includeInactive"})
         .Method("GetComponentsInParent", &All<T, Reach::Parents>)
-        .Doc({"type", "includeInactive"})
+        .Doc("Every component of that class on the object and above it.", {"type", "includeInactive"})
         .Method("GetComponentsInChildren", &All<T, Reach::Children>)
-        .Doc({"type", "includeInactive"});
+        .Doc("Every component of that class on the object and below it.", {"type", "includeInactive"});
 }
 
 template void GameObject::DescribeSearches(Class<Component>& type);
@@ -368,20 +368,27 @@ void GameObject::Describe(Class<GameObject>& type) {
         .Static("Find", &World::Find)
         .Doc("The first active object that has this name, or that a path of names leads to.", {"path"})
         .Static("FindWithTag", &World::FindWithTag)
-        .Doc({"tag"})
+        .Doc("The first active object with that tag; nil when there is none.", {"tag"})
         .Property("name", &GameObject::Name, &GameObject::SetName)
+        .Doc("The object's name, as paths find it.")
         .Property("tag", &GameObject::Tag, &GameObject::SetTag)
+        .Doc("The object's tag.")
         .Property("layer", &GameObject::Layer, &GameObject::SetLayer)
         .Doc("See `Layers`.")
         .Property("active", &GameObject::ActiveSelf, &GameObject::SetActive)
+        .Doc("Whether the object itself is on; setting it switches the object on or off.")
         .Property("activeSelf", &GameObject::ActiveSelf)
+        .Doc("Whether the object itself is on, whatever its parents are.")
         .Property("activeInHierarchy", &GameObject::ActiveInHierarchy)
+        .Doc("Whether the object and all its parents are on.")
         .Property("transform", &GameObject::GetTransform)
+        .Doc("The object's transform.")
         .Property("gameObject", [](GameObject& self) { return &self; })
+        .Doc("The object itself.")
         .Method("SetActive", &GameObject::SetActive)
         .Doc({"active"})
         .Method("AddComponent", [](GameObject& self, const TypeInfo& added) { return self.AddComponent(added); })
-        .Doc({"added"})
+        .Doc("Adds a component of that class, and first those it requires.", {"added"})
         .Method("SendMessage", &GameObject::SendMessage)
         .Doc(
             "Calls the described method on every behaviour here that has it. False when none has. An exception thrown "
