@@ -3,7 +3,7 @@
 
 --- A component with a life cycle. An exception ends only the callback that threw it, and is logged.
 ---@class Behaviour : Component
----@field enabled boolean
+---@field enabled boolean Whether the behaviour takes part in the frame's callbacks.
 ---@field isActiveAndEnabled boolean True from `OnEnable` on, and false again from `OnDisable` on.
 Behaviour = {}
 
@@ -12,8 +12,10 @@ Behaviour = {}
 ---@return RoutineState
 function Behaviour:StartRoutine(routine) end
 
+--- Stops every routine that this behaviour started.
 function Behaviour:StopAllRoutines() end
 
+--- Stops one routine that this behaviour started.
 ---@param routine RoutineState
 function Behaviour:StopRoutine(routine) end
 

@@ -4,11 +4,12 @@
 --- A part of one scene object, which owns it. Made by `GameObject::AddComponent`; its constructor cannot reach the object yet, and its destructor no longer can. The templates are defined in game_object.h.
 ---@class Component : Object
 ---@field gameObject any Throws once the component has been destroyed.
----@field name string
----@field tag string
----@field transform any
+---@field name string The object's name.
+---@field tag string The object's tag.
+---@field transform any The object's transform.
 Component = {}
 
+--- The object at the path below the component's object; nil when there is none.
 ---@param comp Component
 ---@param path string
 ---@return GameObject

@@ -5,6 +5,7 @@
 ---@class ComponentExt
 ComponentExt = {}
 
+--- The object at the path below the component's object; nil when there is none.
 ---@param comp Component
 ---@param path string
 ---@return GameObject

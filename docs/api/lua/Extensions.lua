@@ -64,14 +64,17 @@ function Extensions.SetLayer(go, layer) end
 ---@param layer integer
 function Extensions.SetLayerRecursively(go, layer) end
 
+--- Sets the position's x in the parent.
 ---@param t Transform
 ---@param value number
 function Extensions.SetLocalPositionX(t, value) end
 
+--- Sets the position's y in the parent.
 ---@param t Transform
 ---@param value number
 function Extensions.SetLocalPositionY(t, value) end
 
+--- Sets the position's z in the parent.
 ---@param t Transform
 ---@param value number
 function Extensions.SetLocalPositionZ(t, value) end
@@ -91,14 +94,17 @@ function Extensions.SetLocalRotationY(t, angle) end
 ---@param angle number
 function Extensions.SetLocalRotationZ(t, angle) end
 
+--- Sets the world position's x.
 ---@param t Transform
 ---@param value number
 function Extensions.SetPositionX(t, value) end
 
+--- Sets the world position's y.
 ---@param t Transform
 ---@param value number
 function Extensions.SetPositionY(t, value) end
 
+--- Sets the world position's z.
 ---@param t Transform
 ---@param value number
 function Extensions.SetPositionZ(t, value) end

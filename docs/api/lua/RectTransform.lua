@@ -3,13 +3,13 @@
 
 --- A transform with a rectangle, which hangs between two anchors in its parent's rectangle. The anchored position and the local position are two views of one thing: setting either, or resizing the parent, moves the other.
 ---@class RectTransform : Transform
----@field anchorMax Vector2
----@field anchorMin Vector2
----@field anchoredPosition Vector2
----@field anchoredPosition3D Vector3
----@field offsetMax Vector2
+---@field anchorMax Vector2 The upper anchor, from 0 to 1 of the parent's rect.
+---@field anchorMin Vector2 The lower anchor, from 0 to 1 of the parent's rect.
+---@field anchoredPosition Vector2 The position of the pivot from the anchors.
+---@field anchoredPosition3D Vector3 The anchored position, with z.
+---@field offsetMax Vector2 The upper corner from the upper anchor.
 ---@field offsetMin Vector2 From each anchor to its corner. Setting one leaves the other corner where it is.
----@field pivot Vector2
+---@field pivot Vector2 The point that the rect turns and scales about, from 0 to 1 of its size.
 ---@field rect Rect In local space, where the pivot is the origin.
 ---@field sizeDelta Vector2 The size beyond that between the anchors.
 RectTransform = {}
@@ -50,6 +50,7 @@ function RectTransform:DOEllipseMove(transform, endAngle, center, xRadius, yRadi
 ---@return Tweener
 function RectTransform:DOSizeY(transform, start, end, duration) end
 
+--- The rect's four corners in the world: bottom left, top left, top right, bottom right.
 ---@return Vector3[]
 function RectTransform:GetWorldCorners() end
 

@@ -3,19 +3,19 @@
 
 --- A scene object's position, rotation and scale, and its place in the hierarchy. Every object has exactly one.
 ---@class Transform : Component
----@field childCount integer
----@field eulerAngles Vector3
----@field forward Vector3
+---@field childCount integer How many children it has.
+---@field eulerAngles Vector3 The world rotation, as angles in degrees.
+---@field forward Vector3 The world direction of its z axis.
 ---@field localEulerAngles Vector3 Each in 0..360.
----@field localPosition Vector3
----@field localRotation Quaternion
----@field localScale Vector3
----@field lossyScale Vector3
+---@field localPosition Vector3 The position in the parent.
+---@field localRotation Quaternion The rotation in the parent.
+---@field localScale Vector3 The scale in the parent.
+---@field lossyScale Vector3 The scale in the world, all parents' scales included.
 ---@field parent Transform Nil at the top.
----@field position Vector3
----@field right Vector3
----@field rotation Quaternion
----@field up Vector3
+---@field position Vector3 The world position.
+---@field right Vector3 The world direction of its x axis.
+---@field rotation Quaternion The world rotation.
+---@field up Vector3 The world direction of its y axis.
 Transform = {}
 
 ---@param transform Transform
@@ -45,9 +45,11 @@ function Transform:GetChild(index) end
 ---@return Component
 function Transform:GetComponentAtPath(transform, type, path) end
 
+--- The place among the siblings, from 0.
 ---@return integer
 function Transform:GetSiblingIndex() end
 
+--- A world point in this transform's space.
 ---@param point Vector3
 ---@return Vector3
 function Transform:InverseTransformPoint(point) end
@@ -57,18 +59,23 @@ function Transform:InverseTransformPoint(point) end
 ---@return boolean
 function Transform:IsChildOf(other) end
 
+--- Draws the object first among its siblings.
 function Transform:SetAsFirstSibling() end
 
+--- Draws the object last among its siblings, in front of them.
 function Transform:SetAsLastSibling() end
 
+--- Sets the position's x in the parent.
 ---@param t Transform
 ---@param value number
 function Transform:SetLocalPositionX(t, value) end
 
+--- Sets the position's y in the parent.
 ---@param t Transform
 ---@param value number
 function Transform:SetLocalPositionY(t, value) end
 
+--- Sets the position's z in the parent.
 ---@param t Transform
 ---@param value number
 function Transform:SetLocalPositionZ(t, value) end
@@ -93,14 +100,17 @@ function Transform:SetLocalRotationZ(t, angle) end
 ---@param keepWorldPlacement? boolean
 function Transform:SetParent(parent, keepWorldPlacement) end
 
+--- Sets the world position's x.
 ---@param t Transform
 ---@param value number
 function Transform:SetPositionX(t, value) end
 
+--- Sets the world position's y.
 ---@param t Transform
 ---@param value number
 function Transform:SetPositionY(t, value) end
 
+--- Sets the world position's z.
 ---@param t Transform
 ---@param value number
 function Transform:SetPositionZ(t, value) end
@@ -109,6 +119,7 @@ function Transform:SetPositionZ(t, value) end
 ---@param index integer
 function Transform:SetSiblingIndex(index) end
 
+--- A point of this transform's space in the world.
 ---@param point Vector3
 ---@return Vector3
 function Transform:TransformPoint(point) end

@@ -271,7 +271,7 @@ void ComponentExt::Describe(Class<ComponentExt>& type) {
     type.Summary("Methods that scripts see on every component.")
         .Extension("FindDirect",
                    [](Component& comp, std::string_view path) { return comp.GetGameObject().FindChild(path); })
-        .Doc({"comp", "path"})
+        .Doc("The object at the path below the component's object; nil when there is none.", {"comp", "path"})
         .Extension("SetActive", [](Component& comp, bool b) { comp.GetGameObject().SetActive(b); })
         .Doc("Switches the object on or off; its children follow.", {"comp", "b"});
 }

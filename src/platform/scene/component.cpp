@@ -105,15 +105,19 @@ void Component::Describe(Class<Component>& type) {
         .Property("gameObject", &Component::GetGameObject)
         .Doc("Throws once the component has been destroyed.")
         .Property("transform", &Component::GetTransform)
+        .Doc("The object's transform.")
         .Property("name", &Component::Name,
                   [](Component& self, std::string name) { self.GetGameObject().SetName(name); })
-        .Property("tag", [](Component& self) { return self.GetGameObject().Tag(); });
+        .Doc("The object's name.")
+        .Property("tag", [](Component& self) { return self.GetGameObject().Tag(); })
+        .Doc("The object's tag.");
     GameObject::DescribeSearches(type);
 }
 
 void Behaviour::Describe(Class<Behaviour>& type) {
     type.Summary("A component with a life cycle. An exception ends only the callback that threw it, and is logged.")
         .StoredProperty("enabled", &Behaviour::m_Enabled, &Behaviour::SetEnabled)
+        .Doc("Whether the behaviour takes part in the frame's callbacks.")
         .Property("isActiveAndEnabled", &Behaviour::IsActiveAndEnabled)
         .Doc("True from `OnEnable` on, and false again from `OnDisable` on.")
         .Method("StartRoutine", &Behaviour::StartRoutine)
@@ -123,8 +127,9 @@ void Behaviour::Describe(Class<Behaviour>& type) {
             "starts.",
             {"routine"})
         .Method("StopRoutine", [](Behaviour&, const RoutineHandle& routine) { routine.Stop(); })
-        .Doc({"routine"})
-        .Method("StopAllRoutines", &Behaviour::StopAllRoutines);
+        .Doc("Stops one routine that this behaviour started.", {"routine"})
+        .Method("StopAllRoutines", &Behaviour::StopAllRoutines)
+        .Doc("Stops every routine that this behaviour started.");
 }
 
 KILN_CLASS(Component);

@@ -310,25 +310,36 @@ void Transform::Describe(Class<Transform>& type) {
             "A scene object's position, rotation and scale, and its place in the hierarchy. Every object has exactly "
             "one.")
         .Property("localPosition", &Transform::LocalPosition, &Transform::SetLocalPosition)
+        .Doc("The position in the parent.")
         .Property("localRotation", &Transform::LocalRotation, &Transform::SetLocalRotation)
+        .Doc("The rotation in the parent.")
         .Property("localEulerAngles", &Transform::LocalEulerAngles, &Transform::SetLocalEulerAngles)
         .Doc("Each in 0..360.")
         .Property("localScale", &Transform::LocalScale, &Transform::SetLocalScale)
+        .Doc("The scale in the parent.")
         .Property("position", &Transform::Position, &Transform::SetPosition)
+        .Doc("The world position.")
         .Property("rotation", &Transform::Rotation, &Transform::SetRotation)
+        .Doc("The world rotation.")
         .Property("eulerAngles", &Transform::EulerAngles, &Transform::SetEulerAngles)
+        .Doc("The world rotation, as angles in degrees.")
         .Property("right", &Transform::Right)
+        .Doc("The world direction of its x axis.")
         .Property("up", &Transform::Up, &Transform::SetUp)
+        .Doc("The world direction of its y axis.")
         .Property("forward", &Transform::Forward, &Transform::SetForward)
+        .Doc("The world direction of its z axis.")
         .Property("lossyScale", &Transform::LossyScale)
+        .Doc("The scale in the world, all parents' scales included.")
         .Property("parent", &Transform::Parent,
                   [](Transform& self, Handle<Transform> parent) { self.SetParent(parent); })
         .Doc("Nil at the top.")
         .Property("childCount", &Transform::ChildCount)
+        .Doc("How many children it has.")
         .Method("TransformPoint", &Transform::TransformPoint)
-        .Doc({"point"})
+        .Doc("A point of this transform's space in the world.", {"point"})
         .Method("InverseTransformPoint", &Transform::InverseTransformPoint)
-        .Doc({"point"})
+        .Doc("A world point in this transform's space.", {"point"})
         .Method("SetParent", &Transform::SetParent, {true})
         .Doc(
             "Makes this the last child of `parent`, or a root for nil. A parent below this object is refused with an "
@@ -342,10 +353,13 @@ void Transform::Describe(Class<Transform>& type) {
         .Method("IsChildOf", &Transform::IsChildOf)
         .Doc("True also for `other` itself.", {"other"})
         .Method("GetSiblingIndex", &Transform::SiblingIndex)
+        .Doc("The place among the siblings, from 0.")
         .Method("SetSiblingIndex", &Transform::SetSiblingIndex)
         .Doc("Clamped to the siblings there are.", {"index"})
         .Method("SetAsFirstSibling", &Transform::SetAsFirstSibling)
-        .Method("SetAsLastSibling", &Transform::SetAsLastSibling);
+        .Doc("Draws the object first among its siblings.")
+        .Method("SetAsLastSibling", &Transform::SetAsLastSibling)
+        .Doc("Draws the object last among its siblings, in front of them.");
 }
 
 void RectTransform::Describe(Class<RectTransform>& type) {
@@ -356,21 +370,29 @@ void RectTransform::Describe(Class<RectTransform>& type) {
         .Property("rect", &RectTransform::GetRect)
         .Doc("In local space, where the pivot is the origin.")
         .Property("anchorMin", &RectTransform::AnchorMin, &RectTransform::SetAnchorMin)
+        .Doc("The lower anchor, from 0 to 1 of the parent's rect.")
         .Property("anchorMax", &RectTransform::AnchorMax, &RectTransform::SetAnchorMax)
+        .Doc("The upper anchor, from 0 to 1 of the parent's rect.")
         .Property("pivot", &RectTransform::Pivot, &RectTransform::SetPivot)
+        .Doc("The point that the rect turns and scales about, from 0 to 1 of its size.")
         .Property("sizeDelta", &RectTransform::SizeDelta, &RectTransform::SetSizeDelta)
         .Doc("The size beyond that between the anchors.")
         .Property("anchoredPosition", &RectTransform::AnchoredPosition, &RectTransform::SetAnchoredPosition)
+        .Doc("The position of the pivot from the anchors.")
         .Property("anchoredPosition3D", &RectTransform::AnchoredPosition3D, &RectTransform::SetAnchoredPosition3D)
+        .Doc("The anchored position, with z.")
         .Property("offsetMin", &RectTransform::OffsetMin, &RectTransform::SetOffsetMin)
         .Doc("From each anchor to its corner. Setting one leaves the other corner where it is.")
         .Property("offsetMax", &RectTransform::OffsetMax, &RectTransform::SetOffsetMax)
+        .Doc("The upper corner from the upper anchor.")
         .Method("SetSizeWithCurrentAnchors", &RectTransform::SetSizeWithCurrentAnchors)
         .Doc("Sets the real size along one axis, whatever the anchors.", {"axis", "size"})
-        .Method("GetWorldCorners", [](const RectTransform& self) {
-            const auto corners = self.WorldCorners();
-            return std::vector(corners.begin(), corners.end());
-        });
+        .Method("GetWorldCorners",
+                [](const RectTransform& self) {
+                    const auto corners = self.WorldCorners();
+                    return std::vector(corners.begin(), corners.end());
+                })
+        .Doc("The rect's four corners in the world: bottom left, top left, top right, bottom right.");
 }
 
 KILN_CLASS(Transform, Component);
