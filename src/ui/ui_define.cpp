@@ -46,9 +46,9 @@ void UIDefine::Describe(kiln::Class<UIDefine>& type) {
         .Static("GenerateUIData", &GenerateUIData)
         .Doc("Adds or replaces a type. Always 0.", {"id", "path"})
         .Static("GetHWndInfo", &GetHWndInfo)
-        .Doc({"type"})
+        .Doc("What is known of a window type.", {"type"})
         .Static("GetHWndPath", &GetHWndPath)
-        .Doc({"id"})
+        .Doc("The template path of a window type; nil when the type has none.", {"id"})
         .Static("GetUIData", &GetUIData)
         .Doc("As `GetHWndInfo`, but the smallest integer stands for no window.", {"id"});
 }

@@ -12,10 +12,12 @@ UIDefine = {}
 ---@return integer
 function UIDefine.GenerateUIData(id, path) end
 
+--- What is known of a window type.
 ---@param type integer
 ---@return WidgetInfo?
 function UIDefine.GetHWndInfo(type) end
 
+--- The template path of a window type; nil when the type has none.
 ---@param id integer
 ---@return string?
 function UIDefine.GetHWndPath(id) end

@@ -5,7 +5,7 @@
 ---@class UIFoundation : Behaviour
 ---@field DynamicPrefab boolean The template's widgets are meant to be merged into another meta.
 ---@field MetaArray UIMeta[] As authored; empty once indexed.
----@field OwnerId string
+---@field OwnerId string The resource owner under which the window's widgets load their assets.
 ---@field PrefabPanelAnim boolean
 ---@field UseClonePrefab boolean
 ---@field aloneUse boolean

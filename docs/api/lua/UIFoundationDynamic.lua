@@ -14,6 +14,7 @@ UIFoundationDynamic = {}
 ---@return string sb
 function UIFoundationDynamic.CheckAndUpdatePropStr(prop, sb) end
 
+--- True when the binding entry is an event, which calls a method of the view; false for a property.
 ---@param prop PropInfo
 ---@return boolean
 function UIFoundationDynamic.CheckLuaFunc(prop) end

@@ -3,13 +3,13 @@
 
 --- The binding container: it lists a template's bound widgets by property key, hands the scripts property objects for them, and carries the widgets' events back to one script function. A key outside the list throws `RangeError`.
 ---@class UIMeta : Behaviour
----@field BindElements Object[]
+---@field BindElements Object[] The widgets that this meta drives; a binding's key is a widget's place here.
 ---@field BindMeta UIMeta Of a dynamic template: the meta that its widgets were merged into.
----@field MetaKey integer
----@field MetaName string
----@field MetaType integer
+---@field MetaKey integer The meta's number in its foundation.
+---@field MetaName string The meta's name.
+---@field MetaType integer The meta's kind.
 ---@field OldElementCount integer The authored length of `BindElements`.
----@field uiFoundation UIFoundation
+---@field uiFoundation UIFoundation The foundation that indexes this meta.
 ---@field CommonType DynamicPropertyType[] The kinds that every widget has, and that the meta applies itself.
 ---@field tabStr string
 UIMeta = {}
@@ -72,6 +72,7 @@ function UIMeta:AddV4(propertyKey, propertyType) end
 ---@param value function
 function UIMeta:AttachCustomLuaFunction(value) end
 
+--- The function that hears the widgets' events, as (key, meta, values...).
 ---@param value function
 function UIMeta:AttachLuaFunction(value) end
 
@@ -89,13 +90,16 @@ function UIMeta:BindInfoToNewMeta(go, customMetaName, className) end
 ---@return boolean
 function UIMeta:CheckRepeatAttr(go, totalElements, customMetaName) end
 
+--- Forgets the widgets of merged templates.
 function UIMeta:ClearDynamicData() end
 
+--- Stops the widgets' events reaching the scripts.
 function UIMeta:DetachLuaFunction() end
 
 --- Lets go of the scripts' handlers and of merged widgets.
 function UIMeta:Dispose() end
 
+--- The widget at that place in `BindElements`.
 ---@param propertyKey integer
 ---@return Object
 function UIMeta:GetBindRef(propertyKey) end
@@ -116,10 +120,12 @@ function UIMeta:GetMutableLoopListView(propertyKey) end
 ---@return string
 function UIMeta:GetOwnerId() end
 
+--- Sends an event of a merged template to its handler.
 ---@param key integer
 ---@param ... any
 function UIMeta:InvokeDynamicLuaFunction(key, ...) end
 
+--- Sends a widget's event with the key, as a widget does.
 ---@param key integer
 ---@param ... any
 function UIMeta:InvokeLuaFunction(key, ...) end

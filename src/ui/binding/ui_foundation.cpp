@@ -46,6 +46,7 @@ void UIFoundation::Describe(Class<UIFoundation>& type) {
         .Doc("The template's widgets are meant to be merged into another meta.")
         .StoredField("UseClonePrefab", &UIFoundation::UseClonePrefab)
         .StoredField("OwnerId", &UIFoundation::OwnerId)
+        .Doc("The resource owner under which the window's widgets load their assets.")
         .StoredField("MetaArray", &UIFoundation::MetaArray)
         .Doc("As authored; empty once indexed.")
         .Method("AddMeta", &UIFoundation::AddMeta)

@@ -118,7 +118,8 @@ void UIFoundationDynamic::Describe(kiln::Class<UIFoundationDynamic>& type) {
         .Doc("The kinds of event.")
         .Constant("tabStr", tabStr)
         .Static("CheckLuaFunc", &CheckLuaFunc)
-        .Doc({"prop"})
+        .Doc("True when the binding entry is an event, which calls a method of the view; false for a property.",
+             {"prop"})
         .Static("CheckAndUpdatePropStr", &CheckAndUpdatePropStr)
         .Doc("Appends the line that makes the entry's property object; nothing for an event.", {"prop", "sb"})
         .InOut(1)
