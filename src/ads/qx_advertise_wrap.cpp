@@ -359,7 +359,10 @@ KILN_SUMMARY(QXAdvertiseConst, "The ad network's names and keys as scripts use t
 KILN_ENUM(AdvertiseType, eNone, eBanner, eInters, eReward);
 KILN_ENUM_SUMMARY(AdvertiseType, "The scripts' ad types; 0 for events of no ad.");
 KILN_ENUM(EnumAdsMediation, eMax, eAdmob);
+KILN_ENUM_SUMMARY(EnumAdsMediation, "The ad mediation networks.");
 KILN_ENUM(AdContentRating, MaxAdContentRatingG, MaxAdContentRatingPG, MaxAdContentRatingT, MaxAdContentRatingMA);
+KILN_ENUM_SUMMARY(AdContentRating, "The highest content rating of the ads that may be shown.");
 KILN_ENUM(LawRegion, LawRegionGDPR, LawRegionCOPPA);
+KILN_ENUM_SUMMARY(LawRegion, "The legal regions that the SDK tells apart.");
 
 }  // namespace zib

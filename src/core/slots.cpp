@@ -5,5 +5,6 @@
 namespace zib {
 
 KILN_ENUM(ZephFileType, JPG, JPEG, PNG);
+KILN_ENUM_SUMMARY(ZephFileType, "The kinds of file that the SDK uploads.");
 
 }  // namespace zib

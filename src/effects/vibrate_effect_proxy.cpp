@@ -44,6 +44,7 @@ void VibrateEffectProxy::Describe(Class<VibrateEffectProxy>& type) {
 }
 
 KILN_ENUM(VibrateEffectProxy::EnumVibrateType, Light, Medium, Heavy);
+KILN_ENUM_SUMMARY(VibrateEffectProxy::EnumVibrateType, "The kinds of vibration.");
 KILN_CLASS(VibrateEffectProxy);
 
 }  // namespace zib

@@ -408,7 +408,9 @@ void Zidare::Describe(kiln::Class<Zidare>& type) {
 }
 KILN_CLASS(Zidare, kiln::Behaviour);
 KILN_ENUM(Zidare::AppStatus, APP_ONLINE, APP_SANDBOX, APP_OFFLINE);
+KILN_ENUM_SUMMARY(Zidare::AppStatus, "Where the launcher stands.");
 KILN_ENUM(BIZidareType, DL_GAMEVER_FILE, DL_UPDATEVER_FILE, DL_DOWNLOAD_PATCH, APPLY_PATCH, CLAC_PATCH_MD5);
+KILN_ENUM_SUMMARY(BIZidareType, "The launcher's steps, as the analytics service knows them.");
 KILN_ENUM(ZidareUpdateStatus, OFFLINE, FORCE_UPDATE_APP, CUR_ONLINE_APP, SANDBOX_APP, NEED_HOT_UPDATE, CUR_NEWEST_RES,
           TIMEOUT);
 KILN_ENUM_SUMMARY(ZidareUpdateStatus, "The outcome of the app-version check or of the hot-update check.");

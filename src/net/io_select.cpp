@@ -88,5 +88,6 @@ void IOSelect::DispatchLayer() {
 }
 
 KILN_ENUM(IOMultiplexType, SELECT, POLL);
+KILN_ENUM_SUMMARY(IOMultiplexType, "How the socket thread waits for its connections.");
 
 }  // namespace zib::Corvane::Engine::Network

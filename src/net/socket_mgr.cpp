@@ -115,5 +115,6 @@ void SocketMgr::Describe(Class<SocketMgr>& type) {
 }
 KILN_CLASS(SocketMgr);
 KILN_ENUM(SocketType, TCP, UDP);
+KILN_ENUM_SUMMARY(SocketType, "TCP or UDP.");
 
 }  // namespace zib::Corvane::Engine::Network

@@ -387,5 +387,6 @@ void ResourceManager::Describe(kiln::Class<ResourceManager>& type) {
 
 KILN_CLASS(ResourceManager);
 KILN_ENUM(ResourcesResType, Material, Texture, Sprite, Font, TimelineScriptObject, SceneObject, AudioClip);
+KILN_ENUM_SUMMARY(ResourcesResType, "The kinds of asset that the resource manager loads.");
 
 }  // namespace zib

@@ -736,6 +736,7 @@ KILN_ENUM_SUMMARY(EnumPropState, "`ChangeCard` while the hand chooses a card for
 KILN_ENUM(EnumCardContractType, None, Left, Right);
 KILN_ENUM_SUMMARY(EnumCardContractType, "Which edge marker of a collapsed hand a card shows.");
 KILN_ENUM(BuffAnimTyp, None, Idel, Active);
+KILN_ENUM_SUMMARY(BuffAnimTyp, "Which of a buff's animations plays on a card: none, the idle one, or the active one.");
 KILN_CLASS(Card, Behaviour);
 
 }  // namespace zib

@@ -104,6 +104,8 @@ void GameEffRecover::Describe(Class<GameEffRecover>& type) {
 }
 
 KILN_ENUM(GameEffRecover::EffAnimType, none, animator, animation, spine);
+KILN_ENUM_SUMMARY(GameEffRecover::EffAnimType,
+                  "What plays a recovered effect: nothing, an animator, an animation or a skeleton.");
 KILN_CLASS(EffSnapEntry);
 KILN_CLASS(GameEffRecover, Behaviour);
 

@@ -193,6 +193,7 @@ void PlayerView::Describe(Class<PlayerView>& type) {
 }
 
 KILN_ENUM(PlayerView::AnimationState, eSit, eTurn2Play);
+KILN_ENUM_SUMMARY(PlayerView::AnimationState, "The seat's head animation: sitting, or turning to play.");
 KILN_CLASS(PlayerView, Behaviour);
 
 }  // namespace zib

@@ -109,5 +109,6 @@ KILN_CLASS(EventManager);
 KILN_ENUM(EnumEventType, OnExtractABBProcess, OnCopyResourceProcess, OnPatchStartUpProcess, OnLaunchGameProcess,
           OnLoginProcess, OnPlatformAuthProcess, OnConnectGasProcess, OnLoadingSceneProces, OnLoadingTextChange,
           GMAddPuzzle, TotalCount);
+KILN_ENUM_SUMMARY(EnumEventType, "The events that `EventManager` broadcasts.");
 
 }  // namespace zib

@@ -105,5 +105,6 @@ KILN_CLASS(LocalizeManager::LanguageType);
 KILN_SUMMARY(LocalizeManager::LanguageType, "Each language's code under the language's name.");
 KILN_ENUM(EnumLanguage, Chinese, Dutch, English, French, German, Italian, Japanese, Polish, Portuguese, Russian,
           Spanish, Turkish, ChineseTraditional);
+KILN_ENUM_SUMMARY(EnumLanguage, "The languages of the client's texts.");
 
 }  // namespace zib

@@ -173,5 +173,6 @@ void Debugger::Describe(Class<Debugger>& type) {
 
 KILN_CLASS(Debugger);
 KILN_ENUM(Debugger::LOG_LEVEL, INFO, WARN, ERROR, EXCEPTION, OFF);
+KILN_ENUM_SUMMARY(Debugger::LOG_LEVEL, "The levels of the log.");
 
 }  // namespace zib

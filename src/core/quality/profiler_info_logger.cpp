@@ -27,5 +27,6 @@ void ProfilerInfoLogger::Describe(Class<ProfilerInfoLogger>& type) {
 
 KILN_CLASS(ProfilerInfoLogger);
 KILN_ENUM(LogoutMethod, eLog, eFile);
+KILN_ENUM_SUMMARY(LogoutMethod, "How the player signs out.");
 
 }  // namespace zib

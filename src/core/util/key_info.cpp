@@ -26,5 +26,6 @@ void KeyInfo::Describe(Class<KeyInfo>& type) {
 
 KILN_CLASS(KeyInfo, Component);
 KILN_ENUM(KeyInfoType, Sprite, Material, Texture, Spine, Font);
+KILN_ENUM_SUMMARY(KeyInfoType, "The kinds of asset that a key names.");
 
 }  // namespace zib

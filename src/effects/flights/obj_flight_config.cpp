@@ -60,6 +60,8 @@ void ObjFlightConfigData::Describe(Class<ObjFlightConfigData>& type) {
 }
 
 KILN_ENUM(EnumCtrlPosType, RelativeCoordinates, RotateAngle);
+KILN_ENUM_SUMMARY(EnumCtrlPosType,
+                  "How a flight's control point is given: in coordinates relative to its ends, or as an angle.");
 KILN_CLASS(ObjFlightConfig);
 KILN_CLASS(ObjFlightConfigData, Asset);
 

@@ -269,6 +269,7 @@ void ObjFlightEntity::Describe(Class<ObjFlightEntity>& type) {
 }
 
 KILN_ENUM(ObjFlightStatus, Idle, Borned, Flying, FlyEnd, Destroy);
+KILN_ENUM_SUMMARY(ObjFlightStatus, "Where an object's flight stands.");
 KILN_CLASS(ObjFlightEntity, Behaviour);
 
 }  // namespace zib

@@ -48,6 +48,7 @@ void FXInstance::Describe(Class<FXInstance>& type) {
 }
 
 KILN_ENUM(FXLoadStatus, None, Loading, Loaded);
+KILN_ENUM_SUMMARY(FXLoadStatus, "Where an effect's load stands.");
 KILN_CLASS(FXInstance);
 
 }  // namespace zib

@@ -38,6 +38,7 @@ void UIEffectLayerHelper::Describe(Class<UIEffectLayerHelper>& type) {
 }
 
 KILN_ENUM(LayerNodeType, ParticleRenderer);
+KILN_ENUM_SUMMARY(LayerNodeType, "The kinds of node that an effect layer helper sorts: particle renderers.");
 KILN_CLASS(UIEffectLayerInfo);
 KILN_CLASS(UIEffectLayerHelper, Behaviour);
 

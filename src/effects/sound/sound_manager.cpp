@@ -91,8 +91,11 @@ void SoundManager::Describe(Class<SoundManager>& type) {
 }
 
 KILN_ENUM(SoundManager::SoundType, MUSIC, SFX);
+KILN_ENUM_SUMMARY(SoundManager::SoundType, "Music or sound effect.");
 KILN_ENUM(SoundManager::SoundEventPriority, LOWER, NORMAL, HIGH);
+KILN_ENUM_SUMMARY(SoundManager::SoundEventPriority, "How much a sound event matters when too many play.");
 KILN_ENUM(SoundManager::SoundErrorCode, SOUND_ERROR_SWITCHER_OFF, SOUND_ERROR_TYPE_NOT_MATCH, SOUND_ERROR_UNKNOWN);
+KILN_ENUM_SUMMARY(SoundManager::SoundErrorCode, "Why a sound did not play.");
 KILN_CLASS(SoundManager, Behaviour);
 
 }  // namespace zib

@@ -83,6 +83,7 @@ void UGUIClickSound::Describe(Class<UGUIClickSound>& type) {
 }
 
 KILN_ENUM(SoundTrigType, OnActive, OnActiveOnce, OnDisable);
+KILN_ENUM_SUMMARY(SoundTrigType, "What starts a sound event.");
 KILN_CLASS(PlaySoundTrigger, Behaviour);
 KILN_CLASS(SoundAnimEvent, Behaviour);
 KILN_CLASS(UGUIClickSound, Behaviour);

@@ -96,9 +96,13 @@ void DLC_Downloading_Info::Describe(kiln::Class<DLC_Downloading_Info>& type) {
 KILN_CLASS(DLC_Downloading_Info);
 
 KILN_ENUM(DLC_CheckValid_Result, Valid, NoExist, TooOld, Error);
+KILN_ENUM_SUMMARY(DLC_CheckValid_Result, "The outcome of checking a content pack.");
 KILN_ENUM(DLC_GetSize_Result, Succeed, NetworkNotReachable, DownloadFail, Error);
+KILN_ENUM_SUMMARY(DLC_GetSize_Result, "The outcome of asking a content pack's size.");
 KILN_ENUM(DLC_DownLoadJson_Result, Succeed, NetworkNotReachable, DownloadFail, Error);
+KILN_ENUM_SUMMARY(DLC_DownLoadJson_Result, "The outcome of downloading a content pack's list.");
 KILN_ENUM(DLC_Download_Detail, Error, Succeed, Newest, DiskFreeNotEnough, NetworkNotReachable, DownloadFail, MD5Fail,
           ApplyFail);
+KILN_ENUM_SUMMARY(DLC_Download_Detail, "Where a content pack's download stands.");
 
 }  // namespace zib

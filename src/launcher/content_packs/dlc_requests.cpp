@@ -21,6 +21,7 @@ using kiln::RoutineHandle;
 
 enum class DLC_Request_Type { Get_Size, Download };
 KILN_ENUM(DLC_Request_Type, Get_Size, Download);
+KILN_ENUM_SUMMARY(DLC_Request_Type, "The kinds of request about a content pack.");
 
 /// One kind of request for one pack: its lock, and the routine that serves it.
 class DLC_Request_State {

@@ -65,5 +65,6 @@ KILN_CLASS(AnimationEvent);
 KILN_CLASS(AnimationClip, Asset);
 KILN_REGISTRATION = AssetKind::Register(AssetKind::Data<AnimationClip>({".anim"}));
 KILN_ENUM(ClipWrap, Once, Loop, PingPong, ClampForever);
+KILN_ENUM_SUMMARY(ClipWrap, "What an animation clip does after its end.");
 
 }  // namespace kiln

@@ -124,6 +124,8 @@ KILN_CLASS(AnimatorLayer);
 KILN_CLASS(AnimatorController, Asset);
 KILN_REGISTRATION = AssetKind::Register(AssetKind::Data<AnimatorController>({".controller"}));
 KILN_ENUM(AnimatorParameterType, Float, Int, Bool, Trigger);
+KILN_ENUM_SUMMARY(AnimatorParameterType, "The kinds of animator parameter.");
 KILN_ENUM(AnimatorTest, If, IfNot, Greater, Less, Equals, NotEqual);
+KILN_ENUM_SUMMARY(AnimatorTest, "How an animator condition compares its parameter with its threshold.");
 
 }  // namespace kiln

@@ -120,5 +120,6 @@ Ref<AssetPackRequest> AssetPacks::GetDownloadSize(const std::string& pack) {
 }
 
 KILN_ENUM(AssetPackError, NoError, PackUnavailable, InvalidRequest, InternalError);
+KILN_ENUM_SUMMARY(AssetPackError, "Why an asset pack could not be had.");
 
 }  // namespace kiln

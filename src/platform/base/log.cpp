@@ -175,5 +175,6 @@ void Log::ReleasePrinting(bool (*isShown)(LogType type)) {
 }
 
 KILN_ENUM(LogType, Error, Assert, Warning, LogType::Log, Exception);
+KILN_ENUM_SUMMARY(LogType, "The kinds of log line.");
 
 }  // namespace kiln

@@ -77,6 +77,7 @@ void BehaviorManager::Describe(Class<BehaviorManager>& type) {
 
 using UpdateIntervalType = BehaviorManager::UpdateIntervalType;
 KILN_ENUM(UpdateIntervalType, EveryFrame, Manual);
+KILN_ENUM_SUMMARY(UpdateIntervalType, "Whether behaviour trees advance every frame or only when ticked.");
 KILN_CLASS(BehaviorManager, Behaviour);
 
 }  // namespace kiln

@@ -127,5 +127,6 @@ void Application::Describe(Class<Application>& type) {
 
 KILN_CLASS(Application);
 KILN_ENUM(RuntimePlatform, Android, IPhone, WindowsPlayer, LinuxPlayer, WindowsEditor, MacEditor, LinuxEditor);
+KILN_ENUM_SUMMARY(RuntimePlatform, "The platform that the client behaves as; the setting `platform` names one.");
 
 }  // namespace kiln

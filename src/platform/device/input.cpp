@@ -232,8 +232,10 @@ void Input::Describe(Class<Input>& type) {
 KILN_CLASS(Touch);
 KILN_CLASS(Input);
 KILN_ENUM(TouchPhase, Began, Moved, Stationary, Ended, Canceled);
+KILN_ENUM_SUMMARY(TouchPhase, "Where a touch stands.");
 KILN_ENUM(InputEventType, MouseMove, MouseDown, MouseUp, Scroll, TouchDown, TouchMove, TouchUp, KeyDown, KeyUp, Text,
           Focus, Pause, Close);
+KILN_ENUM_SUMMARY(InputEventType, "The kinds of replayed input event.");
 KILN_ENUM(KeyCode, None, Backspace, Tab, Return, Escape, Space, Alpha0, Alpha1, Alpha2, Alpha3, Alpha4, Alpha5, Alpha6,
           Alpha7, Alpha8, Alpha9, A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z, Delete,
           UpArrow, DownArrow, RightArrow, LeftArrow, Home, End, PageUp, PageDown, LeftShift, RightShift, LeftControl,

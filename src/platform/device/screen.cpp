@@ -154,6 +154,8 @@ void QualitySettings::Describe(Class<QualitySettings>& type) {
 KILN_CLASS(Screen);
 KILN_CLASS(QualitySettings);
 KILN_ENUM(ScreenOrientation, Portrait, PortraitUpsideDown, LandscapeLeft, LandscapeRight, AutoRotation);
+KILN_ENUM_SUMMARY(ScreenOrientation, "The screen's orientations.");
 KILN_ENUM(FullScreenMode, ExclusiveFullScreen, FullScreenWindow, MaximizedWindow, Windowed);
+KILN_ENUM_SUMMARY(FullScreenMode, "How the window fills the screen.");
 
 }  // namespace kiln

@@ -38,5 +38,6 @@ void SystemInfo::Describe(Class<SystemInfo>& type) {
 
 KILN_CLASS(SystemInfo);
 KILN_ENUM(NetworkReachability, NotReachable, ViaCarrierDataNetwork, ViaLocalAreaNetwork);
+KILN_ENUM_SUMMARY(NetworkReachability, "How the device reaches the network.");
 
 }  // namespace kiln

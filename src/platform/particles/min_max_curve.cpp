@@ -36,5 +36,7 @@ void MinMaxCurve::Describe(Class<MinMaxCurve>& type) {
 
 KILN_CLASS(MinMaxCurve);
 KILN_ENUM(ParticleSystemCurveMode, Constant, Curve, TwoCurves, TwoConstants);
+KILN_ENUM_SUMMARY(ParticleSystemCurveMode,
+                  "How a particle system's value is given: a constant, a curve, or between two.");
 
 }  // namespace kiln

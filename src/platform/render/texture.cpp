@@ -265,7 +265,9 @@ KILN_CLASS(Texture, Asset);
 KILN_CLASS(Texture2D, Texture);
 KILN_CLASS(RenderTexture, Texture);
 KILN_ENUM(FilterMode, Point, Bilinear);
+KILN_ENUM_SUMMARY(FilterMode, "How a texture is sampled.");
 KILN_ENUM(TextureWrapMode, Repeat, Clamp, Mirror);
+KILN_ENUM_SUMMARY(TextureWrapMode, "What a texture does outside its coordinates.");
 KILN_ENUM(TextureFormat, RGBA32, RGBA4444, Alpha8);
 KILN_ENUM_SUMMARY(TextureFormat,
                   "`RGBA4444` keeps four bits of each channel in 16 bits. `Alpha8` is white with that alpha.");

@@ -398,5 +398,6 @@ void RectTransform::Describe(Class<RectTransform>& type) {
 KILN_CLASS(Transform, Component);
 KILN_CLASS(RectTransform, Transform);
 KILN_ENUM(RectTransform::Axis, Horizontal, Vertical);
+KILN_ENUM_SUMMARY(RectTransform::Axis, "A horizontal or a vertical axis.");
 
 }  // namespace kiln

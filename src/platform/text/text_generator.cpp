@@ -161,7 +161,10 @@ KILN_CLASS(TextGenerationSettings);
 KILN_CLASS(TextGenerator);
 KILN_ENUM(TextAnchor, UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter,
           LowerRight);
+KILN_ENUM_SUMMARY(TextAnchor, "Where a text lies in its box.");
 KILN_ENUM(HorizontalWrapMode, Wrap, Overflow);
+KILN_ENUM_SUMMARY(HorizontalWrapMode, "What a text does with a line too long for its box.");
 KILN_ENUM(VerticalWrapMode, Truncate, Overflow);
+KILN_ENUM_SUMMARY(VerticalWrapMode, "What a text does with lines too many for its box.");
 
 }  // namespace kiln

@@ -236,6 +236,8 @@ Tween TweenLocalPath(Transform& transform, std::span<const Vector3> points, floa
 }
 
 KILN_ENUM(RotateMode, Fast, FastBeyond360, WorldAxisAdd, LocalAxisAdd);
+KILN_ENUM_SUMMARY(RotateMode, "How a rotation tween turns.");
 KILN_ENUM(PathType, Linear, CatmullRom);
+KILN_ENUM_SUMMARY(PathType, "How a path tween joins its points.");
 
 }  // namespace kiln

@@ -274,5 +274,6 @@ void Tweener::Describe(Class<Tweener>& type) {
 
 KILN_CLASS(Tweener);
 KILN_ENUM(LoopType, Restart, Yoyo, Incremental);
+KILN_ENUM_SUMMARY(LoopType, "How a tween loops.");
 
 }  // namespace kiln

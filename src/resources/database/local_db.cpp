@@ -64,6 +64,7 @@ void LocalDB::Describe(kiln::Class<LocalDB>& type) {
 }
 
 KILN_ENUM(DBErrorCode, OK, UNKNOW, CONFLICT, DUPLICATE, INDEX_CONSTRAINT);
+KILN_ENUM_SUMMARY(DBErrorCode, "Why a call on the local database failed.");
 KILN_CLASS(DBKDItem);
 KILN_CLASS(DBRawItem);
 KILN_CLASS(Transaction);

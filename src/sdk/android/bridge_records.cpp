@@ -124,8 +124,11 @@ KILN_CLASS(ZephCommonTool);
 using FlowScope = ZephFlowInfo::FlowScope;
 using FlowType = ZephFlowInfo::FlowType;
 KILN_ENUM(FlowScope, Total, CurrentApp);
+KILN_ENUM_SUMMARY(FlowScope, "Where a flow graph's variable lives.");
 KILN_ENUM(FlowType, Receive, Transmit);
+KILN_ENUM_SUMMARY(FlowType, "The kinds of flow graph.");
 KILN_ENUM(ChatMessageType, MessageTypeP2P, MessageTypeGroup, MessageTypeBroadcast, MessageTypeSystem,
           MessageTypeGroupSystem, MessageTypeUnknown, MessageTypeWorldRoom);
+KILN_ENUM_SUMMARY(ChatMessageType, "The kinds of chat message.");
 
 }  // namespace zib::sdk

@@ -85,21 +85,32 @@ void ZephPermissionStatus::Describe(Class<ZephPermissionStatus>& type) {
 KILN_CLASS(ZephPermissionStatus);
 
 KILN_ENUM(ZephPermission, RecordAudio, Camera, ExactAlarm, Notification, ScreenCapture, Contacts);
+KILN_ENUM_SUMMARY(ZephPermission, "The device permissions that the SDK asks for.");
 KILN_ENUM(LoginChannel, Unknown, Guest, Facebook, Pelquin, AppleSign, GameCenter, GooglePlay, SnapChat, Line);
+KILN_ENUM_SUMMARY(LoginChannel, "The channels that the player can sign in with.");
 KILN_ENUM(LinkChannel, Facebook, Pelquin, AppleSign, GameCenter, GooglePlay, SnapChat);
+KILN_ENUM_SUMMARY(LinkChannel, "The channels that an account can be linked to.");
 KILN_ENUM(SDKLanguage, System, ZhCn, ZhHk, En, Dutch, French, German, Italian, Japanese, Portuguese, Russian, Spanish,
           Korea, Arabic, Swedish, Danish, Turkish, Polish);
+KILN_ENUM_SUMMARY(SDKLanguage, "The languages that the SDK's screens speak.");
 KILN_ENUM(AndroidHapticFeedbackType, TYPE_LONG_PRESS, TYPE_CLOCK_TICK, TYPE_CONTEXT_CLICK, TYPE_EFFECT_TICK,
           TYPE_EFFECT_CLICK, TYPE_EFFECT_HEAVY_CLICK, TYPE_EFFECT_DOUBLE_CLICK);
+KILN_ENUM_SUMMARY(AndroidHapticFeedbackType, "The kinds of Android haptic feedback.");
 KILN_ENUM(WebAuthTokenType, APP_AUTH, STORE_AUTH);
+KILN_ENUM_SUMMARY(WebAuthTokenType, "The kinds of web sign-in token.");
 KILN_ENUM(VolumeType, CURRENT_VOLUME, MIN_VOLUME, MAX_VOLUME);
+KILN_ENUM_SUMMARY(VolumeType, "Which volume the SDK reads: the current one, the lowest or the highest.");
 KILN_ENUM(ATTrackingStatus, ATTrackingStatus_Unknow, ATTrackingStatus_NotNeed, ATTrackingStatus_Authorized,
           ATTrackingStatus_Denied);
+KILN_ENUM_SUMMARY(ATTrackingStatus, "Whether iOS lets the app track the player across apps.");
 KILN_ENUM(IOSFeedBackType, FeedbackTypeLight, FeedbackTypeMedium, FeedbackTypeHeavy, FeedbackTypeSelection,
           FeedbackTypeMuteSwitchSystem);
+KILN_ENUM_SUMMARY(IOSFeedBackType, "The kinds of iOS haptic feedback.");
 KILN_ENUM(AiHelpShowConversationMoment, Never, Always, AfterMarkingUnhelpful, OnlyInAnswerPage);
 KILN_ENUM_SUMMARY(AiHelpShowConversationMoment, "When the support screens offer a conversation with a person.");
 KILN_ENUM(LeaderBoardTimeSpan, TimeSpanDaily, TimeSpanWeekly, TimeSpanAllTime);
+KILN_ENUM_SUMMARY(LeaderBoardTimeSpan, "Over which time a leaderboard counts.");
 KILN_ENUM(LeaderBoardPlayerScope, CollectionPublic, CollectionFriends);
+KILN_ENUM_SUMMARY(LeaderBoardPlayerScope, "Whose scores a leaderboard shows.");
 
 }  // namespace zib::sdk

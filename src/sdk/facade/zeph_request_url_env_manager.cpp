@@ -73,5 +73,6 @@ void ZephRequestUrlEnvManager::Describe(Class<ZephRequestUrlEnvManager>& type) {
 }
 KILN_CLASS(ZephRequestUrlEnvManager);
 KILN_ENUM(ApiEnv, TEST, PREVIEW, RELEASE);
+KILN_ENUM_SUMMARY(ApiEnv, "The SDK's server environments: test, preview and release.");
 
 }  // namespace zib::sdk

@@ -439,6 +439,8 @@ KILN_SUMMARY(ZEPHSDKConst, "The platform SDK's names, codes and keys as scripts 
 using EnumAgeState = ZEPHSDKWrap::EnumAgeState;
 using UniVibrateType = ZEPHSDKWrap::UniVibrateType;
 KILN_ENUM(EnumAgeState, eUnkonw, eUnderAge, eAdult, ePreAdult);
+KILN_ENUM_SUMMARY(EnumAgeState, "Where the player's age check stands.");
 KILN_ENUM(UniVibrateType, Light, Medium, Heavy);
+KILN_ENUM_SUMMARY(UniVibrateType, "How strong a vibration is, on every platform.");
 
 }  // namespace zib::sdk

@@ -63,6 +63,7 @@ void TMXGraphUtility::Describe(Class<TMXGraphUtility>& type) {
 }
 
 KILN_ENUM(EnumTMBFLogLevel, eCommon, eAbnormal);
+KILN_ENUM_SUMMARY(EnumTMBFLogLevel, "The levels of blueprints' log lines.");
 KILN_CLASS(TMXGraphUtility);
 
 }  // namespace zib

@@ -18,8 +18,11 @@ KILN_ENUM_SUMMARY(EnumChainFlag,
                   "Whether a check cares that there is a chain, an ice cream or a shark: not at all, that there is, or "
                   "that there is not.");
 KILN_ENUM(EnumIceCreamFlag, None, Have, No);
+KILN_ENUM_SUMMARY(EnumIceCreamFlag, "Whether a task asks for ice-cream cards or for none.");
 KILN_ENUM(EnumSharkFlag, None, Have, No);
+KILN_ENUM_SUMMARY(EnumSharkFlag, "Whether a task asks for shark cards or for none.");
 KILN_ENUM(EnumCardSortType, Mirror, DeMirror, TwoCol, SingleCol, CanBenTeamGrab);
+KILN_ENUM_SUMMARY(EnumCardSortType, "The ways a task sorts the cards of a hand.");
 KILN_ENUM(ChainPropType, All, None, FunctionCards, NotWild, WildColor, TypeCt);
 KILN_ENUM_SUMMARY(ChainPropType, "The kinds of card that a chain of plays may take.");
 

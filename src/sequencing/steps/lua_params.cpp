@@ -45,6 +45,7 @@ void ComBaseLuaParams::Describe(Class<ComBaseLuaParams>& type) {
 }
 
 KILN_ENUM(ComBaseTimelineLuaEnum, Str, Int, Float, Bool, Vector3);
+KILN_ENUM_SUMMARY(ComBaseTimelineLuaEnum, "The kinds of value that a timeline step passes to the scripts.");
 KILN_CLASS(ComBaseLuaParams);
 
 }  // namespace zib

@@ -81,6 +81,8 @@ void RotationAutoKeeper::Describe(Class<RotationAutoKeeper>& type) {
 }
 
 KILN_ENUM(MergeFoodItem::MergeMoveType, Back, Change, Born, ToOrder, AutoMerge);
+KILN_ENUM_SUMMARY(MergeFoodItem::MergeMoveType,
+                  "Why a food item moves: back, on a change, when born, to an order, or to merge.");
 KILN_CLASS(MergeFoodItem, Behaviour);
 KILN_CLASS(RotationAutoKeeper, Behaviour);
 

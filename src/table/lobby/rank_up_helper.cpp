@@ -156,6 +156,8 @@ void RankUpHelper::Describe(Class<RankUpHelper>& type) {
 }
 
 KILN_ENUM(RankUpHelper::EnumRankUpMoveType, eInScroll, eBottomToTop);
+KILN_ENUM_SUMMARY(RankUpHelper::EnumRankUpMoveType,
+                  "How a rank-up item moves: inside its scroll view, or from the bottom to the top.");
 KILN_CLASS(RankUpHelper, Behaviour);
 
 }  // namespace zib

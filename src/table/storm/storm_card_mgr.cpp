@@ -849,6 +849,7 @@ void StormCardMgr::Describe(Class<StormCardMgr>& type) {
 }
 
 KILN_ENUM(StormState, Init, Pause, Play, End, Guide);
+KILN_ENUM_SUMMARY(StormState, "Where the storm game stands.");
 KILN_CLASS(StormCardMgr, Behaviour);
 
 }  // namespace zib

@@ -541,6 +541,7 @@ void WorldMapUtil::Describe(Class<WorldMapUtil>& type) {
 }
 
 KILN_ENUM(WorldMapUtil::VehicleType, Boat, Bus, Airplane, None);
+KILN_ENUM_SUMMARY(WorldMapUtil::VehicleType, "The kinds of vehicle on the world map.");
 KILN_CLASS(WorldMapUtil::VehicleInfo);
 KILN_SUMMARY(WorldMapUtil::VehicleInfo, "A vehicle of the world map: its kind and where it goes.");
 KILN_CLASS(WorldMapUtil, Behaviour);

@@ -153,8 +153,10 @@ void UIPrefabCompItems::Describe(Class<UIPrefabCompItems>& type) {
 
 KILN_ENUM(EnumUIGeneralType, UI_C61_PopupWndL_Green, UI_C64_PopupWndL_Red, UI_C62_PopupWndM_Green, UI_C65_PopupWndM_Red,
           UI_C63_PopupWndS_Green, UI_C66_PopupWndS_Red, UI_C68_PopupWndFace, UI_C67_FullScreenWnd);
+KILN_ENUM_SUMMARY(EnumUIGeneralType, "The general pop-up windows, by their template.");
 KILN_ENUM(EnumUIProperty, GameObject, Text, Image, RawImage, Button, Toggle, ToggleGroup, Slider, Scrollbar, Dropdown,
           InputField, ScrollRect, Canvas, SpriteRenderer, Mask, LayoutGroup);
+KILN_ENUM_SUMMARY(EnumUIProperty, "The kinds of component that a binding can reach.");
 KILN_CLASS(UIPropertyNameShort);
 KILN_CLASS(UIPropertyType);
 KILN_CLASS(UIPropertyItems, Behaviour);

@@ -99,7 +99,9 @@ KILN_CLASS(ClipWidget, kiln::Behaviour);
 KILN_CLASS(UIAnimation, ClipWidget);
 KILN_CLASS(UIAnimator, ClipWidget);
 KILN_ENUM(UIAnimationCMDType, Play, StopAtLast, Reset, Reverse, AddAnimActionEvent);
+KILN_ENUM_SUMMARY(UIAnimationCMDType, "The commands that an animation widget takes.");
 KILN_ENUM(UIAnimatorCMDType, SetBool, SetTrigger, SetInt, StopCurrAnim, SetToLastFrame, AddAnimActionEvent, Play,
           Enable);
+KILN_ENUM_SUMMARY(UIAnimatorCMDType, "The commands that an animator widget takes.");
 
 }  // namespace zib

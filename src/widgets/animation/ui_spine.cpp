@@ -59,5 +59,6 @@ void UISpine::Describe(kiln::Class<UISpine>& type) {
 
 KILN_CLASS(UISpine, kiln::Behaviour);
 KILN_ENUM(UISpineCMDType, PlayAnimation, SetSkin, SetMixAnimation, PlayMixAnim);
+KILN_ENUM_SUMMARY(UISpineCMDType, "The commands that a skeleton widget takes.");
 
 }  // namespace zib

@@ -172,5 +172,6 @@ void UITabButtonGroup::Describe(kiln::Class<UITabButtonGroup>& type) {
 KILN_CLASS(UITabButton, kiln::Selectable);
 KILN_CLASS(UITabButtonGroup, kiln::Behaviour);
 KILN_ENUM(UITabButton::TabButtonTransition, None, Fade);
+KILN_ENUM_SUMMARY(UITabButton::TabButtonTransition, "How a tab button shows its state.");
 
 }  // namespace zib

@@ -92,7 +92,10 @@ KILN_CLASS(UIGridLayout, kiln::Behaviour);
 KILN_CLASS(UIHorizontalLayout, kiln::Behaviour);
 KILN_CLASS(UIVerticalLayout, kiln::Behaviour);
 KILN_ENUM(UIGridLayoutCMDType, Layout, Spacing, Enable, ColumCt, Refresh);
+KILN_ENUM_SUMMARY(UIGridLayoutCMDType, "The commands that a grid layout widget takes.");
 KILN_ENUM(UIHorLayoutCMDType, Layout, Spacing);
+KILN_ENUM_SUMMARY(UIHorLayoutCMDType, "The commands that a horizontal layout widget takes.");
 KILN_ENUM(UIVerLayoutCMDType, Layout, Spacing, Refresh);
+KILN_ENUM_SUMMARY(UIVerLayoutCMDType, "The commands that a vertical layout widget takes.");
 
 }  // namespace zib

@@ -78,5 +78,6 @@ void UGUISlicedProgressBar::Describe(kiln::Class<UGUISlicedProgressBar>& type) {
 
 KILN_CLASS(UGUISlicedProgressBar, kiln::Behaviour);
 KILN_ENUM(ProgressBarType, Bar, Circle);
+KILN_ENUM_SUMMARY(ProgressBarType, "The kinds of progress bar.");
 
 }  // namespace zib

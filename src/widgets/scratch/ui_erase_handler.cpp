@@ -166,5 +166,6 @@ void UIEraseHandler::Describe(Class<UIEraseHandler>& type) {
 
 KILN_CLASS(UIEraseHandler, Behaviour);
 KILN_ENUM(UIEraseCMDType, AutoErase);
+KILN_ENUM_SUMMARY(UIEraseCMDType, "The commands that an erase widget takes.");
 
 }  // namespace zib

@@ -263,5 +263,6 @@ void UIListView::Describe(kiln::Class<UIListView>& type) {
 
 KILN_CLASS(UIListView, kiln::Behaviour);
 KILN_ENUM(UIUIListCMDType, StopScrollRect);
+KILN_ENUM_SUMMARY(UIUIListCMDType, "The commands that a list widget takes.");
 
 }  // namespace zib

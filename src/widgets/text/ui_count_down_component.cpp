@@ -72,5 +72,6 @@ void UICountDownComponent::Describe(kiln::Class<UICountDownComponent>& type) {
 
 KILN_CLASS(UICountDownComponent, kiln::Behaviour);
 KILN_ENUM(UICountDownCMDType, Start, Stop);
+KILN_ENUM_SUMMARY(UICountDownCMDType, "The commands that a count-down widget takes.");
 
 }  // namespace zib

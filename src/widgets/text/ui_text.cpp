@@ -123,5 +123,6 @@ KILN_CLASS(UIText, kiln::Text);
 KILN_CLASS(UISdfText, kiln::SdfText);
 KILN_ENUM(UITextCMDType, FontSize, ThickOutline, ThickOutlineShadow, FontLineSpace, BestFitSize, EnableThickOutline,
           EnableThickOutlineShadow, ScrollNum);
+KILN_ENUM_SUMMARY(UITextCMDType, "The commands that a text widget takes.");
 
 }  // namespace zib

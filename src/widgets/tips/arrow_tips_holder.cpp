@@ -134,5 +134,6 @@ void ArrowTipsHolder::Describe(Class<ArrowTipsHolder>& type) {
 
 KILN_CLASS(ArrowTipsHolder, Behaviour);
 KILN_ENUM(ArrowTipsHolder::EnumTipsArrangeType, Top, Bottom);
+KILN_ENUM_SUMMARY(ArrowTipsHolder::EnumTipsArrangeType, "How tips lay themselves out.");
 
 }  // namespace zib

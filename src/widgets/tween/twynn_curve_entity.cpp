@@ -35,5 +35,6 @@ void TwynnCurveEntity::Describe(kiln::Class<TwynnCurveEntity>& type) {
 
 KILN_CLASS(TwynnCurveEntity, kiln::Behaviour);
 KILN_ENUM(ObjTwynnType, eImageFillAmount);
+KILN_ENUM_SUMMARY(ObjTwynnType, "The kinds of tween that an object flight plays.");
 
 }  // namespace zib

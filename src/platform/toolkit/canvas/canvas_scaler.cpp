@@ -38,6 +38,7 @@ void CanvasScaler::Describe(Class<CanvasScaler>& type) {
 
 KILN_CLASS(CanvasScaler, Behaviour);
 KILN_ENUM(CanvasScaler::ScaleMode, ConstantPixelSize, ScaleWithScreenSize);
+KILN_ENUM_SUMMARY(CanvasScaler::ScaleMode, "How a canvas scaler scales.");
 KILN_ENUM(CanvasScaler::ScreenMatchMode, MatchWidthOrHeight, Expand, Shrink);
 KILN_ENUM_SUMMARY(CanvasScaler::ScreenMatchMode,
                   "`Expand` shows at least the reference resolution, and `Shrink` at most.");

@@ -259,5 +259,6 @@ void ScrollRect::Describe(Class<ScrollRect>& type) {
 
 KILN_CLASS(ScrollRect, Behaviour);
 KILN_ENUM(ScrollRect::MovementType, Unrestricted, Elastic, Clamped);
+KILN_ENUM_SUMMARY(ScrollRect::MovementType, "How a scroll view behaves at its edges.");
 
 }  // namespace kiln

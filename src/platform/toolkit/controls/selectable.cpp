@@ -123,5 +123,6 @@ KILN_CLASS(ColorBlock);
 KILN_CLASS(SpriteState);
 KILN_CLASS(Selectable, Behaviour);
 KILN_ENUM(Selectable::Transition, None, ColorTint, SpriteSwap);
+KILN_ENUM_SUMMARY(Selectable::Transition, "How a selectable shows its state.");
 
 }  // namespace kiln

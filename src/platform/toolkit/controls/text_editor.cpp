@@ -54,5 +54,6 @@ bool TextEditor::Accepts(char32_t character, const Rules& rules) const {
 }
 
 KILN_ENUM(InputContentType, Standard, IntegerNumber, DecimalNumber, Alphanumeric, Password);
+KILN_ENUM_SUMMARY(InputContentType, "What an input field takes.");
 
 }  // namespace kiln

@@ -85,5 +85,6 @@ void Track::Describe(Class<Track>& type) {
 
 KILN_CLASS(Track, Selectable);
 KILN_ENUM(TrackDirection, LeftToRight, RightToLeft, BottomToTop, TopToBottom);
+KILN_ENUM_SUMMARY(TrackDirection, "Which way a slider's or a scrollbar's track runs.");
 
 }  // namespace kiln

@@ -49,5 +49,6 @@ void PointerEventData::Describe(Class<PointerEventData>& type) {
 KILN_CLASS(RaycastResult);
 KILN_CLASS(PointerEventData);
 KILN_ENUM(PointerEventData::InputButton, Left, Right, Middle);
+KILN_ENUM_SUMMARY(PointerEventData::InputButton, "The mouse buttons.");
 
 }  // namespace kiln

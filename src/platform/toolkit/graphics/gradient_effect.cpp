@@ -122,6 +122,7 @@ KILN_ENUM(GradientMode, Blend, Fixed);
 KILN_ENUM_SUMMARY(GradientMode, "Whether a gradient blends between its keys or steps from one to the next.");
 KILN_CLASS(GradientEffect, MeshEffect);
 KILN_ENUM(GradientType, Horizontal, Vertical, Radial, Diamond);
+KILN_ENUM_SUMMARY(GradientType, "The directions of a gradient.");
 KILN_ENUM(GradientBlend, Override, Add, Multiply);
 KILN_ENUM_SUMMARY(
     GradientBlend,

@@ -95,6 +95,7 @@ void Image::Describe(Class<Image>& type) {
 
 KILN_CLASS(Image, Graphic);
 KILN_ENUM(ImageType, Simple, Sliced, Tiled, Filled);
+KILN_ENUM_SUMMARY(ImageType, "How an image draws its sprite: simple, sliced, tiled or filled.");
 KILN_ENUM(FillMethod, Horizontal, Vertical, Radial90, Radial180, Radial360);
 KILN_ENUM_SUMMARY(FillMethod, "How a filled image grows, and where its fill origin lies.");
 

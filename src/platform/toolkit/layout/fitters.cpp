@@ -49,6 +49,8 @@ void AspectRatioFitter::Describe(Class<AspectRatioFitter>& type) {
 KILN_CLASS(ContentSizeFitter, LayoutController);
 KILN_CLASS(AspectRatioFitter, LayoutController);
 KILN_ENUM(ContentSizeFitter::FitMode, Unconstrained, MinSize, PreferredSize);
+KILN_ENUM_SUMMARY(ContentSizeFitter::FitMode, "How a content size fitter sizes its rect.");
 KILN_ENUM(AspectRatioFitter::AspectMode, None, WidthControlsHeight, HeightControlsWidth, FitInParent, EnvelopeParent);
+KILN_ENUM_SUMMARY(AspectRatioFitter::AspectMode, "How an aspect ratio fitter sizes its rect.");
 
 }  // namespace kiln

@@ -91,6 +91,8 @@ void GridLayoutGroup::Describe(Class<GridLayoutGroup>& type) {
 
 KILN_CLASS(GridLayoutGroup, LayoutGroup);
 KILN_ENUM(GridLayoutGroup::Corner, UpperLeft, UpperRight, LowerLeft, LowerRight);
+KILN_ENUM_SUMMARY(GridLayoutGroup::Corner, "A corner of a rect.");
 KILN_ENUM(GridLayoutGroup::Constraint, Flexible, FixedColumnCount, FixedRowCount);
+KILN_ENUM_SUMMARY(GridLayoutGroup::Constraint, "How a grid layout fixes its rows or columns.");
 
 }  // namespace kiln
