@@ -7,14 +7,8 @@ namespace {
 
 using Folders = std::string_view[];
 
-constexpr std::string_view kApp[] = {"src/app",
-                                     "src/core",
-                                     "src/launcher",
-                                     "src/platform/base",
-                                     "src/platform/device",
-                                     "src/platform/script",
-                                     "src/platform/reflect",
-                                     "src/platform/java"};
+constexpr std::string_view kApp[] = {
+    "src/app", "src/core", "src/launcher", "src/platform/device", "src/platform/script", "src/platform/java"};
 constexpr std::string_view kWindows[] = {"src/ui"};
 constexpr std::string_view kWidgets[] = {"src/widgets", "src/platform/toolkit", "src/platform/text"};
 constexpr std::string_view kTable[] = {"src/table"};
@@ -29,7 +23,8 @@ constexpr std::string_view kResources[] = {"src/resources", "src/platform/assets
                                            "src/platform/pack", "src/platform/recycling"};
 constexpr std::string_view kSdk[] = {"src/sdk"};
 constexpr std::string_view kAds[] = {"src/ads"};
-constexpr std::string_view kEngine[] = {"src/platform/scene", "src/platform/render", "src/platform/physics"};
+constexpr std::string_view kEngine[] = {"src/platform/base", "src/platform/reflect", "src/platform/scene",
+                                        "src/platform/render", "src/platform/physics"};
 
 constexpr std::array kAreas = {
     ApiArea{"Start-up and the app",
@@ -67,8 +62,8 @@ constexpr std::array kAreas = {
             "ZEPHSDKWrap", kSdk},
     ApiArea{"Ads", "Showing rewarded and interstitial ads, and what they answer.", "QXAdvertiseWrap", kAds},
     ApiArea{"Objects, scenes and drawing",
-            "The objects, components and transforms that everything above is made of, cameras, materials and "
-            "physics.",
+            "The objects, components and transforms that everything above is made of, the plain values (vectors, "
+            "colours, curves, dates), cameras, materials and physics.",
             "GameObject", kEngine},
 };
 
