@@ -1,5 +1,8 @@
 #include "pack/checks/api_reference.h"
 
+#include <regex>
+#include <set>
+
 #include "platform/base/files.h"
 #include "platform/device/settings.h"
 #include "platform/reflect/class.h"
@@ -105,6 +108,34 @@ TEST(ApiReference, WritesTheMeaningsAndTheParametersNamesOfADescription) {
     EXPECT_THAT(files.at("README.md"), AllOf(HasSubstr("## The card table\n\nThe seats, their hands and the pile"),
                                              HasSubstr("Start from [CardTableMgr](CardTableMgr.md).\n"),
                                              HasSubstr("- [Lantern](Lantern.md): Lights one seat.\n")));
+}
+
+/// Whether a class or enumeration page says what it is for before anything else.
+bool HasSummary(const std::string& page) {
+    const size_t start = page.find("\n\n");
+    if (start == std::string::npos) return false;
+    const std::string_view first = std::string_view(page).substr(start + 2);
+    return !first.empty() && !first.starts_with("Derives from ") && !first.starts_with("## ") &&
+           !first.starts_with("An enumeration;");
+}
+
+// A new script writer learns a class from its page and its annotations: each says what its class is for, and no
+// parameter is left as `arg1`. The scripts' gameplay interface is the exception: `arg1` and `arg2` are the names of
+// the arguments it hands on, in order, to the script function it calls.
+TEST(ApiReference, EveryPageSaysWhatItsClassIsForAndNamesEveryParameter) {
+    const std::set<std::string> generatedPages = {"README.md", "step-kinds.md", "task-kinds.md"};
+    const std::set<std::string> namedSo = {"StormCardMgr"};
+    const std::regex unnamed(R"(\barg[0-9]+:)");
+    std::vector<std::string> faults;
+    for (const auto& [file, text] : pack::ApiReference()) {
+        const bool isLua = file.starts_with("lua/");
+        const std::string name = file.substr(isLua ? 4 : 0, file.rfind('.') - (isLua ? 4 : 0));
+        if (name == "Lantern" || generatedPages.contains(file)) continue;
+        if (!isLua && !HasSummary(text)) faults.push_back(file + " has no summary");
+        if (!namedSo.contains(name) && std::regex_search(text, unnamed))
+            faults.push_back(file + " has an unnamed parameter");
+    }
+    EXPECT_THAT(faults, IsEmpty());
 }
 
 }  // namespace

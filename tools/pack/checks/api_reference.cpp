@@ -272,13 +272,19 @@ std::string LuaFunction(std::string_view owner, std::string_view separator, cons
     return text + Format("function {0}{1}{2}({3}) end\n\n", owner, separator, name, Join(names, ", "));
 }
 
+/// A summary as the comment lines above an annotation.
+std::string LuaSummary(std::string_view summary) {
+    std::string text;
+    for (const std::string_view line : Split(summary, "\n")) {
+        if (!line.empty()) text += Format("--- {0}\n", line);
+    }
+    return text;
+}
+
 std::string LuaClass(const TypeInfo& type) {
     const Described described = Describe(type);
     const bool hasBase = type.Base() && IsDocumented(*type.Base());
-    std::string text;
-    for (const std::string_view line : Split(type.Summary(), "\n")) {
-        if (!line.empty()) text += Format("--- {0}\n", line);
-    }
+    std::string text = LuaSummary(type.Summary());
     text += Format("---@class {0}{1}\n", type.Name(), hasBase ? " : " + type.Base()->Name() : "");
     for (const auto& [name, member] : described.fields) {
         text += Format("---@field {0} {1}{2}\n", name, KindOf(**member), Trailing((*member)->meaning));
@@ -299,7 +305,7 @@ std::string LuaClass(const TypeInfo& type) {
 }
 
 std::string LuaEnum(const EnumInfo& enumeration) {
-    std::string text = Format("---@enum {0}\n{0} = {{\n", enumeration.Name());
+    std::string text = LuaSummary(enumeration.Summary()) + Format("---@enum {0}\n{0} = {{\n", enumeration.Name());
     for (const auto& [name, value] : enumeration.Members()) text += Format("    {0} = {1},\n", name, value);
     return text + "}\n\n";
 }
