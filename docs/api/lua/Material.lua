@@ -8,7 +8,7 @@
 ---@field renderQueue integer
 ---@field shader Shader
 ---@overload fun(shader: Shader): Material
----@overload fun(arg1: Material): Material
+---@overload fun(original: Material): Material
 Material = {}
 
 ---@param keyword string

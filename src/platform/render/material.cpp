@@ -127,6 +127,7 @@ void Material::Describe(Class<Material>& type) {
         .Constructor<Ref<Shader>>()
         .Doc({"shader"})
         .Factory([](const Material& original) { return original.Copy(); })
+        .Doc("A copy of `original`, with properties of its own.", {"original"})
         .Property("color", &Material::MainColor, &Material::SetMainColor)
         .Property("mainTexture", &Material::MainTexture, &Material::SetMainTexture)
         .Method("HasProperty", &Material::HasProperty)
