@@ -298,7 +298,9 @@ void BoxCollider2D::Describe(Class<BoxCollider2D>& type) {
         .StoredField("size", &BoxCollider2D::size)
         .Doc("In the object's own units, about `offset`.")
         .StoredField("offset", &BoxCollider2D::offset)
+        .Doc("Where the box's centre lies from its object's origin, in the object's own units.")
         .StoredField("isTrigger", &BoxCollider2D::isTrigger)
+        .Doc("Whether it reports the colliders that it meets; two colliders that are not triggers never meet.")
         .Property("bounds", &BoxCollider2D::Bounds)
         .Doc(
             "Where it stood at the last step, as a world rectangle that holds the turned box; its object's own place "

@@ -160,7 +160,10 @@ void CellGroupViewsHolder::Describe(Class<CellGroupViewsHolder>& type) {
     type.Summary(
             "A row of a grid that scrolls down, or a column of one that scrolls sideways: the unit that a grid "
             "recycles.")
-        .Field("cells", &CellGroupViewsHolder::cells);
+        .Field("cells", &CellGroupViewsHolder::cells)
+        .Doc(
+            "The `ItemViewsHolder` of each cell of the row, in order; the last ones are hidden when the count ends in "
+            "the row.");
 }
 
 void GridView::Describe(Class<GridView>& type) {
@@ -169,20 +172,26 @@ void GridView::Describe(Class<GridView>& type) {
             "each cell then goes to the cell below or above it. The cells are copies of `cellPrefab`, at its size; a "
             "row's last cells are hidden when the count ends in it. Cell indices count from 0.")
         .Method("GetCellsCount", &GridView::GetCellsCount)
+        .Doc("The number of cells, shown or not.")
         .Property("CellsPerGroup", &GridView::CellsPerGroup)
+        .Doc("The cells in a row (or a column), from the settings or from what fits.")
         .Method("ResetCells", &GridView::ResetCells, {false})
         .Doc("Every visible cell is filled again at once.", {"cellCount", "keepVelocity"})
         .Method("InsertCells", &GridView::InsertCells)
         .Doc("The cells after `index` move on; the visible ones are filled again.", {"index", "count"})
         .Method("RemoveCells", &GridView::RemoveCells)
-        .Doc({"index", "count"})
+        .Doc("Removes `count` cells from `index`; the cells after them move back.", {"index", "count"})
         .Method("ScrollToCell", &GridView::ScrollToCell, {0.0f, 0.0f})
-        .Doc({"cellIndex", "normalizedOffsetFromViewportStart", "normalizedPositionOfItemPivotToUse"})
+        .Doc("Scrolls the cell's row to that place of the viewport, as `ScrollTo` does for an item.",
+             {"cellIndex", "normalizedOffsetFromViewportStart", "normalizedPositionOfItemPivotToUse"})
         .Method("SmoothScrollToCell", &GridView::SmoothScrollToCell, {0.0f, 0.0f, Value(), Value(), false})
-        .Doc({"cellIndex", "duration", "normalizedOffsetFromViewportStart", "normalizedPositionOfItemPivotToUse",
-              "onProgress", "onDone", "overrideCurrentScrollingAnimation"})
+        .Doc(
+            "The same over `duration` seconds, as `SmoothScrollTo`; false, and nothing done, while another such scroll "
+            "may not be overridden.",
+            {"cellIndex", "duration", "normalizedOffsetFromViewportStart", "normalizedPositionOfItemPivotToUse",
+             "onProgress", "onDone", "overrideCurrentScrollingAnimation"})
         .Method("GetCellViewsHolderIfVisible", &GridView::GetCellViewsHolderIfVisible)
-        .Doc({"cellIndex"});
+        .Doc("The cell's view, or nil while the cell is off screen.", {"cellIndex"});
 }
 
 KILN_CLASS(CellGroupViewsHolder, ItemViewsHolder);

@@ -101,11 +101,13 @@ void ItemsDescriptor::Describe(Class<ItemsDescriptor>& type) {
             "grows with the logarithm of the count, so that a view of a hundred thousand items scrolls and jumps as "
             "quickly as one of ten.")
         .Property("itemsCount", &ItemsDescriptor::Count)
+        .Doc("The number of items.")
         .Property("DefaultSize", &ItemsDescriptor::DefaultSize)
+        .Doc("The size of an item that has none of its own.")
         .Method("GetItemSize", &ItemsDescriptor::SizeOf)
         .Doc("Throws `RangeError` for an index outside the items.", {"index"})
         .Method("SetItemSize", &ItemsDescriptor::SetSize)
-        .Doc({"index", "size"})
+        .Doc("Gives one item its own size; throws `RangeError` for an index outside the items.", {"index", "size"})
         .Method("GetItemStart", &ItemsDescriptor::StartOf)
         .Doc("Where the item begins, measured from the first one's start: the items before it and their spacing.",
              {"index"})

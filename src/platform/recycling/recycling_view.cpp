@@ -630,20 +630,26 @@ void RecyclingView::Describe(Class<RecyclingView>& type) {
             "Takes the settings and lays out nothing yet. Logs and stays uninitialised without a content or a "
             "viewport.")
         .Property("IsInitialized", &RecyclingView::IsInitialized)
+        .Doc("Whether `Init` has found a content and a viewport and taken the settings.")
         .Method("GetItemsCount", &RecyclingView::GetItemsCount)
+        .Doc("The number of items, shown or not.")
         .Property("VisibleItemsCount", &RecyclingView::VisibleItemsCount)
         .Doc("The items now on show, in order.")
         .Method("GetItemViewsHolder", &RecyclingView::GetItemViewsHolder)
-        .Doc({"visibleIndex"})
+        .Doc("The view at that place among those on show, counting from 0 at the start.", {"visibleIndex"})
         .Method("GetItemViewsHolderIfVisible", &RecyclingView::GetItemViewsHolderIfVisible)
-        .Doc({"itemIndex"})
+        .Doc("The view that shows the item, or nil while the item is off screen.", {"itemIndex"})
         .Method("ResetItems", &RecyclingView::ResetItems, {false, false})
         .Doc("Every visible view is filled again at once, for the new count.",
              {"count", "contentPanelEndEdgeStationary", "keepVelocity"})
         .Method("InsertItems", &RecyclingView::InsertItems, {false, false})
-        .Doc({"index", "count", "contentPanelEndEdgeStationary", "keepVelocity"})
+        .Doc(
+            "Adds `count` items before `index`; the visible views are filled again. The end edge keeps its place when "
+            "asked, else the start.",
+            {"index", "count", "contentPanelEndEdgeStationary", "keepVelocity"})
         .Method("RemoveItems", &RecyclingView::RemoveItems, {false, false})
-        .Doc({"index", "count", "contentPanelEndEdgeStationary", "keepVelocity"})
+        .Doc("Removes `count` items from `index`; the visible views are filled again.",
+             {"index", "count", "contentPanelEndEdgeStationary", "keepVelocity"})
         .Method("ChangeItemsCount", &RecyclingView::ChangeItemsCount, {-1, false, false})
         .Doc("One of the three above, by `changeMode`.", {"changeMode", "itemsCount", "indexIfInsertingOrRemoving",
                                                           "contentPanelEndEdgeStationary", "keepVelocity"})
@@ -659,6 +665,7 @@ void RecyclingView::Describe(Class<RecyclingView>& type) {
             {"itemIndex", "duration", "normalizedOffsetFromViewportStart", "normalizedPositionOfItemPivotToUse",
              "onProgress", "onDone", "overrideCurrentScrollingAnimation"})
         .Property("IsSmoothScrolling", &RecyclingView::IsSmoothScrolling)
+        .Doc("Whether a `SmoothScrollTo` is running.")
         .Method("RequestChangeItemSizeAndUpdateLayout", &RecyclingView::RequestChangeItemSizeAndUpdateLayout,
                 {false, true, false, false})
         .Doc("Gives one item a new size and lays out the others around it.",
@@ -671,12 +678,13 @@ void RecyclingView::Describe(Class<RecyclingView>& type) {
             "start.",
             {"preferContentEndEdgeInsteadOfStart"})
         .Method("SetElasticMovement", &RecyclingView::SetElasticMovement)
-        .Doc({"elastic"})
+        .Doc("Lets the content give past its ends and spring back, or stop there.", {"elastic"})
         .Method("SetDragEnabled", &RecyclingView::SetDragEnabled)
-        .Doc({"enabled"})
+        .Doc("Lets a drag scroll the view, or not.", {"enabled"})
         .Property("ScrollOffset", &RecyclingView::ScrollOffset)
         .Doc("The distance from the content's start to the viewport's, along the scroll axis.")
-        .Property("Items", &RecyclingView::GetItemsDescriptor);
+        .Property("Items", &RecyclingView::GetItemsDescriptor)
+        .Doc("The `ItemsDescriptor` that holds every item's size.");
 }
 
 KILN_CLASS(RecyclingView, ScrollRect);

@@ -16,7 +16,8 @@ void Snapper::Describe(Class<Snapper>& type) {
         .Doc("Where in the viewport the item comes to rest: 0 its start, 0.5 its middle.")
         .StoredField("itemSnapPivot", &Snapper::itemSnapPivot)
         .Doc("Which point of the item rests there.")
-        .StoredField("snapDuration", &Snapper::snapDuration);
+        .StoredField("snapDuration", &Snapper::snapDuration)
+        .Doc("How long the view takes to settle on the item, in seconds.");
 }
 
 KILN_CLASS(Snapper, Behaviour);

@@ -30,16 +30,20 @@ void ItemViewsHolder::Describe(Class<ItemViewsHolder>& type) {
             "these through its adapter, hands them from item to item as they scroll, and keeps them until it is "
             "destroyed. Derive to hold the parts of the view that filling it needs, found once in `CollectViews`.")
         .Field("root", &ItemViewsHolder::root)
+        .Doc("The `RectTransform` of the view's copy of the template.")
         .Field("ItemIndex", &ItemViewsHolder::ItemIndex)
         .Doc("The item shown; while recycled, the last one.")
         .Property("Root", &ItemViewsHolder::Root)
+        .Doc("The view's `GameObject`, or nil before it is made.")
         .Method("GetItemIndex", &ItemViewsHolder::GetItemIndex)
+        .Doc("The index of the item shown; while recycled, the last one.")
         .Method("CanPresentModelType", &ItemViewsHolder::CanPresentModelType)
         .Doc("Whether the view can show an item of that kind, for views that tell their items apart by kind.",
              {"modelType"})
         .Method("MarkForRebuild", &ItemViewsHolder::MarkForRebuild)
         .Doc("Its layout is measured in the next sizing pass, until it is unmarked.")
-        .Method("UnmarkForRebuild", &ItemViewsHolder::UnmarkForRebuild);
+        .Method("UnmarkForRebuild", &ItemViewsHolder::UnmarkForRebuild)
+        .Doc("Takes the view out of the next sizing pass.");
 }
 
 KILN_CLASS(ItemViewsHolder);

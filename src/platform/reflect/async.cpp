@@ -14,12 +14,16 @@ struct Handling {
 
 void DescribeRoutine(Class<RoutineState>& type) {
     type.Property("isDone", &RoutineState::IsFinished)
+        .Doc("Whether the routine has ended, by finishing, failing or being stopped.")
         .Method("Stop", &RoutineState::Stop)
         .Doc("Ends the routine and those nested in it. One that is running goes on to its next wait and ends there.");
 }
 
 void DescribeOperation(Class<Operation>& type) {
-    type.Property("isDone", &Operation::IsDone).Property("progress", &Operation::Progress).Doc("0..1.");
+    type.Property("isDone", &Operation::IsDone)
+        .Doc("Whether the work has ended, done or failed.")
+        .Property("progress", &Operation::Progress)
+        .Doc("0..1.");
 }
 
 void DescribeStepRunner(Class<StepRunner>& type) {
@@ -49,9 +53,15 @@ Promise<> ScriptPromise::Catch(const Function& onRejected) const {
 void ScriptPromise::Describe(Class<ScriptPromise>& type) {
     type.Summary("`promise:Then(function(value) end):Catch(function(message) end)`")
         .Method("Then", &ScriptPromise::Then)
-        .Doc({"onResolved"})
+        .Doc(
+            "Calls `onResolved` with the result once it is there; the promise it answers ends when that has run, and "
+            "carries a failure on to its `Catch`.",
+            {"onResolved"})
         .Method("Catch", &ScriptPromise::Catch)
-        .Doc({"onRejected"});
+        .Doc(
+            "Calls `onRejected` with the error's message if the work failed, and answers a promise that ends when it "
+            "has run.",
+            {"onRejected"});
 }
 
 KILN_CLASS(ScriptPromise);

@@ -128,31 +128,36 @@ private:
 void HostList::Describe(Class<HostList>& type) {
     type.Summary("A live view of a list that C++ holds: changes go straight to the list.")
         .Property("Count", &HostList::Length)
+        .Doc("The number of elements.")
         .Method("Add", &HostList::Add)
-        .Doc({"value"})
+        .Doc("Appends the value at the end.", {"value"})
         .Method("Insert", &HostList::Insert)
-        .Doc({"position", "value"})
+        .Doc("Puts the value at that position (from 1), moving the later ones on; one past the end appends.",
+             {"position", "value"})
         .Method("Remove", &HostList::Remove)
-        .Doc({"value"})
+        .Doc("Removes the first element equal to the value; false when there is none.", {"value"})
         .Method("RemoveAt", &HostList::RemoveAt)
-        .Doc({"position"})
+        .Doc("Removes the element at that position, from 1; throws `RangeError` outside the list.", {"position"})
         .Method("IndexOf", &HostList::IndexOf)
         .Doc("0 when it is not there.", {"value"})
         .Method("Contains", &HostList::Contains)
-        .Doc({"value"})
-        .Method("Clear", &HostList::Clear);
+        .Doc("Whether an element equals the value.", {"value"})
+        .Method("Clear", &HostList::Clear)
+        .Doc("Removes every element.");
 }
 
 void HostMap::Describe(Class<HostMap>& type) {
     type.Summary("A live view of a map that C++ holds: changes go straight to the map.")
         .Property("Count", &HostMap::Length)
+        .Doc("The number of keys.")
         .Method("Add", &HostMap::Set)
-        .Doc({"key", "value"})
+        .Doc("Sets the key's value, adding the key when it is new; a nil value removes it.", {"key", "value"})
         .Method("Remove", &HostMap::Remove)
-        .Doc({"key"})
+        .Doc("Removes the key; false when it was not there.", {"key"})
         .Method("ContainsKey", &HostMap::ContainsKey)
-        .Doc({"key"})
-        .Method("Clear", &HostMap::Clear);
+        .Doc("Whether the map holds the key.", {"key"})
+        .Method("Clear", &HostMap::Clear)
+        .Doc("Removes every key.");
 }
 
 }  // namespace

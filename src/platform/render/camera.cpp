@@ -129,28 +129,38 @@ void Camera::Describe(Class<Camera>& type) {
             "Looks along its object's z axis, and draws what it sees onto the screen or into a texture. Enabled "
             "cameras draw in every frame, in order of `depth`.")
         .StoredField("orthographic", &Camera::orthographic)
+        .Doc("Whether it draws without perspective, `orthographicSize` high; otherwise through `fieldOfView`.")
         .StoredField("orthographicSize", &Camera::orthographicSize)
         .Doc("Half the height.")
         .StoredField("fieldOfView", &Camera::fieldOfView)
         .Doc("Vertical.")
         .StoredField("nearClipPlane", &Camera::nearClipPlane)
+        .Doc("The nearest distance in front of the camera that it draws.")
         .StoredField("farClipPlane", &Camera::farClipPlane)
+        .Doc("The farthest distance in front of the camera that it draws.")
         .StoredField("rect", &Camera::rect)
         .Doc("The viewport, in 0..1 of the target.")
         .StoredField("cullingMask", &Camera::cullingMask)
+        .Doc("The layers it draws, one bit for each layer; -1 for all.")
         .StoredField("depth", &Camera::depth)
+        .Doc("Its place in the order of drawing: a lower depth draws first.")
         .StoredField("clearFlags", &Camera::clearFlags)
+        .Doc("What it clears before drawing, a `CameraClearFlags`.")
         .StoredField("backgroundColor", &Camera::backgroundColor)
+        .Doc("The `Color` it clears to with `SolidColor`.")
         .StoredField("targetTexture", &Camera::targetTexture)
+        .Doc("The `RenderTexture` it draws into; nil for the screen.")
         .StaticProperty("main", &Main)
         .Doc("The first enabled camera whose object has the tag \"MainCamera\".")
         .Property("pixelRect", &Camera::PixelRect)
         .Doc("The viewport in pixels of the target.")
         .Property("aspect", &Camera::Aspect)
+        .Doc("The viewport's width over its height; 0 for an empty one.")
         .Method("WorldToScreenPoint", &Camera::WorldToScreenPoint)
-        .Doc({"point"})
+        .Doc("Where a world point shows, in pixels of the target, with its distance in front of the camera as z.",
+             {"point"})
         .Method("ScreenToWorldPoint", &Camera::ScreenToWorldPoint)
-        .Doc({"point"})
+        .Doc("The world point at that pixel of the target and at the distance z in front of the camera.", {"point"})
         .Method("Render", &Camera::Render)
         .Doc("Draws now, enabled or not.");
 }
@@ -162,11 +172,15 @@ void RectTransformUtility::Describe(Class<RectTransformUtility>& type) {
         .Static("WorldToScreenPoint", &WorldToScreenPoint)
         .Doc("Without a camera, the point is taken to be on the screen already.", {"camera", "point"})
         .Static("ScreenPointToWorldPoint", &ScreenPointToWorldPoint)
-        .Doc({"plane", "point", "camera"})
+        .Doc(
+            "Where the screen point meets the plane of `plane`, a `Vector3`; nil when it misses it or the plane lies "
+            "behind the camera.",
+            {"plane", "point", "camera"})
         .Static("ScreenPointToLocalPoint", &ScreenPointToLocalPoint)
-        .Doc({"plane", "point", "camera"})
+        .Doc("The same point in the plane's own space, a `Vector2`; nil when it misses.", {"plane", "point", "camera"})
         .Static("RectangleContainsScreenPoint", &RectangleContainsScreenPoint)
-        .Doc({"rect", "point", "camera"});
+        .Doc("Whether the screen point falls inside the rectangle; false for a rectangle scaled to nothing.",
+             {"rect", "point", "camera"});
 }
 
 KILN_CLASS(Camera, Behaviour);

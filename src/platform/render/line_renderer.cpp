@@ -81,12 +81,17 @@ void LineRenderer::Describe(Class<LineRenderer>& type) {
             "the width goes from its start to its end. The main texture runs once along the whole band, so its scale "
             "repeats it.")
         .StoredProperty("m_Positions", &LineRenderer::m_Positions, &LineRenderer::SetPositions)
+        .Doc("The points of the band, a list of `Vector3` in the object's own space.")
         .StoredField("startWidth", &LineRenderer::startWidth)
+        .Doc("The band's width at its first point.")
         .StoredField("endWidth", &LineRenderer::endWidth)
+        .Doc("The band's width at its last point.")
         .StoredField("color", &LineRenderer::color)
+        .Doc("The `Color` of the whole band, over the material's.")
         .Property("positionCount", &LineRenderer::PositionCount, &LineRenderer::SetPositionCount)
+        .Doc("The number of points; new points are at the origin, and fewer points drop the last ones.")
         .Method("SetPositions", &LineRenderer::SetPositions)
-        .Doc({"positions"})
+        .Doc("Takes these points, in order.", {"positions"})
         .Method("SetPosition", &LineRenderer::SetPosition)
         .Doc("Throws `ArgumentError` outside the points.", {"index", "position"})
         .Method("GetPosition",
@@ -94,7 +99,7 @@ void LineRenderer::Describe(Class<LineRenderer>& type) {
                     if (index < 0 || index >= line.PositionCount()) throw ArgumentError("point {0} of a line", index);
                     return line.Positions()[index];
                 })
-        .Doc({"index"});
+        .Doc("The point at that index, from 0; throws `ArgumentError` outside the points.", {"index"});
 }
 
 KILN_CLASS(LineRenderer, Renderer);

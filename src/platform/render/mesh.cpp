@@ -75,14 +75,23 @@ void Mesh::RecalculateNormals() {
 void Vertex::Describe(Class<Vertex>& type) {
     type.Summary("The one vertex format, of the UI and of everything else.")
         .StoredField("position", &Vertex::position)
+        .Doc("Where it is, in the mesh's space.")
         .StoredField("uv0", &Vertex::uv0)
+        .Doc("The texture coordinates of the main texture.")
         .StoredField("color", &Vertex::color)
+        .Doc("The `Color32` that tints it.")
         .StoredField("normal", &Vertex::normal)
+        .Doc("The direction its face looks; (0, 0, -1) unless set.")
         .StoredField("tangent", &Vertex::tangent)
+        .Doc("The surface's direction along u, with the handedness in w.")
         .StoredField("uv1", &Vertex::uv1)
+        .Doc("A second set of coordinates, for shaders that read one.")
         .StoredField("uv2", &Vertex::uv2)
+        .Doc("A third set of coordinates.")
         .StoredField("uv3", &Vertex::uv3)
-        .Constructor<>();
+        .Doc("A fourth set of coordinates.")
+        .Constructor<>()
+        .Doc("A white vertex at the origin.");
 }
 
 void Mesh::Describe(Class<Mesh>& type) {
@@ -90,15 +99,19 @@ void Mesh::Describe(Class<Mesh>& type) {
             "Triangles. It is sent to the graphics device again only after an edit, and keeps its capacity when "
             "cleared.")
         .Stored("vertices", &Mesh::m_Vertices)
+        .Doc("A copy of the vertices, a list of `Vertex`; setting it replaces them all.")
         .Stored("triangles", &Mesh::m_Indices)
         .Constructor<>()
+        .Doc("An empty mesh.")
         .Property("vertices", &Mesh::Vertices,
                   [](Mesh& mesh, std::vector<Vertex> vertices) { mesh.EditVertices() = std::move(vertices); })
         .Property("triangles", &Mesh::Indices,
                   [](Mesh& mesh, std::vector<Index> indices) { mesh.EditIndices() = std::move(indices); })
         .Doc("Three for each triangle. A mesh with an index outside its vertices is not drawn.")
         .Method("Clear", &Mesh::Clear)
-        .Method("RecalculateNormals", &Mesh::RecalculateNormals);
+        .Doc("Removes every vertex and triangle, keeping the memory for the next ones.")
+        .Method("RecalculateNormals", &Mesh::RecalculateNormals)
+        .Doc("Gives each vertex the average direction of the faces of its triangles.");
 }
 
 KILN_CLASS(Vertex);

@@ -65,13 +65,19 @@ void Renderer::Describe(Class<Renderer>& type) {
         .Property("sharedMaterial", &Renderer::SharedMaterial, &Renderer::SetSharedMaterial)
         .Doc("The material as it was given, which others may use too; without one, \"Sprites/Default\".")
         .StoredProperty("sortingLayerName", &Renderer::m_SortingLayerName, &Renderer::SetSortingLayerName)
+        .Doc("The name of the sorting layer that it is drawn in.")
         .Property("sortingLayerID", &Renderer::SortingLayerId, &Renderer::SetSortingLayerId)
+        .Doc("The id of that sorting layer, from `SortingLayer.NameToID`.")
         .StoredField("sortingOrder", &Renderer::m_SortingOrder)
-        .StoredField("maskInteraction", &Renderer::m_MaskInteraction);
+        .Doc("Its place within its sorting layer: a higher order draws over a lower one.")
+        .StoredField("maskInteraction", &Renderer::m_MaskInteraction)
+        .Doc("Whether it shows everywhere, or only inside or outside sprite masks: a `SpriteMaskInteraction`.");
 }
 
 void MeshRenderer::Describe(Class<MeshRenderer>& type) {
-    type.Summary("Draws a mesh.").StoredField("mesh", &MeshRenderer::mesh);
+    type.Summary("Draws a mesh.")
+        .StoredField("mesh", &MeshRenderer::mesh)
+        .Doc("The `Mesh` that it draws; nil draws nothing.");
 }
 
 KILN_CLASS(Renderer, Behaviour);

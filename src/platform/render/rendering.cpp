@@ -248,7 +248,8 @@ void Rendering::Describe(Class<Rendering>& type) {
         .Static("Blit", &Blit, {nullptr, kAllPasses})
         .Doc("Covers `target` with `source` as \"_MainTex\" of `material`. Without a material it copies.",
              {"source", "target", "material", "pass"})
-        .StaticProperty("deviceName", &DeviceName);
+        .StaticProperty("deviceName", &DeviceName)
+        .Doc("The name of the graphics device, as its driver gives it.");
 }
 
 KILN_CLASS(Rendering);

@@ -54,7 +54,7 @@ void Shader::Describe(Class<Shader>& type) {
         .Static("Find", &Find)
         .Doc("A shader that is loaded or built in; nil when there is none of that name.", {"name"})
         .Static("PropertyToID", [](std::string_view name) { return PropertyId(name); })
-        .Doc({"name"});
+        .Doc("The integer id of a property's name, which a material takes in place of the name.", {"name"});
 }
 
 KILN_CLASS(Shader, Asset);

@@ -59,21 +59,23 @@ const SortingLayer& SortingLayer::FromName(std::string_view name) {
 void SortingLayer::Describe(Class<SortingLayer>& type) {
     type.Summary("One of the named bands in which everything is drawn, back to front: the setting \"sortingLayers\".")
         .Field("name", &SortingLayer::name)
+        .Doc("The layer's name, from the setting \"sortingLayers\".")
         .Field("id", &SortingLayer::id)
         .Doc("Follows from the name, and says nothing of the order.")
         .Field("value", &SortingLayer::value)
         .Doc("The place in the order; 0 for \"Default\".")
         .StaticProperty("layers", [] { return Immortal<Stack>().layers; })
+        .Doc("Every `SortingLayer`, back to front.")
         .Static("NameToID", [](std::string_view name) { return FromName(name).id; })
-        .Doc({"name"})
+        .Doc("The id of the layer of that name.", {"name"})
         .Static("IDToName", [](int id) { return FromId(id).name; })
-        .Doc({"id"})
+        .Doc("The name of the layer of that id.", {"id"})
         .Static("GetLayerValueFromID", [](int id) { return FromId(id).value; })
-        .Doc({"id"})
+        .Doc("The place in the order of the layer of that id; 0 for \"Default\".", {"id"})
         .Static("GetLayerValueFromName", [](std::string_view name) { return FromName(name).value; })
-        .Doc({"name"})
+        .Doc("The place in the order of the layer of that name.", {"name"})
         .Static("IsValid", &IsValid)
-        .Doc({"id"});
+        .Doc("Whether a layer has that id.", {"id"});
 }
 
 KILN_CLASS(SortingLayer);

@@ -44,6 +44,7 @@ void Sprite::Describe(Class<Sprite>& type) {
         .Stored("pivot", &Sprite::m_Pivot)
         .Stored("border", &Sprite::m_Border)
         .Stored("pixelsPerUnit", &Sprite::m_PixelsPerUnit)
+        .Doc("How many texels make one unit of the world.")
         .AfterLoad(&Sprite::Complete)
         .Property("texture", &Sprite::GetTexture)
         .Doc("Destroyed, not nil, once it has been unloaded.")

@@ -31,9 +31,13 @@ void SpriteMask::AddDraws(DrawList& list, Draw& draw) {
 void SpriteRenderer::Describe(Class<SpriteRenderer>& type) {
     type.Summary("Draws a sprite around its pivot, at its size in units.")
         .StoredField("sprite", &SpriteRenderer::sprite)
+        .Doc("The `Sprite` that it draws; nil draws nothing.")
         .StoredField("color", &SpriteRenderer::color)
+        .Doc("The `Color` that tints the sprite.")
         .StoredField("flipX", &SpriteRenderer::flipX)
-        .StoredField("flipY", &SpriteRenderer::flipY);
+        .Doc("Whether the sprite is mirrored left to right.")
+        .StoredField("flipY", &SpriteRenderer::flipY)
+        .Doc("Whether the sprite is mirrored top to bottom.");
 }
 
 KILN_CLASS(SpriteRenderer, Renderer);

@@ -219,29 +219,38 @@ void RenderTexture::SetActive(const Handle<RenderTexture>& texture) {
 void Texture::Describe(Class<Texture>& type) {
     type.Summary("A picture that shaders can sample.")
         .Property("width", &Texture::Width)
+        .Doc("In texels.")
         .Property("height", &Texture::Height)
+        .Doc("In texels.")
         .Property("texelSize", &Texture::TexelSize)
+        .Doc("The size of one texel in texture coordinates: 1 over the width and 1 over the height.")
         .StoredField("filterMode", &Texture::filterMode)
-        .StoredField("wrapMode", &Texture::wrapMode);
+        .Doc("How it is sampled between texels, a `FilterMode`.")
+        .StoredField("wrapMode", &Texture::wrapMode)
+        .Doc("How it is sampled outside 0..1, a `TextureWrapMode`.");
 }
 
 void Texture2D::Describe(Class<Texture2D>& type) {
     type.Summary("A texture whose texels the program can read and write. Making and decoding one is for any thread.")
         .Constructor<int, int, TextureFormat>({TextureFormat::RGBA32})
-        .Doc({"width", "height", "format"})
+        .Doc("A transparent texture of that size; throws `ArgumentError` for a side outside 1 to the largest size.",
+             {"width", "height", "format"})
         .StaticProperty("whiteTexture", &White)
         .Doc("One opaque white texel.")
         .Property("format", &Texture2D::Format)
+        .Doc("How it keeps its texels, a `TextureFormat`.")
         .Property("isReadable", &Texture2D::IsReadable)
+        .Doc("Whether the program still has the texels; reading or writing throws once they were given up.")
         .Method("GetPixel", &Texture2D::GetPixel)
-        .Doc({"x", "y"})
+        .Doc("The `Color` of the texel; coordinates outside the texture are clamped.", {"x", "y"})
         .Method("SetPixel", &Texture2D::SetPixel)
-        .Doc({"x", "y", "color"})
+        .Doc("Writes the texel, which shows after `Apply`; outside the texture it does nothing.", {"x", "y", "color"})
         .Method("ReadPixels", &Texture2D::ReadPixels)
         .Doc("Copies from the active render texture, or from the screen when none is active.", {"source", "x", "y"})
         .Method("Apply", &Texture2D::Apply)
         .Doc("Makes the writes so far show.")
-        .Method("EncodeToPNG", &Texture2D::EncodeToPng);
+        .Method("EncodeToPNG", &Texture2D::EncodeToPng)
+        .Doc("The texels as the bytes of a PNG file, in a string.");
 }
 
 void RenderTexture::Describe(Class<RenderTexture>& type) {
@@ -249,12 +258,12 @@ void RenderTexture::Describe(Class<RenderTexture>& type) {
             "A texture that cameras and blits draw into. It starts out transparent, and has a stencil buffer for "
             "masks.")
         .Constructor<int, int>()
-        .Doc({"width", "height"})
+        .Doc("A transparent render texture of that size.", {"width", "height"})
         .Static("GetTemporary", &GetTemporary)
         .Doc("A texture from a pool, with whatever it last held. The pool drops what nobody has asked for in a while.",
              {"width", "height"})
         .Static("ReleaseTemporary", &ReleaseTemporary)
-        .Doc({"texture"})
+        .Doc("Gives a texture from `GetTemporary` back to the pool.", {"texture"})
         .StaticProperty("active", &Active, &SetActive)
         .Doc("What `Texture2D::ReadPixels` reads; nil for the screen.")
         .Method("Release", &RenderTexture::Release)

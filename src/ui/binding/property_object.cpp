@@ -128,26 +128,32 @@ void PropertyString::Describe(Class<PropertyString>& type) {
 void PropertyV2::Describe(Class<PropertyV2>& type) {
     type.Summary("A bound property that holds a `Vector2`.")
         .Field("Value", &PropertyV2::m_Value)
+        .Doc("The `Vector2` last set; writing this field tells the widget nothing, unlike `SetValue`.")
         .Method("SetValue", [](PropertyV2& self, float x, float y) { self.SetValue(Vector2(x, y)); })
-        .Doc({"x", "y"})
-        .Method("GetValue", &PropertyV2::GetValue);
+        .Doc("Sets the value from its two numbers and tells the widget.", {"x", "y"})
+        .Method("GetValue", &PropertyV2::GetValue)
+        .Doc("The widget's own value now, a `Vector2`: its size, anchored position or pivot, by the property's kind.");
 }
 
 void PropertyV3::Describe(Class<PropertyV3>& type) {
     type.Summary("A bound property that holds a `Vector3`.")
         .Field("Value", &PropertyV3::m_Value)
+        .Doc("The `Vector3` last set; writing this field tells the widget nothing, unlike `SetValue`.")
         .Method("SetValue", [](PropertyV3& self, float x, float y, float z) { self.SetValue(Vector3(x, y, z)); })
-        .Doc({"x", "y", "z"})
-        .Method("GetValue", &PropertyV3::GetValue);
+        .Doc("Sets the value from its three numbers and tells the widget.", {"x", "y", "z"})
+        .Method("GetValue", &PropertyV3::GetValue)
+        .Doc("The widget's own value now, a `Vector3`: its position, rotation or scale, by the property's kind.");
 }
 
 void PropertyV4::Describe(Class<PropertyV4>& type) {
     type.Summary("A bound property that holds a `Vector4`.")
         .Field("Value", &PropertyV4::m_Value)
+        .Doc("The `Vector4` last set; writing this field tells the widget nothing, unlike `SetValue`.")
         .Method("SetValue",
                 [](PropertyV4& self, float x, float y, float z, float w) { self.SetValue(Vector4(x, y, z, w)); })
-        .Doc({"x", "y", "z", "w"})
-        .Method("GetValue", &PropertyV4::GetValue);
+        .Doc("Sets the value from its four numbers and tells the widget.", {"x", "y", "z", "w"})
+        .Method("GetValue", &PropertyV4::GetValue)
+        .Doc("Always zero: no widget's property is read as four numbers.");
 }
 
 void ProppertyBind::Describe(Class<ProppertyBind>& type) {
