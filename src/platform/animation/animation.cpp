@@ -136,9 +136,12 @@ void Animation::Describe(Class<Animation>& type) {
             "The legacy player: plays one named clip at a time on its object. A clip that plays once shows its end, "
             "then stops and rewinds. Deactivating the object stops everything.")
         .StoredField("clip", &Animation::m_DefaultClip)
+        .Doc("The default `AnimationClip`, which `Play()` plays.")
         .Stored("clips", &Animation::m_Clips)
         .StoredField("playAutomatically", &Animation::m_PlayAutomatically)
+        .Doc("Whether the default clip plays each time the component is enabled.")
         .Property("isPlaying", [](Animation& self) { return self.IsPlaying(); })
+        .Doc("Whether any clip is playing.")
         .Method("AddClip", &Animation::AddClip)
         .Doc("Replaces a clip of the same name.", {"clip", "name"})
         .Method("GetState", &Animation::FindState)

@@ -37,10 +37,15 @@ void AnimationEvent::Describe(Class<AnimationEvent>& type) {
             "Calls `functionName` on the animated object's behaviours. The method takes nothing, the text, the float, "
             "the integer or this whole record.")
         .StoredField("time", &AnimationEvent::time)
+        .Doc("The seconds into the clip at which it fires.")
         .StoredField("functionName", &AnimationEvent::functionName)
+        .Doc("The name of the method that it calls on the object's behaviours.")
         .StoredField("stringParameter", &AnimationEvent::stringParameter)
+        .Doc("The text that the method may take.")
         .StoredField("floatParameter", &AnimationEvent::floatParameter)
+        .Doc("The number that the method may take.")
         .StoredField("intParameter", &AnimationEvent::intParameter)
+        .Doc("The integer that the method may take.")
         .Field("clipName", &AnimationEvent::clipName)
         .Doc("Filled in when the event fires.");
 }
@@ -57,7 +62,8 @@ void AnimationClip::Describe(Class<AnimationClip>& type) {
         .AfterLoad(&AnimationClip::Prepare)
         .Property("length", &AnimationClip::Length)
         .Doc("Seconds: as authored, or up to the last key or event when that is later.")
-        .Property("isLooping", &AnimationClip::IsLooping);
+        .Property("isLooping", &AnimationClip::IsLooping)
+        .Doc("Whether it plays round: looping or back and forth.");
 }
 
 KILN_CLASS(ClipTrack);

@@ -260,11 +260,13 @@ bool Animator::IsInTransition(int layer) {
 void AnimatorStateInfo::Describe(Class<AnimatorStateInfo>& type) {
     type.Summary("Where a layer of an animator stands. During a cross-fade that is still the state being left.")
         .Field("nameHash", &AnimatorStateInfo::id)
+        .Doc("The state's name as its hash, from `Animator.StringToHash`.")
         .Field("normalizedTime", &AnimatorStateInfo::normalizedTime)
         .Doc("Grows past 1.")
         .Field("length", &AnimatorStateInfo::length)
+        .Doc("The state's length in seconds: its clip's, or 1 without a clip.")
         .Method("IsName", &AnimatorStateInfo::IsName)
-        .Doc({"name"});
+        .Doc("Whether the state has that name, or that hash.", {"name"});
 }
 
 void Animator::Describe(Class<Animator>& type) {
@@ -272,27 +274,31 @@ void Animator::Describe(Class<Animator>& type) {
             "Runs a controller's state machines on its object. Unknown parameters, states and layers are harmless. "
             "Reactivating the object starts it over, parameters included; disabling the component only pauses it.")
         .StoredProperty("controller", &Animator::m_Controller, &Animator::SetController)
+        .Doc("The `AnimatorController` that it runs; setting another starts over.")
         .StoredProperty("speed", &Animator::m_Speed, &Animator::SetSpeed)
+        .Doc("A factor on the game time that it plays by; 0 stands still.")
         .Property("parameters", &Animator::Parameters)
         .Doc("Empty without a controller.")
         .Static("StringToHash", [](std::string_view name) { return AnimatorId(name); })
-        .Doc({"name"})
+        .Doc("The integer that stands for a parameter's or a state's name, which the calls take in its place.",
+             {"name"})
         .Method("SetTrigger", &Animator::SetTrigger)
-        .Doc({"name"})
+        .Doc("Sets a trigger, which holds until a transition uses it up. A name of another kind, or none, is ignored.",
+             {"name"})
         .Method("ResetTrigger", &Animator::ResetTrigger)
-        .Doc({"name"})
+        .Doc("Clears a trigger that no transition has used.", {"name"})
         .Method("SetBool", &Animator::SetBool)
-        .Doc({"name", "value"})
+        .Doc("Sets a boolean parameter; a name of another kind is ignored.", {"name", "value"})
         .Method("SetInteger", &Animator::SetInteger)
-        .Doc({"name", "value"})
+        .Doc("Sets an integer parameter; a name of another kind is ignored.", {"name", "value"})
         .Method("SetFloat", &Animator::SetFloat)
-        .Doc({"name", "value"})
+        .Doc("Sets a number parameter; a name of another kind is ignored.", {"name", "value"})
         .Method("GetBool", &Animator::GetBool)
-        .Doc({"name"})
+        .Doc("A parameter's value as a boolean; false for an unknown one.", {"name"})
         .Method("GetInteger", &Animator::GetInteger)
-        .Doc({"name"})
+        .Doc("A parameter's value, truncated to an integer; 0 for an unknown one.", {"name"})
         .Method("GetFloat", &Animator::GetFloat)
-        .Doc({"name"})
+        .Doc("A parameter's value as a number; 0 for an unknown one.", {"name"})
         .Method("Play", &Animator::Play, {kAnyLayer, nullptr})
         .Doc("Without a time, a state that is playing goes on and any other starts from 0.",
              {"state", "layer", "normalizedTime"})
@@ -303,11 +309,11 @@ void Animator::Describe(Class<Animator>& type) {
         .Method("Update", &Animator::Update)
         .Doc("Advances and shows the result at once.", {"delta"})
         .Method("GetCurrentStateInfo", &Animator::CurrentStateInfo, {0})
-        .Doc({"layer"})
+        .Doc("Where the layer stands: an `AnimatorStateInfo`, empty for an unknown layer.", {"layer"})
         .Method("GetCurrentClip", &Animator::CurrentClip, {0})
         .Doc("Nil when the state has none.", {"layer"})
         .Method("IsInTransition", &Animator::IsInTransition, {0})
-        .Doc({"layer"});
+        .Doc("Whether the layer is cross-fading into another state.", {"layer"});
 }
 
 KILN_CLASS(AnimatorStateInfo);

@@ -68,8 +68,11 @@ void AnimatorController::Link(const AnimatorLayer& layer, AnimatorTransition& tr
 void AnimatorParameter::Describe(Class<AnimatorParameter>& type) {
     type.Summary("One parameter of an animator controller: its name, its kind and its default.")
         .StoredField("name", &AnimatorParameter::name)
+        .Doc("The name that scripts and conditions use.")
         .StoredField("type", &AnimatorParameter::type)
-        .StoredField("defaultValue", &AnimatorParameter::defaultValue);
+        .Doc("Its kind, an `AnimatorParameterType`.")
+        .StoredField("defaultValue", &AnimatorParameter::defaultValue)
+        .Doc("Its value when the animator starts: a number, 1 for true.");
 }
 
 void AnimatorCondition::Describe(Class<AnimatorCondition>& type) {

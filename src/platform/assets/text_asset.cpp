@@ -8,7 +8,9 @@ namespace kiln {
 void TextAsset::Describe(Class<TextAsset>& type) {
     type.Summary("The bytes of a \".txt\", \".json\" or \".bytes\" file.")
         .Property("text", &TextAsset::Text)
-        .Property("bytes", &TextAsset::Text);
+        .Doc("The file's contents as a string.")
+        .Property("bytes", &TextAsset::Text)
+        .Doc("The same contents, byte for byte, as a string.");
 }
 
 KILN_CLASS(TextAsset, Asset);

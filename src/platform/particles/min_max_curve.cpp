@@ -28,10 +28,16 @@ void MinMaxCurve::Describe(Class<MinMaxCurve>& type) {
     type.Summary(
             "A value that may vary by chance, over time, or both. Its mode follows from which of its fields are set.")
         .StoredField("constant", &MinMaxCurve::constant)
+        .Doc("The value, or the lower of two; used when there is no curve.")
         .StoredField("otherConstant", &MinMaxCurve::otherConstant)
+        .Doc("The upper of two values, between which each reading picks at random; nil for one value.")
         .StoredField("curve", &MinMaxCurve::curve)
+        .Doc("The value over the life or the cycle, 0..1; without keys the constants count.")
         .StoredField("otherCurve", &MinMaxCurve::otherCurve)
-        .Property("mode", &MinMaxCurve::Mode);
+        .Doc(
+            "A second curve, between which and `curve` each reading picks at random; without keys only `curve` counts.")
+        .Property("mode", &MinMaxCurve::Mode)
+        .Doc("Which of the fields count, a `ParticleSystemCurveMode`, from which of them are set.");
 }
 
 KILN_CLASS(MinMaxCurve);

@@ -32,16 +32,27 @@ void ParticleMainModule::Describe(Class<ParticleMainModule>& type) {
             "The start values are read at the system's place in its duration, and the curves at a particle's place in "
             "its life.")
         .StoredField("duration", &Self::duration)
+        .Doc("The seconds of one cycle of emission.")
         .StoredField("loop", &Self::loop)
+        .Doc("Whether the cycle starts again when it ends; otherwise emission stops.")
         .StoredField("playOnAwake", &Self::playOnAwake)
+        .Doc("Whether it plays each time it is enabled.")
         .StoredField("maxParticles", &Self::maxParticles)
+        .Doc("The most particles alive at once; emission waits for room.")
         .StoredField("scalingMode", &Self::scalingMode)
+        .Doc("Whether the parents' scales count or only the object's own, a `ParticleSystemScalingMode`.")
         .StoredField("startDelay", &Self::startDelay)
+        .Doc("The seconds before the first cycle, read when it plays.")
         .StoredField("startLifetime", &Self::startLifetime)
+        .Doc("The seconds a particle lives, a `MinMaxCurve` read at its birth.")
         .StoredField("startSpeed", &Self::startSpeed)
+        .Doc("How fast a particle starts, in units a second.")
         .StoredField("startSize", &Self::startSize)
+        .Doc("A particle's size at its birth, in units.")
         .StoredField("startRotation", &Self::startRotation)
+        .Doc("A particle's angle at its birth, in degrees.")
         .StoredField("startColor", &Self::startColor)
+        .Doc("The `Color` of a particle at its birth.")
         .StoredField("sizeOverLifetime", &Self::sizeOverLifetime)
         .Doc("A factor; 1 without keys.")
         .StoredField("alphaOverLifetime", &Self::alphaOverLifetime)
@@ -51,14 +62,19 @@ void ParticleMainModule::Describe(Class<ParticleMainModule>& type) {
 void ParticleBurst::Describe(Class<ParticleBurst>& type) {
     type.Summary("A number of particles emitted at once, at a time of the system's cycle.")
         .StoredField("time", &ParticleBurst::time)
-        .StoredField("count", &ParticleBurst::count);
+        .Doc("The seconds into the cycle at which it bursts.")
+        .StoredField("count", &ParticleBurst::count)
+        .Doc("How many particles it emits, a `MinMaxCurve`.");
 }
 
 void ParticleEmissionModule::Describe(Class<ParticleEmissionModule>& type) {
     type.Summary("How many particles a system emits over time and over distance, and its bursts.")
         .StoredField("enabled", &ParticleEmissionModule::enabled)
+        .Doc("Whether it emits at all.")
         .StoredField("rateOverTime", &ParticleEmissionModule::rateOverTime)
-        .StoredField("bursts", &ParticleEmissionModule::bursts);
+        .Doc("The particles emitted each second, a `MinMaxCurve` over the cycle.")
+        .StoredField("bursts", &ParticleEmissionModule::bursts)
+        .Doc("The `ParticleBurst`s of each cycle.");
 }
 
 void ParticleShapeModule::Describe(Class<ParticleShapeModule>& type) {

@@ -135,17 +135,24 @@ void ParticleSystem::Describe(Class<ParticleSystem>& type) {
             "Emits particles and moves them, in game time. Disabling it, or deactivating its object, ends them all.")
         .Requires<ParticleSystemRenderer>()
         .StoredField("main", &ParticleSystem::main)
+        .Doc("The `ParticleMainModule`: the cycle, the limits and the start values.")
         .StoredField("emission", &ParticleSystem::emission)
+        .Doc("The `ParticleEmissionModule`: how many are emitted and when.")
         .StoredField("shape", &ParticleSystem::shape)
+        .Doc("The `ParticleShapeModule`: where particles are born and where they head.")
         .Property("isPlaying", &ParticleSystem::IsPlaying)
         .Doc("True while it emits, waits to, or has particles left.")
         .Property("particleCount", [](const ParticleSystem& system) { return system.Particles().size(); })
+        .Doc("The particles alive now.")
         .Method("Play", &ParticleSystem::Play, {true})
         .Doc("Starts over, with the delay, unless it is emitting already.", {"withChildren"})
         .Method("Stop", &ParticleSystem::Stop, {true})
         .Doc("Ends the emission. The particles live out their lives.", {"withChildren"})
         .Method("Clear", &ParticleSystem::Clear, {true})
-        .Doc({"withChildren"});
+        .Doc(
+            "Removes the particles that are alive, of this system and, when asked, of those below it; emission goes "
+            "on.",
+            {"withChildren"});
 }
 
 KILN_CLASS(ParticleSystem, Behaviour);

@@ -51,8 +51,11 @@ std::array<Vertex, 4> Skeleton::Quad::ToVertices(Color tint, float scale) const 
 void Skeleton::Describe(Class<Skeleton>& type) {
     type.Summary("One figure: a pose, a skin, and the pictures that they come to.")
         .Field("scaleX", &Skeleton::scaleX)
+        .Doc("The whole figure's scale along x; negative flips it.")
         .Field("scaleY", &Skeleton::scaleY)
+        .Doc("The whole figure's scale along y; negative flips it.")
         .Method("SetToSetupPose", &Skeleton::SetToSetupPose)
+        .Doc("Puts every bone and slot back in the pose that the data sets up.")
         .Method("SetSkin", &Skeleton::SetSkin)
         .Doc("Throws `ArgumentError` for an unknown skin.", {"name"});
 }

@@ -109,7 +109,8 @@ void SkeletonDataAsset::Describe(Class<SkeletonDataAsset>& type) {
         .Doc("Seconds, for the pairs of animations that have no mix time of their own.")
         .AfterLoad(Overload<>(&SkeletonDataAsset::Link))
         .Method("SetMix", &SkeletonDataAsset::SetMix)
-        .Doc({"from", "to", "seconds"});
+        .Doc("Sets the seconds that a mix from one animation to the other takes; throws for an unknown animation.",
+             {"from", "to", "seconds"});
 }
 
 namespace {

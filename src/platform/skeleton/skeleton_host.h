@@ -40,16 +40,28 @@ protected:
     template <class T>
     static Class<T>& DescribeHost(Class<T>& type) {
         return type.StoredProperty("skeletonDataAsset", &SkeletonHost::m_Data, &SkeletonHost::SetDataAsset)
+            .Doc(
+                "The `SkeletonDataAsset` that the figure is made from; another one replaces the figure and resets the "
+                "player.")
             .StoredField("initialSkinName", &SkeletonHost::m_InitialSkin)
+            .Doc("The skin that the figure wears when it is made; empty for the data's default.")
             .StoredField("startingAnimation", &SkeletonHost::m_StartingAnimation)
+            .Doc("The animation that track 0 plays when the figure is made; empty for none.")
             .StoredField("startingLoop", &SkeletonHost::m_StartingLoop)
+            .Doc("Whether that animation loops.")
             .StoredField("timeScale", &SkeletonHost::timeScale)
+            .Doc("A factor on the game time that the animations play by.")
             .Property("skeleton", &SkeletonHost::GetSkeleton)
+            .Doc("The `Skeleton` now shown; nil before it is made or without data.")
             .Property("player", &SkeletonHost::Player)
+            .Doc("The `SkeletonPlayer` that animates the figure; the same one for the component's life.")
             .Method("Initialize", &SkeletonHost::Initialize)
-            .Doc({"overwrite"})
+            .Doc(
+                "Makes the figure and sets the starting animation, as waking does; without `overwrite` a figure that "
+                "exists stays.",
+                {"overwrite"})
             .Method("Update", &SkeletonHost::Update)
-            .Doc({"delta"});
+            .Doc("Advances the animations by `delta` seconds and takes their pose at once.", {"delta"});
     }
 
 private:

@@ -135,6 +135,7 @@ void SkeletonPlayer::Deliver(const Notices& notices) {
 void TrackEntry::Describe(Class<TrackEntry>& type) {
     type.Summary("One animation's run on a track.")
         .Property("animationName", &TrackEntry::AnimationName)
+        .Doc("The name of the animation that runs.")
         .Property("trackTime", &TrackEntry::TrackTime)
         .Doc("Seconds since it was set.")
         .Property("isComplete", &TrackEntry::IsComplete)
@@ -149,7 +150,7 @@ void SkeletonPlayer::Describe(Class<SkeletonPlayer>& type) {
             "for an unknown animation and for a track that is negative or absurdly high.",
             {"track", "name", "loop"})
         .Method("ClearTrack", &SkeletonPlayer::ClearTrack)
-        .Doc({"track"})
+        .Doc("Ends the track's animation, which then no longer poses the figure.", {"track"})
         .Method("GetCurrent", &SkeletonPlayer::Current)
         .Doc("Nil for an empty track.", {"track"});
 }

@@ -150,8 +150,9 @@ void Font::Describe(Class<Font>& type) {
         .StaticProperty("default", &Default)
         .Doc("The setting \"font.default\".")
         .Property("material", [](Font& font) { return font.GetMaterial(); })
+        .Doc("The `Material` that draws this font's glyphs: \"UI/Default\" with the atlas as its main texture.")
         .Method("HasCharacter", [](const Font& font, uint32_t codePoint) { return font.HasCharacter(codePoint); })
-        .Doc({"codePoint"});
+        .Doc("Whether the font, or the fonts that it falls back to, has a picture for that code point.", {"codePoint"});
 }
 
 KILN_CLASS(Font, Asset);

@@ -120,21 +120,35 @@ void TextGenerationSettings::Describe(Class<TextGenerationSettings>& type) {
         .Field("font", &Self::font)
         .Doc("Nil for the default font. A destroyed one generates nothing.")
         .Field("color", &Self::color)
+        .Doc("The `Color` of the text where no tag sets one.")
         .Field("fontSize", &Self::fontSize)
+        .Doc("The size of the letters, in the rectangle's units.")
         .Field("fontStyle", &Self::fontStyle)
+        .Doc("Bold, italic, both or neither: a `FontStyle`.")
         .Field("lineSpacing", &Self::lineSpacing)
+        .Doc("A factor on the distance from one base line to the next.")
         .Field("richText", &Self::richText)
         .Doc("Obeys the tags b, i, size=N and color=C.")
         .Field("scaleFactor", &Self::scaleFactor)
+        .Doc("How many pixels make one unit of the rectangle.")
         .Field("textAnchor", &Self::textAnchor)
+        .Doc("Where the text sits in the rectangle, a `TextAnchor`.")
         .Field("resizeTextForBestFit", &Self::resizeTextForBestFit)
+        .Doc("Whether the size is chosen, between the least and the most, as the largest at which the text fits.")
         .Field("resizeTextMinSize", &Self::resizeTextMinSize)
+        .Doc("The least size that best fit may choose.")
         .Field("resizeTextMaxSize", &Self::resizeTextMaxSize)
+        .Doc("The largest size that best fit may choose.")
         .Field("horizontalOverflow", &Self::horizontalOverflow)
+        .Doc("Whether lines wrap at the rectangle's width or run on past it, a `HorizontalWrapMode`.")
         .Field("verticalOverflow", &Self::verticalOverflow)
+        .Doc("Whether lines past the rectangle's height are dropped or shown, a `VerticalWrapMode`.")
         .Field("generationExtents", &Self::generationExtents)
+        .Doc("The size of the rectangle, a `Vector2`.")
         .Field("pivot", &Self::pivot)
-        .Constructor<>();
+        .Doc("The point of the rectangle that is the origin of the results, in 0..1 of its size.")
+        .Constructor<>()
+        .Doc("The settings' defaults: white, size 14, upper left, wrapping.");
 }
 
 void TextGenerator::Describe(Class<TextGenerator>& type) {
@@ -146,15 +160,19 @@ void TextGenerator::Describe(Class<TextGenerator>& type) {
         .Doc("Does nothing when the text, the settings and the atlas are as they were the last time.",
              {"text", "settings"})
         .Property("vertexCount", [](const TextGenerator& self) { return static_cast<int>(self.Vertices().size()); })
+        .Doc("The vertices of the last layout: four for each visible character.")
         .Property("lineCount", [](const TextGenerator& self) { return static_cast<int>(self.Lines().size()); })
+        .Doc("The lines of the last layout.")
         .Property("characterCount", &TextGenerator::CharacterCount)
+        .Doc("The characters placed; when all were, one more for the place behind the last.")
         .Property("fontSizeUsed", &TextGenerator::FontSizeUsed)
         .Doc("The font size that was used, which best fit chooses; not scaled.")
         .Static("GetPreferredWidth", &TextGenerator::GetPreferredWidth)
         .Doc("Of the longest line, without wrapping.", {"text", "settings"})
         .Static("GetPreferredHeight", &TextGenerator::GetPreferredHeight)
         .Doc("Of all lines, wrapped as the settings say.", {"text", "settings"})
-        .Constructor<>();
+        .Constructor<>()
+        .Doc("A generator that has laid out nothing.");
 }
 
 KILN_CLASS(TextGenerationSettings);

@@ -107,29 +107,34 @@ void PlayableDirector::Describe(Class<PlayableDirector>& type) {
         .StoredProperty("playableAsset", &PlayableDirector::m_Timeline, &PlayableDirector::SetTimeline)
         .Doc("Another timeline ends the play that is under way, without the stop notice.")
         .StoredField("wrapMode", &PlayableDirector::wrapMode)
+        .Doc("What it does at the end of the timeline: hold there, start over or stop, a `DirectorWrapMode`.")
         .StoredField("playOnAwake", &PlayableDirector::playOnAwake)
+        .Doc("Whether it plays once its object wakes.")
         .Stored("references", &PlayableDirector::m_References)
         .Property("time", &PlayableDirector::CurrentTime, &PlayableDirector::SetTime)
+        .Doc("The seconds into the timeline; the clips learn of a new time at the next evaluation.")
         .Property("duration", &PlayableDirector::Duration)
         .Doc("A play keeps its length, and goes on, when its timeline is unloaded.")
         .Property("isPlaying", &PlayableDirector::IsPlaying)
+        .Doc("Whether a play is under way and not paused.")
         .Method("Play", &PlayableDirector::Play)
         .Doc(
             "Resumes after a pause. Otherwise builds the timeline anew; its first clips play in the next timeline "
             "stage.")
         .Method("Pause", &PlayableDirector::Pause)
+        .Doc("Holds the timeline where it is, until `Play`.")
         .Method("Stop", &PlayableDirector::Stop)
         .Doc("Ends the play and goes back to the start.")
         .Method("Evaluate", &PlayableDirector::Evaluate)
         .Doc("Brings the clips up to the current time at once.")
         .Method("SetGenericBinding", &PlayableDirector::SetGenericBinding)
-        .Doc({"track", "target"})
+        .Doc("Binds a track to the object that its clips act on.", {"track", "target"})
         .Method("GetGenericBinding", &PlayableDirector::GetGenericBinding)
-        .Doc({"track"})
+        .Doc("The object bound to the track; nil when none is.", {"track"})
         .Method("SetReferenceValue", &PlayableDirector::SetReferenceValue)
-        .Doc({"key", "target"})
+        .Doc("Names an object that the timeline's clips find by `key`.", {"key", "target"})
         .Method("GetReferenceValue", &PlayableDirector::GetReferenceValue)
-        .Doc({"key"});
+        .Doc("The object named by `key`; nil when none is.", {"key"});
 }
 
 KILN_ENUM(DirectorWrapMode, Hold, Loop, None);

@@ -31,6 +31,7 @@ void TimelineClip::Describe(Class<TimelineClip>& type) {
 void TrackAsset::Describe(Class<TrackAsset>& type) {
     type.Summary("A row of clips. They may overlap, and do not blend.")
         .StoredField("name", &TrackAsset::m_TrackName)
+        .Doc("The track's name, by which `FindTrack` finds it.")
         .Stored("clips", &TrackAsset::m_Clips);
 }
 

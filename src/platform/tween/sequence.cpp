@@ -82,11 +82,11 @@ void Sequence::OnKilled() {
 void Sequence::Describe(Class<Sequence>& type) {
     type.Summary("Tweens and calls on one time line. `Tween(sequence)` loops, delays, completes and kills it.")
         .Method("Append", &Sequence::Append)
-        .Doc({"tween"})
+        .Doc("Puts the tween after everything in the sequence so far.", {"tween"})
         .Method("Insert", &Sequence::Insert)
-        .Doc({"atSeconds", "tween"})
+        .Doc("Puts the tween in at that second of the sequence, beside what is there.", {"atSeconds", "tween"})
         .Method("InsertCallback", &Sequence::InsertCallback)
-        .Doc({"atSeconds", "callback"});
+        .Doc("Calls this at that second of the sequence.", {"atSeconds", "callback"});
 }
 
 KILN_CLASS(Sequence, Tweener);

@@ -168,9 +168,13 @@ void WebRequest::Describe(Class<WebRequest>& type) {
             "One request for an \"http\" or \"https\" URL, a \"file://\" URL or an absolute path. A file answers 200, "
             "or 404.")
         .Property("url", &WebRequest::Url)
+        .Doc("The URL or the path that was asked for.")
         .Property("isDone", &WebRequest::IsDone)
+        .Doc("Whether the request has ended, well or not.")
         .Property("downloadProgress", &WebRequest::Progress)
+        .Doc("How much of the body has arrived, 0..1; 0 while the length is unknown, and 1 once it is done.")
         .Property("downloadedBytes", &WebRequest::DownloadedBytes)
+        .Doc("The bytes of the body that have arrived.")
         .Property("responseCode", &WebRequest::ResponseCode)
         .Doc("0 until the headers are in.")
         .Property("error", &WebRequest::ErrorText)

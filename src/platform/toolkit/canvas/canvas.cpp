@@ -179,19 +179,35 @@ void Canvas::Describe(Class<Canvas>& type) {
         .Stored("sortingOrder", &Canvas::m_SortingOrder)
         .Stored("sortingLayerName", &Canvas::m_SortingLayerName)
         .StoredProperty("overrideSorting", &Canvas::m_OverrideSorting, &Canvas::SetOverrideSorting)
+        .Doc(
+            "Whether a nested canvas sorts by its own layer and order, instead of in its place among its parent's "
+            "graphics; it then also escapes the masks above it.")
         .StoredField("additionalShaderChannels", &Canvas::m_Channels)
+        .Doc(
+            "What the canvas's shaders are said to need, bits of `ShaderChannels`; vertices carry every channel "
+            "regardless.")
         .Property("renderMode", &Canvas::GetRenderMode, &Canvas::SetRenderMode)
+        .Doc("How the root draws: over the screen, in front of a camera or in the world, a `RenderMode`.")
         .Property("worldCamera", &Canvas::WorldCamera, &Canvas::SetWorldCamera)
+        .Doc("The `Camera` that a camera canvas fills and that converts screen points; nil for an overlay.")
         .Property("planeDistance", &Canvas::PlaneDistance, &Canvas::SetPlaneDistance)
+        .Doc("How far in front of its camera a camera canvas stands.")
         .Property("scaleFactor", &Canvas::ScaleFactor, &Canvas::SetScaleFactor)
         .Doc("Screen pixels for each local unit.")
         .Property("referencePixelsPerUnit", &Canvas::ReferencePixelsPerUnit)
         .Doc("The texels of a sprite that make one local unit, relative to the sprite's own pixels per unit.")
         .Property("sortingOrder", &Canvas::SortingOrder, &Canvas::SetSortingOrder)
+        .Doc(
+            "Its place within its sorting layer, for a root or a canvas that overrides the sorting: higher draws over "
+            "lower.")
         .Property("sortingLayerName", &Canvas::SortingLayerName, &Canvas::SetSortingLayerName)
+        .Doc("The name of its sorting layer; an unknown name stands for \"Default\".")
         .Property("sortingLayerID", &Canvas::SortingLayerId, &Canvas::SetSortingLayerId)
+        .Doc("The id of its sorting layer, from `SortingLayer.NameToID`.")
         .Property("isRootCanvas", &Canvas::IsRootCanvas)
+        .Doc("Whether no canvas stands above it.")
         .Property("rootCanvas", &Canvas::RootCanvas)
+        .Doc("The topmost `Canvas` of its tree, whose mode, camera and scale hold for all; itself for a root.")
         .Static("ForceUpdateCanvases", &Canvas::ForceUpdateCanvases)
         .Doc(
             "Brings every canvas's placement, layouts and meshes up to date now, as the `Layout` stage of each frame "

@@ -70,9 +70,15 @@ void CanvasGroup::Describe(Class<CanvasGroup>& type) {
             "Fades everything on and below its object, and can take it out of the pointer's reach or disable its "
             "controls.")
         .StoredProperty("alpha", &CanvasGroup::m_Alpha, &CanvasGroup::SetAlpha)
+        .Doc("A factor on the opacity of everything below, multiplied with the groups above; 0..1.")
         .StoredProperty("interactable", &CanvasGroup::m_Interactable, &CanvasGroup::SetInteractable)
+        .Doc("Whether the controls below can be used; false in any group that holds for them disables them.")
         .StoredField("blocksRaycasts", &CanvasGroup::m_BlocksRaycasts)
-        .StoredProperty("ignoreParentGroups", &CanvasGroup::m_IgnoreParentGroups, &CanvasGroup::SetIgnoreParentGroups);
+        .Doc(
+            "Whether the pointer hits what is below; without it the pointer passes through, except below a canvas that "
+            "overrides the sorting.")
+        .StoredProperty("ignoreParentGroups", &CanvasGroup::m_IgnoreParentGroups, &CanvasGroup::SetIgnoreParentGroups)
+        .Doc("Whether the groups above stop counting for what is below.");
 }
 
 KILN_CLASS(CanvasGroup, Behaviour);

@@ -28,10 +28,15 @@ void CanvasScaler::Describe(Class<CanvasScaler>& type) {
     type.Summary("Keeps the scale factor of the root canvas on its object in step with the screen.")
         .Requires<Canvas>()
         .StoredField("uiScaleMode", &CanvasScaler::uiScaleMode)
+        .Doc("Whether the scale factor is fixed or follows the screen's size, a `CanvasScaler.ScaleMode`.")
         .StoredField("scaleFactor", &CanvasScaler::scaleFactor)
         .Doc("For `ConstantPixelSize`.")
         .StoredField("referenceResolution", &CanvasScaler::referenceResolution)
+        .Doc("The screen size, a `Vector2` in pixels, that the layout was made for; with `ScaleWithScreenSize`.")
         .StoredField("screenMatchMode", &CanvasScaler::screenMatchMode)
+        .Doc(
+            "How the screen is matched to the reference resolution, a `CanvasScaler.ScreenMatchMode`; `Expand` shows "
+            "at least the reference resolution and `Shrink` at most.")
         .StoredField("matchWidthOrHeight", &CanvasScaler::matchWidthOrHeight)
         .Doc("0 follows the width, 1 the height.");
 }

@@ -11,7 +11,9 @@ void Button::Press() {
 }
 
 void Button::Describe(Class<Button>& type) {
-    type.Summary("A selectable that calls its listeners when it is clicked.").StoredField("onClick", &Button::onClick);
+    type.Summary("A selectable that calls its listeners when it is clicked.")
+        .StoredField("onClick", &Button::onClick)
+        .Doc("Calls its listeners, without arguments, each time the button is clicked while it is interactable.");
 }
 
 KILN_CLASS(Button, Selectable);

@@ -145,18 +145,27 @@ void Dropdown::OnDisable() {
 void Dropdown::Describe(Class<Dropdown>& type) {
     type.Summary("Chooses one of several texts from a list that opens over everything else.")
         .StoredProperty("value", &Dropdown::m_Value, &Dropdown::SetValue)
+        .Doc("The chosen option, from 0; setting it shows the option and tells the listeners.")
         .StoredProperty("options", &Dropdown::m_Options, &Dropdown::SetOptions)
+        .Doc("The texts that can be chosen, a list of strings, in order.")
         .StoredField("template", &Dropdown::listTemplate)
+        .Doc(
+            "The `RectTransform` of the list that opens: an inactive object with one toggle below it, copied for each "
+            "option.")
         .StoredField("captionText", &Dropdown::captionText)
+        .Doc("The `Text` that shows the chosen option; nil for none.")
         .StoredField("onValueChanged", &Dropdown::onValueChanged)
+        .Doc("Calls its listeners with the index of the option chosen, from 0.")
         .Method("SetValueWithoutNotify", [](Dropdown& self, int value) { self.Set(value, false); })
-        .Doc({"value"})
+        .Doc("Chooses the option, from 0, without telling the listeners.", {"value"})
         .Method("AddOptions", &Dropdown::AddOptions)
-        .Doc({"options"})
+        .Doc("Adds these texts after the options there are.", {"options"})
         .Method("ClearOptions", &Dropdown::ClearOptions)
         .Doc("Also goes back to the first option, without a notification.")
         .Method("Show", &Dropdown::Show)
-        .Method("Hide", &Dropdown::Hide);
+        .Doc("Opens the list of options; logs an error when the template has no toggle below it.")
+        .Method("Hide", &Dropdown::Hide)
+        .Doc("Closes the list at the end of the frame.");
 }
 
 KILN_CLASS(Dropdown, Selectable);

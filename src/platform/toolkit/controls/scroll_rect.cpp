@@ -225,13 +225,19 @@ void ScrollRect::Describe(Class<ScrollRect>& type) {
             "update.")
         .Requires<RectTransform>()
         .StoredField("content", &ScrollRect::content)
+        .Doc("The `RectTransform` that is moved.")
         .StoredField("viewport", &ScrollRect::viewport)
+        .Doc("The `RectTransform` through which the content is seen; nil for the object's own rectangle.")
         .StoredField("horizontal", &ScrollRect::horizontal)
+        .Doc("Whether the content scrolls sideways.")
         .StoredField("vertical", &ScrollRect::vertical)
+        .Doc("Whether the content scrolls up and down.")
         .StoredField("movementType", &ScrollRect::movementType)
+        .Doc("What happens at the content's ends, a `ScrollRect.MovementType`: no limit, spring back or stop.")
         .StoredField("elasticity", &ScrollRect::elasticity)
         .Doc("About the seconds that springing back takes.")
         .StoredField("inertia", &ScrollRect::inertia)
+        .Doc("Whether the content coasts on after a drag.")
         .StoredField("decelerationRate", &ScrollRect::decelerationRate)
         .Doc("What is left of the speed after a second.")
         .StoredField("scrollSensitivity", &ScrollRect::scrollSensitivity)
@@ -243,18 +249,23 @@ void ScrollRect::Describe(Class<ScrollRect>& type) {
             "With the normalised position, once in each frame in which the content or the view has moved or changed "
             "size, whoever did it.")
         .StoredProperty("horizontalScrollbar", &ScrollRect::m_HorizontalScrollbar, &ScrollRect::SetHorizontalScrollbar)
+        .Doc("The `Scrollbar` that shows and sets the horizontal position; nil for none.")
         .StoredProperty("verticalScrollbar", &ScrollRect::m_VerticalScrollbar, &ScrollRect::SetVerticalScrollbar)
+        .Doc("The `Scrollbar` that shows and sets the vertical position; nil for none.")
         .Property("normalizedPosition", &ScrollRect::NormalizedPosition, &ScrollRect::SetNormalizedPosition)
         .Doc(
             "(0, 0) shows the content's bottom left and (1, 1) its top right. It leaves 0..1 when the content is "
             "pulled past its end. Setting it stops the movement on that axis.")
         .Property("horizontalNormalizedPosition", &ScrollRect::HorizontalNormalizedPosition,
                   &ScrollRect::SetHorizontalNormalizedPosition)
+        .Doc("The horizontal position, 0 at the content's left and 1 at its right.")
         .Property("verticalNormalizedPosition", &ScrollRect::VerticalNormalizedPosition,
                   &ScrollRect::SetVerticalNormalizedPosition)
+        .Doc("The vertical position, 0 at the content's bottom and 1 at its top.")
         .Property("velocity", &ScrollRect::Velocity, &ScrollRect::SetVelocity)
         .Doc("Of the content, in units a second.")
-        .Method("StopMovement", &ScrollRect::StopMovement);
+        .Method("StopMovement", &ScrollRect::StopMovement)
+        .Doc("Stops the coasting at once.");
 }
 
 KILN_CLASS(ScrollRect, Behaviour);

@@ -26,10 +26,13 @@ void Scrollbar::UpdateVisuals() {
 void Scrollbar::Describe(Class<Scrollbar>& type) {
     type.Summary("Shows and chooses which part of something long is in view.")
         .StoredProperty("value", &Scrollbar::m_Value, &Scrollbar::SetValue)
+        .Doc("The position of the handle, 0..1; setting it tells the listeners.")
         .StoredProperty("size", &Scrollbar::m_Size, &Scrollbar::SetSize)
+        .Doc("The handle's share of the track, 0..1.")
         .StoredField("onValueChanged", &Scrollbar::onValueChanged)
+        .Doc("Calls its listeners with the new value, 0..1.")
         .Method("SetValueWithoutNotify", [](Scrollbar& self, float value) { self.Set(value, false); })
-        .Doc({"value"});
+        .Doc("Sets the value without telling the listeners.", {"value"});
 }
 
 KILN_CLASS(Scrollbar, Track);
