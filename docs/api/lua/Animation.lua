@@ -3,9 +3,9 @@
 
 --- The legacy player: plays one named clip at a time on its object. A clip that plays once shows its end, then stops and rewinds. Deactivating the object stops everything.
 ---@class Animation : Behaviour
----@field clip AnimationClip
----@field isPlaying boolean
----@field playAutomatically boolean
+---@field clip AnimationClip The default `AnimationClip`, which `Play()` plays.
+---@field isPlaying boolean Whether any clip is playing.
+---@field playAutomatically boolean Whether the default clip plays each time the component is enabled.
 Animation = {}
 
 --- Replaces a clip of the same name.

@@ -3,7 +3,7 @@
 
 --- Curves over time for the fields of an object and its children, with events, played by an `Animation` or an `Animator`.
 ---@class AnimationClip : Asset
----@field isLooping boolean
+---@field isLooping boolean Whether it plays round: looping or back and forth.
 ---@field length number Seconds: as authored, or up to the last key or event when that is later.
 AnimationClip = {}
 

@@ -4,10 +4,10 @@
 --- Calls `functionName` on the animated object's behaviours. The method takes nothing, the text, the float, the integer or this whole record.
 ---@class AnimationEvent
 ---@field clipName string Filled in when the event fires.
----@field floatParameter number
----@field functionName string
----@field intParameter integer
----@field stringParameter string
----@field time number
+---@field floatParameter number The number that the method may take.
+---@field functionName string The name of the method that it calls on the object's behaviours.
+---@field intParameter integer The integer that the method may take.
+---@field stringParameter string The text that the method may take.
+---@field time number The seconds into the clip at which it fires.
 AnimationEvent = {}
 

@@ -3,9 +3,9 @@
 
 --- Runs a controller's state machines on its object. Unknown parameters, states and layers are harmless. Reactivating the object starts it over, parameters included; disabling the component only pauses it.
 ---@class Animator : Behaviour
----@field controller AnimatorController
+---@field controller AnimatorController The `AnimatorController` that it runs; setting another starts over.
 ---@field parameters AnimatorParameter[] Empty without a controller.
----@field speed number
+---@field speed number A factor on the game time that it plays by; 0 stands still.
 Animator = {}
 
 --- The fade lasts that share of the current state's length.
@@ -20,6 +20,7 @@ function Animator:CrossFade(state, normalizedDuration, layer) end
 ---@param layer? integer
 function Animator:CrossFadeInFixedTime(state, seconds, layer) end
 
+--- A parameter's value as a boolean; false for an unknown one.
 ---@param name string|integer
 ---@return boolean
 function Animator:GetBool(name) end
@@ -29,14 +30,17 @@ function Animator:GetBool(name) end
 ---@return AnimationClip
 function Animator:GetCurrentClip(layer) end
 
+--- Where the layer stands: an `AnimatorStateInfo`, empty for an unknown layer.
 ---@param layer? integer
 ---@return AnimatorStateInfo
 function Animator:GetCurrentStateInfo(layer) end
 
+--- A parameter's value as a number; 0 for an unknown one.
 ---@param name string|integer
 ---@return number
 function Animator:GetFloat(name) end
 
+--- A parameter's value, truncated to an integer; 0 for an unknown one.
 ---@param name string|integer
 ---@return integer
 function Animator:GetInteger(name) end
@@ -47,6 +51,7 @@ function Animator:GetInteger(name) end
 ---@return boolean
 function Animator:HasParameterOfType(animator, type, name) end
 
+--- Whether the layer is cross-fading into another state.
 ---@param layer? integer
 ---@return boolean
 function Animator:IsInTransition(layer) end
@@ -57,21 +62,26 @@ function Animator:IsInTransition(layer) end
 ---@param normalizedTime? number?
 function Animator:Play(state, layer, normalizedTime) end
 
+--- Clears a trigger that no transition has used.
 ---@param name string|integer
 function Animator:ResetTrigger(name) end
 
+--- Sets a boolean parameter; a name of another kind is ignored.
 ---@param name string|integer
 ---@param value boolean
 function Animator:SetBool(name, value) end
 
+--- Sets a number parameter; a name of another kind is ignored.
 ---@param name string|integer
 ---@param value number
 function Animator:SetFloat(name, value) end
 
+--- Sets an integer parameter; a name of another kind is ignored.
 ---@param name string|integer
 ---@param value integer
 function Animator:SetInteger(name, value) end
 
+--- Sets a trigger, which holds until a transition uses it up. A name of another kind, or none, is ignored.
 ---@param name string|integer
 function Animator:SetTrigger(name) end
 
@@ -79,6 +89,7 @@ function Animator:SetTrigger(name) end
 ---@param delta number
 function Animator:Update(delta) end
 
+--- The integer that stands for a parameter's or a state's name, which the calls take in its place.
 ---@param name string
 ---@return string|integer
 function Animator.StringToHash(name) end

@@ -3,8 +3,8 @@
 
 --- One parameter of an animator controller: its name, its kind and its default.
 ---@class AnimatorParameter
----@field defaultValue number
----@field name string
----@field type AnimatorParameterType
+---@field defaultValue number Its value when the animator starts: a number, 1 for true.
+---@field name string The name that scripts and conditions use.
+---@field type AnimatorParameterType Its kind, an `AnimatorParameterType`.
 AnimatorParameter = {}
 

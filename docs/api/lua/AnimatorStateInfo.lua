@@ -3,11 +3,12 @@
 
 --- Where a layer of an animator stands. During a cross-fade that is still the state being left.
 ---@class AnimatorStateInfo
----@field length number
----@field nameHash string|integer
+---@field length number The state's length in seconds: its clip's, or 1 without a clip.
+---@field nameHash string|integer The state's name as its hash, from `Animator.StringToHash`.
 ---@field normalizedTime number Grows past 1.
 AnimatorStateInfo = {}
 
+--- Whether the state has that name, or that hash.
 ---@param name string|integer
 ---@return boolean
 function AnimatorStateInfo:IsName(name) end

@@ -3,6 +3,6 @@
 
 --- Something loaded from a content file, or made in its likeness. Copies of a template share their assets.
 ---@class Asset : Object
----@field name string
+---@field name string The name it was loaded by, or that was given to it.
 Asset = {}
 

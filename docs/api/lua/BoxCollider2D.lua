@@ -4,8 +4,8 @@
 --- A rectangle in its object's plane that follows the object's transform. There are no dynamics: colliders only report that they meet, and only where one of the two is a trigger.
 ---@class BoxCollider2D : Behaviour
 ---@field bounds Rect Where it stood at the last step, as a world rectangle that holds the turned box; its object's own place until the first step.
----@field isTrigger boolean
----@field offset Vector2
+---@field isTrigger boolean Whether it reports the colliders that it meets; two colliders that are not triggers never meet.
+---@field offset Vector2 Where the box's centre lies from its object's origin, in the object's own units.
 ---@field size Vector2 In the object's own units, about `offset`.
 BoxCollider2D = {}
 

@@ -3,6 +3,6 @@
 
 --- A selectable that calls its listeners when it is clicked.
 ---@class Button : Selectable
----@field onClick Event
+---@field onClick Event Calls its listeners, without arguments, each time the button is clicked while it is interactable.
 Button = {}
 

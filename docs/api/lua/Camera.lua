@@ -3,29 +3,31 @@
 
 --- Looks along its object's z axis, and draws what it sees onto the screen or into a texture. Enabled cameras draw in every frame, in order of `depth`.
 ---@class Camera : Behaviour
----@field aspect number
----@field backgroundColor Color
----@field clearFlags CameraClearFlags
----@field cullingMask integer
----@field depth number
----@field farClipPlane number
+---@field aspect number The viewport's width over its height; 0 for an empty one.
+---@field backgroundColor Color The `Color` it clears to with `SolidColor`.
+---@field clearFlags CameraClearFlags What it clears before drawing, a `CameraClearFlags`.
+---@field cullingMask integer The layers it draws, one bit for each layer; -1 for all.
+---@field depth number Its place in the order of drawing: a lower depth draws first.
+---@field farClipPlane number The farthest distance in front of the camera that it draws.
 ---@field fieldOfView number Vertical.
----@field nearClipPlane number
----@field orthographic boolean
+---@field nearClipPlane number The nearest distance in front of the camera that it draws.
+---@field orthographic boolean Whether it draws without perspective, `orthographicSize` high; otherwise through `fieldOfView`.
 ---@field orthographicSize number Half the height.
 ---@field pixelRect Rect The viewport in pixels of the target.
 ---@field rect Rect The viewport, in 0..1 of the target.
----@field targetTexture RenderTexture
+---@field targetTexture RenderTexture The `RenderTexture` it draws into; nil for the screen.
 ---@field main Camera The first enabled camera whose object has the tag "MainCamera".
 Camera = {}
 
 --- Draws now, enabled or not.
 function Camera:Render() end
 
+--- The world point at that pixel of the target and at the distance z in front of the camera.
 ---@param point Vector3
 ---@return Vector3
 function Camera:ScreenToWorldPoint(point) end
 
+--- Where a world point shows, in pixels of the target, with its distance in front of the camera as z.
 ---@param point Vector3
 ---@return Vector3
 function Camera:WorldToScreenPoint(point) end

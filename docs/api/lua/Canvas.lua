@@ -3,18 +3,18 @@
 
 --- Draws the graphics on and below its object, in the order of the hierarchy, for the cameras that see its layer.
 ---@class Canvas : Behaviour
----@field additionalShaderChannels ShaderChannels
----@field isRootCanvas boolean
----@field overrideSorting boolean
----@field planeDistance number
+---@field additionalShaderChannels ShaderChannels What the canvas's shaders are said to need, bits of `ShaderChannels`; vertices carry every channel regardless.
+---@field isRootCanvas boolean Whether no canvas stands above it.
+---@field overrideSorting boolean Whether a nested canvas sorts by its own layer and order, instead of in its place among its parent's graphics; it then also escapes the masks above it.
+---@field planeDistance number How far in front of its camera a camera canvas stands.
 ---@field referencePixelsPerUnit number The texels of a sprite that make one local unit, relative to the sprite's own pixels per unit.
----@field renderMode RenderMode
----@field rootCanvas any
+---@field renderMode RenderMode How the root draws: over the screen, in front of a camera or in the world, a `RenderMode`.
+---@field rootCanvas any The topmost `Canvas` of its tree, whose mode, camera and scale hold for all; itself for a root.
 ---@field scaleFactor number Screen pixels for each local unit.
----@field sortingLayerID integer
----@field sortingLayerName string
----@field sortingOrder integer
----@field worldCamera Camera
+---@field sortingLayerID integer The id of its sorting layer, from `SortingLayer.NameToID`.
+---@field sortingLayerName string The name of its sorting layer; an unknown name stands for "Default".
+---@field sortingOrder integer Its place within its sorting layer, for a root or a canvas that overrides the sorting: higher draws over lower.
+---@field worldCamera Camera The `Camera` that a camera canvas fills and that converts screen points; nil for an overlay.
 Canvas = {}
 
 --- Brings every canvas's placement, layouts and meshes up to date now, as the `Layout` stage of each frame does.

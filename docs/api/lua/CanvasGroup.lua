@@ -3,9 +3,9 @@
 
 --- Fades everything on and below its object, and can take it out of the pointer's reach or disable its controls.
 ---@class CanvasGroup : Behaviour
----@field alpha number
----@field blocksRaycasts boolean
----@field ignoreParentGroups boolean
----@field interactable boolean
+---@field alpha number A factor on the opacity of everything below, multiplied with the groups above; 0..1.
+---@field blocksRaycasts boolean Whether the pointer hits what is below; without it the pointer passes through, except below a canvas that overrides the sorting.
+---@field ignoreParentGroups boolean Whether the groups above stop counting for what is below.
+---@field interactable boolean Whether the controls below can be used; false in any group that holds for them disables them.
 CanvasGroup = {}
 

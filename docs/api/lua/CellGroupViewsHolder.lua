@@ -3,6 +3,6 @@
 
 --- A row of a grid that scrolls down, or a column of one that scrolls sideways: the unit that a grid recycles.
 ---@class CellGroupViewsHolder : ItemViewsHolder
----@field cells ItemViewsHolder[]
+---@field cells ItemViewsHolder[] The `ItemViewsHolder` of each cell of the row, in order; the last ones are hidden when the count ends in the row.
 CellGroupViewsHolder = {}
 

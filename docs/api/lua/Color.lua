@@ -3,16 +3,17 @@
 
 --- A colour of four channels from 0 to 1: red, green, blue and opacity.
 ---@class Color
----@field a number
----@field b number
----@field g number
----@field r number
----@field black Color
----@field clear Color
----@field white Color
+---@field a number Opacity: 0 is transparent.
+---@field b number Blue.
+---@field g number Green.
+---@field r number Red.
+---@field black Color Opaque black.
+---@field clear Color Transparent black.
+---@field white Color Opaque white.
 ---@overload fun(r?: number, g?: number, b?: number, a?: number): Color
 Color = {}
 
+--- From `a` at 0 to `b` at 1, channel by channel; `t` is clamped to 0..1.
 ---@param a Color
 ---@param b Color
 ---@param t number

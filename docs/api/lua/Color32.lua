@@ -3,10 +3,10 @@
 
 --- A colour of 8 bits a channel, as vertices and pixels hold it.
 ---@class Color32
----@field a integer
----@field b integer
----@field g integer
----@field r integer
+---@field a integer Opacity: 0 is transparent.
+---@field b integer Blue.
+---@field g integer Green.
+---@field r integer Red.
 ---@overload fun(r?: integer, g?: integer, b?: integer, a?: integer): Color32
 Color32 = {}
 

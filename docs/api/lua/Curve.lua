@@ -3,7 +3,7 @@
 
 --- A value over time, through keys in order of time. Before the first key and after the last it holds their values.
 ---@class Curve
----@field keys Keyframe[]
+---@field keys Keyframe[] The `Keyframe`s, in order of time.
 ---@overload fun(): Curve
 Curve = {}
 
@@ -16,6 +16,7 @@ function Curve:AddKey(key) end
 ---@return number
 function Curve:Evaluate(time) end
 
+--- A curve from one point to the other that starts and ends flat.
 ---@param startTime number
 ---@param startValue number
 ---@param endTime number
@@ -23,6 +24,7 @@ function Curve:Evaluate(time) end
 ---@return Curve
 function Curve.EaseInOut(startTime, startValue, endTime, endValue) end
 
+--- A straight line from one point to the other.
 ---@param startTime number
 ---@param startValue number
 ---@param endTime number

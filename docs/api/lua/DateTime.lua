@@ -4,8 +4,8 @@
 --- A reading of a wall clock, UTC or local.
 ---@class DateTime
 ---@field milliseconds integer Since that clock showed the start of 1970.
----@field Now DateTime
----@field UtcNow DateTime
+---@field Now DateTime The wall clock now, in the machine's time zone.
+---@field UtcNow DateTime The wall clock now, in UTC.
 ---@overload fun(milliseconds?: integer): DateTime
 DateTime = {}
 

@@ -3,24 +3,28 @@
 
 --- Chooses one of several texts from a list that opens over everything else.
 ---@class Dropdown : Selectable
----@field captionText Text
----@field onValueChanged Event
----@field options string[]
----@field template RectTransform
----@field value integer
+---@field captionText Text The `Text` that shows the chosen option; nil for none.
+---@field onValueChanged Event Calls its listeners with the index of the option chosen, from 0.
+---@field options string[] The texts that can be chosen, a list of strings, in order.
+---@field template RectTransform The `RectTransform` of the list that opens: an inactive object with one toggle below it, copied for each option.
+---@field value integer The chosen option, from 0; setting it shows the option and tells the listeners.
 Dropdown = {}
 
+--- Adds these texts after the options there are.
 ---@param options string[]
 function Dropdown:AddOptions(options) end
 
 --- Also goes back to the first option, without a notification.
 function Dropdown:ClearOptions() end
 
+--- Closes the list at the end of the frame.
 function Dropdown:Hide() end
 
+--- Chooses the option, from 0, without telling the listeners.
 ---@param value integer
 function Dropdown:SetValueWithoutNotify(value) end
 
+--- Opens the list of options; logs an error when the template has no toggle below it.
 function Dropdown:Show() end
 
 ---@param drowpDown Dropdown

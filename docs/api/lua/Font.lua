@@ -3,10 +3,11 @@
 
 --- A typeface with the atlases of the glyphs that have been shown. What it lacks comes from the default font, and then from the fallback font, which has Chinese, Japanese and Korean. Main thread only.
 ---@class Font : Asset
----@field material Material
+---@field material Material The `Material` that draws this font's glyphs: "UI/Default" with the atlas as its main texture.
 ---@field default Font The setting "font.default".
 Font = {}
 
+--- Whether the font, or the fonts that it falls back to, has a picture for that code point.
 ---@param codePoint integer
 ---@return boolean
 function Font:HasCharacter(codePoint) end

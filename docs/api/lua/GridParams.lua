@@ -3,16 +3,16 @@
 
 --- The settings of a grid: rows of cells that scroll down, or columns that scroll sideways.
 ---@class GridParams
----@field cellPrefab RectTransform
----@field cellSpacing number
----@field contentPadding RectOffset
----@field contentSpacing number
----@field defaultItemSize number
----@field dragEnabled boolean
----@field elasticMovement boolean
----@field loopItems boolean
----@field numCellsPerGroup integer
----@field orientation RecyclingOrientation
----@field snapper Snapper
+---@field cellPrefab RectTransform The template that every cell is copied from, at its own size.
+---@field cellSpacing number The space between two cells of a row.
+---@field contentPadding RectOffset The space around the items, a `RectOffset`; the items stretch across the view within it.
+---@field contentSpacing number The space between two items along the scroll axis.
+---@field defaultItemSize number The size of an item that nobody has sized; 0 takes the item template's.
+---@field dragEnabled boolean Whether a drag scrolls the view.
+---@field elasticMovement boolean Whether the content gives past its ends and springs back; otherwise it stops there.
+---@field loopItems boolean Whether the first item follows the last one, without end.
+---@field numCellsPerGroup integer The cells in a row (or a column); 0 fits as many as the view's width (or height) holds.
+---@field orientation RecyclingOrientation Which way the view scrolls, a `RecyclingOrientation`.
+---@field snapper Snapper The `Snapper` that settles the view on an item after a fling; nil for none.
 GridParams = {}
 

@@ -3,13 +3,15 @@
 
 --- A recycling view of cells in rows of equal height (or columns of equal width). It recycles whole rows: each cell then goes to the cell below or above it. The cells are copies of `cellPrefab`, at its size; a row's last cells are hidden when the count ends in it. Cell indices count from 0.
 ---@class GridView : RecyclingView
----@field CellsPerGroup integer
+---@field CellsPerGroup integer The cells in a row (or a column), from the settings or from what fits.
 GridView = {}
 
+--- The cell's view, or nil while the cell is off screen.
 ---@param cellIndex integer
 ---@return ItemViewsHolder
 function GridView:GetCellViewsHolderIfVisible(cellIndex) end
 
+--- The number of cells, shown or not.
 ---@return integer
 function GridView:GetCellsCount() end
 
@@ -18,6 +20,7 @@ function GridView:GetCellsCount() end
 ---@param count integer
 function GridView:InsertCells(index, count) end
 
+--- Removes `count` cells from `index`; the cells after them move back.
 ---@param index integer
 ---@param count integer
 function GridView:RemoveCells(index, count) end
@@ -27,11 +30,13 @@ function GridView:RemoveCells(index, count) end
 ---@param keepVelocity? boolean
 function GridView:ResetCells(cellCount, keepVelocity) end
 
+--- Scrolls the cell's row to that place of the viewport, as `ScrollTo` does for an item.
 ---@param cellIndex integer
 ---@param normalizedOffsetFromViewportStart? number
 ---@param normalizedPositionOfItemPivotToUse? number
 function GridView:ScrollToCell(cellIndex, normalizedOffsetFromViewportStart, normalizedPositionOfItemPivotToUse) end
 
+--- The same over `duration` seconds, as `SmoothScrollTo`; false, and nothing done, while another such scroll may not be overridden.
 ---@param cellIndex integer
 ---@param duration number
 ---@param normalizedOffsetFromViewportStart? number

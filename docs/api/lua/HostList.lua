@@ -3,14 +3,17 @@
 
 --- A live view of a list that C++ holds: changes go straight to the list.
 ---@class HostList : Object
----@field Count integer
+---@field Count integer The number of elements.
 HostList = {}
 
+--- Appends the value at the end.
 ---@param value any
 function HostList:Add(value) end
 
+--- Removes every element.
 function HostList:Clear() end
 
+--- Whether an element equals the value.
 ---@param value any
 ---@return boolean
 function HostList:Contains(value) end
@@ -20,14 +23,17 @@ function HostList:Contains(value) end
 ---@return integer
 function HostList:IndexOf(value) end
 
+--- Puts the value at that position (from 1), moving the later ones on; one past the end appends.
 ---@param position integer
 ---@param value any
 function HostList:Insert(position, value) end
 
+--- Removes the first element equal to the value; false when there is none.
 ---@param value any
 ---@return boolean
 function HostList:Remove(value) end
 
+--- Removes the element at that position, from 1; throws `RangeError` outside the list.
 ---@param position integer
 function HostList:RemoveAt(position) end
 

@@ -3,19 +3,23 @@
 
 --- A live view of a map that C++ holds: changes go straight to the map.
 ---@class HostMap : Object
----@field Count integer
+---@field Count integer The number of keys.
 HostMap = {}
 
+--- Sets the key's value, adding the key when it is new; a nil value removes it.
 ---@param key any
 ---@param value any
 function HostMap:Add(key, value) end
 
+--- Removes every key.
 function HostMap:Clear() end
 
+--- Whether the map holds the key.
 ---@param key any
 ---@return boolean
 function HostMap:ContainsKey(key) end
 
+--- Removes the key; false when it was not there.
 ---@param key any
 ---@return boolean
 function HostMap:Remove(key) end

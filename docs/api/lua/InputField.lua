@@ -3,24 +3,26 @@
 
 --- A text that the user can edit. It shows the part around the caret that fits its text component.
 ---@class InputField : Selectable
----@field caretPosition integer
+---@field caretPosition integer Where the caret stands, in characters from the start.
 ---@field characterLimit integer 0 for none.
----@field contentType InputContentType
----@field isFocused boolean
+---@field contentType InputContentType What may be typed, an `InputContentType`.
+---@field isFocused boolean Whether it is being edited.
 ---@field multiLine boolean The return key then breaks the line, and does not end the editing.
----@field onEndEdit Event
----@field onValueChanged Event
+---@field onEndEdit Event Calls its listeners with the text when the editing ends.
+---@field onValueChanged Event Calls its listeners with the text after each change.
 ---@field placeholder Graphic Shown while the text is empty.
----@field readOnly boolean
----@field text string
----@field textComponent Text
+---@field readOnly boolean Whether the text can be selected but not changed.
+---@field text string The text being edited; setting it keeps of it what could have been typed, and tells the listeners.
+---@field textComponent Text The `Text` that shows the part around the caret.
 InputField = {}
 
+--- Starts editing, as a tap on the field does.
 function InputField:ActivateInputField() end
 
 --- Ends the editing, with `onEndEdit`.
 function InputField:DeactivateInputField() end
 
+--- Sets the text without telling the listeners.
 ---@param text string
 function InputField:SetTextWithoutNotify(text) end
 

@@ -4,8 +4,8 @@
 --- One item view of a recycling view: a copy of the item template, and the item it shows now. The view makes these through its adapter, hands them from item to item as they scroll, and keeps them until it is destroyed. Derive to hold the parts of the view that filling it needs, found once in `CollectViews`.
 ---@class ItemViewsHolder : Object
 ---@field ItemIndex integer The item shown; while recycled, the last one.
----@field Root GameObject
----@field root RectTransform
+---@field Root GameObject The view's `GameObject`, or nil before it is made.
+---@field root RectTransform The `RectTransform` of the view's copy of the template.
 ItemViewsHolder = {}
 
 --- Whether the view can show an item of that kind, for views that tell their items apart by kind.
@@ -13,11 +13,13 @@ ItemViewsHolder = {}
 ---@return boolean
 function ItemViewsHolder:CanPresentModelType(modelType) end
 
+--- The index of the item shown; while recycled, the last one.
 ---@return integer
 function ItemViewsHolder:GetItemIndex() end
 
 --- Its layout is measured in the next sizing pass, until it is unmarked.
 function ItemViewsHolder:MarkForRebuild() end
 
+--- Takes the view out of the next sizing pass.
 function ItemViewsHolder:UnmarkForRebuild() end
 

@@ -3,8 +3,8 @@
 
 --- The sizes of a recycling view's items along its scroll axis, each followed by the same spacing. Any item may have its own size; the rest have the default. Positions and the item at a position take a time that grows with the logarithm of the count, so that a view of a hundred thousand items scrolls and jumps as quickly as one of ten.
 ---@class ItemsDescriptor : Object
----@field DefaultSize number
----@field itemsCount integer
+---@field DefaultSize number The size of an item that has none of its own.
+---@field itemsCount integer The number of items.
 ItemsDescriptor = {}
 
 --- Throws `RangeError` for an index outside the items.
@@ -21,6 +21,7 @@ function ItemsDescriptor:GetItemStart(index) end
 ---@return number
 function ItemsDescriptor:GetTotalSize() end
 
+--- Gives one item its own size; throws `RangeError` for an index outside the items.
 ---@param index integer
 ---@param size number
 function ItemsDescriptor:SetItemSize(index, size) end

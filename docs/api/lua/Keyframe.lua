@@ -3,12 +3,12 @@
 
 --- A point of a `Curve`. Tangents are slopes; an infinite one makes a step. A weight is the share of the neighbouring segment over which its tangent pulls.
 ---@class Keyframe
----@field inTangent number
----@field inWeight number
----@field outTangent number
----@field outWeight number
----@field time number
----@field value number
+---@field inTangent number The slope as the curve arrives at the key.
+---@field inWeight number The share of the segment before the key over which `inTangent` pulls.
+---@field outTangent number The slope as the curve leaves the key.
+---@field outWeight number The share of the segment after the key over which `outTangent` pulls.
+---@field time number Where on the curve's time the key stands.
+---@field value number The curve's value there.
 ---@overload fun(time: number, value: number, inTangent?: number, outTangent?: number): Keyframe
 Keyframe = {}
 

@@ -3,13 +3,14 @@
 
 --- Draws a band through points in its object's own space, flat in its x-y plane, as wide at each point as the width goes from its start to its end. The main texture runs once along the whole band, so its scale repeats it.
 ---@class LineRenderer : Renderer
----@field color Color
----@field endWidth number
----@field m_Positions Vector3[]
----@field positionCount integer
----@field startWidth number
+---@field color Color The `Color` of the whole band, over the material's.
+---@field endWidth number The band's width at its last point.
+---@field m_Positions Vector3[] The points of the band, a list of `Vector3` in the object's own space.
+---@field positionCount integer The number of points; new points are at the origin, and fewer points drop the last ones.
+---@field startWidth number The band's width at its first point.
 LineRenderer = {}
 
+--- The point at that index, from 0; throws `ArgumentError` outside the points.
 ---@param index integer
 ---@return Vector3
 function LineRenderer:GetPosition(index) end
@@ -19,6 +20,7 @@ function LineRenderer:GetPosition(index) end
 ---@param position Vector3
 function LineRenderer:SetPosition(index, position) end
 
+--- Takes these points, in order.
 ---@param positions Vector3[]
 function LineRenderer:SetPositions(positions) end
 

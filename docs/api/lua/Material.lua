@@ -3,44 +3,53 @@
 
 --- A shader with values for its inputs. Draws read it as it is at that moment, so a write needs no rebuild to show.
 ---@class Material : Asset
----@field color Color
----@field mainTexture Texture
----@field renderQueue integer
----@field shader Shader
+---@field color Color The main colour, "_Color".
+---@field mainTexture Texture The main texture, "_MainTex".
+---@field renderQueue integer Among renderers of one sorting layer and order, the lower queue draws first.
+---@field shader Shader The `Shader` it draws with; without one it draws nothing.
 ---@overload fun(shader: Shader): Material
 ---@overload fun(original: Material): Material
 Material = {}
 
+--- Turns off a keyword of the shader.
 ---@param keyword string
 function Material:DisableKeyword(keyword) end
 
+--- Turns on a keyword of the shader, which picks the variant that draws.
 ---@param keyword string
 function Material:EnableKeyword(keyword) end
 
+--- The `Color` set for that property, or the shader's default, or clear black.
 ---@param id string|integer
 ---@return Color
 function Material:GetColor(id) end
 
+--- The number set for that property, or the shader's default, or 0. The property is its name or its `Shader.PropertyToID`.
 ---@param id string|integer
 ---@return number
 function Material:GetFloat(id) end
 
+--- The property's number, truncated to an integer.
 ---@param id string|integer
 ---@return integer
 function Material:GetInt(id) end
 
+--- The `Texture` set for that property, or the shader's default; nil for none.
 ---@param id string|integer
 ---@return Texture
 function Material:GetTexture(id) end
 
+--- How far the property's texture is shifted, in its own size, as a `Vector2`.
 ---@param id string|integer
 ---@return Vector2
 function Material:GetTextureOffset(id) end
 
+--- How often the property's texture repeats across a mesh, as a `Vector2`; (1, 1) unless set.
 ---@param id string|integer
 ---@return Vector2
 function Material:GetTextureScale(id) end
 
+--- The `Vector4` set for that property, or the shader's default, or zero.
 ---@param id string|integer
 ---@return Vector4
 function Material:GetVector(id) end
@@ -50,34 +59,42 @@ function Material:GetVector(id) end
 ---@return boolean
 function Material:HasProperty(id) end
 
+--- Whether that keyword is on.
 ---@param keyword string
 ---@return boolean
 function Material:IsKeywordEnabled(keyword) end
 
+--- Sets a colour for that property, by name or id.
 ---@param id string|integer
 ---@param value Color
 function Material:SetColor(id, value) end
 
+--- Sets a number for that property, by name or id.
 ---@param id string|integer
 ---@param value number
 function Material:SetFloat(id, value) end
 
+--- Sets a whole number for that property, by name or id.
 ---@param id string|integer
 ---@param value integer
 function Material:SetInt(id, value) end
 
+--- Sets a texture for that property; nil takes it away.
 ---@param id string|integer
 ---@param texture Texture
 function Material:SetTexture(id, texture) end
 
+--- Sets how far the property's texture is shifted.
 ---@param id string|integer
 ---@param offset Vector2
 function Material:SetTextureOffset(id, offset) end
 
+--- Sets how often the property's texture repeats.
 ---@param id string|integer
 ---@param scale Vector2
 function Material:SetTextureScale(id, scale) end
 
+--- Sets four numbers for that property, by name or id.
 ---@param id string|integer
 ---@param value Vector4
 function Material:SetVector(id, value) end

@@ -8,7 +8,9 @@
 ---@overload fun(): Mesh
 Mesh = {}
 
+--- Removes every vertex and triangle, keeping the memory for the next ones.
 function Mesh:Clear() end
 
+--- Gives each vertex the average direction of the faces of its triangles.
 function Mesh:RecalculateNormals() end
 

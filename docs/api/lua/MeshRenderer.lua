@@ -3,6 +3,6 @@
 
 --- Draws a mesh.
 ---@class MeshRenderer : Renderer
----@field mesh Mesh
+---@field mesh Mesh The `Mesh` that it draws; nil draws nothing.
 MeshRenderer = {}
 

@@ -3,10 +3,10 @@
 
 --- A value that may vary by chance, over time, or both. Its mode follows from which of its fields are set.
 ---@class MinMaxCurve
----@field constant number
----@field curve Curve
----@field mode ParticleSystemCurveMode
----@field otherConstant number?
----@field otherCurve Curve
+---@field constant number The value, or the lower of two; used when there is no curve.
+---@field curve Curve The value over the life or the cycle, 0..1; without keys the constants count.
+---@field mode ParticleSystemCurveMode Which of the fields count, a `ParticleSystemCurveMode`, from which of them are set.
+---@field otherConstant number? The upper of two values, between which each reading picks at random; nil for one value.
+---@field otherCurve Curve A second curve, between which and `curve` each reading picks at random; without keys only `curve` counts.
 MinMaxCurve = {}
 

@@ -5,6 +5,7 @@
 ---@class Object
 Object = {}
 
+--- The object's number, unique while the program runs, which stays after it is destroyed.
 ---@param object Object
 ---@return integer
 function Object:GetInstanceID(object) end
@@ -15,10 +16,12 @@ function Object:GetInstanceID(object) end
 ---@return string?
 function Object:GetKeyInfo(obj, type) end
 
+--- The object's class, a `TypeInfo`.
 ---@param object Object
 ---@return any
 function Object:GetType(object) end
 
+--- True for nil and for a destroyed object.
 ---@param object Object
 ---@return boolean
 function Object:IsNull(object) end
@@ -30,6 +33,7 @@ function Object:IsNull(object) end
 ---@return KeyInfo
 function Object:SetKeyInfo(obj, assetPath, type) end
 
+--- The object as a text for a log: its class, or what it says of itself; "null" when nil or destroyed.
 ---@param object Object
 ---@return string
 function Object:ToString(object) end
@@ -78,24 +82,30 @@ function Object:UGUISpineLoadAssetData(o, dataPath, owner, onLoadComplete) end
 ---@param onLoadComplete function
 function Object:UGUITextLoadUIFont(o, path, owner, onLoadComplete) end
 
+--- Destroys a scene object, a component or an asset at the end of the frame; any other object throws `ArgumentError`.
 ---@param object Object
 function Object.Destroy(object) end
 
+--- The same at once.
 ---@param object Object
 function Object.DestroyImmediate(object) end
 
+--- The object's number, unique while the program runs, which stays after it is destroyed.
 ---@param object Object
 ---@return integer
 function Object.GetInstanceID(object) end
 
+--- The object's class, a `TypeInfo`.
 ---@param object Object
 ---@return any
 function Object.GetType(object) end
 
+--- True for nil and for a destroyed object.
 ---@param object Object
 ---@return boolean
 function Object.IsNull(object) end
 
+--- The object as a text for a log: its class, or what it says of itself; "null" when nil or destroyed.
 ---@param object Object
 ---@return string
 function Object.ToString(object) end

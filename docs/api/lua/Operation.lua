@@ -3,7 +3,7 @@
 
 --- Work that goes on in the background and is polled from the main thread: a web request, a bundle being opened. A routine waits for one with `co_await` on its `Ref`.
 ---@class Operation : Object
----@field isDone boolean
+---@field isDone boolean Whether the work has ended, done or failed.
 ---@field progress number 0..1.
 Operation = {}
 

@@ -3,7 +3,7 @@
 
 --- A number of particles emitted at once, at a time of the system's cycle.
 ---@class ParticleBurst
----@field count MinMaxCurve
----@field time number
+---@field count MinMaxCurve How many particles it emits, a `MinMaxCurve`.
+---@field time number The seconds into the cycle at which it bursts.
 ParticleBurst = {}
 

@@ -3,8 +3,8 @@
 
 --- How many particles a system emits over time and over distance, and its bursts.
 ---@class ParticleEmissionModule
----@field bursts ParticleBurst[]
----@field enabled boolean
----@field rateOverTime MinMaxCurve
+---@field bursts ParticleBurst[] The `ParticleBurst`s of each cycle.
+---@field enabled boolean Whether it emits at all.
+---@field rateOverTime MinMaxCurve The particles emitted each second, a `MinMaxCurve` over the cycle.
 ParticleEmissionModule = {}
 

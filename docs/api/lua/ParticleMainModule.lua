@@ -4,17 +4,17 @@
 --- The start values are read at the system's place in its duration, and the curves at a particle's place in its life.
 ---@class ParticleMainModule
 ---@field alphaOverLifetime Curve Likewise.
----@field duration number
----@field loop boolean
----@field maxParticles integer
----@field playOnAwake boolean
----@field scalingMode ParticleSystemScalingMode
+---@field duration number The seconds of one cycle of emission.
+---@field loop boolean Whether the cycle starts again when it ends; otherwise emission stops.
+---@field maxParticles integer The most particles alive at once; emission waits for room.
+---@field playOnAwake boolean Whether it plays each time it is enabled.
+---@field scalingMode ParticleSystemScalingMode Whether the parents' scales count or only the object's own, a `ParticleSystemScalingMode`.
 ---@field sizeOverLifetime Curve A factor; 1 without keys.
----@field startColor Color
----@field startDelay MinMaxCurve
----@field startLifetime MinMaxCurve
----@field startRotation MinMaxCurve
----@field startSize MinMaxCurve
----@field startSpeed MinMaxCurve
+---@field startColor Color The `Color` of a particle at its birth.
+---@field startDelay MinMaxCurve The seconds before the first cycle, read when it plays.
+---@field startLifetime MinMaxCurve The seconds a particle lives, a `MinMaxCurve` read at its birth.
+---@field startRotation MinMaxCurve A particle's angle at its birth, in degrees.
+---@field startSize MinMaxCurve A particle's size at its birth, in units.
+---@field startSpeed MinMaxCurve How fast a particle starts, in units a second.
 ParticleMainModule = {}
 

@@ -3,13 +3,14 @@
 
 --- Emits particles and moves them, in game time. Disabling it, or deactivating its object, ends them all.
 ---@class ParticleSystem : Behaviour
----@field emission ParticleEmissionModule
+---@field emission ParticleEmissionModule The `ParticleEmissionModule`: how many are emitted and when.
 ---@field isPlaying boolean True while it emits, waits to, or has particles left.
----@field main ParticleMainModule
----@field particleCount integer
----@field shape ParticleShapeModule
+---@field main ParticleMainModule The `ParticleMainModule`: the cycle, the limits and the start values.
+---@field particleCount integer The particles alive now.
+---@field shape ParticleShapeModule The `ParticleShapeModule`: where particles are born and where they head.
 ParticleSystem = {}
 
+--- Removes the particles that are alive, of this system and, when asked, of those below it; emission goes on.
 ---@param withChildren? boolean
 function ParticleSystem:Clear(withChildren) end
 

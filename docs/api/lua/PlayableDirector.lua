@@ -4,33 +4,38 @@
 --- Plays a timeline in game time. While it is disabled or its object inactive, the timeline stands still as if paused.
 ---@class PlayableDirector : Behaviour
 ---@field duration number A play keeps its length, and goes on, when its timeline is unloaded.
----@field isPlaying boolean
----@field playOnAwake boolean
+---@field isPlaying boolean Whether a play is under way and not paused.
+---@field playOnAwake boolean Whether it plays once its object wakes.
 ---@field playableAsset TimelineAsset Another timeline ends the play that is under way, without the stop notice.
----@field time number
----@field wrapMode DirectorWrapMode
+---@field time number The seconds into the timeline; the clips learn of a new time at the next evaluation.
+---@field wrapMode DirectorWrapMode What it does at the end of the timeline: hold there, start over or stop, a `DirectorWrapMode`.
 PlayableDirector = {}
 
 --- Brings the clips up to the current time at once.
 function PlayableDirector:Evaluate() end
 
+--- The object bound to the track; nil when none is.
 ---@param track Object
 ---@return Object
 function PlayableDirector:GetGenericBinding(track) end
 
+--- The object named by `key`; nil when none is.
 ---@param key string
 ---@return Object
 function PlayableDirector:GetReferenceValue(key) end
 
+--- Holds the timeline where it is, until `Play`.
 function PlayableDirector:Pause() end
 
 --- Resumes after a pause. Otherwise builds the timeline anew; its first clips play in the next timeline stage.
 function PlayableDirector:Play() end
 
+--- Binds a track to the object that its clips act on.
 ---@param track Object
 ---@param target Object
 function PlayableDirector:SetGenericBinding(track, target) end
 
+--- Names an object that the timeline's clips find by `key`.
 ---@param key string
 ---@param target Object
 function PlayableDirector:SetReferenceValue(key, target) end

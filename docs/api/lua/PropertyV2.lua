@@ -3,12 +3,14 @@
 
 --- A bound property that holds a `Vector2`.
 ---@class PropertyV2 : PropertyObject
----@field Value Vector2
+---@field Value Vector2 The `Vector2` last set; writing this field tells the widget nothing, unlike `SetValue`.
 PropertyV2 = {}
 
+--- The widget's own value now, a `Vector2`: its size, anchored position or pivot, by the property's kind.
 ---@return Vector2
 function PropertyV2:GetValue() end
 
+--- Sets the value from its two numbers and tells the widget.
 ---@param x number
 ---@param y number
 function PropertyV2:SetValue(x, y) end

@@ -3,12 +3,14 @@
 
 --- A bound property that holds a `Vector3`.
 ---@class PropertyV3 : PropertyObject
----@field Value Vector3
+---@field Value Vector3 The `Vector3` last set; writing this field tells the widget nothing, unlike `SetValue`.
 PropertyV3 = {}
 
+--- The widget's own value now, a `Vector3`: its position, rotation or scale, by the property's kind.
 ---@return Vector3
 function PropertyV3:GetValue() end
 
+--- Sets the value from its three numbers and tells the widget.
 ---@param x number
 ---@param y number
 ---@param z number

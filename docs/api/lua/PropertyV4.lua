@@ -3,12 +3,14 @@
 
 --- A bound property that holds a `Vector4`.
 ---@class PropertyV4 : PropertyObject
----@field Value Vector4
+---@field Value Vector4 The `Vector4` last set; writing this field tells the widget nothing, unlike `SetValue`.
 PropertyV4 = {}
 
+--- Always zero: no widget's property is read as four numbers.
 ---@return Vector4
 function PropertyV4:GetValue() end
 
+--- Sets the value from its four numbers and tells the widget.
 ---@param x number
 ---@param y number
 ---@param z number

@@ -3,15 +3,16 @@
 
 --- A rotation, as four numbers; `Quaternion.Euler` makes one from angles in degrees.
 ---@class Quaternion
----@field eulerAngles Vector3
----@field w number
----@field x number
----@field y number
----@field z number
----@field identity Quaternion
+---@field eulerAngles Vector3 The rotation as angles about x, y and z in degrees, each in 0..360.
+---@field w number The fourth of the four numbers: the cosine of half the angle.
+---@field x number The first of the four numbers: the rotation's axis times the sine of half its angle, then the cosine of that.
+---@field y number The second of the four numbers.
+---@field z number The third of the four numbers.
+---@field identity Quaternion No rotation.
 ---@overload fun(x?: number, y?: number, z?: number, w?: number): Quaternion
 Quaternion = {}
 
+--- A rotation by these degrees about z, then x, then y.
 ---@param x number
 ---@param y number
 ---@param z number
@@ -19,6 +20,7 @@ Quaternion = {}
 ---@overload fun(euler: Vector3): Quaternion
 function Quaternion.Euler(x, y, z) end
 
+--- `a * b`: the rotation `b`, then `a`.
 ---@param a Quaternion
 ---@param b Quaternion
 ---@return Quaternion

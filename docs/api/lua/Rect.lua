@@ -3,21 +3,22 @@
 
 --- (x, y) is the corner with the lowest coordinates.
 ---@class Rect
----@field center Vector2
----@field height number
----@field max Vector2
----@field min Vector2
----@field size Vector2
----@field width number
----@field x number
----@field xMax number
----@field xMin number
----@field y number
----@field yMax number
----@field yMin number
+---@field center Vector2 The middle, a `Vector2`.
+---@field height number The size along y.
+---@field max Vector2 The corner with the highest coordinates, a `Vector2`.
+---@field min Vector2 The corner with the lowest coordinates, a `Vector2`.
+---@field size Vector2 The width and height, a `Vector2`.
+---@field width number The size along x.
+---@field x number The left edge: the lowest x.
+---@field xMax number The highest x; moving it changes the width.
+---@field xMin number The lowest x; moving it keeps the other edge, so the width changes.
+---@field y number The lowest y.
+---@field yMax number The highest y; moving it changes the height.
+---@field yMin number The lowest y; moving it keeps the other edge, so the height changes.
 ---@overload fun(x?: number, y?: number, width?: number, height?: number): Rect
 Rect = {}
 
+--- Whether the point lies inside: the lowest edges count, the highest do not.
 ---@param p Vector2
 ---@return boolean
 function Rect:Contains(p) end

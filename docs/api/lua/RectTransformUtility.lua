@@ -5,18 +5,21 @@
 ---@class RectTransformUtility
 RectTransformUtility = {}
 
+--- Whether the screen point falls inside the rectangle; false for a rectangle scaled to nothing.
 ---@param rect RectTransform
 ---@param point Vector2
 ---@param camera Camera
 ---@return boolean
 function RectTransformUtility.RectangleContainsScreenPoint(rect, point, camera) end
 
+--- The same point in the plane's own space, a `Vector2`; nil when it misses.
 ---@param plane Transform
 ---@param point Vector2
 ---@param camera Camera
 ---@return Vector2?
 function RectTransformUtility.ScreenPointToLocalPoint(plane, point, camera) end
 
+--- Where the screen point meets the plane of `plane`, a `Vector3`; nil when it misses it or the plane lies behind the camera.
 ---@param plane Transform
 ---@param point Vector2
 ---@param camera Camera

@@ -3,13 +3,13 @@
 
 --- The settings of a recycling view, on its template. A kind of view that needs more derives from them and lists its own after `DescribeFields`.
 ---@class RecyclingParams
----@field contentPadding RectOffset
----@field contentSpacing number
----@field defaultItemSize number
----@field dragEnabled boolean
----@field elasticMovement boolean
----@field loopItems boolean
----@field orientation RecyclingOrientation
----@field snapper Snapper
+---@field contentPadding RectOffset The space around the items, a `RectOffset`; the items stretch across the view within it.
+---@field contentSpacing number The space between two items along the scroll axis.
+---@field defaultItemSize number The size of an item that nobody has sized; 0 takes the item template's.
+---@field dragEnabled boolean Whether a drag scrolls the view.
+---@field elasticMovement boolean Whether the content gives past its ends and springs back; otherwise it stops there.
+---@field loopItems boolean Whether the first item follows the last one, without end.
+---@field orientation RecyclingOrientation Which way the view scrolls, a `RecyclingOrientation`.
+---@field snapper Snapper The `Snapper` that settles the view on an item after a fling; nil for none.
 RecyclingParams = {}
 

@@ -3,9 +3,9 @@
 
 --- A scroll view over any number of items that keeps only the views it shows. Its content is as long as all items together; a view is placed at its item's position, and when it leaves the viewport it is handed to an item that enters it. The adapter derived from it makes and fills the views; the hooks below are its part, and the public operations the callers'.
 ---@class RecyclingView : ScrollRect
----@field IsInitialized boolean
----@field IsSmoothScrolling boolean
----@field Items ItemsDescriptor
+---@field IsInitialized boolean Whether `Init` has found a content and a viewport and taken the settings.
+---@field IsSmoothScrolling boolean Whether a `SmoothScrollTo` is running.
+---@field Items ItemsDescriptor The `ItemsDescriptor` that holds every item's size.
 ---@field ScrollOffset number The distance from the content's start to the viewport's, along the scroll axis.
 ---@field VisibleItemsCount integer The items now on show, in order.
 RecyclingView = {}
@@ -18,26 +18,31 @@ RecyclingView = {}
 ---@param keepVelocity? boolean
 function RecyclingView:ChangeItemsCount(changeMode, itemsCount, indexIfInsertingOrRemoving, contentPanelEndEdgeStationary, keepVelocity) end
 
+--- The view at that place among those on show, counting from 0 at the start.
 ---@param visibleIndex integer
 ---@return ItemViewsHolder
 function RecyclingView:GetItemViewsHolder(visibleIndex) end
 
+--- The view that shows the item, or nil while the item is off screen.
 ---@param itemIndex integer
 ---@return ItemViewsHolder
 function RecyclingView:GetItemViewsHolderIfVisible(itemIndex) end
 
+--- The number of items, shown or not.
 ---@return integer
 function RecyclingView:GetItemsCount() end
 
 --- Takes the settings and lays out nothing yet. Logs and stays uninitialised without a content or a viewport.
 function RecyclingView:Init() end
 
+--- Adds `count` items before `index`; the visible views are filled again. The end edge keeps its place when asked, else the start.
 ---@param index integer
 ---@param count integer
 ---@param contentPanelEndEdgeStationary? boolean
 ---@param keepVelocity? boolean
 function RecyclingView:InsertItems(index, count, contentPanelEndEdgeStationary, keepVelocity) end
 
+--- Removes `count` items from `index`; the visible views are filled again.
 ---@param index integer
 ---@param count integer
 ---@param contentPanelEndEdgeStationary? boolean
@@ -69,9 +74,11 @@ function RecyclingView:ScheduleComputeVisibilityTwinPass(preferContentEndEdgeIns
 ---@param normalizedPositionOfItemPivotToUse? number
 function RecyclingView:ScrollTo(itemIndex, normalizedOffsetFromViewportStart, normalizedPositionOfItemPivotToUse) end
 
+--- Lets a drag scroll the view, or not.
 ---@param enabled boolean
 function RecyclingView:SetDragEnabled(enabled) end
 
+--- Lets the content give past its ends and spring back, or stop there.
 ---@param elastic boolean
 function RecyclingView:SetElasticMovement(elastic) end
 

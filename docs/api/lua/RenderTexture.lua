@@ -16,6 +16,7 @@ function RenderTexture:Release() end
 ---@return RenderTexture
 function RenderTexture.GetTemporary(width, height) end
 
+--- Gives a texture from `GetTemporary` back to the pool.
 ---@param texture RenderTexture
 function RenderTexture.ReleaseTemporary(texture) end
 

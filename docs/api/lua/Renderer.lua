@@ -3,11 +3,11 @@
 
 --- Draws its object for every camera that sees the object's layer, sorted among the canvases and other renderers.
 ---@class Renderer : Behaviour
----@field maskInteraction SpriteMaskInteraction
+---@field maskInteraction SpriteMaskInteraction Whether it shows everywhere, or only inside or outside sprite masks: a `SpriteMaskInteraction`.
 ---@field material Material A material that only this renderer uses: the first call replaces the shared one by a copy.
 ---@field sharedMaterial Material The material as it was given, which others may use too; without one, "Sprites/Default".
----@field sortingLayerID integer
----@field sortingLayerName string
----@field sortingOrder integer
+---@field sortingLayerID integer The id of that sorting layer, from `SortingLayer.NameToID`.
+---@field sortingLayerName string The name of the sorting layer that it is drawn in.
+---@field sortingOrder integer Its place within its sorting layer: a higher order draws over a lower one.
 Renderer = {}
 

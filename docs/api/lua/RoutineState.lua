@@ -3,7 +3,7 @@
 
 --- One run of a coroutine: what `Routine` and `RoutineHandle` refer to.
 ---@class RoutineState : Object
----@field isDone boolean
+---@field isDone boolean Whether the routine has ended, by finishing, failing or being stopped.
 RoutineState = {}
 
 --- Ends the routine and those nested in it. One that is running goes on to its next wait and ends there.

@@ -5,10 +5,12 @@
 ---@class ScriptPromise : Object
 ScriptPromise = {}
 
+--- Calls `onRejected` with the error's message if the work failed, and answers a promise that ends when it has run.
 ---@param onRejected function
 ---@return ScriptPromise
 function ScriptPromise:Catch(onRejected) end
 
+--- Calls `onResolved` with the result once it is there; the promise it answers ends when that has run, and carries a failure on to its `Catch`.
 ---@param onResolved function
 ---@return ScriptPromise
 function ScriptPromise:Then(onResolved) end

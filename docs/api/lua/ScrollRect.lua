@@ -4,23 +4,24 @@
 --- Moves `content` behind a viewport by drag, wheel and scrollbars. It runs on unscaled time, in the late update.
 ---@class ScrollRect : Behaviour
 ---@field autoHideScrollbars boolean Deactivates a scrollbar while the content fits.
----@field content RectTransform
+---@field content RectTransform The `RectTransform` that is moved.
 ---@field decelerationRate number What is left of the speed after a second.
 ---@field elasticity number About the seconds that springing back takes.
----@field horizontal boolean
----@field horizontalNormalizedPosition number
----@field horizontalScrollbar Scrollbar
----@field inertia boolean
----@field movementType MovementType
+---@field horizontal boolean Whether the content scrolls sideways.
+---@field horizontalNormalizedPosition number The horizontal position, 0 at the content's left and 1 at its right.
+---@field horizontalScrollbar Scrollbar The `Scrollbar` that shows and sets the horizontal position; nil for none.
+---@field inertia boolean Whether the content coasts on after a drag.
+---@field movementType MovementType What happens at the content's ends, a `ScrollRect.MovementType`: no limit, spring back or stop.
 ---@field normalizedPosition Vector2 (0, 0) shows the content's bottom left and (1, 1) its top right. It leaves 0..1 when the content is pulled past its end. Setting it stops the movement on that axis.
 ---@field onValueChanged Event With the normalised position, once in each frame in which the content or the view has moved or changed size, whoever did it.
 ---@field scrollSensitivity number Units for each notch of the wheel.
 ---@field velocity Vector2 Of the content, in units a second.
----@field vertical boolean
----@field verticalNormalizedPosition number
----@field verticalScrollbar Scrollbar
----@field viewport RectTransform
+---@field vertical boolean Whether the content scrolls up and down.
+---@field verticalNormalizedPosition number The vertical position, 0 at the content's bottom and 1 at its top.
+---@field verticalScrollbar Scrollbar The `Scrollbar` that shows and sets the vertical position; nil for none.
+---@field viewport RectTransform The `RectTransform` through which the content is seen; nil for the object's own rectangle.
 ScrollRect = {}
 
+--- Stops the coasting at once.
 function ScrollRect:StopMovement() end
 

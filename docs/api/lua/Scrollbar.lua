@@ -3,11 +3,12 @@
 
 --- Shows and chooses which part of something long is in view.
 ---@class Scrollbar : Track
----@field onValueChanged Event
----@field size number
----@field value number
+---@field onValueChanged Event Calls its listeners with the new value, 0..1.
+---@field size number The handle's share of the track, 0..1.
+---@field value number The position of the handle, 0..1; setting it tells the listeners.
 Scrollbar = {}
 
+--- Sets the value without telling the listeners.
 ---@param value number
 function Scrollbar:SetValueWithoutNotify(value) end
 

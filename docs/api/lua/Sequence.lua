@@ -5,15 +5,18 @@
 ---@class Sequence : Tweener
 Sequence = {}
 
+--- Puts the tween after everything in the sequence so far.
 ---@param tween Tweener
 ---@return any
 function Sequence:Append(tween) end
 
+--- Puts the tween in at that second of the sequence, beside what is there.
 ---@param atSeconds number
 ---@param tween Tweener
 ---@return any
 function Sequence:Insert(atSeconds, tween) end
 
+--- Calls this at that second of the sequence.
 ---@param atSeconds number
 ---@param callback function
 ---@return any

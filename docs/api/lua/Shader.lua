@@ -10,6 +10,7 @@ Shader = {}
 ---@return Shader
 function Shader.Find(name) end
 
+--- The integer id of a property's name, which a material takes in place of the name.
 ---@param name string
 ---@return string|integer
 function Shader.PropertyToID(name) end

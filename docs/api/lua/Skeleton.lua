@@ -3,13 +3,14 @@
 
 --- One figure: a pose, a skin, and the pictures that they come to.
 ---@class Skeleton : Object
----@field scaleX number
----@field scaleY number
+---@field scaleX number The whole figure's scale along x; negative flips it.
+---@field scaleY number The whole figure's scale along y; negative flips it.
 Skeleton = {}
 
 --- Throws `ArgumentError` for an unknown skin.
 ---@param name string
 function Skeleton:SetSkin(name) end
 
+--- Puts every bone and slot back in the pose that the data sets up.
 function Skeleton:SetToSetupPose() end
 

@@ -6,6 +6,7 @@
 ---@field defaultMix number Seconds, for the pairs of animations that have no mix time of their own.
 SkeletonDataAsset = {}
 
+--- Sets the seconds that a mix from one animation to the other takes; throws for an unknown animation.
 ---@param from string
 ---@param to string
 ---@param seconds number

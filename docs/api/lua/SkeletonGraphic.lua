@@ -3,18 +3,20 @@
 
 --- A skeleton in a canvas, with its root at the rectangle's pivot and one unit to a pixel of its picture.
 ---@class SkeletonGraphic : Graphic
----@field initialSkinName string
----@field player SkeletonPlayer
----@field skeleton Skeleton
----@field skeletonDataAsset SkeletonDataAsset
----@field startingAnimation string
----@field startingLoop boolean
----@field timeScale number
+---@field initialSkinName string The skin that the figure wears when it is made; empty for the data's default.
+---@field player SkeletonPlayer The `SkeletonPlayer` that animates the figure; the same one for the component's life.
+---@field skeleton Skeleton The `Skeleton` now shown; nil before it is made or without data.
+---@field skeletonDataAsset SkeletonDataAsset The `SkeletonDataAsset` that the figure is made from; another one replaces the figure and resets the player.
+---@field startingAnimation string The animation that track 0 plays when the figure is made; empty for none.
+---@field startingLoop boolean Whether that animation loops.
+---@field timeScale number A factor on the game time that the animations play by.
 SkeletonGraphic = {}
 
+--- Makes the figure and sets the starting animation, as waking does; without `overwrite` a figure that exists stays.
 ---@param overwrite boolean
 function SkeletonGraphic:Initialize(overwrite) end
 
+--- Advances the animations by `delta` seconds and takes their pose at once.
 ---@param delta number
 function SkeletonGraphic:Update(delta) end
 

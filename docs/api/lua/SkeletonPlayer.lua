@@ -5,6 +5,7 @@
 ---@class SkeletonPlayer : Object
 SkeletonPlayer = {}
 
+--- Ends the track's animation, which then no longer poses the figure.
 ---@param track integer
 function SkeletonPlayer:ClearTrack(track) end
 

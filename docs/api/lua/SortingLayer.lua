@@ -4,27 +4,32 @@
 --- One of the named bands in which everything is drawn, back to front: the setting "sortingLayers".
 ---@class SortingLayer
 ---@field id integer Follows from the name, and says nothing of the order.
----@field name string
+---@field name string The layer's name, from the setting "sortingLayers".
 ---@field value integer The place in the order; 0 for "Default".
----@field layers SortingLayer[]
+---@field layers SortingLayer[] Every `SortingLayer`, back to front.
 SortingLayer = {}
 
+--- The place in the order of the layer of that id; 0 for "Default".
 ---@param id integer
 ---@return integer
 function SortingLayer.GetLayerValueFromID(id) end
 
+--- The place in the order of the layer of that name.
 ---@param name string
 ---@return integer
 function SortingLayer.GetLayerValueFromName(name) end
 
+--- The name of the layer of that id.
 ---@param id integer
 ---@return string
 function SortingLayer.IDToName(id) end
 
+--- Whether a layer has that id.
 ---@param id integer
 ---@return boolean
 function SortingLayer.IsValid(id) end
 
+--- The id of the layer of that name.
 ---@param name string
 ---@return integer
 function SortingLayer.NameToID(name) end

@@ -3,9 +3,9 @@
 
 --- Draws a sprite around its pivot, at its size in units.
 ---@class SpriteRenderer : Renderer
----@field color Color
----@field flipX boolean
----@field flipY boolean
----@field sprite Sprite
+---@field color Color The `Color` that tints the sprite.
+---@field flipX boolean Whether the sprite is mirrored left to right.
+---@field flipY boolean Whether the sprite is mirrored top to bottom.
+---@field sprite Sprite The `Sprite` that it draws; nil draws nothing.
 SpriteRenderer = {}
 

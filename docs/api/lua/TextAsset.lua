@@ -3,7 +3,7 @@
 
 --- The bytes of a ".txt", ".json" or ".bytes" file.
 ---@class TextAsset : Asset
----@field bytes string
----@field text string
+---@field bytes string The same contents, byte for byte, as a string.
+---@field text string The file's contents as a string.
 TextAsset = {}
 

@@ -3,21 +3,21 @@
 
 --- Sizes and extents are in the units of the text's rectangle; `scaleFactor` turns them into pixels.
 ---@class TextGenerationSettings
----@field color Color
+---@field color Color The `Color` of the text where no tag sets one.
 ---@field font Font Nil for the default font. A destroyed one generates nothing.
----@field fontSize integer
----@field fontStyle FontStyle
----@field generationExtents Vector2
----@field horizontalOverflow HorizontalWrapMode
----@field lineSpacing number
----@field pivot Vector2
----@field resizeTextForBestFit boolean
----@field resizeTextMaxSize integer
----@field resizeTextMinSize integer
+---@field fontSize integer The size of the letters, in the rectangle's units.
+---@field fontStyle FontStyle Bold, italic, both or neither: a `FontStyle`.
+---@field generationExtents Vector2 The size of the rectangle, a `Vector2`.
+---@field horizontalOverflow HorizontalWrapMode Whether lines wrap at the rectangle's width or run on past it, a `HorizontalWrapMode`.
+---@field lineSpacing number A factor on the distance from one base line to the next.
+---@field pivot Vector2 The point of the rectangle that is the origin of the results, in 0..1 of its size.
+---@field resizeTextForBestFit boolean Whether the size is chosen, between the least and the most, as the largest at which the text fits.
+---@field resizeTextMaxSize integer The largest size that best fit may choose.
+---@field resizeTextMinSize integer The least size that best fit may choose.
 ---@field richText boolean Obeys the tags b, i, size=N and color=C.
----@field scaleFactor number
----@field textAnchor TextAnchor
----@field verticalOverflow VerticalWrapMode
+---@field scaleFactor number How many pixels make one unit of the rectangle.
+---@field textAnchor TextAnchor Where the text sits in the rectangle, a `TextAnchor`.
+---@field verticalOverflow VerticalWrapMode Whether lines past the rectangle's height are dropped or shown, a `VerticalWrapMode`.
 ---@overload fun(): TextGenerationSettings
 TextGenerationSettings = {}
 

@@ -3,10 +3,10 @@
 
 --- Lays a text out in a rectangle. Its results are in pixels, with the rectangle's pivot as the origin: divide them by the scale factor. Characters are counted in code points of the text as given, tags included.
 ---@class TextGenerator
----@field characterCount integer
+---@field characterCount integer The characters placed; when all were, one more for the place behind the last.
 ---@field fontSizeUsed integer The font size that was used, which best fit chooses; not scaled.
----@field lineCount integer
----@field vertexCount integer
+---@field lineCount integer The lines of the last layout.
+---@field vertexCount integer The vertices of the last layout: four for each visible character.
 ---@overload fun(): TextGenerator
 TextGenerator = {}
 

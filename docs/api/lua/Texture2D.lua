@@ -3,8 +3,8 @@
 
 --- A texture whose texels the program can read and write. Making and decoding one is for any thread.
 ---@class Texture2D : Texture
----@field format TextureFormat
----@field isReadable boolean
+---@field format TextureFormat How it keeps its texels, a `TextureFormat`.
+---@field isReadable boolean Whether the program still has the texels; reading or writing throws once they were given up.
 ---@field whiteTexture Texture2D One opaque white texel.
 ---@overload fun(width: integer, height: integer, format?: TextureFormat): Texture2D
 Texture2D = {}
@@ -12,9 +12,11 @@ Texture2D = {}
 --- Makes the writes so far show.
 function Texture2D:Apply() end
 
+--- The texels as the bytes of a PNG file, in a string.
 ---@return string
 function Texture2D:EncodeToPNG() end
 
+--- The `Color` of the texel; coordinates outside the texture are clamped.
 ---@param x integer
 ---@param y integer
 ---@return Color
@@ -26,6 +28,7 @@ function Texture2D:GetPixel(x, y) end
 ---@param y integer
 function Texture2D:ReadPixels(source, x, y) end
 
+--- Writes the texel, which shows after `Apply`; outside the texture it does nothing.
 ---@param x integer
 ---@param y integer
 ---@param color Color

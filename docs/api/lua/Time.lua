@@ -3,12 +3,12 @@
 
 --- The one clock. Times are seconds since start-up. `Real` and `UtcMilliseconds` are for any thread and move on within a frame; the rest is for the main thread and stands still during a frame.
 ---@class Time
----@field deltaTime number
----@field frameCount integer
----@field realTime number
+---@field deltaTime number The game time that this frame stands for, in seconds; 0 while the time scale is 0.
+---@field frameCount integer The number of frames begun since start-up.
+---@field realTime number The seconds since start-up now, moving on within a frame; for any thread.
 ---@field time number Game time, which follows the time scale.
----@field timeScale number
----@field unscaledDeltaTime number
----@field unscaledTime number
+---@field timeScale number How fast game time runs: 1 for real time, 0 stands still; a negative scale counts as 0.
+---@field unscaledDeltaTime number The seconds since the last frame, whatever the time scale.
+---@field unscaledTime number The seconds since start-up at the start of this frame, which ignore the time scale.
 Time = {}
 

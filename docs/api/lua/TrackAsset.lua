@@ -3,6 +3,6 @@
 
 --- A row of clips. They may overlap, and do not blend.
 ---@class TrackAsset : Asset
----@field name string
+---@field name string The track's name, by which `FindTrack` finds it.
 TrackAsset = {}
 

@@ -3,7 +3,7 @@
 
 --- One animation's run on a track.
 ---@class TrackEntry : Object
----@field animationName string
+---@field animationName string The name of the animation that runs.
 ---@field isComplete boolean Whether it has run through at least once.
 ---@field trackTime number Seconds since it was set.
 TrackEntry = {}

@@ -8,9 +8,11 @@ Tweener = {}
 --- Jumps to the end and calls the completion. Does nothing to an endless tween.
 function Tweener:Complete() end
 
+--- The seconds of all its loops, without the delay; 0 once it has been killed.
 ---@return number
 function Tweener:Duration() end
 
+--- The seconds played since the delay ended; 0 once it has been killed.
 ---@return number
 function Tweener:Elapsed() end
 
@@ -18,29 +20,37 @@ function Tweener:Elapsed() end
 ---@return boolean
 function Tweener:IsActive() end
 
+--- Whether it is alive and has reached its end.
 ---@return boolean
 function Tweener:IsComplete() end
 
+--- Whether it is alive and not paused.
 ---@return boolean
 function Tweener:IsPlaying() end
 
+--- Ends the tween; with `complete` it first jumps to its end and calls its completion.
 ---@param complete boolean
 function Tweener:Kill(complete) end
 
+--- Calls this at the end, once each time through; it replaces an earlier one.
 ---@param callback function
 ---@return Tweener
 function Tweener:OnComplete(callback) end
 
+--- Calls this after each step that the tween shows; it replaces an earlier one.
 ---@param callback function
 ---@return Tweener
 function Tweener:OnUpdate(callback) end
 
+--- Holds the tween where it is.
 ---@return Tweener
 function Tweener:Pause() end
 
+--- Lets a paused tween go on; one that is complete stays so.
 ---@return Tweener
 function Tweener:Play() end
 
+--- Goes back to before the delay, without the calls on the way, and plays.
 ---@return Tweener
 function Tweener:Restart() end
 
@@ -49,10 +59,12 @@ function Tweener:Restart() end
 ---@return Tweener
 function Tweener:SetAutoKill(autoKill) end
 
+--- The seconds to wait before the tween starts; below 0 counts as 0.
 ---@param seconds number
 ---@return Tweener
 function Tweener:SetDelay(seconds) end
 
+--- Shapes the progress with one of the `Ease` curves.
 ---@param ease Ease
 ---@return Tweener
 ---@overload fun(self, curve: Curve): Tweener

@@ -3,57 +3,66 @@
 
 --- Two numbers: a point or a direction in the plane.
 ---@class Vector2
----@field magnitude number
----@field normalized Vector2
----@field x number
----@field y number
----@field one Vector2
----@field zero Vector2
+---@field magnitude number The length.
+---@field normalized Vector2 The same direction with length 1; zero for a vector too short to have a direction.
+---@field x number The first number.
+---@field y number The second number.
+---@field one Vector2 All numbers 1.
+---@field zero Vector2 All numbers 0.
 ---@overload fun(x?: number, y?: number): Vector2
 Vector2 = {}
 
+--- The length from `a` to `b`.
 ---@param a Vector2
 ---@param b Vector2
 ---@return number
 function Vector2.Distance(a, b) end
 
+--- The sum of the products of the numbers.
 ---@param a Vector2
 ---@param b Vector2
 ---@return number
 function Vector2.Dot(a, b) end
 
+--- From `a` at 0 to `b` at 1; `t` is clamped to 0..1.
 ---@param a Vector2
 ---@param b Vector2
 ---@param t number
 ---@return Vector2
 function Vector2.Lerp(a, b, t) end
 
+--- `a + b`, number by number.
 ---@param a Vector2
 ---@param b Vector2
 ---@return Vector2
 function Vector2.__add(a, b) end
 
+--- `v / divisor`: each number over the divisor.
 ---@param v Vector2
 ---@param divisor number
 ---@return Vector2
 function Vector2.__div(v, divisor) end
 
+--- `a == b`: true when they lie closer together than 0.00001.
 ---@param a Vector2
 ---@param b Vector2
 ---@return boolean
 function Vector2.__eq(a, b) end
 
+--- `v * factor`: each number times the factor.
 ---@param v Vector2
 ---@param factor number
 ---@return Vector2
 ---@overload fun(factor: number, v: Vector2): Vector2
 function Vector2.__mul(v, factor) end
 
+--- `a - b`, number by number.
 ---@param a Vector2
 ---@param b Vector2
 ---@return Vector2
 function Vector2.__sub(a, b) end
 
+--- `-v`: the opposite direction.
 ---@param v Vector2
 ---@return Vector2
 function Vector2.__unm(v) end

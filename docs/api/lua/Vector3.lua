@@ -3,58 +3,67 @@
 
 --- Three numbers: a point or a direction in space.
 ---@class Vector3
----@field magnitude number
----@field normalized Vector3
----@field x number
----@field y number
----@field z number
----@field one Vector3
----@field zero Vector3
+---@field magnitude number The length.
+---@field normalized Vector3 The same direction with length 1; zero for a vector too short to have a direction.
+---@field x number The first number.
+---@field y number The second number.
+---@field z number The third number.
+---@field one Vector3 All numbers 1.
+---@field zero Vector3 All numbers 0.
 ---@overload fun(x?: number, y?: number, z?: number): Vector3
 Vector3 = {}
 
+--- The length from `a` to `b`.
 ---@param a Vector3
 ---@param b Vector3
 ---@return number
 function Vector3.Distance(a, b) end
 
+--- The sum of the products of the numbers.
 ---@param a Vector3
 ---@param b Vector3
 ---@return number
 function Vector3.Dot(a, b) end
 
+--- From `a` at 0 to `b` at 1; `t` is clamped to 0..1.
 ---@param a Vector3
 ---@param b Vector3
 ---@param t number
 ---@return Vector3
 function Vector3.Lerp(a, b, t) end
 
+--- `a + b`, number by number.
 ---@param a Vector3
 ---@param b Vector3
 ---@return Vector3
 function Vector3.__add(a, b) end
 
+--- `v / divisor`: each number over the divisor.
 ---@param v Vector3
 ---@param divisor number
 ---@return Vector3
 function Vector3.__div(v, divisor) end
 
+--- `a == b`: true when they lie closer together than 0.00001.
 ---@param a Vector3
 ---@param b Vector3
 ---@return boolean
 function Vector3.__eq(a, b) end
 
+--- `v * factor`: each number times the factor.
 ---@param v Vector3
 ---@param factor number
 ---@return Vector3
 ---@overload fun(factor: number, v: Vector3): Vector3
 function Vector3.__mul(v, factor) end
 
+--- `a - b`, number by number.
 ---@param a Vector3
 ---@param b Vector3
 ---@return Vector3
 function Vector3.__sub(a, b) end
 
+--- `-v`: the opposite direction.
 ---@param v Vector3
 ---@return Vector3
 function Vector3.__unm(v) end

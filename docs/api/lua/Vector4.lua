@@ -3,59 +3,68 @@
 
 --- Four numbers.
 ---@class Vector4
----@field magnitude number
----@field normalized Vector4
----@field w number
----@field x number
----@field y number
----@field z number
----@field one Vector4
----@field zero Vector4
+---@field magnitude number The length.
+---@field normalized Vector4 The same direction with length 1; zero for a vector too short to have a direction.
+---@field w number The fourth number.
+---@field x number The first number.
+---@field y number The second number.
+---@field z number The third number.
+---@field one Vector4 All numbers 1.
+---@field zero Vector4 All numbers 0.
 ---@overload fun(x?: number, y?: number, z?: number, w?: number): Vector4
 Vector4 = {}
 
+--- The length from `a` to `b`.
 ---@param a Vector4
 ---@param b Vector4
 ---@return number
 function Vector4.Distance(a, b) end
 
+--- The sum of the products of the numbers.
 ---@param a Vector4
 ---@param b Vector4
 ---@return number
 function Vector4.Dot(a, b) end
 
+--- From `a` at 0 to `b` at 1; `t` is clamped to 0..1.
 ---@param a Vector4
 ---@param b Vector4
 ---@param t number
 ---@return Vector4
 function Vector4.Lerp(a, b, t) end
 
+--- `a + b`, number by number.
 ---@param a Vector4
 ---@param b Vector4
 ---@return Vector4
 function Vector4.__add(a, b) end
 
+--- `v / divisor`: each number over the divisor.
 ---@param v Vector4
 ---@param divisor number
 ---@return Vector4
 function Vector4.__div(v, divisor) end
 
+--- `a == b`: true when they lie closer together than 0.00001.
 ---@param a Vector4
 ---@param b Vector4
 ---@return boolean
 function Vector4.__eq(a, b) end
 
+--- `v * factor`: each number times the factor.
 ---@param v Vector4
 ---@param factor number
 ---@return Vector4
 ---@overload fun(factor: number, v: Vector4): Vector4
 function Vector4.__mul(v, factor) end
 
+--- `a - b`, number by number.
 ---@param a Vector4
 ---@param b Vector4
 ---@return Vector4
 function Vector4.__sub(a, b) end
 
+--- `-v`: the opposite direction.
 ---@param v Vector4
 ---@return Vector4
 function Vector4.__unm(v) end

@@ -3,14 +3,14 @@
 
 --- The one vertex format, of the UI and of everything else.
 ---@class Vertex
----@field color Color32
----@field normal Vector3
----@field position Vector3
----@field tangent Vector4
----@field uv0 Vector2
----@field uv1 Vector2
----@field uv2 Vector2
----@field uv3 Vector2
+---@field color Color32 The `Color32` that tints it.
+---@field normal Vector3 The direction its face looks; (0, 0, -1) unless set.
+---@field position Vector3 Where it is, in the mesh's space.
+---@field tangent Vector4 The surface's direction along u, with the handedness in w.
+---@field uv0 Vector2 The texture coordinates of the main texture.
+---@field uv1 Vector2 A second set of coordinates, for shaders that read one.
+---@field uv2 Vector2 A third set of coordinates.
+---@field uv3 Vector2 A fourth set of coordinates.
 ---@overload fun(): Vertex
 Vertex = {}
 
