@@ -17,7 +17,9 @@ public:
     }
 
     /// Shows the instance to scripts, unless `T` has a description of its own; that one calls this first.
-    static void Describe(kiln::Class<T>& type) { type.StaticProperty("Instance", &Instance); }
+    static void Describe(kiln::Class<T>& type) {
+        type.StaticProperty("Instance", &Instance).Doc("The one instance, made on first use.");
+    }
 };
 
 /// Lets scripts call a singleton's static function through the class, and through the instance as well. `parameters`
@@ -57,7 +59,10 @@ public:
 
     /// As `Singleton::Describe`.
     static void Describe(kiln::Class<T>& type) {
-        type.StaticProperty("Instance", &T::Instance).Method("UnInit", &T::UnInit);
+        type.StaticProperty("Instance", &T::Instance)
+            .Doc("The one instance: the first to wake, else one found or made. Nil while the app shuts down.")
+            .Method("UnInit", &T::UnInit)
+            .Doc("Lets the instance drop what it holds; most keep nothing and do nothing.");
     }
 
     virtual void UnInit() {}

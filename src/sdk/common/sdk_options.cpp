@@ -9,78 +9,121 @@ using kiln::Class;
 void DeepLinkPageParam::Describe(Class<DeepLinkPageParam>& type) {
     type.Summary("The page that a deep link opens, and what it passes to it.")
         .Constructor<>()
+        .Doc("Makes a page with no title, description or picture and template 0.")
         .StoredField("Title", &DeepLinkPageParam::Title)
+        .Doc("The page's title.")
         .StoredField("Desc", &DeepLinkPageParam::Desc)
+        .Doc("The page's description, under its title.")
         .StoredField("TemplateID", &DeepLinkPageParam::TemplateID)
-        .StoredField("ShareImage", &DeepLinkPageParam::ShareImage);
+        .Doc("The number of the page template, as set up with the SDK.")
+        .StoredField("ShareImage", &DeepLinkPageParam::ShareImage)
+        .Doc("The URL of the page's picture.");
 }
 KILN_CLASS(DeepLinkPageParam);
 
 void OpenWebParam::Describe(Class<OpenWebParam>& type) {
     type.Summary("A web page that the SDK opens, and how it shows it.")
         .Constructor<>()
+        .Doc("Makes the options with every button on and the back key working.")
         .StoredField("enableForward", &OpenWebParam::enableForward)
+        .Doc("Whether the view offers a forward button.")
         .StoredField("enableGoback", &OpenWebParam::enableGoback)
+        .Doc("Whether the view offers a back button.")
         .StoredField("enableRefresh", &OpenWebParam::enableRefresh)
+        .Doc("Whether the view offers a reload button.")
         .StoredField("showToolBar", &OpenWebParam::showToolBar)
-        .StoredField("disableAndroidBackKeyEvent", &OpenWebParam::disableAndroidBackKeyEvent);
+        .Doc("Whether the view shows its tool bar.")
+        .StoredField("disableAndroidBackKeyEvent", &OpenWebParam::disableAndroidBackKeyEvent)
+        .Doc("True to keep Android's back key from closing the view.");
 }
 KILN_CLASS(OpenWebParam);
 
 void OpenZephWebParam::Describe(Class<OpenZephWebParam>& type) {
     type.Summary("A page of the platform's own web site that the SDK opens, and how it shows it.")
         .Constructor<>()
+        .Doc("Makes the options with every button on, caching off and a white background.")
         .StoredField("showRefresh", &OpenZephWebParam::showRefresh)
+        .Doc("Whether the view offers a reload item.")
         .StoredField("showShare", &OpenZephWebParam::showShare)
+        .Doc("Whether the view offers a share item.")
         .StoredField("showBack", &OpenZephWebParam::showBack)
+        .Doc("Whether the view offers a back button.")
         .StoredField("appendPlatform", &OpenZephWebParam::appendPlatform)
+        .Doc("Whether the platform's name is added to the URL's query.")
         .StoredField("enableWebCache", &OpenZephWebParam::enableWebCache)
+        .Doc("Whether the view caches pages.")
         .StoredField("backgroundColorHexString", &OpenZephWebParam::backgroundColorHexString)
+        .Doc("The view's background as \"#rrggbb\".")
         .StoredField("openSafeMargin", &OpenZephWebParam::openSafeMargin)
-        .StoredField("interceptConfig", &OpenZephWebParam::interceptConfig);
+        .Doc("Whether the page keeps clear of the screen's notch and rounded corners.")
+        .StoredField("interceptConfig", &OpenZephWebParam::interceptConfig)
+        .Doc("The SDK's interception rules for the view, as its text; empty for none.");
 }
 KILN_CLASS(OpenZephWebParam);
 
 void ContactsButtonConfig::Describe(Class<ContactsButtonConfig>& type) {
     type.Summary("How the SDK's contacts button looks and whether it can be clicked.")
         .Constructor<>()
+        .Doc("Makes a visible, clickable button of the default look.")
         .StoredField("defaultType", &ContactsButtonConfig::defaultType)
+        .Doc("Whether the button has the SDK's default look.")
         .StoredField("enableClick", &ContactsButtonConfig::enableClick)
+        .Doc("Whether the button can be pressed.")
         .StoredField("hidden", &ContactsButtonConfig::hidden)
+        .Doc("True to leave the button out.")
         .StoredField("text", &ContactsButtonConfig::text)
+        .Doc("The button's label.")
         .StoredField("textSize", &ContactsButtonConfig::textSize)
-        .StoredField("priorityLevel", &ContactsButtonConfig::priorityLevel);
+        .Doc("The size of the label; 0 leaves it to the SDK.")
+        .StoredField("priorityLevel", &ContactsButtonConfig::priorityLevel)
+        .Doc("The button's priority among the others, as the SDK orders them.");
 }
 KILN_CLASS(ContactsButtonConfig);
 
 void FacebookMessengerShareContent::Describe(Class<FacebookMessengerShareContent>& type) {
     type.Summary("What a share through the social network's messenger carries.")
         .Constructor<>()
+        .Doc("Makes a share with every text empty.")
         .StoredField("PageId", &FacebookMessengerShareContent::PageId)
+        .Doc("The id of the page that the message comes from.")
         .StoredField("Title", &FacebookMessengerShareContent::Title)
+        .Doc("The message's title.")
         .StoredField("SubTitle", &FacebookMessengerShareContent::SubTitle)
+        .Doc("The line under the title.")
         .StoredField("ActionButtonText", &FacebookMessengerShareContent::ActionButtonText)
+        .Doc("The label of the message's button.")
         .StoredField("ActionUrl", &FacebookMessengerShareContent::ActionUrl)
-        .StoredField("ImageUrl", &FacebookMessengerShareContent::ImageUrl);
+        .Doc("Where the message's button leads.")
+        .StoredField("ImageUrl", &FacebookMessengerShareContent::ImageUrl)
+        .Doc("The URL of the message's picture.");
 }
 KILN_CLASS(FacebookMessengerShareContent);
 
 void FacebookUser::Describe(Class<FacebookUser>& type) {
     type.Summary("One Facebook friend.")
         .Constructor<>()
+        .Doc("Makes a friend with every text nil.")
         .StoredField("FBid", &FacebookUser::FBid)
+        .Doc("The friend's id on the social network.")
         .StoredField("FBName", &FacebookUser::FBName)
+        .Doc("The friend's full name.")
         .StoredField("FBFirstName", &FacebookUser::FBFirstName)
+        .Doc("The friend's first name.")
         .StoredField("FBLastName", &FacebookUser::FBLastName)
-        .StoredField("FBUrl", &FacebookUser::FBUrl);
+        .Doc("The friend's last name.")
+        .StoredField("FBUrl", &FacebookUser::FBUrl)
+        .Doc("The URL of the friend's picture.");
 }
 KILN_CLASS(FacebookUser);
 
 void ZephPermissionStatus::Describe(Class<ZephPermissionStatus>& type) {
     type.Summary("What the SDK says of a permission: granted, denied, or whether it may still ask.")
         .Constant("CanShowRequestPermissionUI", CanShowRequestPermissionUI)
+        .Doc("0: the permission is not yet decided, so asking for it shows the system's question.")
         .Constant("PermissionGranted", PermissionGranted)
-        .Constant("PermissionDenied", PermissionDenied);
+        .Doc("1: the player allowed it.")
+        .Constant("PermissionDenied", PermissionDenied)
+        .Doc("2: the player refused it.");
 }
 KILN_CLASS(ZephPermissionStatus);
 

@@ -1,6 +1,7 @@
 #include "sdk/facade/zephsdk_wrap.h"
 
 #include <array>
+#include <utility>
 
 #include "core/config/game_util.h"
 #include "core/log/debugger.h"
@@ -332,6 +333,9 @@ void ZEPHSDKWrap::Describe(Class<ZEPHSDKWrap>& type) {
             "main thread, in the order the answers arrived. The operations that only convert their arguments for one "
             "Java call are rows of the table in `operations.cpp`; the ones here have logic of their own.")
         .Property("ZEPHSDKEventHandler", &W::ZEPHSDKEventHandler, &W::SetZEPHSDKEventHandler)
+        .Doc(
+            "The scripts' function that every answer of the SDK reaches, as `(eventKey, text)` with a `ZEPHSDKConst` "
+            "key; nil drops them.")
         .Method("ZEPHSDKEvent", &W::ZEPHSDKEvent)
         .Doc(
             "Any thread. Logs the event, then hands it to the scripts' handler on the main thread: at once when called "
@@ -340,54 +344,83 @@ void ZEPHSDKWrap::Describe(Class<ZEPHSDKWrap>& type) {
         .Method("AttachListener", &W::AttachListener)
         .Doc("Registers the persistent listeners again, replacing the earlier ones.")
         .Method("InitSDK", &W::InitSDK)
-        .Doc({"gameId", "gameKey", "playerID"})
+        .Doc(
+            "Starts the SDK and its push service; \"InitSDKDone\" answers. Off the publish channel, a game id that "
+            "begins with \"20000\" first switches to the preview servers.",
+            {"gameId", "gameKey", "playerID"})
         .Method("InitAppsFlyer", &W::InitAppsFlyer)
+        .Doc("Starts the attribution service with `ZEPHSDKConst.AF_Devkey` and `AF_AppId`.")
         .Method("LoginWithChannel", &W::LoginWithChannel)
-        .Doc({"channel"})
+        .Doc("Signs in through the channel; \"LoginDone\" answers, after unfinished orders are restored.", {"channel"})
         .Method("ThirdLoginWithChannel", &W::ThirdLoginWithChannel)
-        .Doc({"channel"})
+        .Doc("Signs in with the channel's account already on the device, without asking; \"LoginDone\" answers.",
+             {"channel"})
         .Method("Pay", &W::Pay)
-        .Doc({"goodsId", "serverId", "extInfo", "gameProductId"})
+        .Doc("Buys the goods; the outcome comes as \"OnPayment\", so `AttachListener` must have run.",
+             {"goodsId", "serverId", "extInfo", "gameProductId"})
         .Method("RestoreOrder", &W::RestoreOrder)
+        .Doc("Asks the store for unfinished orders; each comes as \"OnPayment\".")
         .Method("FetchLastOrderInfo", &W::FetchLastOrderInfo)
         .Doc("Throws `kiln::ArgumentError` when the id is not a decimal 32-bit integer.", {"goodsId"})
         .Method("GetAppstoreCountryCode", &W::GetAppstoreCountryCode)
+        .Doc("The store's country code; the empty text on Android.")
         .Method("CreateDeepLinkUrl", &W::CreateDeepLinkUrl)
-        .Doc({"extrInfo", "title", "desc", "templateId", "shareImg"})
+        .Doc("Makes a deep link to a page of the given look; \"DeepLinkCreateDone\" answers.",
+             {"extrInfo", "title", "desc", "templateId", "shareImg"})
         .Method("ShareLinkToMessenger", &W::ShareLinkToMessenger)
-        .Doc({"url"})
+        .Doc("Shares the link through the social network's messenger; \"ShareLinkToMessenger\" answers.", {"url"})
         .Method("OpenApp", &W::OpenApp)
-        .Doc({"apkName", "extraData"})
+        .Doc("Opens another app by its package name, handing it the text; \"OpenApp\" answers before this returns.",
+             {"apkName", "extraData"})
         .Method("OpenSchemeUrl", &W::OpenSchemeUrl)
         .Doc("The callback, which may be nil, has the outcome before this returns.", {"url", "action"})
         .Method("OpenWebview", &W::OpenWebview)
-        .Doc({"url", "enableForward", "enableGoback", "enableRefresh", "showToolBar", "disableAndroidBackKey"})
+        .Doc("Opens a web page in the SDK's plain view; \"WebViewClose\" comes when it closes.",
+             {"url", "enableForward", "enableGoback", "enableRefresh", "showToolBar", "disableAndroidBackKey"})
         .Method("OpenZephWebview", &W::OpenZephWebview)
-        .Doc({"urlStr", "showRefresh", "showShare", "showBack", "appendPlatform", "enableWebCache"})
+        .Doc("Opens a page of the platform's own site; \"ZephWebViewClose\" comes when it closes.",
+             {"urlStr", "showRefresh", "showShare", "showBack", "appendPlatform", "enableWebCache"})
         .Method("UpdateAiHelpUserInfo", &W::UpdateAiHelpUserInfo)
-        .Doc({"userId", "userName", "serverId"})
+        .Doc("Tells the support service who the player is.", {"userId", "userName", "serverId"})
         .Method("ShowConversation", &W::ShowConversation)
-        .Doc({"welcomeText", "storyNode", "isBotSupport", "showConversationInBotPage"})
+        .Doc("Opens a conversation with the support service.",
+             {"welcomeText", "storyNode", "isBotSupport", "showConversationInBotPage"})
         .Method("ShowAllFaqSections", &W::ShowAllFaqSections)
-        .Doc({"welcomeText", "storyNode", "isBotSupport", "showConversationInBotPage", "moment"})
+        .Doc("Opens the support service's questions and answers; `moment` is an `AiHelpShowConversationMoment`.",
+             {"welcomeText", "storyNode", "isBotSupport", "showConversationInBotPage", "moment"})
         .Method("ShowFaqSection", &W::ShowFaqSection)
-        .Doc({"key", "welcomeText", "storyNode", "isBotSupport", "showConversationInBotPage", "moment"})
+        .Doc(
+            "Opens one section of the support service's questions and answers; `moment` is an "
+            "`AiHelpShowConversationMoment`.",
+            {"key", "welcomeText", "storyNode", "isBotSupport", "showConversationInBotPage", "moment"})
         .Method("ShowSingleFaq", &W::ShowSingleFaq)
-        .Doc({"key", "welcomeText", "storyNode", "isBotSupport", "showConversationInBotPage", "moment"})
+        .Doc("Opens one question of the support service; `moment` is an `AiHelpShowConversationMoment`.",
+             {"key", "welcomeText", "storyNode", "isBotSupport", "showConversationInBotPage", "moment"})
         .Method("OpenAiHelpPush", &W::OpenAiHelpPush)
+        .Doc("Opens the support service's conversation that a push message announced.")
         .Method("SetAiHelpPushMessageListener", &W::SetAiHelpPushMessageListener)
+        .Doc("From now on, the support service's push messages come as \"AiHelpPushMessage\".")
         .Method("SetAiHelpUnreadMessageCountPollingListener", &W::SetAiHelpUnreadMessageCountPollingListener)
+        .Doc("From now on, the support service's unread counts come as \"AiHelpUnreadMessageCountPolling\".")
         .Method("GetAgeInfoAndAdMobLawRegion", &W::GetAgeInfoAndAdMobLawRegion)
+        .Doc("Reads the age check's standing; \"OnGetAgeInfo\" answers before this returns.")
         .Method("CheckTrackingStatus", &W::CheckTrackingStatus)
         .Doc("1: tracking needs no consent here.")
         .Method("CheckNotificationEnabledStatus", &W::CheckNotificationEnabledStatus)
+        .Doc("Whether the player allowed notifications.")
         .Method("GetNotificationStatus", &W::GetNotificationStatus)
+        .Doc("The notification permission, a `ZephPermissionStatus` number.")
         .Method("RequestUserNotificationAuthorization", &W::RequestUserNotificationAuthorization)
+        .Doc("Asks the player to allow notifications; \"GetIOSPushPermissionDone\" answers.")
         .Method("IsSupportVibrate", &W::IsSupportVibrate)
+        .Doc("Whether the device can give every strength of `UniVibrateType`.")
         .Method("DoVibrate", &W::DoVibrate)
         .Doc("Values outside `UniVibrateType` do nothing.", {"type"})
         .Method("UpdateSDKLang", &W::UpdateSDKLang)
-        .Doc({"lang"})
+        .Doc(
+            "Sets the language of the SDK's screens by the game's code (\"EN\", \"CN\", \"ZH_T\", \"FR\", ...); "
+            "any other code gives English.",
+            {"lang"})
         .Method("UploadFile", &W::UploadFile)
         .Doc("The answer comes on the main thread.", {"fileData", "type"});
     DescribeOperations(type);
@@ -396,42 +429,50 @@ void ZEPHSDKWrap::Describe(Class<ZEPHSDKWrap>& type) {
 KILN_CLASS(ZEPHSDKWrap);
 
 void DescribeConstants(Class<ZEPHSDKConst>& type) {
-    for (const char* key : {Key::InitSDKDone,
-                            Key::DeepLinkCallback,
-                            Key::UpdateFriendList,
-                            Key::LoginDone,
-                            Key::LogoutDone,
-                            Key::DeepLinkCreateDone,
-                            Key::ShareLinkToMessenger,
-                            Key::WebViewClose,
-                            Key::WebJsCallBack,
-                            Key::ZephWebViewClose,
-                            Key::ZephWebJsCallBack,
-                            Key::GetDeviceInfoDone,
-                            Key::GetFirebaseAppInstanceIdDone,
-                            Key::LinkChannelDone,
-                            Key::SwitchAccount,
-                            Key::RequestTrackingDone,
-                            Key::GetUserInfoDone,
-                            Key::GetIOSPushPermissionDone,
-                            Key::OnPayment,
-                            Key::OnIosWebPayment,
-                            Key::QueryProductInfo,
-                            Key::QueryWebPayGoodsList,
-                            Key::FetchLastOrderInfo,
-                            Key::UploadFile,
-                            Key::OnPrivacyShow,
-                            Key::OpenApp,
-                            Key::AiHelpPushMessage,
-                            Key::AiHelpUnreadMessageCountPolling,
-                            Key::CheckThirdTokenState,
-                            Key::OnCheckAgeGate,
-                            Key::OnGetAgeInfo}) {
-        type.Constant(key, Value(key));
+    // Each key with the moment it is raised and the text that comes with it.
+    const std::pair<const char*, const char*> keys[] = {
+        {Key::InitSDKDone, "The SDK has started: its answer to `InitSDK`, a JSON object."},
+        {Key::DeepLinkCallback, "The app was opened by a deep link: the link as a JSON object."},
+        {Key::UpdateFriendList, "The social network's friends arrived, as a JSON object."},
+        {Key::LoginDone,
+         "A login ended: the account as a JSON object; on success the unfinished orders were restored first."},
+        {Key::LogoutDone, "The player logged out in the SDK: a JSON object."},
+        {Key::DeepLinkCreateDone, "`CreateDeepLinkUrl` answered: the link as a JSON object."},
+        {Key::ShareLinkToMessenger, "`ShareLinkToMessenger` answered: its code as decimal text."},
+        {Key::WebViewClose, "The web view of `OpenWebview` closed: the empty text."},
+        {Key::WebJsCallBack, "A page in the web view of `OpenWebview` called the game: its text as sent."},
+        {Key::ZephWebViewClose, "The web view of `OpenZephWebview` closed: the empty text."},
+        {Key::ZephWebJsCallBack, "A page in the web view of `OpenZephWebview` called the game: its text as sent."},
+        {Key::GetDeviceInfoDone, "The device's ids arrived, as a JSON object."},
+        {Key::GetFirebaseAppInstanceIdDone, "The analytics app instance id arrived, as a JSON string."},
+        {Key::LinkChannelDone, "An attempt to link the account to a channel ended: a JSON object."},
+        {Key::SwitchAccount,
+         "The player switched account in the SDK's screens: the new `LoginChannel` as decimal text."},
+        {Key::RequestTrackingDone, "The answer to the tracking request; never sent on Android."},
+        {Key::GetUserInfoDone, "The signed-in account arrived, as a JSON object."},
+        {Key::GetIOSPushPermissionDone,
+         "The notification permission was answered: `{\"result\":true}` or `{\"result\":false}`."},
+        {Key::OnPayment, "A purchase ended: the order as a JSON object."},
+        {Key::OnIosWebPayment, "A web payment ended: the SDK's text; never sent on Android."},
+        {Key::QueryProductInfo, "The store's products arrived, as the SDK's JSON text."},
+        {Key::QueryWebPayGoodsList, "The goods of web payment arrived, as the SDK's text; never sent on Android."},
+        {Key::FetchLastOrderInfo, "`FetchLastOrderInfo` answered: the order as a JSON object."},
+        {Key::UploadFile, "`UploadFile` answered: a JSON object with the file's download URL."},
+        {Key::OnPrivacyShow, "The SDK asks the game to show its privacy view: nil."},
+        {Key::OpenApp, "`OpenApp` answered: \"True\" when the other app opened, else \"False\"."},
+        {Key::AiHelpPushMessage, "A push message of the support service arrived: its text."},
+        {Key::AiHelpUnreadMessageCountPolling, "The support service's count of unread messages, as decimal text."},
+        {Key::CheckThirdTokenState, "`CheckThirdTokenIsExpire` answered: its code as decimal text."},
+        {Key::OnCheckAgeGate, "An age check ended: a JSON object."},
+        {Key::OnGetAgeInfo, "`GetAgeInfoAndAdMobLawRegion` answered: the `EnumAgeState` as decimal text."},
+    };
+    for (const auto& [key, meaning] : keys) {
+        type.Constant(key, Value(key)).Doc(meaning);
     }
-    type.StaticProperty("AF_Devkey", [] { return kAppsFlyerDevKey.Get(); }).StaticProperty("AF_AppId", [] {
-        return kAppsFlyerAppId.Get();
-    });
+    type.StaticProperty("AF_Devkey", [] { return kAppsFlyerDevKey.Get(); })
+        .Doc("The attribution service's developer key, from the setting `sdk.appsFlyerDevKey`.")
+        .StaticProperty("AF_AppId", [] { return kAppsFlyerAppId.Get(); })
+        .Doc("The app's id at the attribution service, from the setting `sdk.appsFlyerAppId`.");
 }
 KILN_CLASS_WITH(DescribeConstants, ZEPHSDKConst);
 KILN_SUMMARY(ZEPHSDKConst, "The platform SDK's names, codes and keys as scripts use them.");

@@ -337,11 +337,17 @@ void SensitiveBean::Describe(Class<SensitiveBean>& type) {
             "The full list set as the SDK delivers it, in JSON: each list's items joined by the split character, the "
             "swap list's items alternating source and target. A missing member reads as empty.")
         .Constructor<>()
+        .Doc("Makes a set with every list nil.")
         .StoredField("black_words", &SensitiveBean::black_words)
+        .Doc("The black words, found anywhere, also inside longer words; separated by U+FFB0.")
         .StoredField("grey_words", &SensitiveBean::grey_words)
+        .Doc("The grey words, separated by U+FFB0, found only where they stand as a whole space-delimited word.")
         .StoredField("white_words", &SensitiveBean::white_words)
+        .Doc("The white words, separated by U+FFB0: a hit inside one of them is ignored.")
         .StoredField("skip_chars", &SensitiveBean::skip_chars)
-        .StoredField("swap_chars", &SensitiveBean::swap_chars);
+        .Doc("The skip characters, in one text, dropped before matching and put back after masking.")
+        .StoredField("swap_chars", &SensitiveBean::swap_chars)
+        .Doc("The swap characters: items separated by U+FFB0, each two a character and its stand-in.");
 }
 KILN_CLASS(SensitiveBean);
 

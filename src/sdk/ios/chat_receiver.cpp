@@ -225,17 +225,24 @@ void ZEPHChatSDKiOSAPI::OnReceivedChatMessage(const std::string& jsonStr) {
 void ChatLoginResult::Describe(Class<ChatLoginResult>& type) {
     type.Summary("What the chat SDK answers to a login, on iOS.")
         .StoredField("success", &ChatLoginResult::success)
+        .Doc("True when the chat did what was asked.")
         .StoredField("code", &ChatLoginResult::code)
+        .Doc("The chat's code: 20000 on success, else a code of the chat's errors.")
         .StoredField("msg", &ChatLoginResult::msg)
-        .StoredField("worldRoomId", &ChatLoginResult::worldRoomId);
+        .Doc("The chat's message, empty or nil on success.")
+        .StoredField("worldRoomId", &ChatLoginResult::worldRoomId)
+        .Doc("The world room that the login put the player in.");
 }
 KILN_CLASS(ChatLoginResult);
 
 void ChatLogoutResult::Describe(Class<ChatLogoutResult>& type) {
     type.Summary("What the chat SDK answers to a logout, on iOS.")
         .StoredField("success", &ChatLogoutResult::success)
+        .Doc("True when the chat did what was asked.")
         .StoredField("code", &ChatLogoutResult::code)
-        .StoredField("msg", &ChatLogoutResult::msg);
+        .Doc("The chat's code: 20000 on success, else a code of the chat's errors.")
+        .StoredField("msg", &ChatLogoutResult::msg)
+        .Doc("The chat's message, empty or nil on success.");
 }
 KILN_CLASS(ChatLogoutResult);
 
@@ -243,24 +250,38 @@ void ChatMessageElement::Describe(Class<ChatMessageElement>& type) {
     using E = ChatMessageElement;
     type.Summary("One message of the chat, on iOS.")
         .StoredField("dialogueId", &E::dialogueId)
+        .Doc("The dialogue that the message belongs to.")
         .StoredField("messageID", &E::messageID)
+        .Doc("The message's id.")
         .StoredField("messageFrom", &E::messageFrom)
+        .Doc("The id of the sender.")
         .StoredField("messageTo", &E::messageTo)
+        .Doc("The id of the player or room that the message went to.")
         .StoredField("contents", &E::contents)
+        .Doc("The message's text.")
         .StoredField("messageTime", &E::messageTime)
         .Doc("Decimal text.")
         .StoredField("messageType", &E::messageType)
+        .Doc("What kind of message it is, a `ChatMessageType`.")
         .StoredField("msgSendStatus", &E::msgSendStatus)
+        .Doc("Where the sending stands, as the chat numbers it.")
         .StoredField("isRead", &E::isRead)
+        .Doc("Whether the player has read the message.")
         .StoredField("errorCode", &E::errorCode)
+        .Doc("Why the sending failed, a `ChatSendFailedCode`; 0 when it did not.")
         .StoredField("errorMsg", &E::errorMsg)
+        .Doc("What went wrong with the sending; empty when nothing did.")
         .StoredField("seqId", &E::seqId)
-        .StoredField("messageExtra", &E::messageExtra);
+        .Doc("The sequence id that the sender gave, which matches the answer to the send.")
+        .StoredField("messageExtra", &E::messageExtra)
+        .Doc("The game's own text sent with the message.");
 }
 KILN_CLASS(ChatMessageElement);
 
 void ChatMessageList::Describe(Class<ChatMessageList>& type) {
-    type.Summary("A page of chat messages, on iOS.").StoredField("messageList", &ChatMessageList::messageList);
+    type.Summary("A page of chat messages, on iOS.")
+        .StoredField("messageList", &ChatMessageList::messageList)
+        .Doc("The messages, oldest first.");
 }
 KILN_CLASS(ChatMessageList);
 
@@ -268,24 +289,38 @@ void ChatDialogueElement::Describe(Class<ChatDialogueElement>& type) {
     using E = ChatDialogueElement;
     type.Summary("One conversation of the chat and its last message, on iOS.")
         .StoredField("userId", &E::userId)
+        .Doc("The player whose dialogue it is.")
         .StoredField("id_p", &E::id_p)
+        .Doc("The dialogue's record id in the native chat's store.")
         .StoredField("lastMessageId", &E::lastMessageId)
+        .Doc("The id of the dialogue's last message.")
         .StoredField("unpushMessageNum", &E::unpushMessageNum)
+        .Doc("How many of the dialogue's messages are unread.")
         .StoredField("needSync", &E::needSync)
+        .Doc("Whether the dialogue has messages not yet fetched from the server.")
         .StoredField("dialogueId", &E::dialogueId)
+        .Doc("The dialogue's id.")
         .StoredField("lastMessagePreview", &E::lastMessagePreview)
+        .Doc("The start of the last message's text.")
         .StoredField("lastMessageTime", &E::lastMessageTime)
+        .Doc("When the last message was sent, as the chat's time stamp in decimal text.")
         .StoredField("messageType", &E::messageType)
+        .Doc("What kind of dialogue it is, a `ChatMessageType`.")
         .StoredField("lastMessageFrom", &E::lastMessageFrom)
+        .Doc("The id of the last message's sender.")
         .StoredField("messageTo", &E::messageTo)
+        .Doc("The id of the player or room that the dialogue is with.")
         .StoredField("actionType", &E::actionType)
-        .StoredField("messageExtra", &E::messageExtra);
+        .Doc("What changed in the dialogue: a `DialogueActionType` number, as text.")
+        .StoredField("messageExtra", &E::messageExtra)
+        .Doc("The game's own text sent with the message.");
 }
 KILN_CLASS(ChatDialogueElement);
 
 void ChatDialogueList::Describe(Class<ChatDialogueList>& type) {
     type.Summary("The player's chat conversations, on iOS.")
-        .StoredField("dialogueList", &ChatDialogueList::dialogueList);
+        .StoredField("dialogueList", &ChatDialogueList::dialogueList)
+        .Doc("The dialogues that changed.");
 }
 KILN_CLASS(ChatDialogueList);
 

@@ -14,7 +14,9 @@ using kiln::Class;
 void MessageCommand::Describe(Class<MessageCommand>& type) {
     type.Summary("The common command record.")
         .StoredField("command", &MessageCommand::command)
-        .StoredField("content", &MessageCommand::content);
+        .Doc("Which command of the receiver the message carries, by its number.")
+        .StoredField("content", &MessageCommand::content)
+        .Doc("The command's content, the JSON text of its record.");
 }
 KILN_CLASS(MessageCommand);
 
@@ -23,15 +25,20 @@ KILN_CLASS(MessageCommand);
 void PushResultMessage::Describe(Class<PushResultMessage>& type) {
     type.Summary("What the SDK answers to registering for push notifications, on iOS.")
         .StoredField("code", &PushResultMessage::code)
-        .StoredField("msg", &PushResultMessage::msg);
+        .Doc("The push service's code: 20000 on success.")
+        .StoredField("msg", &PushResultMessage::msg)
+        .Doc("The push service's message.");
 }
 KILN_CLASS(PushResultMessage);
 
 void ReceiveNotiResult::Describe(Class<ReceiveNotiResult>& type) {
     type.Summary("A push notification that arrived, on iOS.")
         .StoredField("type", &ReceiveNotiResult::type)
+        .Doc("The kind of the notification, as the push service numbers it.")
         .StoredField("extraInfo", &ReceiveNotiResult::extraInfo)
-        .StoredField("pushReceiveType", &ReceiveNotiResult::pushReceiveType);
+        .Doc("The text that the notification carries for the game.")
+        .StoredField("pushReceiveType", &ReceiveNotiResult::pushReceiveType)
+        .Doc("How the notification reached the app, as the push service numbers it.");
 }
 KILN_CLASS(ReceiveNotiResult);
 
@@ -69,7 +76,10 @@ void ZephRemoteConfigiOSAPI::OnReceivedRemoteConfigMessage(const std::string& js
 void ZephRemoteConfigiOSAPI::Describe(Class<ZephRemoteConfigiOSAPI>& type) {
     type.Summary("Remote configuration.")
         .Method("OnReceivedRemoteConfigMessage", &ZephRemoteConfigiOSAPI::OnReceivedRemoteConfigMessage)
-        .Doc({"jsonStr"});
+        .Doc(
+            "Takes a message of the native remote configuration and hands its content to the waiting request or "
+            "listener.",
+            {"jsonStr"});
 }
 KILN_CLASS(ZephRemoteConfigiOSAPI, kiln::Behaviour);
 
@@ -102,7 +112,7 @@ void ZEPHiOSGameCenterService::OnReceivedGameCenterMessage(const std::string& js
 void ZEPHiOSGameCenterService::Describe(Class<ZEPHiOSGameCenterService>& type) {
     type.Summary("Leaderboards and achievements.")
         .Method("OnReceivedGameCenterMessage", &ZEPHiOSGameCenterService::OnReceivedGameCenterMessage)
-        .Doc({"jsonStr"});
+        .Doc("Takes a message of the native games service and hands its content to the waiting request.", {"jsonStr"});
 }
 KILN_CLASS(ZEPHiOSGameCenterService, kiln::Behaviour);
 
@@ -110,15 +120,19 @@ KILN_CLASS(ZEPHiOSGameCenterService, kiln::Behaviour);
 
 void WordFilterInitResult::Describe(Class<WordFilterInitResult>& type) {
     type.Summary("What the SDK answers when its word filter has started, on iOS.")
-        .StoredField("data", &WordFilterInitResult::data);
+        .StoredField("data", &WordFilterInitResult::data)
+        .Doc("The full set of word lists, as JSON text.");
 }
 KILN_CLASS(WordFilterInitResult);
 
 void WordsChange::Describe(Class<WordsChange>& type) {
     type.Summary("A change to the word filter's lists, on iOS.")
         .StoredField("dataType", &WordsChange::dataType)
+        .Doc("Which word list changed, a `DataType` of the word filter.")
         .StoredField("actionType", &WordsChange::actionType)
-        .StoredField("data", &WordsChange::data);
+        .Doc("How the list changed, an `OperationType`.")
+        .StoredField("data", &WordsChange::data)
+        .Doc("The words added or replacing the list, as the SDK's text.");
 }
 KILN_CLASS(WordsChange);
 
@@ -141,7 +155,7 @@ void ZephWrodFilterApi::OnReceivedWordFilterMessage(const std::string& jsonStr) 
 void ZephWrodFilterApi::Describe(Class<ZephWrodFilterApi>& type) {
     type.Summary("The word filter's list deliveries.")
         .Method("OnReceivedWordFilterMessage", &ZephWrodFilterApi::OnReceivedWordFilterMessage)
-        .Doc({"jsonStr"});
+        .Doc("Takes a message of the native word filter and hands its word lists to the filter.", {"jsonStr"});
 }
 KILN_CLASS(ZephWrodFilterApi, kiln::Behaviour);
 
@@ -246,7 +260,8 @@ void ZephAiHelpIosApi::OnReceivedAiHelpMessage(const std::string& jsonStr) {
 void ZephAiHelpIosApi::Describe(Class<ZephAiHelpIosApi>& type) {
     type.Summary("Customer support: the unread count and push notices, each kept while no listener is set.")
         .Method("OnReceivedAiHelpMessage", &ZephAiHelpIosApi::OnReceivedAiHelpMessage)
-        .Doc({"jsonStr"});
+        .Doc("Takes a message of the native support service: an unread count or a push, kept until a listener is set.",
+             {"jsonStr"});
 }
 KILN_CLASS(ZephAiHelpIosApi, kiln::Behaviour);
 
@@ -255,15 +270,20 @@ KILN_CLASS(ZephAiHelpIosApi, kiln::Behaviour);
 void LogUploadProcess::Describe(Class<LogUploadProcess>& type) {
     type.Summary("How far an upload of the log has come, on iOS.")
         .StoredField("total", &LogUploadProcess::total)
-        .StoredField("uploadSize", &LogUploadProcess::uploadSize);
+        .Doc("The size of the whole log, in bytes.")
+        .StoredField("uploadSize", &LogUploadProcess::uploadSize)
+        .Doc("How much of the log has gone up, in bytes.");
 }
 KILN_CLASS(LogUploadProcess);
 
 void LogUploadResult::Describe(Class<LogUploadResult>& type) {
     type.Summary("What the SDK answers to an upload of the log, on iOS.")
         .StoredField("success", &LogUploadResult::success)
+        .Doc("True when the log went up.")
         .StoredField("code", &LogUploadResult::code)
-        .StoredField("msg", &LogUploadResult::msg);
+        .Doc("The SDK's code; an `UploadLoganFailedCode` on failure.")
+        .StoredField("msg", &LogUploadResult::msg)
+        .Doc("The SDK's message.");
 }
 KILN_CLASS(LogUploadResult);
 
@@ -294,7 +314,7 @@ void ZephLogIosApi::OnReceivedLogMessage(const std::string& jsonStr) {
 void ZephLogIosApi::Describe(Class<ZephLogIosApi>& type) {
     type.Summary("Log upload. Its callbacks are set by the iOS upload request, which has no counterpart on Android.")
         .Method("OnReceivedLogMessage", &ZephLogIosApi::OnReceivedLogMessage)
-        .Doc({"jsonStr"});
+        .Doc("Takes a message of the native log upload: its progress or its outcome.", {"jsonStr"});
 }
 KILN_CLASS(ZephLogIosApi, kiln::Behaviour);
 
@@ -302,7 +322,8 @@ KILN_CLASS(ZephLogIosApi, kiln::Behaviour);
 
 void ContactsBoolResult::Describe(Class<ContactsBoolResult>& type) {
     type.Summary("A yes or no answer of the SDK's contacts calls, on iOS.")
-        .StoredField("result", &ContactsBoolResult::result);
+        .StoredField("result", &ContactsBoolResult::result)
+        .Doc("The contacts screen's yes or no: whether the player allowed reading the contacts.");
 }
 KILN_CLASS(ContactsBoolResult);
 
@@ -350,7 +371,8 @@ void ZephContactsApi::OnReceivedContactsMessage(const std::string& jsonStr) {
 void ZephContactsApi::Describe(Class<ZephContactsApi>& type) {
     type.Summary("Phone contacts.")
         .Method("OnReceivedContactsMessage", &ZephContactsApi::OnReceivedContactsMessage)
-        .Doc({"jsonStr"});
+        .Doc("Takes a message of the native contacts screen and hands its content to the waiting request or listener.",
+             {"jsonStr"});
 }
 KILN_CLASS(ZephContactsApi, kiln::Behaviour);
 

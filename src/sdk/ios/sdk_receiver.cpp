@@ -19,15 +19,25 @@ KILN_CLASS(ZephPublicActionDefine, kiln::Behaviour);
 void ZephLoginInfo::Describe(Class<ZephLoginInfo>& type) {
     type.Summary("A login answer.")
         .StoredField("aid", &ZephLoginInfo::aid)
+        .Doc("The SDK's account id.")
         .StoredField("token", &ZephLoginInfo::token)
+        .Doc("The account's sign-in token, for the game server to check.")
         .StoredField("uname", &ZephLoginInfo::uname)
+        .Doc("The account's user name.")
         .StoredField("gid", &ZephLoginInfo::gid)
+        .Doc("The account's global id, the same for every game of the maker.")
         .StoredField("adultState", &ZephLoginInfo::adultState)
+        .Doc("The age check's standing, an `EnumAgeState`; -2 when there is no account.")
         .StoredField("channel", &ZephLoginInfo::channel)
+        .Doc("The channel that the account signed in with, a `LoginChannel`.")
         .StoredField("success", &ZephLoginInfo::success)
+        .Doc("True when the SDK did what was asked.")
         .StoredField("code", &ZephLoginInfo::code)
+        .Doc("The SDK's code: 20000 on success, else an `ErrorCode`.")
         .StoredField("extra", &ZephLoginInfo::extra)
-        .StoredField("msg", &ZephLoginInfo::msg);
+        .Doc("The signed-in channel's user as JSON text: a `ZephChannelUserInfo`.")
+        .StoredField("msg", &ZephLoginInfo::msg)
+        .Doc("The SDK's message, empty or nil on success.");
 }
 KILN_CLASS(ZephLoginInfo);
 

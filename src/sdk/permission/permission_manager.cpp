@@ -49,24 +49,38 @@ void DescInfoAndroid::Describe(Class<DescInfoAndroid>& type) {
     type.Summary(
             "The keys of the texts of the dialogs that explain a request, follow a denial and lead to the settings.")
         .StoredField("initTitle", &D::initTitle)
+        .Doc("The text key of the title of the dialog that explains the permission before asking.")
         .StoredField("initContent", &D::initContent)
+        .Doc("The text key of that dialog's body.")
         .StoredField("initButton", &D::initButton)
+        .Doc("The text key of that dialog's button.")
         .StoredField("denyTitle", &D::denyTitle)
+        .Doc("The text key of the title of the dialog shown after a refusal.")
         .StoredField("denyContent", &D::denyContent)
+        .Doc("The text key of that dialog's body.")
         .StoredField("denyBtnCancel", &D::denyBtnCancel)
+        .Doc("The text key of that dialog's button that gives up.")
         .StoredField("denyBtnRequest", &D::denyBtnRequest)
+        .Doc("The text key of that dialog's button that asks again.")
         .StoredField("settingTitle", &D::settingTitle)
+        .Doc("The text key of the title of the dialog that sends the player to the settings.")
         .StoredField("settingContent", &D::settingContent)
+        .Doc("The text key of that dialog's body.")
         .StoredField("settingBtnCancel", &D::settingBtnCancel)
-        .StoredField("settingBtnGo", &D::settingBtnGo);
+        .Doc("The text key of that dialog's button that gives up.")
+        .StoredField("settingBtnGo", &D::settingBtnGo)
+        .Doc("The text key of that dialog's button that opens the settings.");
 }
 KILN_CLASS(DescInfoAndroid);
 
 void DescInfoIOS::Describe(Class<DescInfoIOS>& type) {
     type.Summary("The texts of the dialog that explains a permission before iOS asks for it.")
         .StoredField("msg", &DescInfoIOS::msg)
+        .Doc("The text key of the question that the dialog asks.")
         .StoredField("ok", &DescInfoIOS::ok)
-        .StoredField("cancel", &DescInfoIOS::cancel);
+        .Doc("The text key of the dialog's button that agrees.")
+        .StoredField("cancel", &DescInfoIOS::cancel)
+        .Doc("The text key of the dialog's button that refuses.");
 }
 KILN_CLASS(DescInfoIOS);
 

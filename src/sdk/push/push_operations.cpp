@@ -81,7 +81,10 @@ void ZEPHSDKWrap::GoSystemPushSetting() {
 void DescribePushOperations(kiln::Class<ZEPHSDKWrap>& type) {
     using W = ZEPHSDKWrap;
     type.Method("RegisterPushAccount", &W::RegisterPushAccount)
-        .Doc({"aid"})
+        .Doc(
+            "Registers the account with the push service, so that pushes can be sent to it; the outcome is only "
+            "logged.",
+            {"aid"})
         .Method("AddLocalPush", &W::AddLocalPush)
         .Doc(
             "Flags take their argument's low bit. Delays are in seconds: a repeating notification repeats once a "
@@ -89,9 +92,11 @@ void DescribePushOperations(kiln::Class<ZEPHSDKWrap>& type) {
             {"pushID", "Title", "SubTitle", "Body", "leftTime", "IsInexact", "Badge", "Repeat", "RepeatTimeInterval",
              "ExtInfo"})
         .Method("CancelLocalPush", &W::CancelLocalPush)
-        .Doc({"pushID"})
+        .Doc("Cancels the local notification of that id.", {"pushID"})
         .Method("CancelAllLocalPush", &W::CancelAllLocalPush)
-        .Method("GoSystemPushSetting", &W::GoSystemPushSetting);
+        .Doc("Cancels every local notification.")
+        .Method("GoSystemPushSetting", &W::GoSystemPushSetting)
+        .Doc("Opens the system's notification settings of the app.");
 }
 
 }  // namespace zib::sdk

@@ -91,28 +91,37 @@ void RemoteConfigAPI::Describe(Class<RemoteConfigAPI>& type) {
         .StaticProperty("Instance", &Instance)
         .Doc("The one that the scripts and the client share, made on first use. It holds nothing of its own.")
         .Method("Init", &R::Init)
-        .Doc({"minFetchTimeInSeconds", "fetchTimeoutInSeconds"})
+        .Doc(
+            "Starts the remote configuration: at most one fetch per `minFetchTimeInSeconds`, each given up after "
+            "`fetchTimeoutInSeconds`.",
+            {"minFetchTimeInSeconds", "fetchTimeoutInSeconds"})
         .Method("SetConfigUpdateListener",
                 [](R& api, const Function& action) { api.SetConfigUpdateListener(ForScript(action)); })
-        .Doc({"action"})
+        .Doc(
+            "Sets the function that each notice of new values reaches, with the SDK's text; it replaces the earlier "
+            "one.",
+            {"action"})
         .Method("SetDefaultsAsync", [](R& api, const Table& data) { api.SetDefaultsAsync(Texts(data)); })
-        .Doc({"data"})
+        .Doc("Sets the game's own values, by key, that serve until fetched ones are activated.", {"data"})
         .Method("FetchAsync", [](R& api, int32_t minimumFetchInterval,
                                  const Function& action) { api.FetchAsync(minimumFetchInterval, ForScript(action)); })
-        .Doc({"minimumFetchInterval", "action"})
+        .Doc(
+            "Fetches new values unless the last fetch is younger than `minimumFetchInterval` seconds; the function has "
+            "the SDK's result text.",
+            {"minimumFetchInterval", "action"})
         .Method("ActivateAsync", [](R& api, const Function& action) { api.ActivateAsync(ForScript(action)); })
-        .Doc({"action"})
+        .Doc("Makes the fetched values the ones served; the function has the SDK's result text.", {"action"})
         .Method("FetchAndActivateAsync",
                 [](R& api, const Function& action) { api.FetchAndActivateAsync(ForScript(action)); })
-        .Doc({"action"})
+        .Doc("Fetches new values and makes them the ones served; the function has the SDK's result text.", {"action"})
         .Method("GetStringValue", &R::GetStringValue)
         .Doc("At once, as the SDK holds the key.", {"configKey"})
         .Method("GetBoolValue", &R::GetBoolValue)
-        .Doc({"configKey"})
+        .Doc("The key's value as a boolean.", {"configKey"})
         .Method("GetDoubleValue", &R::GetDoubleValue)
-        .Doc({"configKey"})
+        .Doc("The key's value as a number.", {"configKey"})
         .Method("GetLongValue", &R::GetLongValue)
-        .Doc({"configKey"});
+        .Doc("The key's value as an integer.", {"configKey"});
 }
 KILN_CLASS(RemoteConfigAPI);
 

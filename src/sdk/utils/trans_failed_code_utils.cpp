@@ -131,37 +131,52 @@ void TransFailedCodeUtils::Describe(kiln::Class<TransFailedCodeUtils>& type) {
             "Turns the SDK's own failure codes, which differ by feature, into the unified codes of error_codes.h. Each "
             "feature has a fixed fallback for the codes it does not list.")
         .Static("TransLoginFailedCode", &TransLoginFailedCode)
-        .Doc({"code"})
+        .Doc("The unified `ErrorCode` of a login failure's Java code; 10000 for one it does not list.", {"code"})
         .Static("TransGetUserInfoFailedCode", &TransGetUserInfoFailedCode)
-        .Doc({"code"})
+        .Doc("The unified `ErrorCode` of a failed account query's Java code; 10000 for one it does not list.", {"code"})
         .Static("TransPaymentFailedCode", &TransPaymentFailedCode)
         .Doc("For purchases and subscriptions alike.", {"code"})
         .Static("TransChatConnectFailedCode", &TransChatConnectFailedCode)
-        .Doc({"code"})
+        .Doc(
+            "The `ChatConnectedFailedCode` of a failed chat connection's Java code; 30001 (disconnected) for one it "
+            "does not list.",
+            {"code"})
         .Static("TransChatDisconnectCode", &TransChatDisconnectCode)
-        .Doc({"code"})
+        .Doc("The `ChatDisconnectedCode` of a chat disconnection's Java code; 10000 for one it does not list.",
+             {"code"})
         .Static("TransChatQueryFailedCode", &TransChatQueryFailedCode)
-        .Doc({"code"})
+        .Doc("The unified code of a failed chat query's Java code; 10000 for one it does not list.", {"code"})
         .Static("TransSendFailedCode", &TransSendFailedCode)
-        .Doc({"code"})
+        .Doc(
+            "The `ChatSendFailedCode` of a failed chat send's Java code; 50003 (send failed) for one it does not list.",
+            {"code"})
         .Static("TransJoinWorldFailedCode", &TransJoinWorldFailedCode)
-        .Doc({"code"})
+        .Doc("The `ChatWorldRoomCode` of a failure to join the world room; 10000 for a Java code it does not list.",
+             {"code"})
         .Static("TransQueryWorldRoomListFailedCode", &TransQueryWorldRoomListFailedCode)
-        .Doc({"code"})
+        .Doc("The unified code of a failed world room list's Java code; 10000 for one it does not list.", {"code"})
         .Static("TransUploadLoganFailedCode", &TransUploadLoganFailedCode)
-        .Doc({"code"})
+        .Doc("The `UploadLoganFailedCode` of a failed log upload's Java code; 10000 for one it does not list.",
+             {"code"})
         .Static("TransSendContactUsEmailFailedCode", &TransSendContactUsEmailFailedCode)
-        .Doc({"code"})
+        .Doc("The unified code of a failed support mail's Java code; 10000 for one it does not list.", {"code"})
         .Static("TransCreateTransferCodeFailedCode", &TransCreateTransferCodeFailedCode)
         .Doc("Passes an unlisted code on unchanged.", {"code"})
         .Static("TransGoogleGamesFailedCode", &TransGoogleGamesFailedCode)
-        .Doc({"code"})
+        .Doc("The unified code of a failed games-service request's Java code; 10000 for one it does not list.",
+             {"code"})
         .Static("TransUploadFileFailedCode", &TransUploadFileFailedCode)
-        .Doc({"code"})
+        .Doc("The unified code of a failed file upload's Java code; 10000 for one it does not list.", {"code"})
         .Static("TransAllowSellStateFailedCode", &TransAllowSellStateFailedCode)
-        .Doc({"code"})
+        .Doc(
+            "The unified code of a failed allow-sell or mail state request's Java code; 10000 for one it does not "
+            "list.",
+            {"code"})
         .Static("TransGetAuthTokenFailedCode", &TransGetAuthTokenFailedCode)
-        .Doc({"code"});
+        .Doc(
+            "The unified code of a failed web token request's Java code, as an upload's; 10000 for one it does not "
+            "list.",
+            {"code"});
 }
 KILN_CLASS(TransFailedCodeUtils);
 
