@@ -1,5 +1,7 @@
 #include "ads/qx_advertise_wrap.h"
 
+#include <utility>
+
 #include "ads/ads_api_env_utils.h"
 #include "ads/android/ad_beans.h"
 #include "ads/common/ad_size.h"
@@ -303,26 +305,39 @@ void QXAdvertiseWrap::Describe(Class<QXAdvertiseWrap>& type) {
             "answers reaches the scripts as one call of `QXAdvertiseEventHandler(eventKey, adType, json)`, on the main "
             "thread, in the order the answers arrived.")
         .Property("QXAdvertiseEventHandler", &W::QXAdvertiseEventHandler, &W::SetQXAdvertiseEventHandler)
+        .Doc(
+            "The scripts' function that every ad event reaches, as `(eventKey, adType, json)` with a "
+            "`QXAdvertiseConst` key and an `AdvertiseType`; nil drops them.")
         .Method("InitSDK", &W::InitSDK)
-        .Doc({"mediation", "launchControlConfig"})
+        .Doc(
+            "Starts the ad SDK on the mediation asked for (an `EnumAdsMediation`) after reading the age check; an "
+            "under-age player gets the other network's rated ads. \"InitSDKDone\" answers.",
+            {"mediation", "launchControlConfig"})
         .Method("_DoInitSDK", &W::_DoInitSDK)
-        .Doc({"adContentRating", "lawRegion", "mediation"})
+        .Doc(
+            "The second half of `InitSDK`: starts the chosen network with the content rating (an `AdContentRating`) "
+            "and the legal region (a `LawRegion`).",
+            {"adContentRating", "lawRegion", "mediation"})
         .Method("CurInitMax", &W::CurInitMax)
-        .Doc({"adContentRating"})
+        .Doc("Starts the ad SDK on the MAX mediation with that highest `AdContentRating`; \"InitSDKDone\" answers.",
+             {"adContentRating"})
         .Method("CurInitAdmob", &W::CurInitAdmob)
-        .Doc({"adContentRating", "lawRegion"})
+        .Doc(
+            "Starts the ad SDK on the AdMob mediation with that highest `AdContentRating` and `LawRegion`; "
+            "\"InitSDKDone\" answers.",
+            {"adContentRating", "lawRegion"})
         .Method("EnablePreLoadAd", &W::EnablePreLoadAd)
-        .Doc({"enable"})
+        .Doc("Whether the SDK loads the next ad by itself once one is shown.", {"enable"})
         .Method("AttachListener", &W::AttachListener)
         .Doc("Binds the SDK's ad callbacks to the event keys, replacing an earlier binding.")
         .Method("AcceptedConsent", &W::AcceptedConsent)
-        .Doc({"agree"})
+        .Doc("Tells the SDK whether the player consented to personalised ads.", {"agree"})
         .Method("SetIsAgeRestrictedUser", &W::SetIsAgeRestrictedUser)
-        .Doc({"underAge"})
+        .Doc("Sets the SDK's age restriction: true for a player under age.", {"underAge"})
         .Method("StartAdPreloading", &W::StartAdPreloading)
-        .Doc({"intIds", "rvIds"})
+        .Doc("Starts the SDK's preloading of these interstitial and rewarded units.", {"intIds", "rvIds"})
         .Method("LoadAdvertise", &W::LoadAdvertise)
-        .Doc({"adType", "ids"})
+        .Doc("Loads interstitial or rewarded ads of these unit ids; each ends in \"AdLoadDone\".", {"adType", "ids"})
         .Method("ShowAdVertiseById", &W::ShowAdVertiseById)
         .Doc("A banner at the position `posType`, or at (posX, posY) when posType is negative.",
              {"adType", "adId", "posType", "posX", "posY"})
@@ -331,26 +346,51 @@ void QXAdvertiseWrap::Describe(Class<QXAdvertiseWrap>& type) {
         .Method("GetAllLoadedAd", &W::GetAllLoadedAd)
         .Doc("\"GetLoadedIdsDone\", before this returns.", {"adType"})
         .Method("HideAdvertise", &W::HideAdvertise)
-        .Doc({"adType", "adId"})
+        .Doc("Hides the banner of that unit id.", {"adType", "adId"})
         .Method("HideAllAdvertise", &W::HideAllAdvertise)
-        .Doc({"adType"})
+        .Doc("Hides every banner.", {"adType"})
         .Method("CheckAdState", &W::CheckAdState)
         .Doc("The SDK's load status; 2 for an ad type that has none.", {"adUnitId", "adType"})
         .Method("RequestUmpConsentForm", &W::RequestUmpConsentForm)
+        .Doc("Asks for the privacy consent, showing the form where it is needed; \"UmpWndRequestDone\" answers.")
         .Method("CheckUmpState", &W::CheckUmpState)
+        .Doc("Whether the privacy options must be offered: 0 not known, 1 not needed, 2 needed.")
         .Method("RepresentUmpConsentForm", &W::RepresentUmpConsentForm)
+        .Doc("Shows the consent form again, so that the player can change their choice; \"UmpWndRequestDone\" answers.")
         .Method("GetUmpPurposeConsentState", &W::GetUmpPurposeConsentState)
+        .Doc("How far the stored consent goes: 0 every purpose, 1 the core purposes, 2 short of the core ones, 3 none.")
         .Method("GetUmpPurposeConsentsString", &W::GetUmpPurposeConsentsString)
+        .Doc("The stored consent of each purpose, \"1\" or \"0\" from purpose 1 on; nil when none is stored.")
         .Method("UpdateUserAdsTags", &W::UpdateUserAdsTags)
-        .Method("OpenTestSuit", &W::OpenTestSuit);
+        .Doc("Asks the SDK to refresh the player's ad tags.")
+        .Method("OpenTestSuit", &W::OpenTestSuit)
+        .Doc("Does nothing.");
 }
 KILN_CLASS(QXAdvertiseWrap);
 
 void DescribeAdConstants(Class<QXAdvertiseConst>& type) {
-    for (const char* key : {Key::InitSDKDone, Key::AdLoadDone, Key::AdShowDone, Key::AdBeClick, Key::AdWillClose,
-                            Key::AdClosed, Key::AdLeaveApp, Key::AdRecord, Key::AdValue, Key::GetAdReward,
-                            Key::GetLoadedIdsDone, Key::UmpWndRequestDone}) {
-        type.Constant(key, Value(key));
+    // Each key with the moment it is raised and the text that comes with it.
+    const std::pair<const char*, const char*> keys[] = {
+        {Key::InitSDKDone, "The ad SDK has started, or gave up starting: the outcome as a JSON object; ad type 0."},
+        {Key::AdLoadDone,
+         "An ad finished loading, or failed to: the ad as a JSON object, with its \"value\" or its \"errorCode\"."},
+        {Key::AdShowDone,
+         "An ad was shown, or failed to show: the ad as a JSON object, with \"errorCode\" and \"desc\" on failure."},
+        {Key::AdBeClick, "A banner was clicked: the ad as a JSON object."},
+        {Key::AdWillClose, "A banner is about to close; never sent on Android."},
+        {Key::AdClosed, "An ad closed: the ad as a JSON object."},
+        {Key::AdLeaveApp, "A banner sent the player out of the app; never sent on Android."},
+        {Key::AdRecord, "An interstitial or rewarded ad counted an impression: the ad as a JSON object."},
+        {Key::AdValue,
+         "An ad earned money: the ad as a JSON object with \"currencyCode\", \"precision\" and \"value\" in micros."},
+        {Key::GetAdReward,
+         "The player earned a rewarded ad's reward: the ad as a JSON object with \"type\" and \"amount\"."},
+        {Key::GetLoadedIdsDone, "`GetAllLoadedAd` answered: the loaded unit ids as a JSON list."},
+        {Key::UmpWndRequestDone,
+         "A consent request or a shown consent form ended: the outcome as a JSON object; ad type 0."},
+    };
+    for (const auto& [key, meaning] : keys) {
+        type.Constant(key, Value(key)).Doc(meaning);
     }
 }
 KILN_CLASS_WITH(DescribeAdConstants, QXAdvertiseConst);

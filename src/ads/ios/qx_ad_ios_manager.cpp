@@ -283,11 +283,13 @@ void QxAdiOSManager::Describe(Class<QxAdiOSManager>& type) {
             "stand until replaced. On Android the request operations do nothing but log, and nothing makes the "
             "receiver.")
         .StaticProperty("Instance", [] { return kiln::Handle<QxAdiOSManager>(Instance()); })
+        .Doc("The one receiver of the ad SDK's iOS messages, made on first use.")
         .Method("OnReceivedMessage", &QxAdiOSManager::OnReceivedMessage)
         .Doc("Throws `kiln::FormatError` for a message or a content that is no JSON.", {"jsonStr"})
         .Method("PrintDebugLog", &QxAdiOSManager::PrintDebugLog)
         .Doc("Writes to the log while `EnablePrint` is on.", {"content"})
-        .Field("EnablePrint", &QxAdiOSManager::EnablePrint);
+        .Field("EnablePrint", &QxAdiOSManager::EnablePrint)
+        .Doc("Whether the receiver writes what it receives to the log.");
 }
 KILN_CLASS(QxAdiOSManager, kiln::Behaviour);
 
