@@ -3,8 +3,8 @@
 
 --- What the SDK answers to the age check, on iOS.
 ---@class AgeGateResult
----@field admobLawRegion integer
----@field ageRating string?
----@field ageState integer
+---@field admobLawRegion integer 1 where the ad network must ask for consent (the legal regions 2 and 4), else 0.
+---@field ageRating string? The age rating that applies to the player, such as "MA".
+---@field ageState integer The age check's standing, an `EnumAgeState`.
 AgeGateResult = {}
 

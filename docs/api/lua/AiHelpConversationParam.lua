@@ -3,10 +3,10 @@
 
 --- How the support service opens a conversation, on Android.
 ---@class AiHelpConversationParam
----@field IsBotSupport boolean
----@field ShowConversationInBotPage boolean
----@field StoryNode string?
----@field WelcomeText string?
+---@field IsBotSupport boolean Whether a bot answers before a person does.
+---@field ShowConversationInBotPage boolean Whether the bot's page offers a conversation with a person.
+---@field StoryNode string? The bot's story node that the conversation starts from.
+---@field WelcomeText string? The first message that the conversation shows.
 ---@overload fun(): AiHelpConversationParam
 AiHelpConversationParam = {}
 

@@ -3,11 +3,11 @@
 
 --- The player as the support service is told of them, on Android.
 ---@class AiHelpUserInfo
----@field CustomData table<string, any>?
----@field ServerId string?
----@field Tags string[]?
----@field UserId string?
----@field UserName string?
+---@field CustomData table<string, any>? More facts about the player, by name, for the support staff.
+---@field ServerId string? The game server that the player plays on.
+---@field Tags string[]? Tags that sort the player's tickets in the support service.
+---@field UserId string? The player's id, as the game knows it.
+---@field UserName string? The player's name.
 ---@overload fun(): AiHelpUserInfo
 AiHelpUserInfo = {}
 

@@ -3,9 +3,9 @@
 
 --- Whether selling to this player is allowed, as the SDK answers it, on Android.
 ---@class AllowSellStateResult
----@field allowSell integer
----@field code integer
----@field msg string?
----@field success boolean
+---@field allowSell integer The allow-sell state as the SDK numbers it; 0 on failure.
+---@field code integer The SDK's code: 20000 on success, else an `ErrorCode`.
+---@field msg string? The SDK's message: "success" or what went wrong.
+---@field success boolean True when the SDK did what was asked.
 AllowSellStateResult = {}
 

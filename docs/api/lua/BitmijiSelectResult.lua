@@ -3,7 +3,7 @@
 
 --- The avatar that the player picked, as a URL and as the picture's bytes, on iOS.
 ---@class BitmijiSelectResult
----@field iconBytes string?
----@field iconUrl string?
+---@field iconBytes string? The avatar's picture, its bytes in Base64.
+---@field iconUrl string? The URL of the avatar's picture.
 BitmijiSelectResult = {}
 

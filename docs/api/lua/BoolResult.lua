@@ -3,6 +3,6 @@
 
 --- An answer of the SDK that is only a yes or no, on iOS.
 ---@class BoolResult
----@field boolResult boolean
+---@field boolResult boolean The yes or no that the SDK answers.
 BoolResult = {}
 

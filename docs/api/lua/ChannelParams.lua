@@ -3,8 +3,8 @@
 
 --- The parameters that a login channel is opened with, on Android.
 ---@class ChannelParams
----@field Channel string?
----@field UId integer
+---@field Channel string? The chat channel's name.
+---@field UId integer The player's id in the chat, an unsigned 32-bit number.
 ---@overload fun(): ChannelParams
 ChannelParams = {}
 

@@ -3,8 +3,8 @@
 
 --- One linked channel.
 ---@class ChannelUserInfo
----@field ChannelID integer
----@field ChannelUID string?
+---@field ChannelID integer The linked channel, a `LoginChannel`.
+---@field ChannelUID string? The user's id on the linked channel.
 ---@overload fun(): ChannelUserInfo
 ChannelUserInfo = {}
 

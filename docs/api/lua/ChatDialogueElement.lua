@@ -3,18 +3,18 @@
 
 --- One conversation of the chat and its last message, on iOS.
 ---@class ChatDialogueElement
----@field actionType string?
----@field dialogueId string?
----@field id_p string?
----@field lastMessageFrom string?
----@field lastMessageId string?
----@field lastMessagePreview string?
----@field lastMessageTime string?
----@field messageExtra string?
----@field messageTo string?
----@field messageType integer
----@field needSync boolean
----@field unpushMessageNum integer
----@field userId string?
+---@field actionType string? What changed in the dialogue: a `DialogueActionType` number, as text.
+---@field dialogueId string? The dialogue's id.
+---@field id_p string? The dialogue's record id in the native chat's store.
+---@field lastMessageFrom string? The id of the last message's sender.
+---@field lastMessageId string? The id of the dialogue's last message.
+---@field lastMessagePreview string? The start of the last message's text.
+---@field lastMessageTime string? When the last message was sent, as the chat's time stamp in decimal text.
+---@field messageExtra string? The game's own text sent with the message.
+---@field messageTo string? The id of the player or room that the dialogue is with.
+---@field messageType integer What kind of dialogue it is, a `ChatMessageType`.
+---@field needSync boolean Whether the dialogue has messages not yet fetched from the server.
+---@field unpushMessageNum integer How many of the dialogue's messages are unread.
+---@field userId string? The player whose dialogue it is.
 ChatDialogueElement = {}
 

@@ -3,6 +3,6 @@
 
 --- The player's chat conversations, on iOS.
 ---@class ChatDialogueList
----@field dialogueList ChatDialogueElement[]
+---@field dialogueList ChatDialogueElement[] The dialogues that changed.
 ChatDialogueList = {}
 

@@ -3,9 +3,9 @@
 
 --- What the chat SDK answers to a login, on iOS.
 ---@class ChatLoginResult
----@field code integer
----@field msg string?
----@field success boolean
----@field worldRoomId string?
+---@field code integer The chat's code: 20000 on success, else a code of the chat's errors.
+---@field msg string? The chat's message, empty or nil on success.
+---@field success boolean True when the chat did what was asked.
+---@field worldRoomId string? The world room that the login put the player in.
 ChatLoginResult = {}
 

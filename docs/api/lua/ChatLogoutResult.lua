@@ -3,8 +3,8 @@
 
 --- What the chat SDK answers to a logout, on iOS.
 ---@class ChatLogoutResult
----@field code integer
----@field msg string?
----@field success boolean
+---@field code integer The chat's code: 20000 on success, else a code of the chat's errors.
+---@field msg string? The chat's message, empty or nil on success.
+---@field success boolean True when the chat did what was asked.
 ChatLogoutResult = {}
 

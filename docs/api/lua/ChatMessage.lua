@@ -3,10 +3,10 @@
 
 --- One message of the in-game chat, on Android.
 ---@class ChatMessage
----@field Content string?
----@field MessageExtra string?
----@field SendTo string?
----@field SeqId string?
+---@field Content string? The message's text.
+---@field MessageExtra string? The game's own text sent with the message.
+---@field SendTo string? Who the message goes to: a player's or a room's id.
+---@field SeqId string? The message's sequence id, which matches an answer to it.
 ---@overload fun(): ChatMessage
 ChatMessage = {}
 

@@ -3,18 +3,18 @@
 
 --- One message of the chat, on iOS.
 ---@class ChatMessageElement
----@field contents string?
----@field dialogueId string?
----@field errorCode integer
----@field errorMsg string?
----@field isRead boolean
----@field messageExtra string?
----@field messageFrom string?
----@field messageID string?
+---@field contents string? The message's text.
+---@field dialogueId string? The dialogue that the message belongs to.
+---@field errorCode integer Why the sending failed, a `ChatSendFailedCode`; 0 when it did not.
+---@field errorMsg string? What went wrong with the sending; empty when nothing did.
+---@field isRead boolean Whether the player has read the message.
+---@field messageExtra string? The game's own text sent with the message.
+---@field messageFrom string? The id of the sender.
+---@field messageID string? The message's id.
 ---@field messageTime string? Decimal text.
----@field messageTo string?
----@field messageType integer
----@field msgSendStatus integer
----@field seqId string?
+---@field messageTo string? The id of the player or room that the message went to.
+---@field messageType integer What kind of message it is, a `ChatMessageType`.
+---@field msgSendStatus integer Where the sending stands, as the chat numbers it.
+---@field seqId string? The sequence id that the sender gave, which matches the answer to the send.
 ChatMessageElement = {}
 

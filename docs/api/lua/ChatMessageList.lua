@@ -3,6 +3,6 @@
 
 --- A page of chat messages, on iOS.
 ---@class ChatMessageList
----@field messageList ChatMessageElement[]
+---@field messageList ChatMessageElement[] The messages, oldest first.
 ChatMessageList = {}
 

@@ -3,6 +3,6 @@
 
 --- An answer of the SDK that is only a code, on iOS.
 ---@class CodeResult
----@field code integer
+---@field code integer The code that the SDK answers, an `ErrorCode` or 20000 for success.
 CodeResult = {}
 

@@ -3,7 +3,7 @@
 
 --- The arguments of a widget's command, which the scripts leave in their global table "LuaCommandStack". Any script that runs may refill it, so a widget reads all its arguments before it acts.
 ---@class CommandStack : Object
----@field Instance any
+---@field Instance any The one instance, made on first use.
 CommandStack = {}
 
 function CommandStack:ClearLuaSyncStack() end

@@ -3,8 +3,8 @@
 
 --- The answer of the SDK's calls that report only success and a message, on iOS.
 ---@class CommonCallBackResult
----@field code integer
----@field msg string?
----@field success boolean
+---@field code integer The SDK's code: 20000 on success, else an `ErrorCode`.
+---@field msg string? The SDK's message, empty or nil on success.
+---@field success boolean True when the SDK did what was asked.
 CommonCallBackResult = {}
 

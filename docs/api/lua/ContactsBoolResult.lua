@@ -3,6 +3,6 @@
 
 --- A yes or no answer of the SDK's contacts calls, on iOS.
 ---@class ContactsBoolResult
----@field result boolean
+---@field result boolean The contacts screen's yes or no: whether the player allowed reading the contacts.
 ContactsBoolResult = {}
 

@@ -3,12 +3,12 @@
 
 --- How the SDK's contacts button looks and whether it can be clicked.
 ---@class ContactsButtonConfig
----@field defaultType boolean
----@field enableClick boolean
----@field hidden boolean
----@field priorityLevel integer
----@field text string?
----@field textSize integer
+---@field defaultType boolean Whether the button has the SDK's default look.
+---@field enableClick boolean Whether the button can be pressed.
+---@field hidden boolean True to leave the button out.
+---@field priorityLevel integer The button's priority among the others, as the SDK orders them.
+---@field text string? The button's label.
+---@field textSize integer The size of the label; 0 leaves it to the SDK.
 ---@overload fun(): ContactsButtonConfig
 ContactsButtonConfig = {}
 

@@ -3,10 +3,10 @@
 
 --- What the SDK answers to making a deep link, on iOS.
 ---@class DeepLinkCreate
----@field code integer
----@field linkID string?
----@field msg string?
----@field success boolean
----@field url string?
+---@field code integer The SDK's code: 20000 on success, else an `ErrorCode`.
+---@field linkID string? The link's id.
+---@field msg string? The SDK's message, empty or nil on success.
+---@field success boolean True when the SDK did what was asked.
+---@field url string? The link made; empty on failure.
 DeepLinkCreate = {}
 

@@ -3,10 +3,10 @@
 
 --- The deep link that the app was opened with, on iOS.
 ---@class DeepLinkMatch
----@field actionID string?
----@field extInfo string?
----@field isFirstInstall boolean
----@field linkID string?
----@field shareImage string?
+---@field actionID string? The action that the link asks the game to take.
+---@field extInfo string? The text that the link's maker attached to it.
+---@field isFirstInstall boolean True when the link brought about the app's first install.
+---@field linkID string? The link's id.
+---@field shareImage string? The URL of the picture shared with the link.
 DeepLinkMatch = {}
 

@@ -3,10 +3,10 @@
 
 --- The page that a deep link opens, and what it passes to it.
 ---@class DeepLinkPageParam
----@field Desc string?
----@field ShareImage string?
----@field TemplateID integer
----@field Title string?
+---@field Desc string? The page's description, under its title.
+---@field ShareImage string? The URL of the page's picture.
+---@field TemplateID integer The number of the page template, as set up with the SDK.
+---@field Title string? The page's title.
 ---@overload fun(): DeepLinkPageParam
 DeepLinkPageParam = {}
 

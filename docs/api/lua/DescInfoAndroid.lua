@@ -3,16 +3,16 @@
 
 --- The keys of the texts of the dialogs that explain a request, follow a denial and lead to the settings.
 ---@class DescInfoAndroid
----@field denyBtnCancel string
----@field denyBtnRequest string
----@field denyContent string
----@field denyTitle string
----@field initButton string
----@field initContent string
----@field initTitle string
----@field settingBtnCancel string
----@field settingBtnGo string
----@field settingContent string
----@field settingTitle string
+---@field denyBtnCancel string The text key of that dialog's button that gives up.
+---@field denyBtnRequest string The text key of that dialog's button that asks again.
+---@field denyContent string The text key of that dialog's body.
+---@field denyTitle string The text key of the title of the dialog shown after a refusal.
+---@field initButton string The text key of that dialog's button.
+---@field initContent string The text key of that dialog's body.
+---@field initTitle string The text key of the title of the dialog that explains the permission before asking.
+---@field settingBtnCancel string The text key of that dialog's button that gives up.
+---@field settingBtnGo string The text key of that dialog's button that opens the settings.
+---@field settingContent string The text key of that dialog's body.
+---@field settingTitle string The text key of the title of the dialog that sends the player to the settings.
 DescInfoAndroid = {}
 

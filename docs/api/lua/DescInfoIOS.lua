@@ -3,8 +3,8 @@
 
 --- The texts of the dialog that explains a permission before iOS asks for it.
 ---@class DescInfoIOS
----@field cancel string
----@field msg string
----@field ok string
+---@field cancel string The text key of the dialog's button that refuses.
+---@field msg string The text key of the question that the dialog asks.
+---@field ok string The text key of the dialog's button that agrees.
 DescInfoIOS = {}
 

@@ -3,10 +3,10 @@
 
 --- The device's identifiers.
 ---@class DeviceInfo
----@field ADID string?
----@field AndroidID string?
----@field LocationInfo string?
----@field UDID string?
+---@field ADID string? The advertising id.
+---@field AndroidID string? Android's id of the device.
+---@field LocationInfo string? Where the device is, as the SDK words it.
+---@field UDID string? The device's id as the SDK keeps it.
 ---@overload fun(): DeviceInfo
 DeviceInfo = {}
 

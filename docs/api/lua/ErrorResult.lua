@@ -3,7 +3,7 @@
 
 --- An error that the SDK reports, on iOS.
 ---@class ErrorResult
----@field code integer
----@field extro string?
+---@field code integer What went wrong, a code of the iOS receiver's errors.
+---@field extro string? More about the error, as the SDK words it.
 ErrorResult = {}
 

@@ -3,11 +3,11 @@
 
 --- What a login channel says of the player, on iOS: name, picture and privacy.
 ---@class ExtraResult
----@field channelUserFirstName string?
----@field channelUserIconUrl string?
----@field channelUserId string?
----@field channelUserLastName string?
----@field channelUserName string?
----@field privacyInfo string?
+---@field channelUserFirstName string? The user's first name on the channel.
+---@field channelUserIconUrl string? The URL of the channel user's picture.
+---@field channelUserId string? The user's id on the channel.
+---@field channelUserLastName string? The user's last name on the channel.
+---@field channelUserName string? The user's name on the channel.
+---@field privacyInfo string? What the channel says of the user's privacy choices, as its text; empty when it says nothing.
 ExtraResult = {}
 

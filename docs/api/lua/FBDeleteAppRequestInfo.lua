@@ -3,7 +3,7 @@
 
 --- What the SDK answers to deleting an app request, on iOS.
 ---@class FBDeleteAppRequestInfo
----@field msg string?
----@field success boolean
+---@field msg string? The SDK's message, empty or nil on success.
+---@field success boolean True when the SDK did what was asked.
 FBDeleteAppRequestInfo = {}
 

@@ -3,6 +3,6 @@
 
 --- The ids of the social network's app requests that the player received, on iOS.
 ---@class FBFetchAppRequestId
----@field requestIds string?
+---@field requestIds string? The ids of the requests, as JSON text.
 FBFetchAppRequestId = {}
 

@@ -3,8 +3,8 @@
 
 --- One app request of the social network, on iOS.
 ---@class FBFetchAppRequestInfo
----@field data string?
----@field msg string?
----@field success boolean
+---@field data string? The request as JSON text.
+---@field msg string? The SDK's message, empty or nil on success.
+---@field success boolean True when the SDK did what was asked.
 FBFetchAppRequestInfo = {}
 

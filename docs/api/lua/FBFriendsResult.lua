@@ -3,9 +3,9 @@
 
 --- The player's friends on the social network, on iOS.
 ---@class FBFriendsResult
----@field after string?
----@field friends string?
----@field hasNext boolean
----@field success boolean
+---@field after string? The cursor that asks for the next page; empty on the last.
+---@field friends string? The friends of this page, as JSON text.
+---@field hasNext boolean Whether another page of friends follows.
+---@field success boolean True when the SDK did what was asked.
 FBFriendsResult = {}
 

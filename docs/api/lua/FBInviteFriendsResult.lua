@@ -3,10 +3,10 @@
 
 --- What the SDK answers to an invitation sent to friends on the social network, on iOS.
 ---@class FBInviteFriendsResult
----@field code integer
----@field msg string?
----@field requestId string?
----@field requestRecipients string?
----@field success boolean
+---@field code integer The SDK's code: 20000 on success, else an `ErrorCode`.
+---@field msg string? The SDK's message, empty or nil on success.
+---@field requestId string? The id of the request that the invitation sent.
+---@field requestRecipients string? The ids of the friends invited, as JSON text.
+---@field success boolean True when the SDK did what was asked.
 FBInviteFriendsResult = {}
 

@@ -3,6 +3,6 @@
 
 --- A page of the player's friends on the social network, on iOS.
 ---@class FacebookFriendsList
----@field FriendsList FacebookUser[]
+---@field FriendsList FacebookUser[] The friends of this page.
 FacebookFriendsList = {}
 

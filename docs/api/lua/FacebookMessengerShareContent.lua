@@ -3,12 +3,12 @@
 
 --- What a share through the social network's messenger carries.
 ---@class FacebookMessengerShareContent
----@field ActionButtonText string?
----@field ActionUrl string?
----@field ImageUrl string?
----@field PageId string?
----@field SubTitle string?
----@field Title string?
+---@field ActionButtonText string? The label of the message's button.
+---@field ActionUrl string? Where the message's button leads.
+---@field ImageUrl string? The URL of the message's picture.
+---@field PageId string? The id of the page that the message comes from.
+---@field SubTitle string? The line under the title.
+---@field Title string? The message's title.
 ---@overload fun(): FacebookMessengerShareContent
 FacebookMessengerShareContent = {}
 

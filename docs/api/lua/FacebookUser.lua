@@ -3,11 +3,11 @@
 
 --- One Facebook friend.
 ---@class FacebookUser
----@field FBFirstName string?
----@field FBLastName string?
----@field FBName string?
----@field FBUrl string?
----@field FBid string?
+---@field FBFirstName string? The friend's first name.
+---@field FBLastName string? The friend's last name.
+---@field FBName string? The friend's full name.
+---@field FBUrl string? The URL of the friend's picture.
+---@field FBid string? The friend's id on the social network.
 ---@overload fun(): FacebookUser
 FacebookUser = {}
 

@@ -3,7 +3,7 @@
 
 --- The game's data fetched from the cloud, on iOS.
 ---@class FetchGameDataResult
----@field dataStr string?
----@field success boolean
+---@field dataStr string? The data as JSON text.
+---@field success boolean True when the SDK did what was asked.
 FetchGameDataResult = {}
 

@@ -3,11 +3,11 @@
 
 --- A purchase order as the SDK reports it, on iOS.
 ---@class FetchOrder
----@field goodsID string?
----@field msg string?
----@field orderNum string?
----@field orderStatus integer
----@field productID string?
----@field success boolean
+---@field goodsID string? The game's goods id.
+---@field msg string? The SDK's message, empty or nil on success.
+---@field orderNum string? The SDK's order number.
+---@field orderStatus integer Where the order stands, an `OrderStatusCode`.
+---@field productID string? The store's product id.
+---@field success boolean True when the SDK did what was asked.
 FetchOrder = {}
 

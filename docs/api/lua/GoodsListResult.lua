@@ -3,6 +3,6 @@
 
 --- The store's products and their prices, on iOS.
 ---@class GoodsListResult
----@field dataStr string?
+---@field dataStr string? The goods that the store sells, as JSON text.
 GoodsListResult = {}
 

@@ -3,7 +3,7 @@
 
 --- Asks the geo-IP service where the player is. Until it answers, the last run's answer holds. Main thread only.
 ---@class IPCountryServiceMgr : Object
----@field Instance any
+---@field Instance any The one instance, made on first use.
 IPCountryServiceMgr = {}
 
 ---@return string

@@ -3,17 +3,17 @@
 
 --- What the SDK answers to a purchase, on iOS, a restored one included.
 ---@class IapResult
----@field aid string?
----@field code integer
----@field currency string?
----@field extInfo string?
----@field msg string?
----@field orderNum string?
----@field payment integer
----@field pending boolean
----@field price string?
----@field productID string?
----@field restore boolean
----@field success boolean
+---@field aid string? The SDK's account id.
+---@field code integer The SDK's code: 20000 on success, else an `ErrorCode`.
+---@field currency string? The currency's code, such as "USD".
+---@field extInfo string? The game's own text, handed back as it was given to the purchase.
+---@field msg string? The SDK's message, empty or nil on success.
+---@field orderNum string? The SDK's order number.
+---@field payment integer The kind of payment, as the SDK numbers it.
+---@field pending boolean True while the store has not yet settled the payment.
+---@field price string? The price paid, as the store words it.
+---@field productID string? The store's product id.
+---@field restore boolean True when this is an earlier purchase restored, not a new one.
+---@field success boolean True when the SDK did what was asked.
 IapResult = {}
 

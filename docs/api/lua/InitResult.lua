@@ -3,9 +3,9 @@
 
 --- What the SDK answers when it has started, on iOS: the consent switch and the legal region.
 ---@class InitResult
----@field cmpSwitch boolean
----@field lawRegion integer
----@field msg string?
----@field success boolean
+---@field cmpSwitch boolean Whether the consent platform is on, so that the privacy consent must be asked before ads.
+---@field lawRegion integer The legal region that the SDK places the player in, as its number.
+---@field msg string? The SDK's message, empty or nil on success.
+---@field success boolean True when the SDK did what was asked.
 InitResult = {}
 

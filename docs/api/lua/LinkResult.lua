@@ -3,20 +3,20 @@
 
 --- What the SDK answers to linking the account to a channel, on iOS.
 ---@class LinkResult
----@field adultState integer
----@field aid string?
----@field channel integer
----@field code string?
----@field currentLinkChannel integer
----@field currentLinkChannelInfo string?
----@field extra string?
----@field gid string?
----@field linkChannelUserInfo string?
----@field linkChannels string?
----@field linkStatus integer
----@field msg string?
----@field success boolean
----@field token string?
----@field uname string?
+---@field adultState integer The age check's standing, an `EnumAgeState`; -2 when there is no account.
+---@field aid string? The SDK's account id.
+---@field channel integer The channel that the account signed in with, a `LoginChannel`.
+---@field code string? The SDK's code as text: 20000 on success, else an `ErrorCode`.
+---@field currentLinkChannel integer The channel just linked, a `LoginChannel`.
+---@field currentLinkChannelInfo string? The user of the channel just linked, as JSON text of a `ZephChannelUserInfo`.
+---@field extra string? The signed-in channel's user as JSON text: a `ZephChannelUserInfo`.
+---@field gid string? The account's global id, the same for every game of the maker.
+---@field linkChannelUserInfo string? The linked channels' users, as JSON text by channel.
+---@field linkChannels string? The channels linked to the account, as JSON text of `LoginChannel` numbers.
+---@field linkStatus integer How the link ended, a `ChannelLinkStatus`.
+---@field msg string? The SDK's message, empty or nil on success.
+---@field success boolean True when the SDK did what was asked.
+---@field token string? The account's sign-in token, for the game server to check.
+---@field uname string? The account's user name.
 LinkResult = {}
 

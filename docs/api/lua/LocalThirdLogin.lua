@@ -3,18 +3,18 @@
 
 --- A channel that the player has signed in with on this device, on iOS.
 ---@class LocalThirdLogin
----@field channelID integer
----@field channelUserFirstName string?
----@field channelUserIconUrl string?
----@field channelUserLastName string?
----@field channelUserName string?
----@field code integer
----@field data string?
----@field gameID integer
----@field msg string?
----@field platform string?
----@field sdkUid string?
----@field sessionID string?
----@field success boolean
+---@field channelID integer The channel signed in with, a `LoginChannel`.
+---@field channelUserFirstName string? The user's first name on the channel.
+---@field channelUserIconUrl string? The URL of the channel user's picture.
+---@field channelUserLastName string? The user's last name on the channel.
+---@field channelUserName string? The user's name on the channel.
+---@field code integer The SDK's code: 20000 on success, else an `ErrorCode`.
+---@field data string? The channel's sign-in data as JSON text.
+---@field gameID integer The game's id on the channel.
+---@field msg string? The SDK's message, empty or nil on success.
+---@field platform string? The platform that the channel runs on.
+---@field sdkUid string? The SDK's user id for the channel.
+---@field sessionID string? The channel's session id.
+---@field success boolean True when the SDK did what was asked.
 LocalThirdLogin = {}
 

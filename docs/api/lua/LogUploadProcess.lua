@@ -3,7 +3,7 @@
 
 --- How far an upload of the log has come, on iOS.
 ---@class LogUploadProcess
----@field total integer
----@field uploadSize integer
+---@field total integer The size of the whole log, in bytes.
+---@field uploadSize integer How much of the log has gone up, in bytes.
 LogUploadProcess = {}
 

@@ -3,8 +3,8 @@
 
 --- What the SDK answers to an upload of the log, on iOS.
 ---@class LogUploadResult
----@field code integer
----@field msg string?
----@field success boolean
+---@field code integer The SDK's code; an `UploadLoganFailedCode` on failure.
+---@field msg string? The SDK's message.
+---@field success boolean True when the log went up.
 LogUploadResult = {}
 

@@ -3,9 +3,9 @@
 
 --- Whether the account's mail is bound and verified, as the SDK answers it, on Android.
 ---@class MailStateResult
----@field allowMail integer
----@field code integer
----@field msg string?
----@field success boolean
+---@field allowMail integer The mail state as the SDK numbers it; 0 on failure.
+---@field code integer The SDK's code: 20000 on success, else an `ErrorCode`.
+---@field msg string? The SDK's message: "success" or what went wrong.
+---@field success boolean True when the SDK did what was asked.
 MailStateResult = {}
 

@@ -3,7 +3,7 @@
 
 --- The enabled mesh effects of each graphic, in an order of their own that is settled when one registers. Nil and destroyed arguments are passed over.
 ---@class MeshEffectRegistry : Object
----@field Instance any
+---@field Instance any The one instance, made on first use.
 MeshEffectRegistry = {}
 
 function MeshEffectRegistry:Clear() end

@@ -3,7 +3,7 @@
 
 --- The common command record.
 ---@class MessageCommand
----@field command integer
----@field content string?
+---@field command integer Which command of the receiver the message carries, by its number.
+---@field content string? The command's content, the JSON text of its record.
 MessageCommand = {}
 

@@ -3,7 +3,7 @@
 
 --- Stands in front of the engine's log and drops what is below `Debugger`'s level, whoever wrote it. The first use of `Instance` installs it for good.
 ---@class MessageLogHandler : Object
----@field Instance any
+---@field Instance any The one instance, made on first use.
 MessageLogHandler = {}
 
 function MessageLogHandler:Init() end

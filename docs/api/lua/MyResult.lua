@@ -3,9 +3,9 @@
 
 --- An achievement query's outcome: the games result with the SDK's text.
 ---@class MyResult
----@field code integer
----@field data string?
----@field msg string?
----@field success boolean
+---@field code integer The SDK's code: 20000 on success, else an `ErrorCode`.
+---@field data string? The achievements as the SDK's JSON text.
+---@field msg string? The SDK's message: "success" or what went wrong.
+---@field success boolean True when the SDK did what was asked.
 MyResult = {}
 

@@ -3,11 +3,11 @@
 
 --- A web page that the SDK opens, and how it shows it.
 ---@class OpenWebParam
----@field disableAndroidBackKeyEvent boolean
----@field enableForward boolean
----@field enableGoback boolean
----@field enableRefresh boolean
----@field showToolBar boolean
+---@field disableAndroidBackKeyEvent boolean True to keep Android's back key from closing the view.
+---@field enableForward boolean Whether the view offers a forward button.
+---@field enableGoback boolean Whether the view offers a back button.
+---@field enableRefresh boolean Whether the view offers a reload button.
+---@field showToolBar boolean Whether the view shows its tool bar.
 ---@overload fun(): OpenWebParam
 OpenWebParam = {}
 

@@ -3,14 +3,14 @@
 
 --- A page of the platform's own web site that the SDK opens, and how it shows it.
 ---@class OpenZephWebParam
----@field appendPlatform boolean
----@field backgroundColorHexString string?
----@field enableWebCache boolean
----@field interceptConfig string?
----@field openSafeMargin boolean
----@field showBack boolean
----@field showRefresh boolean
----@field showShare boolean
+---@field appendPlatform boolean Whether the platform's name is added to the URL's query.
+---@field backgroundColorHexString string? The view's background as "#rrggbb".
+---@field enableWebCache boolean Whether the view caches pages.
+---@field interceptConfig string? The SDK's interception rules for the view, as its text; empty for none.
+---@field openSafeMargin boolean Whether the page keeps clear of the screen's notch and rounded corners.
+---@field showBack boolean Whether the view offers a back button.
+---@field showRefresh boolean Whether the view offers a reload item.
+---@field showShare boolean Whether the view offers a share item.
 ---@overload fun(): OpenZephWebParam
 OpenZephWebParam = {}
 

@@ -3,7 +3,7 @@
 
 --- What the SDK answers to registering for push notifications, on iOS.
 ---@class PushResultMessage
----@field code integer
----@field msg string?
+---@field code integer The push service's code: 20000 on success.
+---@field msg string? The push service's message.
 PushResultMessage = {}
 

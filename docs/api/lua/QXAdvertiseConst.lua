@@ -3,17 +3,17 @@
 
 --- The ad network's names and keys as scripts use them.
 ---@class QXAdvertiseConst
----@field AdBeClick string
----@field AdClosed string
----@field AdLeaveApp string
----@field AdLoadDone string
----@field AdRecord string
----@field AdShowDone string
----@field AdValue string
----@field AdWillClose string
----@field GetAdReward string
----@field GetLoadedIdsDone string
----@field InitSDKDone string
----@field UmpWndRequestDone string
+---@field AdBeClick string A banner was clicked: the ad as a JSON object.
+---@field AdClosed string An ad closed: the ad as a JSON object.
+---@field AdLeaveApp string A banner sent the player out of the app; never sent on Android.
+---@field AdLoadDone string An ad finished loading, or failed to: the ad as a JSON object, with its "value" or its "errorCode".
+---@field AdRecord string An interstitial or rewarded ad counted an impression: the ad as a JSON object.
+---@field AdShowDone string An ad was shown, or failed to show: the ad as a JSON object, with "errorCode" and "desc" on failure.
+---@field AdValue string An ad earned money: the ad as a JSON object with "currencyCode", "precision" and "value" in micros.
+---@field AdWillClose string A banner is about to close; never sent on Android.
+---@field GetAdReward string The player earned a rewarded ad's reward: the ad as a JSON object with "type" and "amount".
+---@field GetLoadedIdsDone string `GetAllLoadedAd` answered: the loaded unit ids as a JSON list.
+---@field InitSDKDone string The ad SDK has started, or gave up starting: the outcome as a JSON object; ad type 0.
+---@field UmpWndRequestDone string A consent request or a shown consent form ended: the outcome as a JSON object; ad type 0.
 QXAdvertiseConst = {}
 

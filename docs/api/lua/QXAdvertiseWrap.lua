@@ -3,10 +3,11 @@
 
 --- The one object through which the scripts use the ad SDK. Its operations return at once; whatever the SDK answers reaches the scripts as one call of `QXAdvertiseEventHandler(eventKey, adType, json)`, on the main thread, in the order the answers arrived.
 ---@class QXAdvertiseWrap : Object
----@field QXAdvertiseEventHandler function
----@field Instance any
+---@field QXAdvertiseEventHandler function The scripts' function that every ad event reaches, as `(eventKey, adType, json)` with a `QXAdvertiseConst` key and an `AdvertiseType`; nil drops them.
+---@field Instance any The one instance, made on first use.
 QXAdvertiseWrap = {}
 
+--- Tells the SDK whether the player consented to personalised ads.
 ---@param agree boolean
 function QXAdvertiseWrap:AcceptedConsent(agree) end
 
@@ -19,16 +20,20 @@ function QXAdvertiseWrap:AttachListener() end
 ---@return integer
 function QXAdvertiseWrap:CheckAdState(adUnitId, adType) end
 
+--- Whether the privacy options must be offered: 0 not known, 1 not needed, 2 needed.
 ---@return integer
 function QXAdvertiseWrap:CheckUmpState() end
 
+--- Starts the ad SDK on the AdMob mediation with that highest `AdContentRating` and `LawRegion`; "InitSDKDone" answers.
 ---@param adContentRating integer
 ---@param lawRegion integer
 function QXAdvertiseWrap:CurInitAdmob(adContentRating, lawRegion) end
 
+--- Starts the ad SDK on the MAX mediation with that highest `AdContentRating`; "InitSDKDone" answers.
 ---@param adContentRating integer
 function QXAdvertiseWrap:CurInitMax(adContentRating) end
 
+--- Whether the SDK loads the next ad by itself once one is shown.
 ---@param enable boolean
 function QXAdvertiseWrap:EnablePreLoadAd(enable) end
 
@@ -36,33 +41,43 @@ function QXAdvertiseWrap:EnablePreLoadAd(enable) end
 ---@param adType integer
 function QXAdvertiseWrap:GetAllLoadedAd(adType) end
 
+--- How far the stored consent goes: 0 every purpose, 1 the core purposes, 2 short of the core ones, 3 none.
 ---@return integer
 function QXAdvertiseWrap:GetUmpPurposeConsentState() end
 
+--- The stored consent of each purpose, "1" or "0" from purpose 1 on; nil when none is stored.
 ---@return string?
 function QXAdvertiseWrap:GetUmpPurposeConsentsString() end
 
+--- Hides the banner of that unit id.
 ---@param adType integer
 ---@param adId string?
 function QXAdvertiseWrap:HideAdvertise(adType, adId) end
 
+--- Hides every banner.
 ---@param adType integer
 function QXAdvertiseWrap:HideAllAdvertise(adType) end
 
+--- Starts the ad SDK on the mediation asked for (an `EnumAdsMediation`) after reading the age check; an under-age player gets the other network's rated ads. "InitSDKDone" answers.
 ---@param mediation integer
 ---@param launchControlConfig string?
 function QXAdvertiseWrap:InitSDK(mediation, launchControlConfig) end
 
+--- Loads interstitial or rewarded ads of these unit ids; each ends in "AdLoadDone".
 ---@param adType integer
 ---@param ids string[]?
 function QXAdvertiseWrap:LoadAdvertise(adType, ids) end
 
+--- Does nothing.
 function QXAdvertiseWrap:OpenTestSuit() end
 
+--- Shows the consent form again, so that the player can change their choice; "UmpWndRequestDone" answers.
 function QXAdvertiseWrap:RepresentUmpConsentForm() end
 
+--- Asks for the privacy consent, showing the form where it is needed; "UmpWndRequestDone" answers.
 function QXAdvertiseWrap:RequestUmpConsentForm() end
 
+--- Sets the SDK's age restriction: true for a player under age.
 ---@param underAge boolean
 function QXAdvertiseWrap:SetIsAgeRestrictedUser(underAge) end
 
@@ -78,12 +93,15 @@ function QXAdvertiseWrap:ShowAdVertise(adType) end
 ---@param posY integer
 function QXAdvertiseWrap:ShowAdVertiseById(adType, adId, posType, posX, posY) end
 
+--- Starts the SDK's preloading of these interstitial and rewarded units.
 ---@param intIds string[]
 ---@param rvIds string[]
 function QXAdvertiseWrap:StartAdPreloading(intIds, rvIds) end
 
+--- Asks the SDK to refresh the player's ad tags.
 function QXAdvertiseWrap:UpdateUserAdsTags() end
 
+--- The second half of `InitSDK`: starts the chosen network with the content rating (an `AdContentRating`) and the legal region (a `LawRegion`).
 ---@param adContentRating integer
 ---@param lawRegion integer
 ---@param mediation integer

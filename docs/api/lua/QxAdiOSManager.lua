@@ -3,8 +3,8 @@
 
 --- The iOS side of the ad platform layer: the native ad SDK answers through `OnReceivedMessage` with a command message {"command", "content"}, which becomes the dictionary, text or list of the callback stored for that kind of answer. The init, loaded-list and consent callbacks are one-shot; all others stand until replaced. On Android the request operations do nothing but log, and nothing makes the receiver.
 ---@class QxAdiOSManager : Behaviour
----@field EnablePrint boolean
----@field Instance QxAdiOSManager
+---@field EnablePrint boolean Whether the receiver writes what it receives to the log.
+---@field Instance QxAdiOSManager The one receiver of the ad SDK's iOS messages, made on first use.
 QxAdiOSManager = {}
 
 --- Throws `kiln::FormatError` for a message or a content that is no JSON.

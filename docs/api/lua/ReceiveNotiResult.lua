@@ -3,8 +3,8 @@
 
 --- A push notification that arrived, on iOS.
 ---@class ReceiveNotiResult
----@field extraInfo string?
----@field pushReceiveType integer
----@field type integer
+---@field extraInfo string? The text that the notification carries for the game.
+---@field pushReceiveType integer How the notification reached the app, as the push service numbers it.
+---@field type integer The kind of the notification, as the push service numbers it.
 ReceiveNotiResult = {}
 

@@ -3,7 +3,7 @@
 
 --- Notes which bundles are opened. The record is stored whenever focus is lost, grows over the runs of one client version, and is sent to analytics at the start of the next run.
 ---@class RecordResUsageManager : Behaviour
----@field Instance RecordResUsageManager
+---@field Instance RecordResUsageManager The one instance: the first to wake, else one found or made. Nil while the app shuts down.
 ---@field isOpenDebug boolean Logs each bundle as it is first recorded.
 ---@field isOpenRecord boolean
 RecordResUsageManager = {}
@@ -27,6 +27,7 @@ function RecordResUsageManager:RecordResourceUsage(path) end
 ---@param base64Str string
 function RecordResUsageManager:SendRecordEvent(ver, base64Str) end
 
+--- Lets the instance drop what it holds; most keep nothing and do nothing.
 function RecordResUsageManager:UnInit() end
 
 --- -1 for a build whose version is no number.

@@ -6,24 +6,30 @@
 ---@field Instance RemoteConfigAPI The one that the scripts and the client share, made on first use. It holds nothing of its own.
 RemoteConfigAPI = {}
 
+--- Makes the fetched values the ones served; the function has the SDK's result text.
 ---@param action function
 function RemoteConfigAPI:ActivateAsync(action) end
 
+--- Fetches new values and makes them the ones served; the function has the SDK's result text.
 ---@param action function
 function RemoteConfigAPI:FetchAndActivateAsync(action) end
 
+--- Fetches new values unless the last fetch is younger than `minimumFetchInterval` seconds; the function has the SDK's result text.
 ---@param minimumFetchInterval integer
 ---@param action function
 function RemoteConfigAPI:FetchAsync(minimumFetchInterval, action) end
 
+--- The key's value as a boolean.
 ---@param configKey string?
 ---@return boolean
 function RemoteConfigAPI:GetBoolValue(configKey) end
 
+--- The key's value as a number.
 ---@param configKey string?
 ---@return number
 function RemoteConfigAPI:GetDoubleValue(configKey) end
 
+--- The key's value as an integer.
 ---@param configKey string?
 ---@return integer
 function RemoteConfigAPI:GetLongValue(configKey) end
@@ -33,13 +39,16 @@ function RemoteConfigAPI:GetLongValue(configKey) end
 ---@return string?
 function RemoteConfigAPI:GetStringValue(configKey) end
 
+--- Starts the remote configuration: at most one fetch per `minFetchTimeInSeconds`, each given up after `fetchTimeoutInSeconds`.
 ---@param minFetchTimeInSeconds integer
 ---@param fetchTimeoutInSeconds integer
 function RemoteConfigAPI:Init(minFetchTimeInSeconds, fetchTimeoutInSeconds) end
 
+--- Sets the function that each notice of new values reaches, with the SDK's text; it replaces the earlier one.
 ---@param action function
 function RemoteConfigAPI:SetConfigUpdateListener(action) end
 
+--- Sets the game's own values, by key, that serve until fetched ones are activated.
 ---@param data table
 function RemoteConfigAPI:SetDefaultsAsync(data) end
 

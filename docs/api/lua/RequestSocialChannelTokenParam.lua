@@ -3,10 +3,10 @@
 
 --- A request for a social channel's token, on Android.
 ---@class RequestSocialChannelTokenParam
----@field ChannelName string?
----@field Platfrom integer
----@field Role integer
----@field UID integer
+---@field ChannelName string? The social channel's name.
+---@field Platfrom integer The platform that asks, as the SDK numbers it.
+---@field Role integer The player's role on the channel, as the SDK numbers it.
+---@field UID integer The player's id, an unsigned 32-bit number.
 ---@overload fun(): RequestSocialChannelTokenParam
 RequestSocialChannelTokenParam = {}
 

@@ -4,7 +4,7 @@
 --- The one way to assets and scenes. Main thread only.
 ---@class ResourceManager : Object
 ---@field LogException function
----@field Instance any
+---@field Instance any The one instance, made on first use.
 ResourceManager = {}
 
 --- All that the owner holds is given back after `seconds`.

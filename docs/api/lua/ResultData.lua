@@ -3,8 +3,8 @@
 
 --- The outcome of a games-service request.
 ---@class ResultData
----@field code integer
----@field msg string?
----@field success boolean
+---@field code integer The SDK's code: 20000 on success, else an `ErrorCode`.
+---@field msg string? The SDK's message: "success" or what went wrong.
+---@field success boolean True when the SDK did what was asked.
 ResultData = {}
 

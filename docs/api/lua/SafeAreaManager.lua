@@ -3,7 +3,7 @@
 
 --- The source of the part of the screen that no notch covers, in pixels.
 ---@class SafeAreaManager : Object
----@field Instance any
+---@field Instance any The one instance, made on first use.
 SafeAreaManager = {}
 
 ---@return Rect

@@ -3,6 +3,6 @@
 
 --- What the SDK answers to saving the game's data to the cloud, on iOS.
 ---@class SaveGameDataResult
----@field success boolean
+---@field success boolean True when the SDK did what was asked.
 SaveGameDataResult = {}
 

@@ -3,11 +3,11 @@
 
 --- The full list set as the SDK delivers it, in JSON: each list's items joined by the split character, the swap list's items alternating source and target. A missing member reads as empty.
 ---@class SensitiveBean
----@field black_words string?
----@field grey_words string?
----@field skip_chars string?
----@field swap_chars string?
----@field white_words string?
+---@field black_words string? The black words, found anywhere, also inside longer words; separated by U+FFB0.
+---@field grey_words string? The grey words, separated by U+FFB0, found only where they stand as a whole space-delimited word.
+---@field skip_chars string? The skip characters, in one text, dropped before matching and put back after masking.
+---@field swap_chars string? The swap characters: items separated by U+FFB0, each two a character and its stand-in.
+---@field white_words string? The white words, separated by U+FFB0: a hit inside one of them is ignored.
 ---@overload fun(): SensitiveBean
 SensitiveBean = {}
 

@@ -3,6 +3,6 @@
 
 --- What the SDK answers to switching the account, on iOS.
 ---@class SwithchAccountResult
----@field targetChannel integer
+---@field targetChannel integer The channel switched to, a `LoginChannel`.
 SwithchAccountResult = {}
 

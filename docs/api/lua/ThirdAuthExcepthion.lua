@@ -3,6 +3,6 @@
 
 --- A channel's friends that could not be read, on iOS.
 ---@class ThirdAuthExcepthion
----@field channel integer
+---@field channel integer The channel whose friends could not be read, a `LoginChannel`.
 ThirdAuthExcepthion = {}
 

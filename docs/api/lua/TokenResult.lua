@@ -3,10 +3,10 @@
 
 --- What the SDK answers to a request for a social channel's token, on Android.
 ---@class TokenResult
----@field code integer
----@field msg string?
----@field success boolean
----@field token string?
+---@field code integer The SDK's code: 20000 on success, else an `ErrorCode`.
+---@field msg string? The SDK's message, empty or nil on success.
+---@field success boolean True when the SDK did what was asked.
+---@field token string? The channel's token; empty or nil on failure.
 ---@overload fun(): TokenResult
 TokenResult = {}
 

@@ -5,18 +5,22 @@
 ---@class TransFailedCodeUtils
 TransFailedCodeUtils = {}
 
+--- The unified code of a failed allow-sell or mail state request's Java code; 10000 for one it does not list.
 ---@param code integer
 ---@return integer
 function TransFailedCodeUtils.TransAllowSellStateFailedCode(code) end
 
+--- The `ChatConnectedFailedCode` of a failed chat connection's Java code; 30001 (disconnected) for one it does not list.
 ---@param code integer
 ---@return integer
 function TransFailedCodeUtils.TransChatConnectFailedCode(code) end
 
+--- The `ChatDisconnectedCode` of a chat disconnection's Java code; 10000 for one it does not list.
 ---@param code integer
 ---@return integer
 function TransFailedCodeUtils.TransChatDisconnectCode(code) end
 
+--- The unified code of a failed chat query's Java code; 10000 for one it does not list.
 ---@param code integer
 ---@return integer
 function TransFailedCodeUtils.TransChatQueryFailedCode(code) end
@@ -26,22 +30,27 @@ function TransFailedCodeUtils.TransChatQueryFailedCode(code) end
 ---@return integer
 function TransFailedCodeUtils.TransCreateTransferCodeFailedCode(code) end
 
+--- The unified code of a failed web token request's Java code, as an upload's; 10000 for one it does not list.
 ---@param code integer
 ---@return integer
 function TransFailedCodeUtils.TransGetAuthTokenFailedCode(code) end
 
+--- The unified `ErrorCode` of a failed account query's Java code; 10000 for one it does not list.
 ---@param code integer
 ---@return integer
 function TransFailedCodeUtils.TransGetUserInfoFailedCode(code) end
 
+--- The unified code of a failed games-service request's Java code; 10000 for one it does not list.
 ---@param code integer
 ---@return integer
 function TransFailedCodeUtils.TransGoogleGamesFailedCode(code) end
 
+--- The `ChatWorldRoomCode` of a failure to join the world room; 10000 for a Java code it does not list.
 ---@param code integer
 ---@return integer
 function TransFailedCodeUtils.TransJoinWorldFailedCode(code) end
 
+--- The unified `ErrorCode` of a login failure's Java code; 10000 for one it does not list.
 ---@param code integer
 ---@return integer
 function TransFailedCodeUtils.TransLoginFailedCode(code) end
@@ -51,22 +60,27 @@ function TransFailedCodeUtils.TransLoginFailedCode(code) end
 ---@return integer
 function TransFailedCodeUtils.TransPaymentFailedCode(code) end
 
+--- The unified code of a failed world room list's Java code; 10000 for one it does not list.
 ---@param code integer
 ---@return integer
 function TransFailedCodeUtils.TransQueryWorldRoomListFailedCode(code) end
 
+--- The unified code of a failed support mail's Java code; 10000 for one it does not list.
 ---@param code integer
 ---@return integer
 function TransFailedCodeUtils.TransSendContactUsEmailFailedCode(code) end
 
+--- The `ChatSendFailedCode` of a failed chat send's Java code; 50003 (send failed) for one it does not list.
 ---@param code integer
 ---@return integer
 function TransFailedCodeUtils.TransSendFailedCode(code) end
 
+--- The unified code of a failed file upload's Java code; 10000 for one it does not list.
 ---@param code integer
 ---@return integer
 function TransFailedCodeUtils.TransUploadFileFailedCode(code) end
 
+--- The `UploadLoganFailedCode` of a failed log upload's Java code; 10000 for one it does not list.
 ---@param code integer
 ---@return integer
 function TransFailedCodeUtils.TransUploadLoganFailedCode(code) end

@@ -3,9 +3,9 @@
 
 --- What the SDK answers to a request for an account transfer code, on Android.
 ---@class TransferCodeResult
----@field code integer
----@field msg string?
----@field success boolean
----@field transferCode string?
+---@field code integer The SDK's code: 20000 on success, else an `ErrorCode`.
+---@field msg string? The SDK's message: "success" or what went wrong.
+---@field success boolean True when the SDK did what was asked.
+---@field transferCode string? The code that moves the account to another device; empty on failure.
 TransferCodeResult = {}
 

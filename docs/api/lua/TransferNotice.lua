@@ -3,6 +3,6 @@
 
 --- Another device took the account over.
 ---@class TransferNotice
----@field sdkAccountId string?
+---@field sdkAccountId string? The SDK's id of the account that was taken over.
 TransferNotice = {}
 

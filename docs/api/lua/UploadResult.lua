@@ -3,9 +3,9 @@
 
 --- What the SDK answers to an upload, on Android.
 ---@class UploadResult
----@field code integer
----@field downloadURL string?
----@field msg string?
----@field success boolean
+---@field code integer The SDK's code: 20000 on success, else an `ErrorCode`.
+---@field downloadURL string? Where the uploaded file can be downloaded; empty on failure.
+---@field msg string? The SDK's message: "success" or what went wrong.
+---@field success boolean True when the SDK did what was asked.
 UploadResult = {}
 

@@ -3,9 +3,9 @@
 
 --- What the SDK answers to a request for a token that signs in to the web, on Android.
 ---@class WebAuthTokenResult
----@field code integer
----@field msg string?
----@field success boolean
----@field webAuthToken string?
+---@field code integer The SDK's code: 20000 on success, else an `ErrorCode`.
+---@field msg string? The SDK's message: "success" or what went wrong.
+---@field success boolean True when the SDK did what was asked.
+---@field webAuthToken string? The token that signs the player in on the web; empty on failure.
 WebAuthTokenResult = {}
 

@@ -3,7 +3,7 @@
 
 --- Textures by URL, shared among their owners. Every request is balanced by `DestroyWWWTexture`, also a failed one.
 ---@class WebTextureManager : Object
----@field Instance any
+---@field Instance any The one instance, made on first use.
 WebTextureManager = {}
 
 ---@param guid string

@@ -3,6 +3,6 @@
 
 --- What the SDK answers when its word filter has started, on iOS.
 ---@class WordFilterInitResult
----@field data string?
+---@field data string? The full set of word lists, as JSON text.
 WordFilterInitResult = {}
 

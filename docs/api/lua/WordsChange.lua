@@ -3,8 +3,8 @@
 
 --- A change to the word filter's lists, on iOS.
 ---@class WordsChange
----@field actionType integer
----@field data string?
----@field dataType integer
+---@field actionType integer How the list changed, an `OperationType`.
+---@field data string? The words added or replacing the list, as the SDK's text.
+---@field dataType integer Which word list changed, a `DataType` of the word filter.
 WordsChange = {}
 

@@ -3,38 +3,38 @@
 
 --- The platform SDK's names, codes and keys as scripts use them.
 ---@class ZEPHSDKConst
----@field AF_AppId string
----@field AF_Devkey string
----@field AiHelpPushMessage string
----@field AiHelpUnreadMessageCountPolling string
----@field CheckThirdTokenState string
----@field DeepLinkCallback string
----@field DeepLinkCreateDone string
----@field FetchLastOrderInfo string
----@field GetDeviceInfoDone string
----@field GetFirebaseAppInstanceIdDone string
----@field GetIOSPushPermissionDone string
----@field GetUserInfoDone string
----@field InitSDKDone string
----@field LinkChannelDone string
----@field LoginDone string
----@field LogoutDone string
----@field OnCheckAgeGate string
----@field OnGetAgeInfo string
----@field OnIosWebPayment string
----@field OnPayment string
----@field OnPrivacyShow string
----@field OpenApp string
----@field QueryProductInfo string
----@field QueryWebPayGoodsList string
----@field RequestTrackingDone string
----@field ShareLinkToMessenger string
----@field SwitchAccount string
----@field UpdateFriendList string
----@field UploadFile string
----@field WebJsCallBack string
----@field WebViewClose string
----@field ZephWebJsCallBack string
----@field ZephWebViewClose string
+---@field AF_AppId string The app's id at the attribution service, from the setting `sdk.appsFlyerAppId`.
+---@field AF_Devkey string The attribution service's developer key, from the setting `sdk.appsFlyerDevKey`.
+---@field AiHelpPushMessage string A push message of the support service arrived: its text.
+---@field AiHelpUnreadMessageCountPolling string The support service's count of unread messages, as decimal text.
+---@field CheckThirdTokenState string `CheckThirdTokenIsExpire` answered: its code as decimal text.
+---@field DeepLinkCallback string The app was opened by a deep link: the link as a JSON object.
+---@field DeepLinkCreateDone string `CreateDeepLinkUrl` answered: the link as a JSON object.
+---@field FetchLastOrderInfo string `FetchLastOrderInfo` answered: the order as a JSON object.
+---@field GetDeviceInfoDone string The device's ids arrived, as a JSON object.
+---@field GetFirebaseAppInstanceIdDone string The analytics app instance id arrived, as a JSON string.
+---@field GetIOSPushPermissionDone string The notification permission was answered: `{"result":true}` or `{"result":false}`.
+---@field GetUserInfoDone string The signed-in account arrived, as a JSON object.
+---@field InitSDKDone string The SDK has started: its answer to `InitSDK`, a JSON object.
+---@field LinkChannelDone string An attempt to link the account to a channel ended: a JSON object.
+---@field LoginDone string A login ended: the account as a JSON object; on success the unfinished orders were restored first.
+---@field LogoutDone string The player logged out in the SDK: a JSON object.
+---@field OnCheckAgeGate string An age check ended: a JSON object.
+---@field OnGetAgeInfo string `GetAgeInfoAndAdMobLawRegion` answered: the `EnumAgeState` as decimal text.
+---@field OnIosWebPayment string A web payment ended: the SDK's text; never sent on Android.
+---@field OnPayment string A purchase ended: the order as a JSON object.
+---@field OnPrivacyShow string The SDK asks the game to show its privacy view: nil.
+---@field OpenApp string `OpenApp` answered: "True" when the other app opened, else "False".
+---@field QueryProductInfo string The store's products arrived, as the SDK's JSON text.
+---@field QueryWebPayGoodsList string The goods of web payment arrived, as the SDK's text; never sent on Android.
+---@field RequestTrackingDone string The answer to the tracking request; never sent on Android.
+---@field ShareLinkToMessenger string `ShareLinkToMessenger` answered: its code as decimal text.
+---@field SwitchAccount string The player switched account in the SDK's screens: the new `LoginChannel` as decimal text.
+---@field UpdateFriendList string The social network's friends arrived, as a JSON object.
+---@field UploadFile string `UploadFile` answered: a JSON object with the file's download URL.
+---@field WebJsCallBack string A page in the web view of `OpenWebview` called the game: its text as sent.
+---@field WebViewClose string The web view of `OpenWebview` closed: the empty text.
+---@field ZephWebJsCallBack string A page in the web view of `OpenZephWebview` called the game: its text as sent.
+---@field ZephWebViewClose string The web view of `OpenZephWebview` closed: the empty text.
 ZEPHSDKConst = {}
 

@@ -3,8 +3,8 @@
 
 --- The one object through which the scripts use the platform SDK. Its operations return at once; whatever the SDK answers later reaches the scripts as one call of `ZEPHSDKEventHandler(eventKey, text)`, on the main thread, in the order the answers arrived. The operations that only convert their arguments for one Java call are rows of the table in `operations.cpp`; the ones here have logic of their own.
 ---@class ZEPHSDKWrap : Object
----@field ZEPHSDKEventHandler function
----@field Instance any
+---@field ZEPHSDKEventHandler function The scripts' function that every answer of the SDK reaches, as `(eventKey, text)` with a `ZEPHSDKConst` key; nil drops them.
+---@field Instance any The one instance, made on first use.
 ZEPHSDKWrap = {}
 
 --- Flags take their argument's low bit. Delays are in seconds: a repeating notification repeats once a minute at the most often, and a one-shot one shows a second from now at the soonest.
@@ -23,8 +23,10 @@ function ZEPHSDKWrap:AddLocalPush(pushID, Title, SubTitle, Body, leftTime, IsIne
 --- Registers the persistent listeners again, replacing the earlier ones.
 function ZEPHSDKWrap:AttachListener() end
 
+--- Cancels every local notification.
 function ZEPHSDKWrap:CancelAllLocalPush() end
 
+--- Cancels the local notification of that id.
 ---@param pushID integer
 function ZEPHSDKWrap:CancelLocalPush(pushID) end
 
@@ -38,6 +40,7 @@ function ZEPHSDKWrap:CheckAgeGate(...) end
 ---@return any
 function ZEPHSDKWrap:CheckIsInstallMessenger(...) end
 
+--- Whether the player allowed notifications.
 ---@return boolean
 function ZEPHSDKWrap:CheckNotificationEnabledStatus() end
 
@@ -50,6 +53,7 @@ function ZEPHSDKWrap:CheckThirdTokenIsExpire(...) end
 ---@return integer
 function ZEPHSDKWrap:CheckTrackingStatus() end
 
+--- Makes a deep link to a page of the given look; "DeepLinkCreateDone" answers.
 ---@param extrInfo string?
 ---@param title string?
 ---@param desc string?
@@ -65,8 +69,10 @@ function ZEPHSDKWrap:DoVibrate(type) end
 ---@param goodsId string?
 function ZEPHSDKWrap:FetchLastOrderInfo(goodsId) end
 
+--- Reads the age check's standing; "OnGetAgeInfo" answers before this returns.
 function ZEPHSDKWrap:GetAgeInfoAndAdMobLawRegion() end
 
+--- The store's country code; the empty text on Android.
 ---@return string
 function ZEPHSDKWrap:GetAppstoreCountryCode() end
 
@@ -80,6 +86,7 @@ function ZEPHSDKWrap:GetDeviceInfo(...) end
 ---@return any
 function ZEPHSDKWrap:GetFirebaseAppInstanceId(...) end
 
+--- The notification permission, a `ZephPermissionStatus` number.
 ---@return integer
 function ZEPHSDKWrap:GetNotificationStatus() end
 
@@ -88,15 +95,19 @@ function ZEPHSDKWrap:GetNotificationStatus() end
 ---@return any
 function ZEPHSDKWrap:GetUserInfo(...) end
 
+--- Opens the system's notification settings of the app.
 function ZEPHSDKWrap:GoSystemPushSetting() end
 
+--- Starts the attribution service with `ZEPHSDKConst.AF_Devkey` and `AF_AppId`.
 function ZEPHSDKWrap:InitAppsFlyer() end
 
+--- Starts the SDK and its push service; "InitSDKDone" answers. Off the publish channel, a game id that begins with "20000" first switches to the preview servers.
 ---@param gameId string?
 ---@param gameKey string?
 ---@param playerID string?
 function ZEPHSDKWrap:InitSDK(gameId, gameKey, playerID) end
 
+--- Whether the device can give every strength of `UniVibrateType`.
 ---@return boolean
 function ZEPHSDKWrap:IsSupportVibrate() end
 
@@ -105,6 +116,7 @@ function ZEPHSDKWrap:IsSupportVibrate() end
 ---@return any
 function ZEPHSDKWrap:LinkChannel(...) end
 
+--- Signs in through the channel; "LoginDone" answers, after unfinished orders are restored.
 ---@param channel LoginChannel
 function ZEPHSDKWrap:LoginWithChannel(channel) end
 
@@ -113,8 +125,10 @@ function ZEPHSDKWrap:LoginWithChannel(channel) end
 ---@return any
 function ZEPHSDKWrap:Logout(...) end
 
+--- Opens the support service's conversation that a push message announced.
 function ZEPHSDKWrap:OpenAiHelpPush() end
 
+--- Opens another app by its package name, handing it the text; "OpenApp" answers before this returns.
 ---@param apkName string?
 ---@param extraData string?
 function ZEPHSDKWrap:OpenApp(apkName, extraData) end
@@ -124,6 +138,7 @@ function ZEPHSDKWrap:OpenApp(apkName, extraData) end
 ---@param action function
 function ZEPHSDKWrap:OpenSchemeUrl(url, action) end
 
+--- Opens a web page in the SDK's plain view; "WebViewClose" comes when it closes.
 ---@param url string?
 ---@param enableForward boolean
 ---@param enableGoback boolean
@@ -132,6 +147,7 @@ function ZEPHSDKWrap:OpenSchemeUrl(url, action) end
 ---@param disableAndroidBackKey boolean
 function ZEPHSDKWrap:OpenWebview(url, enableForward, enableGoback, enableRefresh, showToolBar, disableAndroidBackKey) end
 
+--- Opens a page of the platform's own site; "ZephWebViewClose" comes when it closes.
 ---@param urlStr string?
 ---@param showRefresh boolean
 ---@param showShare boolean
@@ -140,6 +156,7 @@ function ZEPHSDKWrap:OpenWebview(url, enableForward, enableGoback, enableRefresh
 ---@param enableWebCache boolean
 function ZEPHSDKWrap:OpenZephWebview(urlStr, showRefresh, showShare, showBack, appendPlatform, enableWebCache) end
 
+--- Buys the goods; the outcome comes as "OnPayment", so `AttachListener` must have run.
 ---@param goodsId string?
 ---@param serverId string?
 ---@param extInfo string?
@@ -161,6 +178,7 @@ function ZEPHSDKWrap:QueryProductInfo(...) end
 ---@return any
 function ZEPHSDKWrap:QueryWebPayGoodsList(...) end
 
+--- Registers the account with the push service, so that pushes can be sent to it; the outcome is only logged.
 ---@param aid string?
 function ZEPHSDKWrap:RegisterPushAccount(aid) end
 
@@ -169,8 +187,10 @@ function ZEPHSDKWrap:RegisterPushAccount(aid) end
 ---@return any
 function ZEPHSDKWrap:RequestTrackingUsageAuthorization(...) end
 
+--- Asks the player to allow notifications; "GetIOSPushPermissionDone" answers.
 function ZEPHSDKWrap:RequestUserNotificationAuthorization() end
 
+--- Asks the store for unfinished orders; each comes as "OnPayment".
 function ZEPHSDKWrap:RestoreOrder() end
 
 --- One method per row, which scripts call like any other.
@@ -178,8 +198,10 @@ function ZEPHSDKWrap:RestoreOrder() end
 ---@return any
 function ZEPHSDKWrap:SetAgeInfo(...) end
 
+--- From now on, the support service's push messages come as "AiHelpPushMessage".
 function ZEPHSDKWrap:SetAiHelpPushMessageListener() end
 
+--- From now on, the support service's unread counts come as "AiHelpUnreadMessageCountPolling".
 function ZEPHSDKWrap:SetAiHelpUnreadMessageCountPollingListener() end
 
 --- One method per row, which scripts call like any other.
@@ -192,6 +214,7 @@ function ZEPHSDKWrap:SetEnableWebPay(...) end
 ---@return any
 function ZEPHSDKWrap:SetGuestId(...) end
 
+--- Shares the link through the social network's messenger; "ShareLinkToMessenger" answers.
 ---@param url string?
 function ZEPHSDKWrap:ShareLinkToMessenger(url) end
 
@@ -200,6 +223,7 @@ function ZEPHSDKWrap:ShareLinkToMessenger(url) end
 ---@return any
 function ZEPHSDKWrap:ShareUrl(...) end
 
+--- Opens the support service's questions and answers; `moment` is an `AiHelpShowConversationMoment`.
 ---@param welcomeText string?
 ---@param storyNode string?
 ---@param isBotSupport boolean
@@ -207,12 +231,14 @@ function ZEPHSDKWrap:ShareUrl(...) end
 ---@param moment integer
 function ZEPHSDKWrap:ShowAllFaqSections(welcomeText, storyNode, isBotSupport, showConversationInBotPage, moment) end
 
+--- Opens a conversation with the support service.
 ---@param welcomeText string?
 ---@param storyNode string?
 ---@param isBotSupport boolean
 ---@param showConversationInBotPage boolean
 function ZEPHSDKWrap:ShowConversation(welcomeText, storyNode, isBotSupport, showConversationInBotPage) end
 
+--- Opens one section of the support service's questions and answers; `moment` is an `AiHelpShowConversationMoment`.
 ---@param key string?
 ---@param welcomeText string?
 ---@param storyNode string?
@@ -221,6 +247,7 @@ function ZEPHSDKWrap:ShowConversation(welcomeText, storyNode, isBotSupport, show
 ---@param moment integer
 function ZEPHSDKWrap:ShowFaqSection(key, welcomeText, storyNode, isBotSupport, showConversationInBotPage, moment) end
 
+--- Opens one question of the support service; `moment` is an `AiHelpShowConversationMoment`.
 ---@param key string?
 ---@param welcomeText string?
 ---@param storyNode string?
@@ -244,9 +271,11 @@ function ZEPHSDKWrap:ShowUserCenterWithLinkChannel(...) end
 ---@return any
 function ZEPHSDKWrap:StartWebPay(...) end
 
+--- Signs in with the channel's account already on the device, without asking; "LoginDone" answers.
 ---@param channel LoginChannel
 function ZEPHSDKWrap:ThirdLoginWithChannel(channel) end
 
+--- Tells the support service who the player is.
 ---@param userId string?
 ---@param userName string?
 ---@param serverId string?
@@ -257,6 +286,7 @@ function ZEPHSDKWrap:UpdateAiHelpUserInfo(userId, userName, serverId) end
 ---@return any
 function ZEPHSDKWrap:UpdateConsentModeStatus(...) end
 
+--- Sets the language of the SDK's screens by the game's code ("EN", "CN", "ZH_T", "FR", ...); any other code gives English.
 ---@param lang string?
 function ZEPHSDKWrap:UpdateSDKLang(lang) end
 

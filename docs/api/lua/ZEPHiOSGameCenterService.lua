@@ -5,6 +5,7 @@
 ---@class ZEPHiOSGameCenterService : Behaviour
 ZEPHiOSGameCenterService = {}
 
+--- Takes a message of the native games service and hands its content to the waiting request.
 ---@param jsonStr string
 function ZEPHiOSGameCenterService:OnReceivedGameCenterMessage(jsonStr) end
 

@@ -5,6 +5,7 @@
 ---@class ZephAiHelpIosApi : Behaviour
 ZephAiHelpIosApi = {}
 
+--- Takes a message of the native support service: an unread count or a push, kept until a listener is set.
 ---@param jsonStr string
 function ZephAiHelpIosApi:OnReceivedAiHelpMessage(jsonStr) end
 

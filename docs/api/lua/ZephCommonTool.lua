@@ -5,10 +5,12 @@
 ---@class ZephCommonTool
 ZephCommonTool = {}
 
+--- The MIME type of a `ZephFileType`: "image/jpeg" or "image/png", else "multipart/form-data".
 ---@param fileType integer
 ---@return string
 function ZephCommonTool.GetFileContentType(fileType) end
 
+--- The file extension of a `ZephFileType`: "jpg", "jpeg" or "png", else the empty text.
 ---@param fileType integer
 ---@return string
 function ZephCommonTool.GetFilePattern(fileType) end

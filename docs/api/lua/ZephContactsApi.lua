@@ -5,6 +5,7 @@
 ---@class ZephContactsApi : Behaviour
 ZephContactsApi = {}
 
+--- Takes a message of the native contacts screen and hands its content to the waiting request or listener.
 ---@param jsonStr string
 function ZephContactsApi:OnReceivedContactsMessage(jsonStr) end
 

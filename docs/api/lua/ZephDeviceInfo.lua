@@ -3,9 +3,9 @@
 
 --- The device as the SDK reports it, on iOS.
 ---@class ZephDeviceInfo
----@field idfa string?
----@field idfv string?
----@field locationInfo string?
----@field udid string?
+---@field idfa string? The advertising id; zeros when tracking is refused.
+---@field idfv string? The vendor's id of the device.
+---@field locationInfo string? Where the device is, as JSON text.
+---@field udid string? The device's id as the SDK keeps it.
 ZephDeviceInfo = {}
 

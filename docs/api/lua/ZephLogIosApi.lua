@@ -5,6 +5,7 @@
 ---@class ZephLogIosApi : Behaviour
 ZephLogIosApi = {}
 
+--- Takes a message of the native log upload: its progress or its outcome.
 ---@param jsonStr string
 function ZephLogIosApi:OnReceivedLogMessage(jsonStr) end
 

@@ -3,15 +3,15 @@
 
 --- A login answer.
 ---@class ZephLoginInfo
----@field adultState integer
----@field aid string?
----@field channel integer
----@field code integer
----@field extra string?
----@field gid string?
----@field msg string?
----@field success boolean
----@field token string?
----@field uname string?
+---@field adultState integer The age check's standing, an `EnumAgeState`; -2 when there is no account.
+---@field aid string? The SDK's account id.
+---@field channel integer The channel that the account signed in with, a `LoginChannel`.
+---@field code integer The SDK's code: 20000 on success, else an `ErrorCode`.
+---@field extra string? The signed-in channel's user as JSON text: a `ZephChannelUserInfo`.
+---@field gid string? The account's global id, the same for every game of the maker.
+---@field msg string? The SDK's message, empty or nil on success.
+---@field success boolean True when the SDK did what was asked.
+---@field token string? The account's sign-in token, for the game server to check.
+---@field uname string? The account's user name.
 ZephLoginInfo = {}
 

@@ -3,8 +3,8 @@
 
 --- What the SDK says of a permission: granted, denied, or whether it may still ask.
 ---@class ZephPermissionStatus
----@field CanShowRequestPermissionUI integer
----@field PermissionDenied integer
----@field PermissionGranted integer
+---@field CanShowRequestPermissionUI integer 0: the permission is not yet decided, so asking for it shows the system's question.
+---@field PermissionDenied integer 2: the player refused it.
+---@field PermissionGranted integer 1: the player allowed it.
 ZephPermissionStatus = {}
 

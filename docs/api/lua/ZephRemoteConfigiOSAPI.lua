@@ -5,6 +5,7 @@
 ---@class ZephRemoteConfigiOSAPI : Behaviour
 ZephRemoteConfigiOSAPI = {}
 
+--- Takes a message of the native remote configuration and hands its content to the waiting request or listener.
 ---@param jsonStr string
 function ZephRemoteConfigiOSAPI:OnReceivedRemoteConfigMessage(jsonStr) end
 

@@ -3,7 +3,7 @@
 
 --- Where the scripts and the client send analytics, attribution, Facebook and Firebase events. Analytics events are queued and leave on the SDK bridge's worker in call order; the others go out on the caller's thread.
 ---@class ZephSDKController
----@field Instance ZephSDKController
+---@field Instance ZephSDKController The one controller, made on first use.
 ZephSDKController = {}
 
 --- A field that the SDK adds to every analytics event.
@@ -15,6 +15,7 @@ function ZephSDKController:AddBICommonParam(key, value) end
 ---@param luaTable table
 function ZephSDKController:AddBICommonParamByLuaTable(luaTable) end
 
+--- Sends an event to the attribution service, its fields a JSON object's text.
 ---@param eventName string?
 ---@param jsonStr string?
 function ZephSDKController:CustomEventForAF(eventName, jsonStr) end
@@ -24,18 +25,22 @@ function ZephSDKController:CustomEventForAF(eventName, jsonStr) end
 ---@param jsonStr string?
 function ZephSDKController:CustomEventForAllPlatform(eventName, jsonStr) end
 
+--- Queues an analytics event, its fields a JSON object's text.
 ---@param eventName string?
 ---@param jsonStr string?
 function ZephSDKController:CustomEventForBI(eventName, jsonStr) end
 
+--- Sends an event to the social network's analytics, its fields a JSON object's text.
 ---@param eventName string?
 ---@param jsonStr string?
 function ZephSDKController:CustomEventForFB(eventName, jsonStr) end
 
+--- Sends an event to the app analytics service, its fields a JSON object's text.
 ---@param eventName string?
 ---@param jsonStr string?
 function ZephSDKController:CustomEventForFirebase(eventName, jsonStr) end
 
+--- The attribution service's id for this install; nil before it has one.
 ---@return string?
 function ZephSDKController:GetAppsFlyerUID() end
 
@@ -43,8 +48,10 @@ function ZephSDKController:GetAppsFlyerUID() end
 ---@param userId string?
 function ZephSDKController:GoAppSystemSetting(userId) end
 
+--- Lets the SDK's Java side post work to the game's main thread; called once at start-up.
 function ZephSDKController:InitGameMainHandler() end
 
+--- Queues an analytics record of that kind, its fields from the table's pairs.
 ---@param logType string?
 ---@param dict table
 function ZephSDKController:LogGameBI(logType, dict) end

@@ -5,6 +5,7 @@
 ---@class ZephWrodFilterApi : Behaviour
 ZephWrodFilterApi = {}
 
+--- Takes a message of the native word filter and hands its word lists to the filter.
 ---@param jsonStr string
 function ZephWrodFilterApi:OnReceivedWordFilterMessage(jsonStr) end
 

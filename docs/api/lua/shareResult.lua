@@ -3,7 +3,7 @@
 
 --- What the SDK answers to a share, on iOS.
 ---@class shareResult
----@field activityType string?
----@field success boolean
+---@field activityType string? Where the player shared to, as iOS names it.
+---@field success boolean True when the SDK did what was asked.
 shareResult = {}
 
