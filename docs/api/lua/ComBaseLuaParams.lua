@@ -3,13 +3,13 @@
 
 --- One typed argument that a step hands to the scripts. Only the value of its `Type` is sent.
 ---@class ComBaseLuaParams
----@field LuaBoolValue boolean
----@field LuaFloatValue number
----@field LuaIntValue integer
----@field LuaKey string
----@field LuaStrValue string
----@field LuaVector3Value Vector3
----@field Type ComBaseTimelineLuaEnum
+---@field LuaBoolValue boolean The value when `Type` is `Bool`.
+---@field LuaFloatValue number The value when `Type` is `Float`.
+---@field LuaIntValue integer The value when `Type` is `Int`.
+---@field LuaKey string The key of the value in the table the scripts get.
+---@field LuaStrValue string The value when `Type` is `Str`.
+---@field LuaVector3Value Vector3 The value when `Type` is `Vector3`.
+---@field Type ComBaseTimelineLuaEnum Which of the values is sent: a `ComBaseTimelineLuaEnum`.
 ---@overload fun(): ComBaseLuaParams
 ComBaseLuaParams = {}
 

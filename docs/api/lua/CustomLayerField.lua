@@ -3,7 +3,7 @@
 
 --- The engine layer given to a spawned effect and all its children; 0 leaves the template's own layers. A record of its own so that the authoring tool can offer a picker.
 ---@class CustomLayerField
----@field _layer integer
+---@field _layer integer The engine layer given to the effect and all its children; 0 leaves the template's own layers.
 ---@overload fun(): CustomLayerField
 CustomLayerField = {}
 

@@ -105,11 +105,25 @@ std::vector<const TaskKind*> TaskKind::All() {
     return kinds;
 }
 
-KILN_REGISTRATION = TaskKind::Register({.name = "Sequence", .shape = &kSequence});
-KILN_REGISTRATION = TaskKind::Register({.name = "Selector", .shape = &kSelector});
-KILN_REGISTRATION = TaskKind::Register({.name = "Inverter", .shape = &kInverter});
 KILN_REGISTRATION = TaskKind::Register(
-    {.name = "Wait", .shape = &kWait, .fields = {{.name = "seconds", .type = TaskFieldType::Number, .fallback = 1.0}}});
+    {.name = "Sequence",
+     .shape = &kSequence,
+     .meaning = "Runs its children in turn until one fails; it fails when one did, and succeeds otherwise."});
+KILN_REGISTRATION = TaskKind::Register(
+    {.name = "Selector",
+     .shape = &kSelector,
+     .meaning = "Runs its children in turn until one succeeds; it succeeds when one did, and fails otherwise."});
+KILN_REGISTRATION = TaskKind::Register(
+    {.name = "Inverter",
+     .shape = &kInverter,
+     .meaning = "Runs its child once, and turns its success into failure and its failure into success."});
+KILN_REGISTRATION = TaskKind::Register({.name = "Wait",
+                                        .shape = &kWait,
+                                        .fields = {{.name = "seconds",
+                                                    .type = TaskFieldType::Number,
+                                                    .fallback = 1.0,
+                                                    .meaning = "of game time, from the task's start"}},
+                                        .meaning = "Keeps running until its seconds have passed, then succeeds."});
 
 KILN_ENUM(TaskStatus, Inactive, Failure, Success, Running);
 KILN_ENUM_SUMMARY(TaskStatus,

@@ -36,6 +36,8 @@ struct TaskField {
     Value fallback;
     /// For an integer, or a list of them, that a file may also give by member names: `&enumInfoOf<E>`.
     const EnumInfo* const* members = nullptr;
+    /// What the argument is for, as a phrase, for the reference.
+    std::string_view meaning;
 };
 
 struct TaskNode;
@@ -81,6 +83,8 @@ struct TaskKind {
     std::vector<TaskField> fields;
     /// What the shape needs to tell this kind from the others that share it, such as the script function it calls.
     std::string_view data;
+    /// What a task of this kind does, in a line, for the reference.
+    std::string_view meaning;
 };
 
 /// One task of a tree asset, shared by every component that runs the asset.

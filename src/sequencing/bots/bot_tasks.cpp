@@ -43,12 +43,12 @@ TaskField Int(std::string_view name, int32_t fallback = 0) {
     return {.name = name, .type = TaskFieldType::Integer, .fallback = fallback};
 }
 
-TaskField Text(std::string_view name) {
-    return {.name = name, .type = TaskFieldType::Text, .fallback = ""};
+TaskField Text(std::string_view name, std::string_view meaning = {}) {
+    return {.name = name, .type = TaskFieldType::Text, .fallback = "", .meaning = meaning};
 }
 
-TaskField Texts(std::string_view name) {
-    return {.name = name, .type = TaskFieldType::TextList};
+TaskField Texts(std::string_view name, std::string_view meaning = {}) {
+    return {.name = name, .type = TaskFieldType::TextList, .meaning = meaning};
 }
 
 template <class E>
@@ -61,12 +61,16 @@ TaskField Enums(std::string_view name) {
     return {.name = name, .type = TaskFieldType::IntegerList, .members = &kiln::enumInfoOf<E>};
 }
 
-bool Action(std::string_view task, std::string_view script, std::vector<TaskField> fields = {}) {
-    return TaskKind::Register({.name = task, .shape = &kAction, .fields = std::move(fields), .data = script});
+bool Action(std::string_view task, std::string_view script, std::string_view meaning,
+            std::vector<TaskField> fields = {}) {
+    return TaskKind::Register(
+        {.name = task, .shape = &kAction, .fields = std::move(fields), .data = script, .meaning = meaning});
 }
 
-bool Detector(std::string_view task, std::string_view script, std::vector<TaskField> fields = {}) {
-    return TaskKind::Register({.name = task, .shape = &kDetector, .fields = std::move(fields), .data = script});
+bool Detector(std::string_view task, std::string_view script, std::string_view meaning,
+              std::vector<TaskField> fields = {}) {
+    return TaskKind::Register(
+        {.name = task, .shape = &kDetector, .fields = std::move(fields), .data = script, .meaning = meaning});
 }
 
 using Card = EnumCardActionType;
@@ -75,103 +79,192 @@ using Sort = EnumCardSortType;
 const auto kCardType = [](std::string_view name) { return Enum<Card>(name); };
 const auto kChain = [] { return Enum("ChainFlag", EnumChainFlag::None); };
 const auto kShark = [] { return Enum("SharkFlag", EnumSharkFlag::None); };
+const auto kFuncName = [] { return Text("FuncName", "the name of the scripts' own function, passed first"); };
+const auto kParams = [] {
+    return Texts("Params", "passed second, as one text: the entries that are not empty, as \"[a,b]\"; none gives nil");
+};
 
 }  // namespace
 
 // The actions.
-KILN_REGISTRATION = Action("ComAction", "ComAction", {Text("FuncName"), Texts("Params")});
-KILN_REGISTRATION = Action("ZibAddCardFormNormal", "AddCardFormNormal");
-KILN_REGISTRATION = Action("ZibAddCardFormPunished", "AddCardFormPunished");
+KILN_REGISTRATION = Action(
+    "ComAction", "ComAction",
+    "Calls the scripts' \"ComAction\" with `FuncName` and the text of `Params`, and succeeds when it answers true.",
+    {kFuncName(), kParams()});
+KILN_REGISTRATION = Action("ZibAddCardFormNormal", "AddCardFormNormal",
+                           "Has the scripts take cards into the bot's hand the ordinary way.");
+KILN_REGISTRATION = Action("ZibAddCardFormPunished", "AddCardFormPunished",
+                           "Has the scripts take a penalty's cards into the bot's hand.");
 KILN_REGISTRATION =
-    Action("ZibAddMultiCardWithSkillSwitch", "AddMultiCardWithSkillSwitch", {Enums<Card>("CardActionTypeList")});
-KILN_REGISTRATION = Action("ZibPlayDebugFunction", "DoFunctionDebug", {Text("MethodName"), Text("ArgsCmd")});
+    Action("ZibAddMultiCardWithSkillSwitch", "AddMultiCardWithSkillSwitch",
+           "Has the scripts take several cards into the hand, switching the skill cards of the kinds listed.",
+           {Enums<Card>("CardActionTypeList")});
+KILN_REGISTRATION =
+    Action("ZibPlayDebugFunction", "DoFunctionDebug",
+           "Hands `MethodName` and `ArgsCmd` to the scripts' debugging hook.", {Text("MethodName"), Text("ArgsCmd")});
 KILN_REGISTRATION = Action("ZibPlayDoCardByPlayerAndColCount", "DoCardByPlayerAndColCount",
+                           "Has the scripts play a card chosen by how many cards of each colour the seats hold.",
                            {Bool("IsUseFilted", true), Bool("Self"), Bool("Max"), Enums<Sort>("CardSortTypeList")});
-KILN_REGISTRATION = Action("ZibPlayDoChallengeWild4", "DoChallengeWild4", {Bool("Challenge")});
-KILN_REGISTRATION = Action("ZibPlayDoChangeCol2Mix", "DoChangeCol2Mix");
-KILN_REGISTRATION = Action("ZibPlayDoChangeCol2NotExists", "DoChangeCol2NotExists");
-KILN_REGISTRATION = Action("ZibPlayDoChangeCol2NotExistsAndIntersection", "DoChangeCol2NotExistsAndIntersection");
-KILN_REGISTRATION = Action("ZibPlayDoChangeCol2NotRoomCol", "DoChangeCol2NotRoomCol");
-KILN_REGISTRATION = Action("ZibPlayDoChangeColByMaxStepAndMix", "DoChangeColByMaxStepAndMix");
+KILN_REGISTRATION = Action("ZibPlayDoChallengeWild4", "DoChallengeWild4",
+                           "Has the scripts challenge the wild draw four, or let it pass.", {Bool("Challenge")});
 KILN_REGISTRATION =
-    Action("ZibPlayDoChangeColByPassColorMaxStep", "DoChangeColByPassColorMaxStep", {Bool("IsMax", true)});
-KILN_REGISTRATION = Action("ZibPlayDoChangeColByPlayMaxCount", "DoChangeColByPlayMaxCount", {Bool("Self")});
+    Action("ZibPlayDoChangeCol2Mix", "DoChangeCol2Mix", "Has the scripts choose the new colour by their mixed rule.");
+KILN_REGISTRATION = Action("ZibPlayDoChangeCol2NotExists", "DoChangeCol2NotExists",
+                           "Has the scripts choose a new colour that the hands lack.");
+KILN_REGISTRATION = Action("ZibPlayDoChangeCol2NotExistsAndIntersection", "DoChangeCol2NotExistsAndIntersection",
+                           "Has the scripts choose a new colour that the hands lack and the bot can still play.");
+KILN_REGISTRATION = Action("ZibPlayDoChangeCol2NotRoomCol", "DoChangeCol2NotRoomCol",
+                           "Has the scripts choose a new colour other than the room's.");
+KILN_REGISTRATION =
+    Action("ZibPlayDoChangeColByMaxStepAndMix", "DoChangeColByMaxStepAndMix",
+           "Has the scripts choose the new colour by the longest run of plays, mixed with their other rule.");
+KILN_REGISTRATION = Action("ZibPlayDoChangeColByPassColorMaxStep", "DoChangeColByPassColorMaxStep",
+                           "Has the scripts choose the new colour by the run of plays that passing the colour gives.",
+                           {Bool("IsMax", true)});
+KILN_REGISTRATION = Action("ZibPlayDoChangeColByPlayMaxCount", "DoChangeColByPlayMaxCount",
+                           "Has the scripts choose the colour that lets the most cards be played.", {Bool("Self")});
 KILN_REGISTRATION = Action("ZibPlayDoChangeColByPlayerAndColCount", "DoChangeColByPlayerAndColCount",
+                           "Has the scripts choose the new colour by how many cards of each colour the seats hold.",
                            {Bool("Self", true), Bool("Max", true), Bool("QueryOther", true)});
-KILN_REGISTRATION = Action("ZibPlayDoChangeColRandom2IntersectionList", "DoChangeColRandom2IntersectionList");
-KILN_REGISTRATION = Action("ZibPlayDoDirectWinCard", "DoDirectWinPlayCard");
-KILN_REGISTRATION = Action("ZibPlayDoDiscardAllByCol", "DoDiscardAllByCol", {Bool("IsUseFilted", true), Bool("Max")});
-KILN_REGISTRATION = Action("ZibPlayDoDrawCard", "DoDrawCard");
-KILN_REGISTRATION = Action("ZibPlayDoKeepCatchCard", "DoKeepCatchCard");
-KILN_REGISTRATION = Action("ZibPlayDoPlayCard", "DoPlayCard", {Bool("IsUseFilted", true)});
-KILN_REGISTRATION = Action("ZibPlayDoPlayCatchCard", "DoPlayCatchCard");
-KILN_REGISTRATION = Action("ZibPlayDoPlayNumCard", "DoPlayNumCard");
-KILN_REGISTRATION = Action("ZibPlayDoRandomPlayCard", "DoRandomPlayCard", {Bool("IsUseFilted", true)});
-KILN_REGISTRATION = Action("ZibPlayDoRunBehaviorTree", "DoRunBehaviorTree", {Int("BehaviorTreeId")});
-KILN_REGISTRATION = Action("ZibPlayEmptyAction", "");
+KILN_REGISTRATION = Action("ZibPlayDoChangeColRandom2IntersectionList", "DoChangeColRandom2IntersectionList",
+                           "Has the scripts choose a new colour at random among those the bot can play.");
+KILN_REGISTRATION = Action("ZibPlayDoDirectWinCard", "DoDirectWinPlayCard",
+                           "Has the scripts play the card that wins the game at once.");
+KILN_REGISTRATION =
+    Action("ZibPlayDoDiscardAllByCol", "DoDiscardAllByCol", "Has the scripts discard every card of one colour.",
+           {Bool("IsUseFilted", true), Bool("Max")});
+KILN_REGISTRATION = Action("ZibPlayDoDrawCard", "DoDrawCard", "Has the scripts draw a card for the bot.");
+KILN_REGISTRATION =
+    Action("ZibPlayDoKeepCatchCard", "DoKeepCatchCard", "Has the scripts keep the card just caught in the hand.");
+KILN_REGISTRATION = Action("ZibPlayDoPlayCard", "DoPlayCard", "Has the scripts play one of the bot's cards.",
+                           {Bool("IsUseFilted", true)});
+KILN_REGISTRATION = Action("ZibPlayDoPlayCatchCard", "DoPlayCatchCard", "Has the scripts play the card just caught.");
+KILN_REGISTRATION = Action("ZibPlayDoPlayNumCard", "DoPlayNumCard", "Has the scripts play a number card.");
+KILN_REGISTRATION = Action("ZibPlayDoRandomPlayCard", "DoRandomPlayCard",
+                           "Has the scripts play a card chosen at random.", {Bool("IsUseFilted", true)});
+KILN_REGISTRATION = Action("ZibPlayDoRunBehaviorTree", "DoRunBehaviorTree",
+                           "Has the scripts run another bot tree, by its id.", {Int("BehaviorTreeId")});
+KILN_REGISTRATION = Action("ZibPlayEmptyAction", "", "Succeeds at once, and calls nothing.");
 
 // The detectors.
-KILN_REGISTRATION = Detector("ComDetector", "ComDetector", {Text("FuncName"), Texts("Params")});
-KILN_REGISTRATION =
-    Detector("ZibCheckCanDirectWin", "CheckCanDirectWin", {Int("Pos"), Bool("Negate"), Bool("CanPlay", true)});
+KILN_REGISTRATION = Detector(
+    "ComDetector", "ComDetector",
+    "Runs its child when the scripts' \"ComDetector\", given `FuncName` and the text of `Params`, answers true.",
+    {kFuncName(), kParams()});
+KILN_REGISTRATION = Detector("ZibCheckCanDirectWin", "CheckCanDirectWin",
+                             "Runs its child when the scripts say the seat can win the game at once.",
+                             {Int("Pos"), Bool("Negate"), Bool("CanPlay", true)});
 KILN_REGISTRATION = Detector("ZibCheckCanFollowTeammateColor", "CheckCanFollowTeammateColor",
+                             "Runs its child when the scripts say the bot can follow its teammate's colour.",
                              {kCardType("CardActionType"), kCardType("SelfCardActionType"), kChain(),
                               Bool("IsUseFilted"), kShark(), Bool("TeamWinCol")});
 KILN_REGISTRATION = Detector("ZibCheckCanFollowTeammateType", "CheckCanFollowTeammateType",
+                             "Runs its child when the scripts say the bot can follow its teammate's kind of card.",
                              {kCardType("CardActionType"), Bool("IsUseFilted"), kShark(), Bool("TeamWinType")});
-KILN_REGISTRATION = Detector("ZibCheckCanPlayChainFlag", "CheckCanPlayChainFlag", {Bool("Negate")});
-KILN_REGISTRATION = Detector("ZibCheckCanSameColDirectWin", "CheckCanSameColDirectWin");
+KILN_REGISTRATION = Detector("ZibCheckCanPlayChainFlag", "CheckCanPlayChainFlag",
+                             "Runs its child when the scripts say a chain may be played on.", {Bool("Negate")});
+KILN_REGISTRATION = Detector("ZibCheckCanSameColDirectWin", "CheckCanSameColDirectWin",
+                             "Runs its child when the scripts say the bot can win at once with cards of one colour.");
 KILN_REGISTRATION = Detector("ZibCheckCardCanPlay", "CheckCardCanPlay",
+                             "Runs its child when the scripts say the bot can play a card of that kind.",
                              {kCardType("CardActionType"), Bool("NeedSameColor"), kChain(), Bool("Negate"),
                               Bool("UseMirrorType", true), Enum("HasIceCreamSkip", EnumIceCreamFlag::None), kShark()});
 KILN_REGISTRATION =
-    Detector("ZibCheckCardNum", "CheckCardNum", {Int("Pos"), Int("Num"), Bool("Negate"), kCardType("ActionType")});
-KILN_REGISTRATION =
-    Detector("ZibCheckCardPlayPathLen", "CheckCardPlayPathLen", {Int("Pos", 1), Int("Num"), Bool("Negate")});
-KILN_REGISTRATION = Detector("ZibCheckCatchCardCanFollow", "CheckCatchCardCanFollow", {kCardType("CardActionType")});
+    Detector("ZibCheckCardNum", "CheckCardNum",
+             "Runs its child when the scripts find the seat's count of cards of that kind to match `Num`.",
+             {Int("Pos"), Int("Num"), Bool("Negate"), kCardType("ActionType")});
+KILN_REGISTRATION = Detector("ZibCheckCardPlayPathLen", "CheckCardPlayPathLen",
+                             "Runs its child when the scripts find the seat's run of plays to match `Num`.",
+                             {Int("Pos", 1), Int("Num"), Bool("Negate")});
+KILN_REGISTRATION = Detector("ZibCheckCatchCardCanFollow", "CheckCatchCardCanFollow",
+                             "Runs its child when the scripts say the card just caught can follow a card of that kind.",
+                             {kCardType("CardActionType")});
 KILN_REGISTRATION = Detector("ZibCheckCatchCardType", "CheckCatchCardType",
+                             "Runs its child when the scripts say the card just caught is of that kind.",
                              {kCardType("CardActionType"), Bool("NeedSameColor"), Bool("Negate")});
 KILN_REGISTRATION = Detector(
     "ZibCheckChainFollow", "CheckChainFollow",
+    "Runs its child when the scripts say a chain of one kind can be followed by the other.",
     {kCardType("CardActionType"), kCardType("FollowCardActionType"), Bool("Negate"), Bool("IsUseFilted", true)});
 KILN_REGISTRATION =
-    Detector("ZibCheckChainNum", "CheckChainNum", {kCardType("CardActionType"), Int("ChainCardNum"), Bool("Negate")});
+    Detector("ZibCheckChainNum", "CheckChainNum",
+             "Runs its child when the scripts find the chain of that kind to hold `ChainCardNum` cards.",
+             {kCardType("CardActionType"), Int("ChainCardNum"), Bool("Negate")});
+KILN_REGISTRATION = Detector("ZibCheckColIntersection", "CheckColIntersection",
+                             "Runs its child when the scripts find a colour that the bot holds and can play.",
+                             {Bool("IsFilted"), Bool("UseAllCards")});
 KILN_REGISTRATION =
-    Detector("ZibCheckColIntersection", "CheckColIntersection", {Bool("IsFilted"), Bool("UseAllCards")});
-KILN_REGISTRATION = Detector("ZibCheckDevour", "CheckDevourFlag");
-KILN_REGISTRATION = Detector("ZibCheckHaveScoutBuff", "CheckEnemyHaveScoutBuff");
+    Detector("ZibCheckDevour", "CheckDevourFlag", "Runs its child when the scripts say the shark's devour is on.");
+KILN_REGISTRATION = Detector("ZibCheckHaveScoutBuff", "CheckEnemyHaveScoutBuff",
+                             "Runs its child when the scripts say an opponent has the scout's effect.");
 KILN_REGISTRATION = Detector("ZibCheckLastCard", "CheckLastCard",
+                             "Runs its child when the scripts say the bot is down to its last card of that kind.",
                              {kCardType("CardActionType"), Bool("CheckPrePlayerPlay"), Bool("CheckLastCardOnTurnBegin"),
                               Bool("CheckPlayChain"), Int("MinPlayChainCt", 1)});
-KILN_REGISTRATION = Detector("ZibCheckLogicCardCanPlay", "CheckLogicCardCanPlay");
-KILN_REGISTRATION = Detector("ZibCheckLogicCardColorTurnEmpty", "CheckLogicCardColorTurnEmpty");
-KILN_REGISTRATION = Detector("ZibCheckLogicCardType", "CheckLogicCardType", {Enums<Card>("CardActionTypeList")});
-KILN_REGISTRATION = Detector("ZibCheckNotRoomColIntersection", "CheckNotRoomColIntersection", {Int("CheckRule", 1)});
+KILN_REGISTRATION = Detector("ZibCheckLogicCardCanPlay", "CheckLogicCardCanPlay",
+                             "Runs its child when the scripts say the card their rules chose can be played.");
+KILN_REGISTRATION = Detector("ZibCheckLogicCardColorTurnEmpty", "CheckLogicCardColorTurnEmpty",
+                             "Runs its child when the scripts say the chosen card's colour has none left to play.");
+KILN_REGISTRATION = Detector("ZibCheckLogicCardType", "CheckLogicCardType",
+                             "Runs its child when the scripts say the chosen card is of one of the kinds listed.",
+                             {Enums<Card>("CardActionTypeList")});
+KILN_REGISTRATION =
+    Detector("ZibCheckNotRoomColIntersection", "CheckNotRoomColIntersection",
+             "Runs its child when the scripts find a playable colour other than the room's, by their rule `CheckRule`.",
+             {Int("CheckRule", 1)});
 KILN_REGISTRATION = Detector("ZibCheckNumberCardColIntersection", "CheckNumberCardColIntersection",
+                             "Runs its child when the scripts find a number card's colour that the bot can play.",
                              {Bool("IsFilted"), Bool("UseAllCards")});
-KILN_REGISTRATION = Detector("ZibCheckPipeTrapCt", "CheckPipeTrapCt", {Int("Count")});
-KILN_REGISTRATION = Detector("ZibCheckPlayDraw4Safe", "CheckPlayDraw4Safe");
-KILN_REGISTRATION =
-    Detector("ZibCheckPlayerScoutColor", "CheckSelectedScoutPlayerColorNum", {Int("Max", 1), Int("Min", 1)});
-KILN_REGISTRATION = Detector("ZibCheckReboundDrawColorState", "CheckReboundDrawColorState");
-KILN_REGISTRATION = Detector("ZibCheckReboundPassColor", "CheckReboundPassColorState");
-KILN_REGISTRATION = Detector("ZibCheckRoundCt", "DoZibCheckRoundCt", {Int("TarRoundCt"), Bool("IngoreTeam", true)});
-KILN_REGISTRATION = Detector("ZibCheckScoutColIntersection", "CheckSelectedScoutColIntersection");
-KILN_REGISTRATION = Detector("ZibCheckSelectColSkip", "CheckSelectColSkip");
-KILN_REGISTRATION = Detector("ZibCheckStackingCt", "CheckStackingCt");
+KILN_REGISTRATION = Detector("ZibCheckPipeTrapCt", "CheckPipeTrapCt",
+                             "Runs its child when the scripts find `Count` traps on the draw pile.", {Int("Count")});
+KILN_REGISTRATION = Detector("ZibCheckPlayDraw4Safe", "CheckPlayDraw4Safe",
+                             "Runs its child when the scripts say a wild draw four is safe to play.");
+KILN_REGISTRATION = Detector("ZibCheckPlayerScoutColor", "CheckSelectedScoutPlayerColorNum",
+                             "Runs its child when the scripts find the scouted seat's colours between `Min` and `Max`.",
+                             {Int("Max", 1), Int("Min", 1)});
+KILN_REGISTRATION = Detector("ZibCheckReboundDrawColorState", "CheckReboundDrawColorState",
+                             "Runs its child when the scripts say a rebound of a draw-colour is on.");
+KILN_REGISTRATION = Detector("ZibCheckReboundPassColor", "CheckReboundPassColorState",
+                             "Runs its child when the scripts say a rebound of a pass-colour is on.");
+KILN_REGISTRATION = Detector("ZibCheckRoundCt", "DoZibCheckRoundCt",
+                             "Runs its child when the scripts say the game has reached round `TarRoundCt`.",
+                             {Int("TarRoundCt"), Bool("IngoreTeam", true)});
+KILN_REGISTRATION = Detector("ZibCheckScoutColIntersection", "CheckSelectedScoutColIntersection",
+                             "Runs its child when the scripts find a colour shared with the scouted seat.");
+KILN_REGISTRATION = Detector("ZibCheckSelectColSkip", "CheckSelectColSkip",
+                             "Runs its child when the scripts say the colour choice is to be skipped.");
+KILN_REGISTRATION = Detector("ZibCheckStackingCt", "CheckStackingCt",
+                             "Runs its child when the scripts say a stack of draw cards is building.");
 KILN_REGISTRATION = Detector("ZibCheckTeammateCard", "CheckTeammateCard",
+                             "Runs its child when the scripts say the teammate holds a card of that kind.",
                              {kCardType("CardActionType"), Bool("NeedSameColor"), Bool("Negate"), kChain()});
-KILN_REGISTRATION = Detector("ZibCompareCardNum", "CompareCardNum", {Int("Pos1"), Int("Pos2"), Int("Diff")});
-KILN_REGISTRATION = Detector("ZibCompareCardPlayPathLen", "CompareCardPlayPathLen", {Int("Diff")});
-KILN_REGISTRATION = Detector("ZibCompareTeamCardNum", "CompareTeamCardNum", {Int("Diff")});
-KILN_REGISTRATION = Detector("ZibDiveCheckAlivePlayerNum", "DiveCheckAlivePlayerNum", {Int("Num")});
-KILN_REGISTRATION = Detector("ZibDiveCheckCardNum", "DiveCheckCardNum",
-                             {Bool("UpOrDown"), Int("Num"), Bool("Negate"), kCardType("ActionType")});
-KILN_REGISTRATION = Detector("ZibDoSwitchCatchCardRule_First", "DoSwitchCatchCardRule_First");
-KILN_REGISTRATION = Detector("ZibDoSwitchCatchCardRule_Second", "DoSwitchCatchCardRule_Second");
-KILN_REGISTRATION = Detector("ZibDoSwitchLogicSkillCard", "DoSwitchLogicSkillCard");
-KILN_REGISTRATION = Detector("ZibIsBePunished", "IsBePunished");
 KILN_REGISTRATION =
-    Detector("ZibSortCardList", "DoSortCardList", {Bool("IsUseFilted", true), Enums<Sort>("CardSortTypeList")});
+    Detector("ZibCompareCardNum", "CompareCardNum",
+             "Runs its child when the scripts find the hands of seats `Pos1` and `Pos2` `Diff` cards apart.",
+             {Int("Pos1"), Int("Pos2"), Int("Diff")});
+KILN_REGISTRATION = Detector("ZibCompareCardPlayPathLen", "CompareCardPlayPathLen",
+                             "Runs its child when the scripts find the runs of plays `Diff` apart.", {Int("Diff")});
+KILN_REGISTRATION =
+    Detector("ZibCompareTeamCardNum", "CompareTeamCardNum",
+             "Runs its child when the scripts find the two sides' hands `Diff` cards apart.", {Int("Diff")});
+KILN_REGISTRATION =
+    Detector("ZibDiveCheckAlivePlayerNum", "DiveCheckAlivePlayerNum",
+             "Runs its child when the scripts find `Num` seats still in the diving game.", {Int("Num")});
+KILN_REGISTRATION = Detector(
+    "ZibDiveCheckCardNum", "DiveCheckCardNum",
+    "Runs its child when the scripts find, in the diving game, the count of cards of that kind above or below `Num`.",
+    {Bool("UpOrDown"), Int("Num"), Bool("Negate"), kCardType("ActionType")});
+KILN_REGISTRATION = Detector("ZibDoSwitchCatchCardRule_First", "DoSwitchCatchCardRule_First",
+                             "Runs its child when the scripts say the first rule for a caught card applies.");
+KILN_REGISTRATION = Detector("ZibDoSwitchCatchCardRule_Second", "DoSwitchCatchCardRule_Second",
+                             "Runs its child when the scripts say the second rule for a caught card applies.");
+KILN_REGISTRATION = Detector("ZibDoSwitchLogicSkillCard", "DoSwitchLogicSkillCard",
+                             "Runs its child when the scripts say their rules switch to a skill card.");
+KILN_REGISTRATION =
+    Detector("ZibIsBePunished", "IsBePunished", "Runs its child when the scripts say the bot is being punished.");
+KILN_REGISTRATION =
+    Detector("ZibSortCardList", "DoSortCardList",
+             "Has the scripts sort the bot's cards in the ways listed, and runs its child when they answer true.",
+             {Bool("IsUseFilted", true), Enums<Sort>("CardSortTypeList")});
 
 }  // namespace zib

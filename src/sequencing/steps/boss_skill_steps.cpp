@@ -77,6 +77,7 @@ struct CrapsMoveCardSettings : BossSeatSettings, BindObjectField {
         BossSeatSettings::Describe(type);
         BindObjectField::Describe(type);
         type.Stored("PosOffset", &S::PosOffset)
+            .Doc("Added to the bound object's place, in the card parent's space.")
             .Stored("Duration", &S::Duration)
             .Doc("Seconds.")
             .Stored("CardIdx", &S::CardIdx)
@@ -119,7 +120,9 @@ struct OctopusesCardAddFxSettings : BossSeatSettings {
     static void Describe(Class<T>& type) {
         BossSeatSettings::Describe(type);
         type.Stored("FxPath", &OctopusesCardAddFxSettings::FxPath)
-            .Stored("PosOffset", &OctopusesCardAddFxSettings::PosOffset);
+            .Doc("The ink effect's template, by asset path.")
+            .Stored("PosOffset", &OctopusesCardAddFxSettings::PosOffset)
+            .Doc("The effect's offset from the card.");
     }
 
     std::string FxPath;
@@ -171,10 +174,13 @@ struct OctopusesMoveCardSettings : BossSeatSettings, BindObjectField {
         BossSeatSettings::Describe(type);
         BindObjectField::Describe(type);
         type.Stored("PosOffset", &S::PosOffset)
+            .Doc("Added to the bound object's place at the end of the flight.")
             .Stored("Duration", &S::Duration)
             .Doc("Seconds.")
             .Stored("BezierFlyCtrlData", &S::BezierFlyCtrlData)
-            .Stored("IsZero", &S::IsZero);
+            .Doc("The control points of the flight's curve.")
+            .Stored("IsZero", &S::IsZero)
+            .Doc("To the card's own zero point rather than the bound object.");
     }
 
     Vector3 PosOffset{};
@@ -213,6 +219,7 @@ struct OctopusesPlayCardAnimSettings : BossSeatSettings {
     static void Describe(Class<T>& type) {
         BossSeatSettings::Describe(type);
         type.Stored("State", &OctopusesPlayCardAnimSettings::State)
+            .Doc("The ink animation's state, as the card's animator numbers them.")
             .Stored("AutoDestroy", &OctopusesPlayCardAnimSettings::AutoDestroy)
             .Doc("The undo drops the seat's first ink record and destroys its card copy.");
     }

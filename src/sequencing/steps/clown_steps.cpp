@@ -42,7 +42,8 @@ struct SpawnClownEffectSettings : BindObjectField {
     template <class T>
     static void Describe(Class<T>& type) {
         BindObjectField::Describe(type);
-        type.Stored("EffectPath", &SpawnClownEffectSettings::EffectPath);
+        type.Stored("EffectPath", &SpawnClownEffectSettings::EffectPath)
+            .Doc("The clown effect's template, by asset path.");
     }
 
     std::string EffectPath;
@@ -164,9 +165,13 @@ struct UpdateClownStackCtSettings {
     static void Describe(Class<T>& type) {
         using S = UpdateClownStackCtSettings;
         type.Stored("BindCtTagRoot", &S::BindCtTagRoot)
+            .Doc("Authored, and not read: the table has each pile's marker.")
             .Stored("BindCtTagText", &S::BindCtTagText)
+            .Doc("Authored, and not read: the table has each pile's marker text.")
             .Stored("ClownTrapCt", &S::ClownTrapCt)
-            .Stored("ForceHide", &S::ForceHide);
+            .Doc("Traps that make one step of the multiplier; 0 shows none.")
+            .Stored("ForceHide", &S::ForceHide)
+            .Doc("Hides the marker whatever the count.");
     }
 
     /// Authored, and not read: the table has each pile's marker.
@@ -207,13 +212,21 @@ struct PlayClownAddCardEffectSettings {
     static void Describe(Class<T>& type) {
         using S = PlayClownAddCardEffectSettings;
         type.Stored("FxPath", &S::FxPath)
+            .Doc("The effect's template, by asset path.")
             .Stored("PosOffset", &S::PosOffset)
+            .Doc("From the pile's anchor.")
             .Stored("Rotation", &S::Rotation)
+            .Doc("Euler angles in degrees.")
             .Stored("Scale", &S::Scale)
+            .Doc("The effect's local scale.")
             .Stored("Layer", &S::Layer)
+            .Doc("The engine layer given to the effect and its children; 0 keeps the template's.")
             .Stored("AutoDestroy", &S::AutoDestroy)
+            .Doc("The clip's end unloads the effect.")
             .Stored("NeedCachFxID", &S::NeedCachFxID)
-            .Stored("PauseClearCache", &S::PauseClearCache);
+            .Doc("Publishes the effect's id under \"PlayEffectFrame_EffectIns\", for `PlayEffectSpineAnimFrame`.")
+            .Stored("PauseClearCache", &S::PauseClearCache)
+            .Doc("With `NeedCachFxID` and `AutoDestroy`, the clip's end sets that key back to 0.");
     }
 
     std::string FxPath;
@@ -255,7 +268,10 @@ struct PlayEffectSpineAnimSettings : SkeletonAnimationFields {
     static void Describe(Class<T>& type) {
         using S = PlayEffectSpineAnimSettings;
         SkeletonAnimationFields::Describe(type);
-        type.Stored("AutoDestory", &S::AutoDestory).Stored("FxWithAnimPath", &S::FxWithAnimPath);
+        type.Stored("AutoDestory", &S::AutoDestory)
+            .Doc("The clip's end unloads the effect and clears its published id.")
+            .Stored("FxWithAnimPath", &S::FxWithAnimPath)
+            .Doc("The skeleton's child in the effect, by path; \"Pivot/Spine\" when empty.");
     }
 
     /// The clip's end removes the effect.

@@ -64,7 +64,8 @@ struct SpawnFxDynamicSettings : SpawnFxSettings {
     template <class T>
     static void Describe(Class<T>& type) {
         SpawnFxSettings::Describe(type);
-        type.Stored("SiteId", &SpawnFxDynamicSettings::SiteId);
+        type.Stored("SiteId", &SpawnFxDynamicSettings::SiteId)
+            .Doc("The seat for which the scripts' \"GetZIBEffectPath\" gives the path.");
     }
 
     SpawnFxDynamicSettings() { FxPath = "Assets/Res/Fx/ZibPlay/ZIBState/Prefab/ZIBEffect.prefab"; }
@@ -85,15 +86,23 @@ struct SpawnFxMutiSettings : SpawnFxSettings {
         BindFields::Describe(type);
         DescribeCache(type);
         type.Stored("FrameType", &S::FrameType)
+            .Doc("The frame skin that the scripts' \"GetFrameResIndex\" turns into a 1-based index of `FxPaths`.")
             .Stored("FxPaths", &S::FxPaths)
+            .Doc("The effects' templates, by asset path; one is spawned.")
             .Stored("PosOffset", &S::PosOffset)
+            .Doc("From the bound object.")
             .Stored("Rotation", &S::Rotation)
             .Doc("Euler angles in degrees.")
             .Stored("Scale", &S::Scale)
+            .Doc("The effect's local scale.")
             .Stored("Layer", &S::Layer)
+            .Doc("The engine layer given to the effect and its children; 0 keeps the template's.")
             .Stored("AutoDestroy", &S::AutoDestroy)
+            .Doc("The step's undo unloads what its play spawned.")
             .Stored("AutoPlaySpine", &S::AutoPlaySpine)
-            .Stored("SpineAnimName", &S::SpineAnimName);
+            .Doc("Plays `SpineAnimName` on the effect's skeleton once it has loaded.")
+            .Stored("SpineAnimName", &S::SpineAnimName)
+            .Doc("The skeleton's animation that `AutoPlaySpine` plays, once.");
     }
 
     /// An answer past the list spawns from the empty path, which the effect manager reports.
@@ -137,8 +146,11 @@ struct PassColorSpineLoadSettings : SpawnFields {
         using S = PassColorSpineLoadSettings;
         SpawnFields::Describe(type);
         type.Stored("SpineSkin", &S::SpineSkin)
+            .Doc("Skin names by the room's colour number; entry 0 when there is none.")
             .Stored("AutoPlaySpine", &S::AutoPlaySpine)
-            .Stored("SpineAnimName", &S::SpineAnimName);
+            .Doc("Sets the skin and plays `SpineAnimName` once the effect has loaded.")
+            .Stored("SpineAnimName", &S::SpineAnimName)
+            .Doc("The skeleton's animation to play once; empty plays none.");
     }
 
     /// By the room's colour number; entry 0 when there is none.
@@ -210,7 +222,12 @@ struct ChangeObjLayerSettings : BindObjectField {
     static void Describe(Class<T>& type) {
         using S = ChangeObjLayerSettings;
         BindObjectField::Describe(type);
-        type.Stored("LayerName", &S::LayerName).Stored("SortOrder", &S::SortOrder).Stored("IsRemove", &S::IsRemove);
+        type.Stored("LayerName", &S::LayerName)
+            .Doc("The sorting layer to lift the object onto.")
+            .Stored("SortOrder", &S::SortOrder)
+            .Doc("The object's order within that layer.")
+            .Stored("IsRemove", &S::IsRemove)
+            .Doc("Releases the object's own sorting at once, however many requests hold it.");
     }
 
     std::string LayerName;
@@ -239,16 +256,21 @@ ZIB_STEP(SpawnFxEffectFrame, EffectFrameAssetBase,
          "Spawns one effect under the bound object; with `AutoPlaySpine` its skeleton's animation starts once it has "
          "loaded.");
 ZIB_STEP_ASSET(SpawnFxEffectDynamicAsset, SpawnFxEffectFrame, EffectFrameAssetBase, SpawnFxDynamicSettings);
-KILN_SUMMARY(SpawnFxEffectDynamicAsset,
-             "An effect spawn step whose effect and place come from the table at play time.");
+KILN_SUMMARY(
+    SpawnFxEffectDynamicAsset,
+    "An effect spawn step whose path the scripts give for a seat when the timeline is built; their empty answer "
+    "keeps the authored one.");
 ZIB_STEP_ASSET(SpawnFxEffectMutiAsset, SpawnFxEffectFrame, EffectFrameAssetBase, SpawnFxMutiSettings);
-KILN_SUMMARY(SpawnFxEffectMutiAsset, "An effect spawn step that spawns several effects at once.");
+KILN_SUMMARY(SpawnFxEffectMutiAsset,
+             "An effect spawn step that takes its path from a list, by the frame skin that the scripts name when the "
+             "timeline is built.");
 ZIB_STEP(CreateAndPlaySpineFrame, EffectFrameAssetBase,
          "Spawns an effect and plays an animation of its skeleton once it has loaded.");
 ZIB_STEP(PassColorSpineLoadFrame, EffectFrameAssetBase,
          "Spawns the colour-pass skeleton in the skin of the room's colour, mirrored for seat 2.");
 ZIB_STEP(DespawnFxEffectFrame, EffectFrameAssetBase, "Unloads every effect that the bound object owns.");
-ZIB_STEP(DestoryOwnerEffFrame, EffectFrameAssetBase, "The same, in silence.");
+ZIB_STEP(DestoryOwnerEffFrame, EffectFrameAssetBase,
+         "Unloads every effect that the bound object owns, and logs nothing when there is no object.");
 ZIB_STEP(ChangeObjLayerFrame, EffectFrameAssetBase,
          "Lifts the bound object onto a sorting layer of its own, or drops it again.");
 

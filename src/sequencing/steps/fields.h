@@ -64,6 +64,7 @@ struct SkeletonAnimationFields {
             .Stored("TrackIndex", &S::TrackIndex)
             .Doc("The skeleton's track that plays it.")
             .Stored("IsLoop", &S::IsLoop)
+            .Doc("The animation starts again at its end.")
             .Stored("MixDuration", &S::MixDuration)
             .Doc("The seconds over which it mixes in from the animation before.");
     }
@@ -87,8 +88,9 @@ struct SpawnFields : BindFields {
             .Stored("Rotation", &SpawnFields::Rotation)
             .Doc("Euler angles in degrees.")
             .Stored("Scale", &SpawnFields::Scale)
+            .Doc("The effect's local scale.")
             .Stored("Layer", &SpawnFields::Layer)
-            .Doc("The sorting layer that the effect is drawn in.")
+            .Doc("The engine layer given to the effect and its children; 0 keeps the template's.")
             .Stored("AutoDestroy", &SpawnFields::AutoDestroy)
             .Doc("The step's undo unloads what its play spawned.");
     }

@@ -20,8 +20,11 @@ struct PlayFinishEffectSettings {
         type.Stored("FxPathesBySiteIdx", &S::FxPathesBySiteIdx)
             .Doc("By seat.")
             .Stored("OnWinPlayer", &S::OnWinPlayer)
+            .Doc("Shows the effect at every winner's head.")
             .Stored("OnLastPlayer", &S::OnLastPlayer)
-            .Stored("PosOffset", &S::PosOffset);
+            .Doc("Shows the effect at the head of the last seat that played.")
+            .Stored("PosOffset", &S::PosOffset)
+            .Doc("From the seat's head.");
     }
 
     /// By seat.
@@ -63,12 +66,21 @@ struct PlayFinishOtherEffSettings : BindObjectField {
         using S = PlayFinishOtherEffSettings;
         BindObjectField::Describe(type);
         type.Stored("FxPaths", &S::FxPaths)
+            .Doc("The flower first; without `isFlower` one of the first three at random.")
             .Stored("PosOffset", &S::PosOffset)
+            .Doc("From the bound object.")
             .Stored("Rotation", &S::Rotation)
+            .Doc("Euler angles in degrees.")
             .Stored("Scale", &S::Scale)
+            .Doc("The effect's local scale.")
             .Stored("Layer", &S::Layer)
+            .Doc("The engine layer given to the effect and its children; 0 keeps the template's.")
             .Stored("AutoDestroy", &S::AutoDestroy)
-            .Stored("isFlower", &S::isFlower);
+            .Doc("The clip's end unloads the effect.")
+            .Stored("isFlower", &S::isFlower)
+            .Doc(
+                "Shows the first effect for the side's win; else one of the first three, only when the local player "
+                "won.");
     }
 
     /// The flower first; without `isFlower` one of the first three at random.
@@ -116,9 +128,15 @@ struct PlayFinishConvertCoinSettings {
     static void Describe(Class<T>& type) {
         using S = PlayFinishConvertCoinSettings;
         type.Stored("ConvertCoinEffShowSpace", &S::ConvertCoinEffShowSpace)
+            .Doc("Cards between two that show the coin effect, from the second card on.")
             .Stored("MaxConvertCoinTime", &S::MaxConvertCoinTime)
+            .Doc(
+                "The first wait between two cards, in seconds; it shrinks by `ConverChangeRate` a card down to the "
+                "least.")
             .Stored("MinConvertCoinTime", &S::MinConvertCoinTime)
-            .Stored("ConverChangeRate", &S::ConverChangeRate);
+            .Doc("The least wait between two cards, in seconds.")
+            .Stored("ConverChangeRate", &S::ConverChangeRate)
+            .Doc("Seconds taken off the wait at each card.");
     }
 
     /// Cards between two that show the coin effect, from the second card on.

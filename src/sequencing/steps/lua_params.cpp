@@ -35,13 +35,21 @@ void ComBaseLuaParams::Describe(Class<ComBaseLuaParams>& type) {
     using P = ComBaseLuaParams;
     type.Summary("One typed argument that a step hands to the scripts. Only the value of its `Type` is sent.")
         .StoredField("Type", &P::Type)
+        .Doc("Which of the values is sent: a `ComBaseTimelineLuaEnum`.")
         .StoredField("LuaKey", &P::LuaKey)
+        .Doc("The key of the value in the table the scripts get.")
         .StoredField("LuaStrValue", &P::LuaStrValue)
+        .Doc("The value when `Type` is `Str`.")
         .StoredField("LuaIntValue", &P::LuaIntValue)
+        .Doc("The value when `Type` is `Int`.")
         .StoredField("LuaFloatValue", &P::LuaFloatValue)
+        .Doc("The value when `Type` is `Float`.")
         .StoredField("LuaBoolValue", &P::LuaBoolValue)
+        .Doc("The value when `Type` is `Bool`.")
         .StoredField("LuaVector3Value", &P::LuaVector3Value)
-        .Constructor();
+        .Doc("The value when `Type` is `Vector3`.")
+        .Constructor()
+        .Doc("A text argument with an empty key.");
 }
 
 KILN_ENUM(ComBaseTimelineLuaEnum, Str, Int, Float, Bool, Vector3);

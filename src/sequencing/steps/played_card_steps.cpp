@@ -27,9 +27,11 @@ struct LastCardPlayAnimatorSettings {
     static void Describe(Class<T>& type) {
         using S = LastCardPlayAnimatorSettings;
         type.Stored("ValueType", &S::ValueType)
+            .Doc("The parameter's kind, which says how `Value` reads.")
             .Stored("State", &S::State)
             .Doc("The animator parameter.")
-            .Stored("Value", &S::Value);
+            .Stored("Value", &S::Value)
+            .Doc("Read as the kind's type; a trigger reads none.");
     }
 
     EnumValueType ValueType = EnumValueType::Bool;
@@ -54,12 +56,17 @@ struct CardListPlayAnimatorSettings {
     static void Describe(Class<T>& type) {
         using S = CardListPlayAnimatorSettings;
         type.Stored("ValueType", &S::ValueType)
+            .Doc("The parameters' kind, which says how `Value` and `Value2` read.")
             .Stored("State", &S::State)
             .Doc("The animator parameter.")
             .Stored("Value", &S::Value)
+            .Doc("For `State`, read as the kind's type; a trigger reads none.")
             .Stored("State2", &S::State2)
+            .Doc("The animator parameter of the second card and every other one after it.")
             .Stored("Value2", &S::Value2)
-            .Stored("CardLight", &S::CardLight);
+            .Doc("For `State2`, read as the kind's type.")
+            .Stored("CardLight", &S::CardLight)
+            .Doc("Highlights the cards, and lifts them in the acting seat's hand.");
     }
 
     EnumValueType ValueType = EnumValueType::Bool;
@@ -94,14 +101,23 @@ struct DiscardAllMoveUpSettings {
     static void Describe(Class<T>& type) {
         using S = DiscardAllMoveUpSettings;
         type.Stored("MoveTime", &S::MoveTime)
+            .Doc("Seconds each card takes to reach the row.")
             .Stored("IntervalInit", &S::IntervalInit)
+            .Doc("Seconds between the first card and the next.")
             .Stored("IntervalDecrease", &S::IntervalDecrease)
+            .Doc("Seconds taken off the interval at each card.")
             .Stored("IntervalMin", &S::IntervalMin)
+            .Doc("The least interval, in seconds.")
             .Stored("IsRandomIndex", &S::IsRandomIndex)
+            .Doc("Sends the cards up in a shuffled order; the side seats keep theirs.")
             .Stored("PosYList", &S::PosYList)
+            .Doc("By seat, the height of the row in the middle.")
             .Stored("TargetScale", &S::TargetScale)
+            .Doc("The cards' scale in the row.")
             .Stored("MoveCurve", &S::MoveCurve)
-            .Stored("EndAnimTrigger", &S::EndAnimTrigger);
+            .Doc("Eases the rise when it has keys; else it is linear.")
+            .Stored("EndAnimTrigger", &S::EndAnimTrigger)
+            .Doc("The trigger each card's animator gets when it arrives; empty fires none.");
     }
 
     /// Seconds.
@@ -150,11 +166,17 @@ struct DiscardAllFallSettings {
         type.Stored("MoveTime", &S::MoveTime)
             .Doc("Seconds.")
             .Stored("IntervalInit", &S::IntervalInit)
+            .Doc("Seconds between the first card and the next.")
             .Stored("IntervalDecrease", &S::IntervalDecrease)
+            .Doc("Seconds taken off the interval at each card.")
             .Stored("IntervalMin", &S::IntervalMin)
+            .Doc("The least interval, in seconds.")
             .Stored("LastCardFloating", &S::LastCardFloating)
+            .Doc("The played card stays up until the fall ends; not for the side seats.")
             .Stored("IsNumDis", &S::IsNumDis)
-            .Stored("reason", &S::reason);
+            .Doc("A number discard-all: the cards shrink away as temporary copies, and the hand is laid out again.")
+            .Stored("reason", &S::reason)
+            .Doc("Reported with the end; a negative one reports nothing.");
     }
 
     /// Seconds.
@@ -193,10 +215,15 @@ struct LastCardSpawnFxSettings {
     static void Describe(Class<T>& type) {
         using S = LastCardSpawnFxSettings;
         type.Stored("FxPath", &S::FxPath)
+            .Doc("The effect's template, by asset path.")
             .Stored("PosOffset", &S::PosOffset)
+            .Doc("From the played card.")
             .Stored("Rotation", &S::Rotation)
+            .Doc("Euler angles in degrees.")
             .Stored("Scale", &S::Scale)
-            .Stored("AutoDestroy", &S::AutoDestroy);
+            .Doc("The effect's local scale.")
+            .Stored("AutoDestroy", &S::AutoDestroy)
+            .Doc("The clip's end unloads the effect.");
     }
 
     std::string FxPath;
@@ -226,7 +253,8 @@ struct NumDiscardAllShowSettings : BindObjectField {
     template <class T>
     static void Describe(Class<T>& type) {
         BindObjectField::Describe(type);
-        type.Stored("EffPath", &NumDiscardAllShowSettings::EffPath);
+        type.Stored("EffPath", &NumDiscardAllShowSettings::EffPath)
+            .Doc("The discard-all effect's template, by asset path.");
     }
 
     std::string EffPath;

@@ -13,7 +13,10 @@ struct ComCallLuaInterfaceSettings {
     template <class T>
     static void Describe(Class<T>& type) {
         using S = ComCallLuaInterfaceSettings;
-        type.Stored("LuaInterfaceName", &S::LuaInterfaceName).Stored("ComParams", &S::ComParams);
+        type.Stored("LuaInterfaceName", &S::LuaInterfaceName)
+            .Doc("The request the scripts get; an empty one leaves the step out of the timeline.")
+            .Stored("ComParams", &S::ComParams)
+            .Doc("The arguments, sent as one table by their keys.");
     }
 
     std::string LuaInterfaceName;
@@ -40,7 +43,9 @@ struct NotifyToNextStateSettings {
     template <class T>
     static void Describe(Class<T>& type) {
         type.Stored("luaFunc", &NotifyToNextStateSettings::luaFunc)
-            .Stored("Params", &NotifyToNextStateSettings::Params);
+            .Doc("The script function to call; \"DoNextState\" when empty.")
+            .Stored("Params", &NotifyToNextStateSettings::Params)
+            .Doc("Up to two numbers passed to it; more is an error.");
     }
 
     std::string luaFunc;
@@ -63,7 +68,7 @@ class NotifyToNextStateFrame final : public Step<NotifyToNextStateSettings> {
 struct StateSettings {
     template <class T>
     static void Describe(Class<T>& type) {
-        type.Stored("State", &StateSettings::State);
+        type.Stored("State", &StateSettings::State).Doc("Passed to the scripts' \"InkSkillShowState\".");
     }
 
     int32_t State = 0;
@@ -89,7 +94,7 @@ private:
 struct SeatSettings {
     template <class T>
     static void Describe(Class<T>& type) {
-        type.Stored("PlayerIdx", &SeatSettings::PlayerIdx);
+        type.Stored("PlayerIdx", &SeatSettings::PlayerIdx).Doc("The seat, 1 to 4, passed to the scripts.");
     }
 
     int32_t PlayerIdx = 0;
@@ -115,7 +120,9 @@ struct PopGameChatSettings {
     template <class T>
     static void Describe(Class<T>& type) {
         type.Stored("PlayerIdx", &PopGameChatSettings::PlayerIdx)
-            .Stored("GameInChatIdx", &PopGameChatSettings::GameInChatIdx);
+            .Doc("The seat, 1 to 4, whose chat pops up.")
+            .Stored("GameInChatIdx", &PopGameChatSettings::GameInChatIdx)
+            .Doc("Which of the game's chat entries, for the scripts.");
     }
 
     int32_t PlayerIdx = 0;
@@ -137,7 +144,12 @@ struct PopGameChatMessageSettings {
     template <class T>
     static void Describe(Class<T>& type) {
         using S = PopGameChatMessageSettings;
-        type.Stored("PlayerIdx", &S::PlayerIdx).Stored("MessageKey", &S::MessageKey).Stored("Delay", &S::Delay);
+        type.Stored("PlayerIdx", &S::PlayerIdx)
+            .Doc("The seat, 1 to 4, that says the message.")
+            .Stored("MessageKey", &S::MessageKey)
+            .Doc("The message's key, for the scripts.")
+            .Stored("Delay", &S::Delay)
+            .Doc("Milliseconds, for the scripts.");
     }
 
     int32_t PlayerIdx = 0;

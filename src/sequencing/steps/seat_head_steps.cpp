@@ -34,7 +34,9 @@ struct PlayHeadAnimSettings {
     template <class T>
     static void Describe(Class<T>& type) {
         type.Stored("AutoStop", &PlayHeadAnimSettings::AutoStop)
-            .Stored("isNextTurnPlayer", &PlayHeadAnimSettings::isNextTurnPlayer);
+            .Doc("The clip's end stops the animation.")
+            .Stored("isNextTurnPlayer", &PlayHeadAnimSettings::isNextTurnPlayer)
+            .Doc("The seat of the next turn rather than the next player.");
     }
 
     bool AutoStop = false;
@@ -121,15 +123,20 @@ protected:
 template <class Kind>
 void DescribeHeadEffect(Class<Kind>& type) {
     type.Stored("IsAddCard", &Kind::IsAddCard)
+        .Doc("At the seat that draws, while a draw count is waiting, with \"+n\" on the effect.")
         .Stored("IsCurPlayer", &Kind::IsCurPlayer)
+        .Doc("At the acting seat, whatever the others say.")
         .Stored("PosOffset", &Kind::PosOffset)
-        .Stored("isNextTurnPlayer", &Kind::isNextTurnPlayer);
+        .Doc("From the seat's head.")
+        .Stored("isNextTurnPlayer", &Kind::isNextTurnPlayer)
+        .Doc("The seat of the next turn rather than the next player.");
 }
 
 struct PlayHeadEffectSettings {
     template <class T>
     static void Describe(Class<T>& type) {
         type.Stored("FrameType", &PlayHeadEffectSettings::FrameType)
+            .Doc("The frame skin that the scripts' \"GetFrameResIndex\" turns into a group of `FxPathes`.")
             .Stored("FxPathes", &PlayHeadEffectSettings::FxPathes)
             .Doc("By colour, in groups of ten for the frame skins after the first.");
         DescribeHeadEffect(type);
@@ -164,7 +171,12 @@ struct PlayHeadEffectDynamicSettings {
     template <class T>
     static void Describe(Class<T>& type) {
         using S = PlayHeadEffectDynamicSettings;
-        type.Stored("SiteId", &S::SiteId).Stored("DefaultPathes", &S::DefaultPathes).Stored("Scale", &S::Scale);
+        type.Stored("SiteId", &S::SiteId)
+            .Doc("The seat for which the scripts' \"GetZIBEffectPath\" gives the path.")
+            .Stored("DefaultPathes", &S::DefaultPathes)
+            .Doc("By colour, when the scripts give no path; one entry serves every colour.")
+            .Stored("Scale", &S::Scale)
+            .Doc("The effect's local scale.");
         DescribeHeadEffect(type);
     }
 
@@ -192,7 +204,9 @@ struct PlayHeadScoutEffectSettings {
     template <class T>
     static void Describe(Class<T>& type) {
         type.Stored("FxPath", &PlayHeadScoutEffectSettings::FxPath)
-            .Stored("AutoStop", &PlayHeadScoutEffectSettings::AutoStop);
+            .Doc("The effect's template, by asset path.")
+            .Stored("AutoStop", &PlayHeadScoutEffectSettings::AutoStop)
+            .Doc("The clip's end unloads the effect.");
     }
 
     std::string FxPath;
@@ -228,7 +242,9 @@ struct PlayTurnTriangleSettings {
         type.Stored("arrowCols", &PlayTurnTriangleSettings::arrowCols)
             .Doc("By seat, an index into the effect player's `TriangleFxPath`.")
             .Stored("assignCol", &PlayTurnTriangleSettings::assignCol)
-            .Stored("isNextTurnPlayer", &PlayTurnTriangleSettings::isNextTurnPlayer);
+            .Doc("Takes the seat's own colour from `arrowCols` rather than the played colour.")
+            .Stored("isNextTurnPlayer", &PlayTurnTriangleSettings::isNextTurnPlayer)
+            .Doc("Points at the seat of the next turn rather than the next player.");
     }
 
     /// By seat, an index into the effect player's `TriangleFxPath`.

@@ -22,7 +22,7 @@ using namespace kiln;
 struct PlaySkipAllEffectSettings {
     template <class T>
     static void Describe(Class<T>& type) {
-        type.Stored("EffectPath", &PlaySkipAllEffectSettings::EffectPath);
+        type.Stored("EffectPath", &PlaySkipAllEffectSettings::EffectPath).Doc("The effect's template, by asset path.");
     }
 
     std::string EffectPath;
@@ -125,7 +125,10 @@ struct PlayReboundEffectAnimSettings : BindObjectField {
     static void Describe(Class<T>& type) {
         using S = PlayReboundEffectAnimSettings;
         BindObjectField::Describe(type);
-        type.Stored("EffectPath", &S::EffectPath).Stored("PosOffset", &S::PosOffset);
+        type.Stored("EffectPath", &S::EffectPath)
+            .Doc("The rebound effect's template, by asset path.")
+            .Stored("PosOffset", &S::PosOffset)
+            .Doc("From the bound object.");
     }
 
     std::string EffectPath;
@@ -165,8 +168,11 @@ struct PlayStackingEffectSettings : BindObjectField {
         using S = PlayStackingEffectSettings;
         BindObjectField::Describe(type);
         type.Stored("PosOffset", &S::PosOffset)
+            .Doc("From the bound object.")
             .Stored("StackingCtZoon", &S::StackingCtZoon)
-            .Stored("FxPathesByZoon", &S::FxPathesByZoon);
+            .Doc("The largest stack of each zone, ascending; the zone's effect is the same entry of `FxPathesByZoon`.")
+            .Stored("FxPathesByZoon", &S::FxPathesByZoon)
+            .Doc("The effects' templates by zone, by asset path.");
     }
 
     Vector3 PosOffset{};
@@ -232,10 +238,15 @@ struct PlayChooseColorSoundSettings {
     static void Describe(Class<T>& type) {
         using S = PlayChooseColorSoundSettings;
         type.Stored("SoundPathByColor", &S::SoundPathByColor)
+            .Doc("By colour, 1 first: the sound of each chosen colour.")
             .Stored("Priority", &S::Priority)
+            .Doc("Decides which sound gives way when the group is full.")
             .Stored("IsLoop", &S::IsLoop)
+            .Doc("The sound starts again at its end.")
             .Stored("Volume", &S::Volume)
-            .Stored("AutoDestroy", &S::AutoDestroy);
+            .Doc("From 0, silent, to 1.")
+            .Stored("AutoDestroy", &S::AutoDestroy)
+            .Doc("The clip's end stops the sound.");
     }
 
     std::vector<std::string> SoundPathByColor;
@@ -275,7 +286,10 @@ struct DevourMidSettings : BindObjectField {
     template <class T>
     static void Describe(Class<T>& type) {
         BindObjectField::Describe(type);
-        type.Stored("isWater", &DevourMidSettings::isWater).Stored("FxPath", &DevourMidSettings::FxPath);
+        type.Stored("isWater", &DevourMidSettings::isWater)
+            .Doc("The shark comes in with a splash; else its fin comes in on land.")
+            .Stored("FxPath", &DevourMidSettings::FxPath)
+            .Doc("The shark's template, by asset path.");
     }
 
     bool isWater = false;

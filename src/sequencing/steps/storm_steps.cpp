@@ -26,7 +26,9 @@ struct StormCallLuaSettings {
     template <class T>
     static void Describe(Class<T>& type) {
         type.Stored("LuaInterfaceName", &StormCallLuaSettings::LuaInterfaceName)
-            .Stored("ComParams", &StormCallLuaSettings::ComParams);
+            .Doc("The request the Storm game's scripts get; an empty one leaves the step out of the timeline.")
+            .Stored("ComParams", &StormCallLuaSettings::ComParams)
+            .Doc("The arguments, sent as one table by their keys.");
     }
 
     std::string LuaInterfaceName;
@@ -53,7 +55,7 @@ class StormCallLuaFrame final : public Step<StormCallLuaSettings> {
 struct StormStateSettings {
     template <class T>
     static void Describe(Class<T>& type) {
-        type.Stored("State", &StormStateSettings::State);
+        type.Stored("State", &StormStateSettings::State).Doc("The state the Storm game goes to.");
     }
 
     StormState State = StormState::Init;

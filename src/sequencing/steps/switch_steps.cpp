@@ -74,7 +74,12 @@ struct AnimatorControlSettings : BindFields {
     static void Describe(Class<T>& type) {
         using S = AnimatorControlSettings;
         BindFields::Describe(type);
-        type.Stored("ValueType", &S::ValueType).Stored("State", &S::State).Stored("Value", &S::Value);
+        type.Stored("ValueType", &S::ValueType)
+            .Doc("The parameter's kind, which says how `Value` reads.")
+            .Stored("State", &S::State)
+            .Doc("The parameter's name.")
+            .Stored("Value", &S::Value)
+            .Doc("Read as the kind's type; a trigger reads none.");
     }
 
     EnumValueType ValueType = EnumValueType::Bool;
@@ -141,10 +146,15 @@ struct PlaySoundSettings {
     static void Describe(Class<T>& type) {
         using S = PlaySoundSettings;
         type.Stored("SoundPath", &S::SoundPath)
+            .Doc("The sound's clip, by asset path.")
             .Stored("Priority", &S::Priority)
+            .Doc("Decides which sound gives way when the group is full.")
             .Stored("IsLoop", &S::IsLoop)
+            .Doc("The sound starts again at its end.")
             .Stored("Volume", &S::Volume)
-            .Stored("AutoDestroy", &S::AutoDestroy);
+            .Doc("From 0, silent, to 1.")
+            .Stored("AutoDestroy", &S::AutoDestroy)
+            .Doc("The undo stops the sound that this step's play started.");
     }
 
     std::string SoundPath;
@@ -176,7 +186,12 @@ struct VibrateSettings {
     template <class T>
     static void Describe(Class<T>& type) {
         using S = VibrateSettings;
-        type.Stored("VibrateType", &S::VibrateType).Stored("Count", &S::Count).Stored("Interapt", &S::Interapt);
+        type.Stored("VibrateType", &S::VibrateType)
+            .Doc("How strong each pulse is.")
+            .Stored("Count", &S::Count)
+            .Doc("The number of pulses.")
+            .Stored("Interapt", &S::Interapt)
+            .Doc("The interval between pulses, for the scripts.");
     }
 
     VibrateEffectProxy::EnumVibrateType VibrateType = VibrateEffectProxy::EnumVibrateType::Light;
@@ -211,7 +226,7 @@ struct SetActiveSettings : BindFields {
     template <class T>
     static void Describe(Class<T>& type) {
         BindFields::Describe(type);
-        type.Stored("Active", &SetActiveSettings::Active);
+        type.Stored("Active", &SetActiveSettings::Active).Doc("Shows the object, or hides it.");
     }
 
     bool Active = false;
@@ -231,7 +246,7 @@ struct EnableSettings : BindObjectField {
     template <class T>
     static void Describe(Class<T>& type) {
         BindObjectField::Describe(type);
-        type.Stored("Enable", &EnableSettings::Enable);
+        type.Stored("Enable", &EnableSettings::Enable).Doc("Makes the button clickable, or not.");
     }
 
     bool Enable = false;

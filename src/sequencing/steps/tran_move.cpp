@@ -14,7 +14,9 @@ struct TranMoveSettings {
     static void Describe(Class<T>& type) {
         using S = TranMoveSettings;
         type.Stored("m_FromObject", &S::m_FromObject)
+            .Doc("Where the way starts: the object, as it is on each frame.")
             .Stored("m_ToObject", &S::m_ToObject)
+            .Doc("Where the way ends: the object, as it is on each frame.")
             .Stored("m_MyObject", &S::m_MyObject)
             .Doc("The object that moves.")
             .Stored("m_MoveCurve", &S::m_MoveCurve)

@@ -56,7 +56,10 @@ struct TwynAlphaSettings : TweenFields, BindObjectField {
     static void Describe(Class<T>& type) {
         TweenFields::Describe(type);
         BindObjectField::Describe(type);
-        type.Stored("StartA", &TwynAlphaSettings::StartA).Stored("EndA", &TwynAlphaSettings::EndA);
+        type.Stored("StartA", &TwynAlphaSettings::StartA)
+            .Doc("The opacity at the start, from 0 to 1.")
+            .Stored("EndA", &TwynAlphaSettings::EndA)
+            .Doc("The opacity at the end, from 0 to 1.");
     }
 
     float StartA = 0;
@@ -73,7 +76,10 @@ struct TwynColorSettings : TweenFields, BindObjectField {
     static void Describe(Class<T>& type) {
         TweenFields::Describe(type);
         BindObjectField::Describe(type);
-        type.Stored("StartColor", &TwynColorSettings::StartColor).Stored("EndColor", &TwynColorSettings::EndColor);
+        type.Stored("StartColor", &TwynColorSettings::StartColor)
+            .Doc("The colour at the start.")
+            .Stored("EndColor", &TwynColorSettings::EndColor)
+            .Doc("The colour at the end.");
     }
 
     Color StartColor;
@@ -92,10 +98,14 @@ class TwynColorFrame final : public GraphicTweenFrame<TwynColorSettings> {
 /// The move, turn and scale tweens: local values of the bound object's transform.
 struct TransformTweenSettings : TweenFields, BindObjectField {
     template <class T>
-    static void Describe(Class<T>& type, std::string_view start, std::string_view end) {
+    static void Describe(Class<T>& type, std::string_view start, std::string_view end, const char* startMeaning,
+                         const char* endMeaning) {
         TweenFields::Describe(type);
         BindObjectField::Describe(type);
-        type.Stored(start, &TransformTweenSettings::StartValue).Stored(end, &TransformTweenSettings::EndValue);
+        type.Stored(start, &TransformTweenSettings::StartValue)
+            .Doc(startMeaning)
+            .Stored(end, &TransformTweenSettings::EndValue)
+            .Doc(endMeaning);
     }
 
     Vector3 StartValue{};
@@ -105,14 +115,18 @@ struct TransformTweenSettings : TweenFields, BindObjectField {
 struct TwynMoveSettings : TransformTweenSettings {
     template <class T>
     static void Describe(Class<T>& type) {
-        TransformTweenSettings::Describe(type, "StartPos", "EndPos");
+        TransformTweenSettings::Describe(type, "StartPos", "EndPos", "The local position it starts from.",
+                                         "The local position it ends at; a clip cut short stops before it.");
     }
 };
 
 struct TwynValueSettings : TransformTweenSettings {
     template <class T>
     static void Describe(Class<T>& type) {
-        TransformTweenSettings::Describe(type, "StartValue", "EndValue");
+        TransformTweenSettings::Describe(
+            type, "StartValue", "EndValue",
+            "The start: local Euler angles in degrees for a turn, a local scale for a scale.",
+            "The end, of the same kind; a clip cut short stops before it.");
     }
 };
 
@@ -193,6 +207,7 @@ struct CameraShakeSettings {
     template <class T>
     static void Describe(Class<T>& type) {
         type.Stored("ShakeLevel", &CameraShakeSettings::ShakeLevel)
+            .Doc("How far the viewport's edges jump, in steps of half a percent.")
             .Stored("FPS", &CameraShakeSettings::FPS)
             .Doc("Jolts a second.");
     }
@@ -266,7 +281,9 @@ struct CameraDoShakeSettings : BindObjectField {
         using S = CameraDoShakeSettings;
         BindObjectField::Describe(type);
         type.Stored("ShakeLevel", &S::ShakeLevel)
+            .Doc("How far the object moves, in its parent's units, on x and y.")
             .Stored("Vibrato", &S::Vibrato)
+            .Doc("How many jolts the shake makes.")
             .Stored("Randomness", &S::Randomness)
             .Doc("Degrees.");
     }

@@ -389,8 +389,9 @@ std::string TaskKindsPage() {
         "# Tasks and units\n\nEvery kind of task that a behaviour tree's file may name, generated from the registered "
         "kinds by `zib-pack api`. A task gives its `kind` and any of these arguments; one it leaves out has the "
         "default shown. A composite runs its `children`, a decorator its one child. A kind that calls the scripts "
-        "names the function that `ZibPlayInterfaceMgr.RegistInterface` registered under that name. [The guide to "
-        "bots](../bots.md) says how trees run.\n\n| kind | role | calls | arguments |\n|---|---|---|---|\n";
+        "names the function that `ZibPlayInterfaceMgr.RegistInterface` registered under that name; what its answer "
+        "rests on, and how it reads the arguments, is for the scripts to decide. [The guide to bots](../bots.md) says "
+        "how trees run.\n\n| kind | role | calls | arguments | meaning |\n|---|---|---|---|---|\n";
     for (const TaskKind* kind : TaskKind::All()) {
         std::vector<std::string> arguments;
         for (const TaskField& field : kind->fields) {
@@ -398,11 +399,13 @@ std::string TaskKindsPage() {
                                           kTaskFieldKinds[static_cast<size_t>(field.type)], ToJson(field.fallback));
             if (field.members && *field.members)
                 argument += Format(" (or names of {0})", LinkTo(std::string((*field.members)->Name())));
+            if (!field.meaning.empty()) argument += Format(" ({0})", field.meaning);
             arguments.push_back(argument);
         }
         const std::string calls = kind->data.empty() ? "" : Format("`{0}`", kind->data);
-        page += Format("| `{0}` | {1} | {2} | {3} |\n", kind->name,
-                       kTaskRoles[static_cast<size_t>(kind->shape->GetRole())], calls, Join(arguments, ", "));
+        page += Format("| `{0}` | {1} | {2} | {3} | {4} |\n", kind->name,
+                       kTaskRoles[static_cast<size_t>(kind->shape->GetRole())], calls, Cell(Join(arguments, ", ")),
+                       Cell(std::string(kind->meaning)));
     }
     std::vector<std::string> units;
     for (const std::string_view name : UnitKind::Names()) units.push_back(Format("`{0}`", name));
