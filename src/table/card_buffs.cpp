@@ -462,21 +462,25 @@ void Card::DoInkSkillChangeCard(int changeCardType, bool isShowOtherBack) {
 
 void Card::DescribeEffects(Class<Card>& type) {
     type.Method("DrawBuff", &Card::DrawBuff)
+        .Doc("Loads the effect of every buff that the card has.")
         .Method("LoadBuffFx", &Card::LoadBuffFx)
         .Doc("With `None`, the effect of every buff of the card.", {"buff"})
         .Method("ClearBuffFx", &Card::ClearBuffFx)
         .Doc("With `None`, every buff effect; with a buff whose effect is there, that effect and the buff once.",
              {"buff"})
         .Method("UpdateBuffEffect", &Card::UpdateBuffEffect)
-        .Doc({"newBuffList"})
+        .Doc("Takes the new list of buffs, loading the effects of the new ones and unloading those of the gone.",
+             {"newBuffList"})
         .Method("CheckBuff", &Card::CheckBuff)
-        .Doc({"buff", "isEff"})
+        .Doc("Whether the card has the buff; with `isEff`, whether that buff's effect is loaded.", {"buff", "isEff"})
         .Method("ShowBuffAnim", &Card::ShowBuffAnim)
-        .Doc({"animType", "buff", "isNewCard"})
+        .Doc("Plays a chain or devour buff's effect at rest or active; other buffs do nothing.",
+             {"animType", "buff", "isNewCard"})
         .Method("GetBuffAnimName", &Card::GetBuffAnimName)
-        .Doc({"buff", "animType", "isNewCard"})
+        .Doc("The animation's name for the buff's effect at rest or active; empty when there is none.",
+             {"buff", "animType", "isNewCard"})
         .Method("GetBuffEffPos", &Card::GetBuffEffPos)
-        .Doc({"buff", "isLocal"})
+        .Doc("Where the buff's effect stands, local or in the world; zero when it is not loaded.", {"buff", "isLocal"})
         .Method("CheckLuckyFlag", &Card::CheckLuckyFlag)
         .Doc("Asks `IsLuckyNumberCard` for the card's type, or for `tarType` when it is not 0, and shows the answer.",
              {"tarType"})
@@ -485,46 +489,68 @@ void Card::DescribeEffects(Class<Card>& type) {
         .Method("CheckBingoFlag", &Card::CheckBingoFlag)
         .Doc("Asks `GetBingoId`, and shows the answer.")
         .Method("SetLuckyFlag", &Card::SetLuckyFlag)
-        .Doc({"state"})
+        .Doc("Shows or hides the lucky mark.", {"state"})
         .Method("SetHungrySeagullFlag", &Card::SetHungrySeagullFlag)
-        .Doc({"foodRes"})
+        .Doc("Shows the seagull's food mark from the effect at `foodRes`; an empty path hides it.", {"foodRes"})
         .Method("SetBingoFlag", &Card::SetBingoFlag)
-        .Doc({"bingoRes"})
+        .Doc("Shows the bingo mark from the effect at `bingoRes`; an empty path hides it.", {"bingoRes"})
         .Method("PlayLuckyAnim",
                 [](Card& self, const std::string& animName, float delay, bool loop, int effectId) {
                     self.StartRoutine(self.PlayLuckyAnim(animName, delay, loop, effectId));
                 })
-        .Doc({"animName", "delay", "loop", "effectId"})
+        .Doc(
+            "After `delay` seconds, sets the bool `animName` to `loop` on a mark's animator, once the mark's effect is "
+            "shown.",
+            {"animName", "delay", "loop", "effectId"})
         .Method("ChangeMirrorType", &Card::ChangeMirrorType)
-        .Doc({"mirrorType", "isShowOtherBack", "iceCreamAnimName"})
+        .Doc(
+            "Turns a mirror card to face `mirrorType` (0 for its own) and redraws it; shows or hides its ice-cream "
+            "state.",
+            {"mirrorType", "isShowOtherBack", "iceCreamAnimName"})
         .Method("AddJellyFishCardEffect", &Card::AddJellyFishCardEffect)
+        .Doc("Loads the jellyfish card's effect on the front, once.")
         .Method("DrawJellyFishStateFront", &Card::DrawJellyFishStateFront)
+        .Doc("Shows the front of the jellyfish card's current colour. Throws for a colour past `JellyCardMat`.")
         .Method("ChangeJellyfishCardEffect", &Card::ChangeJellyfishCardEffect)
-        .Doc({"afterColor"})
+        .Doc(
+            "Turns the jellyfish card to colour `afterColor`; false when its effect is not loaded yet. Throws for a "
+            "bad colour.",
+            {"afterColor"})
         .Method("RemoveJellyFishCardEffect", &Card::RemoveJellyFishCardEffect)
+        .Doc("Unloads the jellyfish card's effect.")
         .Method("SetDelayShowJellyFishAnim", &Card::SetDelayShowJellyFishAnim)
-        .Doc({"color"})
+        .Doc("Keeps a colour for the jellyfish card to turn to once its effect is there.", {"color"})
         .Method("CheckShowDelayJellyFishEffect", &Card::CheckShowDelayJellyFishEffect)
+        .Doc("Turns the jellyfish card to its kept colour, when there is one and its effect is loaded.")
         .Method("ShowIceCreamEffect", &Card::ShowIceCreamEffect)
-        .Doc({"animName"})
+        .Doc("Loads the ice-cream effect and plays state `animName` on it; does nothing for the state shown now.",
+             {"animName"})
         .Method("ShowIceCreamAnim", &Card::ShowIceCreamAnim)
-        .Doc({"animName"})
+        .Doc("Plays state `animName` on the loaded ice-cream effect.", {"animName"})
         .Method("HideIceCreamEffect", &Card::HideIceCreamEffect)
-        .Doc({"animName"})
+        .Doc("Plays `animName` when given, then unloads the ice-cream effect.", {"animName"})
         .Method("SetDelayShowIceCreamAnimName", &Card::SetDelayShowIceCreamAnimName)
-        .Doc({"name"})
+        .Doc("Keeps an ice-cream state for `CheckShowDelayIceCreamAnimName` to show.", {"name"})
         .Method("CheckShowDelayIceCreamAnimName", &Card::CheckShowDelayIceCreamAnimName)
+        .Doc("Shows the kept ice-cream state, once.")
         .Method("DelayShowCardEffect", &Card::DelayShowCardEffect)
+        .Doc("Shows the kept jellyfish colour and ice-cream state.")
         .Method("OnBackCard", &Card::OnBackCard)
         .Doc("Strips a card that goes back from the pile into play.", {"roomCol"})
         .Method("SpawnCardExFx", &Card::SpawnCardExFx)
-        .Doc({"fxResPath", "lifeTime"})
+        .Doc(
+            "Loads an extra effect on the card, for `lifeTime` milliseconds, or for good with 0; it replaces the last.",
+            {"fxResPath", "lifeTime"})
         .Method("SpawnCardBossSkillFx", &Card::SpawnCardBossSkillFx)
-        .Doc({"fxResPath", "posOffset", "lifeTime"})
+        .Doc(
+            "Loads a boss skill's effect on the card, offset by `posOffset`, for `lifeTime` milliseconds, or for good "
+            "with 0.",
+            {"fxResPath", "posOffset", "lifeTime"})
         .Method("UnLoadCardBossSkillFx", &Card::UnLoadCardBossSkillFx)
-        .Doc({"tick"})
+        .Doc("Unloads the boss skill's effect; `tick` is not used.", {"tick"})
         .Method("DoInkSkillChangeCard", &Card::DoInkSkillChangeCard)
-        .Doc({"changeCardType", "isShowOtherBack"});
+        .Doc("Turns the card into `changeCardType` and redraws it; it keeps its place in the hand.",
+             {"changeCardType", "isShowOtherBack"});
 }
 
 }  // namespace zib

@@ -149,24 +149,32 @@ std::string CardResConfigData::GetCardResPath(std::string_view cardResName, std:
 void CardInfo::Describe(Class<CardInfo>& type) {
     type.Summary("One card at the table, as the scripts describe it.")
         .Constructor<int, std::vector<EnumBuff>, int, int>()
-        .Doc({"cardType", "buffList", "cardUid", "playerIdx"})
+        .Doc("A card of that type, buffs, uid and seat; its sort key follows from its type.",
+             {"cardType", "buffList", "cardUid", "playerIdx"})
         .Constant("MIRROR_CARD_TYPE", MIRROR_CARD_TYPE)
+        .Doc("The mirror card's type, 8.")
         .Field("CardType", &CardInfo::CardType)
+        .Doc("The card's code: colour × 100 plus its face, or 1 for the draw-four and 2 for the colour change.")
         .Field("CardMirrorType", &CardInfo::CardMirrorType)
         .Doc("0 or less: the card shows its own type.")
         .Field("CardSort", &CardInfo::CardSort)
+        .Doc("The card's key in a sorted hand.")
         .Field("CardUid", &CardInfo::CardUid)
+        .Doc("The card's id in this game.")
         .Field("PlayerIdx", &CardInfo::PlayerIdx)
         .Doc("The seat, 1 to 4; seat 1 is the local player.")
         .Field("CardJellyColor", &CardInfo::CardJellyColor)
         .Doc("The colour 1 to 4 that a jellyfish card shows; 0 for none.")
         .Field("BuffList", &CardInfo::BuffList)
+        .Doc("The card's buffs, as `EnumBuff`s.")
         .Method("SetType", &CardInfo::SetType)
         .Doc("Also sets the sort key: a coloured action card sorts after the numbers of its colour.", {"cardType"})
         .Method("GetCardViewType", &CardInfo::GetCardViewType)
         .Doc("The code that the face shows: a mirror card shows the type it mirrors.")
         .Method("CheckIsJellyFishCard", &CardInfo::CheckIsJellyFishCard)
-        .Method("CheckIdMirrorCard", &CardInfo::CheckIdMirrorCard);
+        .Doc("Whether the card is a jellyfish card, of types 510 to 519.")
+        .Method("CheckIdMirrorCard", &CardInfo::CheckIdMirrorCard)
+        .Doc("Whether the card is the mirror card.");
 }
 
 void CardResHelper::Describe(Class<CardResHelper>& type) {
@@ -182,7 +190,8 @@ void CardResHelper::Describe(Class<CardResHelper>& type) {
 
 void CardResConfig::Describe(Class<CardResConfig>& type) {
     type.Summary("The atlas folders that hold their own version of one face image.")
-        .StoredField("CardResList", &CardResConfig::CardResList);
+        .StoredField("CardResList", &CardResConfig::CardResList)
+        .Doc("The atlas folders that hold their own version of the image.");
 }
 
 void CardResConfigData::Describe(Class<CardResConfigData>& type) {

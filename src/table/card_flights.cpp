@@ -506,8 +506,12 @@ void Card::DescribeFlights(Class<Card>& type) {
                 [](Card& self, float showDelay, float destoryDely) {
                     self.StartRoutine(self.ShowLastCardEff(showDelay, destoryDely));
                 })
-        .Doc({"showDelay", "destoryDely"})
+        .Doc(
+            "After `showDelay` seconds, raises the card and shakes the table for the last card; `destoryDely` seconds "
+            "later, lowers it.",
+            {"showDelay", "destoryDely"})
         .Method("SetLastCardEndView", &Card::SetLastCardEndView)
+        .Doc("Hands the card back from its last-card clip to its animator.")
         .Method("OnDiscardFloatingEnd", &Card::OnDiscardFloatingEnd)
         .Doc("Lands the floating last card of a discard-all.")
         .Method("DiscardAllMove2Center", &Card::DiscardAllMove2Center)
@@ -517,14 +521,17 @@ void Card::DescribeFlights(Class<Card>& type) {
         .Doc("The same for a pass of colours; a card whose object is inactive stays where it is.",
              {"idx", "ct", "scale", "t", "posY", "targetScale", "curve", "endAnimTrigger"})
         .Method("DoChainFly", [](Card& self, float delay) { self.StartRoutine(self.DoChainFly(delay)); })
-        .Doc({"delay"})
+        .Doc("After `delay` seconds, sends the chain buff's seed flying off the card.", {"delay"})
         .Method("Move2PlayerTable", &Card::Move2PlayerTable)
         .Doc("Flies into slot `cardIdx` of `ct` in the hand, or of the middle row for `PipeToMid`.",
              {"cardIdx", "ct", "duration", "isConfirmKeep", "moveType", "offestY", "isLast", "forbidState"})
         .Method("Set2PlayHeadTable", &Card::Set2PlayHeadTable)
         .Doc("Puts the card into the small row at its seat's head.", {"cardIdx", "ct"})
         .Method("CardConvertCoin", &Card::CardConvertCoin)
-        .Doc({"idx", "showCoin", "delay"});
+        .Doc(
+            "After `delay` seconds, turns the card into coins with a label of `idx` cards, and the coin effect when "
+            "`showCoin`.",
+            {"idx", "showCoin", "delay"});
 }
 
 }  // namespace zib

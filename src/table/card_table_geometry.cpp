@@ -241,12 +241,15 @@ void CardTableMgr::ResetPassColorSpineNodeMoveAnim() {
 void CardTableMgr::DescribeGeometry(Class<CardTableMgr>& type) {
     using M = CardTableMgr;
     type.Static("CalcCardTransform", &M::CalcCardTransform, {0.0f, 0, 0.0f})
-        .Doc({"cardIdx", "cardCt", "cardSpaceSet", "cardRangeMax", "radiusSet", "maxShowNum", "bSymmetry", "bRevert",
+        .Doc("A card's place on a hand's fan: x and y in pixels, z its turn in degrees.",
+             {"cardIdx", "cardCt", "cardSpaceSet", "cardRangeMax", "radiusSet", "maxShowNum", "bSymmetry", "bRevert",
               "allRiseUpSpace", "riseUpCt", "riseUpRadius"})
         .Static("CalcMidCardTransform", &M::CalcMidCardTransform)
-        .Doc({"defWidth", "idx", "ct"})
+        .Doc("A card's place in the middle row, sized by `DrawColorPivot`: x in pixels, from the row's middle.",
+             {"defWidth", "idx", "ct"})
         .Static("CalcHeadCardTransform", &M::CalcHeadCardTransform)
-        .Doc({"defWidth", "idx", "ct"})
+        .Doc("A card's place in the small row at a seat's head: x in pixels, from the row's middle.",
+             {"defWidth", "idx", "ct"})
         .Static("GetCatchCardFlyCtrlData",
                 [](std::optional<CardBezierFlyCtrlData> directFly2Hand,
                    const std::vector<CardBezierFlyCtrlData>& directFly2HandByAngle,
@@ -258,37 +261,57 @@ void CardTableMgr::DescribeGeometry(Class<CardTableMgr>& type) {
                     if (!chosen) return std::nullopt;
                     return *chosen;
                 })
-        .Doc({"directFly2Hand", "directFly2HandByAngle", "midFly2Hand", "targetPos", "moveType"})
+        .Doc(
+            "The control points for a draw into a hand at `targetPos`: by angle, the middle's while a forced draw "
+            "plays; nil for none.",
+            {"directFly2Hand", "directFly2HandByAngle", "midFly2Hand", "targetPos", "moveType"})
         .Static("IsInForceCatchState", &M::IsInForceCatchState)
+        .Doc("Whether the draw pile plays a forced draw now.")
         .Static("GetCard2CardPipeScale", &M::GetCard2CardPipeScale)
-        .Doc({"card"})
+        .Doc("How much smaller the pile's top card is than the card, on each axis.", {"card"})
         .Static("CardRandomMove2Table",
                 [](RectTransform& start, RectTransform& end, float duration,
                    std::optional<CardBezierFlyCtrlData> ctrlData, float randomAngle, float fixAngle) {
                     CardRandomMove2Table(start, end, duration, ctrlData ? &*ctrlData : nullptr, randomAngle, fixAngle);
                 },
                 {0.0f, 0.0f})
-        .Doc({"start", "end", "duration", "ctrlData", "randomAngle", "fixAngle"})
+        .Doc(
+            "Flies a card from the pile to `end` in `duration` seconds, at `fixAngle` degrees, or at random within "
+            "`randomAngle`.",
+            {"start", "end", "duration", "ctrlData", "randomAngle", "fixAngle"})
         .Static("CardMove2Table", &M::CardMove2Table, {0.0f, 0, false, "", 0})
-        .Doc({"card", "end", "duration", "endAngle", "cardMirrorType", "isShowOtherBack", "iceCreamAnimName",
-              "roomColor"})
+        .Doc(
+            "Flies the card from its seat's pile to `end`, growing from the pile's size, and turns a mirror or "
+            "jellyfish card on the way.",
+            {"card", "end", "duration", "endAngle", "cardMirrorType", "isShowOtherBack", "iceCreamAnimName",
+             "roomColor"})
         .Static("CardMove2EndPos", &M::CardMove2EndPos, {false})
-        .Doc({"card", "end", "posOffset", "duration", "ctrlData", "isZero"})
+        .Doc(
+            "Flies the card along the control points to `end`, offset by `posOffset`, in `duration` seconds; to its "
+            "own place with `isZero`.",
+            {"card", "end", "posOffset", "duration", "ctrlData", "isZero"})
         .Static("FlyCardPipe2Mid", &M::FlyCardPipe2Mid)
-        .Doc({"offset"})
+        .Doc("Moves the draw pile to the middle of the table, `offset` pixels up.", {"offset"})
         .Static("FlyCardPipeBack", &M::FlyCardPipeBack)
-        .Doc({"delay"})
+        .Doc("After `delay` seconds, moves the draw pile back to its place.", {"delay"})
         .Static("InkSkillChangeCard", &M::InkSkillChangeCard, {0, false})
-        .Doc({"card", "cardChangeType", "isShowOtherBack"})
+        .Doc("Turns the card into `cardChangeType` and redraws it; 0 leaves it.",
+             {"card", "cardChangeType", "isShowOtherBack"})
         .Method("ResetPassColorPivotDefault", &M::ResetPassColorPivotDefault)
+        .Doc("Plays the passed colour's clip of rest.")
         .Method("ResetPassColorPivotScale", &M::ResetPassColorPivotScale)
+        .Doc("Sets the passed colour back to its own scale.")
         .Method("PlayPassColorPivotMoveAnim", &M::PlayPassColorPivotMoveAnim)
-        .Doc({"toPlayerSiteId"})
+        .Doc("Plays the passed colour's move to a seat: one clip for seat 2, another for the rest.", {"toPlayerSiteId"})
         .Method("PlayPassColorSpineAnim", &M::PlayPassColorSpineAnim)
-        .Doc({"spineAnimName"})
+        .Doc("Plays that animation once on the passed colour's skeleton.", {"spineAnimName"})
         .Method("PlayPassColorSpineNodeMoveAnim", &M::PlayPassColorSpineNodeMoveAnim)
-        .Doc({"playerIdx"})
-        .Method("ResetPassColorSpineNodeMoveAnim", &M::ResetPassColorSpineNodeMoveAnim);
+        .Doc(
+            "Flies the passed colour's skeleton to the seat's view along its control points. Throws for a seat out of "
+            "1 to 4.",
+            {"playerIdx"})
+        .Method("ResetPassColorSpineNodeMoveAnim", &M::ResetPassColorSpineNodeMoveAnim)
+        .Doc("Puts the passed colour's skeleton back where it stood before its flight.");
 }
 
 }  // namespace zib

@@ -466,18 +466,27 @@ void CardTableMgr::ResetCardSelectAloneState() {
 void SortMapInfo::Describe(Class<SortMapInfo>& type) {
     type.Summary("The sort key to use for one card type.")
         .StoredField("key", &SortMapInfo::key)
-        .StoredField("Value", &SortMapInfo::Value);
+        .Doc("The card type.")
+        .StoredField("Value", &SortMapInfo::Value)
+        .Doc("The type's sort key in a sorted hand.");
 }
 
 void BackAnimInfo::Describe(Class<BackAnimInfo>& type) {
     type.Summary("How cards fly back from the pile.")
         .StoredField("upTime", &BackAnimInfo::upTime)
+        .Doc("Seconds that a returned card takes to rise off the pile and turn straight.")
         .StoredField("downTime", &BackAnimInfo::downTime)
+        .Doc("Seconds that a returned card takes to settle into the middle row after its rise.")
         .StoredField("animTime", &BackAnimInfo::animTime)
+        .Doc("Seconds that a returned card plays its turn in the middle row.")
         .StoredField("nextStep", &BackAnimInfo::nextStep)
+        .Doc("Seconds between one returned card and the next.")
         .StoredField("gatherWait", &BackAnimInfo::gatherWait)
+        .Doc("Seconds to wait, once every card is back in the middle, before they fly into the hand.")
         .StoredField("offestY", &BackAnimInfo::offestY)
-        .StoredField("backUpCure", &BackAnimInfo::backUpCure);
+        .Doc("How far above the middle row, in pixels, the returned cards stand.")
+        .StoredField("backUpCure", &BackAnimInfo::backUpCure)
+        .Doc("The easing of a returned card's rise; nil for the tween's own.");
 }
 
 void CardTableMgr::Describe(Class<CardTableMgr>& type) {
@@ -525,6 +534,7 @@ void CardTableMgr::Describe(Class<CardTableMgr>& type) {
         .StoredField("PassColorSpineGo", &M::PassColorSpineGo)
         .Doc("The skeleton of the passed colour.")
         .Stored("PassColorSpineGoPos", &M::PassColorSpineGoPos)
+        .Doc("Where the passed colour's skeleton stood before its flight, in its parent's space.")
         .StoredField("PassColorMoveControlPoints", &M::PassColorMoveControlPoints)
         .Doc("The Bezier control points of the passed colour's flight, by seat.")
         .StoredField("CardDivePipeList", &M::CardDivePipeList)
@@ -568,7 +578,9 @@ void CardTableMgr::Describe(Class<CardTableMgr>& type) {
         .StoredField("CardObjPoolNode", &M::CardObjPoolNode)
         .Doc("Where cards that are not in play wait, switched off.")
         .Stored("_autoRecycleCardInst", &M::_autoRecycleCardInst)
+        .Doc("Kept with the template; the pool does not read it.")
         .Stored("_autoClearPool", &M::_autoClearPool)
+        .Doc("Kept with the template; the pool does not read it.")
         .StoredField("SelfCardCtrlPivot", &M::SelfCardCtrlPivot)
         .Doc("The buttons that page through a long local hand.")
         .StoredField("SelfCardCtrlBtnLeft", &M::SelfCardCtrlBtnLeft)
@@ -576,19 +588,26 @@ void CardTableMgr::Describe(Class<CardTableMgr>& type) {
         .StoredField("SelfCardCtrlBtnRight", &M::SelfCardCtrlBtnRight)
         .Doc("Pages the local hand to the right.")
         .StoredField("BtnCardStateImg", &M::BtnCardStateImg)
+        .Doc("The image of the button that expands and collapses the local hand.")
         .StoredField("ExpandCardBtnImg", &M::ExpandCardBtnImg)
+        .Doc("The picture of the expand button while the hand is expanded.")
         .StoredField("NotExpandCardBtnImg", &M::NotExpandCardBtnImg)
+        .Doc("The picture of the expand button while the hand is collapsed.")
         .Field("CardExpandState", &M::CardExpandState)
+        .Doc("Whether the local hand is expanded, for paging through it.")
         .Field("SelectPlayerTableIdx", &M::SelectPlayerTableIdx)
+        .Doc("The seat whose card is shown alone; 0 for none.")
         .StoredField("backAnimInfo", &M::backAnimInfo)
+        .Doc("How cards that come back from the pile fly into a hand.")
         .Constant("SpaceMinCt", SpaceMinCt)
+        .Doc("The fewest card widths that a fan's range is shared among, so a small hand does not spread too far.")
         .Method("SetCourseViewInfo", &M::SetCourseViewInfo, {false, false})
         .Doc(
             "Chooses the course's cards: the atlas of fronts, the local and the other backs, the speed of a play, "
             "large cards and the dive course.",
             {"cardFront", "cardBack", "cardBackOther", "playCardSpeed", "isBig", "isDive"})
         .Method("GetUseCardRes", &M::GetUseCardRes)
-        .Doc({"res"})
+        .Doc("The path of the picture `res` in the course's atlas.", {"res"})
         .Method("GetCardSort", &M::GetCardSort)
         .Doc("Where a card type goes in a sorted hand.", {"cardType", "cardSort"})
         .Method("GetRect", &M::GetRect)
@@ -615,15 +634,15 @@ void CardTableMgr::Describe(Class<CardTableMgr>& type) {
         .Method("DespawnCard", &M::DespawnCard)
         .Doc("Puts the card back in the pool.", {"card"})
         .Method("DespawnTmpCard", Overload<const Handle<Card>&>(&M::DespawnTmpCard))
-        .Doc({"card"})
+        .Doc("Sets the card aside as temporary, until it is played or destroyed.", {"card"})
         .Method("DespawnTmpCard", Overload<int>(&M::DespawnTmpCard))
-        .Doc({"uid"})
+        .Doc("Moves the temporary card of that uid onto the played pile.", {"uid"})
         .Method("PeekCard", &M::PeekCard)
         .Doc("The card of that uid, wherever it is; nil when there is none.", {"cardUid"})
         .Method("PeekCardOnTop", &M::PeekCardOnTop)
         .Doc("The card on top of the played pile.")
         .Method("DestoryTmpCard", &M::DestoryTmpCard)
-        .Doc({"cardUid"})
+        .Doc("Destroys every temporary card of that uid.", {"cardUid"})
         .Static("GetDiscardStackCt", &M::GetDiscardStackCt)
         .Doc("How many cards the played pile holds.")
         .Method("CheckUnUsedCards", &M::CheckUnUsedCards)
@@ -635,18 +654,20 @@ void CardTableMgr::Describe(Class<CardTableMgr>& type) {
         .Doc("Turns the first card of the pile; its landing is reported as `OnStateAnimEnd` with no kind.",
              {"cardType"})
         .Method("RecoverDiscard", &M::RecoverDiscard)
-        .Doc({"siteId", "playerIdx", "idx", "len", "cardUid", "oriCardType", "lastCardType", "col", "devourFlag",
+        .Doc("Puts a card of a resumed game back on the played pile: entry `idx` of `len`, the last one on top.",
+             {"siteId", "playerIdx", "idx", "len", "cardUid", "oriCardType", "lastCardType", "col", "devourFlag",
               "changeCol"})
         .Method("PlayCardEffect", &M::PlayCardEffect)
         .Doc("Asks the scripts to show a play's buffs, as `DoPlayCardEffect`.", {"site", "buffsInt"})
         .Method("GetCardPipeAnchorTrans", &M::GetCardPipeAnchorTrans)
-        .Doc({"playerIdx"})
+        .Doc("Where the seat's top card of the pile lies: its own in the dive course, `CardPipeAnchor` elsewhere.",
+             {"playerIdx"})
         .Method("GetCardDivePipeTrans", &M::GetCardDivePipeTrans)
-        .Doc({"playerIdx"})
+        .Doc("The seat's pile in the dive course; elsewhere `CardPipePivot`.", {"playerIdx"})
         .Method("GetCardDiveClownGo", &M::GetCardDiveClownGo)
-        .Doc({"playerIdx"})
+        .Doc("The seat's clown in the dive course; elsewhere the first one.", {"playerIdx"})
         .Method("GetCardDiveClownTxt", &M::GetCardDiveClownTxt)
-        .Doc({"playerIdx"})
+        .Doc("The count of the seat's clown in the dive course; elsewhere the first one's.", {"playerIdx"})
         .Method("SetSelfCardCtrlState", &M::SetSelfCardCtrlState)
         .Doc("Shows or hides the buttons that page the local hand.", {"isShow"})
         .Method("SetCardBtnLeftState", &M::SetCardBtnLeftState)
@@ -654,7 +675,9 @@ void CardTableMgr::Describe(Class<CardTableMgr>& type) {
         .Method("SetCardBtnRightState", &M::SetCardBtnRightState)
         .Doc("Shows or hides the right paging button.", {"isShow"})
         .Method("UpdateBtnCardStateImg", &M::UpdateBtnCardStateImg)
+        .Doc("Shows the expand button's picture for `CardExpandState`.")
         .Method("ChangeCardContractState", &M::ChangeCardContractState)
+        .Doc("Expands or collapses the local hand, changes the button's picture and lays the hand out again.")
         .Method("OnCardBtnLeftClick", &M::OnCardBtnLeftClick)
         .Doc("Pages the local hand to the left.")
         .Method("OnCardBtnRightClick", &M::OnCardBtnRightClick)

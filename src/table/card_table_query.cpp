@@ -81,23 +81,31 @@ void CardTableMgr::DescribeQueries(Class<CardTableMgr>& type) {
             "true.",
             {"funcName"})
         .Static("CallLuaGameplayInterface", Overload<std::string_view, int>(&M::CallLuaGameplayInterface))
-        .Doc({"funcName", "playerIdx"})
+        .Doc("Asks a question about seat `playerIdx`; true only when the scripts answer true.",
+             {"funcName", "playerIdx"})
         .Static("CallLuaGameplayInterface", Overload<std::string_view, int, int>(&M::CallLuaGameplayInterface))
-        .Doc({"funcName", "playerIdx", "cardUid"})
+        .Doc("Asks a question about a card of seat `playerIdx`; true only when the scripts answer true.",
+             {"funcName", "playerIdx", "cardUid"})
         .Static("CallLuaGameplayInterface",
                 Overload<std::string_view, int, int, const std::string&>(&M::CallLuaGameplayInterface))
-        .Doc({"funcName", "playerIdx", "delay", "messageKey"})
+        .Doc(
+            "Asks a question about a seat with a wait in milliseconds and a message's key; true only for a true "
+            "answer.",
+            {"funcName", "playerIdx", "delay", "messageKey"})
         .Static("CallLuaGameplayInterface",
                 Overload<std::string_view, int, const std::string&>(&M::CallLuaGameplayInterface))
-        .Doc({"funcName", "playerIdx", "messageKey"})
+        .Doc("Asks a question about a seat with a message's key; true only when the scripts answer true.",
+             {"funcName", "playerIdx", "messageKey"})
         .Static("CallLuaGameplayInterface", Overload<std::string_view, const Table&>(&M::CallLuaGameplayInterface))
-        .Doc({"funcName", "luaTable"})
+        .Doc("Asks a question with a table of arguments; true only when the scripts answer true.",
+             {"funcName", "luaTable"})
         .Static("CallLuaGameplayInterfaceAndRet", Overload<std::string_view, int>(&M::CallLuaGameplayInterfaceAndRet))
         .Doc("Asks the scripts' registered function a question whose answer is a text; empty when there is none.",
              {"funcName", "playerIdx"})
         .Static("CallLuaGameplayInterfaceAndRet",
                 Overload<std::string_view, int, int>(&M::CallLuaGameplayInterfaceAndRet))
-        .Doc({"funcName", "playerIdx", "cardUid"});
+        .Doc("Asks a question about a card of a seat whose answer is a text; empty when there is none.",
+             {"funcName", "playerIdx", "cardUid"});
 }
 
 }  // namespace zib

@@ -74,7 +74,9 @@ void EffSnapEntry::Describe(Class<EffSnapEntry>& type) {
             "One effect of a table snapshot: the template it was loaded from, and the path of its parent below the "
             "table's root object, none when it hangs right under the root.")
         .StoredField("resPath", &EffSnapEntry::resPath)
-        .StoredField("resTree", &EffSnapEntry::resTree);
+        .Doc("The template that the effect was loaded from.")
+        .StoredField("resTree", &EffSnapEntry::resTree)
+        .Doc("The path of the effect's parent below the table's root object; nil when it hangs right under the root.");
 }
 
 void GameEffRecover::Describe(Class<GameEffRecover>& type) {
@@ -84,21 +86,32 @@ void GameEffRecover::Describe(Class<GameEffRecover>& type) {
             "template, under which node of the table), and when the table spawns it again from a snapshot, it puts "
             "back its local placement, publishes its new effect id on the blackboard and restarts its animation.")
         .StoredField("resPath", &R::resPath)
+        .Doc("The template that the effect is loaded from; empty leaves it out of snapshots.")
         .StoredField("staticVector", &R::staticVector)
+        .Doc("When true, the effect is put back at `pos`, `euler` and `scal` as authored, not where it stood.")
         .StoredField("pos", &R::pos)
+        .Doc("The local position that the effect is put back at.")
         .StoredField("euler", &R::euler)
+        .Doc("The local rotation, in degrees, that the effect is put back at.")
         .StoredField("scal", &R::scal)
+        .Doc("The local scale that the effect is put back at.")
         .StoredField("animObj", &R::animObj)
+        .Doc("The object whose animation restarts when the effect is recovered; nil for none.")
         .StoredField("animTyp", &R::animTyp)
+        .Doc("What plays that animation, an `EffAnimType`.")
         .StoredField("animName", &R::animName)
+        .Doc("The animation that restarts.")
         .StoredField("framEffIdParam", &R::framEffIdParam)
+        .Doc("The blackboard key that the recovered effect's new id is published under; empty for none.")
         .Field("resTree", &R::resTree)
+        .Doc("The path of the effect's parent below the table's root, as the last snapshot found it.")
         .Method("GetSnapShot",
                 [](R& self, const std::string& rootName) -> std::optional<EffSnapEntry> {
                     const EffSnapEntry* entry = self.GetSnapShot(rootName);
                     return entry ? std::optional(*entry) : std::nullopt;
                 })
-        .Doc({"rootName"})
+        .Doc("The effect's snapshot entry under the ancestor whose name holds `rootName`; nil for an effect left out.",
+             {"rootName"})
         .Method("DoRecover", &R::DoRecover)
         .Doc("Called when the table has spawned the effect again under the id `fxId`.", {"fxId"});
 }

@@ -412,7 +412,8 @@ void PlayerTable::DescribeDrawing(Class<PlayerTable>& type) {
                     const CardBezierFlyCtrlData* const found = self.GetBezierInfo(moveType);
                     return found ? std::optional(*found) : std::nullopt;
                 })
-        .Doc({"moveType"});
+        .Doc("The control points of a flight of that kind into the hand; nil, with an error, when the seat has none.",
+             {"moveType"});
 }
 
 }  // namespace zib

@@ -466,12 +466,13 @@ void PlayerTable::DescribePasses(Class<PlayerTable>& type) {
             "a pass runs, this only refills the list of cards to pass.",
             {"toPlayerSiteId", "delay", "cardList"})
         .Method("AddPassColorCard", &P::AddPassColorCard)
-        .Doc({"card"})
+        .Doc("Adds the card to those that the next pass of colours gathers, once.", {"card"})
         .Method("DoPassColorAllMoveUp", &P::DoPassColorAllMoveUp)
         .Doc("The cards rise out of this hand, and the receiving seat takes them over.",
              {"toPlayerSiteId", "passColorAllCards"})
         .Method("DoPassColorMoveCenter", &P::DoPassColorMoveCenter)
-        .Doc({"toPlayerSiteId", "passColorAllCards"})
+        .Doc("Gathers the passed cards face up in the middle, then moves them towards seat `toPlayerSiteId`.",
+             {"toPlayerSiteId", "passColorAllCards"})
         .Method("PassColorAddCard", &P::PassColorAddCard)
         .Doc("Takes a passed card over into this hand, where it is, without moving it.", {"card"})
         .Method("DoPassColorCardEnter2Hand", &P::DoPassColorCardEnter2Hand)
@@ -481,7 +482,7 @@ void PlayerTable::DescribePasses(Class<PlayerTable>& type) {
         .Doc("An item card, face up above the hand at place `curIdx` (from 1) of `AllCt`.",
              {"cardType", "playerIdx", "cardUid", "buffFlag", "curIdx", "AllCt"})
         .Method("PropCard2LatestSite", &P::PropCard2LatestSite)
-        .Doc({"cardList"})
+        .Doc("Lays out the hand again and puts the item's cards back in it.", {"cardList"})
         .Method("SetSelectCardState", &P::SetSelectCardState)
         .Doc(
             "The keys of both lists are card uids. With `tarCt` 1 the first card that may be chosen is chosen at once.",
@@ -498,7 +499,10 @@ void PlayerTable::DescribePasses(Class<PlayerTable>& type) {
             "place.",
             {"cardUid", "cardType", "buffList"})
         .Method("ChangeCardTypeWithBuff", &P::ChangeCardTypeWithBuff)
-        .Doc({"cardUid", "cardType", "buffFlag"})
+        .Doc(
+            "Turns the card of that uid into `cardType` with the buffs that `buffFlag` lists, then sorts and lays out "
+            "the hand.",
+            {"cardUid", "cardType", "buffFlag"})
         .Method("DoBackCards", &P::DoBackCards)
         .Doc("The pile's returnable cards come back to this hand; an empty pile reports at once.",
              {"roomCol", "forbidState", "addReason"})

@@ -219,7 +219,7 @@ void PlayerTable::DescribePlaying(Class<PlayerTable>& type) {
         .Method("RemoveOnHnadCard", &P::RemoveOnHnadCard)
         .Doc("Takes a card out of the hand, and destroys it.", {"card"})
         .Method("FillDiscardAll", &P::FillDiscardAll)
-        .Doc({"cardUid"})
+        .Doc("Adds the hand's card of that uid to the discard-all that is being collected.", {"cardUid"})
         .Method("AddDiscard", &P::AddDiscard)
         .Doc("Puts a card on the played pile without a flight.", {"card"})
         .Method("FillDiscardAllEnd", &P::FillDiscardAllEnd)

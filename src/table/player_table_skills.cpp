@@ -290,15 +290,18 @@ void PlayerTable::DescribeSkills(Class<PlayerTable>& type) {
     type.Method("DoSeaGullSkill", &P::DoSeaGullSkill)
         .Doc("The card stays in the hand until the skill ends.", {"cardUid"})
         .Method("DoSeaGullSkillEnd", &P::DoSeaGullSkillEnd)
+        .Doc("Plays away for good the cards that the seagull took, and lays out the hand.")
         .Method("SeagullsSkillAddCard", &P::SeagullsSkillAddCard)
         .Doc("Puts the two added cards on the blackboard, for the skill's timeline.",
              {"playerIdx", "firCardType", "secCardType", "firstCardUid", "secCardUid"})
         .Method("SeagullsSkillAddAndSortCard", &P::SeagullsSkillAddAndSortCard)
-        .Doc({"playerIdx", "firCardType", "secCardType", "firstCardUid", "secCardUid"})
+        .Doc("Adds the two cards face up to the hand at once, then sorts and lays it out.",
+             {"playerIdx", "firCardType", "secCardType", "firstCardUid", "secCardUid"})
         .Method("DoCrapStealCardSkill", &P::DoCrapStealCardSkill)
         .Doc("The stolen card leaves the hand at once, and goes on the blackboard for the skill's timeline.",
              {"curPlayerIdx", "cardUid"})
         .Method("DoCrapStealCardSkillEnd", &P::DoCrapStealCardSkillEnd)
+        .Doc("Plays away for good the cards that the crab took, and lays out the hand.")
         .Method("InkSkillChangeCard", &P::InkSkillChangeCard)
         .Doc("Puts a copy of each inked card on the blackboard, and changes the card itself.",
              {"curPlayerIdx", "cardUid", "cardChangeType"})
@@ -311,20 +314,25 @@ void PlayerTable::DescribeSkills(Class<PlayerTable>& type) {
         .Doc("Schedules one crab collect; when the last scheduled one has played, the crab returns.",
              {"delay", "isLast"})
         .Method("CreateCrapFeiPaiEffect", &P::CreateCrapFeiPaiEffect)
+        .Doc("Shows the crab's flying card at the seat's boss-skill place. Throws when the seat has no view.")
         .Method("UpdateIceCreamCardState", &P::UpdateIceCreamCardState)
         .Doc("The keys of `cardList` are card uids; so for the other lists of uids below.",
              {"state", "animName", "cardList"})
         .Method("AddIceCreamStateByCardUID", &P::AddIceCreamStateByCardUID)
-        .Doc({"cardUid", "animName"})
+        .Doc("Shows the ice-cream state `animName` on the hand's cards of that uid.", {"cardUid", "animName"})
         .Method("RemoveIceCreamStateByCardUID", &P::RemoveIceCreamStateByCardUID)
-        .Doc({"cardUid", "animName"})
+        .Doc("Plays `animName` and takes the ice-cream state off the hand's cards of that uid.",
+             {"cardUid", "animName"})
         .Method("UpdateJellyFishNumCardChange", &P::UpdateJellyFishNumCardChange)
-        .Doc({"beforeColor", "afterColor", "animName", "cardList"})
+        .Doc("Turns the hand's jellyfish cards whose uids `cardList` holds to colour `afterColor`.",
+             {"beforeColor", "afterColor", "animName", "cardList"})
         .Method("RemoveJellyFishFxByCardUID", &P::RemoveJellyFishFxByCardUID)
-        .Doc({"cardUid"})
+        .Doc("Takes the jellyfish effect off the hand's cards of that uid.", {"cardUid"})
         .Method("ChangeCardMirrorType", &P::ChangeCardMirrorType)
-        .Doc({"cardUid", "mirrorType", "iceCreamAnimName"})
-        .Method("ShowMirrorCardCenterHint", &P::ShowMirrorCardCenterHint);
+        .Doc("Turns the hand's mirror card of that uid to face `mirrorType`; 0 for its own.",
+             {"cardUid", "mirrorType", "iceCreamAnimName"})
+        .Method("ShowMirrorCardCenterHint", &P::ShowMirrorCardCenterHint)
+        .Doc("Shows the mirror card's hint on the pile's top card for a moment.");
 }
 
 }  // namespace zib

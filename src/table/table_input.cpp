@@ -55,12 +55,15 @@ void ChooseColor::Describe(Class<ChooseColor>& type) {
     type.Summary(
             "One colour button of the wild-colour chooser. A click runs its listeners, then asks \"OnChooseColor\".")
         .StoredField("colorIdx", &ChooseColor::colorIdx)
-        .StoredField("onClick", &ChooseColor::onClick);
+        .Doc("The colour that the button chooses, as `OnChooseColor` hears it.")
+        .StoredField("onClick", &ChooseColor::onClick)
+        .Doc("The listeners that a click runs before the question is asked.");
 }
 
 void ScoutChoosePlayer::Describe(Class<ScoutChoosePlayer>& type) {
     type.Summary("One seat button of the scout choice. A click asks \"DoScoutChoose\".")
-        .StoredField("playerIdx", &ScoutChoosePlayer::playerIdx);
+        .StoredField("playerIdx", &ScoutChoosePlayer::playerIdx)
+        .Doc("The seat that the button chooses, as `DoScoutChoose` hears it.");
 }
 
 KILN_CLASS(TouchEventMgr, Behaviour);

@@ -44,20 +44,28 @@ void UISpineHelper::Describe(Class<UISpineHelper>& type) {
             "Sits on the skeletal animation of the seagull skill: it puts the faces of two cards on the animation's "
             "two card bones, and fires the skill's animation trigger.")
         .StoredField("BoneA", &H::BoneA)
+        .Doc("The bone that carries the first card.")
         .StoredField("BoneB", &H::BoneB)
+        .Doc("The bone that carries the second card.")
         .StoredField("BoneAFront", &H::BoneAFront)
+        .Doc("The first card's front image.")
         .StoredField("BoneBFront", &H::BoneBFront)
+        .Doc("The second card's front image.")
         .StoredField("BoneACornel", &H::BoneACornel)
+        .Doc("The first card's corner image.")
         .StoredField("BoneBCornel", &H::BoneBCornel)
+        .Doc("The second card's corner image.")
         .StoredField("BoneAFunc", &H::BoneAFunc)
+        .Doc("The first card's sign image.")
         .StoredField("BoneBFunc", &H::BoneBFunc)
+        .Doc("The second card's sign image.")
         .Method("SetBonesState", &H::SetBonesState)
-        .Doc({"state"})
+        .Doc("Shows or hides both card bones.", {"state"})
         .Method("SetBonesImage", &H::SetBonesImage)
         .Doc("Loads the faces of both cards, for the table's card size; they arrive later. Needs a published table.",
              {"cardTypeA", "cardTypeB"})
         .Method("TriggerSkillAnim", &H::TriggerSkillAnim)
-        .Doc({"animName"});
+        .Doc("Fires that trigger on the skill's animator; throws when the object has no animator.", {"animName"});
 }
 
 KILN_CLASS(UISpineHelper, Behaviour);

@@ -18,17 +18,29 @@ struct ItemFlyDataRef {
     template <class T>
     static void Describe(kiln::Class<T>& type) {
         type.StoredField("rotios", &ItemFlyDataRef::rotios)
+            .Doc("How far out each inner control point lies, as shares of the distance.")
             .StoredField("scaleValue", &ItemFlyDataRef::scaleValue)
+            .Doc("The scale that the item takes on the way.")
             .StoredField("speedCureve", &ItemFlyDataRef::speedCureve)
+            .Doc("The easing of the flight; nil for an even pace.")
             .StoredField("duration", &ItemFlyDataRef::duration)
+            .Doc("Seconds that one flight takes.")
             .StoredField("radius", &ItemFlyDataRef::radius)
+            .Doc("The radius, in pixels, of the half circle on which copies appear.")
             .StoredField("childOffest", &ItemFlyDataRef::childOffest)
+            .Doc("Its x shifts the half circle of copies down, and its y toward the destination.")
             .StoredField("childShowSpace", &ItemFlyDataRef::childShowSpace)
+            .Doc("Seconds between the appearances of copies.")
             .StoredField("childFlyWait", &ItemFlyDataRef::childFlyWait)
+            .Doc("Seconds before the first copy flies.")
             .StoredField("childFlySpace", &ItemFlyDataRef::childFlySpace)
+            .Doc("Seconds between the flights of copies.")
             .StoredField("itemFlyWait", &ItemFlyDataRef::itemFlyWait)
+            .Doc("Seconds between the flights of items.")
             .StoredField("startFlyWait", &ItemFlyDataRef::startFlyWait)
-            .StoredField("disEnableWait", &ItemFlyDataRef::disEnableWait);
+            .Doc("Seconds before every flight.")
+            .StoredField("disEnableWait", &ItemFlyDataRef::disEnableWait)
+            .Doc("Seconds from the arrival to the end notification.");
     }
 
     std::vector<kiln::Vector2> rotios;  ///< How far out each inner control point lies, as shares of the distance.

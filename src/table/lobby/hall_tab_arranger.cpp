@@ -129,18 +129,23 @@ void HallTabArranger::Arrange(float duration, int32_t raisedIndex) {
 void HallTabObj::Describe(Class<HallTabObj>& type) {
     type.Summary("One of the lobby's bottom tabs.")
         .StoredField("RtSelf", &HallTabObj::RtSelf)
+        .Doc("The tab's rect.")
         .StoredField("IsSelected", &HallTabObj::IsSelected)
+        .Doc("Whether the tab is the selected one, raised out of the fan.")
         .StoredField("TabIndex", &HallTabObj::TabIndex)
         .Doc("1 to 5.")
         .StoredField("NormalSize", &HallTabObj::NormalSize)
+        .Doc("The tab's size in the fan, in pixels.")
         .StoredField("RiseUpSize", &HallTabObj::RiseUpSize)
+        .Doc("The size of the raised tab, in pixels.")
         .Method("ArrangeSelf", &HallTabObj::ArrangeSelf)
         .Doc(
             "Kills the running moves where they stand, then tweens the size (when it is more than 0.1 off), the "
             "anchored position and the rotation. With no duration the tab is put there at once. A selected tab then "
             "draws on top.",
             {"angle", "pos", "duration"})
-        .Method("Set2Top", &HallTabObj::Set2Top);
+        .Method("Set2Top", &HallTabObj::Set2Top)
+        .Doc("Draws the tab above its siblings.");
 }
 
 void HallTabArranger::Describe(Class<HallTabArranger>& type) {
@@ -154,15 +159,19 @@ void HallTabArranger::Describe(Class<HallTabArranger>& type) {
         .StoredField("TabRangeMax", &HallTabArranger::TabRangeMax)
         .Doc("The widest span of the fan, in degrees.")
         .StoredField("Radius", &HallTabArranger::Radius)
+        .Doc("The radius of the fan's arc, in pixels.")
         .StoredField("IsSymmetry", &HallTabArranger::IsSymmetry)
         .Doc("Centred on the vertical, else starting at it.")
         .StoredField("IsRevertAngle", &HallTabArranger::IsRevertAngle)
+        .Doc("The tabs turn the other way along the arc.")
         .StoredField("RiseUpHight", &HallTabArranger::RiseUpHight)
         .Doc("How far the raised tab moves out along its radius.")
         .StoredField("TweenDuration", &HallTabArranger::TweenDuration)
+        .Doc("Seconds that a tab takes to move to its place.")
         .StoredField("SideRotateCorrect", &HallTabArranger::SideRotateCorrect)
         .Doc("Degrees added to the first tab's rotation and taken from the last one's.")
         .StaticProperty("Instance", &HallTabArranger::Instance)
+        .Doc("The arranger that woke first and still lives, or nil; it never makes one.")
         .Method("SelectTab", &HallTabArranger::SelectTab)
         .Doc("Does nothing when the selected tab has that index already. An index that no tab has leaves none raised.",
              {"index"});

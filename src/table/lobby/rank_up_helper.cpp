@@ -130,29 +130,43 @@ void RankUpHelper::Describe(Class<RankUpHelper>& type) {
             "moves to its new place inside the list or to the top of the panel, and settles. The scripts hear of the "
             "preparation, the start of the move and the end.")
         .StoredField("MyContentInfo", &RankUpHelper::MyContentInfo)
+        .Doc("The player's own entry, which rises; its animation plays the lift and the landing.")
         .StoredField("ItemContent", &RankUpHelper::ItemContent)
+        .Doc("The list's content, whose space the target row's position is read in.")
         .StoredField("TopYNum", &RankUpHelper::TopYNum)
+        .Doc("The height that a move to the top of the panel ends at, in local pixels.")
         .StoredField("DoMoveTypeTime", &RankUpHelper::DoMoveTypeTime)
         .Doc("One duration for each move type, from the first.")
         .StoredField("MoveCurveEaseType", &RankUpHelper::MoveCurveEaseType)
+        .Doc("The easing of the entry's move.")
         .StoredField("AfterStartAnimationWaitTime", &RankUpHelper::AfterStartAnimationWaitTime)
+        .Doc("Seconds between the lift and the move, inside the list.")
         .StoredField("AfterMovePlayWaitTime", &RankUpHelper::AfterMovePlayWaitTime)
+        .Doc("Seconds between the move and the landing, inside the list.")
         .StoredField("AfterEndAnimationWaitTime", &RankUpHelper::AfterEndAnimationWaitTime)
+        .Doc("Seconds that the landing plays before the end is reported.")
         .Field("FinalYOffset", &RankUpHelper::FinalYOffset)
+        .Doc("The height that the entry moves to, worked out when the rise plays.")
         .Method("SetRankUpCfg", &RankUpHelper::SetRankUpCfg)
-        .Doc({"beforeRankIdx", "myRankIdx", "rankUpMoveType", "targetObj", "startObj"})
+        .Doc(
+            "Sets the rise: the old and the new rank, the move type (an `EnumRankUpMoveType`), the target and the "
+            "start row.",
+            {"beforeRankIdx", "myRankIdx", "rankUpMoveType", "targetObj", "startObj"})
         .Method("SetCallback", &RankUpHelper::SetCallback)
-        .Doc({"onPlayPrepare", "onPlayStart", "onPlayEnd"})
+        .Doc("Sets what the preparation, the start of the move and the end call.",
+             {"onPlayPrepare", "onPlayStart", "onPlayEnd"})
         .Method("OnShowRankUpPrepare", &RankUpHelper::OnShowRankUpPrepare)
         .Doc("Puts the entry on its start row; a missing configuration, or a row of a move inside the list, is logged.")
         .Method("ShowRankUpEffect", &RankUpHelper::ShowRankUpEffect)
         .Doc("Plays only when the new rank is better (smaller) than the old one.")
         .Method("GetFinalYOffsetByType", &RankUpHelper::GetFinalYOffsetByType)
-        .Doc({"rankUpMoveType", "obj"})
+        .Doc("The height that a move of that type ends at: `TopYNum` to the top, else the row's.",
+             {"rankUpMoveType", "obj"})
         .Method("GetPosByDiffParent", &RankUpHelper::GetPosByDiffParent)
         .Doc("The object's local position read in `ItemContent`'s space and brought into this component's own.",
              {"obj"})
-        .Method("TweenMoveScroll", &RankUpHelper::TweenMoveScroll);
+        .Method("TweenMoveScroll", &RankUpHelper::TweenMoveScroll)
+        .Doc("Does nothing; kept for the scripts that call it.");
 }
 
 KILN_ENUM(RankUpHelper::EnumRankUpMoveType, eInScroll, eBottomToTop);

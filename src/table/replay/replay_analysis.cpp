@@ -457,42 +457,76 @@ std::string ReplayAnalysis::Eigenvalues::ToString() {
 
 void ReplayAnalysis::PlayerInfo::Describe(Class<PlayerInfo>& type) {
     type.StoredField("PlayerId", &PlayerInfo::PlayerId)
+        .Doc("The player's id, from the match's statistics.")
         .StoredField("IsWin", &PlayerInfo::IsWin)
+        .Doc("\"true\" when the player won, as the statistics say.")
         .StoredField("BaseScore", &PlayerInfo::BaseScore)
+        .Doc("The player's base score, from the statistics.")
         .StoredField("FinalScore", &PlayerInfo::FinalScore)
+        .Doc("The player's final score, from the statistics.")
         .StoredField("Multipile", &PlayerInfo::Multipile)
+        .Doc("The player's multiplier, from the statistics.")
         .StoredField("SiteId", &PlayerInfo::SiteId)
+        .Doc("The player's seat.")
         .StoredField("DuCt", &PlayerInfo::DuCt)
+        .Doc("When the player called its last card: 1 for the match's first call, 2 for the second; 0 for never.")
         .StoredField("WildCt", &PlayerInfo::WildCt)
+        .Doc("How many colour-change cards the player played.")
         .StoredField("WildReboundCt", &PlayerInfo::WildReboundCt)
+        .Doc("How many rebound wilds the player played.")
         .StoredField("TrapDrawFourCt", &PlayerInfo::TrapDrawFourCt)
+        .Doc("How many trap draw-fours the player played.")
         .StoredField("DrawFourCt", &PlayerInfo::DrawFourCt)
+        .Doc("How many draw-fours the player played.")
         .StoredField("DrawTwoCt", &PlayerInfo::DrawTwoCt)
+        .Doc("How many draw-twos the player played.")
         .StoredField("DiscardAllCt", &PlayerInfo::DiscardAllCt)
+        .Doc("How many discard-all cards the player played.")
         .StoredField("DoubleDiscardAllCt", &PlayerInfo::DoubleDiscardAllCt)
+        .Doc("How many double discard-all cards the player played.")
         .StoredField("MaxDiscardCt", &PlayerInfo::MaxDiscardCt)
+        .Doc("The cards of all the player's discard-alls together.")
         .StoredField("RemainCardCt", &PlayerInfo::RemainCardCt)
+        .Doc("How many cards the player held at the end.")
         .StoredField("BeCatchTotalCt", &PlayerInfo::BeCatchTotalCt)
+        .Doc("How many cards the player was made to draw in all.")
         .StoredField("CatchTotalCt", &PlayerInfo::CatchTotalCt)
+        .Doc("How many cards the player drew of its own accord.")
         .StoredField("MaxBeCatchCt", &PlayerInfo::MaxBeCatchCt)
+        .Doc("The most cards that the player was made to draw at once.")
         .StoredField("PlayCt", &PlayerInfo::PlayCt)
-        .Method("ToString", &PlayerInfo::ToString);
+        .Doc("How many cards the player played.")
+        .Method("ToString", &PlayerInfo::ToString)
+        .Doc("The player's counts on one line, each followed by a blank.");
 }
 
 void ReplayAnalysis::Eigenvalues::Describe(Class<Eigenvalues>& type) {
     type.StoredField("FileName", &Eigenvalues::FileName)
+        .Doc("The replay's file.")
         .StoredField("PlayTime", &Eigenvalues::PlayTime)
+        .Doc("How long the match lasted, as its record says.")
         .StoredField("TurnCt", &Eigenvalues::TurnCt)
+        .Doc("How many steps the replay holds.")
         .StoredField("IsWin", &Eigenvalues::IsWin)
+        .Doc("\"true\" when the player won, as the statistics say.")
         .StoredField("Multipile", &Eigenvalues::Multipile)
+        .Doc("The player's multiplier, from the statistics.")
         .StoredField("MatchType", &Eigenvalues::MatchType)
+        .Doc("The match's kind, as its record says.")
         .StoredField("PlayTurn", &Eigenvalues::PlayTurn)
+        .Doc("The turn in which seat 1 first played; -1 for never.")
         .StoredField("MVP", &Eigenvalues::MVP)
+        .Doc("1 when the first player won with no card left, else 0.")
         .StoredField("TurnSeq", &Eigenvalues::TurnSeq)
+        .Doc("The seats in the order of play, from the first turn.")
         .StoredField("RuleList", &Eigenvalues::RuleList)
+        .Doc("The match's rules by number, in order.")
         .StoredField("PlayerInfos", &Eigenvalues::PlayerInfos)
+        .Doc("The players' features, one a seat.")
         .StoredField("CardPile", &Eigenvalues::CardPile)
-        .Method("ToString", &Eigenvalues::ToString);
+        .Doc("The codes of the cards drawn, oldest first.")
+        .Method("ToString", &Eigenvalues::ToString)
+        .Doc("The match's line. It takes the codes out of `CardPile`, which is empty afterwards.");
 }
 
 void ReplayAnalysis::Describe(Class<ReplayAnalysis>& type) {
@@ -502,15 +536,25 @@ void ReplayAnalysis::Describe(Class<ReplayAnalysis>& type) {
             "calls it; a developer runs its entry points from a script. Its folders, the replay server and the share "
             "site are settings (\"..\" lead out of the data folder):")
         .Field("_eigenvalueses", &ReplayAnalysis::_eigenvalueses)
+        .Doc("The features of the matches of the last batch.")
         .Field("zipfile", &ReplayAnalysis::zipfile)
+        .Doc("The replay that `LoadReplayFile` analyses.")
         .Field("StartIdx", &ReplayAnalysis::StartIdx)
+        .Doc("The first replay of the batch to analyse or dump, counted from 0.")
         .Field("LimitCt", &ReplayAnalysis::LimitCt)
+        .Doc("How many replays past `StartIdx` a batch goes on to; it stops after the next one.")
         .Field("_prefix", &ReplayAnalysis::_prefix)
+        .Doc("The folder of the download list under the streaming assets.")
         .Field("_maxDownload", &ReplayAnalysis::_maxDownload)
+        .Doc("How far down the download list the downloads go; they stop after the next one.")
         .Field("_replayAddr", &ReplayAnalysis::_replayAddr)
+        .Doc("The lines of the download list, as `Load` read them.")
         .Static("CardDict", &CardDict)
+        .Doc("The names of the card codes, in Chinese: colour and face.")
         .Static("RuleDict", &RuleDict)
+        .Doc("The names of the rules, by number.")
         .Static("CmdDict", &CmdDict)
+        .Doc("The names of the replay's step commands, by their short code.")
         .Method("LoadReplayFile", &ReplayAnalysis::LoadReplayFile)
         .Doc("Analyses `zipfile`; only the log shows the outcome.")
         .Method("ParseReplay", &ReplayAnalysis::ParseReplay)
@@ -518,14 +562,17 @@ void ReplayAnalysis::Describe(Class<ReplayAnalysis>& type) {
         .Method("ParseAll", &ReplayAnalysis::ParseAll)
         .Doc("Analyses the batch from `StartIdx` on and writes one line a match to the result file.")
         .Method("ParseJson",
-                [](ReplayAnalysis& self, std::optional<std::string> zipPath) -> Value {
+                [](ReplayAnalysis& self, std::optional<std::string> zipPath) -> std::optional<std::string> {
                     if (!zipPath) {
                         self.ParseJson();
-                        return {};
+                        return std::nullopt;
                     }
                     return ParseJson(*zipPath);
                 })
-        .Doc({"zipPath"})
+        .Doc(
+            "Without `zipPath`, dumps every replay of the batch as JSON; with one, answers its inflated text, \"\" "
+            "when it does not inflate.",
+            {"zipPath"})
         .Method("Load", &ReplayAnalysis::Load)
         .Doc("Reads the download list and starts the downloads.")
         .Static("Log2Url", &Log2Url)
@@ -536,7 +583,10 @@ void ReplayAnalysis::Describe(Class<ReplayAnalysis>& type) {
                     GetPath(files, path, pattern);
                     return files;
                 })
-        .Doc({"path", "pattern"});
+        .Doc(
+            "Every file of `path` whose name matches the pattern (\"*\" for any characters), then those of its "
+            "sub-folders.",
+            {"path", "pattern"});
 }
 
 KILN_CLASS(ReplayAnalysis::PlayerInfo);

@@ -127,21 +127,37 @@ void StormEffect::Describe(Class<StormEffect>& type) {
             "the owner id \"StormEffect\", after the object's last one is cleared, so a second play starts from the "
             "beginning.")
         .Constant("OwnerID", std::string(OwnerID))
+        .Doc("The owner id that every timeline of the game plays under: \"StormEffect\".")
         .StoredField("EffectRefMap", &E::EffectRefMap)
+        .Doc("By card type, the timeline that a tap on such a card plays.")
         .StoredField("WinGameTimeline", &E::WinGameTimeline)
+        .Doc("The timeline of a game won.")
         .StoredField("LoseGameTimeline", &E::LoseGameTimeline)
+        .Doc("The timeline of a game lost.")
         .StoredField("StartGameTimeline", &E::StartGameTimeline)
+        .Doc("The timeline of a game's start.")
         .StoredField("PropEndGameTimeline", &E::PropEndGameTimeline)
+        .Doc("The timeline of a game won through an item.")
         .StoredField("EndGameTimelineGo", &E::EndGameTimelineGo)
+        .Doc("The object that plays the ends of a game.")
         .StoredField("StartGameTimelineGo", &E::StartGameTimelineGo)
+        .Doc("The object that plays the start of a game.")
         .StoredField("ClickCardFXGo", &E::ClickCardFXGo)
+        .Doc("The object that plays the taps' timelines.")
         .StoredField("BigFlashFXGo", &E::BigFlashFXGo)
+        .Doc("The owner of the big flash's effects.")
         .StoredField("RainAndFlashFXGo", &E::RainAndFlashFXGo)
+        .Doc("The owner of the rain and flash effects.")
         .StoredField("RainbowFXGo", &E::RainbowFXGo)
+        .Doc("The owner of the rainbow's effects.")
         .Method("PlayStartGameTimeline", &E::PlayStartGameTimeline)
+        .Doc("Plays the start of a game from its beginning.")
         .Method("PlayWinGameTimeline", &E::PlayWinGameTimeline)
+        .Doc("Plays the game won from its beginning.")
         .Method("PlayLoseGameTimeline", &E::PlayLoseGameTimeline)
+        .Doc("Plays the game lost from its beginning.")
         .Method("PlayPropEndGameTimeline", &E::PlayPropEndGameTimeline)
+        .Doc("Plays the game won through an item from its beginning.")
         .Method("PlayCardEffect", &E::PlayCardEffect)
         .Doc("Nothing for a type that has no timeline.", {"cardType"})
         .Method("ClearAllTimeline", &E::ClearAllTimeline)
@@ -154,16 +170,22 @@ void StormAudio::Describe(Class<StormAudio>& type) {
             "sound's clip stays loaded from its first play until the component is disabled, since a tap's sound ends "
             "before the next tap.")
         .StoredField("ClickAudioList", &StormAudio::ClickAudioList)
+        .Doc("The good taps' sounds: entry n for the nth tap in a row, the last for every tap after.")
         .StoredField("ClickFailAudioPath", &StormAudio::ClickFailAudioPath)
+        .Doc("The sound of a tap on a card that cannot cover; empty for silence.")
         .Field("_CurClickSucSoundHandle", &StormAudio::_CurClickSucSoundHandle)
+        .Doc("The handle of the good tap's sound that plays; -1 for none.")
         .Field("_CurClickFailSoundHandle", &StormAudio::_CurClickFailSoundHandle)
+        .Doc("The handle of the failed tap's sound that plays; -1 for none.")
         .Method("PlayClickAudioByClickNum", &StormAudio::PlayClickAudioByClickNum)
         .Doc(
             "Entry `clickNum` of the list, counted from 1, and the last one from there on. A count below 1 is logged "
             "and plays nothing.",
             {"clickNum"})
         .Method("PlayClickFailAudio", &StormAudio::PlayClickFailAudio)
-        .Method("ClearAllAudio", &StormAudio::ClearAllAudio);
+        .Doc("Plays the failed tap's sound, stopping the last one.")
+        .Method("ClearAllAudio", &StormAudio::ClearAllAudio)
+        .Doc("Stops both tap sounds.");
 }
 
 KILN_CLASS(StormEffect, Behaviour);

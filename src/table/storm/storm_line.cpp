@@ -99,12 +99,15 @@ void StormLine::Describe(Class<StormLine>& type) {
     type.Summary(
             "The caption that scrolls between two stages of a Storm course, and plays its entry clip at the show line.")
         .StoredField("TipsText", &StormLine::TipsText)
+        .Doc("The line's caption.")
         .StoredField("TipsAnim", &StormLine::TipsAnim)
+        .Doc("Plays the line's entry clip.")
         .StoredField("EnterAnimName", &StormLine::EnterAnimName)
+        .Doc("The name of the line's entry clip.")
         .Method("UpdateTips", &StormLine::UpdateTips)
-        .Doc({"tips"})
+        .Doc("Sets the line's caption.", {"tips"})
         .Method("UpdatePos", &StormLine::UpdatePos)
-        .Doc({"pos"})
+        .Doc("Puts the line at that local position on the board.", {"pos"})
         .Method("ShowTipsAnim", &StormLine::ShowTipsAnim)
         .Doc("Shows the line and plays its entry clip from the start.")
         .Method("ShowEnterAnim", &StormLine::ShowEnterAnim)
@@ -119,7 +122,8 @@ void StormWarningLineTrigger::Describe(Class<StormWarningLineTrigger>& type) {
     type.Summary(
             "Shows the manager's warning while an untaken card is inside it: a card leaves the set when it goes out, "
             "is taken, or is switched off or destroyed.")
-        .Property("TirggerWarningNum", [](const StormWarningLineTrigger& line) { return line.TirggerWarningNum; });
+        .Property("TirggerWarningNum", [](const StormWarningLineTrigger& line) { return line.TirggerWarningNum; })
+        .Doc("How many untaken cards are inside the warning line.");
 }
 
 void StormLoseLineTrigger::Describe(Class<StormLoseLineTrigger>& type) {

@@ -150,12 +150,17 @@ void RoadItemNode::Describe(Class<RoadItemNode>& type) {
             "One road of the world map, as its JSON gives it. The points may be listed either way up; x and y are the "
             "point in the line's own space, z the vehicle's heading there in degrees.")
         .StoredField("active", &RoadItemNode::active)
+        .Doc("Whether the road is drawn.")
         .StoredField("titling", &RoadItemNode::titling)
         .Doc("Of the line's main texture; (0, 0) stands for (1, 1).")
         .StoredField("offset", &RoadItemNode::offset)
+        .Doc("The offset of the line's main texture.")
         .StoredField("pointInfo", &RoadItemNode::pointInfo)
+        .Doc("The road's points as the JSON lists them: x and y in the line's space, z the heading in degrees.")
         .Method("GetPos", [](RoadItemNode& node) { return node.GetPos(); })
-        .Method("GetAngles", [](RoadItemNode& node) { return node.GetAngles(); });
+        .Doc("The points from the bottom up, with z at 0; empty for a road of fewer than two points.")
+        .Method("GetAngles", [](RoadItemNode& node) { return node.GetAngles(); })
+        .Doc("The headings at the points, in the same order, turned to point up the road.");
 }
 
 void UIMapLine::Describe(Class<UIMapLine>& type) {
@@ -166,20 +171,27 @@ void UIMapLine::Describe(Class<UIMapLine>& type) {
         "command and the roads through a property of kind `MapLine`.");
     DescribeBinding(type)
         .StoredField("lineMat", &UIMapLine::lineMat)
+        .Doc("The material that each road line draws with; each line takes its own copy.")
         .StoredField("lineWidth", &UIMapLine::lineWidth)
+        .Doc("The width of each road line.")
         .StoredField("mapUtil", &UIMapLine::mapUtil)
+        .Doc("The world map, which feeds the line the vehicle's height.")
         .Field("cityId", &UIMapLine::cityId)
+        .Doc("The city whose roads the line draws, from the last command.")
         .Method("UpdateLineY", &UIMapLine::UpdateLineY)
-        .Doc({"y"})
+        .Doc("Hands the vehicle's height to every shown line's shader, as \"_TarPosY\".", {"y"})
         .Method("ApplyJson", &UIMapLine::ApplyJson)
         .Doc("A text that is no JSON list of nodes hides every line.", {"json"})
         .Method("GetTarPosList",
-                [](UIMapLine& line, Vector3 startPos, Vector3 endPos) -> Value {
-                    const auto path = line.GetTarPosList(startPos, endPos);
-                    if (!path) return {};
-                    return Value(path->points);
+                [](UIMapLine& line, Vector3 startPos, Vector3 endPos) -> std::optional<std::vector<Vector3>> {
+                    auto path = line.GetTarPosList(startPos, endPos);
+                    if (!path) return std::nullopt;
+                    return std::move(path->points);
                 })
-        .Doc({"startPos", "endPos"});
+        .Doc(
+            "The road points strictly between the two heights, in the order a move from `startPos` meets them; nil "
+            "when there are none.",
+            {"startPos", "endPos"});
 }
 
 KILN_CLASS(RoadItemNode);

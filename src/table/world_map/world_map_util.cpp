@@ -471,9 +471,13 @@ Vector3 WorldMapUtil::GetVehiclePos() const {
 
 void WorldMapUtil::VehicleInfo::Describe(Class<VehicleInfo>& type) {
     type.StoredField("pos", &VehicleInfo::pos)
+        .Doc("Where the vehicle stands, below its city's anchor.")
         .StoredField("angle", &VehicleInfo::angle)
+        .Doc("The vehicle's heading, in degrees about z.")
         .StoredField("type", &VehicleInfo::type)
-        .StoredField("cityId", &VehicleInfo::cityId);
+        .Doc("The kind of vehicle, a `WorldMapUtil.VehicleType`.")
+        .StoredField("cityId", &VehicleInfo::cityId)
+        .Doc("The city where the vehicle stands.");
 }
 
 void WorldMapUtil::Describe(Class<WorldMapUtil>& type) {
@@ -484,58 +488,102 @@ void WorldMapUtil::Describe(Class<WorldMapUtil>& type) {
             "a branch route, lets the player pull past either end to change world or branch, and feeds the vehicle's "
             "height to the road lines.")
         .StoredField("JumpContent", &WorldMapUtil::JumpContent)
+        .Doc("The jump control, shown while the vehicle is out of view and no offline reward shows.")
         .StoredField("OfflineReward", &WorldMapUtil::OfflineReward)
+        .Doc("The offline reward panel; while it shows, the jump control stays hidden.")
         .StoredField("ScrollRectCom", &WorldMapUtil::ScrollRectCom)
+        .Doc("The scroll view of the world's city rows.")
         .StoredField("CityItem", &WorldMapUtil::CityItem)
+        .Doc("A city row, whose height sizes the map.")
         .StoredField("LayouGroup", &WorldMapUtil::LayouGroup)
+        .Doc("The layout of the city rows, whose spacing sizes the map.")
         .StoredField("MidPosOffset", &WorldMapUtil::MidPosOffset)
+        .Doc("How far, in pixels, a city that the map scrolls to stands from the view's middle.")
         .StoredField("SignBoat", &WorldMapUtil::SignBoat)
+        .Doc("The boat.")
         .StoredField("SignBus", &WorldMapUtil::SignBus)
+        .Doc("The bus.")
         .StoredField("SignAirplane", &WorldMapUtil::SignAirplane)
+        .Doc("The airplane.")
         .StoredField("SignBoatFx", &WorldMapUtil::SignBoatFx)
+        .Doc("The boat's arrival effect.")
         .StoredField("SignBusFx", &WorldMapUtil::SignBusFx)
+        .Doc("The bus's arrival effect.")
         .StoredField("WaterObj", &WorldMapUtil::WaterObj)
+        .Doc("The wake, shown while the boat moves.")
         .StoredField("WaterFxAnim", &WorldMapUtil::WaterFxAnim)
+        .Doc("The water's animator: \"Move\" while the boat moves, \"Normal\" at rest.")
         .StoredField("DolphinObj", &WorldMapUtil::DolphinObj)
+        .Doc("The dolphin beside the boat, hidden while it moves and in one city.")
         .StoredField("TopStartTrans", &WorldMapUtil::TopStartTrans)
+        .Doc("Where the caption of a pull past the top starts.")
         .StoredField("TopEndTrans", &WorldMapUtil::TopEndTrans)
+        .Doc("The mark that a pull past the top must bring its caption over to change world.")
         .StoredField("DownStartTrans", &WorldMapUtil::DownStartTrans)
+        .Doc("Where the caption of a pull past the bottom starts.")
         .StoredField("DownEndTrans", &WorldMapUtil::DownEndTrans)
+        .Doc("The mark that a pull past the bottom must bring its caption over to change world.")
         .StoredField("TopFlagTxt", &WorldMapUtil::TopFlagTxt)
+        .Doc("The caption of a pull past the top of the world map.")
         .StoredField("DownFlagTxt", &WorldMapUtil::DownFlagTxt)
+        .Doc("The caption of a pull past the bottom of the world map.")
         .StoredField("BrMapScroll", &WorldMapUtil::BrMapScroll)
+        .Doc("The scroll view of the branch routes.")
         .StoredField("BrPanel", &WorldMapUtil::BrPanel)
+        .Doc("The branch view's panel, whose width scales its sections.")
         .StoredField("BrSectionItem", &WorldMapUtil::BrSectionItem)
+        .Doc("A section of a branch route.")
         .StoredField("BrRouteItem", &WorldMapUtil::BrRouteItem)
+        .Doc("A branch route.")
         .StoredField("BrLayouGroup", &WorldMapUtil::BrLayouGroup)
+        .Doc("The layout of the branch routes, whose spacing sizes the view.")
         .StoredField("BrTopFlagTxt", &WorldMapUtil::BrTopFlagTxt)
+        .Doc("The caption of a pull past the top of the branch view.")
         .StoredField("BrDownFlagTxt", &WorldMapUtil::BrDownFlagTxt)
+        .Doc("The caption of a pull past the bottom of the branch view.")
         .StoredField("MoveRate", &WorldMapUtil::MoveRate)
+        .Doc("Seconds that a vehicle takes to travel to the next city.")
         .Method("SetFunc", &WorldMapUtil::SetFunc)
-        .Doc({"changeWorld", "onVehicleMoveEnd"})
+        .Doc("Sets what a pull past an end of the world map calls, and what a vehicle's arrival calls.",
+             {"changeWorld", "onVehicleMoveEnd"})
         .Method("SetBrFunc", &WorldMapUtil::SetBrFunc)
-        .Doc({"changeBranch", "onVehicleMoveEnd"})
+        .Doc("Sets what a pull past an end of the branch view calls, and what a vehicle's arrival there calls.",
+             {"changeBranch", "onVehicleMoveEnd"})
         .Method("SetWorldPosObj", &WorldMapUtil::SetWorldPosObj)
         .Doc("True stops feeding the road lines and forgets the last height; false starts the feed.", {"reset"})
         .Method("CheckJumpContentPosition", &WorldMapUtil::CheckJumpContentPosition)
+        .Doc("Shows the jump control when the vehicle lies outside the world map's view.")
         .Method("CheckBrJumpContentPosition", &WorldMapUtil::CheckBrJumpContentPosition)
+        .Doc("Shows the jump control when the recorded route lies outside the branch view.")
         .Method("GotoCityPos", &WorldMapUtil::GotoCityPos)
-        .Doc({"allCt", "prop", "duration", "stopDrag"})
+        .Doc(
+            "Once the `allCt` rows are laid out, scrolls the map in `duration` seconds to the city row bound to "
+            "`prop`.",
+            {"allCt", "prop", "duration", "stopDrag"})
         .Method("GotoBrRoutePos", &WorldMapUtil::GotoBrRoutePos)
-        .Doc({"allCt", "prop", "duration", "recordCurRoute", "stopDrag"})
+        .Doc(
+            "Once the `allCt` routes are laid out, scrolls the branch view to the route bound to `prop`; "
+            "`recordCurRoute` keeps it for the jump control.",
+            {"allCt", "prop", "duration", "recordCurRoute", "stopDrag"})
         .Method("SetVehicleInfo", &WorldMapUtil::SetVehicleInfo)
-        .Doc({"pos", "angle", "type", "cityId", "idx", "obj"})
+        .Doc(
+            "Puts the vehicle of that kind at `pos` under the city bound to `obj`, facing `angle` degrees, and shows "
+            "only it.",
+            {"pos", "angle", "type", "cityId", "idx", "obj"})
         .Method("MoveVehicleInfo", &WorldMapUtil::MoveVehicleInfo)
-        .Doc({"pos", "angle", "type", "cityId", "obj"})
+        .Doc("Sends the vehicle of that kind along the road lines to `pos` in the city bound to `obj`, with its sound.",
+             {"pos", "angle", "type", "cityId", "obj"})
         .Method("TriggerVehicleFlyEndAnim", &WorldMapUtil::TriggerVehicleFlyEndAnim)
-        .Doc({"type", "animName"})
+        .Doc("Fires `animName` on the bus's or the boat's animator and shows its arrival effect.", {"type", "animName"})
         .Method("ClearVehicleFlyEndAnim", &WorldMapUtil::ClearVehicleFlyEndAnim)
-        .Doc({"type", "idx"})
+        .Doc("Puts the bus or the boat back at rest and hides its arrival effect; `idx` picks the bus's pose.",
+             {"type", "idx"})
         .Method("SetNotCurWorld", &WorldMapUtil::SetNotCurWorld)
+        .Doc("Hides every vehicle: the player is not in this world.")
         .Method("GetVehiclePos", &WorldMapUtil::GetVehiclePos)
         .Doc("(−1000, 0, 0) while there is no vehicle, or it is hidden.")
         .Method("AddMapLine", &WorldMapUtil::AddMapLine)
-        .Doc({"mapLine"})
+        .Doc("Adds a road line to those that hear the vehicle's height, once.", {"mapLine"})
         .Static("HeadingName", &HeadingName)
         .Doc("The boat's animator state for a heading; none outside the five headings it has.", {"degrees"});
 }
