@@ -3,12 +3,12 @@
 
 --- How cards fly back from the pile.
 ---@class BackAnimInfo
----@field animTime number
----@field backUpCure Curve?
----@field downTime number
----@field gatherWait number
----@field nextStep number
----@field offestY number
----@field upTime number
+---@field animTime number Seconds that a returned card plays its turn in the middle row.
+---@field backUpCure Curve? The easing of a returned card's rise; nil for the tween's own.
+---@field downTime number Seconds that a returned card takes to settle into the middle row after its rise.
+---@field gatherWait number Seconds to wait, once every card is back in the middle, before they fly into the hand.
+---@field nextStep number Seconds between one returned card and the next.
+---@field offestY number How far above the middle row, in pixels, the returned cards stand.
+---@field upTime number Seconds that a returned card takes to rise off the pile and turn straight.
 BackAnimInfo = {}
 

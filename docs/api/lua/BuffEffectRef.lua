@@ -3,9 +3,9 @@
 
 --- The table effect of one buff.
 ---@class BuffEffectRef
----@field EndTimeLinePath string
----@field PlayCardCure Curve?
----@field PlayCardDuration number
----@field StartTimelinePath string
+---@field EndTimeLinePath string The timeline played when the buff ends.
+---@field PlayCardCure Curve? The easing of the flight of a card played through the buff; nil for a straight one.
+---@field PlayCardDuration number Seconds that a card played through the buff flies to the pile.
+---@field StartTimelinePath string The timeline played when the buff starts.
 BuffEffectRef = {}
 

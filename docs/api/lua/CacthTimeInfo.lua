@@ -3,13 +3,14 @@
 
 --- The timing of one kind of draw flight.
 ---@class CacthTimeInfo
----@field crossExpandTime number
----@field expandTime number
----@field quickCrossExpandTime number
----@field quickExpandTime number
----@field tweenTime number
+---@field crossExpandTime number Seconds between one drawn card and the next, in a batch of fewer than 4.
+---@field expandTime number Seconds that the hand takes to make room for a drawn card, in a batch of fewer than 4.
+---@field quickCrossExpandTime number Seconds between one drawn card and the next, in a batch of 4 or more.
+---@field quickExpandTime number Seconds that the hand takes to make room for a drawn card, in a batch of 4 or more.
+---@field tweenTime number Seconds that a drawn card takes to fly to its place.
 CacthTimeInfo = {}
 
+--- Seconds between one drawn card and the next, for a batch of `ct` cards.
 ---@param ct integer
 ---@return number
 function CacthTimeInfo:GetCrossExpandTime(ct) end

@@ -3,64 +3,65 @@
 
 --- One card on the table: its faces, its animator and state, the local player's click and drag play, the highlight with its play-timeout hint, and the effects that it wears. It decides no rule: it asks the scripts through the table's query channel.
 ---@class Card : Behaviour
----@field BackFxTrans Transform
----@field BingoEffId integer
+---@field BackFxTrans Transform The node behind the card's faces that effects may sit under.
+---@field BingoEffId integer The id of the bingo mark's effect; 0 while none is loaded.
 ---@field BingoFlag GameObject The bingo mark, shown when `GetBingoId` answers an effect's path.
----@field BuffFxPathMap table<EnumBuff, string>
----@field BuffParent GameObject
+---@field BuffFxPathMap table<EnumBuff, string> The effect's path for each buff that shows one, by `EnumBuff`.
+---@field BuffParent GameObject The node that the buffs' effects load under.
 ---@field CanUse boolean False while the card is dimmed and ignores clicks.
----@field CardContractLeftFxPath string
----@field CardContractLeftFxTrans Transform
----@field CardContractRightFxPath string
----@field CardContractRightFxTrans Transform
----@field CardContractType EnumCardContractType
+---@field CardContractLeftFxPath string The path of the effect that marks the left edge of a collapsed hand.
+---@field CardContractLeftFxTrans Transform The node that the left edge marker loads under.
+---@field CardContractRightFxPath string The path of the effect that marks the right edge of a collapsed hand.
+---@field CardContractRightFxTrans Transform The node that the right edge marker loads under.
+---@field CardContractType EnumCardContractType Which edge marker the card shows when the hand is laid out, an `EnumCardContractType`.
 ---@field CardInfo CardInfo The card's data: its type, its uid and its buffs.
----@field CardPlayAnimEndEvent boolean
+---@field CardPlayAnimEndEvent boolean When true, the card's landing on the pile reports `OnStateAnimEnd` for a play to the scripts.
 ---@field CardState EnumCardState Where the card stands: in the hand, flying, on the pile, ...
----@field ConvertCoinEff string
----@field ConvertCoinTxt string
----@field CrapIntervelTime number
----@field DefSize Vector2
----@field DiscardDestory boolean
----@field HungrySeagullEffId integer
+---@field ConvertCoinEff string The path of the coin effect shown when the card turns into coins.
+---@field ConvertCoinTxt string The path of the label effect that says how many cards became coins.
+---@field CrapIntervelTime number Seconds between the starts of the flights of a batch of cards dealt to hands.
+---@field DefSize Vector2 The card's size at rest in a hand, read from its rect when it comes to the table.
+---@field DiscardDestory boolean When true, the card is destroyed once it lands on the pile, instead of staying there.
+---@field HungrySeagullEffId integer The id of the seagull's food mark's effect; 0 while none is loaded.
 ---@field HungrySeagullFlag GameObject The seagull's food mark, shown when `GetHungrySeagullFoodId` answers an effect's path.
----@field IceCreamBuffFx string
----@field ImgBack Image
----@field ImgBuff Image
----@field ImgCorner Image
----@field ImgFront Image
----@field ImgFunc Image
----@field ImgHighlight Image
+---@field IceCreamBuffFx string The path of the ice-cream state's effect.
+---@field ImgBack Image The image of the card's back.
+---@field ImgBuff Image The image that shows a buff on the card.
+---@field ImgCorner Image The image of the number or sign in the card's corner.
+---@field ImgFront Image The image of the card's front, its colour's background.
+---@field ImgFunc Image The image of the card's sign, the middle of its front.
+---@field ImgHighlight Image The glow shown while the card is highlighted.
 ---@field IsBack boolean The card is face down.
 ---@field IsHighlight boolean The card is lit and raised.
----@field JellyCardMat string[]
----@field JellyFxPath string
----@field LuckEffId integer
----@field LuckyEff string
+---@field JellyCardMat string[] The jellyfish effect's material paths, one format per colour from 1; `{0}` takes a variant from 1 to 4.
+---@field JellyFxPath string The path of the jellyfish card's effect.
+---@field LuckEffId integer The id of the lucky mark's effect; 0 while none is loaded.
+---@field LuckyEff string The path of the lucky mark's effect.
 ---@field LuckyFlag GameObject The lucky mark, shown when `IsLuckyNumberCard` answers true.
----@field NormalSize Vector2
+---@field NormalSize Vector2 The card's size in pixels on the pile and in the middle rows; 148 by 235 unless the template says otherwise.
 ---@field PlayerTable PlayerTable The hand that holds the card.
----@field RealButton Button
----@field RecordCurIceCreamAnimName string
----@field RtSelf RectTransform
----@field ShowPassColorTxtAnim boolean
----@field TopFxTrans Transform
----@field TxtCardsNum Text
----@field _dragThreshold number
----@field blackTopMask GameObject
----@field buffEffMap table<EnumBuff, integer>
----@field chainFlayDelayRatio number
----@field discardAngle Vector3
----@field dragOriginPos Vector2
----@field drawColorScale number
----@field originEuler Vector3
----@field originMouse Vector2
----@field posDiff Vector2
+---@field RealButton Button The button that takes the card's clicks; it stops taking them while the card flies to the pile.
+---@field RecordCurIceCreamAnimName string The ice-cream state that the card shows now, by its animation's name; empty for none.
+---@field RtSelf RectTransform The card's rect; found on the card's object when the template leaves it out.
+---@field ShowPassColorTxtAnim boolean When true, the card shows the hand's count once it lands as the last of a pass of colours.
+---@field TopFxTrans Transform The node in front of the card's faces that effects may sit under.
+---@field TxtCardsNum Text The label on the card that shows how many cards a hand holds.
+---@field _dragThreshold number How far up, in pixels, a dragged card must go past the table's play line to be played.
+---@field blackTopMask GameObject The dark cover shown while the card cannot be used.
+---@field buffEffMap table<EnumBuff, integer> The effect ids of the buffs whose effects are loaded, by `EnumBuff`.
+---@field chainFlayDelayRatio number The share of a middle row's move time after which the chain buff's seed flies off.
+---@field discardAngle Vector3 The tilt, in degrees, that the card takes on the pile.
+---@field dragOriginPos Vector2 Where the card stood in the hand, the point that a drag starts from and a returned card goes back to.
+---@field drawColorScale number How much larger than `NormalSize` the card shows in the middle row.
+---@field originEuler Vector3 The card's rotation, in degrees, in the hand; a returned card takes it back.
+---@field originMouse Vector2 The pointer's screen point when the drag began.
+---@field posDiff Vector2 How far the pointer has moved, in screen pixels, since the drag began.
 ---@field propState EnumPropState `ChangeCard` while the hand chooses a card for an item.
 ---@field _MoveCard2TableNum integer Cards sent to hands in the current batch, over all cards.
----@field s_DiscardNegativeAngle boolean
+---@field s_DiscardNegativeAngle boolean Whether the next card played tilts left on the pile; it alternates with each play.
 Card = {}
 
+--- Loads the jellyfish card's effect on the front, once.
 function Card:AddJellyFishCardEffect() end
 
 --- Sends the card to its place in the hand. A card still flying in keeps the rest of its flight time.
@@ -74,15 +75,18 @@ function Card:ArrangeSelf(angle, pos, duration, active) end
 ---@return boolean
 function Card:CanPlay() end
 
+--- After `delay` seconds, turns the card into coins with a label of `idx` cards, and the coin effect when `showCoin`.
 ---@param idx integer
 ---@param showCoin boolean
 ---@param delay number
 function Card:CardConvertCoin(idx, showCoin, delay) end
 
+--- Turns the jellyfish card to colour `afterColor`; false when its effect is not loaded yet. Throws for a bad colour.
 ---@param afterColor integer
 ---@return boolean
 function Card:ChangeJellyfishCardEffect(afterColor) end
 
+--- Turns a mirror card to face `mirrorType` (0 for its own) and redraws it; shows or hides its ice-cream state.
 ---@param mirrorType integer
 ---@param isShowOtherBack boolean
 ---@param iceCreamAnimName string
@@ -91,6 +95,7 @@ function Card:ChangeMirrorType(mirrorType, isShowOtherBack, iceCreamAnimName) en
 --- Asks `GetBingoId`, and shows the answer.
 function Card:CheckBingoFlag() end
 
+--- Whether the card has the buff; with `isEff`, whether that buff's effect is loaded.
 ---@param buff EnumBuff
 ---@param isEff boolean
 ---@return boolean
@@ -107,14 +112,17 @@ function Card:CheckHungrySeagullFlag() end
 ---@param tarType integer
 function Card:CheckLuckyFlag(tarType) end
 
+--- Shows the kept ice-cream state, once.
 function Card:CheckShowDelayIceCreamAnimName() end
 
+--- Turns the jellyfish card to its kept colour, when there is one and its effect is loaded.
 function Card:CheckShowDelayJellyFishEffect() end
 
 --- With `None`, every buff effect; with a buff whose effect is there, that effect and the buff once.
 ---@param buff EnumBuff
 function Card:ClearBuffFx(buff) end
 
+--- Stops the tween that takes a returned or dragged card back.
 function Card:ClearCardMoveTween() end
 
 --- The hand's order, by `PlayerTable::CompareCard`.
@@ -122,6 +130,7 @@ function Card:ClearCardMoveTween() end
 ---@return integer
 function Card:CompareTo(obj) end
 
+--- Shows the kept jellyfish colour and ice-cream state.
 function Card:DelayShowCardEffect() end
 
 --- Moves into slot `idx` of a row of `ct` cards across the middle.
@@ -146,16 +155,20 @@ function Card:DiscardAllMove2Center(idx, ct, scale, t, posY, targetScale, curve,
 ---@param buff EnumBuff
 function Card:DiscardSelf(isDiscardAll, isFunctionCard, fixDuration, realDespawn, hasPrePlayed, moveCure, playCardIndex, buff) end
 
+--- After `delay` seconds, sends the chain buff's seed flying off the card.
 ---@param delay number
 function Card:DoChainFly(delay) end
 
+--- Turns the card into `changeCardType` and redraws it; it keeps its place in the hand.
 ---@param changeCardType integer
 ---@param isShowOtherBack boolean
 function Card:DoInkSkillChangeCard(changeCardType, isShowOtherBack) end
 
+--- Plays the octopus skill on the card; `state` picks the animator's state of the change.
 ---@param state integer
 function Card:DoOctopusesSkillAnim(state) end
 
+--- Plays the seagull skill on the card.
 function Card:DoSeaGullSkillAnim() end
 
 --- Turns the card face down or up.
@@ -163,22 +176,27 @@ function Card:DoSeaGullSkillAnim() end
 ---@param showBoth boolean
 function Card:DrawBack(isBack, showBoth) end
 
+--- Loads the effect of every buff that the card has.
 function Card:DrawBuff() end
 
+--- Shows the front's background of colour `col`, a card colour from 1.
 ---@param col integer
 function Card:DrawColor(col) end
 
 --- Shows the card's front pictures for its type, and asks the table's questions about it.
 function Card:DrawFront() end
 
+--- Shows the front of the jellyfish card's current colour. Throws for a colour past `JellyCardMat`.
 function Card:DrawJellyFishStateFront() end
 
+--- The animation's name for the buff's effect at rest or active; empty when there is none.
 ---@param buff EnumBuff
 ---@param animType BuffAnimTyp
 ---@param isNewCard boolean
 ---@return string
 function Card:GetBuffAnimName(buff, animType, isNewCard) end
 
+--- Where the buff's effect stands, local or in the world; zero when it is not loaded.
 ---@param buff EnumBuff
 ---@param isLocal boolean
 ---@return Vector3
@@ -189,11 +207,14 @@ function Card:GetBuffEffPos(buff, isLocal) end
 ---@return number
 function Card:GetLastCardMoveOffsetTime(isFunctionCard) end
 
+--- Hides both edge markers, keeping them loaded.
 function Card:HideCardContractFxPivot() end
 
+--- Plays `animName` when given, then unloads the ice-cream effect.
 ---@param animName string
 function Card:HideIceCreamEffect(animName) end
 
+--- Tells the animator the hand's seat and mode; when `defShow` is false, the card starts shrunk away.
 ---@param defShow boolean
 function Card:InitAnimatorParam(defShow) end
 
@@ -237,42 +258,54 @@ function Card:OnDiscardFloatingEnd() end
 ---@param endAnimTrigger string
 function Card:PassColorAllMove2Center(idx, ct, scale, t, posY, targetScale, curve, endAnimTrigger) end
 
+--- Plays a returned card's turn: one way for odd `idx`, the other for even.
 ---@param idx integer
 function Card:PlayBackCardAnim(idx) end
 
+--- Plays the draw into seat `siteIdx`'s hand, as the `curBatchCount`th card of the draw.
 ---@param isForcedCatch boolean
 ---@param curBatchCount integer
 ---@param siteIdx integer
 function Card:PlayCardCatchAnim(isForcedCatch, curBatchCount, siteIdx) end
 
+--- Plays the move of a drawn card from its showing into the hand.
 function Card:PlayCardConfirm2Hand() end
 
+--- Puts the card's animator and state back to their start: not on a seat, usable, without markers.
 function Card:PlayCardInit() end
 
+--- Starts the card's hop that marks it as one to choose, or ends it.
 ---@param isJump boolean
 function Card:PlayCardJumpAnim(isJump) end
 
+--- Plays the move from the middle into seat `siteIdx`'s hand.
 ---@param siteIdx integer
 function Card:PlayCardMid2HandAnim(siteIdx) end
 
+--- Raises a chosen card to `endPos` in `duration` seconds, or sends it back to the hand.
 ---@param isSelect boolean
 ---@param duration number
 ---@param endPos Vector3
 function Card:PlayCardSelAnim(isSelect, duration, endPos) end
 
+--- Plays the card's change of face.
 function Card:PlayChangeCardAnim() end
 
+--- Shows or hides the colour that a drawn card carries.
 ---@param isShow boolean
 function Card:PlayDrawColAnim(isShow) end
 
+--- After `delay` seconds, sets the bool `animName` to `loop` on a mark's animator, once the mark's effect is shown.
 ---@param animName string
 ---@param delay number
 ---@param loop boolean
 ---@param effectId integer
 function Card:PlayLuckyAnim(animName, delay, loop, effectId) end
 
+--- Plays the card's turn.
 function Card:PlayRationAnim() end
 
+--- Plays the use of a chosen card.
 function Card:PlaySelCardUseAnim() end
 
 --- Sets out for the pile before the play is confirmed; the card rests there until `DiscardSelf` lands it.
@@ -284,14 +317,18 @@ function Card:PreDiscardSelf(isDiscardAll, isFunctionCard, fixDuration) end
 --- Shows the card and hides its edge markers.
 function Card:PrePlayCardOption() end
 
+--- Loads the highlight's material: the local hand's, or the other seats' unless `forceTop`.
 ---@param forceTop boolean
 function Card:ReadyHightRes(forceTop) end
 
+--- Loads the back (the other seats' back when `isShowOtherBack`) and the front for the card's type.
 ---@param isShowOtherBack boolean
 function Card:ReadyRes(isShowOtherBack) end
 
+--- Unloads the jellyfish card's effect.
 function Card:RemoveJellyFishCardEffect() end
 
+--- Puts the card's animator back to rest.
 function Card:ResetCardIdleAnim() end
 
 --- Goes back to where its drag began.
@@ -302,6 +339,7 @@ function Card:ReturnSelf() end
 ---@param ct integer
 function Card:Set2PlayHeadTable(cardIdx, ct) end
 
+--- Shows the bingo mark from the effect at `bingoRes`; an empty path hides it.
 ---@param bingoRes string
 function Card:SetBingoFlag(bingoRes) end
 
@@ -311,17 +349,22 @@ function Card:SetBingoFlag(bingoRes) end
 ---@param showAnim boolean
 function Card:SetCardsNum(isShow, cardsNum, showAnim) end
 
+--- Keeps an ice-cream state for `CheckShowDelayIceCreamAnimName` to show.
 ---@param name string
 function Card:SetDelayShowIceCreamAnimName(name) end
 
+--- Keeps a colour for the jellyfish card to turn to once its effect is there.
 ---@param color integer
 function Card:SetDelayShowJellyFishAnim(color) end
 
+--- Shows the seagull's food mark from the effect at `foodRes`; an empty path hides it.
 ---@param foodRes string
 function Card:SetHungrySeagullFlag(foodRes) end
 
+--- Hands the card back from its last-card clip to its animator.
 function Card:SetLastCardEndView() end
 
+--- Shows or hides the lucky mark.
 ---@param state boolean
 function Card:SetLuckyFlag(state) end
 
@@ -335,36 +378,47 @@ function Card:SetTopLayer(reset, sortLayer, orderLayer) end
 ---@param canUse boolean
 function Card:SetUseState(canUse) end
 
+--- Plays a chain or devour buff's effect at rest or active; other buffs do nothing.
 ---@param animType BuffAnimTyp
 ---@param buff EnumBuff
 ---@param isNewCard boolean
 function Card:ShowBuffAnim(animType, buff, isNewCard) end
 
+--- Plays the hop of a card that is grabbed.
 function Card:ShowGrabCardAnim() end
 
+--- Plays state `animName` on the loaded ice-cream effect.
 ---@param animName string
 function Card:ShowIceCreamAnim(animName) end
 
+--- Loads the ice-cream effect and plays state `animName` on it; does nothing for the state shown now.
 ---@param animName string
 function Card:ShowIceCreamEffect(animName) end
 
+--- After `showDelay` seconds, raises the card and shakes the table for the last card; `destoryDely` seconds later, lowers it.
 ---@param showDelay number
 ---@param destoryDely number
 function Card:ShowLastCardEff(showDelay, destoryDely) end
 
+--- Shows the marker of the left edge of a collapsed hand, loading it the first time.
 function Card:ShowLeftCardContractFx() end
 
+--- Lowers a raised card back into the hand.
 function Card:ShowPropCardDownAnim() end
 
+--- Raises the card out of the hand for an item.
 function Card:ShowPropCardUpAnim() end
 
+--- Shows the marker of the right edge of a collapsed hand, loading it the first time.
 function Card:ShowRightCardContractFx() end
 
+--- Loads a boss skill's effect on the card, offset by `posOffset`, for `lifeTime` milliseconds, or for good with 0.
 ---@param fxResPath string
 ---@param posOffset Vector3
 ---@param lifeTime integer
 function Card:SpawnCardBossSkillFx(fxResPath, posOffset, lifeTime) end
 
+--- Loads an extra effect on the card, for `lifeTime` milliseconds, or for good with 0; it replaces the last.
 ---@param fxResPath string
 ---@param lifeTime integer
 function Card:SpawnCardExFx(fxResPath, lifeTime) end
@@ -375,11 +429,14 @@ function Card:TryPlayCard() end
 --- Asks `TryPropCardSelect` for this card.
 function Card:TryPropCardSelect() end
 
+--- Unloads the boss skill's effect; `tick` is not used.
 ---@param tick integer
 function Card:UnLoadCardBossSkillFx(tick) end
 
+--- Unloads both edge markers.
 function Card:UnloadAllCardContractFx() end
 
+--- Takes the new list of buffs, loading the effects of the new ones and unloading those of the gone.
 ---@param newBuffList EnumBuff[]
 function Card:UpdateBuffEffect(newBuffList) end
 

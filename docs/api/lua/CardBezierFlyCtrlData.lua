@@ -3,10 +3,11 @@
 
 --- The two inner control points of a cubic Bezier flight, in the flying card's parent space.
 ---@class CardBezierFlyCtrlData
----@field ctrls Vector3[]
+---@field ctrls Vector3[] The two control points: the first near the start, the second near the end.
 ---@overload fun(): CardBezierFlyCtrlData
 CardBezierFlyCtrlData = {}
 
+--- Control point `index`, from 0. Throws outside the list.
 ---@param index integer
 ---@return Vector3
 function CardBezierFlyCtrlData:Get(index) end

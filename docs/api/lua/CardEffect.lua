@@ -3,35 +3,35 @@
 
 --- Plays the card table's effect sequences, next to the table manager on the table's root object.
 ---@class CardEffect : Behaviour
----@field AddCardEffectPath_ClownCard string
----@field AddCardEffectPath_DrawCard string
----@field AddCardEffectPath_Normal string
----@field AddCardEffectPath_Prop string
+---@field AddCardEffectPath_ClownCard string The timeline of a draw set off by a trap.
+---@field AddCardEffectPath_DrawCard string The timeline of a draw that a draw card forces.
+---@field AddCardEffectPath_Normal string The timeline of any other draw.
+---@field AddCardEffectPath_Prop string The timeline of the cards that an item adds.
 ---@field BossSkillEffTimelineObject GameObject Plays the bosses' skills.
----@field BossSkillFxPivot GameObject
----@field BuffEffMap table<EnumBuff, BuffEffectRef>
+---@field BossSkillFxPivot GameObject Where the bosses' skill effects show.
+---@field BuffEffMap table<EnumBuff, BuffEffectRef> By `EnumBuff`, the buff's timelines and the flight of a card played through it.
 ---@field BuffEffTimeLineObject GameObject Plays the buffs' timelines.
----@field ChangeCardEffectPath string
----@field ChangeColorEffectPath string
+---@field ChangeCardEffectPath string The timeline of a card's change of type.
+---@field ChangeColorEffectPath string The timeline of a change of colour.
 ---@field ChangeColorTimelineObject GameObject Plays the timelines of changes of colour.
----@field ChooseColorFxPivot GameObject
+---@field ChooseColorFxPivot GameObject Where the colour chooser's effect shows.
 ---@field ChooseColorTimelineObject GameObject Plays the timelines of colour choices.
----@field DeclareZibEffectPath string[]
----@field DirectArrow GameObject
----@field DiscardEffectPivot GameObject
+---@field DeclareZibEffectPath string[] The timelines of a call of the last card, one a seat.
+---@field DirectArrow GameObject The arrow of the play's direction; its animator shows the direction and the colour.
+---@field DiscardEffectPivot GameObject Where a play's effect shows.
 ---@field DiscardTimelineObject GameObject Plays the timelines of plays.
 ---@field EffectRefMap table<integer, CardEffectRef> By card type, the timeline assets of its play and of its colour choice.
----@field FinishEffectPath string
+---@field FinishEffectPath string The timeline of the end of a game.
 ---@field FinishEffectTimelineObject GameObject Plays the end of the game.
 ---@field ForceAddCardTimelineObject GameObject Plays the timelines of draws.
----@field GrabCardEffectPath string[]
----@field IceCreamMoveControlPoints Vector3[]
----@field PlayerHeadAnimPivots GameObject[]
----@field PlayerHeadFxPivots GameObject[]
+---@field GrabCardEffectPath string[] The timelines of a grab, one a seat.
+---@field IceCreamMoveControlPoints Vector3[] The control points of the ice-cream effect's flight, two a seat in seat order.
+---@field PlayerHeadAnimPivots GameObject[] Where the seats' portrait animations show, one a seat.
+---@field PlayerHeadFxPivots GameObject[] Where the seats' portrait effects show, one a seat.
 ---@field PreLoadEffPaths string[] Effects loaded when the table opens.
----@field ScoutCardChooseDoneEffectPath string
----@field TriangleFxPath string[]
----@field TriangleFxPivot GameObject
+---@field ScoutCardChooseDoneEffectPath string The timeline of the scout's choice.
+---@field TriangleFxPath string[] The turn indicator's effects, one a colour.
+---@field TriangleFxPivot GameObject Where the turn indicator shows.
 ---@field ZibStateTimelineObject GameObject Plays the timelines of last-card calls.
 CardEffect = {}
 
@@ -47,6 +47,7 @@ function CardEffect:ClearAllEffect() end
 ---@param changeCardType integer
 function CardEffect:PlayBossInkSkillChangeCard(curPlayerIdx, cardUid, changeCardType) end
 
+--- Adds two cards to seat `curPlayerIdx`'s hand, for the seagulls boss's skill.
 ---@param curPlayerIdx integer
 ---@param firCardType integer
 ---@param secCardType integer
@@ -138,10 +139,12 @@ function CardEffect:PlayGrabCardEffect(curPlayerIdx) end
 ---@param fxId integer
 function CardEffect:PlayIceCreamSkipMoveAnim(aniName, playerIdx, fxId) end
 
+--- Plays the timeline of a pass of colours' start on seat `curPlayerIdx`.
 ---@param curPlayerIdx integer
 ---@param timelinePath string
 function CardEffect:PlayPassColorEnterAnim(curPlayerIdx, timelinePath) end
 
+--- Plays the timeline of a pass of colours' end, with the cards passed from one seat to the other.
 ---@param fromPlayerIdx integer
 ---@param toPlayerIdx integer
 ---@param timelinePath string
@@ -161,9 +164,11 @@ function CardEffect:PlayScoutCardEffect(curPlayerIdx) end
 --- Asks for the preloaded effects once, without waiting for them.
 function CardEffect:PreLoadEffs() end
 
+--- Colours the arrow of the play's direction; `color` is a card colour.
 ---@param color integer
 function CardEffect:SetDirectArrowColor(color) end
 
+--- Turns the arrow of the play's direction clockwise or against it.
 ---@param isClockwise boolean
 function CardEffect:SetDirectArrowRotation(isClockwise) end
 

@@ -3,8 +3,8 @@
 
 --- The timelines that a card type plays when it is discarded or chooses a colour.
 ---@class CardEffectRef
----@field ChooseColorTimelinePath string
----@field DiscardOnStackingTimelinePath string
----@field DiscardTimelinePath string
+---@field ChooseColorTimelinePath string The timeline of the card type's colour choice.
+---@field DiscardOnStackingTimelinePath string The timeline of the card type's play onto a stack.
+---@field DiscardTimelinePath string The timeline of the card type's play.
 CardEffectRef = {}
 

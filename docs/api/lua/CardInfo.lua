@@ -3,20 +3,22 @@
 
 --- One card at the table, as the scripts describe it.
 ---@class CardInfo : Object
----@field BuffList EnumBuff[]
+---@field BuffList EnumBuff[] The card's buffs, as `EnumBuff`s.
 ---@field CardJellyColor integer The colour 1 to 4 that a jellyfish card shows; 0 for none.
 ---@field CardMirrorType integer 0 or less: the card shows its own type.
----@field CardSort integer
----@field CardType integer
----@field CardUid integer
+---@field CardSort integer The card's key in a sorted hand.
+---@field CardType integer The card's code: colour × 100 plus its face, or 1 for the draw-four and 2 for the colour change.
+---@field CardUid integer The card's id in this game.
 ---@field PlayerIdx integer The seat, 1 to 4; seat 1 is the local player.
----@field MIRROR_CARD_TYPE integer
+---@field MIRROR_CARD_TYPE integer The mirror card's type, 8.
 ---@overload fun(cardType: integer, buffList: EnumBuff[], cardUid: integer, playerIdx: integer): CardInfo
 CardInfo = {}
 
+--- Whether the card is the mirror card.
 ---@return boolean
 function CardInfo:CheckIdMirrorCard() end
 
+--- Whether the card is a jellyfish card, of types 510 to 519.
 ---@return boolean
 function CardInfo:CheckIsJellyFishCard() end
 

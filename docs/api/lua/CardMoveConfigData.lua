@@ -3,12 +3,12 @@
 
 --- The play flight of one kind of card: a hand holds one for number cards and one for function cards.
 ---@class CardMoveConfigData
----@field DiscardSizeTweenEase Ease
----@field DiscardTime number
----@field DragDiscardTime number
----@field HandPlay2Center CardBezierFlyCtrlData
+---@field DiscardSizeTweenEase Ease The easing of the card's change of size on its way to the pile.
+---@field DiscardTime number Seconds that a played card flies from the hand to the pile.
+---@field DragDiscardTime number Seconds that a card dragged onto the table flies to the pile.
+---@field HandPlay2Center CardBezierFlyCtrlData The control points of the flight from the hand to the pile.
 ---@field MidDiscardTime number Of a card shown in the middle.
----@field MidPlay2Center CardBezierFlyCtrlData
----@field PlayCardCurvePoint Vector2
+---@field MidPlay2Center CardBezierFlyCtrlData The control points of the flight from the middle to the pile.
+---@field PlayCardCurvePoint Vector2 The point that bends the play flight's time curve; (1, 0) for an even pace.
 CardMoveConfigData = {}
 

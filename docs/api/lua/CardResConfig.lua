@@ -3,6 +3,6 @@
 
 --- The atlas folders that hold their own version of one face image.
 ---@class CardResConfig
----@field CardResList string[]
+---@field CardResList string[] The atlas folders that hold their own version of the image.
 CardResConfig = {}
 

@@ -4,14 +4,14 @@
 --- The one manager of the card table, on the table's root object. It pools the card objects, keeps the discard pile and the temporary cards, holds the seats' draw-pile anchors, the course's card resources and the expand controls of the local hand, deals the first card of a game and rebuilds the pile of a game that is resumed.
 ---@class CardTableMgr : Behaviour
 ---@field BgAnimation Animation The table's background animation.
----@field BtnCardStateImg UIImage
+---@field BtnCardStateImg UIImage The image of the button that expands and collapses the local hand.
 ---@field CardBackOtherPath string The picture of the other seats' backs.
 ---@field CardBackPath string The picture of the local hand's backs.
 ---@field CardDiveClownList GameObject[] The dive course's clowns, by seat.
 ---@field CardDiveClownTxtList Text[] The dive course's clowns' counts, by seat.
 ---@field CardDivePipeAnchorList RectTransform[] The top cards of the dive course's piles, by seat.
 ---@field CardDivePipeList RectTransform[] The dive course's piles, by seat.
----@field CardExpandState boolean
+---@field CardExpandState boolean Whether the local hand is expanded, for paging through it.
 ---@field CardFrontPrefix string Where the course's card fronts lie, as `SetCourseViewInfo` set it.
 ---@field CardHightOtherPath string The other seats' highlight.
 ---@field CardHightPath string The local hand's highlight.
@@ -27,30 +27,31 @@
 ---@field DiscardFlyPivot RectTransform The way that played cards fly to the pile.
 ---@field DiscardPivot RectTransform The played pile: played cards land here.
 ---@field DrawColorPivot RectTransform Where the colour check of a draw shows.
----@field ExpandCardBtnImg string
+---@field ExpandCardBtnImg string The picture of the expand button while the hand is expanded.
 ---@field GameStart boolean True once the first card of the pile has landed.
 ---@field InteractiveControlPivot RectTransform Where the effects that one seat sends another fly.
 ---@field IsBigState boolean Whether the course shows large cards.
 ---@field IsDiveCourse boolean Whether this is the dive course, with a pile for each seat.
 ---@field MidBuffBackPivot Transform Behind the cards in the middle, where buffs show.
 ---@field MidBuffForwardPivot Transform In front of the cards in the middle, where buffs show.
----@field NotExpandCardBtnImg string
+---@field NotExpandCardBtnImg string The picture of the expand button while the hand is collapsed.
 ---@field PassColorAnim Animation Plays the passed colour's animation.
 ---@field PassColorMoveControlPoints Vector3[] The Bezier control points of the passed colour's flight, by seat.
 ---@field PassColorPivot RectTransform Where the passed colour shows, and moves to the seat it goes to.
 ---@field PassColorSpineGo GameObject The skeleton of the passed colour.
 ---@field PlayCardEffectPivot RectTransform Where the effects of a play show.
 ---@field PlayCardSpeed number How fast a play flies, as `SetCourseViewInfo` set it.
----@field SelectPlayerTableIdx integer
+---@field SelectPlayerTableIdx integer The seat whose card is shown alone; 0 for none.
 ---@field SelfCardCtrlBtnLeft Transform Pages the local hand to the left.
 ---@field SelfCardCtrlBtnRight Transform Pages the local hand to the right.
 ---@field SelfCardCtrlPivot Transform The buttons that page through a long local hand.
 ---@field TopMaskTrans Transform A mask above the table, shown while a choice is made.
----@field backAnimInfo BackAnimInfo
+---@field backAnimInfo BackAnimInfo How cards that come back from the pile fly into a hand.
 ---@field Instance CardTableMgr The published manager, or nil; it never makes one.
----@field SpaceMinCt number
+---@field SpaceMinCt number The fewest card widths that a fan's range is shared among, so a small hand does not spread too far.
 CardTableMgr = {}
 
+--- Expands or collapses the local hand, changes the button's picture and lays the hand out again.
 function CardTableMgr:ChangeCardContractState() end
 
 --- Marks the cards in use, and destroys the others from the bottom while more than three would stay.
@@ -61,10 +62,12 @@ function CardTableMgr:CheckUnUsedCards(usedUids) end
 ---@param card Card
 function CardTableMgr:DespawnCard(card) end
 
+--- Sets the card aside as temporary, until it is played or destroyed.
 ---@param card Card
 ---@overload fun(self, uid: integer)
 function CardTableMgr:DespawnTmpCard(card) end
 
+--- Destroys every temporary card of that uid.
 ---@param cardUid integer
 function CardTableMgr:DestoryTmpCard(cardUid) end
 
@@ -72,18 +75,22 @@ function CardTableMgr:DestoryTmpCard(cardUid) end
 ---@param c Card
 function CardTableMgr:DestroyCard(c) end
 
+--- The seat's clown in the dive course; elsewhere the first one.
 ---@param playerIdx integer
 ---@return GameObject
 function CardTableMgr:GetCardDiveClownGo(playerIdx) end
 
+--- The count of the seat's clown in the dive course; elsewhere the first one's.
 ---@param playerIdx integer
 ---@return Text
 function CardTableMgr:GetCardDiveClownTxt(playerIdx) end
 
+--- The seat's pile in the dive course; elsewhere `CardPipePivot`.
 ---@param playerIdx integer
 ---@return RectTransform
 function CardTableMgr:GetCardDivePipeTrans(playerIdx) end
 
+--- Where the seat's top card of the pile lies: its own in the dive course, `CardPipeAnchor` elsewhere.
 ---@param playerIdx integer
 ---@return RectTransform
 function CardTableMgr:GetCardPipeAnchorTrans(playerIdx) end
@@ -99,6 +106,7 @@ function CardTableMgr:GetCardSort(cardType, cardSort) end
 ---@return GameObject
 function CardTableMgr:GetChooseColorFxPivot(color) end
 
+--- The play effect loaded under `DiscardEffectPivot`; nil when there is none.
 ---@return GameObject
 function CardTableMgr:GetDiscardEffectFxPivot() end
 
@@ -110,6 +118,7 @@ function CardTableMgr:GetEffSnapData() end
 ---@return RectTransform
 function CardTableMgr:GetRect() end
 
+--- The path of the picture `res` in the course's atlas.
 ---@param res string
 ---@return string
 function CardTableMgr:GetUseCardRes(res) end
@@ -156,12 +165,15 @@ function CardTableMgr:PlayCardEffect(site, buffsInt) end
 ---@param endPlayerIdx integer
 function CardTableMgr:PlayInteractiveEffect(moveEffectPath, effectPath, startPlayerIdx, endPlayerIdx) end
 
+--- Plays the passed colour's move to a seat: one clip for seat 2, another for the rest.
 ---@param toPlayerSiteId integer
 function CardTableMgr:PlayPassColorPivotMoveAnim(toPlayerSiteId) end
 
+--- Plays that animation once on the passed colour's skeleton.
 ---@param spineAnimName string
 function CardTableMgr:PlayPassColorSpineAnim(spineAnimName) end
 
+--- Flies the passed colour's skeleton to the seat's view along its control points. Throws for a seat out of 1 to 4.
 ---@param playerIdx integer
 function CardTableMgr:PlayPassColorSpineNodeMoveAnim(playerIdx) end
 
@@ -169,6 +181,7 @@ function CardTableMgr:PlayPassColorSpineNodeMoveAnim(playerIdx) end
 ---@param cardType integer
 function CardTableMgr:RandomCard2Table(cardType) end
 
+--- Puts a card of a resumed game back on the played pile: entry `idx` of `len`, the last one on top.
 ---@param siteId integer
 ---@param playerIdx integer
 ---@param idx integer
@@ -184,10 +197,13 @@ function CardTableMgr:RecoverDiscard(siteId, playerIdx, idx, len, cardUid, oriCa
 --- Puts back a card that was shown alone.
 function CardTableMgr:ResetCardSelectAloneState() end
 
+--- Plays the passed colour's clip of rest.
 function CardTableMgr:ResetPassColorPivotDefault() end
 
+--- Sets the passed colour back to its own scale.
 function CardTableMgr:ResetPassColorPivotScale() end
 
+--- Puts the passed colour's skeleton back where it stood before its flight.
 function CardTableMgr:ResetPassColorSpineNodeMoveAnim() end
 
 --- Shows or hides the left paging button.
@@ -215,6 +231,7 @@ function CardTableMgr:SetSelfCardCtrlState(isShow) end
 ---@param isShow boolean
 function CardTableMgr:SetTopMaskState(isShow) end
 
+--- Shows the expand button's picture for `CardExpandState`.
 function CardTableMgr:UpdateBtnCardStateImg() end
 
 --- Puts the seat's trap count on the board: the seat's own entry in the diving course, the first one elsewhere.
@@ -223,6 +240,7 @@ function CardTableMgr:UpdateBtnCardStateImg() end
 ---@param newValue integer
 function CardTableMgr:UpdatePipeTrapCt(playerIdx, oldValue, newValue) end
 
+--- A card's place on a hand's fan: x and y in pixels, z its turn in degrees.
 ---@param cardIdx integer
 ---@param cardCt integer
 ---@param cardSpaceSet number
@@ -237,12 +255,14 @@ function CardTableMgr:UpdatePipeTrapCt(playerIdx, oldValue, newValue) end
 ---@return Vector3
 function CardTableMgr.CalcCardTransform(cardIdx, cardCt, cardSpaceSet, cardRangeMax, radiusSet, maxShowNum, bSymmetry, bRevert, allRiseUpSpace, riseUpCt, riseUpRadius) end
 
+--- A card's place in the small row at a seat's head: x in pixels, from the row's middle.
 ---@param defWidth number
 ---@param idx integer
 ---@param ct integer
 ---@return Vector3
 function CardTableMgr.CalcHeadCardTransform(defWidth, idx, ct) end
 
+--- A card's place in the middle row, sized by `DrawColorPivot`: x in pixels, from the row's middle.
 ---@param defWidth number
 ---@param idx integer
 ---@param ct integer
@@ -266,6 +286,7 @@ function CardTableMgr.CallLuaGameplayInterface(funcName) end
 ---@overload fun(funcName: string, playerIdx: integer, cardUid: integer): string
 function CardTableMgr.CallLuaGameplayInterfaceAndRet(funcName, playerIdx) end
 
+--- Flies the card along the control points to `end`, offset by `posOffset`, in `duration` seconds; to its own place with `isZero`.
 ---@param card Card
 ---@param end Transform
 ---@param posOffset Vector3
@@ -274,6 +295,7 @@ function CardTableMgr.CallLuaGameplayInterfaceAndRet(funcName, playerIdx) end
 ---@param isZero? boolean
 function CardTableMgr.CardMove2EndPos(card, end, posOffset, duration, ctrlData, isZero) end
 
+--- Flies the card from its seat's pile to `end`, growing from the pile's size, and turns a mirror or jellyfish card on the way.
 ---@param card Card
 ---@param end Transform
 ---@param duration number
@@ -284,6 +306,7 @@ function CardTableMgr.CardMove2EndPos(card, end, posOffset, duration, ctrlData, 
 ---@param roomColor? integer
 function CardTableMgr.CardMove2Table(card, end, duration, endAngle, cardMirrorType, isShowOtherBack, iceCreamAnimName, roomColor) end
 
+--- Flies a card from the pile to `end` in `duration` seconds, at `fixAngle` degrees, or at random within `randomAngle`.
 ---@param start RectTransform
 ---@param end RectTransform
 ---@param duration number
@@ -292,17 +315,21 @@ function CardTableMgr.CardMove2Table(card, end, duration, endAngle, cardMirrorTy
 ---@param fixAngle? number
 function CardTableMgr.CardRandomMove2Table(start, end, duration, ctrlData, randomAngle, fixAngle) end
 
+--- Colours the last played card with the colour chosen, when both are there.
 function CardTableMgr.ChooseWildCardColor() end
 
 --- Empties the played pile.
 function CardTableMgr.ClearDiscardPipe() end
 
+--- Moves the draw pile to the middle of the table, `offset` pixels up.
 ---@param offset number
 function CardTableMgr.FlyCardPipe2Mid(offset) end
 
+--- After `delay` seconds, moves the draw pile back to its place.
 ---@param delay number
 function CardTableMgr.FlyCardPipeBack(delay) end
 
+--- How much smaller the pile's top card is than the card, on each axis.
 ---@param card Card
 ---@return Vector2
 function CardTableMgr.GetCard2CardPipeScale(card) end
@@ -311,6 +338,7 @@ function CardTableMgr.GetCard2CardPipeScale(card) end
 ---@return CardEffect
 function CardTableMgr.GetCardEffectIns() end
 
+--- The control points for a draw into a hand at `targetPos`: by angle, the middle's while a forced draw plays; nil for none.
 ---@param directFly2Hand CardBezierFlyCtrlData?
 ---@param directFly2HandByAngle CardBezierFlyCtrlData[]
 ---@param midFly2Hand CardBezierFlyCtrlData[]
@@ -328,22 +356,26 @@ function CardTableMgr.GetDiscardStackCt() end
 ---@param duration number
 function CardTableMgr.GoTeamDoFlyHand(fxId, duration) end
 
+--- Turns the card into `cardChangeType` and redraws it; 0 leaves it.
 ---@param card Card
 ---@param cardChangeType? integer
 ---@param isShowOtherBack? boolean
 function CardTableMgr.InkSkillChangeCard(card, cardChangeType, isShowOtherBack) end
 
+--- Whether the draw pile plays a forced draw now.
 ---@return boolean
 function CardTableMgr.IsInForceCatchState() end
 
 --- Stops what the table is showing when a game ends.
 function CardTableMgr.OnGameEnd() end
 
+--- Turns a card of seat `curPlayerIdx` into `changeCardType`, for the ink boss's skill.
 ---@param curPlayerIdx integer
 ---@param cardUid integer
 ---@param changeCardType integer
 function CardTableMgr.PlayBossInkSkillChangeCard(curPlayerIdx, cardUid, changeCardType) end
 
+--- Adds two cards to seat `curPlayerIdx`'s hand, for the seagulls boss's skill.
 ---@param curPlayerIdx integer
 ---@param firCardType integer
 ---@param secCardType integer
@@ -351,19 +383,23 @@ function CardTableMgr.PlayBossInkSkillChangeCard(curPlayerIdx, cardUid, changeCa
 ---@param secCardUid integer
 function CardTableMgr.PlayBossSeagullsSkillAddCard(curPlayerIdx, firCardType, secCardType, firstCardUid, secCardUid) end
 
+--- Plays a boss skill's timeline.
 ---@param skillTimeline string
 function CardTableMgr.PlayBossSkillEff(skillTimeline) end
 
+--- Plays a card's change of type.
 ---@param siteId integer
 ---@param cardUid integer
 ---@param cardType integer
 ---@param buffFlag table
 function CardTableMgr.PlayChangeCardTypeEffect(siteId, cardUid, cardType, buffFlag) end
 
+--- Plays the timeline of a change of colour.
 ---@param colorType integer
 ---@param isClockwise boolean
 function CardTableMgr.PlayChangeColorEffect(colorType, isClockwise) end
 
+--- Plays the timeline of a colour choice; false, playing nothing, when the card type has none.
 ---@param colorType integer
 ---@param cardType integer
 ---@param curPlayIdx integer
@@ -374,9 +410,11 @@ function CardTableMgr.PlayChangeColorEffect(colorType, isClockwise) end
 ---@return boolean
 function CardTableMgr.PlayChooseColorEffect(colorType, cardType, curPlayIdx, isStacking, stackingCt, cardUidList, alivePlayer) end
 
+--- Plays a seat's call of its last card.
 ---@param curPlayerIdx integer
 function CardTableMgr.PlayDeclareZibEffect(curPlayerIdx) end
 
+--- Plays a play's timeline; false, playing nothing, when the card type has none.
 ---@param cardUId integer
 ---@param cardType integer
 ---@param cardColor integer
@@ -392,6 +430,7 @@ function CardTableMgr.PlayDeclareZibEffect(curPlayerIdx) end
 ---@return boolean
 function CardTableMgr.PlayDiscardEffect(cardUId, cardType, cardColor, curPlayerIdx, nextPlayerIdx, isClockwise, isStacking, stackingCt, cardUidList, timelinePath, waitTime, alivePlayer) end
 
+--- Plays the end of the game: the winners, the losers and the local player's outcome.
 ---@param winPlayerIdxes table
 ---@param failPlayerIdxes table
 ---@param lastPlayerIdx integer
@@ -403,28 +442,34 @@ function CardTableMgr.PlayDiscardEffect(cardUId, cardType, cardColor, curPlayerI
 ---@param statistics table
 function CardTableMgr.PlayFinishEffect(winPlayerIdxes, failPlayerIdxes, lastPlayerIdx, selfWin, myTeamWin, isBon, lastBon, isPvpveType, statistics) end
 
+--- Plays a draw's timeline for a seat; `byDrawCard` is the draw's cause, a `CardEffect.EnumCatchCardCause`.
 ---@param siteId integer
 ---@param addCardCount integer
 ---@param byDrawCard integer
 ---@param colorType integer
 function CardTableMgr.PlayForceAddCardEffect(siteId, addCardCount, byDrawCard, colorType) end
 
+--- Plays a grab.
 ---@param curPlayerIdx integer
 function CardTableMgr.PlayGrabCardEffect(curPlayerIdx) end
 
+--- Triggers `animName` on the ice-cream effect of that id.
 ---@param animName string
 ---@param fxId integer
 function CardTableMgr.PlayIceCreamSkipAnim(animName, fxId) end
 
+--- Tells the ice-cream effect which seat it skips to, and after a moment flies it there.
 ---@param aniName string
 ---@param playerIdx integer
 ---@param fxId integer
 function CardTableMgr.PlayIceCreamSkipMoveAnim(aniName, playerIdx, fxId) end
 
+--- Plays the timeline of a pass of colours' start on seat `curPlayerIdx`.
 ---@param curPlayerIdx integer
 ---@param timelinePath string
 function CardTableMgr.PlayPassColorEnterAnim(curPlayerIdx, timelinePath) end
 
+--- Plays the timeline of a pass of colours' end, with the cards passed from one seat to the other.
 ---@param fromPlayerIdx integer
 ---@param toPlayerIdx integer
 ---@param timelinePath string
@@ -432,13 +477,16 @@ function CardTableMgr.PlayPassColorEnterAnim(curPlayerIdx, timelinePath) end
 ---@param playerCrapState? boolean
 function CardTableMgr.PlayPassColorMoveEndAnim(fromPlayerIdx, toPlayerIdx, timelinePath, cardUids, playerCrapState) end
 
+--- Plays the cards that an item adds.
 ---@param siteId integer
 ---@param cardUids table
 function CardTableMgr.PlayPropAddCardEffect(siteId, cardUids) end
 
+--- Plays the scout's choice.
 ---@param curPlayerIdx integer
 function CardTableMgr.PlayScoutCardEffectInst(curPlayerIdx) end
 
+--- Plays the buff's timeline after `delay` seconds; for a seat and a card, plays that card through the buff.
 ---@param buff EnumBuff
 ---@param start boolean
 ---@param siteId? integer
@@ -450,18 +498,22 @@ function CardTableMgr.PlayShowDevourEffect(buff, start, siteId, cardUid, delay) 
 ---@param size integer
 function CardTableMgr.PreCreateCardInst(size) end
 
+--- Asks for the preloaded effects once, without waiting for them.
 function CardTableMgr.PreLoadEffs() end
 
 --- The one function that answers the table's questions: it is called with a question's name and its arguments.
 ---@param func function
 function CardTableMgr.RegistLuaGameplayInterface(func) end
 
+--- Colours the arrow of the play's direction; `color` is a card colour.
 ---@param color integer
 function CardTableMgr.SetDirectArrowColor(color) end
 
+--- Turns the arrow of the play's direction clockwise or against it.
 ---@param isClockwise boolean
 function CardTableMgr.SetDirectArrowRotation(isClockwise) end
 
+--- Shows the colour chooser's hint that time runs out, on colour `color`.
 ---@param color integer
 function CardTableMgr.ShowChooseColorTimeoutTip(color) end
 
@@ -476,6 +528,7 @@ function CardTableMgr.ShutoutCloseAnim(animTrigger, fxId1, fxId2, fxId3) end
 ---@param fxId integer
 function CardTableMgr.ShutoutSetTitle(fxId) end
 
+--- Stops the end of the game's timeline; with `clear`, clears it too.
 ---@param clear boolean
 function CardTableMgr.StopFinishTimeLine(clear) end
 

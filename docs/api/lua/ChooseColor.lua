@@ -3,7 +3,7 @@
 
 --- One colour button of the wild-colour chooser. A click runs its listeners, then asks "OnChooseColor".
 ---@class ChooseColor : Behaviour
----@field colorIdx integer
----@field onClick Event
+---@field colorIdx integer The colour that the button chooses, as `OnChooseColor` hears it.
+---@field onClick Event The listeners that a click runs before the question is asked.
 ChooseColor = {}
 

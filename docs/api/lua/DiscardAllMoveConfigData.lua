@@ -3,9 +3,9 @@
 
 --- The flights of a discard-all: the flight time and the gap between cards, which shrinks to its least.
 ---@class DiscardAllMoveConfigData
----@field Interval_Decrease number
----@field Interval_Init number
----@field Interval_Min number
----@field MoveTime number
+---@field Interval_Decrease number Seconds that the gap between two cards shrinks by, card after card.
+---@field Interval_Init number Seconds between the first card and the second.
+---@field Interval_Min number The least gap between two cards, in seconds.
+---@field MoveTime number Seconds that each card of a discard-all flies.
 DiscardAllMoveConfigData = {}
 

@@ -3,7 +3,7 @@
 
 --- One effect of a table snapshot: the template it was loaded from, and the path of its parent below the table's root object, none when it hangs right under the root.
 ---@class EffSnapEntry
----@field resPath string
----@field resTree string?
+---@field resPath string The template that the effect was loaded from.
+---@field resTree string? The path of the effect's parent below the table's root object; nil when it hangs right under the root.
 EffSnapEntry = {}
 

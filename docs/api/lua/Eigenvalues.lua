@@ -3,20 +3,21 @@
 
 --- One recorded match's features, as the replay analysis computes them.
 ---@class Eigenvalues
----@field CardPile integer[]
----@field FileName string
----@field IsWin string
----@field MVP integer
----@field MatchType integer
----@field Multipile string
----@field PlayTime integer
----@field PlayTurn integer
----@field PlayerInfos PlayerInfo[]
----@field RuleList string[]
----@field TurnCt integer
----@field TurnSeq string
+---@field CardPile integer[] The codes of the cards drawn, oldest first.
+---@field FileName string The replay's file.
+---@field IsWin string "true" when the player won, as the statistics say.
+---@field MVP integer 1 when the first player won with no card left, else 0.
+---@field MatchType integer The match's kind, as its record says.
+---@field Multipile string The player's multiplier, from the statistics.
+---@field PlayTime integer How long the match lasted, as its record says.
+---@field PlayTurn integer The turn in which seat 1 first played; -1 for never.
+---@field PlayerInfos PlayerInfo[] The players' features, one a seat.
+---@field RuleList string[] The match's rules by number, in order.
+---@field TurnCt integer How many steps the replay holds.
+---@field TurnSeq string The seats in the order of play, from the first turn.
 Eigenvalues = {}
 
+--- The match's line. It takes the codes out of `CardPile`, which is empty afterwards.
 ---@return string
 function Eigenvalues:ToString() end
 

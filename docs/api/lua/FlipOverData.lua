@@ -3,14 +3,14 @@
 
 --- A preset of a hand's layout. A hand copies all but `IsSymmetry` when its cards flip over.
 ---@class FlipOverData
----@field CardRangeMax number
----@field CardScale number
----@field CardSpace number
----@field IsBack boolean
----@field IsCardRevertAngle boolean
----@field IsShowCardsNum boolean
----@field IsSymmetry boolean
----@field MaxDisplayNum integer
----@field Radius number
+---@field CardRangeMax number The widest arc of the hand, in degrees.
+---@field CardScale number The scale of the hand's cards.
+---@field CardSpace number The room between cards, in degrees of the arc.
+---@field IsBack boolean The hand's cards are face down.
+---@field IsCardRevertAngle boolean The cards turn the other way along the arc.
+---@field IsShowCardsNum boolean Shows how many cards the hand holds.
+---@field IsSymmetry boolean The arc is centred on the hand.
+---@field MaxDisplayNum integer The most cards shown before a long hand folds; 0 for no limit.
+---@field Radius number The radius of the hand's arc, in pixels.
 FlipOverData = {}
 

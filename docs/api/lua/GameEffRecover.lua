@@ -3,22 +3,23 @@
 
 --- Makes an effect on the card table recoverable: it describes itself for the table's snapshot (which template, under which node of the table), and when the table spawns it again from a snapshot, it puts back its local placement, publishes its new effect id on the blackboard and restarts its animation.
 ---@class GameEffRecover : Behaviour
----@field animName string
----@field animObj GameObject
----@field animTyp EffAnimType
----@field euler Vector3
----@field framEffIdParam string
----@field pos Vector3
----@field resPath string
----@field resTree string
----@field scal Vector3
----@field staticVector boolean
+---@field animName string The animation that restarts.
+---@field animObj GameObject The object whose animation restarts when the effect is recovered; nil for none.
+---@field animTyp EffAnimType What plays that animation, an `EffAnimType`.
+---@field euler Vector3 The local rotation, in degrees, that the effect is put back at.
+---@field framEffIdParam string The blackboard key that the recovered effect's new id is published under; empty for none.
+---@field pos Vector3 The local position that the effect is put back at.
+---@field resPath string The template that the effect is loaded from; empty leaves it out of snapshots.
+---@field resTree string The path of the effect's parent below the table's root, as the last snapshot found it.
+---@field scal Vector3 The local scale that the effect is put back at.
+---@field staticVector boolean When true, the effect is put back at `pos`, `euler` and `scal` as authored, not where it stood.
 GameEffRecover = {}
 
 --- Called when the table has spawned the effect again under the id `fxId`.
 ---@param fxId integer
 function GameEffRecover:DoRecover(fxId) end
 
+--- The effect's snapshot entry under the ancestor whose name holds `rootName`; nil for an effect left out.
 ---@param rootName string
 ---@return EffSnapEntry?
 function GameEffRecover:GetSnapShot(rootName) end

@@ -3,16 +3,16 @@
 
 --- Lays the lobby's tabs out on an arc like a fanned hand; the selected tab rises out of the fan, grows and draws on top. `Instance` answers the arranger that woke first and still lives, and never makes one.
 ---@class HallTabArranger : Behaviour
----@field IsRevertAngle boolean
+---@field IsRevertAngle boolean The tabs turn the other way along the arc.
 ---@field IsSymmetry boolean Centred on the vertical, else starting at it.
----@field Radius number
+---@field Radius number The radius of the fan's arc, in pixels.
 ---@field RiseUpHight number How far the raised tab moves out along its radius.
 ---@field RiseUpTabSpace number Degrees of the gap around the raised tab.
 ---@field SideRotateCorrect number Degrees added to the first tab's rotation and taken from the last one's.
 ---@field TabRangeMax number The widest span of the fan, in degrees.
 ---@field TabSpace number Degrees between neighbouring tabs.
----@field TweenDuration number
----@field Instance HallTabArranger
+---@field TweenDuration number Seconds that a tab takes to move to its place.
+---@field Instance HallTabArranger The arranger that woke first and still lives, or nil; it never makes one.
 HallTabArranger = {}
 
 --- Does nothing when the selected tab has that index already. An index that no tab has leaves none raised.

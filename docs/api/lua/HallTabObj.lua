@@ -3,10 +3,10 @@
 
 --- One of the lobby's bottom tabs.
 ---@class HallTabObj : Behaviour
----@field IsSelected boolean
----@field NormalSize Vector2
----@field RiseUpSize Vector2
----@field RtSelf RectTransform
+---@field IsSelected boolean Whether the tab is the selected one, raised out of the fan.
+---@field NormalSize Vector2 The tab's size in the fan, in pixels.
+---@field RiseUpSize Vector2 The size of the raised tab, in pixels.
+---@field RtSelf RectTransform The tab's rect.
 ---@field TabIndex integer 1 to 5.
 HallTabObj = {}
 
@@ -16,5 +16,6 @@ HallTabObj = {}
 ---@param duration number
 function HallTabObj:ArrangeSelf(angle, pos, duration) end
 
+--- Draws the tab above its siblings.
 function HallTabObj:Set2Top() end
 

@@ -4,19 +4,19 @@
 --- Flies a reward item, or one of several copies of it, into place: on an arc that first swings away when the object has a `BezierMove`, and straight otherwise. Points are in the world. The waits run on the UTC clock, and only while the object is active; the flight runs in game time.
 ---@class ItemFly : Behaviour
 ---@field bezierMove BezierMove
----@field childFlySpace number
----@field childFlyWait number
----@field childOffest Vector2
----@field childShowSpace number
----@field disEnableWait number
----@field duration number
+---@field childFlySpace number Seconds between the flights of copies.
+---@field childFlyWait number Seconds before the first copy flies.
+---@field childOffest Vector2 Its x shifts the half circle of copies down, and its y toward the destination.
+---@field childShowSpace number Seconds between the appearances of copies.
+---@field disEnableWait number Seconds from the arrival to the end notification.
+---@field duration number Seconds that one flight takes.
 ---@field flyEndDisEable boolean Deactivates the object on arrival, after which only an end notification without a wait is sent.
----@field itemFlyWait number
----@field radius number
----@field rotios Vector2[]
----@field scaleValue number
----@field speedCureve Curve?
----@field startFlyWait number
+---@field itemFlyWait number Seconds between the flights of items.
+---@field radius number The radius, in pixels, of the half circle on which copies appear.
+---@field rotios Vector2[] How far out each inner control point lies, as shares of the distance.
+---@field scaleValue number The scale that the item takes on the way.
+---@field speedCureve Curve? The easing of the flight; nil for an even pace.
+---@field startFlyWait number Seconds before every flight.
 ItemFly = {}
 
 --- For a single item.

@@ -3,16 +3,17 @@
 
 --- The flight of a player's last card.
 ---@class LastCardMoveConfigData
----@field animationName string
----@field effRunTime number
----@field effWaitTime number
----@field movCurve Curve
----@field moveRunTime number
----@field moveWaitTime number
----@field rotRunTime number
----@field rotWaitTime number
+---@field animationName string The clip that the last card plays on its way.
+---@field effRunTime number Seconds that the last card's effect stays before the card is lowered.
+---@field effWaitTime number Seconds before the last card's effect starts.
+---@field movCurve Curve The easing of the last card's move to the pile.
+---@field moveRunTime number Seconds that the last card takes to move to the pile.
+---@field moveWaitTime number Seconds before the last card sets off.
+---@field rotRunTime number Seconds that the last card takes to turn to its tilt.
+---@field rotWaitTime number Seconds before the last card turns.
 LastCardMoveConfigData = {}
 
+--- Seconds from the last card's start to its landing: its wait and its move.
 ---@return number
 function LastCardMoveConfigData:GetAllTime() end
 

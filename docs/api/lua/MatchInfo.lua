@@ -4,15 +4,15 @@
 --- What a recorded match was: its mode, its players and when it was played.
 ---@class MatchInfo
 ---@field CreatePlayerId integer The player who made the match.
----@field JoinType integer
----@field MatchModeId integer
----@field MatchType integer
----@field PlayMode integer
----@field PlayTime integer
----@field Round integer
+---@field JoinType integer How the players joined the match, as the server numbers the ways.
+---@field MatchModeId integer The match's mode.
+---@field MatchType integer The match's kind, as the server numbers them.
+---@field PlayMode integer The match's mode of play, as the server numbers them.
+---@field PlayTime integer How long the match lasted.
+---@field Round integer The round that this replay records.
 ---@field RuleList string[] Rule ids as decimal texts.
----@field StartTime integer
----@field TotalRound integer
----@field TotalTime integer
+---@field StartTime integer When the match began, as the server writes it.
+---@field TotalRound integer How many rounds the match has.
+---@field TotalTime integer The match's time limit, as the server writes it.
 MatchInfo = {}
 

@@ -3,16 +3,16 @@
 
 --- An item of the merge mini-game, whose rules live in the scripts: the durations of its moves, and the looping hint of the guide hand toward a target.
 ---@class MergeFoodItem : Behaviour
----@field AutoMergeMoveTime number
----@field BornToMergeTime number
----@field ChangePosTime number
----@field DragBackTime number
----@field FlyToOrderTime number
----@field GuideMoveDistance number
----@field GuideMoveTime number
----@field GuideTrance Transform
----@field ease Ease
----@field loopTyp LoopType
+---@field AutoMergeMoveTime number Seconds that an item takes to move into a merge of its own, for move type `AutoMerge`.
+---@field BornToMergeTime number Seconds that a new item takes to reach its place, for move type `Born`.
+---@field ChangePosTime number Seconds that two items take to change places, for move type `Change`.
+---@field DragBackTime number Seconds that an item dropped in no place takes to go back, for move type `Back`.
+---@field FlyToOrderTime number Seconds that an item takes to fly to its order, for move type `ToOrder`.
+---@field GuideMoveDistance number How far the guide hand swings toward its target, in world units.
+---@field GuideMoveTime number Seconds of one leg of the guide hand's swing.
+---@field GuideTrance Transform The guide hand.
+---@field ease Ease The easing of the guide hand's swing.
+---@field loopTyp LoopType How the guide hand's swing repeats, a `LoopType`.
 MergeFoodItem = {}
 
 --- Stops the hand where it is and puts it back on its anchor.

@@ -3,10 +3,10 @@
 
 --- A card that an octopus changes or a crab steals.
 ---@class OctopusesSkillTimelineInfo
----@field Card Card
----@field CardType integer
----@field CardUid integer
----@field PlayerIdx integer
+---@field Card Card The card that the skill acts on; nil when it has none.
+---@field CardType integer The type that the card takes, or had.
+---@field CardUid integer The card's id in this game.
+---@field PlayerIdx integer The seat whose card it is.
 ---@overload fun(): OctopusesSkillTimelineInfo
 OctopusesSkillTimelineInfo = {}
 

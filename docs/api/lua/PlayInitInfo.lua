@@ -4,8 +4,8 @@
 --- The deal.
 ---@class PlayInitInfo
 ---@field CardList integer[][] The codes dealt, one list a player in player order.
----@field CyclicType integer
----@field FirstCard integer
----@field PileNum integer
+---@field CyclicType integer The server's kind of turn order; the analysis does not read it.
+---@field FirstCard integer The code of the deal's first card; the analysis does not read it.
+---@field PileNum integer The server's count for the draw pile; the analysis does not read it.
 PlayInitInfo = {}
 

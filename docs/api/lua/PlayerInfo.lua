@@ -3,28 +3,29 @@
 
 --- One player's features in a recorded match.
 ---@class PlayerInfo
----@field BaseScore string
----@field BeCatchTotalCt integer
----@field CatchTotalCt integer
----@field DiscardAllCt integer
----@field DoubleDiscardAllCt integer
----@field DrawFourCt integer
----@field DrawTwoCt integer
----@field DuCt integer
----@field FinalScore string
----@field IsWin string
----@field MaxBeCatchCt integer
----@field MaxDiscardCt integer
----@field Multipile string
----@field PlayCt integer
----@field PlayerId string
----@field RemainCardCt integer
----@field SiteId integer
----@field TrapDrawFourCt integer
----@field WildCt integer
----@field WildReboundCt integer
+---@field BaseScore string The player's base score, from the statistics.
+---@field BeCatchTotalCt integer How many cards the player was made to draw in all.
+---@field CatchTotalCt integer How many cards the player drew of its own accord.
+---@field DiscardAllCt integer How many discard-all cards the player played.
+---@field DoubleDiscardAllCt integer How many double discard-all cards the player played.
+---@field DrawFourCt integer How many draw-fours the player played.
+---@field DrawTwoCt integer How many draw-twos the player played.
+---@field DuCt integer When the player called its last card: 1 for the match's first call, 2 for the second; 0 for never.
+---@field FinalScore string The player's final score, from the statistics.
+---@field IsWin string "true" when the player won, as the statistics say.
+---@field MaxBeCatchCt integer The most cards that the player was made to draw at once.
+---@field MaxDiscardCt integer The cards of all the player's discard-alls together.
+---@field Multipile string The player's multiplier, from the statistics.
+---@field PlayCt integer How many cards the player played.
+---@field PlayerId string The player's id, from the match's statistics.
+---@field RemainCardCt integer How many cards the player held at the end.
+---@field SiteId integer The player's seat.
+---@field TrapDrawFourCt integer How many trap draw-fours the player played.
+---@field WildCt integer How many colour-change cards the player played.
+---@field WildReboundCt integer How many rebound wilds the player played.
 PlayerInfo = {}
 
+--- The player's counts on one line, each followed by a blank.
 ---@return string
 function PlayerInfo:ToString() end
 

@@ -3,23 +3,23 @@
 
 --- One player of a recorded match.
 ---@class PlayerInfoItem
----@field CardBackId integer
----@field CountryId integer
----@field EffectIdListStr string
----@field HasLuckyCardEffect string
----@field HasTicketEffect string
----@field HeadImage integer
----@field HeadImageUrl string
----@field HeadMedalId integer
----@field IsRobot string
----@field PlayerId integer
----@field PlayerName string
----@field ProvinceId integer
----@field SceneId integer
----@field SiteId integer
----@field TeamId integer
----@field TitleId integer
----@field VipHideFlag integer
----@field VipLevel integer
+---@field CardBackId integer The player's card back.
+---@field CountryId integer The player's country, as the server numbers them.
+---@field EffectIdListStr string The player's effects, as the server writes their ids.
+---@field HasLuckyCardEffect string The server's text for whether the player had the lucky card effect.
+---@field HasTicketEffect string The server's text for whether the player had the ticket effect.
+---@field HeadImage integer The player's portrait, by number.
+---@field HeadImageUrl string The address of the player's own portrait; empty for none.
+---@field HeadMedalId integer The medal on the player's portrait.
+---@field IsRobot string The server's text for whether a robot played the seat.
+---@field PlayerId integer The player's id.
+---@field PlayerName string The player's name.
+---@field ProvinceId integer The player's province, as the server numbers them.
+---@field SceneId integer The player's table scene.
+---@field SiteId integer The player's seat.
+---@field TeamId integer The player's team; the same number for teammates.
+---@field TitleId integer The player's title.
+---@field VipHideFlag integer Whether the player hides its VIP level, as the server writes it.
+---@field VipLevel integer The player's VIP level.
 PlayerInfoItem = {}
 

@@ -50,10 +50,12 @@ PlayerTable = {}
 ---@param card Card
 function PlayerTable:AddDiscard(card) end
 
+--- Shows the ice-cream state `animName` on the hand's cards of that uid.
 ---@param cardUid integer
 ---@param animName string
 function PlayerTable:AddIceCreamStateByCardUID(cardUid, animName) end
 
+--- Adds the card to those that the next pass of colours gathers, once.
 ---@param card Card
 function PlayerTable:AddPassColorCard(card) end
 
@@ -122,6 +124,7 @@ function PlayerTable:CatchOnePropCard2Hand(cardType, playerIdx, cardUid, buffFla
 ---@param isInit boolean
 function PlayerTable:ChangeCardContractNum(isLeft, isInit) end
 
+--- Turns the hand's mirror card of that uid to face `mirrorType`; 0 for its own.
 ---@param cardUid integer
 ---@param mirrorType integer
 ---@param iceCreamAnimName string
@@ -133,6 +136,7 @@ function PlayerTable:ChangeCardMirrorType(cardUid, mirrorType, iceCreamAnimName)
 ---@param buffList EnumBuff[]
 function PlayerTable:ChangeCardTypeByItem(cardUid, cardType, buffList) end
 
+--- Turns the card of that uid into `cardType` with the buffs that `buffFlag` lists, then sorts and lays out the hand.
 ---@param cardUid integer
 ---@param cardType integer
 ---@param buffFlag table
@@ -149,6 +153,7 @@ function PlayerTable:ConfirmCard2Hand(cardUid) end
 ---@param cardUid integer
 function PlayerTable:ConfirmCard2Table(cardUid) end
 
+--- Shows the crab's flying card at the seat's boss-skill place. Throws when the seat has no view.
 function PlayerTable:CreateCrapFeiPaiEffect() end
 
 --- Schedules one crab collect; when the last scheduled one has played, the crab returns.
@@ -167,6 +172,7 @@ function PlayerTable:DoBackCards(roomCol, forbidState, addReason) end
 ---@param cardUid integer
 function PlayerTable:DoCrapStealCardSkill(curPlayerIdx, cardUid) end
 
+--- Plays away for good the cards that the crab took, and lays out the hand.
 function PlayerTable:DoCrapStealCardSkillEnd() end
 
 --- The rise of discard-all, for the caller to start.
@@ -195,6 +201,7 @@ function PlayerTable:DoPassColorAllMoveUp(toPlayerSiteId, passColorAllCards) end
 ---@param playerCrapState boolean
 function PlayerTable:DoPassColorCardEnter2Hand(cardUids, playerCrapState) end
 
+--- Gathers the passed cards face up in the middle, then moves them towards seat `toPlayerSiteId`.
 ---@param toPlayerSiteId integer
 ---@param passColorAllCards Card[]
 ---@return RoutineState
@@ -210,8 +217,10 @@ function PlayerTable:DoPassColorOpt(toPlayerSiteId, delay, cardList) end
 ---@param cardUid integer
 function PlayerTable:DoSeaGullSkill(cardUid) end
 
+--- Plays away for good the cards that the seagull took, and lays out the hand.
 function PlayerTable:DoSeaGullSkillEnd() end
 
+--- Adds the hand's card of that uid to the discard-all that is being collected.
 ---@param cardUid integer
 function PlayerTable:FillDiscardAll(cardUid) end
 
@@ -219,6 +228,7 @@ function PlayerTable:FillDiscardAll(cardUid) end
 ---@param reason integer
 function PlayerTable:FillDiscardAllEnd(reason) end
 
+--- The control points of a flight of that kind into the hand; nil, with an error, when the seat has none.
 ---@param moveType MoveToTableType
 ---@return CardBezierFlyCtrlData?
 function PlayerTable:GetBezierInfo(moveType) end
@@ -317,6 +327,7 @@ function PlayerTable:PlayChangeScore(score) end
 ---@param showLastCardEff boolean
 function PlayerTable:PrePlayCard(cardUid, isFunctionCard, showLastCardEff) end
 
+--- Lays out the hand again and puts the item's cards back in it.
 ---@param cardList Card[]
 function PlayerTable:PropCard2LatestSite(cardList) end
 
@@ -338,10 +349,12 @@ function PlayerTable:RegistPlayerTab(siteIdx) end
 ---@param isLast boolean
 function PlayerTable:RemoveAndDestroyOnHandCard(card, isLast) end
 
+--- Plays `animName` and takes the ice-cream state off the hand's cards of that uid.
 ---@param cardUid integer
 ---@param animName string
 function PlayerTable:RemoveIceCreamStateByCardUID(cardUid, animName) end
 
+--- Takes the jellyfish effect off the hand's cards of that uid.
 ---@param cardUid integer
 function PlayerTable:RemoveJellyFishFxByCardUID(cardUid) end
 
@@ -353,6 +366,7 @@ function PlayerTable:RemoveLuaOnHandCard(card) end
 ---@param card Card
 function PlayerTable:RemoveOnHnadCard(card) end
 
+--- Adds the two cards face up to the hand at once, then sorts and lays it out.
 ---@param playerIdx integer
 ---@param firCardType integer
 ---@param secCardType integer
@@ -400,6 +414,7 @@ function PlayerTable:SetTrunCardLight(isLight, onlyHighlightImg) end
 ---@param uiState boolean
 function PlayerTable:ShowCardExpandState(state, uiState) end
 
+--- Shows the mirror card's hint on the pile's top card for a moment.
 function PlayerTable:ShowMirrorCardCenterHint() end
 
 --- Lays the hand out at once.
@@ -442,6 +457,7 @@ function PlayerTable:UpdateCardLuckyState() end
 ---@param cardList table
 function PlayerTable:UpdateIceCreamCardState(state, animName, cardList) end
 
+--- Turns the hand's jellyfish cards whose uids `cardList` holds to colour `afterColor`.
 ---@param beforeColor integer
 ---@param afterColor integer
 ---@param animName string

@@ -32,12 +32,15 @@ function PlayerView:EnterBeChallengeZib() end
 --- Also removes the be-challenged effect.
 function PlayerView:EnterZibState() end
 
+--- Where a boss's skill shows for the seat, `BossSkillPivot`; nil when the template has none.
 ---@return GameObject
 function PlayerView:GetBossSkillPivot() end
 
+--- Where the seat's emoji show, `EmojiPivot`; nil when the template has none.
 ---@return GameObject
 function PlayerView:GetEmojiPivot() end
 
+--- Where the ice cream's flight to the seat ends; nil when the template has none.
 ---@return GameObject
 function PlayerView:GetIceCreamEndPointPivot() end
 
@@ -45,6 +48,7 @@ function PlayerView:GetIceCreamEndPointPivot() end
 ---@return Vector4
 function PlayerView:GetPlayerRect() end
 
+--- Where the seat's last-card call shows, `ZibStateFxPivot`; nil when the template has none.
 ---@return GameObject
 function PlayerView:GetZibStateFxPivot() end
 

@@ -3,17 +3,18 @@
 
 --- Plays the rise of the player's own entry in a ranking list when the rank improves: the entry is lifted, moves to its new place inside the list or to the top of the panel, and settles. The scripts hear of the preparation, the start of the move and the end.
 ---@class RankUpHelper : Behaviour
----@field AfterEndAnimationWaitTime number
----@field AfterMovePlayWaitTime number
----@field AfterStartAnimationWaitTime number
+---@field AfterEndAnimationWaitTime number Seconds that the landing plays before the end is reported.
+---@field AfterMovePlayWaitTime number Seconds between the move and the landing, inside the list.
+---@field AfterStartAnimationWaitTime number Seconds between the lift and the move, inside the list.
 ---@field DoMoveTypeTime number[] One duration for each move type, from the first.
----@field FinalYOffset number
----@field ItemContent GameObject
----@field MoveCurveEaseType Ease
----@field MyContentInfo GameObject
----@field TopYNum number
+---@field FinalYOffset number The height that the entry moves to, worked out when the rise plays.
+---@field ItemContent GameObject The list's content, whose space the target row's position is read in.
+---@field MoveCurveEaseType Ease The easing of the entry's move.
+---@field MyContentInfo GameObject The player's own entry, which rises; its animation plays the lift and the landing.
+---@field TopYNum number The height that a move to the top of the panel ends at, in local pixels.
 RankUpHelper = {}
 
+--- The height that a move of that type ends at: `TopYNum` to the top, else the row's.
 ---@param rankUpMoveType integer
 ---@param obj GameObject
 ---@return number
@@ -27,11 +28,13 @@ function RankUpHelper:GetPosByDiffParent(obj) end
 --- Puts the entry on its start row; a missing configuration, or a row of a move inside the list, is logged.
 function RankUpHelper:OnShowRankUpPrepare() end
 
+--- Sets what the preparation, the start of the move and the end call.
 ---@param onPlayPrepare function
 ---@param onPlayStart function
 ---@param onPlayEnd function
 function RankUpHelper:SetCallback(onPlayPrepare, onPlayStart, onPlayEnd) end
 
+--- Sets the rise: the old and the new rank, the move type (an `EnumRankUpMoveType`), the target and the start row.
 ---@param beforeRankIdx integer
 ---@param myRankIdx integer
 ---@param rankUpMoveType integer
@@ -42,5 +45,6 @@ function RankUpHelper:SetRankUpCfg(beforeRankIdx, myRankIdx, rankUpMoveType, tar
 --- Plays only when the new rank is better (smaller) than the old one.
 function RankUpHelper:ShowRankUpEffect() end
 
+--- Does nothing; kept for the scripts that call it.
 function RankUpHelper:TweenMoveScroll() end
 

@@ -3,13 +3,13 @@
 
 --- A developer's tool: downloads the replays that a log names, dumps replays as readable JSON with a link to the share page, and turns a batch of replays into one line of features a match. Nothing in the client calls it; a developer runs its entry points from a script. Its folders, the replay server and the share site are settings (".." lead out of the data folder):
 ---@class ReplayAnalysis : Behaviour
----@field LimitCt integer
----@field StartIdx integer
----@field _eigenvalueses Eigenvalues[]
----@field _maxDownload integer
----@field _prefix string
----@field _replayAddr string[]
----@field zipfile string
+---@field LimitCt integer How many replays past `StartIdx` a batch goes on to; it stops after the next one.
+---@field StartIdx integer The first replay of the batch to analyse or dump, counted from 0.
+---@field _eigenvalueses Eigenvalues[] The features of the matches of the last batch.
+---@field _maxDownload integer How far down the download list the downloads go; they stop after the next one.
+---@field _prefix string The folder of the download list under the streaming assets.
+---@field _replayAddr string[] The lines of the download list, as `Load` read them.
+---@field zipfile string The replay that `LoadReplayFile` analyses.
 ReplayAnalysis = {}
 
 --- Reads the download list and starts the downloads.
@@ -21,8 +21,9 @@ function ReplayAnalysis:LoadReplayFile() end
 --- Analyses the batch from `StartIdx` on and writes one line a match to the result file.
 function ReplayAnalysis:ParseAll() end
 
+--- Without `zipPath`, dumps every replay of the batch as JSON; with one, answers its inflated text, "" when it does not inflate.
 ---@param zipPath string?
----@return any
+---@return string?
 function ReplayAnalysis:ParseJson(zipPath) end
 
 --- Nil for a replay that is refused; the reason is logged as an error.
@@ -30,12 +31,15 @@ function ReplayAnalysis:ParseJson(zipPath) end
 ---@return Eigenvalues?
 function ReplayAnalysis:ParseReplay(zipPath) end
 
+--- The names of the card codes, in Chinese: colour and face.
 ---@return table<integer, string>
 function ReplayAnalysis.CardDict() end
 
+--- The names of the replay's step commands, by their short code.
 ---@return table<string, string>
 function ReplayAnalysis.CmdDict() end
 
+--- Every file of `path` whose name matches the pattern ("*" for any characters), then those of its sub-folders.
 ---@param path string
 ---@param pattern string
 ---@return string[]
@@ -46,6 +50,7 @@ function ReplayAnalysis.GetPath(path, pattern) end
 ---@return string
 function ReplayAnalysis.Log2Url(path) end
 
+--- The names of the rules, by number.
 ---@return table<string, string>
 function ReplayAnalysis.RuleDict() end
 

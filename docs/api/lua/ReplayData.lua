@@ -3,10 +3,10 @@
 
 --- A recorded match: how it began, each step, and the statistics at its end.
 ---@class ReplayData
----@field MatchInfo MatchInfo
----@field PlayInitInfo PlayInitInfo
----@field PlayerInfo PlayerInfoItem[]
----@field StatisticInfo StatisticInfo
----@field StepInfo StepInfoItem[]
+---@field MatchInfo MatchInfo The match's settings.
+---@field PlayInitInfo PlayInitInfo The deal.
+---@field PlayerInfo PlayerInfoItem[] The players, one an entry.
+---@field StatisticInfo StatisticInfo The statistics at the match's end.
+---@field StepInfo StepInfoItem[] The steps of play in order.
 ReplayData = {}
 

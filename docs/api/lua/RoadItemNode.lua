@@ -3,15 +3,17 @@
 
 --- One road of the world map, as its JSON gives it. The points may be listed either way up; x and y are the point in the line's own space, z the vehicle's heading there in degrees.
 ---@class RoadItemNode
----@field active boolean
----@field offset Vector2
----@field pointInfo Vector3[]
+---@field active boolean Whether the road is drawn.
+---@field offset Vector2 The offset of the line's main texture.
+---@field pointInfo Vector3[] The road's points as the JSON lists them: x and y in the line's space, z the heading in degrees.
 ---@field titling Vector2 Of the line's main texture; (0, 0) stands for (1, 1).
 RoadItemNode = {}
 
+--- The headings at the points, in the same order, turned to point up the road.
 ---@return number[]
 function RoadItemNode:GetAngles() end
 
+--- The points from the bottom up, with z at 0; empty for a road of fewer than two points.
 ---@return Vector3[]
 function RoadItemNode:GetPos() end
 

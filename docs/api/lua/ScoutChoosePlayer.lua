@@ -3,6 +3,6 @@
 
 --- One seat button of the scout choice. A click asks "DoScoutChoose".
 ---@class ScoutChoosePlayer : Behaviour
----@field playerIdx integer
+---@field playerIdx integer The seat that the button chooses, as `DoScoutChoose` hears it.
 ScoutChoosePlayer = {}
 

@@ -3,12 +3,12 @@
 
 --- The two cards that a seagull adds to a seat, and the effect that the skill's steps make.
 ---@class SeagullSkillTimelineInfo
----@field FirCardType integer
----@field FirCardUid integer
----@field FxID integer
----@field PlayerIdx integer
----@field SecCardType integer
----@field SecCardUid integer
+---@field FirCardType integer The type of the first card added.
+---@field FirCardUid integer The id of the first card added.
+---@field FxID integer The id of the effect that the skill's steps made; 0 for none.
+---@field PlayerIdx integer The seat that the cards go to.
+---@field SecCardType integer The type of the second card added.
+---@field SecCardUid integer The id of the second card added.
 ---@overload fun(): SeagullSkillTimelineInfo
 SeagullSkillTimelineInfo = {}
 

@@ -3,7 +3,7 @@
 
 --- The sort key to use for one card type.
 ---@class SortMapInfo
----@field Value integer
----@field key integer
+---@field Value integer The type's sort key in a sorted hand.
+---@field key integer The card type.
 SortMapInfo = {}
 

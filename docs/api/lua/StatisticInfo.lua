@@ -3,11 +3,11 @@
 
 --- The final statistics: `CurrFieldNum` texts a player in `CurrArray`, player after player.
 ---@class StatisticInfo
----@field CurrArray string[]
----@field CurrFieldNum integer
----@field HisArray string[]
----@field HisFieldNum integer
----@field PlayTime integer
----@field ts integer
+---@field CurrArray string[] The match's statistics: `CurrFieldNum` texts a player, player after player.
+---@field CurrFieldNum integer How many texts each player has in `CurrArray`; the analysis takes only 24.
+---@field HisArray string[] The server's statistics of earlier play; the analysis does not read them.
+---@field HisFieldNum integer How many texts each player has in `HisArray`.
+---@field PlayTime integer The match's length, as the statistics record it; the analysis takes `MatchInfo.PlayTime`.
+---@field ts integer The statistics' time stamp, as the server writes it.
 StatisticInfo = {}
 

@@ -3,8 +3,8 @@
 
 --- One step of play. `param[0]` is the acting seat; the other parameters differ from command to command.
 ---@class StepInfoItem
----@field cmd string
----@field param any[]
----@field ts integer
+---@field cmd string The step's command, by its short code: "pc" a play, "cc" a draw, "ni" the next turn, ...
+---@field param any[] The step's parameters; the first is the acting seat.
+---@field ts integer The step's time stamp, as the server writes it.
 StepInfoItem = {}
 

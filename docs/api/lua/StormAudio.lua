@@ -3,17 +3,19 @@
 
 --- The tap sounds of the Storm mini-game: at most one good-tap sound and one failure sound at a time. Each sound's clip stays loaded from its first play until the component is disabled, since a tap's sound ends before the next tap.
 ---@class StormAudio : Behaviour
----@field ClickAudioList string[]
----@field ClickFailAudioPath string
----@field _CurClickFailSoundHandle integer
----@field _CurClickSucSoundHandle integer
+---@field ClickAudioList string[] The good taps' sounds: entry n for the nth tap in a row, the last for every tap after.
+---@field ClickFailAudioPath string The sound of a tap on a card that cannot cover; empty for silence.
+---@field _CurClickFailSoundHandle integer The handle of the failed tap's sound that plays; -1 for none.
+---@field _CurClickSucSoundHandle integer The handle of the good tap's sound that plays; -1 for none.
 StormAudio = {}
 
+--- Stops both tap sounds.
 function StormAudio:ClearAllAudio() end
 
 --- Entry `clickNum` of the list, counted from 1, and the last one from there on. A count below 1 is logged and plays nothing.
 ---@param clickNum integer
 function StormAudio:PlayClickAudioByClickNum(clickNum) end
 
+--- Plays the failed tap's sound, stopping the last one.
 function StormAudio:PlayClickFailAudio() end
 

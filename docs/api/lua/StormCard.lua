@@ -3,30 +3,33 @@
 
 --- One card of the Storm board. It scrolls with the board, is marked shown when it crosses the show line, takes the player's tap, and clears itself by one of four flights: onto the top card after a good tap, into the middle after a tap on the discard-all card, and into the middle or down to the bottom when the board is swept. Each flight ends with the manager's `DespawnCard`. Its collider goes off once it is taken, so it meets no trigger line and takes no tap after that.
 ---@class StormCard : Behaviour
----@field CardAnimator Animator
----@field CardType integer
----@field CardUid integer
----@field CornerImg Image
----@field FrontImg Image
----@field FuncImg Image
+---@field CardAnimator Animator The card's animator: its hint, rest, mistake and flights.
+---@field CardType integer The card's type.
+---@field CardUid integer The card's id in this game, counted from 1.
+---@field CornerImg Image The card's corner image.
+---@field FrontImg Image The card's front image.
+---@field FuncImg Image The card's sign image.
 ---@field IsClickHide boolean Taken, by a tap or a sweep; never cleared.
----@field IsShow boolean
+---@field IsShow boolean Whether the card has crossed the show line.
 ---@field StageChangeTime number Seconds.
----@field StageLine integer
----@field StageNum integer
----@field StageVec number
----@field m_OffsetX number
----@field m_OffsetY number
+---@field StageLine integer The stage line that the card comes after.
+---@field StageNum integer The stage that the card belongs to.
+---@field StageVec number The speed, in pixels a second, that the card's stage scrolls at once the card is shown.
+---@field m_OffsetX number How much the flight onto the top card bends sideways: the midpoint's x is multiplied by it.
+---@field m_OffsetY number How much the flight onto the top card bends down: the midpoint's y is divided by it.
 StormCard = {}
 
+--- Turns the card into `cardType` and draws its faces.
 ---@param cardType integer
 function StormCard:ChangeCardType(cardType) end
 
 --- It has crossed the show line.
 function StormCard:ChangeCurCardState() end
 
+--- Pauses the game and flies the discard-all card to the middle, where it plays and clears itself.
 function StormCard:DiscardAllNumCardEffect() end
 
+--- Takes the card and, after its turn in the sweep, flies it down off the board; `index` counts from 1.
 ---@param index integer
 function StormCard:DoFlyToBottomEffect(index) end
 
@@ -43,10 +46,13 @@ function StormCard:DrawRes(frontRes, funcRes, cornerRes) end
 --- The tap, which the card template's click control calls.
 function StormCard:OnClick() end
 
+--- Plays the hint on the card.
 function StormCard:ShowHintTipAnim() end
 
+--- Puts the card back at rest.
 function StormCard:ShowIdleAnim() end
 
+--- Puts the card at that local position on the board.
 ---@param pos Vector3
 function StormCard:UpdateCardPos(pos) end
 

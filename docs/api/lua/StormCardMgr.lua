@@ -3,62 +3,65 @@
 
 --- The Storm mini-game: rows of five cards scroll up the board, and the player taps one that may cover the top card, which then flies onto it and becomes the top card. Good taps in a row build a combo. Stage lines scroll between groups of rows; when a card crosses the show line, its stage's speed takes over. The game is won when every card that was spawned has been cleared, and lost when an uncleared card reaches the lose line.
 ---@class StormCardMgr : Behaviour
----@field BottomPanelTrans Transform
----@field CardBackOtherPath string
----@field CardBackPath string
----@field CardFrontPrefix string
----@field CardParentTrans Transform
----@field CardPefab StormCard
----@field CardUsePrefix string
+---@field BottomPanelTrans Transform The panel at the board's foot, shown when a game is set up.
+---@field CardBackOtherPath string The picture of the other backs.
+---@field CardBackPath string The picture of the cards' backs.
+---@field CardFrontPrefix string Where the course's card fronts lie, as `SetCourseViewInfo` set it.
+---@field CardParentTrans Transform The board that the cards scroll on; positions are local to it.
+---@field CardPefab StormCard The card that every card of the board is copied from.
+---@field CardUsePrefix string The atlas of the course's cards.
 ---@field ClickIntervalTime number Milliseconds without a good tap before a hint shows.
----@field ComboAnim Animation
----@field ComboGo GameObject
----@field ComboImg Image
----@field ComboTxt Text
----@field CurActiveCard integer
----@field CurContinueClickNum integer
----@field CurStageLine integer
----@field CurTopCardType integer
----@field FirstCardCornel Image
----@field FirstCardFront Image
----@field FirstCardFunc Image
----@field GuaranteeType integer
----@field GuaranteeVec number
----@field IsBigState boolean
----@field IsShowTip boolean
+---@field ComboAnim Animation Plays the combo's clip for its tier.
+---@field ComboGo GameObject The combo's label, placed above the card just tapped.
+---@field ComboImg Image The image whose material shows the combo's tier.
+---@field ComboTxt Text The text of the combo's count.
+---@field CurActiveCard integer How many spawned cards are still to clear.
+---@field CurContinueClickNum integer How many good taps in a row: the combo.
+---@field CurStageLine integer The last stage line that has come into view.
+---@field CurTopCardType integer The top card's type; -1 before the first.
+---@field FirstCardCornel Image The top card's corner image.
+---@field FirstCardFront Image The top card's front image.
+---@field FirstCardFunc Image The top card's sign image.
+---@field GuaranteeType integer The wild-card guarantee: 2 turns it on.
+---@field GuaranteeVec number How much slower than its stage's speed the board scrolls, in pixels a second.
+---@field IsBigState boolean Whether the course shows large corner signs.
+---@field IsShowTip boolean Whether a hint is shown now.
 ---@field LastClickTime number Of the last good tap, or of the set-up: milliseconds since 1970, UTC.
----@field LineNum integer
----@field MiddleDiscardAllTrans Transform
----@field MinGuaranteeVec number
----@field MoveSpeed number
----@field PropDiscardAllTrans Transform
----@field RainAndFlashFx Transform
----@field ScrollMoveSpeed number
----@field StageNum integer
----@field StartPosTrans Transform
----@field State StormState
+---@field LineNum integer How many stage lines the game has.
+---@field MiddleDiscardAllTrans Transform Where the cards fly when the board is cleared.
+---@field MinGuaranteeVec number The slowest that the board scrolls, in pixels a second.
+---@field MoveSpeed number The speed that the board scrolled at in the last frame, in pixels a second.
+---@field PropDiscardAllTrans Transform The height that the cards fly down to when an item clears the board.
+---@field RainAndFlashFx Transform The rain and flash effect, shown when a game is set up.
+---@field ScrollMoveSpeed number The speed that the board scrolls at now, in pixels a second.
+---@field StageNum integer How many stages the game has.
+---@field StartPosTrans Transform Where the first card of the first row is placed.
+---@field State StormState Where the game stands, a `StormState`.
 ---@field StormLine StormLine "StormLine" in templates and scripts.
 ---@field StormLineOffsetY number The extra gap below a stage line.
----@field StormProgressBar UGUISlicedProgressBar
----@field TopCardAnim Animator
----@field TopCardEffectPath string
----@field TopCardFxGo GameObject
----@field TopTitlePanelTrans Transform
----@field WarningPanel GameObject
----@field _StormAudio StormAudio
----@field _StormEffect StormEffect
----@field CardOffsetX number
----@field CardOffsetY number
----@field Instance StormCardMgr
----@field MaxLineItem integer
+---@field StormProgressBar UGUISlicedProgressBar Shows how far the board has scrolled of its whole length.
+---@field TopCardAnim Animator The top card's animator; it plays "Change" when the top card changes.
+---@field TopCardEffectPath string The path of the effect shown on the top card; empty for none.
+---@field TopCardFxGo GameObject The node that the top card's effect loads under.
+---@field TopTitlePanelTrans Transform Where a tapped card flies to become the top card.
+---@field WarningPanel GameObject The warning shown while a card nears the lose line.
+---@field _StormAudio StormAudio The game's sounds, on the manager's object.
+---@field _StormEffect StormEffect The game's timelines, on the manager's object.
+---@field CardOffsetX number The distance in pixels between two cards of a row.
+---@field CardOffsetY number The distance in pixels between two rows.
+---@field Instance StormCardMgr The manager that woke first and still lives, or nil; it never makes one.
+---@field MaxLineItem integer How many cards a row holds.
 StormCardMgr = {}
 
+--- Adds three wilds below the board, in columns 1, 3 and 5.
 function StormCardMgr:AddWileLine() end
 
+--- Turns the card of that uid into `cardType`.
 ---@param cardUid integer
 ---@param cardType integer
 function StormCardMgr:ChangeCardType(cardUid, cardType) end
 
+--- Records that stage line `line` has come into view, checking the guarantee first.
 ---@param line integer
 function StormCardMgr:ChangeCurStageLine(line) end
 
@@ -69,27 +72,36 @@ function StormCardMgr:ChangeCurStageLine(line) end
 ---@param isInit boolean
 function StormCardMgr:ChangeMoveSpeed(speed, stageNum, transitionTime, isInit) end
 
+--- Turns a card of the next line, or of the one after, into the colour-change wild.
 function StormCardMgr:ChangeOneCardToWild() end
 
+--- Ends the game: the board stops.
 function StormCardMgr:ChangeToEndState() end
 
 --- `Guide` while paused: nothing scrolls, but taps are taken.
 ---@param isPause boolean
 function StormCardMgr:ChangeToPauseState(isPause) end
 
+--- Sets where the game stands.
 ---@param state StormState
 function StormCardMgr:ChangeToState(state) end
 
+--- Plays the loss, unless the game has ended.
 function StormCardMgr:CheckLose() end
 
+--- Plays the win when no card is left to clear.
 function StormCardMgr:CheckWin() end
 
+--- Pauses the game and flies every shown card to the middle.
 function StormCardMgr:ClearAllShowCard() end
 
+--- Unloads the top card's effect.
 function StormCardMgr:ClearTopCardFx() end
 
+--- Destroys every card and empties the registry.
 function StormCardMgr:DespawnAllCard() end
 
+--- Destroys every stage line.
 function StormCardMgr:DespawnAllStormLine() end
 
 --- A card is counted only at its first clearing; a later one only destroys it when asked to.
@@ -98,12 +110,16 @@ function StormCardMgr:DespawnAllStormLine() end
 ---@param needDestroy boolean
 function StormCardMgr:DespawnCard(cardUid, isRecycle, needDestroy) end
 
+--- Adds a row of wilds when the last line is in view and no shown card can cover.
 function StormCardMgr:DoLastCardCheck() end
 
+--- Hints at the first shown card that can cover the top card.
 function StormCardMgr:DoShowTipsCard() end
 
+--- Ends the game won through an item, and plays its timeline.
 function StormCardMgr:DoUsePropWinGameOption() end
 
+--- Turns one card of a coming line into a wild when no card seen so far, on two lines or more, can cover.
 function StormCardMgr:DoWildRuleCheck() end
 
 --- The card registered under the uid; nil when there is none.
@@ -111,6 +127,7 @@ function StormCardMgr:DoWildRuleCheck() end
 ---@return StormCard
 function StormCardMgr:FindCard(cardUid) end
 
+--- Adds a stage line with that text below the last row.
 ---@param tips string
 function StormCardMgr:GenerateLineTips(tips) end
 
@@ -119,22 +136,27 @@ function StormCardMgr:GenerateLineTips(tips) end
 ---@return GameObject
 function StormCardMgr:GetCardObjByType(cardType) end
 
+--- The path of the picture `res` in the course's atlas.
 ---@param res string
 ---@return string
 function StormCardMgr:GetUseCardRes(res) end
 
+--- Takes the hint off its card.
 function StormCardMgr:HideShowTipsCard() end
 
 --- Sets the board up for a game and plays the start timeline.
 function StormCardMgr:InitCardData() end
 
+--- Sets the guarantee's kind (2 for on), the number of stage lines and of stages, and empties the progress bar.
 ---@param guaranteeType integer
 ---@param lineNum integer
 ---@param stageNum integer
 function StormCardMgr:InitRuleInfo(guaranteeType, lineNum, stageNum) end
 
+--- Flies every shown card down off the board, for an item.
 function StormCardMgr:PropClearAllShowCard() end
 
+--- Chooses the course's cards and the slowing of the guarantee, in pixels a second.
 ---@param cardFront string
 ---@param cardBack string
 ---@param cardBackOther string
@@ -143,6 +165,7 @@ function StormCardMgr:PropClearAllShowCard() end
 ---@param isBigState boolean
 function StormCardMgr:SetCourseViewInfo(cardFront, cardBack, cardBackOther, guaranteeVec, minGuaranteeVec, isBigState) end
 
+--- Shows or hides the warning.
 ---@param state boolean
 function StormCardMgr:SetWarningState(state) end
 
@@ -154,31 +177,39 @@ function StormCardMgr:SetWarningState(state) end
 ---@param stageLine integer
 function StormCardMgr:SpawnCard(cardType, stageNum, stageVec, stageChangeTime, stageLine) end
 
+--- Asks `TriggerGuideCard` for that card type.
 ---@param cardType integer
 function StormCardMgr:TriggerGuideType(cardType) end
 
+--- Checks the guarantee, when it is on.
 function StormCardMgr:TriggerRule() end
 
 --- With no shown card left to take, ramps a speed of 100 or less up to 100 over two seconds.
 function StormCardMgr:TryChangeSpeed() end
 
+--- Asks `CheckCanCover` for a tap on a card of that type: true, and the combo grows, when it may cover the top card.
 ---@param cardType integer
 ---@param pos Vector3
 ---@return boolean
 function StormCardMgr:TryCoverTopCard(cardType, pos) end
 
+--- Plays the tap's sound and, from 3 good taps on, shows the combo at `pos`.
 ---@param pos Vector3
 function StormCardMgr:TryShowContinueText(pos) end
 
+--- Makes `cardType` the top card without drawing it; the discard-all card never becomes it.
 ---@param cardType integer
 function StormCardMgr:UpdateLogicTopCard(cardType) end
 
+--- Makes `cardType` the top card and draws it; the top card plays "Change" unless `isInit`.
 ---@param cardType integer
 ---@param isInit boolean
 function StormCardMgr:UpdateTopCard(cardType, isInit) end
 
+--- Draws the top card again, playing its change.
 function StormCardMgr:UpdateViewTopCard() end
 
+--- Asks the registered function a question; false when none is registered or it does not answer true.
 ---@param funcName string
 ---@return boolean
 ---@overload fun(funcName: string, arg1: integer): boolean
@@ -189,20 +220,26 @@ function StormCardMgr:UpdateViewTopCard() end
 ---@overload fun(funcName: string, luaTable: table): boolean
 function StormCardMgr.CallLuaGameplayInterface(funcName) end
 
+--- Asks a question with one number whose answer is a text; empty when there is none.
 ---@param funcName string
 ---@param arg1 integer
 ---@return string
 function StormCardMgr.CallLuaGameplayInterfaceAndRet(funcName, arg1) end
 
+--- Clears the board of the published manager and ends its game.
 function StormCardMgr.OnGameEnd() end
 
+--- The one function that answers the game's questions: it is called with a question's name and its arguments.
 ---@param func function
 function StormCardMgr.RegistLuaGameplayInterface(func) end
 
+--- Sets where the published manager's game stands; warns when there is none.
 ---@param state StormState
 function StormCardMgr.TimelineChangeGameState(state) end
 
+--- `ClearAllShowCard` on the published manager; warns when there is none.
 function StormCardMgr.TimelineClearAllShowCard() end
 
+--- `PropClearAllShowCard` on the published manager; warns when there is none.
 function StormCardMgr.TimelinePropClearAllShowCard() end
 

@@ -3,18 +3,18 @@
 
 --- The timelines of the Storm mini-game and the objects that own its effects. Every timeline is played under the owner id "StormEffect", after the object's last one is cleared, so a second play starts from the beginning.
 ---@class StormEffect : Behaviour
----@field BigFlashFXGo GameObject
----@field ClickCardFXGo GameObject
----@field EffectRefMap table<integer, string>
----@field EndGameTimelineGo GameObject
----@field LoseGameTimeline string
----@field PropEndGameTimeline string
----@field RainAndFlashFXGo GameObject
----@field RainbowFXGo GameObject
----@field StartGameTimeline string
----@field StartGameTimelineGo GameObject
----@field WinGameTimeline string
----@field OwnerID string
+---@field BigFlashFXGo GameObject The owner of the big flash's effects.
+---@field ClickCardFXGo GameObject The object that plays the taps' timelines.
+---@field EffectRefMap table<integer, string> By card type, the timeline that a tap on such a card plays.
+---@field EndGameTimelineGo GameObject The object that plays the ends of a game.
+---@field LoseGameTimeline string The timeline of a game lost.
+---@field PropEndGameTimeline string The timeline of a game won through an item.
+---@field RainAndFlashFXGo GameObject The owner of the rain and flash effects.
+---@field RainbowFXGo GameObject The owner of the rainbow's effects.
+---@field StartGameTimeline string The timeline of a game's start.
+---@field StartGameTimelineGo GameObject The object that plays the start of a game.
+---@field WinGameTimeline string The timeline of a game won.
+---@field OwnerID string The owner id that every timeline of the game plays under: "StormEffect".
 StormEffect = {}
 
 --- Clears every timeline and unloads every effect of the mini-game.
@@ -24,11 +24,15 @@ function StormEffect:ClearAllTimeline() end
 ---@param cardType integer
 function StormEffect:PlayCardEffect(cardType) end
 
+--- Plays the game lost from its beginning.
 function StormEffect:PlayLoseGameTimeline() end
 
+--- Plays the game won through an item from its beginning.
 function StormEffect:PlayPropEndGameTimeline() end
 
+--- Plays the start of a game from its beginning.
 function StormEffect:PlayStartGameTimeline() end
 
+--- Plays the game won from its beginning.
 function StormEffect:PlayWinGameTimeline() end
 

@@ -3,9 +3,9 @@
 
 --- The caption that scrolls between two stages of a Storm course, and plays its entry clip at the show line.
 ---@class StormLine : Behaviour
----@field EnterAnimName string
----@field TipsAnim Animation
----@field TipsText UIText
+---@field EnterAnimName string The name of the line's entry clip.
+---@field TipsAnim Animation Plays the line's entry clip.
+---@field TipsText UIText The line's caption.
 StormLine = {}
 
 --- The same, then the manager's guarantee check.
@@ -14,9 +14,11 @@ function StormLine:ShowEnterAnim() end
 --- Shows the line and plays its entry clip from the start.
 function StormLine:ShowTipsAnim() end
 
+--- Puts the line at that local position on the board.
 ---@param pos Vector3
 function StormLine:UpdatePos(pos) end
 
+--- Sets the line's caption.
 ---@param tips string
 function StormLine:UpdateTips(tips) end
 

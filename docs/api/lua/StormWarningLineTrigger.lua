@@ -3,6 +3,6 @@
 
 --- Shows the manager's warning while an untaken card is inside it: a card leaves the set when it goes out, is taken, or is switched off or destroyed.
 ---@class StormWarningLineTrigger : Behaviour
----@field TirggerWarningNum integer
+---@field TirggerWarningNum integer How many untaken cards are inside the warning line.
 StormWarningLineTrigger = {}
 

@@ -4,11 +4,11 @@
 --- Draws the roads of one city of the world map, each node of its JSON on one line renderer below it, answers the map's questions for the road between two heights, and hands the vehicle's height to the lines' shader ("_TarPosY"), so that the road can show how far the vehicle has come. The scripts give the city through a command and the roads through a property of kind `MapLine`.
 ---@class UIMapLine : Behaviour
 ---@field BindMeta UIMeta
----@field cityId integer
----@field lineMat Material
----@field lineWidth number
+---@field cityId integer The city whose roads the line draws, from the last command.
+---@field lineMat Material The material that each road line draws with; each line takes its own copy.
+---@field lineWidth number The width of each road line.
 ---@field m_UIBindInfo UIBindInfo
----@field mapUtil WorldMapUtil
+---@field mapUtil WorldMapUtil The world map, which feeds the line the vehicle's height.
 UIMapLine = {}
 
 --- A text that is no JSON list of nodes hides every line.
@@ -18,11 +18,13 @@ function UIMapLine:ApplyJson(json) end
 ---@param type integer
 function UIMapLine:Execute(type) end
 
+--- The road points strictly between the two heights, in the order a move from `startPos` meets them; nil when there are none.
 ---@param startPos Vector3
 ---@param endPos Vector3
----@return any
+---@return Vector3[]?
 function UIMapLine:GetTarPosList(startPos, endPos) end
 
+--- Hands the vehicle's height to every shown line's shader, as "_TarPosY".
 ---@param y number
 function UIMapLine:UpdateLineY(y) end
 

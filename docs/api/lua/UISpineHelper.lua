@@ -3,14 +3,14 @@
 
 --- Sits on the skeletal animation of the seagull skill: it puts the faces of two cards on the animation's two card bones, and fires the skill's animation trigger.
 ---@class UISpineHelper : Behaviour
----@field BoneA Transform
----@field BoneACornel UIImage
----@field BoneAFront UIImage
----@field BoneAFunc UIImage
----@field BoneB Transform
----@field BoneBCornel UIImage
----@field BoneBFront UIImage
----@field BoneBFunc UIImage
+---@field BoneA Transform The bone that carries the first card.
+---@field BoneACornel UIImage The first card's corner image.
+---@field BoneAFront UIImage The first card's front image.
+---@field BoneAFunc UIImage The first card's sign image.
+---@field BoneB Transform The bone that carries the second card.
+---@field BoneBCornel UIImage The second card's corner image.
+---@field BoneBFront UIImage The second card's front image.
+---@field BoneBFunc UIImage The second card's sign image.
 UISpineHelper = {}
 
 --- Loads the faces of both cards, for the table's card size; they arrive later. Needs a published table.
@@ -18,9 +18,11 @@ UISpineHelper = {}
 ---@param cardTypeB integer
 function UISpineHelper:SetBonesImage(cardTypeA, cardTypeB) end
 
+--- Shows or hides both card bones.
 ---@param state boolean
 function UISpineHelper:SetBonesState(state) end
 
+--- Fires that trigger on the skill's animator; throws when the object has no animator.
 ---@param animName string
 function UISpineHelper:TriggerSkillAnim(animName) end
 

@@ -3,9 +3,9 @@
 
 --- A vehicle of the world map: its kind and where it goes.
 ---@class VehicleInfo
----@field angle number
----@field cityId integer
----@field pos Vector3
----@field type VehicleType
+---@field angle number The vehicle's heading, in degrees about z.
+---@field cityId integer The city where the vehicle stands.
+---@field pos Vector3 Where the vehicle stands, below its city's anchor.
+---@field type VehicleType The kind of vehicle, a `WorldMapUtil.VehicleType`.
 VehicleInfo = {}
 

@@ -3,43 +3,47 @@
 
 --- The lobby's world map: a scroll view of city rows on which the player's vehicle, a boat, a bus or an airplane, stands at its city and travels along the road lines to the next, with a sound and animator triggers for each vehicle. It shows a jump control while the vehicle is out of view, scrolls to a city or a branch route, lets the player pull past either end to change world or branch, and feeds the vehicle's height to the road lines.
 ---@class WorldMapUtil : Behaviour
----@field BrDownFlagTxt UIText
----@field BrLayouGroup HorizontalOrVerticalLayoutGroup
----@field BrMapScroll ScrollRectExt
----@field BrPanel RectTransform
----@field BrRouteItem RectTransform
----@field BrSectionItem RectTransform
----@field BrTopFlagTxt UIText
----@field CityItem RectTransform
----@field DolphinObj GameObject
----@field DownEndTrans Transform
----@field DownFlagTxt UIText
----@field DownStartTrans Transform
----@field JumpContent GameObject
----@field LayouGroup HorizontalOrVerticalLayoutGroup
----@field MidPosOffset number
----@field MoveRate number
----@field OfflineReward GameObject
----@field ScrollRectCom ScrollRectExt
----@field SignAirplane GameObject
----@field SignBoat GameObject
----@field SignBoatFx GameObject
----@field SignBus GameObject
----@field SignBusFx GameObject
----@field TopEndTrans Transform
----@field TopFlagTxt UIText
----@field TopStartTrans Transform
----@field WaterFxAnim Animator
----@field WaterObj GameObject
+---@field BrDownFlagTxt UIText The caption of a pull past the bottom of the branch view.
+---@field BrLayouGroup HorizontalOrVerticalLayoutGroup The layout of the branch routes, whose spacing sizes the view.
+---@field BrMapScroll ScrollRectExt The scroll view of the branch routes.
+---@field BrPanel RectTransform The branch view's panel, whose width scales its sections.
+---@field BrRouteItem RectTransform A branch route.
+---@field BrSectionItem RectTransform A section of a branch route.
+---@field BrTopFlagTxt UIText The caption of a pull past the top of the branch view.
+---@field CityItem RectTransform A city row, whose height sizes the map.
+---@field DolphinObj GameObject The dolphin beside the boat, hidden while it moves and in one city.
+---@field DownEndTrans Transform The mark that a pull past the bottom must bring its caption over to change world.
+---@field DownFlagTxt UIText The caption of a pull past the bottom of the world map.
+---@field DownStartTrans Transform Where the caption of a pull past the bottom starts.
+---@field JumpContent GameObject The jump control, shown while the vehicle is out of view and no offline reward shows.
+---@field LayouGroup HorizontalOrVerticalLayoutGroup The layout of the city rows, whose spacing sizes the map.
+---@field MidPosOffset number How far, in pixels, a city that the map scrolls to stands from the view's middle.
+---@field MoveRate number Seconds that a vehicle takes to travel to the next city.
+---@field OfflineReward GameObject The offline reward panel; while it shows, the jump control stays hidden.
+---@field ScrollRectCom ScrollRectExt The scroll view of the world's city rows.
+---@field SignAirplane GameObject The airplane.
+---@field SignBoat GameObject The boat.
+---@field SignBoatFx GameObject The boat's arrival effect.
+---@field SignBus GameObject The bus.
+---@field SignBusFx GameObject The bus's arrival effect.
+---@field TopEndTrans Transform The mark that a pull past the top must bring its caption over to change world.
+---@field TopFlagTxt UIText The caption of a pull past the top of the world map.
+---@field TopStartTrans Transform Where the caption of a pull past the top starts.
+---@field WaterFxAnim Animator The water's animator: "Move" while the boat moves, "Normal" at rest.
+---@field WaterObj GameObject The wake, shown while the boat moves.
 WorldMapUtil = {}
 
+--- Adds a road line to those that hear the vehicle's height, once.
 ---@param mapLine UIMapLine
 function WorldMapUtil:AddMapLine(mapLine) end
 
+--- Shows the jump control when the recorded route lies outside the branch view.
 function WorldMapUtil:CheckBrJumpContentPosition() end
 
+--- Shows the jump control when the vehicle lies outside the world map's view.
 function WorldMapUtil:CheckJumpContentPosition() end
 
+--- Puts the bus or the boat back at rest and hides its arrival effect; `idx` picks the bus's pose.
 ---@param type VehicleType
 ---@param idx integer
 function WorldMapUtil:ClearVehicleFlyEndAnim(type, idx) end
@@ -48,6 +52,7 @@ function WorldMapUtil:ClearVehicleFlyEndAnim(type, idx) end
 ---@return Vector3
 function WorldMapUtil:GetVehiclePos() end
 
+--- Once the `allCt` routes are laid out, scrolls the branch view to the route bound to `prop`; `recordCurRoute` keeps it for the jump control.
 ---@param allCt integer
 ---@param prop PropertyObject
 ---@param duration number
@@ -55,12 +60,14 @@ function WorldMapUtil:GetVehiclePos() end
 ---@param stopDrag boolean
 function WorldMapUtil:GotoBrRoutePos(allCt, prop, duration, recordCurRoute, stopDrag) end
 
+--- Once the `allCt` rows are laid out, scrolls the map in `duration` seconds to the city row bound to `prop`.
 ---@param allCt integer
 ---@param prop PropertyObject
 ---@param duration number
 ---@param stopDrag boolean
 function WorldMapUtil:GotoCityPos(allCt, prop, duration, stopDrag) end
 
+--- Sends the vehicle of that kind along the road lines to `pos` in the city bound to `obj`, with its sound.
 ---@param pos Vector3
 ---@param angle number
 ---@param type VehicleType
@@ -68,16 +75,20 @@ function WorldMapUtil:GotoCityPos(allCt, prop, duration, stopDrag) end
 ---@param obj PropertyObject
 function WorldMapUtil:MoveVehicleInfo(pos, angle, type, cityId, obj) end
 
+--- Sets what a pull past an end of the branch view calls, and what a vehicle's arrival there calls.
 ---@param changeBranch function
 ---@param onVehicleMoveEnd function
 function WorldMapUtil:SetBrFunc(changeBranch, onVehicleMoveEnd) end
 
+--- Sets what a pull past an end of the world map calls, and what a vehicle's arrival calls.
 ---@param changeWorld function
 ---@param onVehicleMoveEnd function
 function WorldMapUtil:SetFunc(changeWorld, onVehicleMoveEnd) end
 
+--- Hides every vehicle: the player is not in this world.
 function WorldMapUtil:SetNotCurWorld() end
 
+--- Puts the vehicle of that kind at `pos` under the city bound to `obj`, facing `angle` degrees, and shows only it.
 ---@param pos Vector3
 ---@param angle number
 ---@param type VehicleType
@@ -90,6 +101,7 @@ function WorldMapUtil:SetVehicleInfo(pos, angle, type, cityId, idx, obj) end
 ---@param reset boolean
 function WorldMapUtil:SetWorldPosObj(reset) end
 
+--- Fires `animName` on the bus's or the boat's animator and shows its arrival effect.
 ---@param type VehicleType
 ---@param animName string
 function WorldMapUtil:TriggerVehicleFlyEndAnim(type, animName) end
