@@ -217,33 +217,46 @@ void KeyedBinders::OnResLoadComplete(Path path) {
 
 void KeyedBinders::DescribeBinders(Class<UIManagerHelper>& type) {
     type.Extension("UGUIImageLoadSprite", &UGUIImageLoadSprite)
-        .Doc({"o", "spritePath", "owner", "onLoadComplete"})
+        .Doc("Loads the picture at `spritePath` into the image on `o`; the latest request for the image wins.",
+             {"o", "spritePath", "owner", "onLoadComplete"})
         .Extension("UGUIImageLoadUIMaterial", &UGUIImageLoadUIMaterial)
-        .Doc({"o", "path", "owner", "onLoadComplete"})
+        .Doc("Loads the material at `path` into the image on `o`; the latest request wins.",
+             {"o", "path", "owner", "onLoadComplete"})
         .Extension("UGUIRawImageLoadUIMaterial", &UGUIRawImageLoadUIMaterial)
-        .Doc({"o", "path", "owner", "onLoadComplete"})
+        .Doc("Loads the material at `path` into the raw image on `o`; the latest request wins.",
+             {"o", "path", "owner", "onLoadComplete"})
         .Extension("UGUIImageLoadTexture", &UGUIImageLoadTexture)
         .Doc("For a raw image, which it enables.", {"o", "texturePath", "owner", "onLoadComplete"})
         .Extension("UGUIRawImageLoadTexture", &UGUIRawImageLoadTexture)
         .Doc("Neither enables the raw image nor wakes a waiter.", {"o", "texturePath", "owner", "onLoadComplete"})
         .Extension("UGUITextLoadUIFont", &UGUITextLoadUIFont)
-        .Doc({"o", "path", "owner", "onLoadComplete"})
+        .Doc("Loads the font at `path` into the text on `o`; the latest request wins.",
+             {"o", "path", "owner", "onLoadComplete"})
         .Extension("UGUISpineLoadAssetData", &UGUISpineLoadAssetData)
-        .Doc({"o", "dataPath", "owner", "onLoadComplete"})
+        .Doc("Loads the skeleton data at `dataPath` into the skeleton graphic on `o`; the latest request wins.",
+             {"o", "dataPath", "owner", "onLoadComplete"})
         .Static("LoadSprite", &LoadSprite)
-        .Doc({"image", "path", "owner", "onLoadComplete"})
+        .Doc("Loads the picture at `path` into the image; the latest request for the image wins.",
+             {"image", "path", "owner", "onLoadComplete"})
         .Static("LoadMaterial", Overload<Image&, Path, const Owner&, Completion>(&LoadMaterial))
-        .Doc({"image", "path", "owner", "onLoadComplete"})
+        .Doc("Loads the material at `path` into the image; the latest request wins.",
+             {"image", "path", "owner", "onLoadComplete"})
         .Static("LoadMaterial", Overload<RawImage&, Path, const Owner&, Completion>(&LoadMaterial))
-        .Doc({"image", "path", "owner", "onLoadComplete"})
+        .Doc("Loads the material at `path` into the raw image; the latest request wins.",
+             {"image", "path", "owner", "onLoadComplete"})
         .Static("LoadTexture", &LoadTexture)
-        .Doc({"image", "path", "owner", "onLoadComplete"})
+        .Doc("Loads the texture at `path` into the raw image and enables it; the latest request wins.",
+             {"image", "path", "owner", "onLoadComplete"})
         .Static("LoadRawImageTexture", &LoadRawImageTexture)
-        .Doc({"image", "path", "owner", "onLoadComplete"})
+        .Doc(
+            "Loads the texture at `path` into the raw image, leaving it as enabled as it was; the latest request wins.",
+            {"image", "path", "owner", "onLoadComplete"})
         .Static("LoadFont", &LoadFont)
-        .Doc({"text", "path", "owner", "onLoadComplete"})
+        .Doc("Loads the font at `path` into the text; the latest request wins.",
+             {"text", "path", "owner", "onLoadComplete"})
         .Static("LoadSpineAssetData", &LoadSpineAssetData)
-        .Doc({"skeleton", "path", "owner", "onLoadComplete"})
+        .Doc("Loads the skeleton data at `path` into the skeleton graphic; the latest request wins.",
+             {"skeleton", "path", "owner", "onLoadComplete"})
         .Static("RegisterResLoad", &RegisterResLoad)
         .Doc("Waits for a binder to apply the asset at `path`.", {"path", "loadComplete"})
         .Static("OnResLoadComplete", &OnResLoadComplete)

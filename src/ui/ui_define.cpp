@@ -37,12 +37,15 @@ std::optional<WidgetInfo> UIDefine::GetUIData(int32_t id) {
 void WidgetInfo::Describe(kiln::Class<WidgetInfo>& type) {
     type.Summary("What kind of window a template is and where it lies, by window name.")
         .Field("m_wndtype", &WidgetInfo::m_wndtype)
-        .Field("m_sPath", &WidgetInfo::m_sPath);
+        .Doc("The window's type.")
+        .Field("m_sPath", &WidgetInfo::m_sPath)
+        .Doc("The path of the window's template.");
 }
 
 void UIDefine::Describe(kiln::Class<UIDefine>& type) {
     type.Summary("Which template each type of window is made from. The scripts fill it.")
         .StaticField("DicWndDefine", &DicWndDefine())
+        .Doc("Each window type's entry, by type.")
         .Static("GenerateUIData", &GenerateUIData)
         .Doc("Adds or replaces a type. Always 0.", {"id", "path"})
         .Static("GetHWndInfo", &GetHWndInfo)

@@ -89,15 +89,20 @@ void UIEvent::Describe(Class<UIEvent>& type) {
         .Static("ButtonOnClick", &ButtonOnClick)
         .Doc("For a button or a `ChooseColor`. Anything else gets a handle, and nothing listens.", {"btn", "callback"})
         .Static("InputOnValueChanged", &InputOnValueChanged)
-        .Doc({"input", "callback"})
+        .Doc("Listens to every change of the input field's text; answers the handle.", {"input", "callback"})
         .Static("InputOnSubmit", &InputOnSubmit)
-        .Doc({"input", "callback"})
+        .Doc("Listens to the end of an edit of the input field, with its text; answers the handle.",
+             {"input", "callback"})
         .Static("ToggleOnValueChanged", &ToggleOnValueChanged)
-        .Doc({"toggle", "callback"})
+        .Doc("Listens to the toggle's changes, with its new state; answers the handle.", {"toggle", "callback"})
         .Static("DropdownOnValueChanged", &DropdownOnValueChanged)
-        .Doc({"dropdown", "callback"})
+        .Doc("Listens to the dropdown's choices, with the index chosen from 0; answers the handle.",
+             {"dropdown", "callback"})
         .Static("TabButtonOnValueChanged", &TabButtonOnValueChanged)
-        .Doc({"tabButton", "callback"})
+        .Doc(
+            "Listens to a `UITabButton`'s changes, with its new state; answers the handle. Throws for another "
+            "component.",
+            {"tabButton", "callback"})
         .Static("UnRegEventLuaFun", &UnRegEventLuaFun)
         .Doc("Warns about a handle that is not registered.", {"n"});
 }

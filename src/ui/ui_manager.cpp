@@ -277,20 +277,27 @@ void UIManager::ClearAllLuaUIEventRefrence() {
 void UIWndInfo::Describe(Class<UIWndInfo>& type) {
     type.Summary("What a script said when it asked for a window.")
         .Field("m_nWidgetId", &UIWndInfo::m_nWidgetId)
+        .Doc("The id that the scripts gave the window.")
         .Field("m_nWidgetType", &UIWndInfo::m_nWidgetType)
-        .Field("m_szVariableName", &UIWndInfo::m_szVariableName);
+        .Doc("The window's kind, by which its template is found.")
+        .Field("m_szVariableName", &UIWndInfo::m_szVariableName)
+        .Doc("The name that the scripts passed along with the window; nil for none.");
 }
 
 void UICompInfo::Describe(Class<UICompInfo>& type) {
     type.Summary("What a script said when it asked for a component.")
         .Field("m_UniqueId", &UICompInfo::m_UniqueId)
+        .Doc("The id that the scripts gave the component.")
         .Field("m_CompTypeId", &UICompInfo::m_CompTypeId)
+        .Doc("The component's kind, passed back to the scripts with the result.")
         .Field("m_Parent", &UICompInfo::m_Parent)
+        .Doc("The node that the component is placed in.")
         .Field("m_Path", &UICompInfo::m_Path)
+        .Doc("The template that the component is made from; empty for a copy of an object.")
         .Field("m_IsClone", &UICompInfo::m_IsClone)
         .Doc("The component came from a clone source, so there is no template to release.")
         .Method("ChangeCloneState", &UICompInfo::ChangeCloneState)
-        .Doc({"state"});
+        .Doc("Records whether the component came from an object instead of a template.", {"state"});
 }
 
 void UIManager::Describe(Class<UIManager>& type) {
@@ -298,11 +305,17 @@ void UIManager::Describe(Class<UIManager>& type) {
             "Makes the scripts' windows and components from templates, keeps them under the ids that the scripts "
             "chose, and reports through four script globals. Its bases are the scripts' library of UI functions.")
         .Constant("UI_MANAGER_OWNER_NAME", UI_MANAGER_OWNER_NAME)
+        .Doc("The owner that holds every window's template: \"UIManager\".")
         .Constant("LOADSPRITE_OWNER_NAME", "LoadSprite")
+        .Doc("An owner name that the scripts use for pictures they load: \"LoadSprite\".")
         .Constant("LOADMATERIAL_OWNER_NAME", "LoadMaterial")
+        .Doc("An owner name that the scripts use for materials they load: \"LoadMaterial\".")
         .Constant("UNKNOWN_OWNER_NAME", "Unknown")
+        .Doc("The owner name for loads whose owner is not known: \"Unknown\".")
         .StaticProperty("instance", &Instance)
+        .Doc("The manager that woke last, or nil.")
         .StaticProperty("Instance", &Instance)
+        .Doc("The manager that woke last, or nil.")
         .StoredField("CommonUIRoot", &UIManager::CommonUIRoot)
         .Doc("The canvas node that windows open on; the scripts set it once the stage is up.")
         .Field("m_dicLoaded", &UIManager::m_dicLoaded)
@@ -337,20 +350,24 @@ void UIManager::Describe(Class<UIManager>& type) {
              {"nWidgetId", "ownerId"})
         .Static("LoadComponent",
                 Overload<int32_t, int32_t, GameObject&, std::string, const Owner&, const Function&>(&LoadComponent))
-        .Doc({"uniqueId", "compTypeId", "parent", "resPath", "owner", "callback"})
+        .Doc(
+            "Makes a component from the template at `resPath` in `parent`; `callback` hears true or false, as "
+            "`LoadCompOkCallback` and `LoadCompFailCallback` do.",
+            {"uniqueId", "compTypeId", "parent", "resPath", "owner", "callback"})
         .Static("LoadComponent",
                 Overload<int32_t, int32_t, GameObject&, std::string, GameObject*, bool, const Owner&, const Function&>(
                     &LoadComponent))
         .Doc("Takes the first child of `cloneGo`, or a copy of it; without a `cloneGo`, the template.",
              {"uniqueId", "compTypeId", "parent", "resPath", "cloneGo", "useCloneGo", "owner", "callback"})
         .Static("UnLoadComponent", &UnLoadComponent)
-        .Doc({"uniqueId", "selfOwner", "parentOwner"})
+        .Doc("Destroys the component and releases what `selfOwner` holds; the template is released from `parentOwner`.",
+             {"uniqueId", "selfOwner", "parentOwner"})
         .Static("SetMainCamera", &SetMainCamera)
-        .Doc({"camera"})
+        .Doc("Sets the camera that converts between world and screen points for the UI.", {"camera"})
         .Static("GetMainCamera", &GetMainCamera)
         .Doc("The camera that `SetMainCamera` set.")
         .Static("SetCaptureCamera", &SetCaptureCamera)
-        .Doc({"camera"})
+        .Doc("Sets the camera whose picture a screen capture takes.", {"camera"})
         .Static("GetUIRootHight", &GetUIRootHight)
         .Doc("The height of `CommonUIRoot`.")
         .Static("GetUIRootWidth", &GetUIRootWidth)

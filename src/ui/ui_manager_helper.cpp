@@ -137,91 +137,158 @@ Handle<Component> UIManagerHelper::AtPath(const GameObject* go, std::string_view
 
 void UIManagerHelper::DescribeGetters(Class<UIManagerHelper>& type) {
     type.Extension("GetUGUICanvas", &AtPath<"Canvas">)
-        .Doc({"go", "path"})
+        .Doc("The canvas on the object at `path` below `go`; nil when there is none, and a missing object is logged.",
+             {"go", "path"})
         .Extension("GetUGUIText", &AtPath<"Text">)
-        .Doc({"go", "path"})
+        .Doc("The text on the object at `path` below `go`; nil when there is none, and a missing object is logged.",
+             {"go", "path"})
         .Extension("GetUGUIImage", &AtPath<"Image">)
-        .Doc({"go", "path"})
+        .Doc("The image on the object at `path` below `go`; nil when there is none, and a missing object is logged.",
+             {"go", "path"})
         .Extension("GetUGUIRawImage", &AtPath<"RawImage">)
-        .Doc({"go", "path"})
+        .Doc(
+            "The raw image on the object at `path` below `go`; nil when there is none, and a missing object is logged.",
+            {"go", "path"})
         .Extension("GetUGUIMask", &AtPath<"Mask">)
-        .Doc({"go", "path"})
+        .Doc("The mask on the object at `path` below `go`; nil when there is none, and a missing object is logged.",
+             {"go", "path"})
         .Extension("GetUGUIButton", &AtPath<"Button">)
-        .Doc({"go", "path"})
+        .Doc("The button on the object at `path` below `go`; nil when there is none, and a missing object is logged.",
+             {"go", "path"})
         .Extension("GetUGUIFocusAnimation", &AtPath<"FocusAnimation">)
-        .Doc({"go", "path"})
+        .Doc(
+            "The `FocusAnimation` on the object at `path` below `go`; nil when there is none, and a missing object is "
+            "logged.",
+            {"go", "path"})
         .Extension("GetPassEventRaycaster", &AtPath<"PassEventRaycaster">)
-        .Doc({"go", "path"})
+        .Doc(
+            "The `PassEventRaycaster` on the object at `path` below `go`; nil when there is none, and a missing object "
+            "is logged.",
+            {"go", "path"})
         .Extension("GetUGUIScaleEffect", &AtPath<"UGUIScaleEffectUnit">)
-        .Doc({"go", "path"})
+        .Doc(
+            "The `UGUIScaleEffectUnit` on the object at `path` below `go`; nil when there is none, and a missing "
+            "object is logged.",
+            {"go", "path"})
         .Extension("GetUGUICanvasGroup", &AtPath<"CanvasGroup">)
-        .Doc({"go", "path"})
+        .Doc(
+            "The canvas group on the object at `path` below `go`; nil when there is none, and a missing object is "
+            "logged.",
+            {"go", "path"})
         .Extension("GetTabButton", &AtPath<"UITabButton">)
-        .Doc({"go", "path"})
+        .Doc(
+            "The `UITabButton` on the object at `path` below `go`; nil when there is none, and a missing object is "
+            "logged.",
+            {"go", "path"})
         .Extension("GetUGUIToggle", &AtPath<"Toggle">)
-        .Doc({"go", "path"})
+        .Doc("The toggle on the object at `path` below `go`; nil when there is none, and a missing object is logged.",
+             {"go", "path"})
         .Extension("GetUGUIToggleGroup", &AtPath<"ToggleGroup">)
-        .Doc({"go", "path"})
+        .Doc(
+            "The toggle group on the object at `path` below `go`; nil when there is none, and a missing object is "
+            "logged.",
+            {"go", "path"})
         .Extension("GetUGUISlider", &AtPath<"Slider">)
-        .Doc({"go", "path"})
+        .Doc("The slider on the object at `path` below `go`; nil when there is none, and a missing object is logged.",
+             {"go", "path"})
         .Extension("GetUGUIDropdown", &AtPath<"Dropdown">)
-        .Doc({"go", "path"})
+        .Doc("The dropdown on the object at `path` below `go`; nil when there is none, and a missing object is logged.",
+             {"go", "path"})
         .Extension("GetUGUIInputField", &AtPath<"InputField">)
-        .Doc({"go", "path"})
+        .Doc(
+            "The input field on the object at `path` below `go`; nil when there is none, and a missing object is "
+            "logged.",
+            {"go", "path"})
         .Extension("GetUGUIScrollRect", &AtPath<"ScrollRect">)
-        .Doc({"go", "path"})
+        .Doc(
+            "The scroll view on the object at `path` below `go`; nil when there is none, and a missing object is "
+            "logged.",
+            {"go", "path"})
         .Extension("GetUGUISelectable", &AtPath<"Selectable">)
-        .Doc({"go", "path"})
+        .Doc(
+            "The selectable control on the object at `path` below `go`; nil when there is none, and a missing object "
+            "is logged.",
+            {"go", "path"})
         .Extension("GetUGUIGraphic", &AtPath<"Graphic">)
-        .Doc({"go", "path"})
+        .Doc("The graphic on the object at `path` below `go`; nil when there is none, and a missing object is logged.",
+             {"go", "path"})
         .Extension("GetUGUIScrollbar", &AtPath<"Scrollbar">)
-        .Doc({"go", "path"})
+        .Doc(
+            "The scrollbar on the object at `path` below `go`; nil when there is none, and a missing object is logged.",
+            {"go", "path"})
         .Extension("GetUGUIRectTransform", &AtPath<"RectTransform">)
-        .Doc({"go", "path"})
+        .Doc(
+            "The rect transform on the object at `path` below `go`; nil when there is none, and a missing object is "
+            "logged.",
+            {"go", "path"})
         .Extension("GetUIFoundation", &AtPath<"UIFoundation">)
-        .Doc({"go", "path"})
+        .Doc(
+            "The `UIFoundation` on the object at `path` below `go`; nil when there is none, and a missing object is "
+            "logged.",
+            {"go", "path"})
         .Extension("GetHollowOutMask", &AtPath<"HollowOutMask">)
-        .Doc({"go", "path"})
+        .Doc(
+            "The `HollowOutMask` on the object at `path` below `go`; nil when there is none, and a missing object is "
+            "logged.",
+            {"go", "path"})
         .Extension("GetArrowTipsHolder", &AtPath<"ArrowTipsHolder">)
-        .Doc({"go", "path"})
+        .Doc(
+            "The `ArrowTipsHolder` on the object at `path` below `go`; nil when there is none, and a missing object is "
+            "logged.",
+            {"go", "path"})
         .Extension("GetAnimator", &OnItself<"Animator">)
-        .Doc({"go"})
+        .Doc("The animator on `go` itself; nil when it has none.", {"go"})
         .Extension("GetUIViewObject", &OnItself<"UIViewObject">)
-        .Doc({"go"})
+        .Doc("The `UIViewObject` on `go` itself; nil when it has none.", {"go"})
         .Extension("GetSetPosComponent", &OnItself<"UISetPosComponent">)
-        .Doc({"go"})
+        .Doc("The `UISetPosComponent` on `go` itself; nil when it has none.", {"go"})
         .Extension("GetUIProgressBar", &OnItself<"UIProgressBar">)
-        .Doc({"go"})
+        .Doc("The `UIProgressBar` on `go` itself; nil when it has none.", {"go"})
         .Extension("GetListView", &OnItself<"UGUIListView">)
-        .Doc({"go"})
+        .Doc("The `UGUIListView` on `go` itself; nil when it has none.", {"go"})
         .Extension("GetCountDown", &OnItself<"UICountDownComponent">)
-        .Doc({"go"})
+        .Doc("The `UICountDownComponent` on `go` itself; nil when it has none.", {"go"})
         .Extension("GetPlayerView", &OnItself<"PlayerView">)
-        .Doc({"go"})
+        .Doc("The `PlayerView` on `go` itself; nil when it has none.", {"go"})
         .Extension("GetPlayerTable", &OnItself<"PlayerTable">)
-        .Doc({"go"})
+        .Doc("The `PlayerTable` on `go` itself; nil when it has none.", {"go"})
         .Extension("GetItemFly", &QuietlyAtPath<"ItemFly">)
-        .Doc({"go", "path"})
+        .Doc("The `ItemFly` on the object at `path` below `go`; nil, without a log, when there is none.",
+             {"go", "path"})
         .Extension("GetObjFlightEntity", &QuietlyAtPath<"ObjFlightEntity">)
-        .Doc({"go", "path"})
+        .Doc("The `ObjFlightEntity` on the object at `path` below `go`; nil, without a log, when there is none.",
+             {"go", "path"})
         .Extension("GetRankUpHelper", &QuietlyAtPath<"RankUpHelper">)
-        .Doc({"go", "path"})
+        .Doc("The `RankUpHelper` on the object at `path` below `go`; nil, without a log, when there is none.",
+             {"go", "path"})
         .Extension("GetTwynnCurveEntity", &QuietlyAtPath<"TwynnCurveEntity">)
-        .Doc({"go", "path"})
+        .Doc("The `TwynnCurveEntity` on the object at `path` below `go`; nil, without a log, when there is none.",
+             {"go", "path"})
         .Extension("GetWorldMap", &QuietlyAtPath<"WorldMapUtil">)
-        .Doc({"go", "path"})
+        .Doc("The `WorldMapUtil` on the object at `path` below `go`; nil, without a log, when there is none.",
+             {"go", "path"})
         .Extension("GetMergeFoodItem", &QuietlyAtPath<"MergeFoodItem">)
-        .Doc({"go", "path"})
+        .Doc("The `MergeFoodItem` on the object at `path` below `go`; nil, without a log, when there is none.",
+             {"go", "path"})
         .Extension("GetPuzzleDrag", &QuietlyAtPath<"UIPuzzleDrag">)
-        .Doc({"go", "path"})
+        .Doc("The `UIPuzzleDrag` on the object at `path` below `go`; nil, without a log, when there is none.",
+             {"go", "path"})
         .Extension("GetPartPictureShowUtil", &QuietlyAtPath<"PartPictureShowUtil">)
-        .Doc({"go", "path"})
+        .Doc("The `PartPictureShowUtil` on the object at `path` below `go`; nil, without a log, when there is none.",
+             {"go", "path"})
         .Extension("GetAnimation", &QuietlyAtPath<"Animation">)
-        .Doc({"go", "path"})
+        .Doc("The animation player on the object at `path` below `go`; nil, without a log, when there is none.",
+             {"go", "path"})
         .Extension("GetSkeletonAnimation", &ByFindDirect<"SkeletonAnimation">)
-        .Doc({"go", "path"})
+        .Doc(
+            "The `SkeletonAnimation` on the object at `path` below `go`; nil when there is none, and a missing object "
+            "is logged.",
+            {"go", "path"})
         .Extension("GetSkeletonGraphic", &ByFindDirect<"SkeletonGraphic">)
-        .Doc({"go", "path"});
+        .Doc(
+            "The `SkeletonGraphic` on the object at `path` below `go`; nil when there is none, and a missing object is "
+            "logged.",
+            {"go", "path"});
 }
 
 void UIManagerHelper::Describe(Class<UIManagerHelper>& type) {
@@ -234,13 +301,16 @@ void UIManagerHelper::Describe(Class<UIManagerHelper>& type) {
         .Extension("FindRef", &FindRef)
         .Doc("An object of the `UIReference` on `go`, counting from 1.", {"go", "refIdx"})
         .Extension("GetRootGo", &GetRootGo)
-        .Doc({"go"})
+        .Doc("The topmost object above `go`, or `go` itself at the root.", {"go"})
         .Extension("GetGameObjectPath", &GetGameObjectPath)
         .Doc("\"/Root/Panel/Button\", leaving out `stopGo` and what is above it.", {"obj", "stopGo"})
         .Extension("GetUIRectSize", &GetUIRectSize)
-        .Doc({"obj"})
+        .Doc("The size of the object's rect, in pixels.", {"obj"})
         .Extension("UIGraphic", &UIGraphic)
-        .Doc({"go", "path"})
+        .Doc(
+            "The graphic on the object at `path` below `go`; nil, logged with the scripts' call stack, when there is "
+            "none.",
+            {"go", "path"})
         .Extension("ChangeObjCanvas", &ChangeObjCanvas)
         .Doc("Sorts the object's own canvas, when it has one. An empty name keeps the layer.",
              {"obj", "orderLayer", "sortName"})
@@ -250,13 +320,16 @@ void UIManagerHelper::Describe(Class<UIManagerHelper>& type) {
         .Extension("UISetHexColor", &UISetHexColor)
         .Doc("`hexColor` comes without its '#'.", {"go", "path", "hexColor"})
         .Extension("UISetText", &UISetText)
-        .Doc({"text", "str"})
+        .Doc("Sets the text's words; a missing text is logged.", {"text", "str"})
         .Extension("UISetInteractable", &UISetInteractable)
-        .Doc({"selectableObj", "b"})
+        .Doc("Lets the control take input, or not; a missing control is logged.", {"selectableObj", "b"})
         .Extension("UISetColor", &UISetColor)
-        .Doc({"graphicObj", "r", "g", "b", "a"})
+        .Doc(
+            "Sets the graphic's colour from its red, green, blue and alpha, each from 0 to 1; a missing graphic is "
+            "logged.",
+            {"graphicObj", "r", "g", "b", "a"})
         .Extension("UISetDropdownOptions", &UISetDropdownOptions)
-        .Doc({"drowpDown", "path", "options"});
+        .Doc("Replaces the dropdown's options with these texts; `path` is not used.", {"drowpDown", "path", "options"});
     DescribeGetters(type);
     DescribeBinders(type);
 }

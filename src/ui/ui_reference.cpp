@@ -28,14 +28,17 @@ std::vector<Handle<GameObject>> UIReference::GetObjList() const {
 void UIReference::Describe(Class<UIReference>& type) {
     type.Summary("An authored list of scene objects, for the scripts. An index outside it is logged and gives nil.")
         .StoredField("objList", &UIReference::objList)
+        .Doc("The objects, in their authored order; nil when the template gives no list.")
         .StoredField("cacheRefList", &UIReference::cacheRefList)
+        .Doc("Names kept with the template for the tools; the client does not read them.")
         .Method("GetObj", &UIReference::GetObj)
         .Doc("Counts from 1, as scripts do.", {"index"})
         .Method("CSGetObj", &UIReference::CSGetObj)
-        .Doc({"index"})
+        .Doc("The object at `index`, counting from 0; nil, logged, outside the list.", {"index"})
         .Method("RawGetObj", &UIReference::RawGetObj)
-        .Doc({"index"})
-        .Method("GetObjList", &UIReference::GetObjList);
+        .Doc("The object at `index`, counting from 0; nil, logged, outside the list.", {"index"})
+        .Method("GetObjList", &UIReference::GetObjList)
+        .Doc("A copy of the list; empty when there is none.");
 }
 
 KILN_CLASS(UIReference, Behaviour);

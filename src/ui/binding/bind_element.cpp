@@ -11,13 +11,17 @@ void PropInfo::Describe(kiln::Class<PropInfo>& type) {
         .StoredField("PropertyKey", &PropInfo::PropertyKey)
         .Doc("The widget's index in its meta's `BindElements`.")
         .StoredField("PropType", &PropInfo::PropType)
-        .Constructor<>();
+        .Doc("What the binding stands for, a `DynamicPropertyType`.")
+        .Constructor<>()
+        .Doc("An empty binding.");
 }
 
 void UIBindInfo::Describe(kiln::Class<UIBindInfo>& type) {
     type.Summary("All that a widget offers to the scripts, as its template lists it.")
         .StoredField("m_Properties", &UIBindInfo::m_Properties)
-        .Constructor<>();
+        .Doc("The widget's bindings, one an entry.")
+        .Constructor<>()
+        .Doc("A widget that offers nothing.");
 }
 
 KILN_ENUM(DynamicPropertyType, Active, Text, Font, Size, Material, Sprite, Click, Interactable, Color, List, CMD,

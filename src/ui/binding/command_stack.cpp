@@ -38,7 +38,8 @@ void CommandStack::Describe(Class<CommandStack>& type) {
         .Doc("The scripts call this once their table exists.")
         .Method("GetTop", &CommandStack::GetTop)
         .Doc("Counts from 1; nil where the script put nothing. Throws before `Init`.", {"index", "HasSync"})
-        .Method("ClearLuaSyncStack", &CommandStack::ClearLuaSyncStack);
+        .Method("ClearLuaSyncStack", &CommandStack::ClearLuaSyncStack)
+        .Doc("Has the scripts' \"Clear\" function empty the sync stack; nothing before `Init`.");
 }
 
 KILN_CLASS(CommandStack);

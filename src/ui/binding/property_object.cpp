@@ -80,49 +80,73 @@ void PropertyObject::Describe(Class<PropertyObject>& type) {
             "A script's grip on one property of one widget. The meta makes it and the script keeps it; once the widget "
             "or the meta is gone, setting it does nothing.")
         .Field("Key", &PropertyObject::Key)
+        .Doc("The property's key in its meta, which names the widget and the binding.")
         .Field("PropertyType", &PropertyObject::PropertyType)
+        .Doc("What the property drives on its widget, a `DynamicPropertyType`.")
         .Field("Meta", &PropertyObject::Meta)
+        .Doc("The meta that made the property; nil once it is gone.")
         .Property("mono", &PropertyObject::Mono)
+        .Doc("The widget that the property drives; throws when it is gone.")
         .Method("Reset", &PropertyObject::Reset)
+        .Doc("Does nothing for most kinds; a kind that keeps state forgets it.")
         .Method("GetBoolValue", &PropertyObject::GetBoolValue)
+        .Doc(
+            "For `Active`, whether the widget's object is active; for `Enable`, whether the widget is enabled; else "
+            "false.")
         .Method("GetFloatValue", &PropertyObject::GetFloatValue)
+        .Doc("For `Alpha`, the alpha of the canvas group on the widget's object; else 0.")
         .Method("GetStrValue", &PropertyObject::GetStrValue)
+        .Doc("For `Text`, what the input field or the text on the widget's object shows; else empty.")
         .Method("GetVector3Value", &PropertyObject::GetVector3Value)
+        .Doc(
+            "The widget's size, anchored position, pivot, rotation, position or scale, by the property's kind; else "
+            "zero.")
         .Method("GetVector4Value", &PropertyObject::GetVector4Value)
+        .Doc("Always zero: no widget's property is read as four numbers.")
         .Method("GetBindGameObject", &PropertyObject::GetBindGameObject)
+        .Doc("The widget's object; throws when the widget is gone.")
         .Method("GetBindTransform", &PropertyObject::GetBindTransform)
-        .Method("GetBindGraphicRaycaster", &PropertyObject::GetBindGraphicRaycaster);
+        .Doc("The widget's transform; throws when the widget is gone.")
+        .Method("GetBindGraphicRaycaster", &PropertyObject::GetBindGraphicRaycaster)
+        .Doc("The graphic raycaster on the widget's object; nil when it has none.");
 }
 
 void PropertyBool::Describe(Class<PropertyBool>& type) {
     type.Summary("A bound property that holds a boolean.")
         .Property("Value", &PropertyBool::Value)
+        .Doc("The boolean last set.")
         .Method("SetValue", &PropertyBool::SetValue)
-        .Doc({"value"})
-        .Method("GetValue", &PropertyBool::GetValue);
+        .Doc("Sets the value and tells the widget.", {"value"})
+        .Method("GetValue", &PropertyBool::GetValue)
+        .Doc("The widget's own state now, as `GetBoolValue` reads it.");
 }
 
 void PropertyInt::Describe(Class<PropertyInt>& type) {
     type.Summary("A bound property that holds an integer.")
         .Property("Value", &PropertyInt::Value)
+        .Doc("The integer last set; the largest integer until one is.")
         .Method("SetValue", &PropertyInt::SetValue)
-        .Doc({"value"});
+        .Doc("Sets the value and tells the widget.", {"value"});
 }
 
 void PropertyFloat::Describe(Class<PropertyFloat>& type) {
     type.Summary("A bound property that holds a number.")
         .Property("Value", &PropertyFloat::Value)
+        .Doc("The number last set; not a number until one is.")
         .Method("SetValue", &PropertyFloat::SetValue)
-        .Doc({"value"})
-        .Method("GetValue", &PropertyFloat::GetValue);
+        .Doc("Sets the value and tells the widget.", {"value"})
+        .Method("GetValue", &PropertyFloat::GetValue)
+        .Doc("The widget's own value now, as `GetFloatValue` reads it.");
 }
 
 void PropertyString::Describe(Class<PropertyString>& type) {
     type.Summary("A bound property that holds a string.")
         .Property("Value", &PropertyString::Value)
+        .Doc("The text last set; nil for none.")
         .Method("SetValue", &PropertyString::SetValue)
-        .Doc({"value"})
-        .Method("GetValue", &PropertyString::GetValue);
+        .Doc("Sets the text, nil for none, and tells the widget.", {"value"})
+        .Method("GetValue", &PropertyString::GetValue)
+        .Doc("What the widget shows now, as `GetStrValue` reads it.");
 }
 
 void PropertyV2::Describe(Class<PropertyV2>& type) {
@@ -159,14 +183,17 @@ void PropertyV4::Describe(Class<PropertyV4>& type) {
 void ProppertyBind::Describe(Class<ProppertyBind>& type) {
     type.Summary("Names another widget, by any of that widget's property objects.")
         .Property("Value", &ProppertyBind::Value)
+        .Doc("The property object of the widget that it names; nil for none.")
         .Method("SetValue", &ProppertyBind::SetValue)
-        .Doc({"value"});
+        .Doc("Names the widget of that property object, and tells the widget bound here.", {"value"});
 }
 
 void PropertyLuaFunction::Describe(Class<PropertyLuaFunction>& type) {
     type.Summary("Holds a script function. Setting it tells no widget.")
         .Constructor<>()
+        .Doc("A property with no function.")
         .Field("Value", &PropertyLuaFunction::Value)
+        .Doc("The script function; nil for none.")
         .Method("InvokeLuaFunction", &PropertyLuaFunction::InvokeLuaFunction)
         .Doc("Calls the function, when there is one, with the key and then `values`.", {"values"});
 }
@@ -174,7 +201,7 @@ void PropertyLuaFunction::Describe(Class<PropertyLuaFunction>& type) {
 void PropertyCMD::Describe(Class<PropertyCMD>& type) {
     type.Summary("Sends numbered commands to an `ICommand` widget.")
         .Method("Execute", &PropertyCMD::Execute)
-        .Doc({"type"});
+        .Doc("Sends command `type` to the widget; a widget that takes no commands is logged.", {"type"});
 }
 
 KILN_CLASS(PropertyObject);

@@ -41,10 +41,13 @@ void UIFoundation::Describe(Class<UIFoundation>& type) {
             "The binding root on a template's top object: it knows the template's metas, and whose assets its widgets "
             "load.")
         .StoredField("aloneUse", &UIFoundation::aloneUse)
+        .Doc("Kept with the template; the client does not read it.")
         .StoredField("PrefabPanelAnim", &UIFoundation::PrefabPanelAnim)
+        .Doc("Kept with the template; the client does not read it.")
         .StoredField("DynamicPrefab", &UIFoundation::DynamicPrefab)
         .Doc("The template's widgets are meant to be merged into another meta.")
         .StoredField("UseClonePrefab", &UIFoundation::UseClonePrefab)
+        .Doc("Kept with the template; the client does not read it.")
         .StoredField("OwnerId", &UIFoundation::OwnerId)
         .Doc("The resource owner under which the window's widgets load their assets.")
         .StoredField("MetaArray", &UIFoundation::MetaArray)

@@ -117,6 +117,7 @@ void UIFoundationDynamic::Describe(kiln::Class<UIFoundationDynamic>& type) {
         .StaticProperty("luaFunc", &LuaFunc)
         .Doc("The kinds of event.")
         .Constant("tabStr", tabStr)
+        .Doc("The indent of the generated source: four blanks.")
         .Static("CheckLuaFunc", &CheckLuaFunc)
         .Doc("True when the binding entry is an event, which calls a method of the view; false for a property.",
              {"prop"})

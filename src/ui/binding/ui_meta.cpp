@@ -185,6 +185,7 @@ void UIMeta::Describe(Class<UIMeta>& type) {
         .StaticProperty("CommonType", &CommonType)
         .Doc("The kinds that every widget has, and that the meta applies itself.")
         .Constant("tabStr", UIFoundationDynamic::tabStr)
+        .Doc("The indent of the generated view-model source: four blanks.")
         .Method("AddString", &UIMeta::Add<PropertyString>)
         .Doc("A new property object: what scripts call as `AddString`, `AddV2` and so on. Checks neither argument.",
              {"propertyKey", "propertyType"})
@@ -213,11 +214,11 @@ void UIMeta::Describe(Class<UIMeta>& type) {
         .Doc("A new property object: what scripts call as `AddString`, `AddV2` and so on. Checks neither argument.",
              {"propertyKey", "propertyType"})
         .Method("GetListView", &UIMeta::GetListView)
-        .Doc({"propertyKey"})
+        .Doc("The widget at `propertyKey` when it is a `UIListView`; nil otherwise.", {"propertyKey"})
         .Method("GetMutableLoopListView", &UIMeta::GetMutableLoopListView)
-        .Doc({"propertyKey"})
+        .Doc("The widget at `propertyKey` when it is a `UIMutableLoopListView`; nil otherwise.", {"propertyKey"})
         .Method("GetMultiplePrefabLoopListView", &UIMeta::GetMultiplePrefabLoopListView)
-        .Doc({"propertyKey"})
+        .Doc("The widget at `propertyKey` when it is a `UIMultiplePrefabLoopListView`; nil otherwise.", {"propertyKey"})
         .Method("GetBindRef", &UIMeta::GetBindRef)
         .Doc("The widget at that place in `BindElements`.", {"propertyKey"})
         .Method("OnPropertyChange", &UIMeta::OnPropertyChange)

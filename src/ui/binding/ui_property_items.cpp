@@ -116,8 +116,11 @@ void UIPropertyNameShort::Describe(Class<UIPropertyNameShort>& type) {
 void UIPropertyType::Describe(Class<UIPropertyType>& type) {
     type.Summary("One object that a template exposes under a generated name.")
         .StoredField("UIObj", &UIPropertyType::UIObj)
+        .Doc("The exposed object.")
         .StoredField("UIResName", &UIPropertyType::UIResName)
+        .Doc("The generated name, \"m_UI\" with the kind's short name and the object's: `m_UIBtn_Close`.")
         .StoredField("propType", &UIPropertyType::propType)
+        .Doc("The kind of component exposed, an `EnumUIProperty`.")
         .StoredField("UIResPath", &UIPropertyType::UIResPath)
         .Doc("Below the template's root.");
 }
@@ -125,8 +128,11 @@ void UIPropertyType::Describe(Class<UIPropertyType>& type) {
 void UIPropertyItems::Describe(Class<UIPropertyItems>& type) {
     type.Summary("The list of a template's exposed objects, in the order of their names.")
         .StoredField("uiGeneralType", &UIPropertyItems::uiGeneralType)
+        .Doc("The general window that the template is made as, an `EnumUIGeneralType`.")
         .StoredField("propList", &UIPropertyItems::propList)
+        .Doc("The exposed objects, in the order of their names.")
         .Field("DuplicateName", &UIPropertyItems::DuplicateName)
+        .Doc("The name that `CheckPropertyDuplicateName` last found twice.")
         .StaticProperty("OnUIExampleSelectDropDown", &OnUIExampleSelectDropDown)
         .Doc("The choices for `uiGeneralType`, by label.")
         .Method("AddItem", &UIPropertyItems::AddItem)
@@ -136,19 +142,23 @@ void UIPropertyItems::Describe(Class<UIPropertyItems>& type) {
         .Method("Refresh", &UIPropertyItems::Refresh)
         .Doc("Keeps only the entries of objects below `selectObj`, and modifies those.", {"root", "selectObj"})
         .Method("RemoveAll", &UIPropertyItems::RemoveAll)
-        .Doc({"selectObj"})
+        .Doc("Removes every entry of `selectObj`; false when it had none.", {"selectObj"})
         .Method("RemoveSigleMark", &UIPropertyItems::RemoveSigleMark)
-        .Doc({"selectObj", "property"})
+        .Doc("Removes the entry of that kind for `selectObj`; false when there is none.", {"selectObj", "property"})
         .Method("Clear", &UIPropertyItems::Clear)
+        .Doc("Removes every entry.")
         .Method("CheckPropertyDuplicateName", &UIPropertyItems::CheckPropertyDuplicateName)
         .Doc("When two entries share a name, leaves it in `DuplicateName`.")
-        .Method("CompareProp", &UIPropertyItems::CompareProp);
+        .Method("CompareProp", &UIPropertyItems::CompareProp)
+        .Doc("Always 0.");
 }
 
 void UIPrefabCompItems::Describe(Class<UIPrefabCompItems>& type) {
     type.Summary("One component of a window's template that a binding reaches, by its id and its kind.")
         .StoredField("compID", &UIPrefabCompItems::compID)
-        .StoredField("compType", &UIPrefabCompItems::compType);
+        .Doc("The component's id.")
+        .StoredField("compType", &UIPrefabCompItems::compType)
+        .Doc("The component's kind.");
 }
 
 KILN_ENUM(EnumUIGeneralType, UI_C61_PopupWndL_Green, UI_C64_PopupWndL_Red, UI_C62_PopupWndM_Green, UI_C65_PopupWndM_Red,

@@ -192,45 +192,59 @@ void UIEffectLibrary::DescribeEffects(Class<UIManager>& type) {
         .Doc("Gives `go` a canvas that sorts `offset` above the nearest one over it, when there is one.",
              {"go", "offset"})
         .Static("Kiln_SetSortingLayerAndOrder", &Kiln_SetSortingLayerAndOrder)
-        .Doc({"go", "sortingLayerName", "order"})
+        .Doc("Gives `go` a canvas of its own, sorted on that layer at that order.", {"go", "sortingLayerName", "order"})
         .Static("Kiln_SetParticleLayerOffset", &Kiln_SetParticleLayerOffset)
-        .Doc({"go", "offset"})
+        .Doc("Sorts the active particle systems of `go` `offset` orders above the nearest canvas over it.",
+             {"go", "offset"})
         .Static("Kiln_SetParticleLayerOffsetAndMask", &Kiln_SetParticleLayerOffsetAndMask)
-        .Doc({"go", "offset", "mask"})
+        .Doc("As `Kiln_SetParticleLayerOffset`, and sets how they meet sprite masks.", {"go", "offset", "mask"})
         .Static("Kiln_SetParticleLayerOffsetAndMaskFromOrigin", &Kiln_SetParticleLayerOffsetAndMaskFromOrigin)
         .Doc("Adds the order that each has now, so a second call moves them again.", {"go", "offset", "mask"})
         .Static("Kiln_SetParticleLayerOffsetFromOrigin", &Kiln_SetParticleLayerOffsetFromOrigin)
-        .Doc({"go", "offset"})
+        .Doc(
+            "Sorts every particle system and canvas of `go` above the nearest canvas over it, `offset` past the order "
+            "each first had.",
+            {"go", "offset"})
         .Static("Kiln_SetParticleLayerOffsetWithCanvas", &Kiln_SetParticleLayerOffsetWithCanvas)
-        .Doc({"go", "canvas", "offset"})
+        .Doc(
+            "As `Kiln_SetParticleLayerOffsetFromOrigin`, above `canvas`, and puts `go` on its layer. A missing canvas "
+            "is logged.",
+            {"go", "canvas", "offset"})
         .Static("Kiln_GetParticleSystemLength", &Kiln_GetParticleSystemLength)
         .Doc("Seconds, or -1 for an effect that never ends.", {"gameObject"})
         .Static("Kiln_SetMaskUVOffsetAndTile", &Kiln_SetMaskUVOffsetAndTile)
         .Doc("Lays the mask texture of every \"Alpha Masked\" material below `go` over the rectangle of `go`.", {"go"})
         .Static("Kiln_SetAnimatorTrigger", &Kiln_SetAnimatorTrigger)
-        .Doc({"ani", "stateName", "state"})
+        .Doc("Sets the trigger of that name, or with `state` false resets it; nothing without an animator.",
+             {"ani", "stateName", "state"})
         .Static("Kiln_SetAnimatorInteger", &Kiln_SetAnimatorInteger)
-        .Doc({"ani", "stateName", "value"})
+        .Doc("Sets the animator's integer of that name; nothing without an animator.", {"ani", "stateName", "value"})
         .Static("Kiln_PlayAnimatorBool", &Kiln_PlayAnimatorBool)
-        .Doc({"ani", "stateName", "state"})
+        .Doc("Sets the animator's bool of that name; nothing without an animator.", {"ani", "stateName", "state"})
         .Static("Kiln_SetAnimatorSpeed", &Kiln_SetAnimatorSpeed)
-        .Doc({"ani", "speed"})
+        .Doc("Sets how fast the animator plays; 1 is its own pace.", {"ani", "speed"})
         .Static("Kiln_ClearAllAnimator", &Kiln_ClearAllAnimator)
-        .Doc({"go", "bEnable"})
+        .Doc("Turns every animator on `go` and below it on or off.", {"go", "bEnable"})
         .Static("Kiln_CheckAnimatorPlaying", &Kiln_CheckAnimatorPlaying)
         .Doc("True until the layer's state has played through once. `go` may be the animator itself.", {"go", "layer"})
         .Static("Kiln_GetAnimatorFirstClipLenth", &Kiln_GetAnimatorFirstClipLenth)
-        .Doc({"obj", "path"})
+        .Doc("Seconds of the current clip of the first animator on `obj` or below it; 0 for none. `path` is not used.",
+             {"obj", "path"})
         .Static("Kiln_GetAnimatorFirstClipName", &Kiln_GetAnimatorFirstClipName)
-        .Doc({"obj", "path"})
+        .Doc(
+            "The name of the current clip of the first animator on `obj` or below it; empty for none. `path` is not "
+            "used.",
+            {"obj", "path"})
         .Static("Kiln_GetAnimationClipLenth", &Kiln_GetAnimationClipLenth)
-        .Doc({"obj"});
+        .Doc("Seconds of the default clip of the first animation player on `obj` or below it; 0 for none.", {"obj"});
 }
 
 void OriginSortingInfo::Describe(Class<OriginSortingInfo>& type) {
     type.Summary("The sorting that an effect's part had before the UI first changed it.")
         .StoredField("SortingOrder", &OriginSortingInfo::SortingOrder)
-        .StoredField("SortingLayerID", &OriginSortingInfo::SortingLayerID);
+        .Doc("The order that the part had.")
+        .StoredField("SortingLayerID", &OriginSortingInfo::SortingLayerID)
+        .Doc("The sorting layer that the part had.");
 }
 
 KILN_CLASS(OriginSortingInfo, Behaviour);

@@ -131,19 +131,19 @@ void UILayoutLibrary::DescribeLayout(Class<UIManager>& type) {
         .Static("NormalizeRectTransform2", &NormalizeRectTransform2)
         .Doc("Resets only the scale and the rotation.", {"obj"})
         .Static("Kiln_NoramlizeTrasnform", &Kiln_NoramlizeTrasnform)
-        .Doc({"obj"})
+        .Doc("Puts the object at its parent's origin, unturned and at scale 1.", {"obj"})
         .Static("Kiln_AddRectTransform", &Kiln_AddRectTransform)
-        .Doc({"obj"})
+        .Doc("Gives the object a rect transform when it has none.", {"obj"})
         .Static("Kiln_SetParentTransform", &Kiln_SetParentTransform)
-        .Doc({"child", "parent"})
+        .Doc("Moves `child` under `parent`, keeping where it stands in the world.", {"child", "parent"})
         .Static("Kiln_SetParentRectTransform", &Kiln_SetParentRectTransform)
         .Doc("Also stretches the child over the parent.", {"child", "parent"})
         .Static("Kiln_SetLocalPosition", &Kiln_SetLocalPosition)
-        .Doc({"obj", "x", "y", "z"})
+        .Doc("Sets the object's local position; a missing object is logged.", {"obj", "x", "y", "z"})
         .Static("Kiln_SetLocalEulerAngles", &Kiln_SetLocalEulerAngles)
-        .Doc({"obj", "x", "y", "z"})
+        .Doc("Sets the object's local rotation, in degrees; a missing object is logged.", {"obj", "x", "y", "z"})
         .Static("Kiln_SetLocalScale", &Kiln_SetLocalScale)
-        .Doc({"obj", "x", "y", "z"})
+        .Doc("Sets the object's local scale; a missing object is logged.", {"obj", "x", "y", "z"})
         .Static("Kiln_UGUIRotate", &Kiln_UGUIRotate)
         .Doc("About the transform's own axes.", {"transform", "eulerAngles"})
         .Static("Kiln_RecaculHorizontalLayout", &Kiln_RecaculHorizontalLayout)
@@ -153,14 +153,14 @@ void UILayoutLibrary::DescribeLayout(Class<UIManager>& type) {
         .Static("Kiln_GetUIWorldCorner", &Kiln_GetUIWorldCorner)
         .Doc("Left, bottom, right, top.", {"gameObject"})
         .Static("Kiln_SwitchWorldToLocalPos", &Kiln_SwitchWorldToLocalPos)
-        .Doc({"go", "worldPos"})
+        .Doc("The world point in `go`'s own space; zero without `go`.", {"go", "worldPos"})
         .Static("WorldToUILocalPosition", &WorldToUILocalPosition)
         .Doc("The point of the rect's plane that the UI camera sees under `worldPos`, when there is one.",
              {"rect", "worldPos"})
         .Static("Kiln_DoBezierMove", &Kiln_DoBezierMove)
         .Doc("Between anchored positions, in `duration` milliseconds.", {"go", "startPos", "endPos", "duration"})
         .Static("Kiln_SetBezierCtrlPoint", &Kiln_SetBezierCtrlPoint)
-        .Doc({"go", "pos1", "pos2"});
+        .Doc("Sets the two control points of the object's Bezier mover; nothing without one.", {"go", "pos1", "pos2"});
 }
 
 }  // namespace zib

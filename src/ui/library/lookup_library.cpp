@@ -169,11 +169,13 @@ void UILookupLibrary::DescribeGetter(Class<UIManager>& type, std::string_view na
 
 void UILookupLibrary::DescribeLookups(Class<UIManager>& type) {
     type.Static("Kiln_FindUGUIGameObject", &Kiln_FindUGUIGameObject)
-        .Doc({"obj", "path"})
+        .Doc("The object at `path` below `obj`; nil, logged with the scripts' call stack, when there is none.",
+             {"obj", "path"})
         .Static("Kiln_TryFindUGUIGameObject", &Kiln_TryFindUGUIGameObject)
-        .Doc({"obj", "path", "isFind"})
+        .Doc("The object at `path` below `obj`, and whether there is one; nil without a log when there is none.",
+             {"obj", "path", "isFind"})
         .Static("Kiln_GetParentGameObject", &Kiln_GetParentGameObject)
-        .Doc({"obj"})
+        .Doc("The object's parent; nil at the root, and nil, logged, for what is no scene object.", {"obj"})
         .Static("Kiln_FindGameObjectInChildrenByName", &Kiln_FindGameObjectInChildrenByName)
         .Doc("Among `go` and all below it, depth first.", {"go", "goName"})
         .Static("GetAllTrans", &GetAllTrans)
@@ -181,15 +183,18 @@ void UILookupLibrary::DescribeLookups(Class<UIManager>& type) {
         .Static("Kiln_GetUGUIAnimatorInChildren", &Kiln_GetUGUIAnimatorInChildren, {true})
         .Doc("The path is not used.", {"go", "path", "report"})
         .Static("Kiln_GetUGUICanvasInParent", &Kiln_GetUGUICanvasInParent)
-        .Doc({"go"})
+        .Doc("The nearest canvas on `go` or above it; nil when there is none.", {"go"})
         .Static("Kiln_GetUGUIRectTransformSize", &Kiln_GetUGUIRectTransformSize, {true})
-        .Doc({"go", "path", "report"})
+        .Doc("The size of the rect at `path` below `go`, with z at 0; zero when there is none.",
+             {"go", "path", "report"})
         .Static("Kiln_SetShadowEnable", &Kiln_SetShadowEnable, {true})
-        .Doc({"go", "path", "enabled", "report"})
+        .Doc("Turns the shadow at `path` below `go` on or off; nothing when there is none.",
+             {"go", "path", "enabled", "report"})
         .Static("Kiln_SetScrollRectEnable", &Kiln_SetScrollRectEnable)
-        .Doc({"go", "path", "enabled"})
+        .Doc("Turns the scroll view at `path` below `go` on or off; nothing when there is none.",
+             {"go", "path", "enabled"})
         .Static("Kiln_AddIgnoreLayoutElemet", &Kiln_AddIgnoreLayoutElemet)
-        .Doc({"go"})
+        .Doc("Adds a layout element to `go` that makes the layout pass it over.", {"go"})
         .Static("PassEvent", &PassEvent)
         .Doc(
             "Hands a pointer event on to what lies under the object that it hit: to all of it, or only to the topmost. "

@@ -111,9 +111,9 @@ void UIResourceLibrary::DescribeResources(Class<UIManager>& type) {
         .Static("LoadAssetPrefab", &LoadAssetPrefab)
         .Doc("The callback gets a fresh copy of the template, or is not called.", {"path", "owner", "callback"})
         .Static("Kiln_UnLoadResource", &Kiln_UnLoadResource)
-        .Doc({"path", "owner"})
+        .Doc("Lets `owner` go of the asset at `path`; a load still on its way is cancelled.", {"path", "owner"})
         .Static("Kiln_UnLoadResourceAll", &Kiln_UnLoadResourceAll)
-        .Doc({"owner"})
+        .Doc("Lets `owner` go of every asset it holds, and cancels its loads on the way.", {"owner"})
         .Static("Kiln_HasRes", &Kiln_HasRes)
         .Doc(
             "Whether something of that kind is in memory under the path's bare file name. The kinds are 1 animation "

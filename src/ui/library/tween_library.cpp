@@ -318,50 +318,67 @@ void UITweenLibrary::Kiln_InsertCallBack2Sequence(Sequence& seq, float atPositio
 
 void UITweenLibrary::DescribeTweens(Class<UIManager>& type) {
     type.Static("Kiln_TwynMove", &Kiln_TwynMove)
-        .Doc({"obj", "startValue", "endValue", "duration", "curve", "ease", "loop", "isAutoKill", "isAutoPlay"})
+        .Doc("Sets the local position to `startValue`, then tweens it to `endValue` over `duration` seconds.",
+             {"obj", "startValue", "endValue", "duration", "curve", "ease", "loop", "isAutoKill", "isAutoPlay"})
         .Static("Kiln_TwynMoveWithDelay", &Kiln_TwynMoveWithDelay)
+        .Doc("As `Kiln_TwynMove`, starting after `delay` seconds.")
         .Doc(
             {"obj", "startValue", "endValue", "duration", "delay", "curve", "ease", "loop", "isAutoKill", "isAutoPlay"})
         .Static("Kiln_TwynMoveNoStartValue", &Kiln_TwynMoveNoStartValue)
-        .Doc({"obj", "endValue", "duration", "ease", "isAutoKill", "isAutoPlay", "delay"})
+        .Doc("Tweens the local position from where it is to `endValue`, after `delay` seconds.",
+             {"obj", "endValue", "duration", "ease", "isAutoKill", "isAutoPlay", "delay"})
         .Static("Kiln_TwynMoveWorldPosition", &Kiln_TwynMoveWorldPosition)
-        .Doc({"obj", "startValue", "endValue", "duration", "curve", "ease", "loop", "isAutoKill", "isAutoPlay"})
+        .Doc("Sets the world position to `startValue`, then tweens it to `endValue` over `duration` seconds.",
+             {"obj", "startValue", "endValue", "duration", "curve", "ease", "loop", "isAutoKill", "isAutoPlay"})
         .Static("Kiln_TwynMoveWorldPositionWithDelay", &Kiln_TwynMoveWorldPositionWithDelay)
+        .Doc("As `Kiln_TwynMoveWorldPosition`, starting after `delay` seconds.")
         .Doc(
             {"obj", "startValue", "endValue", "duration", "delay", "curve", "ease", "loop", "isAutoKill", "isAutoPlay"})
         .Static("Kiln_TwynScale", &Kiln_TwynScale)
-        .Doc({"obj", "startValue", "endValue", "duration", "curve", "ease", "loop", "isAutoKill", "isAutoPlay"})
+        .Doc("Sets the local scale to `startValue`, then tweens it to `endValue` over `duration` seconds.",
+             {"obj", "startValue", "endValue", "duration", "curve", "ease", "loop", "isAutoKill", "isAutoPlay"})
         .Static("Kiln_TwynScaleWithDelay", &Kiln_TwynScaleWithDelay)
+        .Doc("As `Kiln_TwynScale`, starting after `delay` seconds.")
         .Doc(
             {"obj", "startValue", "endValue", "duration", "delay", "curve", "ease", "loop", "isAutoKill", "isAutoPlay"})
         .Static("Kiln_TwynRotate", &Kiln_TwynRotate)
-        .Doc({"obj", "startValue", "endValue", "duration", "curve", "ease", "loop", "isAutoKill", "isAutoPlay"})
+        .Doc("Sets the local rotation to `startValue` (degrees), then turns it the short way to `endValue`.",
+             {"obj", "startValue", "endValue", "duration", "curve", "ease", "loop", "isAutoKill", "isAutoPlay"})
         .Static("Kiln_TwynRotateAdd", &Kiln_TwynRotateAdd)
-        .Doc({"obj", "startValue", "endValue", "duration", "ease", "loop", "isAutoKill", "isAutoPlay"})
+        .Doc("Sets the local rotation to `startValue` (degrees), then turns it by `endValue` more about its own axes.",
+             {"obj", "startValue", "endValue", "duration", "ease", "loop", "isAutoKill", "isAutoPlay"})
         .Static("Kiln_TwynLocalRotWithDelay", &Kiln_TwynLocalRotWithDelay)
-        .Doc({"obj", "startValue", "endValue", "duration", "delay", "rotateMode", "ease", "loop", "isAutoKill",
-              "isAutoPlay"})
+        .Doc(
+            "Sets the local rotation to `startValue` (degrees), then turns it to `endValue` in `rotateMode`, after "
+            "`delay` seconds.",
+            {"obj", "startValue", "endValue", "duration", "delay", "rotateMode", "ease", "loop", "isAutoKill",
+             "isAutoPlay"})
         .Static("Kiln_TwynLocalRotLoop", &Kiln_TwynLocalRotLoop)
-        .Doc({"obj", "endValue", "duration", "loop", "loopType"})
+        .Doc("Turns the local rotation from where it is to `endValue` (degrees), `loop` times in `loopType`.",
+             {"obj", "endValue", "duration", "loop", "loopType"})
         .Static("KilnTwynLocalRotate", &KilnTwynLocalRotate)
-        .Doc({"obj", "endValue", "duration"})
+        .Doc("Turns the local rotation evenly from where it is to `endValue` (degrees).",
+             {"obj", "endValue", "duration"})
         .Static("Kiln_TwynLocalMove", &Kiln_TwynLocalMove)
-        .Doc({"transform", "endValue", "duration"})
+        .Doc("Moves the local position evenly from where it is to `endValue`.", {"transform", "endValue", "duration"})
         .Static("KilnTwynLocalScale", &KilnTwynLocalScale)
-        .Doc({"transform", "endValue", "duration"})
+        .Doc("Scales evenly from where it is to `endValue`.", {"transform", "endValue", "duration"})
         .Static("Kiln_TwynPunchScale", &Kiln_TwynPunchScale)
-        .Doc({"obj", "punch", "duration", "count", "ratio"})
+        .Doc("Punches the scale by `punch` and springs back, `count` times, `ratio` the elasticity from 0 to 1.",
+             {"obj", "punch", "duration", "count", "ratio"})
         .Static("Kiln_RectTwynMove", &Kiln_RectTwynMove)
-        .Doc({"obj", "startValue", "endValue", "duration", "curve", "ease", "loop", "isAutoKill", "isAutoPlay"})
+        .Doc("Sets the anchored position to `startValue`, then tweens it to `endValue` over `duration` seconds.",
+             {"obj", "startValue", "endValue", "duration", "curve", "ease", "loop", "isAutoKill", "isAutoPlay"})
         .Static("Kiln_RectTwynMoveWithDelay", &Kiln_RectTwynMoveWithDelay)
+        .Doc("As `Kiln_RectTwynMove`, starting after `delay` seconds.")
         .Doc(
             {"obj", "startValue", "endValue", "duration", "delay", "curve", "ease", "loop", "isAutoKill", "isAutoPlay"})
         .Static("Kiln_TwynAnchorMoveX", &Kiln_TwynAnchorMoveX)
-        .Doc({"obj", "x", "duration", "delay", "ease"})
+        .Doc("Tweens the anchored x to `x`, after `delay` seconds.", {"obj", "x", "duration", "delay", "ease"})
         .Static("Kiln_TwynAnchorMoveY", &Kiln_TwynAnchorMoveY)
-        .Doc({"obj", "y", "duration", "delay"})
+        .Doc("Tweens the anchored y to `y`, after `delay` seconds.", {"obj", "y", "duration", "delay"})
         .Static("Kiln_TwynAnchorMoveYLoop", &Kiln_TwynAnchorMoveYLoop)
-        .Doc({"obj", "y", "duration", "loop", "loopType"})
+        .Doc("Tweens the anchored y to `y`, `loop` times in `loopType`.", {"obj", "y", "duration", "loop", "loopType"})
         .Static("Kiln_TwynPath", &Kiln_TwynPath)
         .Doc("Through world positions.", {"obj", "pathList", "duration", "pathType", "ease", "loop", "isAutoKill"})
         .Static("Kiln_DoPathMoveWithDelay", &Kiln_DoPathMoveWithDelay)
@@ -369,29 +386,40 @@ void UITweenLibrary::DescribeTweens(Class<UIManager>& type) {
              {"obj", "startValue", "pathList", "num", "duration", "delay", "curve", "ease", "loop", "isAutoKill",
               "isAutoPlay", "pathType"})
         .Static("Kiln_TwynLocalMovePath", &Kiln_TwynLocalMovePath)
-        .Doc({"obj", "path", "duration", "onComplate", "autoPlay"})
+        .Doc("Moves the local position through the points of `path` in order; `onComplate` runs at the end.",
+             {"obj", "path", "duration", "onComplate", "autoPlay"})
         .Static("Kiln_TwynAlpha", &Kiln_TwynAlpha)
-        .Doc({"obj", "startValue", "endValue", "duration", "delay", "curve", "ease"})
+        .Doc("Sets the graphic's alpha to `startValue`, then tweens it to `endValue`, after `delay` seconds.",
+             {"obj", "startValue", "endValue", "duration", "delay", "curve", "ease"})
         .Static("Kiln_TwynColor", &Kiln_TwynColor)
-        .Doc({"obj", "startValue", "endValue", "duration", "curve", "ease", "loop", "isAutoKill", "isAutoPlay"})
+        .Doc("Sets the graphic's colour to `startValue`, then tweens it to `endValue`.",
+             {"obj", "startValue", "endValue", "duration", "curve", "ease", "loop", "isAutoKill", "isAutoPlay"})
         .Static("Kiln_TwynFade", &Kiln_TwynFade)
-        .Doc({"obj", "startValue", "endValue", "duration", "curve", "ease", "loop", "loopType", "isAutoKill",
+        .Doc("Sets the graphic's alpha to `startValue`, then tweens it to `endValue`, `loop` times in `loopType`.",
+             {"obj", "startValue", "endValue", "duration", "curve", "ease", "loop", "loopType", "isAutoKill",
               "isAutoPlay"})
         .Static("Kiln_TwynFadeWithDelay", &Kiln_TwynFadeWithDelay)
-        .Doc({"obj", "startValue", "endValue", "duration", "delay", "ease", "loop", "isAutoKill", "isAutoPlay"})
+        .Doc("Sets the canvas group's alpha to `startValue`, then tweens it to `endValue`, after `delay` seconds.",
+             {"obj", "startValue", "endValue", "duration", "delay", "ease", "loop", "isAutoKill", "isAutoPlay"})
         .Static("Kiln_TwynFade_CanvasGroup", &Kiln_TwynFade_CanvasGroup)
-        .Doc({"obj", "endValue", "duration", "delay", "isAutoPlay"})
+        .Doc("Tweens the canvas group's alpha from where it is to `endValue`, after `delay` seconds.",
+             {"obj", "endValue", "duration", "delay", "isAutoPlay"})
         .Static("Kiln_DoFillAmountTween", &Kiln_DoFillAmountTween)
         .Doc("`obj` is an image.", {"obj", "startValue", "endValue", "duration", "delay", "curve", "ease", "loop",
                                     "isAutoKill", "isAutoPlay"})
         .Static("Kiln_TwynText", &Kiln_TwynText)
         .Doc("Types into the text component `obj`, over and over.", {"obj", "text", "duration"})
         .Static("Kiln_TwynFloat", &Kiln_TwynFloat)
-        .Doc({"setter", "from", "to", "duration", "delay"})
+        .Doc(
+            "Tweens a number from `from` to `to`, handing each value to `setter`; it plays at once. Throws without a "
+            "setter.",
+            {"setter", "from", "to", "duration", "delay"})
         .Static("Kiln_TwynFloat2", &Kiln_TwynFloat2)
-        .Doc({"action", "startValue", "endValue", "duration", "curve", "ease", "loop", "isAutoKill", "isAutoPlay"})
+        .Doc("Tweens a number from `startValue` to `endValue`, handing each value to `action`.",
+             {"action", "startValue", "endValue", "duration", "curve", "ease", "loop", "isAutoKill", "isAutoPlay"})
         .Static("Kiln_DoAnimatorSpeedTween", &Kiln_DoAnimatorSpeedTween)
-        .Doc({"ani", "startValue", "endValue", "duration", "curve", "ease", "loop", "isAutoKill", "isAutoPlay"})
+        .Doc("Sets the animator's speed to `startValue`, then tweens it to `endValue`.",
+             {"ani", "startValue", "endValue", "duration", "curve", "ease", "loop", "isAutoKill", "isAutoPlay"})
         .Static("Kiln_TwynShakeCarmera", &Kiln_TwynShakeCarmera)
         .Doc("Shakes the camera that is tagged as the main one, not the UI's.",
              {"duration", "strengthX", "strengthY", "strengthZ", "vibrato", "randomness"})
@@ -399,19 +427,20 @@ void UITweenLibrary::DescribeTweens(Class<UIManager>& type) {
         .Doc("Changes the script's own `Curve`.",
              {"curve", "time", "value", "inTangent", "outTangent", "inWeight", "outWeight"})
         .Static("Kiln_KillTweener", &Kiln_KillTweener)
-        .Doc({"obj", "bComplete"})
+        .Doc("Stops the tween; with `bComplete`, it jumps to its end and runs its completion first.",
+             {"obj", "bComplete"})
         .Static("Kiln_RegisterTweenCompleted", &Kiln_RegisterTweenCompleted)
-        .Doc({"tweener", "callback"})
+        .Doc("Sets what runs when the tween completes.", {"tweener", "callback"})
         .Static("Kiln_CreateSequence", &Kiln_CreateSequence)
-        .Doc({"onComplete"})
+        .Doc("A new empty sequence; `onComplete` runs when it completes.", {"onComplete"})
         .Static("Kiln_Append2Sequence", &Kiln_Append2Sequence)
-        .Doc({"seq", "tween"})
+        .Doc("Adds the tween at the sequence's end.", {"seq", "tween"})
         .Static("Kiln_Insert2Sequence", &Kiln_Insert2Sequence)
-        .Doc({"seq", "atPosition", "tween"})
+        .Doc("Adds the tween to the sequence at `atPosition` seconds from its start.", {"seq", "atPosition", "tween"})
         .Static("Kiln_InsertCallBack2Sequence", &Kiln_InsertCallBack2Sequence)
-        .Doc({"seq", "atPosition", "callback"})
+        .Doc("Adds a call at `atPosition` seconds from the sequence's start.", {"seq", "atPosition", "callback"})
         .Static("Kiln_KillSequence", &Kiln_KillSequence)
-        .Doc({"seq", "bComplete"});
+        .Doc("Stops the sequence; with `bComplete`, it jumps to its end first.", {"seq", "bComplete"});
 }
 
 }  // namespace zib

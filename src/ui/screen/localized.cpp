@@ -43,6 +43,7 @@ void LocalizeControllerBase::Describe(Class<LocalizeControllerBase>& type) {
             "Shows the game's text for a key on a component of its object, from its start on and after each change of "
             "language.")
         .StoredField("LocalizeKey", &LocalizeControllerBase::LocalizeKey)
+        .Doc("The key of the game's text to show; empty shows nothing.")
         .Method("UpdateLocalizeSetting", &LocalizeControllerBase::UpdateLocalizeSetting)
         .Doc("The kinds do nothing without a key, or without their component.");
 }

@@ -93,7 +93,11 @@ void SafeAreaManager::Describe(Class<SafeAreaManager>& type) {
         .Doc("The delegate overrides the engine's answer by returning true and a rectangle. Nil removes it.",
              {"luaDelegate"})
         .Method("GetSafeArea", &SafeAreaManager::GetSafeArea)
-        .Method("IsNotchDevice", &SafeAreaManager::IsNotchDevice);
+        .Doc(
+            "The part of the screen that no notch covers, in pixels: the delegate's rectangle when it answers true, "
+            "else the engine's.")
+        .Method("IsNotchDevice", &SafeAreaManager::IsNotchDevice)
+        .Doc("Whether the safe area is smaller than the whole screen.");
 }
 
 void SafeAreaFitter::Describe(Class<SafeAreaFitter>& type) {
@@ -102,7 +106,8 @@ void SafeAreaFitter::Describe(Class<SafeAreaFitter>& type) {
             "engine when the screen changes its size.")
         .StoredField("ExtraSizeAdjust", &SafeAreaFitter::ExtraSizeAdjust)
         .Doc("The most pixels by which the rect may reach out of the safe area: x above it, y below it.")
-        .Method("GetSafeArea", &SafeAreaFitter::GetSafeArea);
+        .Method("GetSafeArea", &SafeAreaFitter::GetSafeArea)
+        .Doc("The safe area, as `SafeAreaManager` answers it.");
 }
 
 void FullScreenScaler::Describe(Class<FullScreenScaler>& type) {

@@ -144,7 +144,9 @@ void UICanvasLayerHelper::Describe(Class<UICanvasLayerHelper>& type) {
 void UICanvasInfo::Describe(Class<UICanvasInfo>& type) {
     type.Summary("A canvas with the order that its template gave it.")
         .StoredField("Node", &UICanvasInfo::Node)
-        .StoredField("SortingOrder", &UICanvasInfo::SortingOrder);
+        .Doc("The canvas.")
+        .StoredField("SortingOrder", &UICanvasInfo::SortingOrder)
+        .Doc("The order that its template gave it.");
 }
 
 void UICanvasChanger::Describe(Class<UICanvasChanger>& type) {
@@ -152,15 +154,19 @@ void UICanvasChanger::Describe(Class<UICanvasChanger>& type) {
             "When it starts, sorts the recorded canvases relative to the canvas of the template instance that it is "
             "in.")
         .StoredField("LayerInfoList", &UICanvasChanger::LayerInfoList)
+        .Doc("The canvases to sort, with their authored orders.")
         .StoredField("SortingLayerOffset", &UICanvasChanger::SortingLayerOffset)
+        .Doc("Orders added above the instance's canvas, besides each canvas's own.")
         .Field("m_ParentCanvas", &UICanvasChanger::m_ParentCanvas)
+        .Doc("The canvas that the recorded ones are sorted above; found when the changer starts.")
         .Static("CollectLayerInfo", &CollectLayerInfo)
         .Doc("For authoring: records every canvas on the changer's object and below it.", {"layerHelper"});
 }
 
 void CanvasLayerUtil::Describe(Class<CanvasLayerUtil>& type) {
     type.Summary("In every frame, keeps the canvas of its object just above that of the parent object.")
-        .StoredField("LayerOffect", &CanvasLayerUtil::LayerOffect);
+        .StoredField("LayerOffect", &CanvasLayerUtil::LayerOffect)
+        .Doc("How many orders above the parent's canvas its object's canvas sorts.");
 }
 
 KILN_CLASS(UICanvasLayerHelper, Behaviour);
