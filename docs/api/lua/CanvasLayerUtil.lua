@@ -3,6 +3,6 @@
 
 --- In every frame, keeps the canvas of its object just above that of the parent object.
 ---@class CanvasLayerUtil : Behaviour
----@field LayerOffect integer
+---@field LayerOffect integer How many orders above the parent's canvas its object's canvas sorts.
 CanvasLayerUtil = {}
 

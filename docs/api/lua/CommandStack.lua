@@ -6,6 +6,7 @@
 ---@field Instance any The one instance, made on first use.
 CommandStack = {}
 
+--- Has the scripts' "Clear" function empty the sync stack; nothing before `Init`.
 function CommandStack:ClearLuaSyncStack() end
 
 --- Counts from 1; nil where the script put nothing. Throws before `Init`.

@@ -27,6 +27,7 @@ function Dropdown:SetValueWithoutNotify(value) end
 --- Opens the list of options; logs an error when the template has no toggle below it.
 function Dropdown:Show() end
 
+--- Replaces the dropdown's options with these texts; `path` is not used.
 ---@param drowpDown Dropdown
 ---@param path string
 ---@param options string[]

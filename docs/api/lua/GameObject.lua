@@ -143,15 +143,18 @@ function GameObject:GetAnchoredPosXY(go) end
 ---@return number
 function GameObject:GetAnchoredPosY(go) end
 
+--- The animation player on the object at `path` below `go`; nil, without a log, when there is none.
 ---@param go GameObject
 ---@param path string
 ---@return Component
 function GameObject:GetAnimation(go, path) end
 
+--- The animator on `go` itself; nil when it has none.
 ---@param go GameObject
 ---@return Component
 function GameObject:GetAnimator(go) end
 
+--- The `ArrowTipsHolder` on the object at `path` below `go`; nil when there is none, and a missing object is logged.
 ---@param go GameObject
 ---@param path string
 ---@return Component
@@ -193,6 +196,7 @@ function GameObject:GetComponentsInChildren(type, includeInactive) end
 ---@return Component[]
 function GameObject:GetComponentsInParent(type, includeInactive) end
 
+--- The `UICountDownComponent` on `go` itself; nil when it has none.
 ---@param go GameObject
 ---@return Component
 function GameObject:GetCountDown(go) end
@@ -208,16 +212,19 @@ function GameObject:GetGameObjectPath(obj, stopGo) end
 ---@return number
 function GameObject:GetHeight(go) end
 
+--- The `HollowOutMask` on the object at `path` below `go`; nil when there is none, and a missing object is logged.
 ---@param go GameObject
 ---@param path string
 ---@return Component
 function GameObject:GetHollowOutMask(go, path) end
 
+--- The `ItemFly` on the object at `path` below `go`; nil, without a log, when there is none.
 ---@param go GameObject
 ---@param path string
 ---@return Component
 function GameObject:GetItemFly(go, path) end
 
+--- The `UGUIListView` on `go` itself; nil when it has none.
 ---@param go GameObject
 ---@return Component
 function GameObject:GetListView(go) end
@@ -236,6 +243,7 @@ function GameObject:GetLocalPosXYZ(go) end
 ---@return number z
 function GameObject:GetLocalScaleXYZ(go) end
 
+--- The `MergeFoodItem` on the object at `path` below `go`; nil, without a log, when there is none.
 ---@param go GameObject
 ---@param path string
 ---@return Component
@@ -258,6 +266,7 @@ function GameObject:GetMultiComponents(go, tp) end
 ---@return Component
 function GameObject:GetNearestCompInParent(go, tp, showLog) end
 
+--- The `ObjFlightEntity` on the object at `path` below `go`; nil, without a log, when there is none.
 ---@param go GameObject
 ---@param path string
 ---@return Component
@@ -268,20 +277,24 @@ function GameObject:GetObjFlightEntity(go, path) end
 ---@return GameObject
 function GameObject:GetParent(go) end
 
+--- The `PartPictureShowUtil` on the object at `path` below `go`; nil, without a log, when there is none.
 ---@param go GameObject
 ---@param path string
 ---@return Component
 function GameObject:GetPartPictureShowUtil(go, path) end
 
+--- The `PassEventRaycaster` on the object at `path` below `go`; nil when there is none, and a missing object is logged.
 ---@param go GameObject
 ---@param path string
 ---@return Component
 function GameObject:GetPassEventRaycaster(go, path) end
 
+--- The `PlayerTable` on `go` itself; nil when it has none.
 ---@param go GameObject
 ---@return Component
 function GameObject:GetPlayerTable(go) end
 
+--- The `PlayerView` on `go` itself; nil when it has none.
 ---@param go GameObject
 ---@return Component
 function GameObject:GetPlayerView(go) end
@@ -298,20 +311,24 @@ function GameObject:GetPos(go) end
 ---@return number z
 function GameObject:GetPosXYZ(go) end
 
+--- The `UIPuzzleDrag` on the object at `path` below `go`; nil, without a log, when there is none.
 ---@param go GameObject
 ---@param path string
 ---@return Component
 function GameObject:GetPuzzleDrag(go, path) end
 
+--- The `RankUpHelper` on the object at `path` below `go`; nil, without a log, when there is none.
 ---@param go GameObject
 ---@param path string
 ---@return Component
 function GameObject:GetRankUpHelper(go, path) end
 
+--- The topmost object above `go`, or `go` itself at the root.
 ---@param go GameObject
 ---@return any
 function GameObject:GetRootGo(go) end
 
+--- The `UISetPosComponent` on `go` itself; nil when it has none.
 ---@param go GameObject
 ---@return Component
 function GameObject:GetSetPosComponent(go) end
@@ -327,138 +344,166 @@ function GameObject:GetSiblingIndex(go) end
 ---@return number y
 function GameObject:GetSizeDelta(go) end
 
+--- The `SkeletonAnimation` on the object at `path` below `go`; nil when there is none, and a missing object is logged.
 ---@param go GameObject
 ---@param path string
 ---@return Component
 function GameObject:GetSkeletonAnimation(go, path) end
 
+--- The `SkeletonGraphic` on the object at `path` below `go`; nil when there is none, and a missing object is logged.
 ---@param go GameObject
 ---@param path string
 ---@return Component
 function GameObject:GetSkeletonGraphic(go, path) end
 
+--- The `UITabButton` on the object at `path` below `go`; nil when there is none, and a missing object is logged.
 ---@param go GameObject
 ---@param path string
 ---@return Component
 function GameObject:GetTabButton(go, path) end
 
+--- The `TwynnCurveEntity` on the object at `path` below `go`; nil, without a log, when there is none.
 ---@param go GameObject
 ---@param path string
 ---@return Component
 function GameObject:GetTwynnCurveEntity(go, path) end
 
+--- The button on the object at `path` below `go`; nil when there is none, and a missing object is logged.
 ---@param go GameObject
 ---@param path string
 ---@return Component
 function GameObject:GetUGUIButton(go, path) end
 
+--- The canvas on the object at `path` below `go`; nil when there is none, and a missing object is logged.
 ---@param go GameObject
 ---@param path string
 ---@return Component
 function GameObject:GetUGUICanvas(go, path) end
 
+--- The canvas group on the object at `path` below `go`; nil when there is none, and a missing object is logged.
 ---@param go GameObject
 ---@param path string
 ---@return Component
 function GameObject:GetUGUICanvasGroup(go, path) end
 
+--- The dropdown on the object at `path` below `go`; nil when there is none, and a missing object is logged.
 ---@param go GameObject
 ---@param path string
 ---@return Component
 function GameObject:GetUGUIDropdown(go, path) end
 
+--- The `FocusAnimation` on the object at `path` below `go`; nil when there is none, and a missing object is logged.
 ---@param go GameObject
 ---@param path string
 ---@return Component
 function GameObject:GetUGUIFocusAnimation(go, path) end
 
+--- The graphic on the object at `path` below `go`; nil when there is none, and a missing object is logged.
 ---@param go GameObject
 ---@param path string
 ---@return Component
 function GameObject:GetUGUIGraphic(go, path) end
 
+--- The image on the object at `path` below `go`; nil when there is none, and a missing object is logged.
 ---@param go GameObject
 ---@param path string
 ---@return Component
 function GameObject:GetUGUIImage(go, path) end
 
+--- The input field on the object at `path` below `go`; nil when there is none, and a missing object is logged.
 ---@param go GameObject
 ---@param path string
 ---@return Component
 function GameObject:GetUGUIInputField(go, path) end
 
+--- The mask on the object at `path` below `go`; nil when there is none, and a missing object is logged.
 ---@param go GameObject
 ---@param path string
 ---@return Component
 function GameObject:GetUGUIMask(go, path) end
 
+--- The raw image on the object at `path` below `go`; nil when there is none, and a missing object is logged.
 ---@param go GameObject
 ---@param path string
 ---@return Component
 function GameObject:GetUGUIRawImage(go, path) end
 
+--- The rect transform on the object at `path` below `go`; nil when there is none, and a missing object is logged.
 ---@param go GameObject
 ---@param path string
 ---@return Component
 function GameObject:GetUGUIRectTransform(go, path) end
 
+--- The `UGUIScaleEffectUnit` on the object at `path` below `go`; nil when there is none, and a missing object is logged.
 ---@param go GameObject
 ---@param path string
 ---@return Component
 function GameObject:GetUGUIScaleEffect(go, path) end
 
+--- The scroll view on the object at `path` below `go`; nil when there is none, and a missing object is logged.
 ---@param go GameObject
 ---@param path string
 ---@return Component
 function GameObject:GetUGUIScrollRect(go, path) end
 
+--- The scrollbar on the object at `path` below `go`; nil when there is none, and a missing object is logged.
 ---@param go GameObject
 ---@param path string
 ---@return Component
 function GameObject:GetUGUIScrollbar(go, path) end
 
+--- The selectable control on the object at `path` below `go`; nil when there is none, and a missing object is logged.
 ---@param go GameObject
 ---@param path string
 ---@return Component
 function GameObject:GetUGUISelectable(go, path) end
 
+--- The slider on the object at `path` below `go`; nil when there is none, and a missing object is logged.
 ---@param go GameObject
 ---@param path string
 ---@return Component
 function GameObject:GetUGUISlider(go, path) end
 
+--- The text on the object at `path` below `go`; nil when there is none, and a missing object is logged.
 ---@param go GameObject
 ---@param path string
 ---@return Component
 function GameObject:GetUGUIText(go, path) end
 
+--- The toggle on the object at `path` below `go`; nil when there is none, and a missing object is logged.
 ---@param go GameObject
 ---@param path string
 ---@return Component
 function GameObject:GetUGUIToggle(go, path) end
 
+--- The toggle group on the object at `path` below `go`; nil when there is none, and a missing object is logged.
 ---@param go GameObject
 ---@param path string
 ---@return Component
 function GameObject:GetUGUIToggleGroup(go, path) end
 
+--- The `UIFoundation` on the object at `path` below `go`; nil when there is none, and a missing object is logged.
 ---@param go GameObject
 ---@param path string
 ---@return Component
 function GameObject:GetUIFoundation(go, path) end
 
+--- The `UIProgressBar` on `go` itself; nil when it has none.
 ---@param go GameObject
 ---@return Component
 function GameObject:GetUIProgressBar(go) end
 
+--- The size of the object's rect, in pixels.
 ---@param obj GameObject
 ---@return Vector2
 function GameObject:GetUIRectSize(obj) end
 
+--- The `UIViewObject` on `go` itself; nil when it has none.
 ---@param go GameObject
 ---@return Component
 function GameObject:GetUIViewObject(go) end
 
+--- The `WorldMapUtil` on the object at `path` below `go`; nil, without a log, when there is none.
 ---@param go GameObject
 ---@param path string
 ---@return Component
@@ -756,6 +801,7 @@ function GameObject:Spine_SG_SetSkin(go, skinName) end
 ---@param go GameObject
 function GameObject:StopTimeline(go) end
 
+--- The graphic on the object at `path` below `go`; nil, logged with the scripts' call stack, when there is none.
 ---@param go GameObject
 ---@param path string
 ---@return Graphic

@@ -32,6 +32,7 @@ function Graphic:SetNativeSize() end
 
 function Graphic:SetVerticesDirty() end
 
+--- Sets the graphic's colour from its red, green, blue and alpha, each from 0 to 1; a missing graphic is logged.
 ---@param graphicObj Graphic
 ---@param r number
 ---@param g number

@@ -3,7 +3,7 @@
 
 --- Shows the game's text for a key on a component of its object, from its start on and after each change of language.
 ---@class LocalizeControllerBase : Behaviour
----@field LocalizeKey string
+---@field LocalizeKey string The key of the game's text to show; empty shows nothing.
 LocalizeControllerBase = {}
 
 --- The kinds do nothing without a key, or without their component.

@@ -38,6 +38,7 @@ function Object:SetKeyInfo(obj, assetPath, type) end
 ---@return string
 function Object:ToString(object) end
 
+--- Loads the picture at `spritePath` into the image on `o`; the latest request for the image wins.
 ---@param o Object
 ---@param spritePath string
 ---@param owner any
@@ -51,6 +52,7 @@ function Object:UGUIImageLoadSprite(o, spritePath, owner, onLoadComplete) end
 ---@param onLoadComplete function
 function Object:UGUIImageLoadTexture(o, texturePath, owner, onLoadComplete) end
 
+--- Loads the material at `path` into the image on `o`; the latest request wins.
 ---@param o Object
 ---@param path string
 ---@param owner any
@@ -64,18 +66,21 @@ function Object:UGUIImageLoadUIMaterial(o, path, owner, onLoadComplete) end
 ---@param onLoadComplete function
 function Object:UGUIRawImageLoadTexture(o, texturePath, owner, onLoadComplete) end
 
+--- Loads the material at `path` into the raw image on `o`; the latest request wins.
 ---@param o Object
 ---@param path string
 ---@param owner any
 ---@param onLoadComplete function
 function Object:UGUIRawImageLoadUIMaterial(o, path, owner, onLoadComplete) end
 
+--- Loads the skeleton data at `dataPath` into the skeleton graphic on `o`; the latest request wins.
 ---@param o Object
 ---@param dataPath string
 ---@param owner any
 ---@param onLoadComplete function
 function Object:UGUISpineLoadAssetData(o, dataPath, owner, onLoadComplete) end
 
+--- Loads the font at `path` into the text on `o`; the latest request wins.
 ---@param o Object
 ---@param path string
 ---@param owner any

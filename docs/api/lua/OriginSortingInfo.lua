@@ -3,7 +3,7 @@
 
 --- The sorting that an effect's part had before the UI first changed it.
 ---@class OriginSortingInfo : Behaviour
----@field SortingLayerID integer
----@field SortingOrder integer
+---@field SortingLayerID integer The sorting layer that the part had.
+---@field SortingOrder integer The order that the part had.
 OriginSortingInfo = {}
 

@@ -4,7 +4,7 @@
 --- One bindable property or event of a widget.
 ---@class PropInfo
 ---@field Key string The scripts' name for the property, or for the event's handler.
----@field PropType DynamicPropertyType
+---@field PropType DynamicPropertyType What the binding stands for, a `DynamicPropertyType`.
 ---@field PropertyKey integer The widget's index in its meta's `BindElements`.
 ---@overload fun(): PropInfo
 PropInfo = {}

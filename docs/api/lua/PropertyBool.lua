@@ -3,12 +3,14 @@
 
 --- A bound property that holds a boolean.
 ---@class PropertyBool : PropertyObject
----@field Value boolean
+---@field Value boolean The boolean last set.
 PropertyBool = {}
 
+--- The widget's own state now, as `GetBoolValue` reads it.
 ---@return boolean
 function PropertyBool:GetValue() end
 
+--- Sets the value and tells the widget.
 ---@param value boolean
 function PropertyBool:SetValue(value) end
 

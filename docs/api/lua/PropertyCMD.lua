@@ -5,6 +5,7 @@
 ---@class PropertyCMD : PropertyObject
 PropertyCMD = {}
 
+--- Sends command `type` to the widget; a widget that takes no commands is logged.
 ---@param type integer
 function PropertyCMD:Execute(type) end
 

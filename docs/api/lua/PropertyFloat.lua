@@ -3,12 +3,14 @@
 
 --- A bound property that holds a number.
 ---@class PropertyFloat : PropertyObject
----@field Value number
+---@field Value number The number last set; not a number until one is.
 PropertyFloat = {}
 
+--- The widget's own value now, as `GetFloatValue` reads it.
 ---@return number
 function PropertyFloat:GetValue() end
 
+--- Sets the value and tells the widget.
 ---@param value number
 function PropertyFloat:SetValue(value) end
 

@@ -3,9 +3,10 @@
 
 --- A bound property that holds an integer.
 ---@class PropertyInt : PropertyObject
----@field Value integer
+---@field Value integer The integer last set; the largest integer until one is.
 PropertyInt = {}
 
+--- Sets the value and tells the widget.
 ---@param value integer
 function PropertyInt:SetValue(value) end
 

@@ -3,7 +3,7 @@
 
 --- Holds a script function. Setting it tells no widget.
 ---@class PropertyLuaFunction : PropertyObject
----@field Value function
+---@field Value function The script function; nil for none.
 ---@overload fun(): PropertyLuaFunction
 PropertyLuaFunction = {}
 

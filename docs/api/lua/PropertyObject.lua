@@ -3,35 +3,44 @@
 
 --- A script's grip on one property of one widget. The meta makes it and the script keeps it; once the widget or the meta is gone, setting it does nothing.
 ---@class PropertyObject : Object
----@field Key integer
----@field Meta UIMeta
----@field PropertyType DynamicPropertyType
----@field mono any
+---@field Key integer The property's key in its meta, which names the widget and the binding.
+---@field Meta UIMeta The meta that made the property; nil once it is gone.
+---@field PropertyType DynamicPropertyType What the property drives on its widget, a `DynamicPropertyType`.
+---@field mono any The widget that the property drives; throws when it is gone.
 PropertyObject = {}
 
+--- The widget's object; throws when the widget is gone.
 ---@return any
 function PropertyObject:GetBindGameObject() end
 
+--- The graphic raycaster on the widget's object; nil when it has none.
 ---@return GraphicRaycaster
 function PropertyObject:GetBindGraphicRaycaster() end
 
+--- The widget's transform; throws when the widget is gone.
 ---@return any
 function PropertyObject:GetBindTransform() end
 
+--- For `Active`, whether the widget's object is active; for `Enable`, whether the widget is enabled; else false.
 ---@return boolean
 function PropertyObject:GetBoolValue() end
 
+--- For `Alpha`, the alpha of the canvas group on the widget's object; else 0.
 ---@return number
 function PropertyObject:GetFloatValue() end
 
+--- For `Text`, what the input field or the text on the widget's object shows; else empty.
 ---@return string
 function PropertyObject:GetStrValue() end
 
+--- The widget's size, anchored position, pivot, rotation, position or scale, by the property's kind; else zero.
 ---@return Vector3
 function PropertyObject:GetVector3Value() end
 
+--- Always zero: no widget's property is read as four numbers.
 ---@return Vector4
 function PropertyObject:GetVector4Value() end
 
+--- Does nothing for most kinds; a kind that keeps state forgets it.
 function PropertyObject:Reset() end
 

@@ -3,12 +3,14 @@
 
 --- A bound property that holds a string.
 ---@class PropertyString : PropertyObject
----@field Value string?
+---@field Value string? The text last set; nil for none.
 PropertyString = {}
 
+--- What the widget shows now, as `GetStrValue` reads it.
 ---@return string
 function PropertyString:GetValue() end
 
+--- Sets the text, nil for none, and tells the widget.
 ---@param value string?
 function PropertyString:SetValue(value) end
 

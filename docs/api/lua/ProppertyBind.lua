@@ -3,9 +3,10 @@
 
 --- Names another widget, by any of that widget's property objects.
 ---@class ProppertyBind : PropertyObject
----@field Value PropertyObject
+---@field Value PropertyObject The property object of the widget that it names; nil for none.
 ProppertyBind = {}
 
+--- Names the widget of that property object, and tells the widget bound here.
 ---@param value PropertyObject
 function ProppertyBind:SetValue(value) end
 

@@ -6,6 +6,7 @@
 ---@field ExtraSizeAdjust Vector2 The most pixels by which the rect may reach out of the safe area: x above it, y below it.
 SafeAreaFitter = {}
 
+--- The safe area, as `SafeAreaManager` answers it.
 ---@return Rect
 function SafeAreaFitter:GetSafeArea() end
 

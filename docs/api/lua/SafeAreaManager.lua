@@ -6,9 +6,11 @@
 ---@field Instance any The one instance, made on first use.
 SafeAreaManager = {}
 
+--- The part of the screen that no notch covers, in pixels: the delegate's rectangle when it answers true, else the engine's.
 ---@return Rect
 function SafeAreaManager:GetSafeArea() end
 
+--- Whether the safe area is smaller than the whole screen.
 ---@return boolean
 function SafeAreaManager:IsNotchDevice() end
 

@@ -18,6 +18,7 @@ function Selectable:IsInteractable() end
 --- Makes this the event system's selected object.
 function Selectable:Select() end
 
+--- Lets the control take input, or not; a missing control is logged.
 ---@param selectableObj Selectable
 ---@param b boolean
 function Selectable:UISetInteractable(selectableObj, b) end

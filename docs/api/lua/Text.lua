@@ -20,6 +20,7 @@
 ---@field verticalOverflow VerticalWrapMode
 Text = {}
 
+--- Sets the text's words; a missing text is logged.
 ---@param text Text
 ---@param str string
 function Text:UISetText(text, str) end

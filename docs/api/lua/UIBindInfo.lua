@@ -3,7 +3,7 @@
 
 --- All that a widget offers to the scripts, as its template lists it.
 ---@class UIBindInfo
----@field m_Properties PropInfo[]
+---@field m_Properties PropInfo[] The widget's bindings, one an entry.
 ---@overload fun(): UIBindInfo
 UIBindInfo = {}
 

@@ -3,9 +3,9 @@
 
 --- When it starts, sorts the recorded canvases relative to the canvas of the template instance that it is in.
 ---@class UICanvasChanger : Behaviour
----@field LayerInfoList UICanvasInfo[]
----@field SortingLayerOffset integer
----@field m_ParentCanvas Canvas
+---@field LayerInfoList UICanvasInfo[] The canvases to sort, with their authored orders.
+---@field SortingLayerOffset integer Orders added above the instance's canvas, besides each canvas's own.
+---@field m_ParentCanvas Canvas The canvas that the recorded ones are sorted above; found when the changer starts.
 UICanvasChanger = {}
 
 --- For authoring: records every canvas on the changer's object and below it.

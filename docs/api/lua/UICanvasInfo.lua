@@ -3,7 +3,7 @@
 
 --- A canvas with the order that its template gave it.
 ---@class UICanvasInfo
----@field Node Canvas
----@field SortingOrder integer
+---@field Node Canvas The canvas.
+---@field SortingOrder integer The order that its template gave it.
 UICanvasInfo = {}
 

@@ -3,13 +3,14 @@
 
 --- What a script said when it asked for a component.
 ---@class UICompInfo
----@field m_CompTypeId integer
+---@field m_CompTypeId integer The component's kind, passed back to the scripts with the result.
 ---@field m_IsClone boolean The component came from a clone source, so there is no template to release.
----@field m_Parent Transform
----@field m_Path string
----@field m_UniqueId integer
+---@field m_Parent Transform The node that the component is placed in.
+---@field m_Path string The template that the component is made from; empty for a copy of an object.
+---@field m_UniqueId integer The id that the scripts gave the component.
 UICompInfo = {}
 
+--- Records whether the component came from an object instead of a template.
 ---@param state boolean
 function UICompInfo:ChangeCloneState(state) end
 

@@ -3,7 +3,7 @@
 
 --- Which template each type of window is made from. The scripts fill it.
 ---@class UIDefine
----@field DicWndDefine table<integer, WidgetInfo>
+---@field DicWndDefine table<integer, WidgetInfo> Each window type's entry, by type.
 UIDefine = {}
 
 --- Adds or replaces a type. Always 0.

@@ -11,26 +11,31 @@ UIEvent = {}
 ---@return integer
 function UIEvent.ButtonOnClick(btn, callback) end
 
+--- Listens to the dropdown's choices, with the index chosen from 0; answers the handle.
 ---@param dropdown Dropdown
 ---@param callback function
 ---@return integer
 function UIEvent.DropdownOnValueChanged(dropdown, callback) end
 
+--- Listens to the end of an edit of the input field, with its text; answers the handle.
 ---@param input InputField
 ---@param callback function
 ---@return integer
 function UIEvent.InputOnSubmit(input, callback) end
 
+--- Listens to every change of the input field's text; answers the handle.
 ---@param input InputField
 ---@param callback function
 ---@return integer
 function UIEvent.InputOnValueChanged(input, callback) end
 
+--- Listens to a `UITabButton`'s changes, with its new state; answers the handle. Throws for another component.
 ---@param tabButton Component
 ---@param callback function
 ---@return integer
 function UIEvent.TabButtonOnValueChanged(tabButton, callback) end
 
+--- Listens to the toggle's changes, with its new state; answers the handle.
 ---@param toggle Toggle
 ---@param callback function
 ---@return integer

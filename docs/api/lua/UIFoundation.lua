@@ -6,9 +6,9 @@
 ---@field DynamicPrefab boolean The template's widgets are meant to be merged into another meta.
 ---@field MetaArray UIMeta[] As authored; empty once indexed.
 ---@field OwnerId string The resource owner under which the window's widgets load their assets.
----@field PrefabPanelAnim boolean
----@field UseClonePrefab boolean
----@field aloneUse boolean
+---@field PrefabPanelAnim boolean Kept with the template; the client does not read it.
+---@field UseClonePrefab boolean Kept with the template; the client does not read it.
+---@field aloneUse boolean Kept with the template; the client does not read it.
 UIFoundation = {}
 
 --- The meta with that key, also before the object has woken. Throws `RangeError` when there is none.

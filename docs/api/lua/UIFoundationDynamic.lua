@@ -5,7 +5,7 @@
 ---@class UIFoundationDynamic
 ---@field luaFunc DynamicPropertyType[] The kinds of event.
 ---@field luaProp table<DynamicPropertyType, string> For each kind of property, the method of `UIMeta` from which a script gets its object.
----@field tabStr string
+---@field tabStr string The indent of the generated source: four blanks.
 UIFoundationDynamic = {}
 
 --- Appends the line that makes the entry's property object; nothing for an event.

@@ -15,12 +15,12 @@
 ---@field m_loadCompOk function `LoadCompOkCallback`, as `RegLuaGlobalFunctions` read it.
 ---@field m_loadWidgetFail function `LoadWidgetFailCallback`, as `RegLuaGlobalFunctions` read it.
 ---@field m_loadWidgetOk function `LoadWidgetOkCallback`, as `RegLuaGlobalFunctions` read it.
----@field Instance UIManager
----@field LOADMATERIAL_OWNER_NAME string
----@field LOADSPRITE_OWNER_NAME string
----@field UI_MANAGER_OWNER_NAME string
----@field UNKNOWN_OWNER_NAME string
----@field instance UIManager
+---@field Instance UIManager The manager that woke last, or nil.
+---@field LOADMATERIAL_OWNER_NAME string An owner name that the scripts use for materials they load: "LoadMaterial".
+---@field LOADSPRITE_OWNER_NAME string An owner name that the scripts use for pictures they load: "LoadSprite".
+---@field UI_MANAGER_OWNER_NAME string The owner that holds every window's template: "UIManager".
+---@field UNKNOWN_OWNER_NAME string The owner name for loads whose owner is not known: "Unknown".
+---@field instance UIManager The manager that woke last, or nil.
 UIManager = {}
 
 --- Gives `go` a canvas that sorts `offset` above the nearest one over it, when there is one.
@@ -74,18 +74,21 @@ function UIManager.GetUIRootWidth() end
 ---@param wInches number
 function UIManager.InitPadAutoAspectRatioAdapt(uiRoot, wInches) end
 
+--- Turns the local rotation evenly from where it is to `endValue` (degrees).
 ---@param obj Object
 ---@param endValue Vector3
 ---@param duration number
 ---@return Tweener
 function UIManager.KilnTwynLocalRotate(obj, endValue, duration) end
 
+--- Scales evenly from where it is to `endValue`.
 ---@param transform Transform
 ---@param endValue Vector3
 ---@param duration number
 ---@return Tweener
 function UIManager.KilnTwynLocalScale(transform, endValue, duration) end
 
+--- Adds a layout element to `go` that makes the layout pass it over.
 ---@param go GameObject
 function UIManager.Kiln_AddIgnoreLayoutElemet(go) end
 
@@ -99,9 +102,11 @@ function UIManager.Kiln_AddIgnoreLayoutElemet(go) end
 ---@param outWeight number
 function UIManager.Kiln_AddKeyframe(curve, time, value, inTangent, outTangent, inWeight, outWeight) end
 
+--- Gives the object a rect transform when it has none.
 ---@param obj GameObject
 function UIManager.Kiln_AddRectTransform(obj) end
 
+--- Adds the tween at the sequence's end.
 ---@param seq Sequence
 ---@param tween Tweener
 function UIManager.Kiln_Append2Sequence(seq, tween) end
@@ -117,9 +122,11 @@ function UIManager.Kiln_CheckAnimatorPlaying(go, layer) end
 ---@return boolean
 function UIManager.Kiln_CheckGameObjectHasBeenDestoryed(o) end
 
+--- Takes the picture and the material off the image.
 ---@param img Image
 function UIManager.Kiln_CleanImage(img) end
 
+--- Turns every animator on `go` and below it on or off.
 ---@param go GameObject
 ---@param bEnable boolean
 function UIManager.Kiln_ClearAllAnimator(go, bEnable) end
@@ -128,10 +135,12 @@ function UIManager.Kiln_ClearAllAnimator(go, bEnable) end
 ---@param go GameObject
 function UIManager.Kiln_ClearAllShadow(go) end
 
+--- A new empty sequence; `onComplete` runs when it completes.
 ---@param onComplete function
 ---@return Sequence
 function UIManager.Kiln_CreateSequence(onComplete) end
 
+--- Sets the animator's speed to `startValue`, then tweens it to `endValue`.
 ---@param ani Animator
 ---@param startValue number
 ---@param endValue number
@@ -187,20 +196,24 @@ function UIManager.Kiln_DoPathMoveWithDelay(obj, startValue, pathList, num, dura
 ---@return GameObject
 function UIManager.Kiln_FindGameObjectInChildrenByName(go, goName) end
 
+--- The object at `path` below `obj`; nil, logged with the scripts' call stack, when there is none.
 ---@param obj Object
 ---@param path string
 ---@return GameObject
 function UIManager.Kiln_FindUGUIGameObject(obj, path) end
 
+--- Seconds of the default clip of the first animation player on `obj` or below it; 0 for none.
 ---@param obj GameObject
 ---@return number
 function UIManager.Kiln_GetAnimationClipLenth(obj) end
 
+--- Seconds of the current clip of the first animator on `obj` or below it; 0 for none. `path` is not used.
 ---@param obj GameObject
 ---@param path string
 ---@return number
 function UIManager.Kiln_GetAnimatorFirstClipLenth(obj, path) end
 
+--- The name of the current clip of the first animator on `obj` or below it; empty for none. `path` is not used.
 ---@param obj GameObject
 ---@param path string
 ---@return string
@@ -227,6 +240,7 @@ function UIManager.Kiln_GetDragHandler(go, path, report) end
 ---@return Component
 function UIManager.Kiln_GetHollowOutMask(go, path, report) end
 
+--- The object's parent; nil at the root, and nil, logged, for what is no scene object.
 ---@param obj Object
 ---@return GameObject
 function UIManager.Kiln_GetParentGameObject(obj) end
@@ -306,6 +320,7 @@ function UIManager.Kiln_GetUGUICamera(go, path, report) end
 ---@return Component
 function UIManager.Kiln_GetUGUICanvas(go, path, report) end
 
+--- The nearest canvas on `go` or above it; nil when there is none.
 ---@param go GameObject
 ---@return Canvas
 function UIManager.Kiln_GetUGUICanvasInParent(go) end
@@ -394,6 +409,7 @@ function UIManager.Kiln_GetUGUIRawImage(go, path, report) end
 ---@return Component
 function UIManager.Kiln_GetUGUIRectTransform(go, path, report) end
 
+--- The size of the rect at `path` below `go`, with z at 0; zero when there is none.
 ---@param go GameObject
 ---@param path string
 ---@param report? boolean
@@ -509,20 +525,24 @@ function UIManager.Kiln_GetUIWorldCorner(gameObject) end
 ---@return boolean
 function UIManager.Kiln_HasRes(resType, resPath) end
 
+--- Adds the tween to the sequence at `atPosition` seconds from its start.
 ---@param seq Sequence
 ---@param atPosition number
 ---@param tween Tweener
 function UIManager.Kiln_Insert2Sequence(seq, atPosition, tween) end
 
+--- Adds a call at `atPosition` seconds from the sequence's start.
 ---@param seq Sequence
 ---@param atPosition number
 ---@param callback function
 function UIManager.Kiln_InsertCallBack2Sequence(seq, atPosition, callback) end
 
+--- Stops the sequence; with `bComplete`, it jumps to its end first.
 ---@param seq Sequence
 ---@param bComplete boolean
 function UIManager.Kiln_KillSequence(seq, bComplete) end
 
+--- Stops the tween; with `bComplete`, it jumps to its end and runs its completion first.
 ---@param obj Tweener
 ---@param bComplete boolean
 function UIManager.Kiln_KillTweener(obj, bComplete) end
@@ -617,9 +637,11 @@ function UIManager.Kiln_LoadTexture2D(path, owner, callback) end
 ---@param callback function
 function UIManager.Kiln_LoadVideoClip(path, owner, callback) end
 
+--- Puts the object at its parent's origin, unturned and at scale 1.
 ---@param obj GameObject
 function UIManager.Kiln_NoramlizeTrasnform(obj) end
 
+--- Sets the animator's bool of that name; nothing without an animator.
 ---@param ani Animator
 ---@param stateName string
 ---@param state boolean
@@ -629,6 +651,7 @@ function UIManager.Kiln_PlayAnimatorBool(ani, stateName, state) end
 ---@param go GameObject
 function UIManager.Kiln_RecaculHorizontalLayout(go) end
 
+--- Sets the anchored position to `startValue`, then tweens it to `endValue` over `duration` seconds.
 ---@param obj Object
 ---@param startValue Vector3
 ---@param endValue Vector3
@@ -641,6 +664,7 @@ function UIManager.Kiln_RecaculHorizontalLayout(go) end
 ---@return Tweener
 function UIManager.Kiln_RectTwynMove(obj, startValue, endValue, duration, curve, ease, loop, isAutoKill, isAutoPlay) end
 
+--- As `Kiln_RectTwynMove`, starting after `delay` seconds.
 ---@param obj Object
 ---@param startValue Vector3
 ---@param endValue Vector3
@@ -654,6 +678,7 @@ function UIManager.Kiln_RectTwynMove(obj, startValue, endValue, duration, curve,
 ---@return Tweener
 function UIManager.Kiln_RectTwynMoveWithDelay(obj, startValue, endValue, duration, delay, curve, ease, loop, isAutoKill, isAutoPlay) end
 
+--- Sets what runs when the tween completes.
 ---@param tweener Tweener
 ---@param callback function
 function UIManager.Kiln_RegisterTweenCompleted(tweener, callback) end
@@ -663,42 +688,50 @@ function UIManager.Kiln_RegisterTweenCompleted(tweener, callback) end
 ---@param active boolean
 function UIManager.Kiln_SafeSetActive(o, active) end
 
+--- Sets the animator's integer of that name; nothing without an animator.
 ---@param ani Animator
 ---@param stateName string
 ---@param value integer
 function UIManager.Kiln_SetAnimatorInteger(ani, stateName, value) end
 
+--- Sets how fast the animator plays; 1 is its own pace.
 ---@param ani Animator
 ---@param speed number
 function UIManager.Kiln_SetAnimatorSpeed(ani, speed) end
 
+--- Sets the trigger of that name, or with `state` false resets it; nothing without an animator.
 ---@param ani Animator
 ---@param stateName string
 ---@param state boolean
 function UIManager.Kiln_SetAnimatorTrigger(ani, stateName, state) end
 
+--- Sets the two control points of the object's Bezier mover; nothing without one.
 ---@param go GameObject
 ---@param pos1 Vector3
 ---@param pos2 Vector3
 function UIManager.Kiln_SetBezierCtrlPoint(go, pos1, pos2) end
 
+--- Puts `go`, and with `recursively` all below it, on that layer.
 ---@param go GameObject
 ---@param layer integer
 ---@param recursively boolean
 function UIManager.Kiln_SetLayer(go, layer, recursively) end
 
+--- Sets the object's local rotation, in degrees; a missing object is logged.
 ---@param obj GameObject
 ---@param x number
 ---@param y number
 ---@param z number
 function UIManager.Kiln_SetLocalEulerAngles(obj, x, y, z) end
 
+--- Sets the object's local position; a missing object is logged.
 ---@param obj GameObject
 ---@param x number
 ---@param y number
 ---@param z number
 function UIManager.Kiln_SetLocalPosition(obj, x, y, z) end
 
+--- Sets the object's local scale; a missing object is logged.
 ---@param obj GameObject
 ---@param x number
 ---@param y number
@@ -709,16 +742,19 @@ function UIManager.Kiln_SetLocalScale(obj, x, y, z) end
 ---@param go GameObject
 function UIManager.Kiln_SetMaskUVOffsetAndTile(go) end
 
+--- Sets the material's colour property of that name.
 ---@param material Material
 ---@param name string
 ---@param arg Color
 function UIManager.Kiln_SetMaterialColor(material, name, arg) end
 
+--- Sets the material's number property of that name.
 ---@param material Material
 ---@param name string
 ---@param arg number
 function UIManager.Kiln_SetMaterialFloat(material, name, arg) end
 
+--- Sets the material's vector property of that name.
 ---@param material Material
 ---@param name string
 ---@param arg Vector4
@@ -729,14 +765,17 @@ function UIManager.Kiln_SetMaterialVector(material, name, arg) end
 ---@param parent GameObject
 function UIManager.Kiln_SetParentRectTransform(child, parent) end
 
+--- Moves `child` under `parent`, keeping where it stands in the world.
 ---@param child GameObject
 ---@param parent GameObject
 function UIManager.Kiln_SetParentTransform(child, parent) end
 
+--- Sorts the active particle systems of `go` `offset` orders above the nearest canvas over it.
 ---@param go GameObject
 ---@param offset integer
 function UIManager.Kiln_SetParticleLayerOffset(go, offset) end
 
+--- As `Kiln_SetParticleLayerOffset`, and sets how they meet sprite masks.
 ---@param go GameObject
 ---@param offset integer
 ---@param mask SpriteMaskInteraction
@@ -748,15 +787,18 @@ function UIManager.Kiln_SetParticleLayerOffsetAndMask(go, offset, mask) end
 ---@param mask SpriteMaskInteraction
 function UIManager.Kiln_SetParticleLayerOffsetAndMaskFromOrigin(go, offset, mask) end
 
+--- Sorts every particle system and canvas of `go` above the nearest canvas over it, `offset` past the order each first had.
 ---@param go GameObject
 ---@param offset integer
 function UIManager.Kiln_SetParticleLayerOffsetFromOrigin(go, offset) end
 
+--- As `Kiln_SetParticleLayerOffsetFromOrigin`, above `canvas`, and puts `go` on its layer. A missing canvas is logged.
 ---@param go GameObject
 ---@param canvas Canvas
 ---@param offset integer
 function UIManager.Kiln_SetParticleLayerOffsetWithCanvas(go, canvas, offset) end
 
+--- Makes every graphic on `rootGo` and below it take pointer hits, or not.
 ---@param rootGo GameObject
 ---@param isActive boolean
 function UIManager.Kiln_SetRaycastTargrtHierarchy(rootGo, isActive) end
@@ -766,41 +808,49 @@ function UIManager.Kiln_SetRaycastTargrtHierarchy(rootGo, isActive) end
 ---@param value integer
 function UIManager.Kiln_SetScrollNormalizedPosition(go, value) end
 
+--- Turns the scroll view at `path` below `go` on or off; nothing when there is none.
 ---@param go GameObject
 ---@param path string
 ---@param enabled boolean
 function UIManager.Kiln_SetScrollRectEnable(go, path, enabled) end
 
+--- Turns the shadow at `path` below `go` on or off; nothing when there is none.
 ---@param go GameObject
 ---@param path string
 ---@param enabled boolean
 ---@param report? boolean
 function UIManager.Kiln_SetShadowEnable(go, path, enabled, report) end
 
+--- Gives `go` a canvas of its own, sorted on that layer at that order.
 ---@param go GameObject
 ---@param sortingLayerName string
 ---@param order integer
 function UIManager.Kiln_SetSortingLayerAndOrder(go, sortingLayerName, order) end
 
+--- Turns the toggle on or off; with `sendCallback`, its listeners hear of it.
 ---@param toggle Toggle
 ---@param value boolean
 ---@param sendCallback boolean
 function UIManager.Kiln_SetUGUIToggleValue(toggle, value, sendCallback) end
 
+--- The world point in `go`'s own space; zero without `go`.
 ---@param go GameObject
 ---@param worldPos Vector3
 ---@return Vector3
 function UIManager.Kiln_SwitchWorldToLocalPos(go, worldPos) end
 
+--- Puts the text on the clipboard; an empty one changes nothing.
 ---@param val string
 function UIManager.Kiln_SystemCopy(val) end
 
+--- The object at `path` below `obj`, and whether there is one; nil without a log when there is none.
 ---@param obj Object
 ---@param path string
 ---@return GameObject
 ---@return boolean isFind
 function UIManager.Kiln_TryFindUGUIGameObject(obj, path) end
 
+--- Sets the graphic's alpha to `startValue`, then tweens it to `endValue`, after `delay` seconds.
 ---@param obj Object
 ---@param startValue number
 ---@param endValue number
@@ -811,6 +861,7 @@ function UIManager.Kiln_TryFindUGUIGameObject(obj, path) end
 ---@return Tweener
 function UIManager.Kiln_TwynAlpha(obj, startValue, endValue, duration, delay, curve, ease) end
 
+--- Tweens the anchored x to `x`, after `delay` seconds.
 ---@param obj Object
 ---@param x number
 ---@param duration number
@@ -819,6 +870,7 @@ function UIManager.Kiln_TwynAlpha(obj, startValue, endValue, duration, delay, cu
 ---@return Tweener
 function UIManager.Kiln_TwynAnchorMoveX(obj, x, duration, delay, ease) end
 
+--- Tweens the anchored y to `y`, after `delay` seconds.
 ---@param obj Object
 ---@param y number
 ---@param duration number
@@ -826,6 +878,7 @@ function UIManager.Kiln_TwynAnchorMoveX(obj, x, duration, delay, ease) end
 ---@return Tweener
 function UIManager.Kiln_TwynAnchorMoveY(obj, y, duration, delay) end
 
+--- Tweens the anchored y to `y`, `loop` times in `loopType`.
 ---@param obj Object
 ---@param y number
 ---@param duration number
@@ -834,6 +887,7 @@ function UIManager.Kiln_TwynAnchorMoveY(obj, y, duration, delay) end
 ---@return Tweener
 function UIManager.Kiln_TwynAnchorMoveYLoop(obj, y, duration, loop, loopType) end
 
+--- Sets the graphic's colour to `startValue`, then tweens it to `endValue`.
 ---@param obj Object
 ---@param startValue Color
 ---@param endValue Color
@@ -846,6 +900,7 @@ function UIManager.Kiln_TwynAnchorMoveYLoop(obj, y, duration, loop, loopType) en
 ---@return Tweener
 function UIManager.Kiln_TwynColor(obj, startValue, endValue, duration, curve, ease, loop, isAutoKill, isAutoPlay) end
 
+--- Sets the graphic's alpha to `startValue`, then tweens it to `endValue`, `loop` times in `loopType`.
 ---@param obj Object
 ---@param startValue number
 ---@param endValue number
@@ -859,6 +914,7 @@ function UIManager.Kiln_TwynColor(obj, startValue, endValue, duration, curve, ea
 ---@return Tweener
 function UIManager.Kiln_TwynFade(obj, startValue, endValue, duration, curve, ease, loop, loopType, isAutoKill, isAutoPlay) end
 
+--- Sets the canvas group's alpha to `startValue`, then tweens it to `endValue`, after `delay` seconds.
 ---@param obj Object
 ---@param startValue number
 ---@param endValue number
@@ -871,6 +927,7 @@ function UIManager.Kiln_TwynFade(obj, startValue, endValue, duration, curve, eas
 ---@return Tweener
 function UIManager.Kiln_TwynFadeWithDelay(obj, startValue, endValue, duration, delay, ease, loop, isAutoKill, isAutoPlay) end
 
+--- Tweens the canvas group's alpha from where it is to `endValue`, after `delay` seconds.
 ---@param obj Object
 ---@param endValue number
 ---@param duration number
@@ -879,6 +936,7 @@ function UIManager.Kiln_TwynFadeWithDelay(obj, startValue, endValue, duration, d
 ---@return Tweener
 function UIManager.Kiln_TwynFade_CanvasGroup(obj, endValue, duration, delay, isAutoPlay) end
 
+--- Tweens a number from `from` to `to`, handing each value to `setter`; it plays at once. Throws without a setter.
 ---@param setter function
 ---@param from number
 ---@param to number
@@ -887,6 +945,7 @@ function UIManager.Kiln_TwynFade_CanvasGroup(obj, endValue, duration, delay, isA
 ---@return Tweener
 function UIManager.Kiln_TwynFloat(setter, from, to, duration, delay) end
 
+--- Tweens a number from `startValue` to `endValue`, handing each value to `action`.
 ---@param action function
 ---@param startValue number
 ---@param endValue number
@@ -899,12 +958,14 @@ function UIManager.Kiln_TwynFloat(setter, from, to, duration, delay) end
 ---@return Tweener
 function UIManager.Kiln_TwynFloat2(action, startValue, endValue, duration, curve, ease, loop, isAutoKill, isAutoPlay) end
 
+--- Moves the local position evenly from where it is to `endValue`.
 ---@param transform Transform
 ---@param endValue Vector3
 ---@param duration number
 ---@return Tweener
 function UIManager.Kiln_TwynLocalMove(transform, endValue, duration) end
 
+--- Moves the local position through the points of `path` in order; `onComplate` runs at the end.
 ---@param obj Object
 ---@param path table
 ---@param duration number
@@ -913,6 +974,7 @@ function UIManager.Kiln_TwynLocalMove(transform, endValue, duration) end
 ---@return Tweener
 function UIManager.Kiln_TwynLocalMovePath(obj, path, duration, onComplate, autoPlay) end
 
+--- Turns the local rotation from where it is to `endValue` (degrees), `loop` times in `loopType`.
 ---@param obj Object
 ---@param endValue Vector3
 ---@param duration number
@@ -921,6 +983,7 @@ function UIManager.Kiln_TwynLocalMovePath(obj, path, duration, onComplate, autoP
 ---@return Tweener
 function UIManager.Kiln_TwynLocalRotLoop(obj, endValue, duration, loop, loopType) end
 
+--- Sets the local rotation to `startValue` (degrees), then turns it to `endValue` in `rotateMode`, after `delay` seconds.
 ---@param obj Object
 ---@param startValue Vector3
 ---@param endValue Vector3
@@ -934,6 +997,7 @@ function UIManager.Kiln_TwynLocalRotLoop(obj, endValue, duration, loop, loopType
 ---@return Tweener
 function UIManager.Kiln_TwynLocalRotWithDelay(obj, startValue, endValue, duration, delay, rotateMode, ease, loop, isAutoKill, isAutoPlay) end
 
+--- Sets the local position to `startValue`, then tweens it to `endValue` over `duration` seconds.
 ---@param obj Object
 ---@param startValue Vector3
 ---@param endValue Vector3
@@ -946,6 +1010,7 @@ function UIManager.Kiln_TwynLocalRotWithDelay(obj, startValue, endValue, duratio
 ---@return Tweener
 function UIManager.Kiln_TwynMove(obj, startValue, endValue, duration, curve, ease, loop, isAutoKill, isAutoPlay) end
 
+--- Tweens the local position from where it is to `endValue`, after `delay` seconds.
 ---@param obj Object
 ---@param endValue Vector3
 ---@param duration number
@@ -956,6 +1021,7 @@ function UIManager.Kiln_TwynMove(obj, startValue, endValue, duration, curve, eas
 ---@return Tweener
 function UIManager.Kiln_TwynMoveNoStartValue(obj, endValue, duration, ease, isAutoKill, isAutoPlay, delay) end
 
+--- As `Kiln_TwynMove`, starting after `delay` seconds.
 ---@param obj Object
 ---@param startValue Vector3
 ---@param endValue Vector3
@@ -969,6 +1035,7 @@ function UIManager.Kiln_TwynMoveNoStartValue(obj, endValue, duration, ease, isAu
 ---@return Tweener
 function UIManager.Kiln_TwynMoveWithDelay(obj, startValue, endValue, duration, delay, curve, ease, loop, isAutoKill, isAutoPlay) end
 
+--- Sets the world position to `startValue`, then tweens it to `endValue` over `duration` seconds.
 ---@param obj Object
 ---@param startValue Vector3
 ---@param endValue Vector3
@@ -981,6 +1048,7 @@ function UIManager.Kiln_TwynMoveWithDelay(obj, startValue, endValue, duration, d
 ---@return Tweener
 function UIManager.Kiln_TwynMoveWorldPosition(obj, startValue, endValue, duration, curve, ease, loop, isAutoKill, isAutoPlay) end
 
+--- As `Kiln_TwynMoveWorldPosition`, starting after `delay` seconds.
 ---@param obj Object
 ---@param startValue Vector3
 ---@param endValue Vector3
@@ -1005,6 +1073,7 @@ function UIManager.Kiln_TwynMoveWorldPositionWithDelay(obj, startValue, endValue
 ---@return Tweener
 function UIManager.Kiln_TwynPath(obj, pathList, duration, pathType, ease, loop, isAutoKill) end
 
+--- Punches the scale by `punch` and springs back, `count` times, `ratio` the elasticity from 0 to 1.
 ---@param obj Object
 ---@param punch Vector3
 ---@param duration number
@@ -1013,6 +1082,7 @@ function UIManager.Kiln_TwynPath(obj, pathList, duration, pathType, ease, loop, 
 ---@return Tweener
 function UIManager.Kiln_TwynPunchScale(obj, punch, duration, count, ratio) end
 
+--- Sets the local rotation to `startValue` (degrees), then turns it the short way to `endValue`.
 ---@param obj Object
 ---@param startValue Vector3
 ---@param endValue Vector3
@@ -1025,6 +1095,7 @@ function UIManager.Kiln_TwynPunchScale(obj, punch, duration, count, ratio) end
 ---@return Tweener
 function UIManager.Kiln_TwynRotate(obj, startValue, endValue, duration, curve, ease, loop, isAutoKill, isAutoPlay) end
 
+--- Sets the local rotation to `startValue` (degrees), then turns it by `endValue` more about its own axes.
 ---@param obj Object
 ---@param startValue Vector3
 ---@param endValue Vector3
@@ -1036,6 +1107,7 @@ function UIManager.Kiln_TwynRotate(obj, startValue, endValue, duration, curve, e
 ---@return Tweener
 function UIManager.Kiln_TwynRotateAdd(obj, startValue, endValue, duration, ease, loop, isAutoKill, isAutoPlay) end
 
+--- Sets the local scale to `startValue`, then tweens it to `endValue` over `duration` seconds.
 ---@param obj Object
 ---@param startValue Vector3
 ---@param endValue Vector3
@@ -1048,6 +1120,7 @@ function UIManager.Kiln_TwynRotateAdd(obj, startValue, endValue, duration, ease,
 ---@return Tweener
 function UIManager.Kiln_TwynScale(obj, startValue, endValue, duration, curve, ease, loop, isAutoKill, isAutoPlay) end
 
+--- As `Kiln_TwynScale`, starting after `delay` seconds.
 ---@param obj Object
 ---@param startValue Vector3
 ---@param endValue Vector3
@@ -1078,6 +1151,7 @@ function UIManager.Kiln_TwynShakeCarmera(duration, strengthX, strengthY, strengt
 ---@return Tweener
 function UIManager.Kiln_TwynText(obj, text, duration) end
 
+--- Takes the material off the graphic, which draws with the default one again.
 ---@param o Object
 function UIManager.Kiln_UGUIClearMaterial(o) end
 
@@ -1086,29 +1160,36 @@ function UIManager.Kiln_UGUIClearMaterial(o) end
 ---@param optionList table
 function UIManager.Kiln_UGUIDropdownSetOptions(dropdown, optionList) end
 
+--- Takes the material off the image, which draws with the default one again.
 ---@param o Object
 function UIManager.Kiln_UGUIImageClearMaterial(o) end
 
+--- Takes the material off the image; a missing image is logged.
 ---@param o Object
 function UIManager.Kiln_UGUIImageUnloadUIMaterial(o) end
 
+--- Colours the image on `obj` with `colStr`, "#rrggbb[aa]" or a colour's name; nil or a bad colour is logged.
 ---@param obj Object
 ---@param colStr string?
 function UIManager.Kiln_UGUIModifyImageColor(obj, colStr) end
 
+--- Colours every shadow on `go`.
 ---@param go GameObject
 ---@param col Color
 function UIManager.Kiln_UGUIModifyShadowColor(go, col) end
 
+--- Sets every shadow on `go` at `x`, `y` pixels from its graphic.
 ---@param go GameObject
 ---@param x integer
 ---@param y integer
 function UIManager.Kiln_UGUIModifyShadowDistance(go, x, y) end
 
+--- Colours the text on `obj` with `colStr`, "#rrggbb[aa]" or a colour's name; a bad colour is logged.
 ---@param obj Object
 ---@param colStr string
 function UIManager.Kiln_UGUIModifyTextColor(obj, colStr) end
 
+--- Makes the text on `go` bold, italic, both or neither.
 ---@param go GameObject
 ---@param useBold boolean
 ---@param useItalic boolean
@@ -1119,14 +1200,17 @@ function UIManager.Kiln_UGUIModifyTextFontStyle(go, useBold, useItalic) end
 ---@param eulerAngles Vector3
 function UIManager.Kiln_UGUIRotate(transform, eulerAngles) end
 
+--- Sets the graphic's alpha, from 0 to 1.
 ---@param obj Object
 ---@param alpha number
 function UIManager.Kiln_UGUISetGraphicAlpha(obj, alpha) end
 
+--- Sets the graphic's colour.
 ---@param obj Object
 ---@param color Color
 function UIManager.Kiln_UGUISetGraphicColor(obj, color) end
 
+--- Sets the image's alpha, from 0 to 1.
 ---@param obj Object
 ---@param alpha number
 function UIManager.Kiln_UGUISetImageAlpha(obj, alpha) end
@@ -1136,14 +1220,17 @@ function UIManager.Kiln_UGUISetImageAlpha(obj, alpha) end
 ---@param b boolean
 function UIManager.Kiln_UGUISetImageSpriteGrey(obj, b) end
 
+--- Turns the graphic raycaster on or off.
 ---@param obj Object
 ---@param enable boolean
 function UIManager.Kiln_UGUISetRaycasterEnable(obj, enable) end
 
+--- Lets `owner` go of the asset at `path`; a load still on its way is cancelled.
 ---@param path string
 ---@param owner any
 function UIManager.Kiln_UnLoadResource(path, owner) end
 
+--- Lets `owner` go of every asset it holds, and cancels its loads on the way.
 ---@param owner any
 function UIManager.Kiln_UnLoadResourceAll(owner) end
 
@@ -1157,6 +1244,7 @@ function UIManager.Kiln_UnRegisterLuaFun(n) end
 ---@param callback function
 function UIManager.LoadAssetPrefab(path, owner, callback) end
 
+--- Makes a component from the template at `resPath` in `parent`; `callback` hears true or false, as `LoadCompOkCallback` and `LoadCompFailCallback` do.
 ---@param uniqueId integer
 ---@param compTypeId integer
 ---@param parent GameObject
@@ -1194,9 +1282,11 @@ function UIManager.PassEvent(data, function, onlyTop) end
 --- Reads the four result globals, once the scripts have defined them.
 function UIManager.RegLuaGlobalFunctions() end
 
+--- Sets the camera whose picture a screen capture takes.
 ---@param camera Camera
 function UIManager.SetCaptureCamera(camera) end
 
+--- Sets the camera that converts between world and screen points for the UI.
 ---@param camera Camera
 function UIManager.SetMainCamera(camera) end
 
@@ -1206,6 +1296,7 @@ function UIManager.SetMainCamera(camera) end
 ---@return string
 function UIManager.SplitTextToLines(obj, strContent) end
 
+--- Destroys the component and releases what `selfOwner` holds; the template is released from `parentOwner`.
 ---@param uniqueId integer
 ---@param selfOwner any
 ---@param parentOwner any

@@ -31,20 +31,24 @@ function UIManagerHelper.FindDirect(go, path) end
 ---@return GameObject
 function UIManagerHelper.FindRef(go, refIdx) end
 
+--- The animation player on the object at `path` below `go`; nil, without a log, when there is none.
 ---@param go GameObject
 ---@param path string
 ---@return Component
 function UIManagerHelper.GetAnimation(go, path) end
 
+--- The animator on `go` itself; nil when it has none.
 ---@param go GameObject
 ---@return Component
 function UIManagerHelper.GetAnimator(go) end
 
+--- The `ArrowTipsHolder` on the object at `path` below `go`; nil when there is none, and a missing object is logged.
 ---@param go GameObject
 ---@param path string
 ---@return Component
 function UIManagerHelper.GetArrowTipsHolder(go, path) end
 
+--- The `UICountDownComponent` on `go` itself; nil when it has none.
 ---@param go GameObject
 ---@return Component
 function UIManagerHelper.GetCountDown(go) end
@@ -55,209 +59,252 @@ function UIManagerHelper.GetCountDown(go) end
 ---@return string
 function UIManagerHelper.GetGameObjectPath(obj, stopGo) end
 
+--- The `HollowOutMask` on the object at `path` below `go`; nil when there is none, and a missing object is logged.
 ---@param go GameObject
 ---@param path string
 ---@return Component
 function UIManagerHelper.GetHollowOutMask(go, path) end
 
+--- The `ItemFly` on the object at `path` below `go`; nil, without a log, when there is none.
 ---@param go GameObject
 ---@param path string
 ---@return Component
 function UIManagerHelper.GetItemFly(go, path) end
 
+--- The `UGUIListView` on `go` itself; nil when it has none.
 ---@param go GameObject
 ---@return Component
 function UIManagerHelper.GetListView(go) end
 
+--- The `MergeFoodItem` on the object at `path` below `go`; nil, without a log, when there is none.
 ---@param go GameObject
 ---@param path string
 ---@return Component
 function UIManagerHelper.GetMergeFoodItem(go, path) end
 
+--- The `ObjFlightEntity` on the object at `path` below `go`; nil, without a log, when there is none.
 ---@param go GameObject
 ---@param path string
 ---@return Component
 function UIManagerHelper.GetObjFlightEntity(go, path) end
 
+--- The `PartPictureShowUtil` on the object at `path` below `go`; nil, without a log, when there is none.
 ---@param go GameObject
 ---@param path string
 ---@return Component
 function UIManagerHelper.GetPartPictureShowUtil(go, path) end
 
+--- The `PassEventRaycaster` on the object at `path` below `go`; nil when there is none, and a missing object is logged.
 ---@param go GameObject
 ---@param path string
 ---@return Component
 function UIManagerHelper.GetPassEventRaycaster(go, path) end
 
+--- The `PlayerTable` on `go` itself; nil when it has none.
 ---@param go GameObject
 ---@return Component
 function UIManagerHelper.GetPlayerTable(go) end
 
+--- The `PlayerView` on `go` itself; nil when it has none.
 ---@param go GameObject
 ---@return Component
 function UIManagerHelper.GetPlayerView(go) end
 
+--- The `UIPuzzleDrag` on the object at `path` below `go`; nil, without a log, when there is none.
 ---@param go GameObject
 ---@param path string
 ---@return Component
 function UIManagerHelper.GetPuzzleDrag(go, path) end
 
+--- The `RankUpHelper` on the object at `path` below `go`; nil, without a log, when there is none.
 ---@param go GameObject
 ---@param path string
 ---@return Component
 function UIManagerHelper.GetRankUpHelper(go, path) end
 
+--- The topmost object above `go`, or `go` itself at the root.
 ---@param go GameObject
 ---@return any
 function UIManagerHelper.GetRootGo(go) end
 
+--- The `UISetPosComponent` on `go` itself; nil when it has none.
 ---@param go GameObject
 ---@return Component
 function UIManagerHelper.GetSetPosComponent(go) end
 
+--- The `SkeletonAnimation` on the object at `path` below `go`; nil when there is none, and a missing object is logged.
 ---@param go GameObject
 ---@param path string
 ---@return Component
 function UIManagerHelper.GetSkeletonAnimation(go, path) end
 
+--- The `SkeletonGraphic` on the object at `path` below `go`; nil when there is none, and a missing object is logged.
 ---@param go GameObject
 ---@param path string
 ---@return Component
 function UIManagerHelper.GetSkeletonGraphic(go, path) end
 
+--- The `UITabButton` on the object at `path` below `go`; nil when there is none, and a missing object is logged.
 ---@param go GameObject
 ---@param path string
 ---@return Component
 function UIManagerHelper.GetTabButton(go, path) end
 
+--- The `TwynnCurveEntity` on the object at `path` below `go`; nil, without a log, when there is none.
 ---@param go GameObject
 ---@param path string
 ---@return Component
 function UIManagerHelper.GetTwynnCurveEntity(go, path) end
 
+--- The button on the object at `path` below `go`; nil when there is none, and a missing object is logged.
 ---@param go GameObject
 ---@param path string
 ---@return Component
 function UIManagerHelper.GetUGUIButton(go, path) end
 
+--- The canvas on the object at `path` below `go`; nil when there is none, and a missing object is logged.
 ---@param go GameObject
 ---@param path string
 ---@return Component
 function UIManagerHelper.GetUGUICanvas(go, path) end
 
+--- The canvas group on the object at `path` below `go`; nil when there is none, and a missing object is logged.
 ---@param go GameObject
 ---@param path string
 ---@return Component
 function UIManagerHelper.GetUGUICanvasGroup(go, path) end
 
+--- The dropdown on the object at `path` below `go`; nil when there is none, and a missing object is logged.
 ---@param go GameObject
 ---@param path string
 ---@return Component
 function UIManagerHelper.GetUGUIDropdown(go, path) end
 
+--- The `FocusAnimation` on the object at `path` below `go`; nil when there is none, and a missing object is logged.
 ---@param go GameObject
 ---@param path string
 ---@return Component
 function UIManagerHelper.GetUGUIFocusAnimation(go, path) end
 
+--- The graphic on the object at `path` below `go`; nil when there is none, and a missing object is logged.
 ---@param go GameObject
 ---@param path string
 ---@return Component
 function UIManagerHelper.GetUGUIGraphic(go, path) end
 
+--- The image on the object at `path` below `go`; nil when there is none, and a missing object is logged.
 ---@param go GameObject
 ---@param path string
 ---@return Component
 function UIManagerHelper.GetUGUIImage(go, path) end
 
+--- The input field on the object at `path` below `go`; nil when there is none, and a missing object is logged.
 ---@param go GameObject
 ---@param path string
 ---@return Component
 function UIManagerHelper.GetUGUIInputField(go, path) end
 
+--- The mask on the object at `path` below `go`; nil when there is none, and a missing object is logged.
 ---@param go GameObject
 ---@param path string
 ---@return Component
 function UIManagerHelper.GetUGUIMask(go, path) end
 
+--- The raw image on the object at `path` below `go`; nil when there is none, and a missing object is logged.
 ---@param go GameObject
 ---@param path string
 ---@return Component
 function UIManagerHelper.GetUGUIRawImage(go, path) end
 
+--- The rect transform on the object at `path` below `go`; nil when there is none, and a missing object is logged.
 ---@param go GameObject
 ---@param path string
 ---@return Component
 function UIManagerHelper.GetUGUIRectTransform(go, path) end
 
+--- The `UGUIScaleEffectUnit` on the object at `path` below `go`; nil when there is none, and a missing object is logged.
 ---@param go GameObject
 ---@param path string
 ---@return Component
 function UIManagerHelper.GetUGUIScaleEffect(go, path) end
 
+--- The scroll view on the object at `path` below `go`; nil when there is none, and a missing object is logged.
 ---@param go GameObject
 ---@param path string
 ---@return Component
 function UIManagerHelper.GetUGUIScrollRect(go, path) end
 
+--- The scrollbar on the object at `path` below `go`; nil when there is none, and a missing object is logged.
 ---@param go GameObject
 ---@param path string
 ---@return Component
 function UIManagerHelper.GetUGUIScrollbar(go, path) end
 
+--- The selectable control on the object at `path` below `go`; nil when there is none, and a missing object is logged.
 ---@param go GameObject
 ---@param path string
 ---@return Component
 function UIManagerHelper.GetUGUISelectable(go, path) end
 
+--- The slider on the object at `path` below `go`; nil when there is none, and a missing object is logged.
 ---@param go GameObject
 ---@param path string
 ---@return Component
 function UIManagerHelper.GetUGUISlider(go, path) end
 
+--- The text on the object at `path` below `go`; nil when there is none, and a missing object is logged.
 ---@param go GameObject
 ---@param path string
 ---@return Component
 function UIManagerHelper.GetUGUIText(go, path) end
 
+--- The toggle on the object at `path` below `go`; nil when there is none, and a missing object is logged.
 ---@param go GameObject
 ---@param path string
 ---@return Component
 function UIManagerHelper.GetUGUIToggle(go, path) end
 
+--- The toggle group on the object at `path` below `go`; nil when there is none, and a missing object is logged.
 ---@param go GameObject
 ---@param path string
 ---@return Component
 function UIManagerHelper.GetUGUIToggleGroup(go, path) end
 
+--- The `UIFoundation` on the object at `path` below `go`; nil when there is none, and a missing object is logged.
 ---@param go GameObject
 ---@param path string
 ---@return Component
 function UIManagerHelper.GetUIFoundation(go, path) end
 
+--- The `UIProgressBar` on `go` itself; nil when it has none.
 ---@param go GameObject
 ---@return Component
 function UIManagerHelper.GetUIProgressBar(go) end
 
+--- The size of the object's rect, in pixels.
 ---@param obj GameObject
 ---@return Vector2
 function UIManagerHelper.GetUIRectSize(obj) end
 
+--- The `UIViewObject` on `go` itself; nil when it has none.
 ---@param go GameObject
 ---@return Component
 function UIManagerHelper.GetUIViewObject(go) end
 
+--- The `WorldMapUtil` on the object at `path` below `go`; nil, without a log, when there is none.
 ---@param go GameObject
 ---@param path string
 ---@return Component
 function UIManagerHelper.GetWorldMap(go, path) end
 
+--- Loads the font at `path` into the text; the latest request wins.
 ---@param text Text
 ---@param path string
 ---@param owner any
 ---@param onLoadComplete function
 function UIManagerHelper.LoadFont(text, path, owner, onLoadComplete) end
 
+--- Loads the material at `path` into the image; the latest request wins.
 ---@param image Image
 ---@param path string
 ---@param owner any
@@ -265,24 +312,28 @@ function UIManagerHelper.LoadFont(text, path, owner, onLoadComplete) end
 ---@overload fun(image: RawImage, path: string, owner: any, onLoadComplete: function)
 function UIManagerHelper.LoadMaterial(image, path, owner, onLoadComplete) end
 
+--- Loads the texture at `path` into the raw image, leaving it as enabled as it was; the latest request wins.
 ---@param image RawImage
 ---@param path string
 ---@param owner any
 ---@param onLoadComplete function
 function UIManagerHelper.LoadRawImageTexture(image, path, owner, onLoadComplete) end
 
+--- Loads the skeleton data at `path` into the skeleton graphic; the latest request wins.
 ---@param skeleton SkeletonGraphic
 ---@param path string
 ---@param owner any
 ---@param onLoadComplete function
 function UIManagerHelper.LoadSpineAssetData(skeleton, path, owner, onLoadComplete) end
 
+--- Loads the picture at `path` into the image; the latest request for the image wins.
 ---@param image Image
 ---@param path string
 ---@param owner any
 ---@param onLoadComplete function
 function UIManagerHelper.LoadSprite(image, path, owner, onLoadComplete) end
 
+--- Loads the texture at `path` into the raw image and enables it; the latest request wins.
 ---@param image RawImage
 ---@param path string
 ---@param owner any
@@ -298,6 +349,7 @@ function UIManagerHelper.OnResLoadComplete(path) end
 ---@param loadComplete function
 function UIManagerHelper.RegisterResLoad(path, loadComplete) end
 
+--- Loads the picture at `spritePath` into the image on `o`; the latest request for the image wins.
 ---@param o Object
 ---@param spritePath string
 ---@param owner any
@@ -311,6 +363,7 @@ function UIManagerHelper.UGUIImageLoadSprite(o, spritePath, owner, onLoadComplet
 ---@param onLoadComplete function
 function UIManagerHelper.UGUIImageLoadTexture(o, texturePath, owner, onLoadComplete) end
 
+--- Loads the material at `path` into the image on `o`; the latest request wins.
 ---@param o Object
 ---@param path string
 ---@param owner any
@@ -324,29 +377,34 @@ function UIManagerHelper.UGUIImageLoadUIMaterial(o, path, owner, onLoadComplete)
 ---@param onLoadComplete function
 function UIManagerHelper.UGUIRawImageLoadTexture(o, texturePath, owner, onLoadComplete) end
 
+--- Loads the material at `path` into the raw image on `o`; the latest request wins.
 ---@param o Object
 ---@param path string
 ---@param owner any
 ---@param onLoadComplete function
 function UIManagerHelper.UGUIRawImageLoadUIMaterial(o, path, owner, onLoadComplete) end
 
+--- Loads the skeleton data at `dataPath` into the skeleton graphic on `o`; the latest request wins.
 ---@param o Object
 ---@param dataPath string
 ---@param owner any
 ---@param onLoadComplete function
 function UIManagerHelper.UGUISpineLoadAssetData(o, dataPath, owner, onLoadComplete) end
 
+--- Loads the font at `path` into the text on `o`; the latest request wins.
 ---@param o Object
 ---@param path string
 ---@param owner any
 ---@param onLoadComplete function
 function UIManagerHelper.UGUITextLoadUIFont(o, path, owner, onLoadComplete) end
 
+--- The graphic on the object at `path` below `go`; nil, logged with the scripts' call stack, when there is none.
 ---@param go GameObject
 ---@param path string
 ---@return Graphic
 function UIManagerHelper.UIGraphic(go, path) end
 
+--- Sets the graphic's colour from its red, green, blue and alpha, each from 0 to 1; a missing graphic is logged.
 ---@param graphicObj Graphic
 ---@param r number
 ---@param g number
@@ -354,6 +412,7 @@ function UIManagerHelper.UIGraphic(go, path) end
 ---@param a number
 function UIManagerHelper.UISetColor(graphicObj, r, g, b, a) end
 
+--- Replaces the dropdown's options with these texts; `path` is not used.
 ---@param drowpDown Dropdown
 ---@param path string
 ---@param options string[]
@@ -365,10 +424,12 @@ function UIManagerHelper.UISetDropdownOptions(drowpDown, path, options) end
 ---@param hexColor string
 function UIManagerHelper.UISetHexColor(go, path, hexColor) end
 
+--- Lets the control take input, or not; a missing control is logged.
 ---@param selectableObj Selectable
 ---@param b boolean
 function UIManagerHelper.UISetInteractable(selectableObj, b) end
 
+--- Sets the text's words; a missing text is logged.
 ---@param text Text
 ---@param str string
 function UIManagerHelper.UISetText(text, str) end

@@ -11,7 +11,7 @@
 ---@field OldElementCount integer The authored length of `BindElements`.
 ---@field uiFoundation UIFoundation The foundation that indexes this meta.
 ---@field CommonType DynamicPropertyType[] The kinds that every widget has, and that the meta applies itself.
----@field tabStr string
+---@field tabStr string The indent of the generated view-model source: four blanks.
 UIMeta = {}
 
 --- A new property object: what scripts call as `AddString`, `AddV2` and so on. Checks neither argument.
@@ -104,14 +104,17 @@ function UIMeta:Dispose() end
 ---@return Object
 function UIMeta:GetBindRef(propertyKey) end
 
+--- The widget at `propertyKey` when it is a `UIListView`; nil otherwise.
 ---@param propertyKey integer
 ---@return Object
 function UIMeta:GetListView(propertyKey) end
 
+--- The widget at `propertyKey` when it is a `UIMultiplePrefabLoopListView`; nil otherwise.
 ---@param propertyKey integer
 ---@return Object
 function UIMeta:GetMultiplePrefabLoopListView(propertyKey) end
 
+--- The widget at `propertyKey` when it is a `UIMutableLoopListView`; nil otherwise.
 ---@param propertyKey integer
 ---@return Object
 function UIMeta:GetMutableLoopListView(propertyKey) end

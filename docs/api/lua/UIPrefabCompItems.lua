@@ -3,7 +3,7 @@
 
 --- One component of a window's template that a binding reaches, by its id and its kind.
 ---@class UIPrefabCompItems : Behaviour
----@field compID integer
----@field compType integer
+---@field compID integer The component's id.
+---@field compType integer The component's kind.
 UIPrefabCompItems = {}
 

@@ -3,9 +3,9 @@
 
 --- The list of a template's exposed objects, in the order of their names.
 ---@class UIPropertyItems : Behaviour
----@field DuplicateName string
----@field propList UIPropertyType[]
----@field uiGeneralType EnumUIGeneralType
+---@field DuplicateName string The name that `CheckPropertyDuplicateName` last found twice.
+---@field propList UIPropertyType[] The exposed objects, in the order of their names.
+---@field uiGeneralType EnumUIGeneralType The general window that the template is made as, an `EnumUIGeneralType`.
 ---@field OnUIExampleSelectDropDown table<string, EnumUIGeneralType> The choices for `uiGeneralType`, by label.
 UIPropertyItems = {}
 
@@ -19,8 +19,10 @@ function UIPropertyItems:AddItem(selectObj, propType) end
 ---@return boolean
 function UIPropertyItems:CheckPropertyDuplicateName() end
 
+--- Removes every entry.
 function UIPropertyItems:Clear() end
 
+--- Always 0.
 ---@return integer
 function UIPropertyItems:CompareProp() end
 
@@ -35,10 +37,12 @@ function UIPropertyItems:Modify(root, selectObj, propType) end
 ---@param selectObj GameObject
 function UIPropertyItems:Refresh(root, selectObj) end
 
+--- Removes every entry of `selectObj`; false when it had none.
 ---@param selectObj GameObject
 ---@return boolean
 function UIPropertyItems:RemoveAll(selectObj) end
 
+--- Removes the entry of that kind for `selectObj`; false when there is none.
 ---@param selectObj GameObject
 ---@param property EnumUIProperty
 ---@return boolean

@@ -3,9 +3,9 @@
 
 --- One object that a template exposes under a generated name.
 ---@class UIPropertyType : Object
----@field UIObj GameObject
----@field UIResName string
+---@field UIObj GameObject The exposed object.
+---@field UIResName string The generated name, "m_UI" with the kind's short name and the object's: `m_UIBtn_Close`.
 ---@field UIResPath string Below the template's root.
----@field propType EnumUIProperty
+---@field propType EnumUIProperty The kind of component exposed, an `EnumUIProperty`.
 UIPropertyType = {}
 

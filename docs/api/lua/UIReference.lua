@@ -3,10 +3,11 @@
 
 --- An authored list of scene objects, for the scripts. An index outside it is logged and gives nil.
 ---@class UIReference : Behaviour
----@field cacheRefList string[]
----@field objList GameObject[]?
+---@field cacheRefList string[] Names kept with the template for the tools; the client does not read them.
+---@field objList GameObject[]? The objects, in their authored order; nil when the template gives no list.
 UIReference = {}
 
+--- The object at `index`, counting from 0; nil, logged, outside the list.
 ---@param index integer
 ---@return GameObject
 function UIReference:CSGetObj(index) end
@@ -16,9 +17,11 @@ function UIReference:CSGetObj(index) end
 ---@return GameObject
 function UIReference:GetObj(index) end
 
+--- A copy of the list; empty when there is none.
 ---@return GameObject[]
 function UIReference:GetObjList() end
 
+--- The object at `index`, counting from 0; nil, logged, outside the list.
 ---@param index integer
 ---@return GameObject
 function UIReference:RawGetObj(index) end

@@ -3,8 +3,8 @@
 
 --- What a script said when it asked for a window.
 ---@class UIWndInfo
----@field m_nWidgetId integer
----@field m_nWidgetType integer
----@field m_szVariableName string?
+---@field m_nWidgetId integer The id that the scripts gave the window.
+---@field m_nWidgetType integer The window's kind, by which its template is found.
+---@field m_szVariableName string? The name that the scripts passed along with the window; nil for none.
 UIWndInfo = {}
 

@@ -3,7 +3,7 @@
 
 --- What kind of window a template is and where it lies, by window name.
 ---@class WidgetInfo
----@field m_sPath string
----@field m_wndtype integer
+---@field m_sPath string The path of the window's template.
+---@field m_wndtype integer The window's type.
 WidgetInfo = {}
 
