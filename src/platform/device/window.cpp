@@ -160,6 +160,8 @@ bool Window::Show(const std::string& title, bool evenUnseen) {
 
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    // The age of the window's buffer is told through EGL, which SDL would otherwise use on X11 only without GLX.
+    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
     // With no compositor named, asking for one only makes a system library print an error of its own.
     if (!std::getenv("WAYLAND_DISPLAY")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,kmsdrm");
     state.isShown = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0 && (evenUnseen || DriverHasDisplay()) &&

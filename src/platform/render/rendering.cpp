@@ -25,7 +25,8 @@ constexpr float kOverlayDepth = 100'000;
 
 struct State {
     Signal<> beforeImmediateRender;
-    /// Holds the last picture that the window showed, unless `isKept` is false.
+    /// Holds the last picture that the window showed, unless `isKept` is false; let go while the window's buffer keeps
+    /// it.
     Ref<RenderTexture> screen;
     Ref<Mesh> fullQuad;
     DrawList list;
@@ -136,24 +137,38 @@ bool CanDrawIntoWindow() {
     return *state.windowHasStencil && Screen::Size() == Vector2(Screen::NativeWidth(), Screen::NativeHeight());
 }
 
-/// Only where the picture changed, into the kept one; or, when it changed almost everywhere, whole. Whole twice in a
-/// row, the picture goes straight into the window's buffer, which saves a copy, and the next partial one starts whole
-/// again.
-void DrawDamaged(std::span<const ScreenView> views, bool windowLost) {
+/// Whole, or only in the rectangles, into the window's buffer or into `texture`.
+void DrawArea(std::span<const ScreenView> views, bool isWhole, std::span<const Rect> rects, RenderTexture* texture) {
     State& state = TheState();
-    const bool changedWhole = windowLost || state.damage.IsWhole();
-    const bool isWhole = changedWhole || !state.isKept;
-    state.drawsToWindow = changedWhole && std::exchange(state.wasWhole, changedWhole) && CanDrawIntoWindow();
-    state.wasWhole = changedWhole;
-    state.isKept = !state.drawsToWindow;
     if (isWhole) {
         state.pixelsRedrawn += static_cast<int64_t>(Screen::Width()) * Screen::Height();
-        return DrawScreen(views, state.drawsToWindow ? nullptr : &ScreenTexture());
+        return DrawScreen(views, texture);
     }
-    for (const Rect& rect : state.damage.Rects()) {
+    for (const Rect& rect : rects) {
         state.pixelsRedrawn += static_cast<int64_t>(rect.width * rect.height);
-        DrawScreen(views, &ScreenTexture(), rect);
+        DrawScreen(views, texture, rect);
     }
+}
+
+/// When the window's buffer tells how old its picture is, only where this one differs from it, straight into the
+/// buffer; the window keeps the pictures, and the screen's texture is let go. Otherwise only where the picture changed,
+/// into the kept one; or, when it changed almost everywhere, whole. Whole twice in a row, the picture goes straight
+/// into the window's buffer, which saves a copy, and the next partial one starts whole again.
+void DrawDamaged(std::span<const ScreenView> views) {
+    State& state = TheState();
+    if (const std::optional<int> age = CanDrawIntoWindow() ? GlTarget::WindowBufferAge() : std::nullopt) {
+        state.screen = {};
+        state.isKept = false;
+        state.drawsToWindow = true;
+        const ScreenDamage::Area& since = state.damage.Since(*age);
+        return DrawArea(views, since.isWhole, since.rects, nullptr);
+    }
+    const ScreenDamage::Area& damage = state.damage.Damaged();
+    state.drawsToWindow = damage.isWhole && std::exchange(state.wasWhole, damage.isWhole) && CanDrawIntoWindow();
+    state.wasWhole = damage.isWhole;
+    const bool isWhole = damage.isWhole || !state.isKept;
+    state.isKept = !state.drawsToWindow;
+    DrawArea(views, isWhole, damage.rects, state.drawsToWindow ? nullptr : &ScreenTexture());
 }
 
 // A window whose picture would not change is left as it is: nothing is drawn, copied or swapped.
@@ -162,10 +177,10 @@ const FrameTask kDraw(Stage::Draw, [] {
     if (!Window::IsShown()) return;
     State& state = TheState();
     const std::span<ScreenView> views = CollectScreen();
+    if (Window::TakeDamage()) state.damage.Forget();
     state.damage.Compare(views);
-    const bool windowLost = Window::TakeDamage();
-    state.isPresentDue = windowLost || !state.damage.IsNone();
-    if (state.isPresentDue) DrawDamaged(views, windowLost);
+    state.isPresentDue = !state.damage.Damaged().IsNone();
+    if (state.isPresentDue) DrawDamaged(views);
 });
 
 const FrameTask kPresent(Stage::Present, [] {
@@ -240,11 +255,13 @@ std::string Rendering::DeviceName() {
 void Rendering::Describe(Class<Rendering>& type) {
     type.Summary(
             "Turns draws into pixels. While a window shows the screen, a frame draws it where its picture would differ "
-            "from the last one (what a shader reads, its time included), and whole after the window was covered. The "
-            "last picture is kept in the screen's texture, which the window is given at each swap; a frame that "
-            "changes most of it draws whole, and two in a row go straight into the window's buffer when the screen has "
-            "the window's size. Otherwise the screen is drawn only when it is read. The graphics device is opened at "
-            "the first need, so whatever draws nothing needs none.")
+            "from the last one (what a shader reads, its time included), and whole after the window was covered. When "
+            "the screen has the window's size and the window's buffer tells how old its picture is, the frame goes "
+            "straight into it, where its picture differs from that one. Otherwise the last picture is kept in the "
+            "screen's texture, which the window is given at each swap; a frame that changes most of it draws whole, "
+            "and two in a row go straight into the window's buffer when the screen has the window's size. Without a "
+            "window the screen is drawn only when it is read. The graphics device is opened at the first need, so "
+            "whatever draws nothing needs none.")
         .Static("Blit", &Blit, {nullptr, kAllPasses})
         .Doc("Covers `target` with `source` as \"_MainTex\" of `material`. Without a material it copies.",
              {"source", "target", "material", "pass"})

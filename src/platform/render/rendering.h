@@ -10,10 +10,12 @@ namespace kiln {
 class Camera;
 
 /// Turns draws into pixels. While a window shows the screen, a frame draws it where its picture would differ from the
-/// last one (what a shader reads, its time included), and whole after the window was covered. The last picture is kept
-/// in the screen's texture, which the window is given at each swap; a frame that changes most of it draws whole, and
-/// two in a row go straight into the window's buffer when the screen has the window's size. Otherwise the screen is
-/// drawn only when it is read. The graphics device is opened at the first need, so whatever draws nothing needs none.
+/// last one (what a shader reads, its time included), and whole after the window was covered. When the screen has the
+/// window's size and the window's buffer tells how old its picture is, the frame goes straight into it, where its
+/// picture differs from that one. Otherwise the last picture is kept in the screen's texture, which the window is given
+/// at each swap; a frame that changes most of it draws whole, and two in a row go straight into the window's buffer
+/// when the screen has the window's size. Without a window the screen is drawn only when it is read. The graphics
+/// device is opened at the first need, so whatever draws nothing needs none.
 class Rendering {
 public:
     static constexpr int kAllPasses = -1;

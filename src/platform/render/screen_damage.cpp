@@ -85,7 +85,7 @@ Rect BoundsOf(const ScreenView& view, const Draw& draw) {
     return PixelBounds(draw.mesh->Bounds(), view.viewProjection * draw.model, ViewportOf(view));
 }
 
-float Area(const Rect& rect) {
+float AreaOf(const Rect& rect) {
     return rect.width * rect.height;
 }
 
@@ -96,18 +96,35 @@ void ScreenDamage::Forget() {
 }
 
 void ScreenDamage::Compare(std::span<ScreenView> views) {
-    m_Rects.clear();
-    m_IsWhole = std::exchange(m_MustBeWhole, false) || m_Kept.size() != views.size();
+    // The last frame's damage moves one place back if it was shown; a frame without damage is not.
+    if (!m_Shown.front().IsNone()) {
+        std::ranges::rotate(m_Shown, m_Shown.end() - 1);
+        m_ShownCount = std::min(m_ShownCount + 1, kMostAge - 1);
+    }
+    Area& area = m_Shown.front();
+    area.rects.clear();
+    area.isWhole = std::exchange(m_MustBeWhole, false) || m_Kept.size() != views.size();
     m_Next.resize(views.size());
     static const Frame kNothing;
     for (size_t i = 0; i < views.size(); ++i) {
         Collect(views[i], m_Next[i]);
         const bool isSameView = i < m_Kept.size() && m_Kept[i].header == m_Next[i].header;
-        m_IsWhole |= !isSameView;
+        area.isWhole |= !isSameView;
         CompareFrames(views[i], isSameView ? m_Kept[i] : kNothing, m_Next[i]);
     }
     std::swap(m_Kept, m_Next);
-    Settle();
+    Settle(area);
+}
+
+const ScreenDamage::Area& ScreenDamage::Since(int age) {
+    m_Since.rects.clear();
+    m_Since.isWhole = age < 1 || age > m_ShownCount + 1;
+    for (int back = 0; back < age && !m_Since.isWhole; ++back) {
+        m_Since.isWhole = m_Shown[back].isWhole;
+        for (const Rect& rect : m_Shown[back].rects) Add(m_Since, rect);
+    }
+    Settle(m_Since);
+    return m_Since;
 }
 
 void ScreenDamage::Collect(ScreenView& view, Frame& frame) {
@@ -184,7 +201,7 @@ void ScreenDamage::CompareFrames(ScreenView& view, const Frame& kept, Frame& nex
             break;
         }
         // Draws that keep their pixels but not their order would cover one another differently.
-        if (match && lastMatched && *match < *lastMatched) m_IsWhole = true;
+        if (match && lastMatched && *match < *lastMatched) m_Shown.front().isWhole = true;
         if (match) lastMatched = match;
 
         const std::span<Rect> bounds = std::span(view.bounds).subspan(entry.firstDraw, entry.drawCount);
@@ -248,33 +265,34 @@ void ScreenDamage::ChangedContents(std::span<const Content> kept, std::span<cons
     }
 }
 
-void ScreenDamage::Add(const Rect& rect) {
-    if (m_IsWhole || Area(rect) <= 0) return;
+void ScreenDamage::Add(Area& area, const Rect& rect) {
+    if (area.isWhole || AreaOf(rect) <= 0) return;
+    std::vector<Rect>& rects = area.rects;
     Rect joined = rect;
     // Each rectangle is drawn once, so those that overlap become one.
-    for (size_t i = 0; i < m_Rects.size();) {
-        if (!m_Rects[i].Overlaps(joined)) {
+    for (size_t i = 0; i < rects.size();) {
+        if (!rects[i].Overlaps(joined)) {
             ++i;
             continue;
         }
-        joined = Union(joined, m_Rects[i]);
-        m_Rects.erase(m_Rects.begin() + static_cast<ptrdiff_t>(i));
+        joined = Union(joined, rects[i]);
+        rects.erase(rects.begin() + static_cast<ptrdiff_t>(i));
         i = 0;
     }
-    m_Rects.push_back(joined);
-    if (m_Rects.size() <= kMostRects) return;
-    Rect all = m_Rects.front();
-    for (const Rect& each : m_Rects) all = Union(all, each);
-    m_Rects.assign(1, all);
+    rects.push_back(joined);
+    if (rects.size() <= kMostRects) return;
+    Rect all = rects.front();
+    for (const Rect& each : rects) all = Union(all, each);
+    rects.assign(1, all);
 }
 
-void ScreenDamage::Settle() {
-    if (m_IsWhole) return m_Rects.clear();
+void ScreenDamage::Settle(Area& area) {
+    if (area.isWhole) return area.rects.clear();
     float damaged = 0;
-    for (const Rect& rect : m_Rects) damaged += Area(rect);
-    if (damaged <= kMostDamagedShare * Area(Rect{0, 0, Screen::Size().x, Screen::Size().y})) return;
-    m_IsWhole = true;
-    m_Rects.clear();
+    for (const Rect& rect : area.rects) damaged += AreaOf(rect);
+    if (damaged <= kMostDamagedShare * AreaOf(Rect{0, 0, Screen::Size().x, Screen::Size().y})) return;
+    area.isWhole = true;
+    area.rects.clear();
 }
 
 }  // namespace kiln

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <span>
 #include <vector>
 
@@ -18,18 +19,33 @@ struct ScreenView {
 
 /// Where the screen's picture may differ from the last one drawn, in whole screen pixels. Each view's draws are
 /// compared with the last frame's: a draw that came, went or changed damages its bounds, and a mesh that keeps a damage
-/// log says where in it something changed. When the damage covers most of the screen, the screen is damaged whole.
+/// log says where in it something changed. When the damage covers most of the screen, the screen is damaged whole. It
+/// also keeps the damage of the last few frames shown, for a window whose buffer still holds an older picture.
 class ScreenDamage {
 public:
-    /// Compares `views` with the last frame, fills in their bounds, and keeps them for the next comparison.
+    /// Where pictures differ: rectangles apart from one another, or the whole screen.
+    struct Area {
+        std::vector<Rect> rects;  ///< Empty when whole.
+        bool isWhole = true;
+
+        bool IsNone() const { return !isWhole && rects.empty(); }
+    };
+
+    /// As many frames back as `Since` can tell.
+    static constexpr int kMostAge = 4;
+
+    /// Compares `views` with the last frame, fills in their bounds, and keeps them for the next comparison. A frame
+    /// with any damage counts as shown.
     void Compare(std::span<ScreenView> views);
-    /// Makes the next comparison find all of the screen damaged.
+    /// Makes the next comparison find all of the screen damaged, as when what the window showed was lost.
     void Forget();
 
-    bool IsNone() const { return !m_IsWhole && m_Rects.empty(); }
-    bool IsWhole() const { return m_IsWhole; }
-    /// Apart from one another, unless the screen is damaged whole.
-    std::span<const Rect> Rects() const { return m_Rects; }
+    /// Of the last comparison.
+    const Area& Damaged() const { return m_Shown.front(); }
+    /// Where this frame's picture differs from the one shown `age` frames before it, counted in frames shown: the
+    /// union of this frame's damage and that of the frames between. Whole for an age of 0, which tells nothing, and for
+    /// one beyond those kept.
+    const Area& Since(int age);
 
 private:
     /// A draw, or the draws of one mesh with a damage log that follow one another.
@@ -69,17 +85,21 @@ private:
     /// The ids, in order, of those in both whose content changed.
     static void ChangedContents(std::span<const Content> kept, std::span<const Content> next,
                                 std::vector<uint64_t>& changed);
-    void Add(const Rect& rect);
-    /// Joins rectangles that overlap, and calls the screen whole when too much or too many of them are damaged.
-    void Settle();
+    void Add(const Rect& rect) { Add(m_Shown.front(), rect); }
+    /// Joins rectangles that overlap, and one too many of them with all the others.
+    static void Add(Area& area, const Rect& rect);
+    /// Calls the screen whole when too much of it is damaged.
+    static void Settle(Area& area);
 
     std::vector<Frame> m_Kept;
     std::vector<Frame> m_Next;
     std::vector<uint8_t> m_Matched;
     std::vector<uint64_t> m_Changed;
     std::vector<uint64_t> m_Looks;
-    std::vector<Rect> m_Rects;
-    bool m_IsWhole = true;
+    /// This frame's first, then those of the frames shown before it, of which `m_ShownCount` are kept.
+    std::array<Area, kMostAge> m_Shown;
+    int m_ShownCount = 0;
+    Area m_Since;
     bool m_MustBeWhole = true;
 };
 

@@ -1,5 +1,8 @@
 #include "platform/render/gl/gl_target.h"
 
+#include <EGL/egl.h>
+#include <EGL/eglext.h>
+
 #include "platform/base/error.h"
 #include "platform/device/window.h"
 #include "platform/render/gl/gl_mesh.h"
@@ -27,7 +30,13 @@ constexpr GLenum kStencilOperations[] = {GL_KEEP, GL_REPLACE, GL_ZERO, GL_INCR, 
 /// As many as a render texture's.
 constexpr GLint kStencilBits = 8;
 
+/// What the driver says of the picture in the window's buffer.
+enum class BufferAge : uint8_t { Untold, Told, LastFrame };
+
 int64_t s_DrawCalls = 0;
+/// The window's surface, and what its driver says of it, found once for each window.
+EGLSurface s_Window = EGL_NO_SURFACE;
+BufferAge s_Kind = BufferAge::Untold;
 int64_t s_BytesRead = 0;
 
 GLenum FactorOf(const Shader::BlendFactor& factor, const Draw& draw) {
@@ -54,6 +63,18 @@ void SetStencil(const StencilState& stencil) {
 
 void SetColorWrites(bool on) {
     glColorMask(on, on, on, on);
+}
+
+BufferAge FindBufferAge() {
+    const EGLDisplay display = eglGetCurrentDisplay();
+    if (display == EGL_NO_DISPLAY) return BufferAge::Untold;
+    const char* const extensions = eglQueryString(display, EGL_EXTENSIONS);
+    if (extensions && std::string_view(extensions).find("EGL_EXT_buffer_age") != std::string_view::npos)
+        return BufferAge::Told;
+    // A buffer that keeps its picture through a swap always holds the last frame's.
+    const EGLSurface window = eglGetCurrentSurface(EGL_DRAW);
+    const bool keeps = eglSurfaceAttrib(display, window, EGL_SWAP_BEHAVIOR, EGL_BUFFER_PRESERVED) == EGL_TRUE;
+    return keeps ? BufferAge::LastFrame : BufferAge::Untold;
 }
 
 }  // namespace
@@ -91,6 +112,17 @@ bool GlTarget::WindowHasStencil() {
     GLint bits = 0;
     glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_STENCIL, GL_FRAMEBUFFER_ATTACHMENT_STENCIL_SIZE, &bits);
     return bits >= kStencilBits;
+}
+
+std::optional<int> GlTarget::WindowBufferAge() {
+    if (!Window::IsShown()) return std::nullopt;
+    const EGLSurface window = eglGetCurrentSurface(EGL_DRAW);
+    if (std::exchange(s_Window, window) != window) s_Kind = FindBufferAge();
+    if (s_Kind == BufferAge::Untold) return std::nullopt;
+    if (s_Kind == BufferAge::LastFrame) return 1;
+    EGLint age = 0;
+    if (!eglQuerySurface(eglGetCurrentDisplay(), window, EGL_BUFFER_AGE_EXT, &age)) return std::nullopt;
+    return age;
 }
 
 const RenderTexture& GlTarget::Texture() const {

@@ -20,6 +20,10 @@ public:
     /// Whether the window's buffer has the stencil that masks need, so that it can be drawn into as a render texture
     /// is.
     static bool WindowHasStencil();
+    /// How many frames shown ago the window's buffer, which the next frame draws into, got its picture: 1 for the last
+    /// one, 0 for none. Where the driver does not tell, the buffer is asked at the first call to keep its picture
+    /// through a swap, which makes it 1; empty when it cannot, and the buffer then holds nothing to go on.
+    static std::optional<int> WindowBufferAge();
 
     void Clear(Color color) const;
     void ClearStencil() const;
