@@ -59,13 +59,17 @@ void AudioSource::Describe(Class<AudioSource>& type) {
         .StoredField("loop", &AudioSource::loop)
         .Doc("Read when a play begins.")
         .StoredField("playOnAwake", &AudioSource::playOnAwake)
+        .Doc("Whether it plays its clip each time it is enabled.")
         .Property("isPlaying", &AudioSource::IsPlaying)
         .Doc("False while paused.")
         .Method("Play", &AudioSource::Play)
         .Doc("From the start. Does nothing without a clip, or while the source is not active and enabled.")
         .Method("Stop", &AudioSource::Stop)
+        .Doc("Ends the sound; the next `Play` starts from the beginning.")
         .Method("Pause", &AudioSource::Pause)
-        .Method("UnPause", &AudioSource::UnPause);
+        .Doc("Holds the sound where it is, until `UnPause`.")
+        .Method("UnPause", &AudioSource::UnPause)
+        .Doc("Goes on from where `Pause` held it.");
 }
 
 KILN_CLASS(AudioSource, Behaviour);

@@ -67,12 +67,13 @@ void BehaviorManager::Describe(Class<BehaviorManager>& type) {
             "Ticks the enabled trees: every frame, or only when asked. A tree joins the manager on its object or the "
             "nearest ancestor that has one; else the first manager that woke, or a new one.")
         .StoredProperty("updateInterval", &BehaviorManager::m_UpdateInterval, &BehaviorManager::SetUpdateInterval)
+        .Doc("Whether it ticks every frame or only when `Tick` is called, a `BehaviorManager.UpdateIntervalType`.")
         .Method("Tick", &BehaviorManager::Tick)
         .Doc(
             "Ticks each tree that was enabled when the tick began and still is, in the order in which they were "
             "enabled. A tree that a task ticks again from inside its own tick is passed over.")
         .Method("IsBehaviorEnabled", &BehaviorManager::IsBehaviorEnabled)
-        .Doc({"tree"});
+        .Doc("Whether the tree is enabled and listed by this manager.", {"tree"});
 }
 
 using UpdateIntervalType = BehaviorManager::UpdateIntervalType;

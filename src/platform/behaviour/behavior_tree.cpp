@@ -142,12 +142,14 @@ void BehaviorTree::Describe(Class<BehaviorTree>& type) {
         .StoredField("startWhenEnabled", &BehaviorTree::startWhenEnabled)
         .Doc("Whether enabling the component enables the tree.")
         .Property("isPaused", &BehaviorTree::IsPaused)
+        .Doc("Whether it was disabled with a pause, so that the next enable goes on where its tasks stand.")
         .Property("executionStatus", &BehaviorTree::ExecutionStatus)
         .Doc("How the last run of the root ended; running while it goes on, inactive before the first.")
         .Method("EnableBehavior", &BehaviorTree::EnableBehavior)
         .Doc("Does nothing without an asset, and while enabled.")
         .Method("DisableBehavior", &BehaviorTree::DisableBehavior, {false})
-        .Doc({"pause"});
+        .Doc("Stops ticking the tree; with `pause` its tasks keep where they stand, otherwise the running ones end.",
+             {"pause"});
 }
 
 KILN_CLASS(BehaviorTree, Behaviour);

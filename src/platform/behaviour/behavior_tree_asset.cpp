@@ -274,6 +274,7 @@ const std::shared_ptr<const TreeLayout>& BehaviorTreeAsset::Layout() {
 void BehaviorTreeAsset::Describe(Class<BehaviorTreeAsset>& type) {
     type.Summary("A behaviour tree as a `.tree` file writes it:")
         .Property("isInitialized", &BehaviorTreeAsset::IsInitialized)
+        .Doc("Whether `Init` has laid the tasks out.")
         .Method("Init", &BehaviorTreeAsset::Init)
         .Doc(
             "Lays the tasks out for running, once. A component that is given an asset that has not been initialised "

@@ -200,9 +200,13 @@ bool Input::HasFocus() {
 void Touch::Describe(Class<Touch>& type) {
     type.Summary("One finger on the screen in this frame: its id, position, movement and phase.")
         .Field("fingerId", &Touch::fingerId)
+        .Doc("The finger's number, which it keeps while it touches.")
         .Field("position", &Touch::position)
+        .Doc("Where the finger is, in screen pixels.")
         .Field("deltaPosition", &Touch::deltaPosition)
-        .Field("phase", &Touch::phase);
+        .Doc("How far it moved since the last frame, in pixels.")
+        .Field("phase", &Touch::phase)
+        .Doc("Whether it began, moved, rests, lifted or was cancelled in this frame, a `TouchPhase`.");
 }
 
 void Input::Describe(Class<Input>& type) {
@@ -211,22 +215,25 @@ void Input::Describe(Class<Input>& type) {
             "frame, and both are when a press and its release fall in the same one. The first finger also shows as the "
             "primary mouse button.")
         .StaticProperty("mousePosition", &MousePosition)
+        .Doc("Where the mouse is, in screen pixels, a `Vector2`.")
         .StaticProperty("mouseScrollDelta", &MouseScrollDelta)
+        .Doc("How far the wheel turned in this frame, in notches; up and right are positive.")
         .StaticProperty("touchCount", &TouchCount)
+        .Doc("The fingers on the screen in this frame, a lifted one included for one frame.")
         .Static("GetTouch", &GetTouch)
         .Doc("Throws `RangeError`.", {"index"})
         .Static("GetMouseButton", &GetMouseButton)
-        .Doc({"button"})
+        .Doc("Whether the button is held: 0 primary, 1 secondary, 2 middle.", {"button"})
         .Static("GetMouseButtonDown", &GetMouseButtonDown)
-        .Doc({"button"})
+        .Doc("Whether the button was pressed in this frame.", {"button"})
         .Static("GetMouseButtonUp", &GetMouseButtonUp)
-        .Doc({"button"})
+        .Doc("Whether the button was released in this frame.", {"button"})
         .Static("GetKey", &GetKey)
-        .Doc({"key"})
+        .Doc("Whether the key is held.", {"key"})
         .Static("GetKeyDown", &GetKeyDown)
-        .Doc({"key"})
+        .Doc("Whether the key was pressed in this frame.", {"key"})
         .Static("GetKeyUp", &GetKeyUp)
-        .Doc({"key"});
+        .Doc("Whether the key was released in this frame.", {"key"});
 }
 
 KILN_CLASS(Touch);

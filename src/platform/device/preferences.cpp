@@ -114,23 +114,28 @@ void Preferences::Describe(Class<Preferences>& type) {
             "Small values that outlive a run. They are written by `Save` and at an orderly quit. A key holds one "
             "value; asking for it as another kind gives the fallback. Main thread only.")
         .Static("GetInt", &GetInt, {0})
-        .Doc({"key", "fallback"})
+        .Doc("The integer kept under the key; the fallback when there is none, or the key holds another kind.",
+             {"key", "fallback"})
         .Static("GetFloat", &GetFloat, {0})
-        .Doc({"key", "fallback"})
+        .Doc("The number kept under the key; the fallback when there is none, or the key holds another kind.",
+             {"key", "fallback"})
         .Static("GetString", &GetString)
-        .Doc({"key", "fallback"})
+        .Doc("The string kept under the key; the fallback when there is none, or the key holds another kind.",
+             {"key", "fallback"})
         .Static("SetInt", &SetInt)
-        .Doc({"key", "value"})
+        .Doc("Keeps an integer under the key, replacing what it held.", {"key", "value"})
         .Static("SetFloat", &SetFloat)
-        .Doc({"key", "value"})
+        .Doc("Keeps a number under the key, replacing what it held.", {"key", "value"})
         .Static("SetString", &SetString)
-        .Doc({"key", "value"})
+        .Doc("Keeps a string under the key, replacing what it held.", {"key", "value"})
         .Static("HasKey", &HasKey)
-        .Doc({"key"})
+        .Doc("Whether the key holds a value.", {"key"})
         .Static("DeleteKey", &DeleteKey)
-        .Doc({"key"})
+        .Doc("Forgets the key and its value.", {"key"})
         .Static("DeleteAll", &DeleteAll)
-        .Static("Save", &Save);
+        .Doc("Forgets every key.")
+        .Static("Save", &Save)
+        .Doc("Writes the values to the disk now.");
 }
 
 KILN_CLASS(Preferences);

@@ -42,8 +42,9 @@ int s_VSyncCount = 1;
 template <bool Screen::Autorotation::*kFlag>
 void DescribeRotation(Class<Screen>& type, std::string_view name) {
     type.StaticProperty(
-        name, [] { return Screen::AllowedRotations().*kFlag; },
-        [](bool allowed) { Screen::AllowedRotations().*kFlag = allowed; });
+            name, [] { return Screen::AllowedRotations().*kFlag; },
+            [](bool allowed) { Screen::AllowedRotations().*kFlag = allowed; })
+        .Doc("Whether `AutoRotation` may turn the display to this orientation.");
 }
 
 }  // namespace
@@ -126,12 +127,15 @@ void Screen::Describe(Class<Screen>& type) {
             "The picture that the program draws, in pixels counted from its bottom left corner. It is stretched over "
             "the display, which on a desktop is the window.")
         .StaticProperty("width", &Width)
+        .Doc("The picture's width, in pixels.")
         .StaticProperty("height", &Height)
+        .Doc("The picture's height, in pixels.")
         .StaticProperty("dpi", &Dpi)
         .Doc("The setting \"device.dpi\".")
         .StaticProperty("safeArea", &SafeArea)
         .Doc("The part that no notch covers; the setting \"screen.safeInsets\".")
         .StaticProperty("fullScreenMode", &Mode)
+        .Doc("The mode that `SetResolution` recorded, a `FullScreenMode`.")
         .StaticProperty("orientation", &Orientation, &SetOrientation)
         .Doc("Never `AutoRotation`: that reads as the way in which the display lies.")
         .StaticProperty("sleepTimeout", &SleepTimeout, &SetSleepTimeout)

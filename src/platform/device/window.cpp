@@ -235,7 +235,8 @@ void Clipboard::SetText(const std::string& text) {
 
 void Clipboard::Describe(Class<Clipboard>& type) {
     type.Summary("The system's clipboard; without a window, one of the program's own.")
-        .StaticProperty("text", &Text, &SetText);
+        .StaticProperty("text", &Text, &SetText)
+        .Doc("The text on the clipboard; setting it puts the text there.");
 }
 
 KILN_CLASS(Clipboard);

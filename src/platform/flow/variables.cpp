@@ -67,7 +67,8 @@ void Variables::SetSaved(const std::string& name, const Value& value) {
 void Variables::Describe(Class<Variables>& type) {
     type.Summary("Declares the variables of its object, or with `sceneWide` those of its object's scene.")
         .Stored("declarations", &Variables::declarations)
-        .StoredField("sceneWide", &Variables::sceneWide);
+        .StoredField("sceneWide", &Variables::sceneWide)
+        .Doc("Whether the declarations are those of the object's scene instead of the object's own.");
 }
 
 KILN_CLASS(Variables, Behaviour);

@@ -138,7 +138,7 @@ void World::Describe(Class<World>& type) {
         .Static("KeepAcrossScenes", &KeepAcrossScenes)
         .Doc("Takes the tree that holds `object` out of its scene.", {"object"})
         .Static("IsSceneLoaded", &IsSceneLoaded)
-        .Doc({"name"});
+        .Doc("Whether a scene of that name is loaded.", {"name"});
 }
 
 KILN_CLASS(World);

@@ -90,29 +90,47 @@ void Selectable::OnDisable() {
 void ColorBlock::Describe(Class<ColorBlock>& type) {
     type.Summary("A control's tint in each state.")
         .Constructor<>()
+        .Doc(
+            "White when normal, a little darker when highlighted, darker still when pressed, and half transparent when "
+            "disabled.")
         .StoredField("normalColor", &ColorBlock::normalColor)
+        .Doc("The tint while nothing happens to the control.")
         .StoredField("highlightedColor", &ColorBlock::highlightedColor)
+        .Doc("The tint while the pointer is over it.")
         .StoredField("pressedColor", &ColorBlock::pressedColor)
+        .Doc("The tint while it is pressed.")
         .StoredField("disabledColor", &ColorBlock::disabledColor)
-        .StoredField("fadeDuration", &ColorBlock::fadeDuration);
+        .Doc("The tint while it is not interactable.")
+        .StoredField("fadeDuration", &ColorBlock::fadeDuration)
+        .Doc("The seconds that a change of tint takes, in unscaled time.");
 }
 
 void SpriteState::Describe(Class<SpriteState>& type) {
     type.Summary("A control's sprite in each state but the normal one.")
         .Constructor<>()
+        .Doc("No sprites: every state shows the graphic's own.")
         .StoredField("highlightedSprite", &SpriteState::highlightedSprite)
+        .Doc("The `Sprite` shown while the pointer is over the control; nil keeps the normal one.")
         .StoredField("pressedSprite", &SpriteState::pressedSprite)
-        .StoredField("disabledSprite", &SpriteState::disabledSprite);
+        .Doc("The `Sprite` shown while it is pressed; nil keeps the normal one.")
+        .StoredField("disabledSprite", &SpriteState::disabledSprite)
+        .Doc("The `Sprite` shown while it is not interactable; nil keeps the normal one.");
 }
 
 void Selectable::Describe(Class<Selectable>& type) {
     type.Summary("The base of the controls: follows the pointer, and shows its state on a graphic.")
         .StoredProperty("interactable", &Selectable::m_Interactable, &Selectable::SetInteractable)
+        .Doc("The control's own flag: whether it can be used; the canvas groups above may still disable it.")
         .StoredProperty("targetGraphic", &Selectable::m_TargetGraphic, &Selectable::SetTargetGraphic)
+        .Doc("The `Graphic` that shows the state; unless one is set, the graphic on the object when it wakes.")
         .StoredProperty("transition", &Selectable::m_Transition, &Selectable::SetTransition)
+        .Doc("How the state shows: not at all, by tint or by sprite, a `Selectable.Transition`.")
         .StoredProperty("colors", &Selectable::m_Colors, &Selectable::SetColors)
+        .Doc("The tints of the states, a `ColorBlock`.")
         .StoredProperty("spriteState", &Selectable::m_Sprites, &Selectable::SetSpriteState)
+        .Doc("The sprites of the states, a `SpriteState`.")
         .Property("image", [](Selectable& self) { return self.m_TargetGraphic.As<Image>(); })
+        .Doc("The target graphic as an `Image`; nil when it is of another kind.")
         .Method("IsInteractable", &Selectable::IsInteractable)
         .Doc("The flag, and that of the canvas groups above.")
         .Method("Select", &Selectable::Select)

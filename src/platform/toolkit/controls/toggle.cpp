@@ -86,11 +86,16 @@ void ToggleGroup::TurnOffAllBut(const Toggle* kept, bool notify) {
 void Toggle::Describe(Class<Toggle>& type) {
     type.Summary("A control that a click turns on and off.")
         .StoredProperty("isOn", &Toggle::m_IsOn, &Toggle::SetIsOn)
+        .Doc("Whether it is on; setting it tells the listeners, and turns the others of its group off.")
         .StoredProperty("group", &Toggle::m_Group, &Toggle::SetGroup)
+        .Doc("The `ToggleGroup` that keeps at most one of its toggles on; nil for none.")
         .StoredProperty("graphic", &Toggle::m_Graphic, &Toggle::SetGraphic)
+        .Doc("The `Graphic` that shows while it is on.")
         .StoredField("onValueChanged", &Toggle::onValueChanged)
+        .Doc("Calls its listeners with whether it is on, after each change.")
         .Method("SetIsOnWithoutNotify", [](Toggle& self, bool on) { self.Set(on, false); })
-        .Doc({"on"});
+        .Doc("Turns it on or off without telling the listeners, nor those of the toggles that its group turns off.",
+             {"on"});
 }
 
 void ToggleGroup::Describe(Class<ToggleGroup>& type) {
@@ -98,10 +103,14 @@ void ToggleGroup::Describe(Class<ToggleGroup>& type) {
         .StoredField("allowSwitchOff", &ToggleGroup::allowSwitchOff)
         .Doc("Whether the one that is on may be turned off.")
         .Method("AnyTogglesOn", &ToggleGroup::AnyTogglesOn)
+        .Doc("Whether one of its toggles is on.")
         .Method("ActiveToggles", &ToggleGroup::ActiveToggles)
         .Doc("Those that are on.")
         .Method("SetAllTogglesOff", &ToggleGroup::SetAllTogglesOff, {true})
-        .Doc({"notify"});
+        .Doc(
+            "Turns every toggle of the group off, even where switching off is not allowed; with `notify` their "
+            "listeners hear of it.",
+            {"notify"});
 }
 
 KILN_CLASS(Toggle, Selectable);

@@ -80,7 +80,9 @@ void Track::OnEnable() {
 void Track::Describe(Class<Track>& type) {
     type.Summary("What a slider and a scrollbar share: a handle that is dragged along its parent's rectangle.")
         .StoredProperty("handleRect", &Track::m_HandleRect, &Track::SetHandleRect)
-        .StoredProperty("direction", &Track::m_Direction, &Track::SetDirection);
+        .Doc("The `RectTransform` of the handle that is dragged; its parent is the track.")
+        .StoredProperty("direction", &Track::m_Direction, &Track::SetDirection)
+        .Doc("Which way the value grows along the track, a `TrackDirection`.");
 }
 
 KILN_CLASS(Track, Selectable);

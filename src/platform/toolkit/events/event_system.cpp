@@ -255,9 +255,11 @@ void EventSystem::Describe(Class<EventSystem>& type) {
         .Static("RaycastAll", Overload<Vector2>(&EventSystem::RaycastAll))
         .Doc("Everything that the enabled raycasters hit at a screen point, topmost first.", {"screenPoint"})
         .StoredField("pixelDragThreshold", &EventSystem::pixelDragThreshold)
+        .Doc("How many pixels a press must move before it becomes a drag.")
         .Property("currentSelectedGameObject", &EventSystem::CurrentSelectedGameObject)
+        .Doc("The `GameObject` selected last, which the keys go to; nil for none.")
         .Method("SetSelectedGameObject", &EventSystem::SetSelectedGameObject)
-        .Doc({"object"})
+        .Doc("Selects that object; nil selects none.", {"object"})
         .Method("IsPointerOverGameObject", &EventSystem::IsPointerOverGameObject, {kMouseId})
         .Doc("As of that pointer's last event.", {"pointerId"});
 }

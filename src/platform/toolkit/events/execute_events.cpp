@@ -80,7 +80,7 @@ void ExecuteEvents::Describe(Class<ExecuteEvents>& type) {
         .Static("GetEventHandler", &ExecuteEvents::GetEventHandler)
         .Doc("The nearest object, from this one upward, that takes the event.", {"from", "kind"})
         .Static("CanHandleEvent", &ExecuteEvents::CanHandleEvent)
-        .Doc({"target", "kind"});
+        .Doc("Whether the object itself has a handler for that kind of event.", {"target", "kind"});
 }
 
 KILN_CLASS(ExecuteEvents);

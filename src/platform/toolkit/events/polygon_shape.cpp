@@ -48,14 +48,19 @@ void PolygonShape::Describe(Class<PolygonShape>& type) {
     type.Summary("Closed paths in the object's local plane, to test hits against. A path inside another is a hole.")
         .Stored("paths", &PolygonShape::m_Paths)
         .StoredField("offset", &PolygonShape::offset)
+        .Doc("Where the paths' origin lies from the object's, in its local plane.")
         .StoredField("isTrigger", &PolygonShape::isTrigger)
+        .Doc("A flag that content keeps with the shape; hit tests do not read it.")
         .Property("pathCount", &PolygonShape::PathCount, &PolygonShape::SetPathCount)
+        .Doc(
+            "The number of paths; a new path is empty, and fewer drop the last ones. Throws `ArgumentError` for a "
+            "negative count.")
         .Property("points", &PolygonShape::Points, &PolygonShape::SetPoints)
         .Doc("The first path; empty when there is none.")
         .Method("GetPath", &PolygonShape::GetPath)
-        .Doc({"index"})
+        .Doc("The points of the path at that index, from 0, a list of `Vector2`.", {"index"})
         .Method("SetPath", &PolygonShape::SetPath)
-        .Doc({"index", "points"})
+        .Doc("Replaces the points of the path at that index, from 0.", {"index", "points"})
         .Method("OverlapPoint", &PolygonShape::OverlapPoint)
         .Doc("Only the point's x and y count.", {"worldPoint"});
 }

@@ -77,28 +77,38 @@ void GradientEffect::ModifyMesh(VertexHelper& mesh) {
 void GradientColorKey::Describe(Class<GradientColorKey>& type) {
     type.Summary("One colour of a gradient and where it stands, from 0 to 1.")
         .StoredField("color", &GradientColorKey::color)
+        .Doc("The `Color` at this key.")
         .StoredField("time", &GradientColorKey::time)
-        .Constructor<>();
+        .Doc("Where on the gradient it stands, 0..1.")
+        .Constructor<>()
+        .Doc("Opaque white at 0.");
 }
 
 void GradientAlphaKey::Describe(Class<GradientAlphaKey>& type) {
     type.Summary("One opacity of a gradient and where it stands, from 0 to 1.")
         .StoredField("alpha", &GradientAlphaKey::alpha)
+        .Doc("The opacity at this key, 0..1.")
         .StoredField("time", &GradientAlphaKey::time)
-        .Constructor<>();
+        .Doc("Where on the gradient it stands, 0..1.")
+        .Constructor<>()
+        .Doc("Opaque at 0.");
 }
 
 void Gradient::Describe(Class<Gradient>& type) {
     type.Summary("Colours along a line from 0 to 1, with the alpha kept apart.")
         .StoredField("mode", &Gradient::mode)
+        .Doc("Whether it blends between its keys or steps from one to the next, a `GradientMode`.")
         .StoredField("colorKeys", &Gradient::colorKeys)
+        .Doc("The `GradientColorKey`s, in order of time.")
         .StoredField("alphaKeys", &Gradient::alphaKeys)
+        .Doc("The `GradientAlphaKey`s, in order of time.")
         .Method("Evaluate", &Gradient::Evaluate)
         .Doc(
             "Between two keys, blended or the later one's; before the first and after the last, that key's. Without "
             "keys, opaque white.",
             {"time"})
-        .Constructor<>();
+        .Constructor<>()
+        .Doc("Opaque white throughout.");
 }
 
 void GradientEffect::Describe(Class<GradientEffect>& type) {
@@ -108,11 +118,17 @@ void GradientEffect::Describe(Class<GradientEffect>& type) {
             "the middle outward in circles, or in diamonds. `zoom` widens the gradient about its middle, `offset` "
             "moves it along.")
         .StoredProperty("gradientType", &Self::m_Type, &Self::SetGradientType)
+        .Doc("Which way the gradient runs, a `GradientType`.")
         .StoredProperty("blendMode", &Self::m_Blend, &Self::SetBlendMode)
+        .Doc("How the gradient's colour meets a vertex's, a `GradientBlend`; opacity is always multiplied.")
         .StoredProperty("modifyVertices", &Self::m_ModifyVertices, &Self::SetModifyVertices)
+        .Doc("Whether the effect colours the mesh; off, the mesh is left as it is.")
         .StoredProperty("offset", &Self::m_Offset, &Self::SetOffset)
+        .Doc("Moves the gradient along its direction, in shares of its length.")
         .StoredProperty("zoom", &Self::m_Zoom, &Self::SetZoom)
-        .StoredProperty("effectGradient", &Self::m_Gradient, &Self::SetEffectGradient);
+        .Doc("Widens the gradient about its middle: 0 spans the mesh, 1 twice as far.")
+        .StoredProperty("effectGradient", &Self::m_Gradient, &Self::SetEffectGradient)
+        .Doc("The `Gradient` that colours the vertices.");
 }
 
 KILN_CLASS(GradientColorKey);

@@ -210,12 +210,16 @@ void Graphic::Describe(Class<Graphic>& type) {
             "Something that a canvas draws, masks clip and the pointer can hit. An object shows one graphic at most.")
         .Requires<RectTransform>()
         .StoredProperty("color", &Graphic::m_Color, &Graphic::SetColor)
+        .Doc("The `Color` that tints the whole graphic.")
         .StoredField("raycastTarget", &Graphic::m_RaycastTarget)
+        .Doc("Whether the pointer can hit it.")
         .StoredProperty("maskable", &Graphic::m_Maskable, &Graphic::SetMaskable)
+        .Doc("Whether the masks above it clip it.")
         .Stored("material", &Graphic::m_Material)
         .Property("material", &Graphic::GetMaterial, &Graphic::SetMaterial)
         .Doc("The material that was set, or else the default one. Destroyed, not nil, once it has been unloaded.")
         .Property("defaultMaterial", &Graphic::DefaultMaterial)
+        .Doc("The `Material` used while none is set: \"UI/Default\" for most graphics.")
         .Property("materialForRendering", &Graphic::MaterialForRendering)
         .Doc("`GetMaterial` after every `IMaterialModifier` on the object.")
         .Property("mainTexture", &Graphic::MainTexture)
@@ -227,9 +231,13 @@ void Graphic::Describe(Class<Graphic>& type) {
         .Method("SetNativeSize", &Graphic::SetNativeSize)
         .Doc("Gives the rectangle the size of what it shows.")
         .Method("SetVerticesDirty", &Graphic::SetVerticesDirty)
+        .Doc("Marks the mesh to be built again in the layout stage.")
         .Method("SetMaterialDirty", &Graphic::SetMaterialDirty)
+        .Doc("Marks the material to be taken again in the layout stage.")
         .Method("SetLayoutDirty", &Graphic::SetLayoutDirty)
-        .Method("SetAllDirty", &Graphic::SetAllDirty);
+        .Doc("Marks the layout around it to be worked out again.")
+        .Method("SetAllDirty", &Graphic::SetAllDirty)
+        .Doc("Marks the layout, the material and the mesh.");
 }
 
 KILN_CLASS(Graphic, Behaviour);

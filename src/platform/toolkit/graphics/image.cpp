@@ -79,16 +79,28 @@ void Image::OnCanvasChanged() {
 void Image::Describe(Class<Image>& type) {
     type.Summary("Shows a sprite. Without one it shows its material's \"_MainTex\", which by default is white.")
         .StoredProperty("sprite", &Image::m_Sprite, &Image::SetSprite)
+        .Doc("The `Sprite` shown; nil shows the material's main texture.")
         .StoredProperty("imageType", &Image::m_Type, &Image::SetImageType)
+        .Doc("How the sprite fills the rectangle: stretched, sliced, tiled or filled, an `ImageType`.")
         .StoredProperty("preserveAspect", &Image::m_PreserveAspect, &Image::SetPreserveAspect)
+        .Doc("Whether a simple or filled image keeps the sprite's shape, narrowed within the rectangle.")
         .StoredProperty("fillCenter", &Image::m_FillCenter, &Image::SetFillCenter)
+        .Doc("Whether a sliced or tiled image draws its middle.")
         .StoredProperty("fillMethod", &Image::m_FillMethod, &Image::SetFillMethod)
+        .Doc("How a filled image grows, a `FillMethod`.")
         .StoredProperty("fillAmount", &Image::m_FillAmount, &Image::SetFillAmount)
+        .Doc("How much of a filled image shows, 0..1.")
         .StoredProperty("fillOrigin", &Image::m_FillOrigin, &Image::SetFillOrigin)
+        .Doc("Where a filled image starts, counting from 0 by its method: for horizontal, 0 is left and 1 right.")
         .StoredProperty("fillClockwise", &Image::m_FillClockwise, &Image::SetFillClockwise)
+        .Doc("Whether a radial fill grows clockwise.")
         // A template cannot use this name, which there gives the component's class.
         .Property("type", &Image::GetImageType, &Image::SetImageType)
+        .Doc("The same as `imageType`.")
         .Property("overrideSprite", &Image::ShownSprite, &Image::SetOverrideSprite)
+        .Doc(
+            "The `Sprite` shown in place of `sprite` unless it is nil; a control sets it for its state. Reading gives "
+            "the sprite shown.")
         .Property("pixelsPerUnit", &Image::PixelsPerUnit)
         .Doc("The sprite's texels for each local unit.");
 }

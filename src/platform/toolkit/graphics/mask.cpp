@@ -33,7 +33,8 @@ void RectMask2D::Describe(Class<RectMask2D>& type) {
 void Mask::Describe(Class<Mask>& type) {
     type.Summary("Clips the graphics below its object to the shape of the graphic on it, while that is enabled.")
         .Requires<RectTransform>()
-        .StoredProperty("showMaskGraphic", &Mask::m_ShowMaskGraphic, &Mask::SetShowMaskGraphic);
+        .StoredProperty("showMaskGraphic", &Mask::m_ShowMaskGraphic, &Mask::SetShowMaskGraphic)
+        .Doc("Whether the graphic that gives the shape is drawn too.");
 }
 
 KILN_CLASS(RectMask2D, Behaviour);

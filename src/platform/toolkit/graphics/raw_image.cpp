@@ -21,7 +21,9 @@ void RawImage::OnPopulateMesh(VertexHelper& mesh) {
 void RawImage::Describe(Class<RawImage>& type) {
     type.Summary("Shows a rectangle of any texture.")
         .StoredProperty("texture", &RawImage::m_Texture, &RawImage::SetTexture)
-        .StoredProperty("uvRect", &RawImage::m_UvRect, &RawImage::SetUvRect);
+        .Doc("The `Texture` shown; nil shows the material's main texture.")
+        .StoredProperty("uvRect", &RawImage::m_UvRect, &RawImage::SetUvRect)
+        .Doc("The part of the texture shown, a `Rect` in texture coordinates: (0, 0, 1, 1) for the whole.");
 }
 
 KILN_CLASS(RawImage, Graphic);

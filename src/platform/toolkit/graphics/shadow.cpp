@@ -35,8 +35,11 @@ void Shadow::Describe(Class<Shadow>& type) {
             "Puts a shifted copy in one colour behind the graphic. The result is a triangle stream: the copy, then the "
             "original.")
         .StoredProperty("effectColor", &Shadow::m_EffectColor, &Shadow::SetEffectColor)
+        .Doc("The `Color` of the copy.")
         .StoredProperty("effectDistance", &Shadow::m_EffectDistance, &Shadow::SetEffectDistance)
-        .StoredProperty("useGraphicAlpha", &Shadow::m_UseGraphicAlpha, &Shadow::SetUseGraphicAlpha);
+        .Doc("How far the copy is shifted, in local units, a `Vector2`.")
+        .StoredProperty("useGraphicAlpha", &Shadow::m_UseGraphicAlpha, &Shadow::SetUseGraphicAlpha)
+        .Doc("Whether the copy fades with the original.");
 }
 
 KILN_CLASS(Shadow, MeshEffect);

@@ -37,13 +37,17 @@ void AspectRatioFitter::ApplyLayout(LayoutAxis) {
 void ContentSizeFitter::Describe(Class<ContentSizeFitter>& type) {
     type.Summary("Gives its object the size that it asks for.")
         .StoredProperty("horizontalFit", &ContentSizeFitter::m_HorizontalFit, &ContentSizeFitter::SetHorizontalFit)
-        .StoredProperty("verticalFit", &ContentSizeFitter::m_VerticalFit, &ContentSizeFitter::SetVerticalFit);
+        .Doc("Which width it gives the object: none, the least or the preferred, a `ContentSizeFitter.FitMode`.")
+        .StoredProperty("verticalFit", &ContentSizeFitter::m_VerticalFit, &ContentSizeFitter::SetVerticalFit)
+        .Doc("Which height it gives the object: none, the least or the preferred, a `ContentSizeFitter.FitMode`.");
 }
 
 void AspectRatioFitter::Describe(Class<AspectRatioFitter>& type) {
     type.Summary("Keeps its object's width and height in a ratio.")
         .StoredProperty("aspectMode", &AspectRatioFitter::m_Mode, &AspectRatioFitter::SetAspectMode)
-        .StoredProperty("aspectRatio", &AspectRatioFitter::m_Ratio, &AspectRatioFitter::SetAspectRatio);
+        .Doc("Which side follows the other, or how the object fits in its parent, an `AspectRatioFitter.AspectMode`.")
+        .StoredProperty("aspectRatio", &AspectRatioFitter::m_Ratio, &AspectRatioFitter::SetAspectRatio)
+        .Doc("The width over the height.");
 }
 
 KILN_CLASS(ContentSizeFitter, LayoutController);

@@ -82,11 +82,17 @@ void GridLayoutGroup::ApplyLayout(LayoutAxis axis) {
 void GridLayoutGroup::Describe(Class<GridLayoutGroup>& type) {
     type.Summary("Puts the children in cells of one size.")
         .StoredProperty("cellSize", &GridLayoutGroup::m_CellSize, &GridLayoutGroup::SetCellSize)
+        .Doc("The size of every cell, a `Vector2` in local units.")
         .StoredProperty("spacing", &GridLayoutGroup::m_Spacing, &GridLayoutGroup::SetSpacing)
+        .Doc("The room between cells across and down, a `Vector2`.")
         .StoredProperty("startCorner", &GridLayoutGroup::m_StartCorner, &GridLayoutGroup::SetStartCorner)
+        .Doc("The corner where the first child goes, a `GridLayoutGroup.Corner`.")
         .StoredProperty("startAxis", &GridLayoutGroup::m_StartAxis, &GridLayoutGroup::SetStartAxis)
+        .Doc("The axis along which the cells are filled first, a `RectTransform.Axis`.")
         .StoredProperty("constraint", &GridLayoutGroup::m_Constraint, &GridLayoutGroup::SetConstraint)
-        .StoredProperty("constraintCount", &GridLayoutGroup::m_ConstraintCount, &GridLayoutGroup::SetConstraintCount);
+        .Doc("Whether the columns or the rows are counted, or fit the rectangle, a `GridLayoutGroup.Constraint`.")
+        .StoredProperty("constraintCount", &GridLayoutGroup::m_ConstraintCount, &GridLayoutGroup::SetConstraintCount)
+        .Doc("The number of columns or rows that the constraint fixes.");
 }
 
 KILN_CLASS(GridLayoutGroup, LayoutGroup);

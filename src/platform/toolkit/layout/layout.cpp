@@ -161,7 +161,8 @@ void Layout::Describe(Class<Layout>& type) {
             "built.",
             {"rect"})
         .Static("GetPreferredSize", [](RectTransform& rect, LayoutAxis axis) { return SizesOf(rect, axis).preferred; })
-        .Doc({"rect", "axis"});
+        .Doc("What the object's elements ask for along that axis, together: their preferred size in local units.",
+             {"rect", "axis"});
 }
 
 KILN_CLASS(LayoutController, Behaviour);

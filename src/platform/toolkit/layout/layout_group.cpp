@@ -48,11 +48,15 @@ void LayoutGroup::PlaceChild(RectTransform& child, LayoutAxis axis, float offset
 void RectOffset::Describe(Class<RectOffset>& type) {
     type.Summary("Margins inside a rectangle.")
         .Constructor<int, int, int, int>({0, 0, 0, 0})
-        .Doc({"left", "right", "top", "bottom"})
+        .Doc("Margins of these widths; missing ones are 0.", {"left", "right", "top", "bottom"})
         .StoredField("left", &RectOffset::left)
+        .Doc("The margin at the left, in local units.")
         .StoredField("right", &RectOffset::right)
+        .Doc("The margin at the right.")
         .StoredField("top", &RectOffset::top)
-        .StoredField("bottom", &RectOffset::bottom);
+        .Doc("The margin at the top.")
+        .StoredField("bottom", &RectOffset::bottom)
+        .Doc("The margin at the bottom.");
 }
 
 void LayoutGroup::Describe(Class<LayoutGroup>& type) {
@@ -60,7 +64,9 @@ void LayoutGroup::Describe(Class<LayoutGroup>& type) {
             "Places its active children, other than those whose `LayoutElement` opts out, and asks for the room that "
             "they need.")
         .StoredProperty("padding", &LayoutGroup::m_Padding, &LayoutGroup::SetPadding)
-        .StoredProperty("childAlignment", &LayoutGroup::m_ChildAlignment, &LayoutGroup::SetChildAlignment);
+        .Doc("The margins between the rectangle's edges and the children, a `RectOffset`.")
+        .StoredProperty("childAlignment", &LayoutGroup::m_ChildAlignment, &LayoutGroup::SetChildAlignment)
+        .Doc("Where the children sit when they do not fill the rectangle, a `TextAnchor`.");
 }
 
 KILN_CLASS(RectOffset);

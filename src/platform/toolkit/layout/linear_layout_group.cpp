@@ -77,10 +77,15 @@ void HorizontalOrVerticalLayoutGroup::Describe(Class<HorizontalOrVerticalLayoutG
             "Puts the children in a row or a column. Each gets its least size, then its preferred one as far as there "
             "is room, then its share of what is left.")
         .StoredProperty("spacing", &Group::m_Spacing, &Group::SetSpacing)
+        .Doc("The room between two children.")
         .StoredProperty("childControlWidth", &Group::m_ControlWidth, &Group::SetChildControlWidth)
+        .Doc("Whether the group sets the children's widths from what they ask for; otherwise it only places them.")
         .StoredProperty("childControlHeight", &Group::m_ControlHeight, &Group::SetChildControlHeight)
+        .Doc("Whether the group sets the children's heights from what they ask for.")
         .StoredProperty("childForceExpandWidth", &Group::m_ExpandWidth, &Group::SetChildForceExpandWidth)
-        .StoredProperty("childForceExpandHeight", &Group::m_ExpandHeight, &Group::SetChildForceExpandHeight);
+        .Doc("Whether the children share spare width even when they ask for none.")
+        .StoredProperty("childForceExpandHeight", &Group::m_ExpandHeight, &Group::SetChildForceExpandHeight)
+        .Doc("Whether the children share spare height even when they ask for none.");
 }
 
 KILN_CLASS(HorizontalOrVerticalLayoutGroup, LayoutGroup);
