@@ -164,27 +164,38 @@ void SpineManager::Describe(Class<SpineManager>& type) {
             "Plays, mixes, skins and flips the skeleton of a scene object: one in the world (SA) or one in a canvas "
             "(SG). Scripts also see these as methods of scene objects.")
         .Extension("Spine_SA_PlayAnimation", &Spine_SA_PlayAnimation)
-        .Doc({"go", "animationName", "trackIndex", "bLoop", "mixDuration", "completeCB"})
+        .Doc(
+            "Plays the animation afresh on the track of the object's `SkeletonAnimation`, from the setup pose; "
+            "`mixDuration` becomes its data's default mix, and `completeCB` runs at the end of one that does not loop.",
+            {"go", "animationName", "trackIndex", "bLoop", "mixDuration", "completeCB"})
         .Extension("Spine_SA_PlayAnimationWithEvent", &Spine_SA_PlayAnimationWithEvent)
-        .Doc({"go", "animationName", "eventName", "trackIndex", "bLoop", "mixDuration", "eventCB", "completeCB"})
+        .Doc("The same, and calls `eventCB` once when the animation fires the event of that name.",
+             {"go", "animationName", "eventName", "trackIndex", "bLoop", "mixDuration", "eventCB", "completeCB"})
         .Extension("Spine_SA_DoFlipX", &Spine_SA_DoFlipX)
-        .Doc({"go", "bFlip"})
+        .Doc("Mirrors the object's world skeleton left to right, or turns it back.", {"go", "bFlip"})
         .Extension("Spine_SA_DoFlipY", &Spine_SA_DoFlipY)
-        .Doc({"go", "bFlip"})
+        .Doc("Mirrors the object's world skeleton top to bottom, or turns it back.", {"go", "bFlip"})
         .Extension("Spine_SG_PlayAnimation", &Spine_SG_PlayAnimation)
-        .Doc({"go", "animationName", "trackIndex", "bLoop", "mixDuration", "completeCB"})
+        .Doc(
+            "Plays the animation afresh on the track of the `SkeletonGraphic` on the object or below it, from the "
+            "setup pose; `completeCB` runs at the end of one that does not loop.",
+            {"go", "animationName", "trackIndex", "bLoop", "mixDuration", "completeCB"})
         .Extension("Spine_SG_SetMixAnimation", &Spine_SG_SetMixAnimation)
         .Doc("Holds for every skeleton that has the same data.", {"go", "fromAnimName", "toAnimName", "mixDuration"})
         .Extension("Spine_SG_PlayMixAnimation", &Spine_SG_PlayMixAnimation)
         .Doc("Mixes over from the track's animation.", {"go", "animationName", "trackIndex", "bLoop", "completeCB"})
         .Extension("Spine_SG_SetSkin", &Spine_SG_SetSkin)
-        .Doc({"go", "skinName"})
+        .Doc("Dresses the canvas skeleton on the object or below it in that skin; an unknown skin throws.",
+             {"go", "skinName"})
         .Extension("Spine_SG_PlayAnimationWithEvent", &Spine_SG_PlayAnimationWithEvent)
-        .Doc({"go", "animationName", "eventName", "trackIndex", "bLoop", "mixDuration", "eventCB", "completeCB"})
+        .Doc(
+            "Plays the animation afresh on the object's `SkeletonGraphic`, and calls `eventCB` once when it fires the "
+            "event of that name.",
+            {"go", "animationName", "eventName", "trackIndex", "bLoop", "mixDuration", "eventCB", "completeCB"})
         .Extension("Spine_SG_DoFlipX", &Spine_SG_DoFlipX)
-        .Doc({"go", "bFlip"})
+        .Doc("Mirrors the object's canvas skeleton left to right, or turns it back.", {"go", "bFlip"})
         .Extension("Spine_SG_DoFlipY", &Spine_SG_DoFlipY)
-        .Doc({"go", "bFlip"})
+        .Doc("Mirrors the object's canvas skeleton top to bottom, or turns it back.", {"go", "bFlip"})
         .Extension("Spine_SG_DoRealodSpineData", &Spine_SG_DoRealodSpineData)
         .Doc("Loads other data into the skeleton; without an owner, for the owner \"error\".",
              {"go", "resourcePath", "ownerId"});

@@ -88,7 +88,7 @@ const std::vector<int>& FlightScatter::_GetBornQuadrantData(int groupIdx, int ch
 
 void FlightScatter::DescribeScatter(Class<ObjFlightEntity>& type) {
     type.Static("InitRandomSeed", &InitRandomSeed)
-        .Doc({"seed"})
+        .Doc("Seeds the one generator that all entities share, so that bursts repeat.", {"seed"})
         .Static("RandomInt", &RandomInt)
         .Doc("Not negative.")
         .Static("RandomIntRange", Overload<int>(&RandomIntRange))
@@ -100,12 +100,13 @@ void FlightScatter::DescribeScatter(Class<ObjFlightEntity>& type) {
         .Static("ShuffleList", &ShuffleList)
         .Doc("In place.", {"values"})
         .Static("_GenBornQuadrantData", &_GenBornQuadrantData)
-        .Doc({"groupIdx", "childCount"})
+        .Doc("Shares out the group's children evenly over the four quadrants, in shuffled order, and answers the list.",
+             {"groupIdx", "childCount"})
         .Static("_ClearBornQuadrantData", &_ClearBornQuadrantData)
-        .Doc({"groupIdx"})
+        .Doc("Forgets the group's quadrants.", {"groupIdx"})
         .Static("_GetBornQuadrantData", [](int groupIdx, int childCount,
                                            bool /*autoGen*/) { return _GetBornQuadrantData(groupIdx, childCount); })
-        .Doc({"groupIdx", "childCount", "autoGen"});
+        .Doc("The group's quadrants, made anew unless there are more than one.", {"groupIdx", "childCount", "autoGen"});
 }
 
 }  // namespace zib

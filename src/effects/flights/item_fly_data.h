@@ -18,29 +18,29 @@ struct ItemFlyDataRef {
     template <class T>
     static void Describe(kiln::Class<T>& type) {
         type.StoredField("rotios", &ItemFlyDataRef::rotios)
-            .Doc("How far out each inner control point lies, as shares of the distance.")
+            .Doc("How far out each inner control point lies, as shares of the distance: a list of `Vector2`.")
             .StoredField("scaleValue", &ItemFlyDataRef::scaleValue)
             .Doc("The scale that the item takes on the way.")
             .StoredField("speedCureve", &ItemFlyDataRef::speedCureve)
-            .Doc("The easing of the flight; nil for an even pace.")
+            .Doc("The `Curve` that eases the flight; nil flies at an even pace.")
             .StoredField("duration", &ItemFlyDataRef::duration)
-            .Doc("Seconds that one flight takes.")
+            .Doc("The seconds that a flight takes.")
             .StoredField("radius", &ItemFlyDataRef::radius)
-            .Doc("The radius, in pixels, of the half circle on which copies appear.")
+            .Doc("The radius of the half circle on which copies appear.")
             .StoredField("childOffest", &ItemFlyDataRef::childOffest)
-            .Doc("Its x shifts the half circle of copies down, and its y toward the destination.")
+            .Doc("Its x shifts the half circle down, and its y toward the destination.")
             .StoredField("childShowSpace", &ItemFlyDataRef::childShowSpace)
-            .Doc("Seconds between the appearances of copies.")
+            .Doc("The seconds between the appearances of copies.")
             .StoredField("childFlyWait", &ItemFlyDataRef::childFlyWait)
-            .Doc("Seconds before the first copy flies.")
+            .Doc("The seconds before the first copy flies.")
             .StoredField("childFlySpace", &ItemFlyDataRef::childFlySpace)
-            .Doc("Seconds between the flights of copies.")
+            .Doc("The seconds between the flights of copies.")
             .StoredField("itemFlyWait", &ItemFlyDataRef::itemFlyWait)
-            .Doc("Seconds between the flights of items.")
+            .Doc("The seconds between the flights of items.")
             .StoredField("startFlyWait", &ItemFlyDataRef::startFlyWait)
-            .Doc("Seconds before every flight.")
+            .Doc("The seconds before every flight.")
             .StoredField("disEnableWait", &ItemFlyDataRef::disEnableWait)
-            .Doc("Seconds from the arrival to the end notification.");
+            .Doc("The seconds from the arrival to the end notification.");
     }
 
     std::vector<kiln::Vector2> rotios;  ///< How far out each inner control point lies, as shares of the distance.

@@ -241,9 +241,13 @@ void ObjFlightEntity::Describe(Class<ObjFlightEntity>& type) {
             "goes. Points are in the world, and times are milliseconds of game time. Enabling it makes it idle and "
             "unconfigured again.")
         .Field("FlightConfig", &ObjFlightEntity::FlightConfig)
+        .Doc("The `ObjFlightConfig` that `SetObjFlyConfig` took; nil before.")
         .StoredField("BezierMove", &ObjFlightEntity::BezierMove)
+        .Doc("The `BezierMove` that flies the arc.")
         .StoredField("EffectPivot", &ObjFlightEntity::EffectPivot)
+        .Doc("The `Transform` under which the flight's effect is loaded; without one loading logs an error.")
         .StoredField("MaxLifeTime", &ObjFlightEntity::MaxLifeTime)
+        .Doc("The milliseconds of life after which an entity is removed, with an error, wherever it is.")
         .StoredField("EndShow", &ObjFlightEntity::EndShow)
         .Doc("Whether the object stays active after its removal.")
         .Method("SetObjFlyConfig", &ObjFlightEntity::SetObjFlyConfig, {false, 0})
@@ -259,7 +263,10 @@ void ObjFlightEntity::Describe(Class<ObjFlightEntity>& type) {
         .Doc("`onLoaded` runs at once for an effect that has arrived while there was nobody to tell.",
              {"onBorn", "onStartFly", "onFlyEnd", "onDestroy", "onLoaded"})
         .Method("StartPlay", &ObjFlightEntity::StartPlay)
-        .Doc({"restPos"})
+        .Doc(
+            "Starts the clock of the birth, the flight and the removal; with `restPos` the object first goes to its "
+            "start point.",
+            {"restPos"})
         .Method("StopPlay", &ObjFlightEntity::StopPlay)
         .Doc("Arrives and goes at once, where it is, unless it has arrived already.")
         .Method("GetBornInterval", &ObjFlightEntity::GetBornInterval)

@@ -35,16 +35,25 @@ void FXInstance::Describe(Class<FXInstance>& type) {
     // What the manager finds and releases an effect by is only read.
     type.Summary("The record of one effect. Records are pooled: ask for one by its id each time, and do not keep it.")
         .Property("Id", [](FXInstance& self) { return self.Id; })
+        .Doc("The effect's id, by which the manager knows it.")
         .Property("Owner", [](FXInstance& self) { return self.Owner; })
+        .Doc("What the effect belongs to, an `OwnerReference`; unloading by owner unloads it.")
         .Field("LoadStatus", &FXInstance::LoadStatus)
+        .Doc("Whether it is not loaded, loading or loaded, an `FXLoadStatus`.")
         .Field("ResPath", &FXInstance::ResPath)
+        .Doc("The path of the effect's template.")
         .Field("FXObject", &FXInstance::FXObject)
         .Doc("Nil until the load arrives.")
         .Field("PosOffset", &FXInstance::PosOffset)
+        .Doc("Its local position under the owner.")
         .Field("Rotation", &FXInstance::Rotation)
+        .Doc("Its local angles under the owner, in degrees.")
         .Field("Scale", &FXInstance::Scale)
+        .Doc("Its local scale under the owner.")
         .Field("Layer", &FXInstance::Layer)
-        .Field("ResetAnchorPos", &FXInstance::ResetAnchorPos);
+        .Doc("The layer given to the whole effect; 0 or less keeps the template's.")
+        .Field("ResetAnchorPos", &FXInstance::ResetAnchorPos)
+        .Doc("Whether the effect's rectangle is stretched to fill its anchors.");
 }
 
 KILN_ENUM(FXLoadStatus, None, Loading, Loaded);

@@ -22,7 +22,9 @@ void UIEffectLayerHelper::_DoLayerAutoAdapt() {
 void UIEffectLayerInfo::Describe(Class<UIEffectLayerInfo>& type) {
     type.Summary("One node whose sorting order an effect layer helper sets: the node, its kind and its order.")
         .StoredField("Node", &UIEffectLayerInfo::Node)
+        .Doc("The component whose sorting order is set, such as a `ParticleSystemRenderer`.")
         .StoredField("NodeType", &UIEffectLayerInfo::NodeType)
+        .Doc("What kind of component the node is, a `LayerNodeType`.")
         .StoredField("SortingOrder", &UIEffectLayerInfo::SortingOrder)
         .Doc("Relative to the canvas.");
 }
@@ -32,7 +34,9 @@ void UIEffectLayerHelper::Describe(Class<UIEffectLayerHelper>& type) {
             "Sorts an effect's particle renderers with the canvas above it, which they would otherwise know nothing "
             "of.")
         .StoredField("LayerInfoList", &UIEffectLayerHelper::LayerInfoList)
+        .Doc("The `UIEffectLayerInfo` of each node that it sorts.")
         .StoredField("SortingLayerOffset", &UIEffectLayerHelper::SortingLayerOffset)
+        .Doc("Added to every node's order, over the canvas's own.")
         .Method("_DoLayerAutoAdapt", &UIEffectLayerHelper::_DoLayerAutoAdapt)
         .Doc("Runs at the start, and when the window is sorted anew. It stays with the first canvas that it finds.");
 }

@@ -105,9 +105,13 @@ void BezierMove::Describe(Class<BezierMove>& type) {
             if (self._controlPoints.size() != kPointCount) throw ArgumentError("a path has four control points");
         })
         .Constant("MAX_MOVE_DURA", MAX_MOVE_DURA)
+        .Doc("The longest move, in milliseconds: 60000.")
         .Field("AutoStart", &BezierMove::_autoStart)
+        .Doc("Whether it moves along its own control points when it starts.")
         .Field("ControlPoints", &BezierMove::_controlPoints)
+        .Doc("The four points of the path: the start, the two inner control points and the end, a list of `Vector3`.")
         .Field("Duration", &BezierMove::_duration)
+        .Doc("The milliseconds of a move along the stored points.")
         .Method("StartMove", Overload<Vector3, Vector3, float, bool>(&BezierMove::StartMove))
         .Doc("Starts fast and slows down toward the end.", {"startPoint", "endPoint", "duration", "isWorldSet"})
         .Method("StartMove", Overload<Vector3, Vector3, float, Vector2, bool>(&BezierMove::StartMove))
@@ -122,13 +126,14 @@ void BezierMove::Describe(Class<BezierMove>& type) {
         .Method("SetCtrlPoints", &BezierMove::SetCtrlPoints)
         .Doc("They stay for later moves.", {"ctrlPoint1", "ctrlPoint2"})
         .Method("ChangeEndPoint", &BezierMove::ChangeEndPoint)
-        .Doc({"endPoint"})
+        .Doc("Moves the path's end, also during a move.", {"endPoint"})
         .Method("SetOnMoveEndAction", &BezierMove::SetOnMoveEndAction)
         .Doc("For one move. The mover resets after calling it, which cancels a move that the action has started on it.",
              {"action"})
         .Method("StopMove", &BezierMove::StopMove)
         .Doc("Leaves the object where it is, and drops the end action.")
-        .Method("IsMoving", &BezierMove::IsMoving);
+        .Method("IsMoving", &BezierMove::IsMoving)
+        .Doc("Whether a move is under way.");
 }
 
 KILN_CLASS(BezierMove, Behaviour);

@@ -152,9 +152,11 @@ bool BezierUtility::Colinear(Point v1, Point v2, float error) {
 void BezierUtility::Describe(Class<BezierUtility>& type) {
     type.Summary("The mathematics of one cubic Bezier segment. Its \"tangents\" are its inner control points.")
         .Static("BezierPoint", &BezierPoint)
-        .Doc({"startPosition", "startTangent", "endTangent", "endPosition", "t"})
+        .Doc("The point of the segment at `t`, from 0 at its start to 1 at its end.",
+             {"startPosition", "startTangent", "endTangent", "endPosition", "t"})
         .Static("SplitBezier", &SplitBezier)
-        .Doc({"t", "startPosition", "endPosition", "startRightTangent", "endLeftTangent", "leftStartPosition",
+        .Doc("Cuts the segment at `t` into two, whose points come back through the out-parameters.",
+             {"t", "startPosition", "endPosition", "startRightTangent", "endLeftTangent", "leftStartPosition",
               "leftEndPosition", "leftStartTangent", "leftEndTangent", "rightStartPosition", "rightEndPosition",
               "rightStartTangent", "rightEndTangent"})
         .Static("ClosestPointOnCurve", &ClosestPointOnCurve)
@@ -173,11 +175,12 @@ void BezierUtility::Describe(Class<BezierUtility>& type) {
         .Static("ClosestPointToSegment", &ClosestPointToSegment)
         .Doc("For a segment without length, its start and 0.", {"point", "segmentStart", "segmentEnd", "t"})
         .Static("SqrDistanceToSegment", &SqrDistanceToSegment)
-        .Doc({"point", "segmentStart", "segmentEnd"})
+        .Doc("The squared distance from the point to the nearest point of the straight segment.",
+             {"point", "segmentStart", "segmentEnd"})
         .Static("SqrDistanceToPolyLine", &SqrDistanceToPolyLine)
         .Doc("The largest float for fewer than two points.", {"point", "points"})
         .Static("Colinear", &Colinear)
-        .Doc({"v1", "v2", "error"});
+        .Doc("Whether the two directions lie on one line, within `error`.", {"v1", "v2", "error"});
 }
 
 KILN_CLASS(BezierUtility);

@@ -20,9 +20,13 @@ void SplinePoint::Describe(Class<SplinePoint>& type) {
     type.Summary(
             "In the world. A segment leaves one point toward its `Out`, and comes to the next from that one's `In`.")
         .Constructor<>()
+        .Doc("A point at the origin whose control points are there too.")
         .StoredField("Position", &SplinePoint::Position)
+        .Doc("Where the path passes, in the world.")
         .StoredField("Out", &SplinePoint::Out)
-        .StoredField("In", &SplinePoint::In);
+        .Doc("The control point toward which the segment after it leaves.")
+        .StoredField("In", &SplinePoint::In)
+        .Doc("The control point from which the segment before it arrives.");
 }
 
 void SplineAsset::Describe(Class<SplineAsset>& type) {
@@ -35,13 +39,17 @@ void SplineAsset::Describe(Class<SplineAsset>& type) {
             if (self.m_moveTotalTime == 0) self.SetMoveTimeList(self.m_moveTimeList);
         })
         .Property("PointList", &SplineAsset::PointList)
+        .Doc("The `SplinePoint`s of the path, in order.")
         .Property("MoveTotalTime", &SplineAsset::MoveTotalTime)
+        .Doc("The seconds of the whole path: the sum of the segments' times.")
         .Property("MoveTimeList", &SplineAsset::MoveTimeList)
+        .Doc("The seconds that each segment takes, a list of numbers.")
         .Method("SetPointList", &SplineAsset::SetPointList)
-        .Doc({"list"})
+        .Doc("Replaces the path's points.", {"list"})
         .Method("SetMoveTimeList", &SplineAsset::SetMoveTimeList)
-        .Doc({"list"})
-        .Method("IsValid", &SplineAsset::IsValid);
+        .Doc("Replaces the segments' times, and sums them into the total.", {"list"})
+        .Method("IsValid", &SplineAsset::IsValid)
+        .Doc("Whether the path takes time and has one point more than it has segment times.");
 }
 
 void SplineMoveSpeedCurveAsset::Describe(Class<SplineMoveSpeedCurveAsset>& type) {

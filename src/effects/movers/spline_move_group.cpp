@@ -69,17 +69,20 @@ void SplineMoveGroup::Describe(Class<SplineMoveGroup>& type) {
     type.Summary(
             "Moves a train of objects round and round a path, at the speed of a chosen curve, until that curve ends.")
         .StoredField("m_splineAsset", &SplineMoveGroup::m_splineAsset)
+        .Doc("The `SplineAsset` that the objects go round.")
         .StoredField("m_moveSpeedCurveAsset", &SplineMoveGroup::m_moveSpeedCurveAsset)
+        .Doc("The `SplineMoveSpeedCurveAsset` whose curves `MoveByType` chooses from.")
         .Method("MoveByType", &SplineMoveGroup::MoveByType)
         .Doc("Goes on from where the objects are, with the speed curve of that number; stops when there is none.",
              {"type"})
         .Method("SetStop", &SplineMoveGroup::SetStop)
-        .Doc({"isStop"})
+        .Doc("Stops the objects where they are, or lets them go on.", {"isStop"})
         .Method("CalculatePos", &SplineMoveGroup::CalculatePos)
         .Doc("Throws `RangeError` for a path that has too few points.", {"moveTime"})
         .Method("Bezier", [](SplineMoveGroup&, Vector3 T0, Vector3 P0, Vector3 P1, Vector3 T1,
                              float f) { return Bezier(T0, P0, P1, T1, f); })
-        .Doc({"T0", "P0", "P1", "T1", "f"})
+        .Doc("The cubic from `P0` to `P1` through the control points `T0` and `T1` at `f`, from 0 to 1.",
+             {"T0", "P0", "P1", "T1", "f"})
         .Static("Bezier", &Bezier)
         .Doc("The cubic from `P0` to `P1` through the control points `T0` and `T1`, worked out in double precision.",
              {"T0", "P0", "P1", "T1", "f"});

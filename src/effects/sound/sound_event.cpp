@@ -106,22 +106,26 @@ void SoundEvent::Describe(Class<SoundEvent>& type) {
         .Property("usingTime", &SoundEvent::usingTime)
         .Doc("The real time at which it was taken into use.")
         .Property("priority", &SoundEvent::priority)
+        .Doc("The priority of the sound it plays; a full group stops sounds of no higher priority first.")
         .Property("handle", &SoundEvent::handle)
         .Doc("0 while idle.")
         .Property("audioSource", &SoundEvent::audioSource)
+        .Doc("The `AudioSource` on the event's object, which plays the clip.")
         .Property("soundResPath", &SoundEvent::soundResPath)
+        .Doc("The path of the clip being played; empty while idle.")
         .Method("Using", &SoundEvent::Using)
         .Doc("Takes the event into use, until it is stopped.",
              {"clipResPath", "handle", "priority", "loop", "volume", "onStop"})
         .Method("Play2DSound", &SoundEvent::Play2DSound)
-        .Doc({"clipResPath", "finishCallback", "mute"})
+        .Doc("Loads the clip and plays it; `finishCallback` hears whether it started.",
+             {"clipResPath", "finishCallback", "mute"})
         .Method("PlayOneShot2DSound", &SoundEvent::PlayOneShot2DSound)
         .Doc("Stops by itself once the clip's length has passed in game time, paused or not.",
              {"clipResPath", "finishCallback", "mute"})
         .Method("PauseSound", &SoundEvent::PauseSound)
-        .Doc({"pause"})
+        .Doc("Holds the sound where it is, or lets it go on.", {"pause"})
         .Method("MuteSound", &SoundEvent::MuteSound)
-        .Doc({"bMute"})
+        .Doc("Mutes the sound, which plays on unheard, or lets it be heard.", {"bMute"})
         .Method("StopSound", &SoundEvent::StopSound)
         .Doc(
             "Tells the scripts and the stop handler, once, whether or not there is a clip; a load under way is "
@@ -131,7 +135,7 @@ void SoundEvent::Describe(Class<SoundEvent>& type) {
             "Tells the scripts and the stop handler, once, whether or not there is a clip; a load under way is "
             "cancelled.")
         .Method("Set2DSoundInfo", &SoundEvent::Set2DSoundInfo)
-        .Doc({"clip"})
+        .Doc("Gives the audio source this `AudioClip`.", {"clip"})
         .Method("LoadAudioClipRes", &SoundEvent::LoadAudioClipRes)
         .Doc("Takes the place of the clip that the event holds. A failure is logged and reported with nil.",
              {"clipResPath", "onLoadSuccess"});

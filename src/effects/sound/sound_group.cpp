@@ -151,23 +151,27 @@ void SoundGroup::Describe(Class<SoundGroup>& type) {
         .Doc("Returns the handle, or a `SoundErrorCode`.",
              {"soundType", "clipResPath", "priority", "isLoop", "finishCallback", "volume", "mute"})
         .Method("PlayOneShot2DSound", &SoundGroup::PlayOneShot2DSound, {nullptr, 1})
-        .Doc({"clipResPath", "priority", "finishCallback", "volume"})
+        .Doc("Plays an effect sound once; returns its handle, or a `SoundErrorCode`.",
+             {"clipResPath", "priority", "finishCallback", "volume"})
         .Method("IsPlaying", &SoundGroup::IsPlaying)
-        .Doc({"handle"})
+        .Doc("Whether the sound of that handle is playing.", {"handle"})
         .Method("StopSound", &SoundGroup::StopSound)
-        .Doc({"handle"})
+        .Doc("Stops the sound of that handle, and tells the scripts that it ended.", {"handle"})
         .Method("PauseSound", &SoundGroup::PauseSound)
-        .Doc({"handle", "pause"})
+        .Doc("Holds the sound of that handle, or lets it go on.", {"handle", "pause"})
         .Method("MuteSound", &SoundGroup::MuteSound)
-        .Doc({"handle", "bMute"})
+        .Doc("Mutes the sound of that handle, or lets it be heard.", {"handle", "bMute"})
         .Method("GetFreeEvent", &SoundGroup::GetFreeEvent)
         .Doc("While the group holds more than its limit, first stops sounds of no higher priority.", {"priority"})
         .Method("Destroy", &SoundGroup::Destroy)
         .Doc("Stops every sound.")
         .Method("LoadAudioClipRes", &SoundGroup::LoadAudioClipRes)
-        .Doc({"clipResPath", "onLoadSuccess"})
+        .Doc(
+            "Loads a clip and keeps it until `DestroyAudioClipRes`; `onLoadSuccess` gets the `AudioClip`, or nil after "
+            "a failure.",
+            {"clipResPath", "onLoadSuccess"})
         .Method("DestroyAudioClipRes", &SoundGroup::DestroyAudioClipRes)
-        .Doc({"resPath"});
+        .Doc("Gives back one hold that `LoadAudioClipRes` took on the clip.", {"resPath"});
 }
 
 KILN_CLASS(SoundGroup);

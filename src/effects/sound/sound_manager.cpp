@@ -70,10 +70,15 @@ void SoundManager::Describe(Class<SoundManager>& type) {
             "Plays sounds from asset paths, in two groups, on pooled events that are its child objects. The scripts "
             "are told the handle of every sound that ends. Main thread only.")
         .StaticField("Inst", &Inst)
+        .Doc("The manager at work; nil before one has woken.")
         .Constant("SOUND_MANAGER_OWNER_NAME", SOUND_MANAGER_OWNER_NAME)
+        .Doc("The owner of every clip that sounds load: \"SoundManager\".")
         .Constant("LIMIT_SOUND_GROUP_MAX_COUNT", LIMIT_SOUND_GROUP_MAX_COUNT)
+        .Doc("How many sounds the limited group plays at once: 10.")
         .StaticProperty("freeSoundGroup", &freeSoundGroup)
+        .Doc("The `SoundGroup` without a limit.")
         .StaticProperty("limitSoundGroup", &limitSoundGroup)
+        .Doc("The `SoundGroup` of at most `LIMIT_SOUND_GROUP_MAX_COUNT` sounds.")
         .StaticProperty("SoundHandle", &SoundHandle)
         .Doc("Takes the next handle; the first is 1.")
         .Static("RegLuaGlobalFunctions", &RegLuaGlobalFunctions)
@@ -81,13 +86,17 @@ void SoundManager::Describe(Class<SoundManager>& type) {
         .Stored("m_EnableSFX", &SoundManager::EnableSfx)
         .Stored("m_EnableMusic", &SoundManager::EnableMusic)
         .Field("EnableSfx", &SoundManager::EnableSfx)
+        .Doc("Whether effect sounds are heard; off, they play muted.")
         .Field("EnableMusic", &SoundManager::EnableMusic)
+        .Doc("Whether music is heard; off, it plays muted.")
         .Field("m_NotifySoundPlayEnd", &SoundManager::m_NotifySoundPlayEnd)
+        .Doc("The function that hears the handle of every sound that ends.")
         .Method("FetchEvent", &SoundManager::FetchEvent)
+        .Doc("An idle `SoundEvent` from the pool, which grows when it is empty.")
         .Method("PutbackEvent", &SoundManager::PutbackEvent)
-        .Doc({"event"})
+        .Doc("Gives an idle event back to the pool.", {"event"})
         .Method("GrowEventCache", &SoundManager::GrowEventCache)
-        .Doc({"cnt"});
+        .Doc("Adds that many idle events to the pool; throws `ArgumentError` for too many at once.", {"cnt"});
 }
 
 KILN_ENUM(SoundManager::SoundType, MUSIC, SFX);

@@ -78,6 +78,7 @@ void TimelineScriptObject::Describe(Class<TimelineScriptObject>& type) {
         .Stored("m_WrapMode", &TimelineScriptObject::m_WrapMode)
         .AfterLoad(&TimelineScriptObject::Validate)
         .Property("playableAsset", &TimelineScriptObject::playableAsset)
+        .Doc("The `TimelineAsset` that the director plays.")
         .Method("Restore", &TimelineScriptObject::Restore)
         .Doc(
             "Sets up the director on `obj`, if there is one. Where a path finds nothing, the earlier binding stays. "
@@ -88,7 +89,7 @@ void TimelineScriptObject::Describe(Class<TimelineScriptObject>& type) {
              {"obj", "listener"})
         .Method("GetNodePath", [](TimelineScriptObject&, const Transform* root,
                                   const Transform* node) { return GetNodePath(root, node); })
-        .Doc({"root", "node"})
+        .Doc("The path of names from `root` down to `node`, as the bindings give them.", {"root", "node"})
         .Static("GetNodePath", &GetNodePath)
         .Doc("From the top of the scene when `root` is not above `node`.", {"root", "node"});
 }

@@ -68,10 +68,13 @@ void SpineSGAnimVibrateEvent::OnAnimationStart(TrackEntry& entry) {
 }
 
 void SpineSGAnimSoundConfig::Describe(Class<SpineSGAnimSoundConfig>& type) {
-    type.Summary("The sounds that a skeleton's animation events play, by event name.")
+    type.Summary("The sound that a skeleton plays when one of its animations starts, found by the animation's name.")
         .StoredField("animName", &SpineSGAnimSoundConfig::animName)
+        .Doc("The name of the animation whose start plays the sound.")
         .StoredField("soundClipResPath", &SpineSGAnimSoundConfig::soundClipResPath)
-        .StoredField("loop", &SpineSGAnimSoundConfig::loop);
+        .Doc("The path of the sound's clip.")
+        .StoredField("loop", &SpineSGAnimSoundConfig::loop)
+        .Doc("Whether the sound loops until an animation ends.");
 }
 
 void SpineSGAnimAudioEvent::Describe(Class<SpineSGAnimAudioEvent>& type) {
@@ -79,24 +82,34 @@ void SpineSGAnimAudioEvent::Describe(Class<SpineSGAnimAudioEvent>& type) {
             "Plays the first sound that is listed for a starting animation, and no other until an animation ends and "
             "stops it.")
         .StoredField("skeletonGraphic", &SpineSGAnimAudioEvent::skeletonGraphic)
+        .Doc("The `SkeletonGraphic` whose animations it listens to.")
         .StoredField("playOnCreate", &SpineSGAnimAudioEvent::playOnCreate)
         .Doc("Whether the animation that is on track 0 at waking counts as starting.")
-        .StoredField("eventSoundConfigs", &SpineSGAnimAudioEvent::eventSoundConfigs);
+        .StoredField("eventSoundConfigs", &SpineSGAnimAudioEvent::eventSoundConfigs)
+        .Doc("The `SpineSGAnimSoundConfig`s, of which the first that names a starting animation plays.");
 }
 
 void SpineSGAnimVibrateConfig::Describe(Class<SpineSGAnimVibrateConfig>& type) {
-    type.Summary("The vibrations that a skeleton's animation events start, by event name.")
+    type.Summary(
+            "A vibration that a skeleton asks for when one of its animations starts, found by the animation's name.")
         .StoredField("animName", &SpineSGAnimVibrateConfig::animName)
+        .Doc("The name of the animation whose start asks for the vibration.")
         .StoredField("vibrateType", &SpineSGAnimVibrateConfig::vibrateType)
+        .Doc("How strong each pulse is, a `VibrateEffectProxy.EnumVibrateType` as a number.")
         .StoredField("count", &SpineSGAnimVibrateConfig::count)
+        .Doc("The number of pulses.")
         .StoredField("interapt", &SpineSGAnimVibrateConfig::interapt)
-        .StoredField("delay", &SpineSGAnimVibrateConfig::delay);
+        .Doc("The milliseconds between two pulses.")
+        .StoredField("delay", &SpineSGAnimVibrateConfig::delay)
+        .Doc("The milliseconds before the first pulse.");
 }
 
 void SpineSGAnimVibrateEvent::Describe(Class<SpineSGAnimVibrateEvent>& type) {
     type.Summary("Asks for every vibration that is listed for a starting animation.")
         .StoredField("skeletonGraphic", &SpineSGAnimVibrateEvent::skeletonGraphic)
-        .StoredField("eventVibrateConfigs", &SpineSGAnimVibrateEvent::eventVibrateConfigs);
+        .Doc("The `SkeletonGraphic` whose animations it listens to.")
+        .StoredField("eventVibrateConfigs", &SpineSGAnimVibrateEvent::eventVibrateConfigs)
+        .Doc("The `SpineSGAnimVibrateConfig`s; each that names a starting animation vibrates.");
 }
 
 KILN_CLASS(SpineSGAnimSoundConfig);

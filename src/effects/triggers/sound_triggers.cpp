@@ -59,8 +59,11 @@ void UGUIClickSound::OnClick() {
 void PlaySoundTrigger::Describe(Class<PlaySoundTrigger>& type) {
     type.Summary("Plays a sound when it is enabled or disabled, cutting its previous one short.")
         .StoredField("AudioClipResPath", &PlaySoundTrigger::AudioClipResPath)
+        .Doc("The path of the sound's clip.")
         .StoredField("Volume", &PlaySoundTrigger::Volume)
+        .Doc("The sound's volume, 0..1.")
         .StoredField("TrigType", &PlaySoundTrigger::TrigType)
+        .Doc("When it plays: at each enable, at the first only, or at a disable, a `SoundTrigType`.")
         .StoredField("Delay", &PlaySoundTrigger::Delay)
         .Doc("Milliseconds.");
 }
@@ -72,14 +75,20 @@ void SoundAnimEvent::Describe(Class<SoundAnimEvent>& type) {
         .StoredField("Volume", &SoundAnimEvent::Volume)
         .Doc("Templates hold it, but the sounds play at full volume.")
         .Method("PlayOneShot2DSound", &SoundAnimEvent::PlayOneShot2DSound)
-        .Doc({"soundClipResPath"});
+        .Doc(
+            "Plays the clip as an effect sound, which stops when the component is disabled; an animation event calls "
+            "it.",
+            {"soundClipResPath"});
 }
 
 void UGUIClickSound::Describe(Class<UGUIClickSound>& type) {
     type.Summary("Plays a sound for each click of a button, cutting the previous one short.")
         .StoredField("audioClipResPath", &UGUIClickSound::audioClipResPath)
+        .Doc("The path of the sound's clip.")
         .StoredField("volume", &UGUIClickSound::volume)
-        .StoredField("DestButton", &UGUIClickSound::DestButton);
+        .Doc("The sound's volume, 0..1.")
+        .StoredField("DestButton", &UGUIClickSound::DestButton)
+        .Doc("The `Button` whose clicks it hears.");
 }
 
 KILN_ENUM(SoundTrigType, OnActive, OnActiveOnce, OnDisable);

@@ -61,9 +61,13 @@ void VibrateSequenceEffectAnimEvent::DoSequenceVibrateEffect(const AnimationEven
 void UGUIClickVibrate::Describe(Class<UGUIClickVibrate>& type) {
     type.Summary("Vibrates for each click of a button.")
         .StoredField("VibrateType", &UGUIClickVibrate::VibrateType)
+        .Doc("How strong each pulse is, a `VibrateEffectProxy.EnumVibrateType` as a number.")
         .StoredField("Count", &UGUIClickVibrate::Count)
+        .Doc("The number of pulses.")
         .StoredField("Interapt", &UGUIClickVibrate::Interapt)
-        .StoredField("DestButton", &UGUIClickVibrate::DestButton);
+        .Doc("The milliseconds between two pulses.")
+        .StoredField("DestButton", &UGUIClickVibrate::DestButton)
+        .Doc("The `Button` whose clicks it hears.");
 }
 
 void VibrateEffectAnimEvent::Describe(Class<VibrateEffectAnimEvent>& type) {
@@ -76,7 +80,7 @@ void VibrateEffectAnimEvent::Describe(Class<VibrateEffectAnimEvent>& type) {
 void VibrateSequenceEffectAnimEvent::Describe(Class<VibrateSequenceEffectAnimEvent>& type) {
     type.Summary("The same, with the event's text as a vibration sequence.")
         .Method("DoSequenceVibrateEffect", &VibrateSequenceEffectAnimEvent::DoSequenceVibrateEffect)
-        .Doc({"event"});
+        .Doc("Plays the event's text as a vibration sequence; an event without a text does nothing.", {"event"});
 }
 
 KILN_CLASS(UGUIClickVibrate, Behaviour);

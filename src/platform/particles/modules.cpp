@@ -80,10 +80,17 @@ void ParticleEmissionModule::Describe(Class<ParticleEmissionModule>& type) {
 void ParticleShapeModule::Describe(Class<ParticleShapeModule>& type) {
     type.Summary("Where a system's particles are born, and in which direction they start.")
         .StoredField("shapeType", &ParticleShapeModule::shapeType)
+        .Doc("Where particles are born and which way they head, a `ParticleSystemShapeType`.")
         .StoredField("radius", &ParticleShapeModule::radius)
+        .Doc("The circle's radius, for the circle shape.")
         .StoredField("mesh", &ParticleShapeModule::mesh)
+        .Doc(
+            "The `Mesh` at whose vertices particles are born, for the mesh shape; a missing or empty one emits "
+            "nothing.")
         .StoredField("position", &ParticleShapeModule::position)
-        .StoredField("scale", &ParticleShapeModule::scale);
+        .Doc("Where the shape stands, in the system's object's space.")
+        .StoredField("scale", &ParticleShapeModule::scale)
+        .Doc("The shape's scale along each axis, a `Vector3`.");
 }
 
 KILN_CLASS(ParticleMainModule);

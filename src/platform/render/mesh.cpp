@@ -99,12 +99,12 @@ void Mesh::Describe(Class<Mesh>& type) {
             "Triangles. It is sent to the graphics device again only after an edit, and keeps its capacity when "
             "cleared.")
         .Stored("vertices", &Mesh::m_Vertices)
-        .Doc("A copy of the vertices, a list of `Vertex`; setting it replaces them all.")
         .Stored("triangles", &Mesh::m_Indices)
         .Constructor<>()
         .Doc("An empty mesh.")
         .Property("vertices", &Mesh::Vertices,
                   [](Mesh& mesh, std::vector<Vertex> vertices) { mesh.EditVertices() = std::move(vertices); })
+        .Doc("A copy of the vertices, a list of `Vertex`; setting it replaces them all.")
         .Property("triangles", &Mesh::Indices,
                   [](Mesh& mesh, std::vector<Index> indices) { mesh.EditIndices() = std::move(indices); })
         .Doc("Three for each triangle. A mesh with an index outside its vertices is not drawn.")

@@ -44,7 +44,6 @@ void Sprite::Describe(Class<Sprite>& type) {
         .Stored("pivot", &Sprite::m_Pivot)
         .Stored("border", &Sprite::m_Border)
         .Stored("pixelsPerUnit", &Sprite::m_PixelsPerUnit)
-        .Doc("How many texels make one unit of the world.")
         .AfterLoad(&Sprite::Complete)
         .Property("texture", &Sprite::GetTexture)
         .Doc("Destroyed, not nil, once it has been unloaded.")
@@ -55,6 +54,7 @@ void Sprite::Describe(Class<Sprite>& type) {
         .Property("border", &Sprite::Border)
         .Doc("Left, bottom, right and top, in texels.")
         .Property("pixelsPerUnit", &Sprite::PixelsPerUnit)
+        .Doc("How many texels make one unit of the world.")
         .Static("Create", &Create, {Rect(), Vector2(0.5f), kDefaultPixelsPerUnit, Vector4()})
         .Doc("Named as the texture is. An empty `rect` stands for the whole texture.",
              {"texture", "rect", "pivot", "pixelsPerUnit", "border"});

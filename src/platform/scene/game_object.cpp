@@ -386,7 +386,7 @@ void GameObject::Describe(Class<GameObject>& type) {
         .Property("gameObject", [](GameObject& self) { return &self; })
         .Doc("The object itself.")
         .Method("SetActive", &GameObject::SetActive)
-        .Doc({"active"})
+        .Doc("Switches the object on or off; it is active in the hierarchy only while its parents are too.", {"active"})
         .Method("AddComponent", [](GameObject& self, const TypeInfo& added) { return self.AddComponent(added); })
         .Doc("Adds a component of that class, and first those it requires.", {"added"})
         .Method("SendMessage", &GameObject::SendMessage)
