@@ -7,7 +7,9 @@ namespace zib {
 void LoadingProgress::Describe(kiln::Class<LoadingProgress>& type) {
     type.Summary("Where a scene load writes how far it has come.")
         .Constructor<>()
-        .Property("Progress", &LoadingProgress::Progress, &LoadingProgress::SetProgress);
+        .Doc("A progress of 0.")
+        .Property("Progress", &LoadingProgress::Progress, &LoadingProgress::SetProgress)
+        .Doc("How far the load has come, from 0 to 1.");
 }
 
 KILN_CLASS(LoadingProgress);

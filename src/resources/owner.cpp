@@ -64,7 +64,9 @@ void OwnerReferences::ForgetFormerOwners() {
 void OwnerReference::Describe(kiln::Class<OwnerReference>& type) {
     type.Summary("One reference, for diagnostics.")
         .Field("owner", &OwnerReference::owner)
-        .Field("id", &OwnerReference::id);
+        .Doc("Who holds the reference: a string or an object.")
+        .Field("id", &OwnerReference::id)
+        .Doc("The reference's own id.");
 }
 
 KILN_CLASS(OwnerReference);

@@ -324,12 +324,15 @@ void DescribeRequests(kiln::Class<ResourceManager>& type) {
                 [](Self self, const ScriptPath& path, const Owner& owner, Arrival onComplete) {
                     self.GetAsset(Given(path), owner, OrAnyClass(nullptr), std::move(onComplete));
                 })
-        .Doc({"path", "owner", "onComplete"})
+        .Doc(
+            "Loads an asset of any kind for the owner, and calls `onComplete` with it once it is there; a failure is "
+            "logged and reported with nil.",
+            {"path", "owner", "onComplete"})
         .Method("GetAsset",
                 [](Self self, const ScriptPath& path, const Owner& owner, const TypeInfo* kind, Arrival onComplete) {
                     self.GetAsset(Given(path), owner, OrAnyClass(kind), std::move(onComplete));
                 })
-        .Doc({"path", "owner", "kind", "onComplete"})
+        .Doc("The same for an asset of that class.", {"path", "owner", "kind", "onComplete"})
         .Method("GetAssetSync",
                 [](Self self, const ScriptPath& path, const Owner& owner, const TypeInfo* kind) {
                     return self.GetAssetSync(Given(path), owner, OrAnyClass(kind));
@@ -362,6 +365,7 @@ void ResourceManager::Describe(kiln::Class<ResourceManager>& type) {
         .Doc("True when assets come from bundles rather than from loose files.")
         .Property("LogException",
                   [](ResourceManager&) { return kiln::Callback<void(std::exception_ptr)>(&LogException); })
+        .Doc("A function that logs an error it is given, unless it is a cancellation: for a promise's `Catch`.")
         .Method("DestroyOrCancelAllAsset", &ResourceManager::DestroyOrCancelAllAsset)
         .Doc("Gives back everything that an owner holds or is loading.", {"owner"})
         .Method("AddTimeOutOwner", &ResourceManager::AddTimeOutOwner)

@@ -23,19 +23,28 @@ std::string ResourceRefDecreaseEvent::ToString() const {
 void PluginCommonInfo::Describe(kiln::Class<PluginCommonInfo>& type) {
     type.Summary("What stands before a path to make an address of it.")
         .Constant("WWW_PREFIX", WWW_PREFIX)
-        .Constant("WWW_LOCAL_PREFIX", WWW_LOCAL_PREFIX);
+        .Doc("Put before a path of the streaming assets to make an address of it: the empty string.")
+        .Constant("WWW_LOCAL_PREFIX", WWW_LOCAL_PREFIX)
+        .Doc("Put before a local path to make a URL of it: \"file://\".");
 }
 
 void CheckSumData::Describe(kiln::Class<CheckSumData>& type) {
     type.Summary("One file's line in the table of checksums.")
         .Constructor<std::string, int32_t, uint64_t, uint64_t, int32_t, int32_t>()
-        .Doc({"filename", "filesize", "checksum1", "checksum2", "version", "patchVersion"})
+        .Doc("A line of these six values, in order.",
+             {"filename", "filesize", "checksum1", "checksum2", "version", "patchVersion"})
         .StoredField("filename", &CheckSumData::filename)
+        .Doc("The file's name.")
         .StoredField("filesize", &CheckSumData::filesize)
+        .Doc("The file's size in bytes; -1 for a removed file.")
         .StoredField("checksum1", &CheckSumData::checksum1)
+        .Doc("The first of the file's two checksums.")
         .StoredField("checksum2", &CheckSumData::checksum2)
+        .Doc("The second of the file's two checksums.")
         .StoredField("version", &CheckSumData::version)
+        .Doc("The version of the file; -1 for a removed file.")
         .StoredField("patchVersion", &CheckSumData::patchVersion)
+        .Doc("The patch that brought the file; -1 for a removed file.")
         .Method("IsDeleted", &CheckSumData::IsDeleted)
         .Doc("True when the record marks the file as removed.")
         .Method("CompareTo", &CheckSumData::CompareTo)
@@ -45,16 +54,23 @@ void CheckSumData::Describe(kiln::Class<CheckSumData>& type) {
 void PackageMetaInfo::Describe(kiln::Class<PackageMetaInfo>& type) {
     type.Summary("What a package says of itself: its version and its build.")
         .StoredField("recentPatchCount", &PackageMetaInfo::recentPatchCount)
+        .Doc("The number of recent patches, as the build recorded it.")
         .StoredField("recentMaxFile", &PackageMetaInfo::recentMaxFile)
+        .Doc("The most files of a recent patch, as the build recorded it.")
         .StoredField("recentMaxSize", &PackageMetaInfo::recentMaxSize)
+        .Doc("The largest size of a recent patch, as the build recorded it.")
         .StoredField("oldMaxFile", &PackageMetaInfo::oldMaxFile)
-        .StoredField("oldMaxSize", &PackageMetaInfo::oldMaxSize);
+        .Doc("The most files of an older patch, as the build recorded it.")
+        .StoredField("oldMaxSize", &PackageMetaInfo::oldMaxSize)
+        .Doc("The largest size of an older patch, as the build recorded it.");
 }
 
 void CResourceCheckSumData::Describe(kiln::Class<CResourceCheckSumData>& type) {
     type.Summary("The table of checksums, a data asset.")
         .StoredField("GlobalData", &CResourceCheckSumData::GlobalData)
-        .StoredField("packageMetaInfo", &CResourceCheckSumData::packageMetaInfo);
+        .Doc("A `CheckSumData` for each file.")
+        .StoredField("packageMetaInfo", &CResourceCheckSumData::packageMetaInfo)
+        .Doc("The `PackageMetaInfo` of the package.");
 }
 
 KILN_CLASS(PluginCommonInfo);

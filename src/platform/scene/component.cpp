@@ -103,9 +103,9 @@ void Component::Describe(Class<Component>& type) {
             "A part of one scene object, which owns it. Made by `GameObject::AddComponent`; its constructor cannot "
             "reach the object yet, and its destructor no longer can. The templates are defined in game_object.h.")
         .Property("gameObject", &Component::GetGameObject)
-        .Doc("Throws once the component has been destroyed.")
+        .Doc("The `GameObject` that the component is on; throws once the component has been destroyed.")
         .Property("transform", &Component::GetTransform)
-        .Doc("The object's transform.")
+        .Doc("The `Transform` of the component's object.")
         .Property("name", &Component::Name,
                   [](Component& self, std::string name) { self.GetGameObject().SetName(name); })
         .Doc("The object's name.")

@@ -346,7 +346,7 @@ void Transform::Describe(Class<Transform>& type) {
             "error.",
             {"parent", "keepWorldPlacement"})
         .Method("GetChild", &Transform::Child)
-        .Doc("Throws `RangeError`.", {"index"})
+        .Doc("The child `Transform` at that index, from 0; throws `RangeError` outside the children.", {"index"})
         .Method("Find", &Transform::Find)
         .Doc("The descendant at a path of names and slashes, active or not; this transform for the empty path.",
              {"path"})

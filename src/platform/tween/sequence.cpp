@@ -82,11 +82,12 @@ void Sequence::OnKilled() {
 void Sequence::Describe(Class<Sequence>& type) {
     type.Summary("Tweens and calls on one time line. `Tween(sequence)` loops, delays, completes and kills it.")
         .Method("Append", &Sequence::Append)
-        .Doc("Puts the tween after everything in the sequence so far.", {"tween"})
+        .Doc("Puts the tween after everything in the sequence so far, and answers the `Sequence`.", {"tween"})
         .Method("Insert", &Sequence::Insert)
-        .Doc("Puts the tween in at that second of the sequence, beside what is there.", {"atSeconds", "tween"})
+        .Doc("Puts the tween in at that second of the sequence, beside what is there, and answers the `Sequence`.",
+             {"atSeconds", "tween"})
         .Method("InsertCallback", &Sequence::InsertCallback)
-        .Doc("Calls this at that second of the sequence.", {"atSeconds", "callback"});
+        .Doc("Calls this at that second of the sequence, and answers the `Sequence`.", {"atSeconds", "callback"});
 }
 
 KILN_CLASS(Sequence, Tweener);

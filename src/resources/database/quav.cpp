@@ -260,17 +260,19 @@ void Quav::Describe(kiln::Class<Quav>& type) {
         .Field("QuavDBExceptionCD", &Quav::QuavDBExceptionCD)
         .Doc("When the failures reach their limit.")
         .StoredField("maxRetryTransactionCnt", &Quav::maxRetryTransactionCnt)
+        .Doc("How many commits may fail in all before the queue stops.")
         .Method("DeleteDB", &Quav::DeleteDB)
-        .Doc({"localAddr"})
+        .Doc("Closes the database and deletes the files of that account's database.", {"localAddr"})
         .Method("RestartConsumeTransaction", &Quav::RestartConsumeTransaction)
+        .Doc("Clears the failures and starts committing the queue again.")
         .Method("WaitTransactionComplete", &Quav::WaitTransactionComplete)
-        .Doc({"action"})
+        .Doc("Calls `action` once the queue of transactions is empty.", {"action"})
         .Method("GetTransactionsCount", &Quav::GetTransactionsCount)
         .Doc("With the one in flight.")
         .Method("LuaQuery", &Quav::LuaQuery)
-        .Doc({"query", "cb"})
+        .Doc("Calls `cb` with a table from each selected record's key to its data.", {"query", "cb"})
         .Method("QueryKeyArrayLua", &Quav::QueryKeyArrayLua)
-        .Doc({"table", "arrayKey", "cb"});
+        .Doc("Calls `cb` with a table from each found key to its data.", {"table", "arrayKey", "cb"});
 }
 
 KILN_CLASS(Quav, LocalDB);

@@ -104,6 +104,7 @@ void RecordResUsageManager::Describe(kiln::Class<RecordResUsageManager>& type) {
             "Notes which bundles are opened. The record is stored whenever focus is lost, grows over the runs of one "
             "client version, and is sent to analytics at the start of the next run.")
         .StaticField("isOpenRecord", &isOpenRecord)
+        .Doc("Whether the bundles opened are recorded and sent; off, every step does nothing.")
         .StaticField("isOpenDebug", &isOpenDebug)
         .Doc("Logs each bundle as it is first recorded.")
         .Static("GetVersion", &GetVersion)
@@ -111,10 +112,11 @@ void RecordResUsageManager::Describe(kiln::Class<RecordResUsageManager>& type) {
         .Method("Init", &RecordResUsageManager::Init)
         .Doc("Runs the three steps below.")
         .Method("LoadData", &RecordResUsageManager::LoadData)
+        .Doc("Reads the index of the build's bundles, which gives each bundle its bit.")
         .Method("LoadLastRecord", &RecordResUsageManager::LoadLastRecord)
         .Doc("False when no earlier run has stored a record.", {"ver", "base64Str"})
         .Method("SendRecordEvent", &RecordResUsageManager::SendRecordEvent)
-        .Doc({"ver", "base64Str"})
+        .Doc("Sends an earlier run's record, as base64 with its version, to analytics.", {"ver", "base64Str"})
         .Method("RecordResourceUsage", &RecordResUsageManager::RecordResourceUsage)
         .Doc("A name that the index does not know is ignored.", {"path"});
 }

@@ -26,7 +26,8 @@ void WebTextureLRU::Describe(kiln::Class<WebTextureLRU>& type) {
     type.Summary("Keeps the textures of the URLs shown last alive, by holding a reference of its own on each.")
         .Method("AddWebTexture", &WebTextureLRU::AddWebTexture)
         .Doc("To be called while `guid` still holds the texture.", {"guid", "url"})
-        .Method("ClearCache", &WebTextureLRU::ClearCache);
+        .Method("ClearCache", &WebTextureLRU::ClearCache)
+        .Doc("Gives back the references that it holds, so that the textures may go.");
 }
 
 KILN_CLASS(WebTextureLRU);

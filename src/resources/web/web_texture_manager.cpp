@@ -43,11 +43,12 @@ void WebTextureManager::Describe(kiln::Class<WebTextureManager>& type) {
             "meanwhile.",
             {"url", "guid", "cacheToDisk", "key"})
         .Method("DestroyWWWTexture", &WebTextureManager::DestroyWWWTexture)
-        .Doc({"url", "guid", "ignoreError"})
+        .Doc("Gives back the owner's reference on the URL's texture, also after a failed request.",
+             {"url", "guid", "ignoreError"})
         .Method("PreLoadWWWTexture", &WebTextureManager::PreLoadWWWTexture)
         .Doc("Loads an \"http\" URL through the disk cache and holds it, once for each owner.", {"url", "guid"})
         .Method("ClearPreLoadWWWTextureRes", &WebTextureManager::ClearPreLoadWWWTextureRes)
-        .Doc({"guid"});
+        .Doc("Gives back the textures that `PreLoadWWWTexture` loaded for that owner.", {"guid"});
 }
 
 KILN_CLASS(WebTextureManager);

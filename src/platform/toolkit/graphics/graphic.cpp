@@ -227,7 +227,7 @@ void Graphic::Describe(Class<Graphic>& type) {
         .Property("canvas", &Graphic::GetCanvas)
         .Doc("The nearest canvas; nil when there is none.")
         .Property("rectTransform", &Graphic::GetRectTransform)
-        .Doc("Throws when the object has a plain transform.")
+        .Doc("The object's `RectTransform`; throws when the object has a plain transform.")
         .Method("SetNativeSize", &Graphic::SetNativeSize)
         .Doc("Gives the rectangle the size of what it shows.")
         .Method("SetVerticesDirty", &Graphic::SetVerticesDirty)
