@@ -6,11 +6,11 @@
 ---@field dataPath string The package, which is only read.
 ---@field isDebugBuild boolean The setting "debugBuild".
 ---@field isPlaying boolean True once `Open` has run: the game is running, and not merely its content being read or previewed by a tool.
----@field persistentDataPath string
+---@field persistentDataPath string The folder for files that outlive a run and an update.
 ---@field platform RuntimePlatform The setting "platform", by the member's name; Android by default.
----@field streamingAssetsPath string
+---@field streamingAssetsPath string The package's content folder, which is only read.
 ---@field targetFrameRate integer Frames a second; 0 or less for no limit.
----@field temporaryCachePath string
+---@field temporaryCachePath string The folder for files that may be lost between runs.
 Application = {}
 
 --- Asks for an orderly quit at the end of this frame.

@@ -3,7 +3,7 @@
 
 --- Keeps its object's width and height in a ratio.
 ---@class AspectRatioFitter : LayoutController
----@field aspectMode AspectMode
----@field aspectRatio number
+---@field aspectMode AspectMode Which side follows the other, or how the object fits in its parent, an `AspectRatioFitter.AspectMode`.
+---@field aspectRatio number The width over the height.
 AspectRatioFitter = {}
 

@@ -7,16 +7,19 @@
 ---@field isPlaying boolean False while paused.
 ---@field loop boolean Read when a play begins.
 ---@field mute boolean A muted sound plays on, unheard.
----@field playOnAwake boolean
+---@field playOnAwake boolean Whether it plays its clip each time it is enabled.
 ---@field volume number Clamped to 0..1.
 AudioSource = {}
 
+--- Holds the sound where it is, until `UnPause`.
 function AudioSource:Pause() end
 
 --- From the start. Does nothing without a clip, or while the source is not active and enabled.
 function AudioSource:Play() end
 
+--- Ends the sound; the next `Play` starts from the beginning.
 function AudioSource:Stop() end
 
+--- Goes on from where `Pause` held it.
 function AudioSource:UnPause() end
 

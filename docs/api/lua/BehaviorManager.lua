@@ -3,9 +3,10 @@
 
 --- Ticks the enabled trees: every frame, or only when asked. A tree joins the manager on its object or the nearest ancestor that has one; else the first manager that woke, or a new one.
 ---@class BehaviorManager : Behaviour
----@field updateInterval UpdateIntervalType
+---@field updateInterval UpdateIntervalType Whether it ticks every frame or only when `Tick` is called, a `BehaviorManager.UpdateIntervalType`.
 BehaviorManager = {}
 
+--- Whether the tree is enabled and listed by this manager.
 ---@param tree BehaviorTree
 ---@return boolean
 function BehaviorManager:IsBehaviorEnabled(tree) end

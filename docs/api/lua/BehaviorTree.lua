@@ -5,10 +5,11 @@
 ---@class BehaviorTree : Behaviour
 ---@field executionStatus TaskStatus How the last run of the root ended; running while it goes on, inactive before the first.
 ---@field externalBehavior BehaviorTreeAsset Ends what runs; the next enable runs the new asset.
----@field isPaused boolean
+---@field isPaused boolean Whether it was disabled with a pause, so that the next enable goes on where its tasks stand.
 ---@field startWhenEnabled boolean Whether enabling the component enables the tree.
 BehaviorTree = {}
 
+--- Stops ticking the tree; with `pause` its tasks keep where they stand, otherwise the running ones end.
 ---@param pause? boolean
 function BehaviorTree:DisableBehavior(pause) end
 

@@ -3,7 +3,7 @@
 
 --- A behaviour tree as a `.tree` file writes it:
 ---@class BehaviorTreeAsset : Asset
----@field isInitialized boolean
+---@field isInitialized boolean Whether `Init` has laid the tasks out.
 BehaviorTreeAsset = {}
 
 --- Lays the tasks out for running, once. A component that is given an asset that has not been initialised does it on the first run.

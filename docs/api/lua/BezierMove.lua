@@ -3,15 +3,17 @@
 
 --- Moves its object along a cubic Bezier path in game time: its world position, or else its anchored position. Durations are milliseconds. Disabling it ends the move as `StopMove` does.
 ---@class BezierMove : Behaviour
----@field AutoStart boolean
----@field ControlPoints Vector3[]
----@field Duration number
----@field MAX_MOVE_DURA number
+---@field AutoStart boolean Whether it moves along its own control points when it starts.
+---@field ControlPoints Vector3[] The four points of the path: the start, the two inner control points and the end, a list of `Vector3`.
+---@field Duration number The milliseconds of a move along the stored points.
+---@field MAX_MOVE_DURA number The longest move, in milliseconds: 60000.
 BezierMove = {}
 
+--- Moves the path's end, also during a move.
 ---@param endPoint Vector3
 function BezierMove:ChangeEndPoint(endPoint) end
 
+--- Whether a move is under way.
 ---@return boolean
 function BezierMove:IsMoving() end
 

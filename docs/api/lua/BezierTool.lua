@@ -3,12 +3,12 @@
 
 --- An aid for authoring a path: the curve between four marker objects.
 ---@class BezierTool : Behaviour
----@field BeginPoint Transform
----@field CenterPoint_1 Transform
----@field CenterPoint_2 Transform
----@field EndPoint Transform
----@field TotalCurve integer
----@field TotalTime number
+---@field BeginPoint Transform The `Transform` of the marker where the path starts.
+---@field CenterPoint_1 Transform The marker of the first inner control point.
+---@field CenterPoint_2 Transform The marker of the second inner control point.
+---@field EndPoint Transform The marker where the path ends.
+---@field TotalCurve integer The number of pieces that the preview is cut into.
+---@field TotalTime number The seconds of the move that the preview stands for.
 BezierTool = {}
 
 --- Logs the markers' anchored positions, to be copied into a `BezierMove`.

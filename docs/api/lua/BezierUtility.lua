@@ -5,6 +5,7 @@
 ---@class BezierUtility
 BezierUtility = {}
 
+--- The point of the segment at `t`, from 0 at its start to 1 at its end.
 ---@param startPosition Vector3
 ---@param startTangent Vector3
 ---@param endTangent Vector3
@@ -55,12 +56,14 @@ function BezierUtility.ClosestPointOnCurveIterative(point, startPosition, endPos
 ---@return number t
 function BezierUtility.ClosestPointToSegment(point, segmentStart, segmentEnd) end
 
+--- Whether the two directions lie on one line, within `error`.
 ---@param v1 Vector3
 ---@param v2 Vector3
 ---@param error number
 ---@return boolean
 function BezierUtility.Colinear(v1, v2, error) end
 
+--- Cuts the segment at `t` into two, whose points come back through the out-parameters.
 ---@param t number
 ---@param startPosition Vector3
 ---@param endPosition Vector3
@@ -82,6 +85,7 @@ function BezierUtility.SplitBezier(t, startPosition, endPosition, startRightTang
 ---@return number
 function BezierUtility.SqrDistanceToPolyLine(point, points) end
 
+--- The squared distance from the point to the nearest point of the straight segment.
 ---@param point Vector3
 ---@param segmentStart Vector3
 ---@param segmentEnd Vector3

@@ -3,7 +3,7 @@
 
 --- The table of checksums, a data asset.
 ---@class CResourceCheckSumData : Asset
----@field GlobalData CheckSumData[]
----@field packageMetaInfo PackageMetaInfo
+---@field GlobalData CheckSumData[] A `CheckSumData` for each file.
+---@field packageMetaInfo PackageMetaInfo The `PackageMetaInfo` of the package.
 CResourceCheckSumData = {}
 

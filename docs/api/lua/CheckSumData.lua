@@ -3,12 +3,12 @@
 
 --- One file's line in the table of checksums.
 ---@class CheckSumData
----@field checksum1 integer
----@field checksum2 integer
----@field filename string
----@field filesize integer
----@field patchVersion integer
----@field version integer
+---@field checksum1 integer The first of the file's two checksums.
+---@field checksum2 integer The second of the file's two checksums.
+---@field filename string The file's name.
+---@field filesize integer The file's size in bytes; -1 for a removed file.
+---@field patchVersion integer The patch that brought the file; -1 for a removed file.
+---@field version integer The version of the file; -1 for a removed file.
 ---@overload fun(filename: string, filesize: integer, checksum1: integer, checksum2: integer, version: integer, patchVersion: integer): CheckSumData
 CheckSumData = {}
 

@@ -3,6 +3,6 @@
 
 --- The system's clipboard; without a window, one of the program's own.
 ---@class Clipboard
----@field text string
+---@field text string The text on the clipboard; setting it puts the text there.
 Clipboard = {}
 

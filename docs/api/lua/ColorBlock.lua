@@ -3,11 +3,11 @@
 
 --- A control's tint in each state.
 ---@class ColorBlock
----@field disabledColor Color
----@field fadeDuration number
----@field highlightedColor Color
----@field normalColor Color
----@field pressedColor Color
+---@field disabledColor Color The tint while it is not interactable.
+---@field fadeDuration number The seconds that a change of tint takes, in unscaled time.
+---@field highlightedColor Color The tint while the pointer is over it.
+---@field normalColor Color The tint while nothing happens to the control.
+---@field pressedColor Color The tint while it is pressed.
 ---@overload fun(): ColorBlock
 ColorBlock = {}
 

@@ -3,7 +3,7 @@
 
 --- Gives its object the size that it asks for.
 ---@class ContentSizeFitter : LayoutController
----@field horizontalFit FitMode
----@field verticalFit FitMode
+---@field horizontalFit FitMode Which width it gives the object: none, the least or the preferred, a `ContentSizeFitter.FitMode`.
+---@field verticalFit FitMode Which height it gives the object: none, the least or the preferred, a `ContentSizeFitter.FitMode`.
 ContentSizeFitter = {}
 

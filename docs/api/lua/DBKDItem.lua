@@ -3,8 +3,8 @@
 
 --- A record.
 ---@class DBKDItem : Object
----@field data string
----@field key string
+---@field data string What the record holds, as a string.
+---@field key string The record's key, which is unique in its table.
 ---@overload fun(itsKey: string, itsData: string): DBKDItem
 DBKDItem = {}
 

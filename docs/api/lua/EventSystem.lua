@@ -3,8 +3,8 @@
 
 --- Turns the frame's input into events for the objects under the pointers, before the update. Without an enabled one there are no events; of several, the one that was enabled first is at work. A pointer's moves that follow each other within a frame count as one.
 ---@class EventSystem : Behaviour
----@field currentSelectedGameObject GameObject
----@field pixelDragThreshold integer
+---@field currentSelectedGameObject GameObject The `GameObject` selected last, which the keys go to; nil for none.
+---@field pixelDragThreshold integer How many pixels a press must move before it becomes a drag.
 ---@field current EventSystem Nil when none is enabled.
 EventSystem = {}
 
@@ -13,6 +13,7 @@ EventSystem = {}
 ---@return boolean
 function EventSystem:IsPointerOverGameObject(pointerId) end
 
+--- Selects that object; nil selects none.
 ---@param object GameObject
 function EventSystem:SetSelectedGameObject(object) end
 

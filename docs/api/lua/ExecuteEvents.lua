@@ -5,6 +5,7 @@
 ---@class ExecuteEvents
 ExecuteEvents = {}
 
+--- Whether the object itself has a handler for that kind of event.
 ---@param target GameObject
 ---@param kind EventKind
 ---@return boolean

@@ -4,14 +4,14 @@
 --- The record of one effect. Records are pooled: ask for one by its id each time, and do not keep it.
 ---@class FXInstance : Object
 ---@field FXObject GameObject Nil until the load arrives.
----@field Id integer
----@field Layer integer
----@field LoadStatus FXLoadStatus
----@field Owner any
----@field PosOffset Vector3
----@field ResPath string
----@field ResetAnchorPos boolean
----@field Rotation Vector3
----@field Scale Vector3
+---@field Id integer The effect's id, by which the manager knows it.
+---@field Layer integer The layer given to the whole effect; 0 or less keeps the template's.
+---@field LoadStatus FXLoadStatus Whether it is not loaded, loading or loaded, an `FXLoadStatus`.
+---@field Owner any What the effect belongs to, an `OwnerReference`; unloading by owner unloads it.
+---@field PosOffset Vector3 Its local position under the owner.
+---@field ResPath string The path of the effect's template.
+---@field ResetAnchorPos boolean Whether the effect's rectangle is stretched to fill its anchors.
+---@field Rotation Vector3 Its local angles under the owner, in degrees.
+---@field Scale Vector3 Its local scale under the owner.
 FXInstance = {}
 

@@ -6,11 +6,11 @@
 ---@field active boolean Whether the object itself is on; setting it switches the object on or off.
 ---@field activeInHierarchy boolean Whether the object and all its parents are on.
 ---@field activeSelf boolean Whether the object itself is on, whatever its parents are.
----@field gameObject any The object itself.
+---@field gameObject any The `GameObject` itself.
 ---@field layer integer See `Layers`.
 ---@field name string The object's name, as paths find it.
 ---@field tag string The object's tag.
----@field transform any The object's transform.
+---@field transform any The object's `Transform`.
 ---@overload fun(name?: string, parent?: Transform): GameObject
 GameObject = {}
 
@@ -534,6 +534,7 @@ function GameObject:ResetTransform(go) end
 ---@return boolean
 function GameObject:SendMessage(method, ...) end
 
+--- Switches the object on or off; it is active in the hierarchy only while its parents are too.
 ---@param active boolean
 function GameObject:SetActive(active) end
 
@@ -720,14 +721,17 @@ function GameObject:SetTop(go, value) end
 ---@param value number
 function GameObject:SetWidth(go, value) end
 
+--- Mirrors the object's world skeleton left to right, or turns it back.
 ---@param go GameObject
 ---@param bFlip boolean
 function GameObject:Spine_SA_DoFlipX(go, bFlip) end
 
+--- Mirrors the object's world skeleton top to bottom, or turns it back.
 ---@param go GameObject
 ---@param bFlip boolean
 function GameObject:Spine_SA_DoFlipY(go, bFlip) end
 
+--- Plays the animation afresh on the track of the object's `SkeletonAnimation`, from the setup pose; `mixDuration` becomes its data's default mix, and `completeCB` runs at the end of one that does not loop.
 ---@param go GameObject
 ---@param animationName string
 ---@param trackIndex integer
@@ -736,6 +740,7 @@ function GameObject:Spine_SA_DoFlipY(go, bFlip) end
 ---@param completeCB function
 function GameObject:Spine_SA_PlayAnimation(go, animationName, trackIndex, bLoop, mixDuration, completeCB) end
 
+--- The same, and calls `eventCB` once when the animation fires the event of that name.
 ---@param go GameObject
 ---@param animationName string
 ---@param eventName string
@@ -746,10 +751,12 @@ function GameObject:Spine_SA_PlayAnimation(go, animationName, trackIndex, bLoop,
 ---@param completeCB function
 function GameObject:Spine_SA_PlayAnimationWithEvent(go, animationName, eventName, trackIndex, bLoop, mixDuration, eventCB, completeCB) end
 
+--- Mirrors the object's canvas skeleton left to right, or turns it back.
 ---@param go GameObject
 ---@param bFlip boolean
 function GameObject:Spine_SG_DoFlipX(go, bFlip) end
 
+--- Mirrors the object's canvas skeleton top to bottom, or turns it back.
 ---@param go GameObject
 ---@param bFlip boolean
 function GameObject:Spine_SG_DoFlipY(go, bFlip) end
@@ -760,6 +767,7 @@ function GameObject:Spine_SG_DoFlipY(go, bFlip) end
 ---@param ownerId string?
 function GameObject:Spine_SG_DoRealodSpineData(go, resourcePath, ownerId) end
 
+--- Plays the animation afresh on the track of the `SkeletonGraphic` on the object or below it, from the setup pose; `completeCB` runs at the end of one that does not loop.
 ---@param go GameObject
 ---@param animationName string
 ---@param trackIndex integer
@@ -768,6 +776,7 @@ function GameObject:Spine_SG_DoRealodSpineData(go, resourcePath, ownerId) end
 ---@param completeCB function
 function GameObject:Spine_SG_PlayAnimation(go, animationName, trackIndex, bLoop, mixDuration, completeCB) end
 
+--- Plays the animation afresh on the object's `SkeletonGraphic`, and calls `eventCB` once when it fires the event of that name.
 ---@param go GameObject
 ---@param animationName string
 ---@param eventName string
@@ -793,6 +802,7 @@ function GameObject:Spine_SG_PlayMixAnimation(go, animationName, trackIndex, bLo
 ---@param mixDuration number
 function GameObject:Spine_SG_SetMixAnimation(go, fromAnimName, toAnimName, mixDuration) end
 
+--- Dresses the canvas skeleton on the object or below it in that skin; an unknown skin throws.
 ---@param go GameObject
 ---@param skinName string
 function GameObject:Spine_SG_SetSkin(go, skinName) end

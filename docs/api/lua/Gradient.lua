@@ -3,9 +3,9 @@
 
 --- Colours along a line from 0 to 1, with the alpha kept apart.
 ---@class Gradient
----@field alphaKeys GradientAlphaKey[]
----@field colorKeys GradientColorKey[]
----@field mode GradientMode
+---@field alphaKeys GradientAlphaKey[] The `GradientAlphaKey`s, in order of time.
+---@field colorKeys GradientColorKey[] The `GradientColorKey`s, in order of time.
+---@field mode GradientMode Whether it blends between its keys or steps from one to the next, a `GradientMode`.
 ---@overload fun(): Gradient
 Gradient = {}
 

@@ -3,8 +3,8 @@
 
 --- One opacity of a gradient and where it stands, from 0 to 1.
 ---@class GradientAlphaKey
----@field alpha number
----@field time number
+---@field alpha number The opacity at this key, 0..1.
+---@field time number Where on the gradient it stands, 0..1.
 ---@overload fun(): GradientAlphaKey
 GradientAlphaKey = {}
 

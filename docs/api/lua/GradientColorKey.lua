@@ -3,8 +3,8 @@
 
 --- One colour of a gradient and where it stands, from 0 to 1.
 ---@class GradientColorKey
----@field color Color
----@field time number
+---@field color Color The `Color` at this key.
+---@field time number Where on the gradient it stands, 0..1.
 ---@overload fun(): GradientColorKey
 GradientColorKey = {}
 

@@ -3,11 +3,11 @@
 
 --- Colours a graphic's vertices by where they lie in its mesh: from left to right, from bottom to top, from the middle outward in circles, or in diamonds. `zoom` widens the gradient about its middle, `offset` moves it along.
 ---@class GradientEffect : MeshEffect
----@field blendMode GradientBlend
----@field effectGradient Gradient
----@field gradientType GradientType
----@field modifyVertices boolean
----@field offset number
----@field zoom number
+---@field blendMode GradientBlend How the gradient's colour meets a vertex's, a `GradientBlend`; opacity is always multiplied.
+---@field effectGradient Gradient The `Gradient` that colours the vertices.
+---@field gradientType GradientType Which way the gradient runs, a `GradientType`.
+---@field modifyVertices boolean Whether the effect colours the mesh; off, the mesh is left as it is.
+---@field offset number Moves the gradient along its direction, in shares of its length.
+---@field zoom number Widens the gradient about its middle: 0 spans the mesh, 1 twice as far.
 GradientEffect = {}
 

@@ -4,14 +4,14 @@
 --- Something that a canvas draws, masks clip and the pointer can hit. An object shows one graphic at most.
 ---@class Graphic : Behaviour
 ---@field canvas Canvas The nearest canvas; nil when there is none.
----@field color Color
----@field defaultMaterial Material
+---@field color Color The `Color` that tints the whole graphic.
+---@field defaultMaterial Material The `Material` used while none is set: "UI/Default" for most graphics.
 ---@field mainTexture Texture Takes the place of the material's "_MainTex", unless it is nil.
----@field maskable boolean
+---@field maskable boolean Whether the masks above it clip it.
 ---@field material Material The material that was set, or else the default one. Destroyed, not nil, once it has been unloaded.
 ---@field materialForRendering Material `GetMaterial` after every `IMaterialModifier` on the object.
----@field raycastTarget boolean
----@field rectTransform any Throws when the object has a plain transform.
+---@field raycastTarget boolean Whether the pointer can hit it.
+---@field rectTransform any The object's `RectTransform`; throws when the object has a plain transform.
 Graphic = {}
 
 ---@param graphic Graphic
@@ -21,15 +21,19 @@ Graphic = {}
 ---@return Tweener
 function Graphic:DOFade(graphic, start, end, duration) end
 
+--- Marks the layout, the material and the mesh.
 function Graphic:SetAllDirty() end
 
+--- Marks the layout around it to be worked out again.
 function Graphic:SetLayoutDirty() end
 
+--- Marks the material to be taken again in the layout stage.
 function Graphic:SetMaterialDirty() end
 
 --- Gives the rectangle the size of what it shows.
 function Graphic:SetNativeSize() end
 
+--- Marks the mesh to be built again in the layout stage.
 function Graphic:SetVerticesDirty() end
 
 --- Sets the graphic's colour from its red, green, blue and alpha, each from 0 to 1; a missing graphic is logged.

@@ -3,11 +3,11 @@
 
 --- Puts the children in cells of one size.
 ---@class GridLayoutGroup : LayoutGroup
----@field cellSize Vector2
----@field constraint Constraint
----@field constraintCount integer
----@field spacing Vector2
----@field startAxis Axis
----@field startCorner Corner
+---@field cellSize Vector2 The size of every cell, a `Vector2` in local units.
+---@field constraint Constraint Whether the columns or the rows are counted, or fit the rectangle, a `GridLayoutGroup.Constraint`.
+---@field constraintCount integer The number of columns or rows that the constraint fixes.
+---@field spacing Vector2 The room between cells across and down, a `Vector2`.
+---@field startAxis Axis The axis along which the cells are filled first, a `RectTransform.Axis`.
+---@field startCorner Corner The corner where the first child goes, a `GridLayoutGroup.Corner`.
 GridLayoutGroup = {}
 

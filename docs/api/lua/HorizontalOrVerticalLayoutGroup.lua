@@ -3,10 +3,10 @@
 
 --- Puts the children in a row or a column. Each gets its least size, then its preferred one as far as there is room, then its share of what is left.
 ---@class HorizontalOrVerticalLayoutGroup : LayoutGroup
----@field childControlHeight boolean
----@field childControlWidth boolean
----@field childForceExpandHeight boolean
----@field childForceExpandWidth boolean
----@field spacing number
+---@field childControlHeight boolean Whether the group sets the children's heights from what they ask for.
+---@field childControlWidth boolean Whether the group sets the children's widths from what they ask for; otherwise it only places them.
+---@field childForceExpandHeight boolean Whether the children share spare height even when they ask for none.
+---@field childForceExpandWidth boolean Whether the children share spare width even when they ask for none.
+---@field spacing number The room between two children.
 HorizontalOrVerticalLayoutGroup = {}
 

@@ -3,16 +3,16 @@
 
 --- Shows a sprite. Without one it shows its material's "_MainTex", which by default is white.
 ---@class Image : Graphic
----@field fillAmount number
----@field fillCenter boolean
----@field fillClockwise boolean
----@field fillMethod FillMethod
----@field fillOrigin integer
----@field imageType ImageType
----@field overrideSprite Sprite
+---@field fillAmount number How much of a filled image shows, 0..1.
+---@field fillCenter boolean Whether a sliced or tiled image draws its middle.
+---@field fillClockwise boolean Whether a radial fill grows clockwise.
+---@field fillMethod FillMethod How a filled image grows, a `FillMethod`.
+---@field fillOrigin integer Where a filled image starts, counting from 0 by its method: for horizontal, 0 is left and 1 right.
+---@field imageType ImageType How the sprite fills the rectangle: stretched, sliced, tiled or filled, an `ImageType`.
+---@field overrideSprite Sprite The `Sprite` shown in place of `sprite` unless it is nil; a control sets it for its state. Reading gives the sprite shown.
 ---@field pixelsPerUnit number The sprite's texels for each local unit.
----@field preserveAspect boolean
----@field sprite Sprite
----@field type ImageType
+---@field preserveAspect boolean Whether a simple or filled image keeps the sprite's shape, narrowed within the rectangle.
+---@field sprite Sprite The `Sprite` shown; nil shows the material's main texture.
+---@field type ImageType The same as `imageType`.
 Image = {}
 

@@ -3,31 +3,37 @@
 
 --- The mouse, the fingers and the keys as they are in this frame. `...Down` and `...Up` are true for one frame, and both are when a press and its release fall in the same one. The first finger also shows as the primary mouse button.
 ---@class Input
----@field mousePosition Vector2
----@field mouseScrollDelta Vector2
----@field touchCount integer
+---@field mousePosition Vector2 Where the mouse is, in screen pixels, a `Vector2`.
+---@field mouseScrollDelta Vector2 How far the wheel turned in this frame, in notches; up and right are positive.
+---@field touchCount integer The fingers on the screen in this frame, a lifted one included for one frame.
 Input = {}
 
+--- Whether the key is held.
 ---@param key KeyCode
 ---@return boolean
 function Input.GetKey(key) end
 
+--- Whether the key was pressed in this frame.
 ---@param key KeyCode
 ---@return boolean
 function Input.GetKeyDown(key) end
 
+--- Whether the key was released in this frame.
 ---@param key KeyCode
 ---@return boolean
 function Input.GetKeyUp(key) end
 
+--- Whether the button is held: 0 primary, 1 secondary, 2 middle.
 ---@param button integer
 ---@return boolean
 function Input.GetMouseButton(button) end
 
+--- Whether the button was pressed in this frame.
 ---@param button integer
 ---@return boolean
 function Input.GetMouseButtonDown(button) end
 
+--- Whether the button was released in this frame.
 ---@param button integer
 ---@return boolean
 function Input.GetMouseButtonUp(button) end

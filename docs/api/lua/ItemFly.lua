@@ -3,20 +3,20 @@
 
 --- Flies a reward item, or one of several copies of it, into place: on an arc that first swings away when the object has a `BezierMove`, and straight otherwise. Points are in the world. The waits run on the UTC clock, and only while the object is active; the flight runs in game time.
 ---@class ItemFly : Behaviour
----@field bezierMove BezierMove
----@field childFlySpace number Seconds between the flights of copies.
----@field childFlyWait number Seconds before the first copy flies.
----@field childOffest Vector2 Its x shifts the half circle of copies down, and its y toward the destination.
----@field childShowSpace number Seconds between the appearances of copies.
----@field disEnableWait number Seconds from the arrival to the end notification.
----@field duration number Seconds that one flight takes.
+---@field bezierMove BezierMove The `BezierMove` that flies the arc; nil flies straight.
+---@field childFlySpace number The seconds between the flights of copies.
+---@field childFlyWait number The seconds before the first copy flies.
+---@field childOffest Vector2 Its x shifts the half circle down, and its y toward the destination.
+---@field childShowSpace number The seconds between the appearances of copies.
+---@field disEnableWait number The seconds from the arrival to the end notification.
+---@field duration number The seconds that a flight takes.
 ---@field flyEndDisEable boolean Deactivates the object on arrival, after which only an end notification without a wait is sent.
----@field itemFlyWait number Seconds between the flights of items.
----@field radius number The radius, in pixels, of the half circle on which copies appear.
----@field rotios Vector2[] How far out each inner control point lies, as shares of the distance.
+---@field itemFlyWait number The seconds between the flights of items.
+---@field radius number The radius of the half circle on which copies appear.
+---@field rotios Vector2[] How far out each inner control point lies, as shares of the distance: a list of `Vector2`.
 ---@field scaleValue number The scale that the item takes on the way.
----@field speedCureve Curve? The easing of the flight; nil for an even pace.
----@field startFlyWait number Seconds before every flight.
+---@field speedCureve Curve? The `Curve` that eases the flight; nil flies at an even pace.
+---@field startFlyWait number The seconds before every flight.
 ItemFly = {}
 
 --- For a single item.
@@ -29,9 +29,11 @@ function ItemFly:SetBasePos(startPos, endPos) end
 ---@param endPos Vector3
 function ItemFly:SetChildBasePos(centre, endPos) end
 
+--- Takes the timing and shape of that fly type from the fly data; an unknown id keeps what it has.
 ---@param id integer
 function ItemFly:SetFlyTyp(id) end
 
+--- Sets what is called when the item appears and when it sets off.
 ---@param onShow function
 ---@param startMove function
 function ItemFly:SetFunc(onShow, startMove) end

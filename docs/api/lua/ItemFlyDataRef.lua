@@ -3,17 +3,17 @@
 
 --- One way for items to fly. Times are seconds.
 ---@class ItemFlyDataRef
----@field childFlySpace number Seconds between the flights of copies.
----@field childFlyWait number Seconds before the first copy flies.
----@field childOffest Vector2 Its x shifts the half circle of copies down, and its y toward the destination.
----@field childShowSpace number Seconds between the appearances of copies.
----@field disEnableWait number Seconds from the arrival to the end notification.
----@field duration number Seconds that one flight takes.
----@field itemFlyWait number Seconds between the flights of items.
----@field radius number The radius, in pixels, of the half circle on which copies appear.
----@field rotios Vector2[] How far out each inner control point lies, as shares of the distance.
+---@field childFlySpace number The seconds between the flights of copies.
+---@field childFlyWait number The seconds before the first copy flies.
+---@field childOffest Vector2 Its x shifts the half circle down, and its y toward the destination.
+---@field childShowSpace number The seconds between the appearances of copies.
+---@field disEnableWait number The seconds from the arrival to the end notification.
+---@field duration number The seconds that a flight takes.
+---@field itemFlyWait number The seconds between the flights of items.
+---@field radius number The radius of the half circle on which copies appear.
+---@field rotios Vector2[] How far out each inner control point lies, as shares of the distance: a list of `Vector2`.
 ---@field scaleValue number The scale that the item takes on the way.
----@field speedCureve Curve? The easing of the flight; nil for an even pace.
----@field startFlyWait number Seconds before every flight.
+---@field speedCureve Curve? The `Curve` that eases the flight; nil flies at an even pace.
+---@field startFlyWait number The seconds before every flight.
 ItemFlyDataRef = {}
 

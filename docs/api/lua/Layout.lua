@@ -5,6 +5,7 @@
 ---@class Layout
 Layout = {}
 
+--- What the object's elements ask for along that axis, together: their preferred size in local units.
 ---@param rect RectTransform
 ---@param axis Axis
 ---@return number

@@ -3,13 +3,13 @@
 
 --- Overrules the sizes that its object asks for, or takes it out of its parent's layout. A negative size is not set.
 ---@class LayoutElement : Behaviour
----@field flexibleHeight number
----@field flexibleWidth number
----@field ignoreLayout boolean
----@field layoutPriority integer
----@field minHeight number
----@field minWidth number
----@field preferredHeight number
----@field preferredWidth number
+---@field flexibleHeight number Its weight when spare height is shared out; negative leaves it to the other components.
+---@field flexibleWidth number Its weight when spare width is shared out; negative leaves it to the other components.
+---@field ignoreLayout boolean Whether the parent's group leaves the object out and lets it be.
+---@field layoutPriority integer Which component's sizes count: the highest priority answers, and among equals the largest size.
+---@field minHeight number The least height it asks for; negative leaves it to the other components.
+---@field minWidth number The least width it asks for; negative leaves it to the object's other components.
+---@field preferredHeight number The height it asks for when there is room; negative leaves it to the other components.
+---@field preferredWidth number The width it asks for when there is room; negative leaves it to the other components.
 LayoutElement = {}
 

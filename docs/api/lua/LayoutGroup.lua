@@ -3,7 +3,7 @@
 
 --- Places its active children, other than those whose `LayoutElement` opts out, and asks for the room that they need.
 ---@class LayoutGroup : LayoutController
----@field childAlignment TextAnchor
----@field padding RectOffset
+---@field childAlignment TextAnchor Where the children sit when they do not fill the rectangle, a `TextAnchor`.
+---@field padding RectOffset The margins between the rectangle's edges and the children, a `RectOffset`.
 LayoutGroup = {}
 

@@ -3,7 +3,7 @@
 
 --- Where a scene load writes how far it has come.
 ---@class LoadingProgress : Object
----@field Progress number
+---@field Progress number How far the load has come, from 0 to 1.
 ---@overload fun(): LoadingProgress
 LoadingProgress = {}
 

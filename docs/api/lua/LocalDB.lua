@@ -4,12 +4,14 @@
 --- The local database as the scripts see it: `SetDBRoot`, `CreateDB`, `EnsureTable` for each table, `OpenDB`. Commits and queries run in the background; calls and callbacks belong to the main thread.
 ---@class LocalDB : Behaviour
 ---@field Inst LocalDB The one that woke last.
----@field TransactionHandleID integer
+---@field TransactionHandleID integer The last handle given out; 0 before the first.
 ---@field transactionHandleID integer A new handle each time: 1, 2, 3 and so on.
 LocalDB = {}
 
+--- Closes the database, after the work handed to the worker.
 function LocalDB:CloseDB() end
 
+--- Makes the database of that account, closing the current one, and answers whether that worked; a name that is not plain is refused.
 ---@param localAddr integer
 ---@param dbName string
 ---@return boolean
@@ -21,14 +23,17 @@ function LocalDB:CreateDB(localAddr, dbName) end
 ---@return integer
 function LocalDB:DoTransaction(func, commitCB) end
 
+--- Declares a table and the field that is its key; false, with a warning, before `CreateDB`.
 ---@param tableName string
 ---@param primaryKey string
 ---@return boolean
 function LocalDB:EnsureTable(tableName, primaryKey) end
 
+--- Opens the database made by `CreateDB`, after its tables are declared; false when that fails.
 ---@return boolean
 function LocalDB:OpenDB() end
 
+--- Calls `cb` with the list of `DBKDItem`s that the query selects; a query that fails is logged and never answered.
 ---@param query string
 ---@param cb function
 function LocalDB:Query(query, cb) end
@@ -38,16 +43,19 @@ function LocalDB:Query(query, cb) end
 ---@param cb function
 function LocalDB:QueryCount(query, cb) end
 
+--- Calls `cb` with the table's `DBKDItem` of that key, or with nil when there is none.
 ---@param table string
 ---@param key string
 ---@param cb function
 function LocalDB:QueryKey(table, key, cb) end
 
+--- Calls `cb` with the list of the table's `DBKDItem`s that have one of these keys.
 ---@param table string
 ---@param arrayKey string[]
 ---@param cb function
 function LocalDB:QueryKeyArray(table, arrayKey, cb) end
 
+--- The folder in which the databases' files are kept; the persistent data path unless set.
 ---@param root string
 function LocalDB:SetDBRoot(root) end
 

@@ -3,6 +3,6 @@
 
 --- Clips the graphics below its object to the shape of the graphic on it, while that is enabled.
 ---@class Mask : Behaviour
----@field showMaskGraphic boolean
+---@field showMaskGraphic boolean Whether the graphic that gives the shape is drawn too.
 Mask = {}
 

@@ -4,7 +4,7 @@
 --- Triangles. It is sent to the graphics device again only after an edit, and keeps its capacity when cleared.
 ---@class Mesh : Asset
 ---@field triangles integer[] Three for each triangle. A mesh with an index outside its vertices is not drawn.
----@field vertices Vertex[]
+---@field vertices Vertex[] A copy of the vertices, a list of `Vertex`; setting it replaces them all.
 ---@overload fun(): Mesh
 Mesh = {}
 

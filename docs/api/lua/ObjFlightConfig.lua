@@ -3,27 +3,27 @@
 
 --- The shape and the timing of one kind of burst. Times are milliseconds of game time; a range spreads either way.
 ---@class ObjFlightConfig : Object
----@field BornAnimTrigger string
+---@field BornAnimTrigger string The animator trigger fired at the birth; empty for none.
 ---@field BornGroupArgs Vector2 From child number x on, counted from 1, births are later by y.
 ---@field BornInterval number For each child index.
----@field BornIntervalRange number
----@field BornOffset Vector3
+---@field BornIntervalRange number How far either way the wait before the birth may stray.
+---@field BornOffset Vector3 Added to the start point, unless the call asks to ignore it.
 ---@field BornRangeList Vector4[] The bands, as (x min, x max, y min, y max), over which a group's children are shared out.
 ---@field CtrlPosByRotateList Vector2[] For each quadrant of the direction: the first control point's angle, clockwise from it, and its distance.
 ---@field CtrlPosList Vector2[] The control points, from the start.
----@field CtrlPosRangeList Vector2[]
----@field CtrlPosType EnumCtrlPosType
+---@field CtrlPosRangeList Vector2[] For each control point, how far either way it may stray, a `Vector2`.
+---@field CtrlPosType EnumCtrlPosType Whether the control points are given as offsets or as angles and distances, an `EnumCtrlPosType`.
 ---@field DestroyDelay number From the arrival.
----@field EndFlyAnimTrigger string
----@field EndFlySound string
----@field FlyDuration number
+---@field EndFlyAnimTrigger string The animator trigger fired on arrival.
+---@field EndFlySound string The sound played on arrival; empty for none.
+---@field FlyDuration number The milliseconds that the flight takes.
 ---@field GroupBornOffset number For every group but group 0.
----@field IsNeedSetIcon boolean
----@field Name string
----@field SpeedCurve Curve?
----@field StartFlyAnimTrigger string
+---@field IsNeedSetIcon boolean Whether the effect's icon is set from the icon paths given at loading.
+---@field Name string The configuration's name.
+---@field SpeedCurve Curve? The `Curve` that eases the flight; nil flies at an even pace.
+---@field StartFlyAnimTrigger string The animator trigger fired when the flight starts.
 ---@field StartFlyDelay number From the birth.
----@field StartFlyDelayRange number
----@field StartFlySound string
+---@field StartFlyDelayRange number How far either way the wait before the flight may stray.
+---@field StartFlySound string The sound played when the flight starts; empty for none.
 ObjFlightConfig = {}
 

@@ -3,11 +3,11 @@
 
 --- One object of a burst, such as a coin: born near a start point, it waits, flies an arc to its target and goes. Points are in the world, and times are milliseconds of game time. Enabling it makes it idle and unconfigured again.
 ---@class ObjFlightEntity : Behaviour
----@field BezierMove BezierMove
----@field EffectPivot Transform
+---@field BezierMove BezierMove The `BezierMove` that flies the arc.
+---@field EffectPivot Transform The `Transform` under which the flight's effect is loaded; without one loading logs an error.
 ---@field EndShow boolean Whether the object stays active after its removal.
----@field FlightConfig ObjFlightConfig
----@field MaxLifeTime number
+---@field FlightConfig ObjFlightConfig The `ObjFlightConfig` that `SetObjFlyConfig` took; nil before.
+---@field MaxLifeTime number The milliseconds of life after which an entity is removed, with an error, wherever it is.
 ObjFlightEntity = {}
 
 --- Despite the name, the whole life: from `StartPlay` to the removal.
@@ -40,6 +40,7 @@ function ObjFlightEntity:SetCallback(onBorn, onStartFly, onFlyEnd, onDestroy, on
 ---@param groupsBornInterval? number
 function ObjFlightEntity:SetObjFlyConfig(id, startPos, endPos, groupIdx, childIdx, childCount, isIgnoreBornOffset, groupsBornInterval) end
 
+--- Starts the clock of the birth, the flight and the removal; with `restPos` the object first goes to its start point.
 ---@param restPos boolean
 function ObjFlightEntity:StartPlay(restPos) end
 
@@ -50,6 +51,7 @@ function ObjFlightEntity:StopPlay() end
 ---@param obj GameObject
 function ObjFlightEntity:UpdateAnimator(obj) end
 
+--- Seeds the one generator that all entities share, so that bursts repeat.
 ---@param seed integer
 function ObjFlightEntity.InitRandomSeed(seed) end
 
@@ -71,14 +73,17 @@ function ObjFlightEntity.RandomIntRange(m) end
 ---@param values table
 function ObjFlightEntity.ShuffleList(values) end
 
+--- Forgets the group's quadrants.
 ---@param groupIdx integer
 function ObjFlightEntity._ClearBornQuadrantData(groupIdx) end
 
+--- Shares out the group's children evenly over the four quadrants, in shuffled order, and answers the list.
 ---@param groupIdx integer
 ---@param childCount integer
 ---@return integer[]
 function ObjFlightEntity._GenBornQuadrantData(groupIdx, childCount) end
 
+--- The group's quadrants, made anew unless there are more than one.
 ---@param groupIdx integer
 ---@param childCount integer
 ---@param autoGen boolean

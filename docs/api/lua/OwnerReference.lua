@@ -3,7 +3,7 @@
 
 --- One reference, for diagnostics.
 ---@class OwnerReference
----@field id integer
----@field owner any
+---@field id integer The reference's own id.
+---@field owner any Who holds the reference: a string or an object.
 OwnerReference = {}
 

@@ -3,10 +3,10 @@
 
 --- What a package says of itself: its version and its build.
 ---@class PackageMetaInfo
----@field oldMaxFile integer
----@field oldMaxSize integer
----@field recentMaxFile integer
----@field recentMaxSize integer
----@field recentPatchCount integer
+---@field oldMaxFile integer The most files of an older patch, as the build recorded it.
+---@field oldMaxSize integer The largest size of an older patch, as the build recorded it.
+---@field recentMaxFile integer The most files of a recent patch, as the build recorded it.
+---@field recentMaxSize integer The largest size of a recent patch, as the build recorded it.
+---@field recentPatchCount integer The number of recent patches, as the build recorded it.
 PackageMetaInfo = {}
 

@@ -3,7 +3,7 @@
 
 --- What stands before a path to make an address of it.
 ---@class PluginCommonInfo
----@field WWW_LOCAL_PREFIX string
----@field WWW_PREFIX string
+---@field WWW_LOCAL_PREFIX string Put before a local path to make a URL of it: "file://".
+---@field WWW_PREFIX string Put before a path of the streaming assets to make an address of it: the empty string.
 PluginCommonInfo = {}
 

@@ -3,23 +3,23 @@
 
 --- The state of one finger or mouse button, as its handlers see it. Positions are screen pixels.
 ---@class PointerEventData : Object
----@field button InputButton
+---@field button InputButton Which mouse button it is, a `PointerEventData.InputButton`; a finger counts as the left one.
 ---@field delta Vector2 Since this pointer's last event.
----@field dragging boolean
----@field eligibleForClick boolean
----@field enterEventCamera any
+---@field dragging boolean Whether a drag is under way.
+---@field eligibleForClick boolean Whether the release may still make a click: no drag has begun since the press.
+---@field enterEventCamera any The `Camera` of the canvas under the pointer now; nil in an overlay.
 ---@field pointerClick GameObject What gets the click when the release is over it too.
----@field pointerCurrentRaycast RaycastResult
+---@field pointerCurrentRaycast RaycastResult The `RaycastResult` under the pointer now.
 ---@field pointerDrag GameObject What gets the drag. A handler may hand it on by changing this.
 ---@field pointerEnter GameObject What the pointer is over.
 ---@field pointerId integer The finger; or -1, -2 and -3 for the mouse's buttons.
 ---@field pointerPress GameObject What got the press, and gets the release.
----@field pointerPressRaycast RaycastResult
----@field position Vector2
----@field pressEventCamera any
----@field pressPosition Vector2
----@field scrollDelta Vector2
----@field useDragThreshold boolean
+---@field pointerPressRaycast RaycastResult The `RaycastResult` under the pointer when it was pressed.
+---@field position Vector2 Where the pointer is, in screen pixels.
+---@field pressEventCamera any The `Camera` of the canvas that was hit at the press; nil in an overlay.
+---@field pressPosition Vector2 Where it was pressed, in screen pixels.
+---@field scrollDelta Vector2 How far the wheel turned in this event.
+---@field useDragThreshold boolean Whether a drag waits for the press to move past the threshold; a handler may turn that off.
 ---@overload fun(): PointerEventData
 PointerEventData = {}
 

@@ -3,12 +3,13 @@
 
 --- Closed paths in the object's local plane, to test hits against. A path inside another is a hole.
 ---@class PolygonShape : Behaviour
----@field isTrigger boolean
----@field offset Vector2
----@field pathCount integer
+---@field isTrigger boolean A flag that content keeps with the shape; hit tests do not read it.
+---@field offset Vector2 Where the paths' origin lies from the object's, in its local plane.
+---@field pathCount integer The number of paths; a new path is empty, and fewer drop the last ones. Throws `ArgumentError` for a negative count.
 ---@field points Vector2[] The first path; empty when there is none.
 PolygonShape = {}
 
+--- The points of the path at that index, from 0, a list of `Vector2`.
 ---@param index integer
 ---@return Vector2[]
 function PolygonShape:GetPath(index) end
@@ -18,6 +19,7 @@ function PolygonShape:GetPath(index) end
 ---@return boolean
 function PolygonShape:OverlapPoint(worldPoint) end
 
+--- Replaces the points of the path at that index, from 0.
 ---@param index integer
 ---@param points Vector2[]
 function PolygonShape:SetPath(index, points) end

@@ -5,40 +5,50 @@
 ---@class Preferences
 Preferences = {}
 
+--- Forgets every key.
 function Preferences.DeleteAll() end
 
+--- Forgets the key and its value.
 ---@param key string
 function Preferences.DeleteKey(key) end
 
+--- The number kept under the key; the fallback when there is none, or the key holds another kind.
 ---@param key string
 ---@param fallback? number
 ---@return number
 function Preferences.GetFloat(key, fallback) end
 
+--- The integer kept under the key; the fallback when there is none, or the key holds another kind.
 ---@param key string
 ---@param fallback? integer
 ---@return integer
 function Preferences.GetInt(key, fallback) end
 
+--- The string kept under the key; the fallback when there is none, or the key holds another kind.
 ---@param key string
 ---@param fallback string
 ---@return string
 function Preferences.GetString(key, fallback) end
 
+--- Whether the key holds a value.
 ---@param key string
 ---@return boolean
 function Preferences.HasKey(key) end
 
+--- Writes the values to the disk now.
 function Preferences.Save() end
 
+--- Keeps a number under the key, replacing what it held.
 ---@param key string
 ---@param value number
 function Preferences.SetFloat(key, value) end
 
+--- Keeps an integer under the key, replacing what it held.
 ---@param key string
 ---@param value integer
 function Preferences.SetInt(key, value) end
 
+--- Keeps a string under the key, replacing what it held.
 ---@param key string
 ---@param value string
 function Preferences.SetString(key, value) end

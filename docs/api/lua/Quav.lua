@@ -5,9 +5,10 @@
 ---@class Quav : LocalDB
 ---@field QuavDBExceptionCD function When the failures reach their limit.
 ---@field QuavDBTranscationCB function After every successful commit.
----@field maxRetryTransactionCnt integer
+---@field maxRetryTransactionCnt integer How many commits may fail in all before the queue stops.
 Quav = {}
 
+--- Closes the database and deletes the files of that account's database.
 ---@param localAddr integer
 function Quav:DeleteDB(localAddr) end
 
@@ -15,17 +16,21 @@ function Quav:DeleteDB(localAddr) end
 ---@return integer
 function Quav:GetTransactionsCount() end
 
+--- Calls `cb` with a table from each selected record's key to its data.
 ---@param query string
 ---@param cb function
 function Quav:LuaQuery(query, cb) end
 
+--- Calls `cb` with a table from each found key to its data.
 ---@param table string
 ---@param arrayKey string[]
 ---@param cb function
 function Quav:QueryKeyArrayLua(table, arrayKey, cb) end
 
+--- Clears the failures and starts committing the queue again.
 function Quav:RestartConsumeTransaction() end
 
+--- Calls `action` once the queue of transactions is empty.
 ---@param action function
 function Quav:WaitTransactionComplete(action) end
 

@@ -3,7 +3,7 @@
 
 --- Shows a rectangle of any texture.
 ---@class RawImage : Graphic
----@field texture Texture
----@field uvRect Rect
+---@field texture Texture The `Texture` shown; nil shows the material's main texture.
+---@field uvRect Rect The part of the texture shown, a `Rect` in texture coordinates: (0, 0, 1, 1) for the whole.
 RawImage = {}
 

@@ -6,9 +6,9 @@
 ---@field distance number Of the canvas from the camera.
 ---@field eventCamera Camera Nil in an overlay.
 ---@field gameObject GameObject Nil when nothing was hit.
----@field screenPosition Vector2
----@field sortingLayer integer
----@field sortingOrder integer
----@field worldPosition Vector3
+---@field screenPosition Vector2 The screen point that was tested, in pixels.
+---@field sortingLayer integer The sorting layer's value of the canvas that was hit.
+---@field sortingOrder integer The sorting order of the canvas that was hit.
+---@field worldPosition Vector3 Where it meets the graphic's plane, in the world.
 RaycastResult = {}
 

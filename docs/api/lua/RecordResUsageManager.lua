@@ -5,12 +5,13 @@
 ---@class RecordResUsageManager : Behaviour
 ---@field Instance RecordResUsageManager The one instance: the first to wake, else one found or made. Nil while the app shuts down.
 ---@field isOpenDebug boolean Logs each bundle as it is first recorded.
----@field isOpenRecord boolean
+---@field isOpenRecord boolean Whether the bundles opened are recorded and sent; off, every step does nothing.
 RecordResUsageManager = {}
 
 --- Runs the three steps below.
 function RecordResUsageManager:Init() end
 
+--- Reads the index of the build's bundles, which gives each bundle its bit.
 function RecordResUsageManager:LoadData() end
 
 --- False when no earlier run has stored a record.
@@ -23,6 +24,7 @@ function RecordResUsageManager:LoadLastRecord() end
 ---@param path string
 function RecordResUsageManager:RecordResourceUsage(path) end
 
+--- Sends an earlier run's record, as base64 with its version, to analytics.
 ---@param ver integer
 ---@param base64Str string
 function RecordResUsageManager:SendRecordEvent(ver, base64Str) end

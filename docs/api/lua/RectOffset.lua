@@ -3,10 +3,10 @@
 
 --- Margins inside a rectangle.
 ---@class RectOffset
----@field bottom integer
----@field left integer
----@field right integer
----@field top integer
+---@field bottom integer The margin at the bottom.
+---@field left integer The margin at the left, in local units.
+---@field right integer The margin at the right.
+---@field top integer The margin at the top.
 ---@overload fun(left?: integer, right?: integer, top?: integer, bottom?: integer): RectOffset
 RectOffset = {}
 

@@ -3,7 +3,7 @@
 
 --- The one way to assets and scenes. Main thread only.
 ---@class ResourceManager : Object
----@field LogException function
+---@field LogException function A function that logs an error it is given, unless it is a cancellation: for a promise's `Catch`.
 ---@field Instance any The one instance, made on first use.
 ResourceManager = {}
 

@@ -3,17 +3,17 @@
 
 --- The picture that the program draws, in pixels counted from its bottom left corner. It is stretched over the display, which on a desktop is the window.
 ---@class Screen
----@field autorotateToLandscapeLeft boolean
----@field autorotateToLandscapeRight boolean
----@field autorotateToPortrait boolean
----@field autorotateToPortraitUpsideDown boolean
+---@field autorotateToLandscapeLeft boolean Whether `AutoRotation` may turn the display to this orientation.
+---@field autorotateToLandscapeRight boolean Whether `AutoRotation` may turn the display to this orientation.
+---@field autorotateToPortrait boolean Whether `AutoRotation` may turn the display to this orientation.
+---@field autorotateToPortraitUpsideDown boolean Whether `AutoRotation` may turn the display to this orientation.
 ---@field dpi number The setting "device.dpi".
----@field fullScreenMode FullScreenMode
----@field height integer
+---@field fullScreenMode FullScreenMode The mode that `SetResolution` recorded, a `FullScreenMode`.
+---@field height integer The picture's height, in pixels.
 ---@field orientation ScreenOrientation Never `AutoRotation`: that reads as the way in which the display lies.
 ---@field safeArea Rect The part that no notch covers; the setting "screen.safeInsets".
 ---@field sleepTimeout integer Seconds, `kNeverSleep` or `kSystemSleep`.
----@field width integer
+---@field width integer The picture's width, in pixels.
 Screen = {}
 
 --- Draws at another size than the display's. The mode is only recorded: a window stays a window.

@@ -3,12 +3,12 @@
 
 --- The base of the controls: follows the pointer, and shows its state on a graphic.
 ---@class Selectable : Behaviour
----@field colors ColorBlock
----@field image Image
----@field interactable boolean
----@field spriteState SpriteState
----@field targetGraphic Graphic
----@field transition Transition
+---@field colors ColorBlock The tints of the states, a `ColorBlock`.
+---@field image Image The target graphic as an `Image`; nil when it is of another kind.
+---@field interactable boolean The control's own flag: whether it can be used; the canvas groups above may still disable it.
+---@field spriteState SpriteState The sprites of the states, a `SpriteState`.
+---@field targetGraphic Graphic The `Graphic` that shows the state; unless one is set, the graphic on the object when it wakes.
+---@field transition Transition How the state shows: not at all, by tint or by sprite, a `Selectable.Transition`.
 Selectable = {}
 
 --- The flag, and that of the canvas groups above.

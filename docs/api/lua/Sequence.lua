@@ -5,18 +5,18 @@
 ---@class Sequence : Tweener
 Sequence = {}
 
---- Puts the tween after everything in the sequence so far.
+--- Puts the tween after everything in the sequence so far, and answers the `Sequence`.
 ---@param tween Tweener
 ---@return any
 function Sequence:Append(tween) end
 
---- Puts the tween in at that second of the sequence, beside what is there.
+--- Puts the tween in at that second of the sequence, beside what is there, and answers the `Sequence`.
 ---@param atSeconds number
 ---@param tween Tweener
 ---@return any
 function Sequence:Insert(atSeconds, tween) end
 
---- Calls this at that second of the sequence.
+--- Calls this at that second of the sequence, and answers the `Sequence`.
 ---@param atSeconds number
 ---@param callback function
 ---@return any

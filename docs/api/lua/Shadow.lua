@@ -3,8 +3,8 @@
 
 --- Puts a shifted copy in one colour behind the graphic. The result is a triangle stream: the copy, then the original.
 ---@class Shadow : MeshEffect
----@field effectColor Color
----@field effectDistance Vector2
----@field useGraphicAlpha boolean
+---@field effectColor Color The `Color` of the copy.
+---@field effectDistance Vector2 How far the copy is shifted, in local units, a `Vector2`.
+---@field useGraphicAlpha boolean Whether the copy fades with the original.
 Shadow = {}
 

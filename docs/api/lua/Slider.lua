@@ -3,15 +3,16 @@
 
 --- Chooses a number in a range.
 ---@class Slider : Track
----@field fillRect RectTransform
----@field maxValue number
----@field minValue number
----@field normalizedValue number
----@field onValueChanged Event
----@field value number
----@field wholeNumbers boolean
+---@field fillRect RectTransform The `RectTransform` stretched up to the value; a filled image on it is filled up to there instead.
+---@field maxValue number The number at the track's end.
+---@field minValue number The number at the track's start.
+---@field normalizedValue number The value as a share of the range, 0..1.
+---@field onValueChanged Event Calls its listeners with the new value.
+---@field value number The number chosen; setting it clamps it to the range, rounds it for whole numbers and tells the listeners.
+---@field wholeNumbers boolean Whether only whole numbers can be chosen.
 Slider = {}
 
+--- Sets the value, clamped and rounded, without telling the listeners.
 ---@param value number
 function Slider:SetValueWithoutNotify(value) end
 

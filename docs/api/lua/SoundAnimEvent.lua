@@ -6,6 +6,7 @@
 ---@field Volume number Templates hold it, but the sounds play at full volume.
 SoundAnimEvent = {}
 
+--- Plays the clip as an effect sound, which stops when the component is disabled; an animation event calls it.
 ---@param soundClipResPath string
 function SoundAnimEvent:PlayOneShot2DSound(soundClipResPath) end
 

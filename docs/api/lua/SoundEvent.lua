@@ -3,10 +3,10 @@
 
 --- What one sound plays on: a pooled object with an audio source, inactive while it is idle. It holds the sound's clip until the sound stops.
 ---@class SoundEvent : Behaviour
----@field audioSource AudioSource
+---@field audioSource AudioSource The `AudioSource` on the event's object, which plays the clip.
 ---@field handle integer 0 while idle.
----@field priority integer
----@field soundResPath string
+---@field priority integer The priority of the sound it plays; a full group stops sounds of no higher priority first.
+---@field soundResPath string The path of the clip being played; empty while idle.
 ---@field usingTime number The real time at which it was taken into use.
 SoundEvent = {}
 
@@ -18,12 +18,15 @@ function SoundEvent:Discard() end
 ---@param onLoadSuccess function
 function SoundEvent:LoadAudioClipRes(clipResPath, onLoadSuccess) end
 
+--- Mutes the sound, which plays on unheard, or lets it be heard.
 ---@param bMute boolean
 function SoundEvent:MuteSound(bMute) end
 
+--- Holds the sound where it is, or lets it go on.
 ---@param pause boolean
 function SoundEvent:PauseSound(pause) end
 
+--- Loads the clip and plays it; `finishCallback` hears whether it started.
 ---@param clipResPath string
 ---@param finishCallback function
 ---@param mute boolean
@@ -35,6 +38,7 @@ function SoundEvent:Play2DSound(clipResPath, finishCallback, mute) end
 ---@param mute boolean
 function SoundEvent:PlayOneShot2DSound(clipResPath, finishCallback, mute) end
 
+--- Gives the audio source this `AudioClip`.
 ---@param clip AudioClip
 function SoundEvent:Set2DSoundInfo(clip) end
 

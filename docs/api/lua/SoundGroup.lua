@@ -8,6 +8,7 @@ SoundGroup = {}
 --- Stops every sound.
 function SoundGroup:Destroy() end
 
+--- Gives back one hold that `LoadAudioClipRes` took on the clip.
 ---@param resPath string
 function SoundGroup:DestroyAudioClipRes(resPath) end
 
@@ -16,18 +17,22 @@ function SoundGroup:DestroyAudioClipRes(resPath) end
 ---@return SoundEvent
 function SoundGroup:GetFreeEvent(priority) end
 
+--- Whether the sound of that handle is playing.
 ---@param handle integer
 ---@return boolean
 function SoundGroup:IsPlaying(handle) end
 
+--- Loads a clip and keeps it until `DestroyAudioClipRes`; `onLoadSuccess` gets the `AudioClip`, or nil after a failure.
 ---@param clipResPath string
 ---@param onLoadSuccess function
 function SoundGroup:LoadAudioClipRes(clipResPath, onLoadSuccess) end
 
+--- Mutes the sound of that handle, or lets it be heard.
 ---@param handle integer
 ---@param bMute boolean
 function SoundGroup:MuteSound(handle, bMute) end
 
+--- Holds the sound of that handle, or lets it go on.
 ---@param handle integer
 ---@param pause boolean
 function SoundGroup:PauseSound(handle, pause) end
@@ -43,6 +48,7 @@ function SoundGroup:PauseSound(handle, pause) end
 ---@return integer
 function SoundGroup:Play2DSound(soundType, clipResPath, priority, isLoop, finishCallback, volume, mute) end
 
+--- Plays an effect sound once; returns its handle, or a `SoundErrorCode`.
 ---@param clipResPath string
 ---@param priority integer
 ---@param finishCallback? function
@@ -50,6 +56,7 @@ function SoundGroup:Play2DSound(soundType, clipResPath, priority, isLoop, finish
 ---@return integer
 function SoundGroup:PlayOneShot2DSound(clipResPath, priority, finishCallback, volume) end
 
+--- Stops the sound of that handle, and tells the scripts that it ended.
 ---@param handle integer
 function SoundGroup:StopSound(handle) end
 

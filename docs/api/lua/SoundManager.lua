@@ -3,23 +3,26 @@
 
 --- Plays sounds from asset paths, in two groups, on pooled events that are its child objects. The scripts are told the handle of every sound that ends. Main thread only.
 ---@class SoundManager : Behaviour
----@field EnableMusic boolean
----@field EnableSfx boolean
----@field m_NotifySoundPlayEnd function
----@field Inst SoundManager
----@field LIMIT_SOUND_GROUP_MAX_COUNT integer
----@field SOUND_MANAGER_OWNER_NAME string
+---@field EnableMusic boolean Whether music is heard; off, it plays muted.
+---@field EnableSfx boolean Whether effect sounds are heard; off, they play muted.
+---@field m_NotifySoundPlayEnd function The function that hears the handle of every sound that ends.
+---@field Inst SoundManager The manager at work; nil before one has woken.
+---@field LIMIT_SOUND_GROUP_MAX_COUNT integer How many sounds the limited group plays at once: 10.
+---@field SOUND_MANAGER_OWNER_NAME string The owner of every clip that sounds load: "SoundManager".
 ---@field SoundHandle integer Takes the next handle; the first is 1.
----@field freeSoundGroup any
----@field limitSoundGroup any
+---@field freeSoundGroup any The `SoundGroup` without a limit.
+---@field limitSoundGroup any The `SoundGroup` of at most `LIMIT_SOUND_GROUP_MAX_COUNT` sounds.
 SoundManager = {}
 
+--- An idle `SoundEvent` from the pool, which grows when it is empty.
 ---@return SoundEvent
 function SoundManager:FetchEvent() end
 
+--- Adds that many idle events to the pool; throws `ArgumentError` for too many at once.
 ---@param cnt integer
 function SoundManager:GrowEventCache(cnt) end
 
+--- Gives an idle event back to the pool.
 ---@param event SoundEvent
 function SoundManager:PutbackEvent(event) end
 

@@ -5,14 +5,17 @@
 ---@class SpineManager
 SpineManager = {}
 
+--- Mirrors the object's world skeleton left to right, or turns it back.
 ---@param go GameObject
 ---@param bFlip boolean
 function SpineManager.Spine_SA_DoFlipX(go, bFlip) end
 
+--- Mirrors the object's world skeleton top to bottom, or turns it back.
 ---@param go GameObject
 ---@param bFlip boolean
 function SpineManager.Spine_SA_DoFlipY(go, bFlip) end
 
+--- Plays the animation afresh on the track of the object's `SkeletonAnimation`, from the setup pose; `mixDuration` becomes its data's default mix, and `completeCB` runs at the end of one that does not loop.
 ---@param go GameObject
 ---@param animationName string
 ---@param trackIndex integer
@@ -21,6 +24,7 @@ function SpineManager.Spine_SA_DoFlipY(go, bFlip) end
 ---@param completeCB function
 function SpineManager.Spine_SA_PlayAnimation(go, animationName, trackIndex, bLoop, mixDuration, completeCB) end
 
+--- The same, and calls `eventCB` once when the animation fires the event of that name.
 ---@param go GameObject
 ---@param animationName string
 ---@param eventName string
@@ -31,10 +35,12 @@ function SpineManager.Spine_SA_PlayAnimation(go, animationName, trackIndex, bLoo
 ---@param completeCB function
 function SpineManager.Spine_SA_PlayAnimationWithEvent(go, animationName, eventName, trackIndex, bLoop, mixDuration, eventCB, completeCB) end
 
+--- Mirrors the object's canvas skeleton left to right, or turns it back.
 ---@param go GameObject
 ---@param bFlip boolean
 function SpineManager.Spine_SG_DoFlipX(go, bFlip) end
 
+--- Mirrors the object's canvas skeleton top to bottom, or turns it back.
 ---@param go GameObject
 ---@param bFlip boolean
 function SpineManager.Spine_SG_DoFlipY(go, bFlip) end
@@ -45,6 +51,7 @@ function SpineManager.Spine_SG_DoFlipY(go, bFlip) end
 ---@param ownerId string?
 function SpineManager.Spine_SG_DoRealodSpineData(go, resourcePath, ownerId) end
 
+--- Plays the animation afresh on the track of the `SkeletonGraphic` on the object or below it, from the setup pose; `completeCB` runs at the end of one that does not loop.
 ---@param go GameObject
 ---@param animationName string
 ---@param trackIndex integer
@@ -53,6 +60,7 @@ function SpineManager.Spine_SG_DoRealodSpineData(go, resourcePath, ownerId) end
 ---@param completeCB function
 function SpineManager.Spine_SG_PlayAnimation(go, animationName, trackIndex, bLoop, mixDuration, completeCB) end
 
+--- Plays the animation afresh on the object's `SkeletonGraphic`, and calls `eventCB` once when it fires the event of that name.
 ---@param go GameObject
 ---@param animationName string
 ---@param eventName string
@@ -78,6 +86,7 @@ function SpineManager.Spine_SG_PlayMixAnimation(go, animationName, trackIndex, b
 ---@param mixDuration number
 function SpineManager.Spine_SG_SetMixAnimation(go, fromAnimName, toAnimName, mixDuration) end
 
+--- Dresses the canvas skeleton on the object or below it in that skin; an unknown skin throws.
 ---@param go GameObject
 ---@param skinName string
 function SpineManager.Spine_SG_SetSkin(go, skinName) end

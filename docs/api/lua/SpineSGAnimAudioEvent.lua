@@ -3,8 +3,8 @@
 
 --- Plays the first sound that is listed for a starting animation, and no other until an animation ends and stops it.
 ---@class SpineSGAnimAudioEvent : Behaviour
----@field eventSoundConfigs SpineSGAnimSoundConfig[]
+---@field eventSoundConfigs SpineSGAnimSoundConfig[] The `SpineSGAnimSoundConfig`s, of which the first that names a starting animation plays.
 ---@field playOnCreate boolean Whether the animation that is on track 0 at waking counts as starting.
----@field skeletonGraphic SkeletonGraphic
+---@field skeletonGraphic SkeletonGraphic The `SkeletonGraphic` whose animations it listens to.
 SpineSGAnimAudioEvent = {}
 

@@ -3,7 +3,7 @@
 
 --- Asks for every vibration that is listed for a starting animation.
 ---@class SpineSGAnimVibrateEvent : Behaviour
----@field eventVibrateConfigs SpineSGAnimVibrateConfig[]
----@field skeletonGraphic SkeletonGraphic
+---@field eventVibrateConfigs SpineSGAnimVibrateConfig[] The `SpineSGAnimVibrateConfig`s; each that names a starting animation vibrates.
+---@field skeletonGraphic SkeletonGraphic The `SkeletonGraphic` whose animations it listens to.
 SpineSGAnimVibrateEvent = {}
 

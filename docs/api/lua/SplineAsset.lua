@@ -3,17 +3,20 @@
 
 --- A path of cubic Bezier segments, and the seconds that each takes.
 ---@class SplineAsset : Asset
----@field MoveTimeList number[]
----@field MoveTotalTime number
----@field PointList SplinePoint[]
+---@field MoveTimeList number[] The seconds that each segment takes, a list of numbers.
+---@field MoveTotalTime number The seconds of the whole path: the sum of the segments' times.
+---@field PointList SplinePoint[] The `SplinePoint`s of the path, in order.
 SplineAsset = {}
 
+--- Whether the path takes time and has one point more than it has segment times.
 ---@return boolean
 function SplineAsset:IsValid() end
 
+--- Replaces the segments' times, and sums them into the total.
 ---@param list number[]
 function SplineAsset:SetMoveTimeList(list) end
 
+--- Replaces the path's points.
 ---@param list SplinePoint[]
 function SplineAsset:SetPointList(list) end
 

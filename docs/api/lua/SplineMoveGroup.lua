@@ -3,10 +3,11 @@
 
 --- Moves a train of objects round and round a path, at the speed of a chosen curve, until that curve ends.
 ---@class SplineMoveGroup : Behaviour
----@field m_moveSpeedCurveAsset SplineMoveSpeedCurveAsset
----@field m_splineAsset SplineAsset
+---@field m_moveSpeedCurveAsset SplineMoveSpeedCurveAsset The `SplineMoveSpeedCurveAsset` whose curves `MoveByType` chooses from.
+---@field m_splineAsset SplineAsset The `SplineAsset` that the objects go round.
 SplineMoveGroup = {}
 
+--- The cubic from `P0` to `P1` through the control points `T0` and `T1` at `f`, from 0 to 1.
 ---@param T0 Vector3
 ---@param P0 Vector3
 ---@param P1 Vector3
@@ -24,6 +25,7 @@ function SplineMoveGroup:CalculatePos(moveTime) end
 ---@param type integer
 function SplineMoveGroup:MoveByType(type) end
 
+--- Stops the objects where they are, or lets them go on.
 ---@param isStop boolean
 function SplineMoveGroup:SetStop(isStop) end
 

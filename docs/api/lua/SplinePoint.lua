@@ -3,9 +3,9 @@
 
 --- In the world. A segment leaves one point toward its `Out`, and comes to the next from that one's `In`.
 ---@class SplinePoint
----@field In Vector3
----@field Out Vector3
----@field Position Vector3
+---@field In Vector3 The control point from which the segment before it arrives.
+---@field Out Vector3 The control point toward which the segment after it leaves.
+---@field Position Vector3 Where the path passes, in the world.
 ---@overload fun(): SplinePoint
 SplinePoint = {}
 

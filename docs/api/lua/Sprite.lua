@@ -5,7 +5,7 @@
 ---@class Sprite : Asset
 ---@field border Vector4 Left, bottom, right and top, in texels.
 ---@field pivot Vector2 In 0..1 of the rectangle.
----@field pixelsPerUnit number
+---@field pixelsPerUnit number How many texels make one unit of the world.
 ---@field rect Rect In texels.
 ---@field texture Texture2D Destroyed, not nil, once it has been unloaded.
 Sprite = {}

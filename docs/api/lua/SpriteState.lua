@@ -3,9 +3,9 @@
 
 --- A control's sprite in each state but the normal one.
 ---@class SpriteState
----@field disabledSprite Sprite
----@field highlightedSprite Sprite
----@field pressedSprite Sprite
+---@field disabledSprite Sprite The `Sprite` shown while it is not interactable; nil keeps the normal one.
+---@field highlightedSprite Sprite The `Sprite` shown while the pointer is over the control; nil keeps the normal one.
+---@field pressedSprite Sprite The `Sprite` shown while it is pressed; nil keeps the normal one.
 ---@overload fun(): SpriteState
 SpriteState = {}
 

@@ -3,21 +3,21 @@
 
 --- Shows a text. Its mesh has a quad for each visible character, as `TextGenerator` makes them.
 ---@class Text : Graphic
----@field alignment TextAnchor
+---@field alignment TextAnchor Where the text sits in the rectangle, a `TextAnchor`.
 ---@field font Font The default font unless another was set. Destroyed, not nil, once it has been unloaded.
----@field fontSize integer
----@field fontStyle FontStyle
----@field horizontalOverflow HorizontalWrapMode
----@field lineSpacing number
+---@field fontSize integer The size of the letters, in local units.
+---@field fontStyle FontStyle Bold, italic, both or neither, a `FontStyle`.
+---@field horizontalOverflow HorizontalWrapMode Whether lines wrap at the rectangle's width or run on, a `HorizontalWrapMode`.
+---@field lineSpacing number A factor on the distance between lines.
 ---@field pixelsPerUnit number The generator's pixels for each local unit: the canvas's scale factor.
 ---@field preferredHeight number At the present width.
----@field preferredWidth number
----@field resizeTextForBestFit boolean
----@field resizeTextMaxSize integer
----@field resizeTextMinSize integer
----@field supportRichText boolean
----@field text string
----@field verticalOverflow VerticalWrapMode
+---@field preferredWidth number The width of the longest line, without wrapping, in local units.
+---@field resizeTextForBestFit boolean Whether the size is chosen, between the least and the most, as the largest at which the text fits.
+---@field resizeTextMaxSize integer The largest size that best fit may choose.
+---@field resizeTextMinSize integer The least size that best fit may choose.
+---@field supportRichText boolean Whether the tags b, i, size=N and color=C are obeyed.
+---@field text string The text shown; with rich text its tags are obeyed and not shown.
+---@field verticalOverflow VerticalWrapMode Whether lines below the rectangle are dropped or shown, a `VerticalWrapMode`.
 Text = {}
 
 --- Sets the text's words; a missing text is logged.

@@ -3,9 +3,10 @@
 
 --- A timeline, with the scene objects that it acts on named by their paths below a listener's bind root. The path "-" binds nothing, and the empty path is the root itself.
 ---@class TimelineScriptObject : Asset
----@field playableAsset TimelineAsset
+---@field playableAsset TimelineAsset The `TimelineAsset` that the director plays.
 TimelineScriptObject = {}
 
+--- The path of names from `root` down to `node`, as the bindings give them.
 ---@param root Transform
 ---@param node Transform
 ---@return string

@@ -3,12 +3,13 @@
 
 --- A control that a click turns on and off.
 ---@class Toggle : Selectable
----@field graphic Graphic
----@field group ToggleGroup
----@field isOn boolean
----@field onValueChanged Event
+---@field graphic Graphic The `Graphic` that shows while it is on.
+---@field group ToggleGroup The `ToggleGroup` that keeps at most one of its toggles on; nil for none.
+---@field isOn boolean Whether it is on; setting it tells the listeners, and turns the others of its group off.
+---@field onValueChanged Event Calls its listeners with whether it is on, after each change.
 Toggle = {}
 
+--- Turns it on or off without telling the listeners, nor those of the toggles that its group turns off.
 ---@param on boolean
 function Toggle:SetIsOnWithoutNotify(on) end
 

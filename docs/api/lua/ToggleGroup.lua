@@ -10,9 +10,11 @@ ToggleGroup = {}
 ---@return Toggle[]
 function ToggleGroup:ActiveToggles() end
 
+--- Whether one of its toggles is on.
 ---@return boolean
 function ToggleGroup:AnyTogglesOn() end
 
+--- Turns every toggle of the group off, even where switching off is not allowed; with `notify` their listeners hear of it.
 ---@param notify? boolean
 function ToggleGroup:SetAllTogglesOff(notify) end
 

@@ -3,9 +3,9 @@
 
 --- One finger on the screen in this frame: its id, position, movement and phase.
 ---@class Touch
----@field deltaPosition Vector2
----@field fingerId integer
----@field phase TouchPhase
----@field position Vector2
+---@field deltaPosition Vector2 How far it moved since the last frame, in pixels.
+---@field fingerId integer The finger's number, which it keeps while it touches.
+---@field phase TouchPhase Whether it began, moved, rests, lifted or was cancelled in this frame, a `TouchPhase`.
+---@field position Vector2 Where the finger is, in screen pixels.
 Touch = {}
 

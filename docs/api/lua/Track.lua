@@ -3,7 +3,7 @@
 
 --- What a slider and a scrollbar share: a handle that is dragged along its parent's rectangle.
 ---@class Track : Selectable
----@field direction TrackDirection
----@field handleRect RectTransform
+---@field direction TrackDirection Which way the value grows along the track, a `TrackDirection`.
+---@field handleRect RectTransform The `RectTransform` of the handle that is dragged; its parent is the track.
 Track = {}
 

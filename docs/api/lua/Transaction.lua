@@ -15,10 +15,12 @@ function Transaction:Delete(table) end
 ---@param fixedLength? integer
 function Transaction:Insert(table, item, fixedLength) end
 
+--- Writes the item under its key, adding the record or replacing the one that is there.
 ---@param table string
 ---@param item Object
 function Transaction:Replace(table, item) end
 
+--- The transaction's handle, as `DoTransaction` returns it.
 ---@return integer
 function Transaction:TransactionID() end
 

@@ -33,7 +33,7 @@ function Transform:DestroyChildren(t) end
 ---@return Transform
 function Transform:Find(path) end
 
---- Throws `RangeError`.
+--- The child `Transform` at that index, from 0; throws `RangeError` outside the children.
 ---@param index integer
 ---@return any
 function Transform:GetChild(index) end

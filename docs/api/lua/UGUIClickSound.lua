@@ -3,8 +3,8 @@
 
 --- Plays a sound for each click of a button, cutting the previous one short.
 ---@class UGUIClickSound : Behaviour
----@field DestButton Button
----@field audioClipResPath string
----@field volume number
+---@field DestButton Button The `Button` whose clicks it hears.
+---@field audioClipResPath string The path of the sound's clip.
+---@field volume number The sound's volume, 0..1.
 UGUIClickSound = {}
 

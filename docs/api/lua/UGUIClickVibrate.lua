@@ -3,9 +3,9 @@
 
 --- Vibrates for each click of a button.
 ---@class UGUIClickVibrate : Behaviour
----@field Count integer
----@field DestButton Button
----@field Interapt integer
----@field VibrateType integer
+---@field Count integer The number of pulses.
+---@field DestButton Button The `Button` whose clicks it hears.
+---@field Interapt integer The milliseconds between two pulses.
+---@field VibrateType integer How strong each pulse is, a `VibrateEffectProxy.EnumVibrateType` as a number.
 UGUIClickVibrate = {}
 

@@ -3,8 +3,8 @@
 
 --- Sorts an effect's particle renderers with the canvas above it, which they would otherwise know nothing of.
 ---@class UIEffectLayerHelper : Behaviour
----@field LayerInfoList UIEffectLayerInfo[]
----@field SortingLayerOffset integer
+---@field LayerInfoList UIEffectLayerInfo[] The `UIEffectLayerInfo` of each node that it sorts.
+---@field SortingLayerOffset integer Added to every node's order, over the canvas's own.
 UIEffectLayerHelper = {}
 
 --- Runs at the start, and when the window is sorted anew. It stays with the first canvas that it finds.

@@ -3,8 +3,8 @@
 
 --- One node whose sorting order an effect layer helper sets: the node, its kind and its order.
 ---@class UIEffectLayerInfo
----@field Node Component
----@field NodeType LayerNodeType
+---@field Node Component The component whose sorting order is set, such as a `ParticleSystemRenderer`.
+---@field NodeType LayerNodeType What kind of component the node is, a `LayerNodeType`.
 ---@field SortingOrder integer Relative to the canvas.
 UIEffectLayerInfo = {}
 

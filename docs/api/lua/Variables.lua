@@ -3,6 +3,6 @@
 
 --- Declares the variables of its object, or with `sceneWide` those of its object's scene.
 ---@class Variables : Behaviour
----@field sceneWide boolean
+---@field sceneWide boolean Whether the declarations are those of the object's scene instead of the object's own.
 Variables = {}
 

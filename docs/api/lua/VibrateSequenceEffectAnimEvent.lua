@@ -5,6 +5,7 @@
 ---@class VibrateSequenceEffectAnimEvent : Behaviour
 VibrateSequenceEffectAnimEvent = {}
 
+--- Plays the event's text as a vibration sequence; an event without a text does nothing.
 ---@param event AnimationEvent
 function VibrateSequenceEffectAnimEvent:DoSequenceVibrateEffect(event) end
 

@@ -11,5 +11,6 @@ WebTextureLRU = {}
 ---@param url string
 function WebTextureLRU:AddWebTexture(guid, url) end
 
+--- Gives back the references that it holds, so that the textures may go.
 function WebTextureLRU:ClearCache() end
 

@@ -6,9 +6,11 @@
 ---@field Instance any The one instance, made on first use.
 WebTextureManager = {}
 
+--- Gives back the textures that `PreLoadWWWTexture` loaded for that owner.
 ---@param guid string
 function WebTextureManager:ClearPreLoadWWWTextureRes(guid) end
 
+--- Gives back the owner's reference on the URL's texture, also after a failed request.
 ---@param url string
 ---@param guid string
 ---@param ignoreError boolean

@@ -5,6 +5,7 @@
 ---@class World
 World = {}
 
+--- Whether a scene of that name is loaded.
 ---@param name string
 ---@return boolean
 function World.IsSceneLoaded(name) end
