@@ -74,16 +74,23 @@ Table BILoadingItem::WithCostTime(const Table& content) const {
 void BITypeDefine::Describe(Class<BITypeDefine>& type) {
     type.Summary("The names of the standard events.")
         .Constant("OBB_DOWNLOAD", OBB_DOWNLOAD)
+        .Doc("The event of downloading the store's expansion files.")
         .Constant("INIT_GAME", INIT_GAME)
+        .Doc("The event of the game's start-up.")
         .Constant("ZIDARE_LOG", ZIDARE_LOG)
+        .Doc("The event of a step of the launcher's patching.")
         .Constant("ENTER_GAME", ENTER_GAME)
-        .Constant("DOWNLOAD_FILE", DOWNLOAD_FILE);
+        .Doc("The event of entering the game, timed from the launcher's start.")
+        .Constant("DOWNLOAD_FILE", DOWNLOAD_FILE)
+        .Doc("The event of one file downloaded from a URL, with its time and outcome.");
 }
 
 void BILogHelper::Describe(Class<BILogHelper>& type) {
     type.Summary("Sends a game event to the analytics log, as the business-intelligence reports read it.")
         .Constant(kAccountIdKey, kAccountIdKey)
+        .Doc("The preference whose text every event carries as \"account_id\", which the scripts keep.")
         .Constant(kPlayerIdKey, kPlayerIdKey)
+        .Doc("The preference whose text every event carries as \"player_id\", which the scripts keep.")
         .Static("LogGameBI", &LogGameBI)
         .Doc(
             "Sends the content with the fields that every event has. Content that holds one of those already is not "
@@ -94,9 +101,11 @@ void BILogHelper::Describe(Class<BILogHelper>& type) {
 void BILoadingItem::Describe(Class<BILoadingItem>& type) {
     type.Summary("Times one step, from its making to `Commit`, which sends it.")
         .Constructor<std::string>()
-        .Doc({"eventStr"})
+        .Doc("Starts timing a step that `Commit` sends as the event of that name.", {"eventStr"})
         .Field("EventStr", &BILoadingItem::EventStr)
+        .Doc("The name of the event that `Commit` sends.")
         .Field("OldTime", &BILoadingItem::OldTime)
+        .Doc("When the step began, in real seconds since the app started; \"cost_time\" counts from it.")
         .Method("Commit", Overload<const Table&>(&BILoadingItem::Commit))
         .Doc("Adds \"cost_time\" alone.", {"content"})
         .Method("Commit", Overload<bool, const std::string&, int, const Table&>(&BILoadingItem::Commit),

@@ -66,11 +66,21 @@ void CClientVersion::Describe(Class<CClientVersion>& type) {
     // Read-only, because any thread that logs reads them.
     type.Summary("The build's identity.")
         .StaticProperty("g_ClientMainType", [] { return g_ClientMainType; })
+        .Doc(
+            "The kind of build, for the version line in the log: \"daily\" unless the setting `build.type` says "
+            "otherwise.")
         .StaticProperty("g_ClientBranch", [] { return g_ClientBranch; })
+        .Doc(
+            "The source branch of the build, for the version line in the log: \"trunk\" unless `build.branch` says "
+            "otherwise.")
         .StaticProperty("g_VersionInfo", [] { return g_VersionInfo; })
+        .Doc("The game's version, from `build.version`: a number, or \"DevelopmentBuild\" for a develop build.")
         .StaticProperty("g_RemoteChannel", [] { return g_RemoteChannel; })
+        .Doc("The remote channel, from `build.channel`: \"dev\", \"custom\", \"pre_publish\" or \"publish\".")
         .StaticProperty("g_Market", [] { return g_Market; })
-        .StaticProperty("g_BuildVersion", [] { return g_BuildVersion; });
+        .Doc("The store that the build is for, from `build.market`: \"main\", or \"samsung\" for another store link.")
+        .StaticProperty("g_BuildVersion", [] { return g_BuildVersion; })
+        .Doc("The build's number, from `build.number`: a number, or \"NoBuildVersion\".");
 }
 
 void GameChannelConfig::Describe(Class<GameChannelConfig>& type) {
@@ -78,30 +88,49 @@ void GameChannelConfig::Describe(Class<GameChannelConfig>& type) {
             "The channel's servers, and its identity towards the platform SDK. A server list is JSON: [[label, host], "
             "...].")
         .StaticField("DefaultServerList", &DefaultServerList)
+        .Doc("The gateways that the player can choose from, as JSON `[[label, host], ...]`, from `channel.servers`.")
         .StaticField("ZEPHGameId", &ZEPHGameId)
+        .Doc("The game's id at the platform SDK, from `channel.gameId`; one that begins with \"20000\" is a test game.")
         .StaticField("ZEPHGameKey", &ZEPHGameKey)
+        .Doc("The game's key at the platform SDK, from `channel.gameKey`.")
         .StaticProperty("ProfileMode", [] { return ProfileMode; })
+        .Doc("\"1\" in a profile build, else \"0\", from `build.profileMode`.")
         .StaticField("ServerId", &ServerId)
+        .Doc("The id of the server group that the client logs in to.")
         .StaticField("CheckServerList", &CheckServerList)
+        .Doc(
+            "The gateways of a build under the store's review, as JSON `[[label, host], ...]`, from "
+            "`channel.reviewServers`.")
         .StaticField("CheckSerVerId", &CheckSerVerId)
-        .StaticField("RPCEnableEncrypt", &RPCEnableEncrypt);
+        .Doc("The id of the server group of a build under the store's review.")
+        .StaticField("RPCEnableEncrypt", &RPCEnableEncrypt)
+        .Doc("Whether the game's calls to its servers are encrypted.");
 }
 
 void LayerDefine::Describe(Class<LayerDefine>& type) {
     type.Summary("The numbers of the named layers.")
         .Constant("Default", Default)
+        .Doc("The layer number of objects that name no layer.")
         .Constant("TransparentFX", TransparentFX)
+        .Doc("The layer number of see-through effects.")
         .Constant("IgnoreRaycast", IgnoreRaycast)
+        .Doc("The layer number of objects that pointer rays pass through.")
         .Constant("Water", Water)
+        .Doc("The layer number of water.")
         .Constant("UI", UI)
+        .Doc("The layer number of windows and widgets.")
         .Constant("UIFX", UIFX)
+        .Doc("The layer number of effects that are shown inside the UI.")
         .Constant("UIHide", UIHide)
-        .Constant("UIShare", UIShare);
+        .Doc("The layer number of UI that no camera draws, such as a bubble before it is placed.")
+        .Constant("UIShare", UIShare)
+        .Doc("The number of the layer \"UIShare\", whose use the scripts decide.");
 }
 
 void GlobalSwitchManager::Describe(Class<GlobalSwitchManager>& type) {
     type.Summary("Switches that the build turns on for the whole client, such as the Lua profiler.")
-        .StaticField("TURN_ON_LUA_PROFILER_SWITCHER", &TURN_ON_LUA_PROFILER_SWITCHER);
+        .StaticField("TURN_ON_LUA_PROFILER_SWITCHER", &TURN_ON_LUA_PROFILER_SWITCHER)
+        .Doc("Whether `ProfilerInfoLogger` writes what it is given; on by default.");
 }
 
 KILN_CLASS(CClientVersion);

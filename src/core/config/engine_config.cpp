@@ -8,24 +8,36 @@ using namespace kiln;
 
 void EngineConfig::ProfuctSetting::Describe(Class<ProfuctSetting>& type) {
     type.StoredField("AppleStore_AppID", &ProfuctSetting::AppleStore_AppID)
+        .Doc("The app's id in Apple's store, for its store page.")
         .StoredField("GooglePlay_AppID", &ProfuctSetting::GooglePlay_AppID)
-        .StoredField("SumsungStore_AppID", &ProfuctSetting::SumsungStore_AppID);
+        .Doc("The app's package id in the Google Play store, for its store page.")
+        .StoredField("SumsungStore_AppID", &ProfuctSetting::SumsungStore_AppID)
+        .Doc("The app's id in Samsung's store, for its store page.");
 }
 
 void EngineConfig::ModuleSetting::Describe(Class<ModuleSetting>& type) {
     type.StoredField("MODULE_EXAMPLE", &ModuleSetting::MODULE_EXAMPLE)
+        .Doc("Whether the example module is in; nothing in the client reads it.")
         .StoredField("MODULE_UI", &ModuleSetting::MODULE_UI)
+        .Doc("Whether the UI module is in; nothing in the client reads it.")
         .StoredField("MODULE_EFFECT", &ModuleSetting::MODULE_EFFECT)
+        .Doc("Whether the effects module is in; nothing in the client reads it.")
         .StoredField("MODULE_ANIMATION", &ModuleSetting::MODULE_ANIMATION)
-        .StoredField("MODULE_SOUND", &ModuleSetting::MODULE_SOUND);
+        .Doc("Whether the animation module is in; nothing in the client reads it.")
+        .StoredField("MODULE_SOUND", &ModuleSetting::MODULE_SOUND)
+        .Doc("Whether the sound module is in; nothing in the client reads it.");
 }
 
 void EngineConfig::PerformanceSetting::Describe(Class<PerformanceSetting>& type) {
-    type.StoredField("DefaultFPS", &PerformanceSetting::DefaultFPS);
+    type.StoredField("DefaultFPS", &PerformanceSetting::DefaultFPS)
+        .Doc("The frame rate that the app asks for at start-up, in frames a second.");
 }
 
 void EngineConfig::ServiceSetting::Describe(Class<ServiceSetting>& type) {
-    type.StoredField("Service_IPCountry_GeoURL", &ServiceSetting::Service_IPCountry_GeoURL);
+    type.StoredField("Service_IPCountry_GeoURL", &ServiceSetting::Service_IPCountry_GeoURL)
+        .Doc(
+            "The address that tells the player's country from their IP; \"{0}\" stands for the Unix seconds and "
+            "\"{1}\" for the token.");
 }
 
 void EngineConfig::Describe(Class<EngineConfig>& type) {
@@ -33,9 +45,13 @@ void EngineConfig::Describe(Class<EngineConfig>& type) {
         .StaticField("Instance", &Instance)
         .Doc("Nil until it has been loaded.")
         .StoredField("productSetting", &EngineConfig::productSetting)
+        .Doc("The app's id in each store.")
         .StoredField("moduleSetting", &EngineConfig::moduleSetting)
+        .Doc("Which modules the build holds.")
         .StoredField("performanceSetting", &EngineConfig::performanceSetting)
-        .StoredField("serviceSetting", &EngineConfig::serviceSetting);
+        .Doc("The frame rate to start with.")
+        .StoredField("serviceSetting", &EngineConfig::serviceSetting)
+        .Doc("The addresses of outside services.");
 }
 
 KILN_CLASS(EngineConfig::ProfuctSetting);

@@ -19,7 +19,9 @@ void MainGameConfigSetting::Describe(Class<MainGameConfigSetting>& type) {
             "Switches that are set in the boot scene. At its start it shows or hides the debug console, when there is "
             "one.")
         .StaticField("Instance", &Instance)
+        .Doc("The boot scene's switches, once they have woken; nil before.")
         .StoredField("ShowChoseServer", &MainGameConfigSetting::ShowChoseServer)
+        .Doc("Whether the scripts let the player choose the server; only the scripts read it.")
         .StoredField("ShowDialog", &MainGameConfigSetting::ShowDialog)
         .Doc("Shows the console outside develop mode too.");
 }

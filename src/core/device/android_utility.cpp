@@ -55,19 +55,29 @@ void AndroidUtility::Describe(Class<AndroidUtility>& type) {
             "The framework's Java utility class, method for method. A Java exception arrives as a `JavaError`. Any "
             "thread.")
         .Constant("SDK_PACKAGE", SDK_PACKAGE)
+        .Doc("The Java class of the framework's utilities.")
         .Static("GetNetworkInfo", &GetNetworkInfo)
+        .Doc("0 when offline, 1 on a local area network, 2 on the carrier's network.")
         .Static("GetDetailNetworkInfo", &GetDetailNetworkInfo)
+        .Doc("As `GetNetworkInfo`, but the carrier's network gives its generation, from 2 up.")
         .Static("GetFreeDiskSpace", &GetFreeDiskSpace)
         .Doc("In megabytes.")
         .Static("GetFreeDiskSpaceInternal", &GetFreeDiskSpaceInternal)
+        .Doc("The free space of the device's internal storage, in megabytes.")
         .Static("GetInternalPath", &GetInternalPath)
+        .Doc("The folder of the app's own files in the device's internal storage.")
         .Static("GetBatteryLevel", &GetBatteryLevel)
+        .Doc("The battery's charge, from 0 to 100.")
         .Static("IsGooglePlayAAB", &IsGooglePlayAAB)
+        .Doc("Whether the build is packaged as an app bundle for the store; always true.")
         .Static("IsLargePlayAAB", &IsLargePlayAAB)
+        .Doc("Whether the app bundle is a large one, its assets in packs that the store delivers; always true.")
         .Static("CallStatic", &CallStatic)
-        .Doc({"className", "method", "args"})
+        .Doc("Calls a static method of any Java class, with nil, booleans, numbers and texts.",
+             {"className", "method", "args"})
         .Static("GetStatic", &GetStatic)
-        .Doc({"className", "method", "args"});
+        .Doc("Calls a static method of any Java class, as `CallStatic` does, and returns its result.",
+             {"className", "method", "args"});
 }
 KILN_CLASS(AndroidUtility);
 

@@ -112,9 +112,11 @@ void NativeUtility::Describe(Class<NativeUtility>& type) {
         .StaticField("LuaCheckNotchFunc", &LuaCheckNotchFunc)
         .Doc("The scripts' own test for a notch.")
         .Static("GetNetworkInfo", &GetNetworkInfo)
-        .Doc("One of the three above.")
+        .Doc("0 when offline, 1 on a local area network, 2 on the carrier's network.")
         .Static("GetDetailNetworkInfo", &GetDetailNetworkInfo)
-        .Doc("A failure is logged and gives 0.")
+        .Doc(
+            "As `GetNetworkInfo`, but the carrier's network gives its generation, from 2 up. A failure is logged and "
+            "gives 0.")
         .Static("GetHostAddress", &GetHostAddress)
         .Doc("The name's first address, or with `isV6` its first IPv6 address. A failure is logged and gives nothing.",
              {"url", "isV6"})
@@ -126,7 +128,9 @@ void NativeUtility::Describe(Class<NativeUtility>& type) {
         .Static("GetFreeDiskSpace", &GetFreeDiskSpace)
         .Doc("In megabytes.")
         .Static("GetBatteryLevel", &GetBatteryLevel)
+        .Doc("The battery's charge, from 0 to 100.")
         .Static("GetInternalPath", &GetInternalPath)
+        .Doc("The folder of the app's own files in the device's internal storage.")
         .Static("SetAltIcon", &SetAltIcon)
         .Doc("Only iOS has other icons.", {"iconName"})
         .Static("TryJump2AppStore", &TryJump2AppStore)
@@ -134,27 +138,41 @@ void NativeUtility::Describe(Class<NativeUtility>& type) {
         .Static("IsSupportODR", &IsSupportODR)
         .Doc("Whether bundles may come from the store's asset-pack delivery.")
         .Static("DetectDeviceWithNotch", &DetectDeviceWithNotch)
+        .Doc(
+            "Whether the screen has a notch: by the device's model, else by `LuaCheckNotchFunc` when the scripts set "
+            "it.")
         .Static("GetDeviceTypeForNotchDetection", &GetDeviceTypeForNotchDetection)
+        .Doc("The device's model, as the notch test reads it.")
         .Static("GetLocalSharedString", &GetLocalSharedValue<std::optional<std::string>>)
-        .Doc({"sharedPreName", "key", "defaultVal"})
+        .Doc("The text kept under the key in the Android shared preferences of that name, or `defaultVal`.",
+             {"sharedPreName", "key", "defaultVal"})
         .Static("GetLocalSharedInt", &GetLocalSharedValue<int32_t>)
-        .Doc({"sharedPreName", "key", "defaultVal"})
+        .Doc("The integer kept under the key in the Android shared preferences of that name, or `defaultVal`.",
+             {"sharedPreName", "key", "defaultVal"})
         .Static("GetLocalSharedFloat", &GetLocalSharedValue<float>)
-        .Doc({"sharedPreName", "key", "defaultVal"})
+        .Doc("The number kept under the key in the Android shared preferences of that name, or `defaultVal`.",
+             {"sharedPreName", "key", "defaultVal"})
         .Static("GetLocalSharedBool", &GetLocalSharedValue<bool>)
-        .Doc({"sharedPreName", "key", "defaultVal"})
+        .Doc("The boolean kept under the key in the Android shared preferences of that name, or `defaultVal`.",
+             {"sharedPreName", "key", "defaultVal"})
         .Static("GetLocalSharedLong", &GetLocalSharedValue<int64_t>)
-        .Doc({"sharedPreName", "key", "defaultVal"})
+        .Doc("The 64-bit integer kept under the key in the Android shared preferences of that name, or `defaultVal`.",
+             {"sharedPreName", "key", "defaultVal"})
         .Static("SetLocalSharedString", &SetLocalSharedValue<std::optional<std::string>>)
-        .Doc({"sharedPreName", "key", "value"})
+        .Doc("Keeps the text under the key in the Android shared preferences of that name.",
+             {"sharedPreName", "key", "value"})
         .Static("SetLocalSharedInt", &SetLocalSharedValue<int32_t>)
-        .Doc({"sharedPreName", "key", "value"})
+        .Doc("Keeps the integer under the key in the Android shared preferences of that name.",
+             {"sharedPreName", "key", "value"})
         .Static("SetLocalSharedFloat", &SetLocalSharedValue<float>)
-        .Doc({"sharedPreName", "key", "value"})
+        .Doc("Keeps the number under the key in the Android shared preferences of that name.",
+             {"sharedPreName", "key", "value"})
         .Static("SetLocalSharedBool", &SetLocalSharedValue<bool>)
-        .Doc({"sharedPreName", "key", "value"})
+        .Doc("Keeps the boolean under the key in the Android shared preferences of that name.",
+             {"sharedPreName", "key", "value"})
         .Static("SetLocalSharedLong", &SetLocalSharedValue<int64_t>)
-        .Doc({"sharedPreName", "key", "value"});
+        .Doc("Keeps the 64-bit integer under the key in the Android shared preferences of that name.",
+             {"sharedPreName", "key", "value"});
 }
 KILN_CLASS(NativeUtility);
 

@@ -92,12 +92,12 @@ void EventManager::Describe(Class<EventManager>& type) {
             "a text, and the rest cannot be used: that, and a handler of the wrong kind, is an `ArgumentError`. Adding "
             "and removing during an event's broadcast take effect at its end. Main thread only.")
         .Static("AddListener", [](EnumEventType event, const Value& f) { AddListener(event, FromScript(event, f)); })
-        .Doc({"event", "f"})
+        .Doc("Calls `f` at each broadcast of the event, with its progress or its text.", {"event", "f"})
         .Static("RemoveListener",
                 [](EnumEventType event, const Value& f) { RemoveListener(event, FromScript(event, f)); })
-        .Doc({"event", "f"})
+        .Doc("Stops calling `f` at the event.", {"event", "f"})
         .Static("RemoveAllListener", &RemoveAllListener)
-        .Doc({"type"})
+        .Doc("Stops calling every handler of the event.", {"type"})
         .Static("Broadcast", Overload<EnumEventType, Arguments>(&Broadcast))
         .Doc(
             "A handler's exception is logged, as are arguments that do not fit it. Throws inside the same event's "

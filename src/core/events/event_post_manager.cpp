@@ -25,11 +25,14 @@ void EventPostManager::RequestWriteClientPlayerEventForCSharp(const std::string&
 void EventPostManager::Describe(Class<EventPostManager>& type) {
     type.Summary("Where client player events are handed in. This build writes none of them. Main thread only.")
         .StaticProperty("Inst", &Inst)
+        .Doc("The one instance, made on first use.")
         .StaticField("DISABLE_LOG", &DISABLE_LOG)
+        .Doc("Kept for the scripts; nothing here reads it.")
         .StaticField("ENABLE_ZEPH_BI", &ENABLE_ZEPH_BI)
+        .Doc("Kept for the scripts; nothing here reads it.")
         .Method("RequestWriteClientPlayerEventForLua", &EventPostManager::RequestWriteClientPlayerEventForLua)
-        .Doc({"eventName", "bodyInfo"});
-    DescribeBothWays<&GetMemoryTimeUUID>(type, "GetMemoryTimeUUID");
+        .Doc("Takes a player event from the scripts and, in this build, drops it.", {"eventName", "bodyInfo"});
+    DescribeBothWays<&GetMemoryTimeUUID>(type, "GetMemoryTimeUUID", {}, "One id for the life of the process.");
 }
 
 KILN_CLASS(EventPostManager);

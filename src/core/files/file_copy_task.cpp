@@ -70,6 +70,7 @@ void FileCopyTask::Describe(Class<FileCopyTask>& type) {
     type.Summary(
             "Copies packaged files into the writable directory, in the background. Each copy is whole or not there.")
         .Constructor<>()
+        .Doc("Makes a task with nothing to copy; `DoCopy` starts it.")
         .Method("DoCopy", &FileCopyTask::DoCopy)
         .Doc(
             "The sources are relative to the streaming assets, and the destinations to the base persistent data path. "

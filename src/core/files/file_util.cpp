@@ -162,21 +162,22 @@ void FileUtil::Describe(Class<FileUtil>& type) {
             "File operations for the launcher and the scripts. What fails throws `IoError`, unless it says otherwise. "
             "Directories are deleted only inside the application's own.")
         .Static("CreateDirectoryIfNotExist", &CreateDirectoryIfNotExist)
-        .Doc({"path"})
+        .Doc("Makes the directory, and those above it, unless it is there.", {"path"})
         .Static("CreateFileDirectoryIfNoExist", &CreateFileDirectoryIfNoExist)
-        .Doc({"filePath"})
+        .Doc("Makes the directory that would hold the file, unless it is there.", {"filePath"})
         .Static("DeleteExistDirectory", &DeleteExistDirectory)
-        .Doc({"path"})
+        .Doc("Deletes the directory with all it holds, if it is there.", {"path"})
         .Static("DeleteExistFile", &DeleteExistFile)
-        .Doc({"path"})
+        .Doc("Deletes the file, if it is there.", {"path"})
         .Static("IsDirectory", &IsDirectory)
         .Doc("Throws when there is nothing at the path.", {"path"})
         .Static("GetFileSize", &GetFileSize)
-        .Doc({"filePath"})
+        .Doc("The file's size in bytes.", {"filePath"})
         .Static("SetFileNoBackup", &SetFileNoBackup)
         .Doc("Android backs up none of these files, so there is nothing to do.", {"path"})
         .Static("GetFileMD5", &GetFileMD5, {true})
-        .Doc({"filePath", "isLowerCase"})
+        .Doc("The file's MD5 digest, as 32 hexadecimal digits in lower case unless `isLowerCase` is false.",
+             {"filePath", "isLowerCase"})
         .Static("CopyDirectory", &CopyDirectory, {false, "*", "*.*"})
         .Doc(
             "The patterns match names, with \"*\" and \"?\"; \"*.*\" matches every name. `lowerPath` applies to the "
@@ -187,13 +188,23 @@ void FileUtil::Describe(Class<FileUtil>& type) {
         .Static("DeleteTopFileOrDirectoryFromDir", &DeleteTopFileOrDirectoryFromDir)
         .Doc("Deletes the directories, and then the files, directly in `dir` that `chk` picks.", {"dir", "chk"})
         .Static("LoadPersistOrStreamingAssetsString", &LoadPersistOrStreamingAssetsString)
-        .Doc({"path", "cb"})
+        .Doc(
+            "Hands `cb` the text of the file at the path at once, or else, on a later frame, that of the package's "
+            "file.",
+            {"path", "cb"})
         .Static("LoadPersistOrStreamingAssetsBytes", &LoadPersistOrStreamingAssetsBytes)
-        .Doc({"path", "cb"})
+        .Doc(
+            "Hands `cb` the bytes of the file at the path at once, or else, on a later frame, those of the package's "
+            "file.",
+            {"path", "cb"})
         .Static("LoadStreamingAssetsString", &LoadStreamingAssetsString)
-        .Doc({"path", "action"})
+        .Doc(
+            "Hands `action` the text of the package's file at that path, on a later frame; the empty text when it is "
+            "missing.",
+            {"path", "action"})
         .Static("LoadStreamingAssetsBytes", &LoadStreamingAssetsBytes)
-        .Doc({"path", "action"});
+        .Doc("Hands `action` the bytes of the package's file at that path, on a later frame; empty when it is missing.",
+             {"path", "action"});
 }
 KILN_CLASS(FileUtil);
 

@@ -32,7 +32,9 @@ std::string CSLocalize::localize(const std::string& key) {
 void CSLocalize::Describe(Class<CSLocalize>& type) {
     type.Summary("The launcher's texts, which are needed before any script runs. Main thread only.")
         .Constant("LocalizePath", LocalizePath)
+        .Doc("The packaged file of the launcher's texts.")
         .StaticField("DictLocalize", &DictLocalize)
+        .Doc("The launcher's texts, by language code and then by key; empty before `LoadLocalizeData`.")
         .Static("LoadLocalizeData", &LoadLocalizeData)
         .Doc("Ends also when the file is missing, or is malformed; the latter is logged.")
         .Static("localize", &localize)

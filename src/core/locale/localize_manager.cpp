@@ -76,7 +76,9 @@ std::string LocalizeManager::GetLocalizeText(const std::string& localizeKey) {
 }
 
 void LocalizeManager::LanguageType::Describe(Class<LanguageType>& type) {
-    for (const auto& [language, code] : kCodes) type.Constant(ToText(language), code);
+    for (const auto& [language, code] : kCodes) {
+        type.Constant(ToText(language), code).Doc("The language's code, as `LocalizeManager.Language` holds it.");
+    }
 }
 
 void LocalizeManager::Describe(Class<LocalizeManager>& type) {
@@ -85,19 +87,23 @@ void LocalizeManager::Describe(Class<LocalizeManager>& type) {
             "Holds the player's language, and hands out the game's texts through a function of the scripts. Main "
             "thread only.")
         .Constant("LanguageKey", LanguageKey)
+        .Doc("The preference that keeps the player's language code.")
         .Constant("LanguageType", TypeOf<LanguageType>())
+        .Doc("The codes by language name: `LanguageType.English` is \"EN\".")
         .StaticProperty("Language", &Language, &SetLanguage)
         .Doc("A code such as \"EN\": the one in the preferences, or at first that of the device's language.")
         .Static("SetLuaLocalizeFunc", &SetLuaLocalizeFunc)
-        .Doc({"func"});
+        .Doc("Sets the scripts' function that gives the text of a key in the player's language.", {"func"});
     DescribeBothWays<&GetLanguageByEnum>(type, "GetLanguageByEnum", {"lang"}, "\"EN\" for what is no member.");
     DescribeBothWays<&RegLanguageSwitchHandler>(type, "RegLanguageSwitchHandler", {"handler"},
                                                 "Returns the handler, to be removed with.");
-    DescribeBothWays<&RemoveLanguageSwitchHandler>(type, "RemoveLanguageSwitchHandler", {"handler"});
+    DescribeBothWays<&RemoveLanguageSwitchHandler>(type, "RemoveLanguageSwitchHandler", {"handler"},
+                                                   "Stops calling a handler that `RegLanguageSwitchHandler` returned.");
     DescribeBothWays<&GetLocalizeText>(
         type, "GetLocalizeText", {"localizeKey"},
         "Before the scripts have set their function, logs an error and gives the empty text.");
-    DescribeBothWays<&CheckLongTextContent>(type, "CheckLongTextContent", {"value", "text"});
+    DescribeBothWays<&CheckLongTextContent>(type, "CheckLongTextContent", {"value", "text"},
+                                            "Does nothing: kept for scripts that still call it.");
 }
 
 KILN_CLASS(LocalizeManager);

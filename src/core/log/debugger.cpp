@@ -130,7 +130,7 @@ void Debugger::DescribeLevel(Class<Debugger>& type, std::string_view name, std::
                 [](std::string_view format, Arguments arguments) { kFormatted(nullptr, format, arguments); })
         .Doc("Fills `{0}`, `{1}`, ... of `format` with the arguments, and logs it.", {"format", "arguments"})
         .Static(formatName, kFormatted)
-        .Doc({"context", "format", "arguments"});
+        .Doc("The same, with the object that the message is about.", {"context", "format", "arguments"});
 }
 
 void Debugger::Describe(Class<Debugger>& type) {
@@ -145,28 +145,40 @@ void Debugger::Describe(Class<Debugger>& type) {
                 [](const Value& error, const Value& context) {
                     if (IsPrintLevel(EXCEPTION)) LogException(Error(error.ToString()), context.GetObject());
                 })
-        .Doc({"error", "context"})
+        .Doc("Logs the error at the exception level, with the object it is about when one is given.",
+             {"error", "context"})
         .Static("Init", &Init)
         .Doc("Chooses the level, once, and from then on holds the engine's own messages to it as well.")
         .Static("SetLogLevel", &SetLogLevel)
-        .Doc({"level"})
+        .Doc("Logs from then on only messages of this level and above.", {"level"})
         .Static("GetLogLevel", &GetLogLevel)
+        .Doc("The lowest level that is logged.")
         .Static("IsPrintLevel", &IsPrintLevel)
-        .Doc({"level"})
+        .Doc("Whether messages of this level are logged.", {"level"})
         .Static("GetLogContext", &GetLogContext)
         .Doc("The latest texts, oldest first, a line each. Of a formatted message it is the format that is kept.")
         .Static("Clear", &Clear)
+        .Doc("Forgets the latest texts that `GetLogContext` gives.")
         .StaticProperty("curLevel", &GetLogLevel, &SetLogLevel)
+        .Doc("The lowest level that is logged, a `LOG_LEVEL`.")
         .StaticProperty("_curLevel", &GetLogLevel, &SetLogLevel)
+        .Doc("The same as `curLevel`, under its older name.")
         .StaticProperty(
             "EnableLog", [] { return GetLogLevel() == INFO; }, [](bool on) { SetLogLevel(on ? INFO : WARN); })
+        .Doc("Whether everything is logged; false logs from warnings up.")
         .StaticProperty("EnableLogInfo", [] { return IsPrintLevel(INFO); })
+        .Doc("Whether plain messages are logged.")
         .StaticProperty("EnableLogWarn", [] { return IsPrintLevel(WARN); })
+        .Doc("Whether warnings are logged.")
         .StaticProperty("EnableLogError", [] { return IsPrintLevel(ERROR); })
+        .Doc("Whether errors are logged.")
         .StaticProperty(
             "CrashReportEnabled", [] { return CrashReportEnabled.load(); }, [](bool on) { CrashReportEnabled = on; })
+        .Doc("Whether errors and exceptions also go to crash reporting.")
         .StaticField("LogTagEnabled", &LogTagEnabled)
+        .Doc("Whether a folder \"LOG_ENABLE\" in the data path made `Init` log everything.")
         .StaticField("LogTagDisable", &LogTagDisable)
+        .Doc("Whether a folder \"LOG_DISABLE\" in the data path made `Init` log only errors and above.")
         .StaticField("reporter", &reporter)
         .Doc("Kept for the scripts; nothing here calls it.");
 }

@@ -81,6 +81,7 @@ void LogHandler::Describe(Class<LogHandler>& type) {
             "While it is enabled, mirrors the engine's log into the directory \"Log\" by way of the worker, and "
             "forwards errors and exceptions to crash reporting. It begins once the entry object is awake.")
         .StaticField("Inst", &Inst)
+        .Doc("The handler that woke last; nil before one has.")
         .StaticProperty("logFilePath", &logFilePath)
         .Doc("Empty when there is no instance.")
         .Method("ReadAllLog", &LogHandler::ReadAllLog)

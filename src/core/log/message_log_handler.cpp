@@ -41,14 +41,17 @@ void MessageLogHandler::Describe(Class<MessageLogHandler>& type) {
             "Stands in front of the engine's log and drops what is below `Debugger`'s level, whoever wrote it. The "
             "first use of `Instance` installs it for good.")
         .Method("Init", &MessageLogHandler::Init)
+        .Doc("Logs that the handler is in place; reaching it through `Instance` put it there.")
         .Method("LogFormat",
                 [](MessageLogHandler& self, LogType logType, const Object* context, std::string_view format,
                    Arguments arguments) { self.LogFormat(logType, context, format, ToFormatArguments(arguments)); })
-        .Doc({"logType", "context", "format", "arguments"})
+        .Doc("Fills `{0}`, `{1}`, ... of `format` and logs it at the `LogType`, unless that is below the level.",
+             {"logType", "context", "format", "arguments"})
         .Method("LogException", [](MessageLogHandler& self, const Value& error,
                                    const Object* context) { self.LogException(Error(error.ToString()), context); })
-        .Doc({"error", "context"});
-    DescribeBothWays<&IsLogTypePass>(type, "IsLogTypePass", {"type"});
+        .Doc("Logs the error as an exception, unless that is below the level.", {"error", "context"});
+    DescribeBothWays<&IsLogTypePass>(type, "IsLogTypePass", {"type"},
+                                     "Whether messages of that `LogType` pass `Debugger`'s level.");
 }
 
 KILN_CLASS(MessageLogHandler);

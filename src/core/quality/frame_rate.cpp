@@ -34,18 +34,22 @@ void GameDebugUtil::Tick() {
 void PerformanceMgr::Describe(Class<PerformanceMgr>& type) {
     type.Summary("Samples the frame rate, in game time, for the scripts.")
         .StaticField("Inst", &Inst)
+        .Doc("The sampler that woke last; nil before one has.")
         .StoredField("sampleTime", &PerformanceMgr::sampleTime)
-        .Field("fps", &PerformanceMgr::fps);
+        .Doc("How long each sample lasts, in game seconds.")
+        .Field("fps", &PerformanceMgr::fps)
+        .Doc("The frames a second of the last sample; 60 before the first.");
 }
 
 void GameDebugUtil::Describe(Class<GameDebugUtil>& type) {
     type.Summary("The frame-rate counter of debug builds, in unscaled time.")
         .StaticProperty("Inst", &Inst)
+        .Doc("The one counter, made on first use.")
         .StaticProperty("fps", &fps)
         .Doc("0 until a second has been counted.")
         .Method("Tick", &GameDebugUtil::Tick)
         .Doc("Counts this frame.");
-    DescribeBothWays<&GetClientVersion>(type, "GetClientVersion");
+    DescribeBothWays<&GetClientVersion>(type, "GetClientVersion", {}, "The game's version, as `GameUtil.GameVersion`.");
 }
 
 KILN_CLASS(PerformanceMgr, Behaviour);

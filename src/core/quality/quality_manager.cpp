@@ -68,27 +68,35 @@ void QualityManager::Describe(Class<QualityManager>& type) {
         .Doc("Asks the scripts until they have answered once. Until then it warns, and gives `High` without success.",
              {"success"})
         .Static("IsLowestQuality", &IsLowestQuality)
+        .Doc("Whether the device's level is `Lowest`.")
         .Static("IsLowQuality", &IsLowQuality)
+        .Doc("Whether the device's level is `Low`.")
         .Static("IsMediumQuality", &IsMediumQuality)
+        .Doc("Whether the device's level is `Medium`.")
         .Static("IsHighQuality", &IsHighQuality)
+        .Doc("Whether the device's level is `High`.")
         .Static("ChangeQualityLevel", &ChangeQualityLevel)
         .Doc("Takes `Lowest` to `High`. The scripts' first answer, if it is still to come, replaces it.", {"newLevel"})
         .Static(kAndroid, &Ask<kAndroid>)
-        .Doc({"success"})
+        .Doc("Asks the scripts' global function of that name for the `QualityLevel`; the one that this build uses.",
+             {"success"})
         .Static(kIOS, &Ask<kIOS>)
-        .Doc({"success"})
+        .Doc("Asks the scripts' global function of that name for the `QualityLevel`, for iOS.", {"success"})
         .Static(kPC, &Ask<kPC>)
-        .Doc({"success"})
+        .Doc("Asks the scripts' global function of that name for the `QualityLevel`, for a desktop.", {"success"})
         .Static(kOther, &Ask<kOther>)
-        .Doc({"success"})
+        .Doc("Asks the scripts' global function of that name for the `QualityLevel`, for any other platform.",
+             {"success"})
         .Static("GetNumByName", &GetNumByName)
         .Doc("The first number in a graphics device's name, or 0.", {"graphicsDeviceName"})
         .StaticField("LowestOutlineWidth", &LowestOutlineWidth)
+        .Doc("The widest text outline at the `Lowest` level, in pixels.")
         .StaticField("LowOutlineWidth", &LowOutlineWidth)
+        .Doc("The widest text outline at the `Low` level, in pixels.")
         .Static("ChangeLowestOutlineWidth", [](int value) { LowestOutlineWidth = value; })
-        .Doc({"value"})
+        .Doc("Sets `LowestOutlineWidth`.", {"value"})
         .Static("ChangeLowOutlineWidth", [](int value) { LowOutlineWidth = value; })
-        .Doc({"value"});
+        .Doc("Sets `LowOutlineWidth`.", {"value"});
 }
 
 KILN_CLASS(QualityManager);

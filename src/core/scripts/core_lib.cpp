@@ -101,9 +101,12 @@ void CoreLib::Describe(kiln::Class<CoreLib>& type) {
             "The process's one open script pack; see `kiln::ScriptPack`. Any thread may call, also while another "
             "applies a patch. Nothing here throws: the reason for a false or empty answer is logged.")
         .Static("core_ExistFileInPack", &core_ExistFileInPack)
-        .Doc({"relPath"})
+        .Doc("Whether the open pack holds a file at that path.", {"relPath"})
         .Static("ReadFileContentInPack", &ReadWithLength)
-        .Doc({"path", "dataLen"});
+        .Doc(
+            "The bytes of the file at that path in the open pack, as they are stored, and their count in `dataLen`; "
+            "nil when there is none.",
+            {"path", "dataLen"});
 }
 KILN_CLASS(CoreLib);
 
@@ -123,10 +126,12 @@ std::optional<std::string> CoreFilePack::ReadFileBytes(std::string_view path, in
 void CoreFilePack::Describe(kiln::Class<CoreFilePack>& type) {
     type.Summary("The names of the pack files.")
         .Constant("packFileExt", packFileExt)
+        .Doc("The extension of a pack file, \"fpk\".")
         .StaticProperty("PackNameList",
                         [] { return std::vector<std::string>(std::begin(PackNameList), std::end(PackNameList)); })
+        .Doc("The names of the packs, without extension.")
         .Static("GetPackFileName", &GetPackFileName)
-        .Doc({"packName"})
+        .Doc("The pack's file name: its name with the extension.", {"packName"})
         .Static("CheckPackageValid", &CheckPackageValid)
         .Doc("True when every pack is a file in the directory.", {"path"})
         .Static("ReadFileBytes", &ReadFileBytes)

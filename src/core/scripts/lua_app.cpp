@@ -55,9 +55,13 @@ Routine LuaApp::StartLuaLoader() {
 void LuaApp::Describe(Class<LuaApp>& type) {
     type.Summary("Starts the scripts, from the script pack.")
         .Constant("LuaLoaderString", LuaLoaderString)
+        .Doc("The chunk that loads the scripts: it requires the module \"Loader\".")
         .Static("InitLua", &InitLua)
+        .Doc("Makes the Lua environment, unless it exists.")
         .Static("DestroyLuaApp", &DestroyLuaApp)
+        .Doc("Closes the Lua environment.")
         .Static("GetWinParamsFromCommandLine", [] {})
+        .Doc("Does nothing in this build.")
         .Static("StartLuaLoader", &StartLuaLoader)
         .Doc(
             "Requires the module \"Loader\", and calls the function that it returns once a frame until that returns "

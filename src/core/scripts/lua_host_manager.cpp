@@ -76,23 +76,30 @@ void LuaHostManager::Describe(Class<LuaHostManager>& type) {
             "Owns the process's one Lua environment. As a component it is optional, and takes the environment with it "
             "when it is destroyed. Main thread only.")
         .StaticField("Inst", &Inst)
+        .Doc("The component that holds the environment, when one was made; nil else.")
         .Static("CreateLuaEnv", &CreateLuaEnv)
         .Doc(
             "The environment that exists, or else a new one. A new one after a disposed one first resets the process's "
             "state.")
         .Static("DisposeLuaEnv", &DisposeLuaEnv)
+        .Doc("Closes the environment, if there is one.")
         .Static("GetLuaEnv", &GetLuaEnv)
+        .Doc("The environment; nil before it is made and after it is disposed.")
         .Static("Tick", &Tick)
+        .Doc("Runs the environment's work of one frame, if there is an environment.")
         .Static("InitSearchPath", &InitSearchPath)
+        .Doc("Adds the scripts' folder to the patterns under which `require` looks for files.")
         .Static("SetSearchPath", &SetSearchPath)
         .Doc("Appends patterns, separated by semicolons, to those under which `require` looks for files.", {"path"})
         .Static("DoLuaScript", &DoLuaScript)
-        .Doc({"runStr"})
+        .Doc("Runs the text as a chunk of Lua.", {"runStr"})
         .Static("GC", &GC)
+        .Doc("Runs a full garbage collection of the scripts.")
         .Static("CaptureLuaStack", &CaptureLuaStack)
         .Doc("Empty when there is no environment.")
         .Static("PrintLuaStack", &PrintLuaStack)
-        .Doc({"bPrintLog"});
+        .Doc("The scripts' stack trace, also logged when `bPrintLog` is true; empty when there is no environment.",
+             {"bPrintLog"});
 }
 
 KILN_CLASS(LuaHostManager, Behaviour);

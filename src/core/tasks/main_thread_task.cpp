@@ -71,8 +71,10 @@ void MainThreadTask::Describe(Class<MainThreadTask>& type) {
             "Runs, in its next update, the actions that any thread has posted, in the order of posting; in a scripted "
             "run, in the first update of a frame that began after the posting. An action's exception is logged. The "
             "queue belongs to the process, so a thread that posts never touches the component.")
-        .StaticField("Inst", &Inst);
-    DescribeBothWays<&RunOnMainThread>(type, "RunOnMainThread", {"action"});
+        .StaticField("Inst", &Inst)
+        .Doc("The component that woke last; nil before one has.");
+    DescribeBothWays<&RunOnMainThread>(type, "RunOnMainThread", {"action"},
+                                       "Posts the action, from any thread, to run on the main thread.");
     DescribeBothWays<&RunOnMainThreadFromMobile>(type, "RunOnMainThreadFromMobile", {"action"},
                                                  "The same, but an empty action is no error.");
 }

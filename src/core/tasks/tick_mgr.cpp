@@ -238,7 +238,10 @@ void TickMgr::Describe(Class<TickMgr>& type) {
             "up.",
             {"deltaTime"})
         .Static("RegisterTick", Overload<TickHandler, EnumTickType>(&RegisterTick))
-        .Doc({"tickFun", "nType"})
+        .Doc(
+            "Calls `tickFun` with its id after the interval given to `Init`, once or, for `Loop`, every time; returns "
+            "the id, above 0.",
+            {"tickFun", "nType"})
         .Static("RegisterTick", &RegisterScriptTick)
         .Doc(
             "A delay that a script has worked out may be below 0. If this form refused it, the call would go to the "
@@ -247,18 +250,25 @@ void TickMgr::Describe(Class<TickMgr>& type) {
         .Static("UnRegisterTick", &UnRegisterTick)
         .Doc("False, with a warning, when no timer has that id.", {"tickId"})
         .Static("RegisterUpdateTick", &RegisterUpdateTick)
-        .Doc({"tickAction", "nType"})
+        .Doc(
+            "Calls `tickAction` every frame, or for `Once` on the next frame only, with the frame's milliseconds and "
+            "its id; returns the id.",
+            {"tickAction", "nType"})
         .Static("UnRegisterUpdateTick", &UnRegisterUpdateTick)
-        .Doc({"tickId"})
+        .Doc("Stops the per-frame callback of that id; an unknown id is logged as an error.", {"tickId"})
         .Static("ContainsTick", &ContainsTick)
         .Doc("An id is known until it is unregistered, even when it was for one shot and that has been fired.",
              {"tickId"})
         .Static("GetFrameTime", &GetFrameTime)
         .Doc("The sum of all advances.")
         .Static("GetFrameTime_lua", [] { return static_cast<double>(GetFrameTime()); })
+        .Doc("The sum of all advances, in milliseconds, as a number.")
         .Static("GetFrameTimeSecond", &GetFrameTimeSecond)
+        .Doc("The sum of all advances, in seconds.")
         .Static("PauseTick", &PauseTick)
+        .Doc("Stops the callbacks and the timers until `ContinueTick`; the time does not advance meanwhile.")
         .Static("ContinueTick", &ContinueTick)
+        .Doc("Lets the callbacks and the timers run again after `PauseTick`.")
         .Static("SetTimeScale", &SetTimeScale)
         .Doc("The engine's time scale.", {"value"});
 }

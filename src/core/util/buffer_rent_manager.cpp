@@ -29,19 +29,22 @@ void RentedBuffer::Describe(Class<RentedBuffer>& type) {
             "Bytes that a script can change in place, which a Lua string is not. Offsets count from 0; a range that "
             "does not lie inside throws `RangeError`.")
         .Property("Length", &RentedBuffer::Length)
+        .Doc("The buffer's size in bytes.")
         .Method("Read", &RentedBuffer::Read)
-        .Doc({"offset", "count"})
+        .Doc("The `count` bytes from `offset`, as a string.", {"offset", "count"})
         .Method("Write", &RentedBuffer::Write)
-        .Doc({"offset", "bytes"})
+        .Doc("Puts the bytes in place from `offset`.", {"offset", "bytes"})
         .Static("__len", [](RentedBuffer& buffer) { return buffer.Length(); })
-        .Doc({"buffer"});
+        .Doc("The buffer's size in bytes, for Lua's `#`.", {"buffer"});
 }
 
 void BufferRentManager::Describe(Class<BufferRentManager>& type) {
     Singleton::Describe(type);
     type.Summary("Lends one large buffer, the same to everyone: a borrower must finish before the next begins.")
         .Constant("MAX_SIZE", MAX_SIZE)
+        .Doc("The size of the lent buffer in bytes: 4 MiB.")
         .Method("Rent", &BufferRentManager::Rent)
+        .Doc("The one buffer of `MAX_SIZE` bytes, made on the first call; it holds what the last borrower left.")
         .Method("DisposeBuffer", &BufferRentManager::DisposeBuffer)
         .Doc("The next `Rent` makes a new one.");
 }

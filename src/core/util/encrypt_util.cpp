@@ -123,7 +123,8 @@ void EncryptUtil::Describe(Class<EncryptUtil>& type) {
         .Static("DecryptRoleId", &DecryptRoleId)
         .Doc("The empty text for one without the prefix.", {"input"})
         .Static("Transform", &Transform)
-        .Doc({"input", "mapping"})
+        .Doc("The text with each character that the mapping names replaced by its image, and the others kept.",
+             {"input", "mapping"})
         .Static("EncryptXXTEA", &EncryptXXTEA)
         .Doc("As Base64. The key is cut, or filled with zeros, to 16 bytes.", {"input", "key"})
         .Static("DecryptXXTEA", &DecryptXXTEA)

@@ -103,12 +103,13 @@ void Extensions::Describe(Class<Extensions>& type) {
         .StaticProperty(
             "URL_EXCEPTIONS", [] { return URL_EXCEPTIONS(); },
             [](std::vector<std::string> prefixes) { URL_EXCEPTIONS() = std::move(prefixes); })
+        .Doc("The prefixes of the URLs that take no time stamp; at first the setting \"web.unstampedOrigins\".")
         .Static("MakeTimestampURL", &MakeTimestampURL)
         .Doc("Adds the time to an HTTP URL's query, so that no cache on the way answers it.", {"url"})
         .Static("IsExceptURL", &IsExceptURL)
-        .Doc({"url"})
+        .Doc("Whether the URL begins with one of `URL_EXCEPTIONS`, so that it takes no time stamp.", {"url"})
         .Static("IsParameterURL", &IsParameterURL)
-        .Doc({"url"})
+        .Doc("Whether the URL has a query.", {"url"})
         .Static("IsKilnObjectValid", &IsKilnObjectValid)
         .Doc("True only for a live scene object, component or asset.", {"rawObj"})
         .Extension("SetKeyInfo", &SetKeyInfo)
@@ -122,9 +123,9 @@ void Extensions::Describe(Class<Extensions>& type) {
             "other kind of object is an `ArgumentError`.",
             {"obj", "type"})
         .Extension("SetLayerRecursively", &SetLayerRecursively)
-        .Doc({"go", "layer"})
+        .Doc("Puts the object and everything below it on the layer of that number.", {"go", "layer"})
         .Extension("SetLayer", &SetLayerRecursively)
-        .Doc({"go", "layer"})
+        .Doc("Puts the object and everything below it on the layer of that number.", {"go", "layer"})
         .Extension("SetLocalPositionX", &SetLocalPosition<0>)
         .Doc("Sets the position's x in the parent.", {"t", "value"})
         .Extension("SetLocalPositionY", &SetLocalPosition<1>)
@@ -150,7 +151,7 @@ void Extensions::Describe(Class<Extensions>& type) {
         .Extension<GameObject>("SetRenderQueueRecursively", &SetRenderQueueRecursively)
         .Doc("On materials of the renderers' own.", {"go", "queue"})
         .Extension("IsOK", [](WebRequest& www) { return www.ErrorText().empty(); })
-        .Doc({"www"})
+        .Doc("Whether the request ended without an error of the connection, whatever its status.", {"www"})
         .Static("ForceGC3", &ForceGC)
         .Doc(
             "Objects go as soon as nothing refers to them, so all that is left to do is to hand free memory to the "

@@ -19,9 +19,9 @@ void KeyInfo::Describe(Class<KeyInfo>& type) {
             "Remembers, for each kind of asset, the path that was last requested for this object. An asset that "
             "arrives is applied only while its path is still here, so the latest request wins.")
         .Method("GetKeyValue", &KeyInfo::GetKeyValue)
-        .Doc({"type"})
+        .Doc("The path last requested for that kind of asset; empty when there is none.", {"type"})
         .Method("SetKeyValue", &KeyInfo::SetKeyValue)
-        .Doc({"value", "type"});
+        .Doc("Remembers the path as the latest requested for that kind of asset.", {"value", "type"});
 }
 
 KILN_CLASS(KeyInfo, Component);

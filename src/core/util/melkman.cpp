@@ -84,7 +84,7 @@ std::vector<Vector2> Melkman::GetTubaoPoint() const {
 void Melkman::Describe(Class<Melkman>& type) {
     type.Summary("The convex hull of a set of points, by Melkman's algorithm.")
         .Constructor<std::vector<Vector2>>()
-        .Doc({"points"})
+        .Doc("Takes the points whose hull `GetTubaoPoint` gives.", {"points"})
         .Method("GetTubaoPoint", &Melkman::GetTubaoPoint)
         .Doc(
             "The corners, counter-clockwise, with the first one again at the end. Throws `ArgumentError` when the "

@@ -78,7 +78,7 @@ void DescribeHierarchy(Description& type) {
                    })
         .Doc("The nearest component of that class on the object or above it.", {"go", "tp", "showLog"})
         .Extension<GameObject>("ObjIsNull", [](const Handle<Object>& obj) { return !obj; })
-        .Doc({"obj"});
+        .Doc("True for nil and for a destroyed object.", {"obj"});
 }
 
 template <auto kSet>
@@ -227,7 +227,7 @@ void DescribeRect(Description& type) {
         .Extension("SetSizeXY", &SetPair<&R::SetSizeDelta>)
         .Doc("Sets the rect transform's size.", {"go", "x", "y"})
         .Extension("SetTop", &SetOfPair<&R::OffsetMax, &R::SetOffsetMax, 1>)
-        .Doc({"go", "value"})
+        .Doc("Sets the distance of the rect's top from its upper anchor.", {"go", "value"})
         .Extension("GetHeight", &GetHeight)
         .Doc("Along the object's own axes, whatever its scale and rotation.", {"go"});
 }
@@ -264,7 +264,8 @@ void SceneObjectExt::Describe(Description& type) {
         .Extension("DisableAllAnimator", &DisableAllAnimator)
         .Doc("Switches off every animator on the object and below it.", {"go"})
         .Extension("PlayAnimationEx", &PlayAnimationEx)
-        .Doc({"obj", "animName"});
+        .Doc("Plays the object's animation clip of that name from its start; nothing without an `Animation`.",
+             {"obj", "animName"});
 }
 
 void ComponentExt::Describe(Class<ComponentExt>& type) {

@@ -153,7 +153,9 @@ void Utilities::ClearAppTimeUUID() {
 void Utilities::Describe(Class<Utilities>& type) {
     type.Summary("Small operations on texts, times and ids that the client and the scripts share.")
         .Constant("APP_TIME_UUID", APP_TIME_UUID)
+        .Doc("The preference that keeps the id of `GetAppTimeUUID`, after the prefix of `GetAPPUUIDKey`.")
         .Constant("KEY_PREFIX", KEY_PREFIX)
+        .Doc("The preference name of the editor's bundle switch; kept for the scripts.")
         .Static("CheckObjectHasBeenDestoryed", &IsNull)
         .Doc("True for nil and for a destroyed object.", {"obj"})
         .Static("IsNull", &IsNull)
@@ -164,7 +166,7 @@ void Utilities::Describe(Class<Utilities>& type) {
         .Static("CompressGZip", &CompressGZip)
         .Doc("Gzip, as Base64.", {"data"})
         .Static("CompressGZipBytes", &CompressGZipBytes)
-        .Doc({"data"})
+        .Doc("The data compressed with gzip, as bytes.", {"data"})
         .Static("ZipUnCompressStringToString", &ZipUnCompressStringToString)
         .Doc("Undoes `CompressGZip`. Throws `FormatError`.", {"str"})
         .Static("ZipUnCompressBytesToString", &ZipUnCompressBytesToString)
@@ -174,33 +176,43 @@ void Utilities::Describe(Class<Utilities>& type) {
         .Static("SafeCreateDirectory", &SafeCreateDirectory)
         .Doc("Makes the directory that would hold the file. A failure is logged.", {"filePath"})
         .Static("GetClientUTCTimeMillisecond", &GetClientUTCTimeMillisecond)
+        .Doc("The device's clock, in milliseconds since 1970 UTC.")
         .Static("GetClientUTCTimeSecond", &GetClientUTCTimeSecond)
+        .Doc("The device's clock, in seconds since 1970 UTC, with the milliseconds as a fraction.")
         .Static("TotalSeconds", &TotalSeconds)
         .Doc("Since the start of 1970 on that date's own clock.", {"dateTime"})
         .Static("IsIPValid", &IsIPValid)
-        .Doc({"address"})
+        .Doc("Whether the text is an IPv4 or IPv6 address.", {"address"})
         .Static("TryParseInt", &TryParseInt)
         .Doc("0 for a text that is no number.", {"intString"})
         .Static("LongNum2Str", [](int64_t num) { return ToText(static_cast<uint64_t>(num)); })
-        .Doc({"num"})
+        .Doc("The number in decimal, a negative one read as unsigned 64 bits.", {"num"})
         .Static("SafeParseFloat", &SafeParseFloat)
         .Doc(
             "Takes group separators and a trailing sign. The empty text is logged and gives 0; a malformed one throws.",
             {"str"})
         .Static("GetNewGUID", &GetNewGUID)
+        .Doc("A new random UUID, as 36 lower-case characters with dashes.")
         .Static("GetSafeUUID", &GetSafeUUID)
+        .Doc("A new random id: 32 lower-case hexadecimal digits.")
         .Static("GetUniformRandomRange", &GetUniformRandomRange)
         .Doc("0 up to, but without, `count`.", {"count"})
         .Static("GetAPPUUIDKey", &GetAPPUUIDKey)
+        .Doc(
+            "The preference that keeps the id of `GetAppTimeUUID`; on Windows it begins with a digest of the data "
+            "path.")
         .Static("GetAppTimeUUID", &GetAppTimeUUID)
         .Doc("An id that is kept in the preferences until it is cleared.")
         .Static("ClearAppTimeUUID", &ClearAppTimeUUID)
+        .Doc("Forgets the id of `GetAppTimeUUID`, so that the next call makes a new one.")
         .Static("Sleep_lua", [](int time) { std::this_thread::sleep_for(std::chrono::milliseconds(time)); })
-        .Doc({"time"})
+        .Doc("Blocks the calling thread for that many milliseconds.", {"time"})
         .Static("IsLowEndIOSDevice", [] { return false; })
+        .Doc("Whether the device is a weak iPhone; always false here.")
         .Static("SetUseAssetBundleEditor", [](bool) {})
         .Doc("Does nothing: bundles always come from the package.", {"useEditor"})
-        .Static("IsUseAssetBundleEditor", &IsUseAssetBundleEditor);
+        .Static("IsUseAssetBundleEditor", &IsUseAssetBundleEditor)
+        .Doc("Always false: bundles always come from the package.");
 }
 
 KILN_CLASS(Utilities);

@@ -14,8 +14,9 @@ int ZibPlayMathUtils::RandomIntRange(int n, int m) {
 void ZibPlayMathUtils::Describe(Class<ZibPlayMathUtils>& type) {
     type.Summary("The scripts' own random numbers: the same seed gives the same sequence. Main thread only.")
         .Static("InitRandomSeed", &InitRandomSeed)
-        .Doc({"seed"})
+        .Doc("Starts the sequence again from that seed.", {"seed"})
         .Static("RandomInt", &RandomInt)
+        .Doc("The next number, from 0 up to 2147483647.")
         .Static("RandomIntRange", &RandomIntRange)
         .Doc("Both ends included. Throws `RangeError` when `n` is above `m`.", {"n", "m"})
         .Static("RandomFloat", &RandomFloat)

@@ -53,7 +53,7 @@ void DownLoadHelper::Describe(Class<DownLoadHelper>& type) {
         .Static("DownLoad", &DownLoad)
         .Doc("Does nothing when the file is there already.", {"url", "filePath"})
         .Static("HttpDownload", &HttpDownload)
-        .Doc({"url", "filePath"})
+        .Doc("Fetches the URL into the file, waiting at most 10 seconds.", {"url", "filePath"})
         .Static("Save2Local", &Save2Local)
         .Doc("Writes the file, and then does `Verify`.", {"data", "filePath"});
 }

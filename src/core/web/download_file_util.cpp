@@ -78,14 +78,21 @@ void DownloadFileUtil::Describe(Class<DownloadFileUtil>& type) {
                     return DownloadFileFromURLImpl(std::move(url), std::move(action), timeOut, std::move(onTimeout));
                 },
                 {kNoTimeOut, nullptr})
-        .Doc({"url", "action", "timeOut", "onTimeout"})
+        .Doc(
+            "Calls `action(request, ok, code, error)`, the request nil on failure; a timeout calls `onTimeout`, if "
+            "given, instead.",
+            {"url", "action", "timeOut", "onTimeout"})
         .Static("DownloadTextFromURL",
                 [](const std::string& url, const BodyCallback& action, const Handle<Behaviour>& host, float timeOut,
                    const Action& onTimeout) { DownloadTextFromURL(url, action, host, timeOut, onTimeout); },
                 {nullptr, kNoTimeOut, nullptr})
-        .Doc({"url", "action", "host", "timeOut", "onTimeout"})
+        .Doc("Calls `action(text, ok, code, error)`, the text nil on failure; the download runs on `host`, when given.",
+             {"url", "action", "host", "timeOut", "onTimeout"})
         .Static("DownloadBytesFromURL", &DownloadBytesFromURL, {nullptr, kNoTimeOut, nullptr})
-        .Doc({"url", "action", "host", "timeOut", "onTimeout"});
+        .Doc(
+            "Calls `action(bytes, ok, code, error)`, the bytes nil on failure; the download runs on `host`, when "
+            "given.",
+            {"url", "action", "host", "timeOut", "onTimeout"});
 }
 KILN_CLASS(DownloadFileUtil);
 

@@ -148,11 +148,15 @@ void IPCountryServiceMgr::Describe(Class<IPCountryServiceMgr>& type) {
             "Asks the geo-IP service where the player is. Until it answers, the last run's answer holds. Main thread "
             "only.")
         .Method("StartLoadIPInfo", &IPCountryServiceMgr::StartLoadIPInfo)
+        .Doc("Asks the service where the player is, trying again on failure until the time runs out.")
         .Method("WaitForFinishNew", &IPCountryServiceMgr::WaitForFinishNew)
         .Doc("Resolves once the lookup has ended, however it went; a frame later when none was started.")
         .Method("GetCountryCode", &IPCountryServiceMgr::GetCountryCode)
+        .Doc("The player's country code as the service gave it, this run's or else the last run's; empty before any.")
         .Method("GetRegionCode", &IPCountryServiceMgr::GetRegionCode)
+        .Doc("The player's region code as the service gave it, this run's or else the last run's; empty before any.")
         .Method("GetGeoIPRequestTime", &IPCountryServiceMgr::GetGeoIPRequestTime)
+        .Doc("How long the lookup has waited so far, in seconds over all attempts.")
         .Method("LogBIEvent", &IPCountryServiceMgr::LogBIEvent)
         .Doc("Tells analytics how the lookup went.");
 }

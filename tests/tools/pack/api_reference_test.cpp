@@ -42,7 +42,7 @@ TEST(ApiReference, TheCommittedReferenceIsCurrent) {
 TEST(ApiReference, ShowsOverloadsKindsInheritanceAndMembers) {
     const std::map<std::string, std::string> files = pack::ApiReference();
     EXPECT_THAT(files.at("TickMgr.md"),
-                AllOf(HasSubstr("- `TickMgr.RegisterTick(tickFun: function, nType: EnumTickType)` → integer\n"),
+                AllOf(HasSubstr("- `TickMgr.RegisterTick(tickFun: function, nType: EnumTickType)` → integer: "),
                       HasSubstr("- `TickMgr.RegisterTick(tickFun: function, interval: integer, nType: EnumTickType)` → "
                                 "integer: ")));
     EXPECT_THAT(files.at("AppMain.md"), AllOf(HasSubstr("Derives from [Behaviour](Behaviour.md).\n"),
