@@ -3,17 +3,20 @@
 
 --- The framework's Java utility class, method for method. A Java exception arrives as a `JavaError`. Any thread.
 ---@class AndroidUtility
----@field SDK_PACKAGE string
+---@field SDK_PACKAGE string The Java class of the framework's utilities.
 AndroidUtility = {}
 
+--- Calls a static method of any Java class, with nil, booleans, numbers and texts.
 ---@param className string
 ---@param method string
 ---@param ... any
 function AndroidUtility.CallStatic(className, method, ...) end
 
+--- The battery's charge, from 0 to 100.
 ---@return number
 function AndroidUtility.GetBatteryLevel() end
 
+--- As `GetNetworkInfo`, but the carrier's network gives its generation, from 2 up.
 ---@return integer
 function AndroidUtility.GetDetailNetworkInfo() end
 
@@ -21,24 +24,30 @@ function AndroidUtility.GetDetailNetworkInfo() end
 ---@return integer
 function AndroidUtility.GetFreeDiskSpace() end
 
+--- The free space of the device's internal storage, in megabytes.
 ---@return integer
 function AndroidUtility.GetFreeDiskSpaceInternal() end
 
+--- The folder of the app's own files in the device's internal storage.
 ---@return string
 function AndroidUtility.GetInternalPath() end
 
+--- 0 when offline, 1 on a local area network, 2 on the carrier's network.
 ---@return integer
 function AndroidUtility.GetNetworkInfo() end
 
+--- Calls a static method of any Java class, as `CallStatic` does, and returns its result.
 ---@param className string
 ---@param method string
 ---@param ... any
 ---@return any
 function AndroidUtility.GetStatic(className, method, ...) end
 
+--- Whether the build is packaged as an app bundle for the store; always true.
 ---@return boolean
 function AndroidUtility.IsGooglePlayAAB() end
 
+--- Whether the app bundle is a large one, its assets in packs that the store delivers; always true.
 ---@return boolean
 function AndroidUtility.IsLargePlayAAB() end
 

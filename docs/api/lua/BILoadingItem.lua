@@ -3,8 +3,8 @@
 
 --- Times one step, from its making to `Commit`, which sends it.
 ---@class BILoadingItem : Object
----@field EventStr string
----@field OldTime number
+---@field EventStr string The name of the event that `Commit` sends.
+---@field OldTime number When the step began, in real seconds since the app started; "cost_time" counts from it.
 ---@overload fun(eventStr: string): BILoadingItem
 BILoadingItem = {}
 

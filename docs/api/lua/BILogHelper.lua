@@ -3,8 +3,8 @@
 
 --- Sends a game event to the analytics log, as the business-intelligence reports read it.
 ---@class BILogHelper
----@field __BI_ACCOUNT_ID__ string
----@field __BI_PLAYER_ID__ string
+---@field __BI_ACCOUNT_ID__ string The preference whose text every event carries as "account_id", which the scripts keep.
+---@field __BI_PLAYER_ID__ string The preference whose text every event carries as "player_id", which the scripts keep.
 BILogHelper = {}
 
 --- Sends the content with the fields that every event has. Content that holds one of those already is not sent; that, like any other failure, is logged.

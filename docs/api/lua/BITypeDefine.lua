@@ -3,10 +3,10 @@
 
 --- The names of the standard events.
 ---@class BITypeDefine
----@field DOWNLOAD_FILE string
----@field ENTER_GAME string
----@field INIT_GAME string
----@field OBB_DOWNLOAD string
----@field ZIDARE_LOG string
+---@field DOWNLOAD_FILE string The event of one file downloaded from a URL, with its time and outcome.
+---@field ENTER_GAME string The event of entering the game, timed from the launcher's start.
+---@field INIT_GAME string The event of the game's start-up.
+---@field OBB_DOWNLOAD string The event of downloading the store's expansion files.
+---@field ZIDARE_LOG string The event of a step of the launcher's patching.
 BITypeDefine = {}
 

@@ -4,12 +4,13 @@
 --- Lends one large buffer, the same to everyone: a borrower must finish before the next begins.
 ---@class BufferRentManager : Object
 ---@field Instance any The one instance, made on first use.
----@field MAX_SIZE integer
+---@field MAX_SIZE integer The size of the lent buffer in bytes: 4 MiB.
 BufferRentManager = {}
 
 --- The next `Rent` makes a new one.
 function BufferRentManager:DisposeBuffer() end
 
+--- The one buffer of `MAX_SIZE` bytes, made on the first call; it holds what the last borrower left.
 ---@return RentedBuffer
 function BufferRentManager:Rent() end
 

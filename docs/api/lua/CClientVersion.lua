@@ -3,11 +3,11 @@
 
 --- The build's identity.
 ---@class CClientVersion
----@field g_BuildVersion string
----@field g_ClientBranch string
----@field g_ClientMainType string
----@field g_Market string
----@field g_RemoteChannel string
----@field g_VersionInfo string
+---@field g_BuildVersion string The build's number, from `build.number`: a number, or "NoBuildVersion".
+---@field g_ClientBranch string The source branch of the build, for the version line in the log: "trunk" unless `build.branch` says otherwise.
+---@field g_ClientMainType string The kind of build, for the version line in the log: "daily" unless the setting `build.type` says otherwise.
+---@field g_Market string The store that the build is for, from `build.market`: "main", or "samsung" for another store link.
+---@field g_RemoteChannel string The remote channel, from `build.channel`: "dev", "custom", "pre_publish" or "publish".
+---@field g_VersionInfo string The game's version, from `build.version`: a number, or "DevelopmentBuild" for a develop build.
 CClientVersion = {}
 

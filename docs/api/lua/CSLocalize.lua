@@ -3,8 +3,8 @@
 
 --- The launcher's texts, which are needed before any script runs. Main thread only.
 ---@class CSLocalize
----@field DictLocalize table<string, table<string, string>>
----@field LocalizePath string
+---@field DictLocalize table<string, table<string, string>> The launcher's texts, by language code and then by key; empty before `LoadLocalizeData`.
+---@field LocalizePath string The packaged file of the launcher's texts.
 CSLocalize = {}
 
 --- Ends also when the file is missing, or is malformed; the latter is logged.

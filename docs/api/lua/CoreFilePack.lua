@@ -3,8 +3,8 @@
 
 --- The names of the pack files.
 ---@class CoreFilePack
----@field PackNameList string[]
----@field packFileExt string
+---@field PackNameList string[] The names of the packs, without extension.
+---@field packFileExt string The extension of a pack file, "fpk".
 CoreFilePack = {}
 
 --- True when every pack is a file in the directory.
@@ -12,6 +12,7 @@ CoreFilePack = {}
 ---@return boolean
 function CoreFilePack.CheckPackageValid(path) end
 
+--- The pack's file name: its name with the extension.
 ---@param packName string
 ---@return string
 function CoreFilePack.GetPackFileName(packName) end

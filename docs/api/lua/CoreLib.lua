@@ -5,11 +5,13 @@
 ---@class CoreLib
 CoreLib = {}
 
+--- The bytes of the file at that path in the open pack, as they are stored, and their count in `dataLen`; nil when there is none.
 ---@param path string
 ---@return string?
 ---@return integer dataLen
 function CoreLib.ReadFileContentInPack(path) end
 
+--- Whether the open pack holds a file at that path.
 ---@param relPath string
 ---@return boolean
 function CoreLib.core_ExistFileInPack(relPath) end

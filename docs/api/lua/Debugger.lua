@@ -3,30 +3,33 @@
 
 --- The client's levelled log; any thread may use it. It prefixes each line as the build mode asks, remembers the latest ones, and passes them to the engine's log. A call below the level costs one comparison.
 ---@class Debugger
----@field CrashReportEnabled boolean
----@field EnableLog boolean
----@field EnableLogError boolean
----@field EnableLogInfo boolean
----@field EnableLogWarn boolean
----@field LogTagDisable boolean
----@field LogTagEnabled boolean
----@field _curLevel LOG_LEVEL
----@field curLevel LOG_LEVEL
+---@field CrashReportEnabled boolean Whether errors and exceptions also go to crash reporting.
+---@field EnableLog boolean Whether everything is logged; false logs from warnings up.
+---@field EnableLogError boolean Whether errors are logged.
+---@field EnableLogInfo boolean Whether plain messages are logged.
+---@field EnableLogWarn boolean Whether warnings are logged.
+---@field LogTagDisable boolean Whether a folder "LOG_DISABLE" in the data path made `Init` log only errors and above.
+---@field LogTagEnabled boolean Whether a folder "LOG_ENABLE" in the data path made `Init` log everything.
+---@field _curLevel LOG_LEVEL The same as `curLevel`, under its older name.
+---@field curLevel LOG_LEVEL The lowest level that is logged, a `LOG_LEVEL`.
 ---@field reporter function Kept for the scripts; nothing here calls it.
 Debugger = {}
 
+--- Forgets the latest texts that `GetLogContext` gives.
 function Debugger.Clear() end
 
 --- The latest texts, oldest first, a line each. Of a formatted message it is the format that is kept.
 ---@return string
 function Debugger.GetLogContext() end
 
+--- The lowest level that is logged.
 ---@return LOG_LEVEL
 function Debugger.GetLogLevel() end
 
 --- Chooses the level, once, and from then on holds the engine's own messages to it as well.
 function Debugger.Init() end
 
+--- Whether messages of this level are logged.
 ---@param level LOG_LEVEL
 ---@return boolean
 function Debugger.IsPrintLevel(level) end
@@ -45,6 +48,7 @@ function Debugger.LogError(...) end
 ---@overload fun(context: Object, format: string, ...: any)
 function Debugger.LogErrorFormat(format, ...) end
 
+--- Logs the error at the exception level, with the object it is about when one is given.
 ---@param error any
 ---@param context any
 function Debugger.LogException(error, context) end
@@ -75,6 +79,7 @@ function Debugger.LogWarning(...) end
 ---@overload fun(context: Object, format: string, ...: any)
 function Debugger.LogWarningFormat(format, ...) end
 
+--- Logs from then on only messages of this level and above.
 ---@param level LOG_LEVEL
 function Debugger.SetLogLevel(level) end
 

@@ -11,6 +11,7 @@ DownLoadHelper = {}
 ---@return RoutineState
 function DownLoadHelper.DownLoad(url, filePath) end
 
+--- Fetches the URL into the file, waiting at most 10 seconds.
 ---@param url string
 ---@param filePath string
 ---@return RoutineState

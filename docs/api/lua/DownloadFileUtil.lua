@@ -5,6 +5,7 @@
 ---@class DownloadFileUtil
 DownloadFileUtil = {}
 
+--- Calls `action(bytes, ok, code, error)`, the bytes nil on failure; the download runs on `host`, when given.
 ---@param url string
 ---@param action function
 ---@param host? Behaviour
@@ -12,6 +13,7 @@ DownloadFileUtil = {}
 ---@param onTimeout? function
 function DownloadFileUtil.DownloadBytesFromURL(url, action, host, timeOut, onTimeout) end
 
+--- Calls `action(request, ok, code, error)`, the request nil on failure; a timeout calls `onTimeout`, if given, instead.
 ---@param url string
 ---@param action function
 ---@param timeOut? number
@@ -19,6 +21,7 @@ function DownloadFileUtil.DownloadBytesFromURL(url, action, host, timeOut, onTim
 ---@return RoutineState
 function DownloadFileUtil.DownloadFileFromURLImpl(url, action, timeOut, onTimeout) end
 
+--- Calls `action(text, ok, code, error)`, the text nil on failure; the download runs on `host`, when given.
 ---@param url string
 ---@param action function
 ---@param host? Behaviour

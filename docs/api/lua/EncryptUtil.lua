@@ -27,6 +27,7 @@ function EncryptUtil.EncryptRoleId(input) end
 ---@return string
 function EncryptUtil.EncryptXXTEA(input, key) end
 
+--- The text with each character that the mapping names replaced by its image, and the others kept.
 ---@param input string
 ---@param mapping table<string, string>
 ---@return string

@@ -3,10 +3,10 @@
 
 --- The settings asset that is authored with the build; see `GameUtil::LoadEngineConfig`.
 ---@class EngineConfig : Asset
----@field moduleSetting ModuleSetting
----@field performanceSetting PerformanceSetting
----@field productSetting ProfuctSetting
----@field serviceSetting ServiceSetting
+---@field moduleSetting ModuleSetting Which modules the build holds.
+---@field performanceSetting PerformanceSetting The frame rate to start with.
+---@field productSetting ProfuctSetting The app's id in each store.
+---@field serviceSetting ServiceSetting The addresses of outside services.
 ---@field Instance EngineConfig Nil until it has been loaded.
 EngineConfig = {}
 

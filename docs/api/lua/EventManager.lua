@@ -5,6 +5,7 @@
 ---@class EventManager
 EventManager = {}
 
+--- Calls `f` at each broadcast of the event, with its progress or its text.
 ---@param event EnumEventType
 ---@param f any
 function EventManager.AddListener(event, f) end
@@ -14,9 +15,11 @@ function EventManager.AddListener(event, f) end
 ---@param ... any
 function EventManager.Broadcast(type, ...) end
 
+--- Stops calling every handler of the event.
 ---@param type EnumEventType
 function EventManager.RemoveAllListener(type) end
 
+--- Stops calling `f` at the event.
 ---@param event EnumEventType
 ---@param f any
 function EventManager.RemoveListener(event, f) end

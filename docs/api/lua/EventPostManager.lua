@@ -3,18 +3,21 @@
 
 --- Where client player events are handed in. This build writes none of them. Main thread only.
 ---@class EventPostManager : Object
----@field DISABLE_LOG boolean
----@field ENABLE_ZEPH_BI boolean
----@field Inst any
+---@field DISABLE_LOG boolean Kept for the scripts; nothing here reads it.
+---@field ENABLE_ZEPH_BI boolean Kept for the scripts; nothing here reads it.
+---@field Inst any The one instance, made on first use.
 EventPostManager = {}
 
+--- One id for the life of the process.
 ---@return string
 function EventPostManager:GetMemoryTimeUUID() end
 
+--- Takes a player event from the scripts and, in this build, drops it.
 ---@param eventName string
 ---@param bodyInfo table
 function EventPostManager:RequestWriteClientPlayerEventForLua(eventName, bodyInfo) end
 
+--- One id for the life of the process.
 ---@return string
 function EventPostManager.GetMemoryTimeUUID() end
 

@@ -3,7 +3,7 @@
 
 --- Operations on URLs, scene objects and transforms. Scripts also see the latter two kinds as methods.
 ---@class Extensions
----@field URL_EXCEPTIONS string[]
+---@field URL_EXCEPTIONS string[] The prefixes of the URLs that take no time stamp; at first the setting "web.unstampedOrigins".
 Extensions = {}
 
 --- The children leave at once, and are destroyed at the end of the frame.
@@ -22,6 +22,7 @@ function Extensions.ForceGC3() end
 ---@return string?
 function Extensions.GetKeyInfo(obj, type) end
 
+--- Whether the URL begins with one of `URL_EXCEPTIONS`, so that it takes no time stamp.
 ---@param url string
 ---@return boolean
 function Extensions.IsExceptURL(url) end
@@ -31,10 +32,12 @@ function Extensions.IsExceptURL(url) end
 ---@return boolean
 function Extensions.IsKilnObjectValid(rawObj) end
 
+--- Whether the request ended without an error of the connection, whatever its status.
 ---@param www WebRequest
 ---@return boolean
 function Extensions.IsOK(www) end
 
+--- Whether the URL has a query.
 ---@param url string
 ---@return boolean
 function Extensions.IsParameterURL(url) end
@@ -56,10 +59,12 @@ function Extensions.SetGoRenderQueue(go, queue) end
 ---@return KeyInfo
 function Extensions.SetKeyInfo(obj, assetPath, type) end
 
+--- Puts the object and everything below it on the layer of that number.
 ---@param go GameObject
 ---@param layer integer
 function Extensions.SetLayer(go, layer) end
 
+--- Puts the object and everything below it on the layer of that number.
 ---@param go GameObject
 ---@param layer integer
 function Extensions.SetLayerRecursively(go, layer) end

@@ -14,15 +14,19 @@ FileUtil = {}
 ---@return boolean
 function FileUtil.CopyDirectory(SourcePath, DestinationPath, lowerPath, dirPattern, filePattern) end
 
+--- Makes the directory, and those above it, unless it is there.
 ---@param path string
 function FileUtil.CreateDirectoryIfNotExist(path) end
 
+--- Makes the directory that would hold the file, unless it is there.
 ---@param filePath string
 function FileUtil.CreateFileDirectoryIfNoExist(filePath) end
 
+--- Deletes the directory with all it holds, if it is there.
 ---@param path string
 function FileUtil.DeleteExistDirectory(path) end
 
+--- Deletes the file, if it is there.
 ---@param path string
 function FileUtil.DeleteExistFile(path) end
 
@@ -36,11 +40,13 @@ function FileUtil.DeleteFilesFromDir(dir, chk) end
 ---@param chk function
 function FileUtil.DeleteTopFileOrDirectoryFromDir(dir, chk) end
 
+--- The file's MD5 digest, as 32 hexadecimal digits in lower case unless `isLowerCase` is false.
 ---@param filePath string
 ---@param isLowerCase? boolean
 ---@return string
 function FileUtil.GetFileMD5(filePath, isLowerCase) end
 
+--- The file's size in bytes.
 ---@param filePath string
 ---@return integer
 function FileUtil.GetFileSize(filePath) end
@@ -50,18 +56,22 @@ function FileUtil.GetFileSize(filePath) end
 ---@return boolean
 function FileUtil.IsDirectory(path) end
 
+--- Hands `cb` the bytes of the file at the path at once, or else, on a later frame, those of the package's file.
 ---@param path string
 ---@param cb function
 function FileUtil.LoadPersistOrStreamingAssetsBytes(path, cb) end
 
+--- Hands `cb` the text of the file at the path at once, or else, on a later frame, that of the package's file.
 ---@param path string
 ---@param cb function
 function FileUtil.LoadPersistOrStreamingAssetsString(path, cb) end
 
+--- Hands `action` the bytes of the package's file at that path, on a later frame; empty when it is missing.
 ---@param path string
 ---@param action function
 function FileUtil.LoadStreamingAssetsBytes(path, action) end
 
+--- Hands `action` the text of the package's file at that path, on a later frame; the empty text when it is missing.
 ---@param path string
 ---@param action function
 function FileUtil.LoadStreamingAssetsString(path, action) end

@@ -3,13 +3,13 @@
 
 --- The channel's servers, and its identity towards the platform SDK. A server list is JSON: [[label, host], ...].
 ---@class GameChannelConfig
----@field CheckSerVerId string
----@field CheckServerList string
----@field DefaultServerList string
----@field ProfileMode string
----@field RPCEnableEncrypt boolean
----@field ServerId string
----@field ZEPHGameId string
----@field ZEPHGameKey string
+---@field CheckSerVerId string The id of the server group of a build under the store's review.
+---@field CheckServerList string The gateways of a build under the store's review, as JSON `[[label, host], ...]`, from `channel.reviewServers`.
+---@field DefaultServerList string The gateways that the player can choose from, as JSON `[[label, host], ...]`, from `channel.servers`.
+---@field ProfileMode string "1" in a profile build, else "0", from `build.profileMode`.
+---@field RPCEnableEncrypt boolean Whether the game's calls to its servers are encrypted.
+---@field ServerId string The id of the server group that the client logs in to.
+---@field ZEPHGameId string The game's id at the platform SDK, from `channel.gameId`; one that begins with "20000" is a test game.
+---@field ZEPHGameKey string The game's key at the platform SDK, from `channel.gameKey`.
 GameChannelConfig = {}
 

@@ -3,16 +3,18 @@
 
 --- The frame-rate counter of debug builds, in unscaled time.
 ---@class GameDebugUtil : Object
----@field Inst any
+---@field Inst any The one counter, made on first use.
 ---@field fps number 0 until a second has been counted.
 GameDebugUtil = {}
 
+--- The game's version, as `GameUtil.GameVersion`.
 ---@return string
 function GameDebugUtil:GetClientVersion() end
 
 --- Counts this frame.
 function GameDebugUtil:Tick() end
 
+--- The game's version, as `GameUtil.GameVersion`.
 ---@return string
 function GameDebugUtil.GetClientVersion() end
 

@@ -509,10 +509,12 @@ function GameObject:GetUIViewObject(go) end
 ---@return Component
 function GameObject:GetWorldMap(go, path) end
 
+--- True for nil and for a destroyed object.
 ---@param obj Object
 ---@return boolean
 function GameObject:ObjIsNull(obj) end
 
+--- Plays the object's animation clip of that name from its start; nothing without an `Animation`.
 ---@param obj GameObject
 ---@param animName string
 function GameObject:PlayAnimationEx(obj, animName) end
@@ -605,10 +607,12 @@ function GameObject:SetGoRenderQueue(go, queue) end
 ---@param value number
 function GameObject:SetHeight(go, value) end
 
+--- Puts the object and everything below it on the layer of that number.
 ---@param go GameObject
 ---@param layer integer
 function GameObject:SetLayer(go, layer) end
 
+--- Puts the object and everything below it on the layer of that number.
 ---@param go GameObject
 ---@param layer integer
 function GameObject:SetLayerRecursively(go, layer) end
@@ -712,6 +716,7 @@ function GameObject:SetSiblingIndex(go, index) end
 ---@param y number
 function GameObject:SetSizeXY(go, x, y) end
 
+--- Sets the distance of the rect's top from its upper anchor.
 ---@param go GameObject
 ---@param value number
 function GameObject:SetTop(go, value) end

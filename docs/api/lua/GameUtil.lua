@@ -4,22 +4,22 @@
 --- Says which kind of build is running, and on what; and holds a few services of the whole process.
 ---@class GameUtil
 ---@field APILevel integer The Android API level that the app was built for.
----@field BuildVersion string
----@field BuildVersionNumber integer
----@field ENGINE_CONFIG_ASSET_PATH string
----@field ForceProfileModeState boolean
----@field GameVersion string
----@field GameVersionNumber integer
----@field PBWriteToggleState boolean
+---@field BuildVersion string The build's number as text; "NoBuildVersion" for a build that has none.
+---@field BuildVersionNumber integer The build's number; -1 for a build that has none.
+---@field ENGINE_CONFIG_ASSET_PATH string The name of the built-in resource that holds the `EngineConfig`.
+---@field ForceProfileModeState boolean Whether the device's developer switch "forceProfileMode" forces profiling.
+---@field GameVersion string The game's version as the build names it; "DevelopmentBuild" for a build that has none.
+---@field GameVersionNumber integer The game's version as a number; -1 for a build that has none.
+---@field PBWriteToggleState boolean The device's developer switch "pbWriteAfterFrameToggle", which only the scripts give a meaning.
 ---@field PlatformStr string The platform as remote URLs spell it.
----@field REMOTE_CHANNEL_CUSTOM string
----@field REMOTE_CHANNEL_DEV string
----@field REMOTE_CHANNEL_PREPUBLISH string
----@field REMOTE_CHANNEL_PUBLISH string
----@field RemoteChannel string
----@field ResSVNVersion string
+---@field REMOTE_CHANNEL_CUSTOM string The remote channel of builds made for one purpose, such as a test.
+---@field REMOTE_CHANNEL_DEV string The remote channel of development builds.
+---@field REMOTE_CHANNEL_PREPUBLISH string The remote channel of builds tried out before release; it counts as a publish channel.
+---@field REMOTE_CHANNEL_PUBLISH string The remote channel of released builds.
+---@field RemoteChannel string The remote channel that the build takes its patches and servers from: "dev", "custom", "pre_publish" or "publish".
+---@field ResSVNVersion string The version of the resources now in use, as the patcher reports it; empty before it knows.
 ---@field UseBundle boolean For the scripts.
----@field ZuraZaraveState boolean
+---@field ZuraZaraveState boolean Whether the device's developer switch "debug" forces develop mode.
 GameUtil = {}
 
 --- In upper case.
@@ -40,34 +40,44 @@ function GameUtil.GetMD5(bytes) end
 ---@return integer
 function GameUtil.GetPlatformOsVersion() end
 
+--- A new random id: 32 hexadecimal digits in upper case.
 ---@return string
 function GameUtil.GetSafeUID() end
 
+--- The device's language, by its English name, as in "French" or "ChineseSimplified".
 ---@return string
 function GameUtil.GetSystemLanguage() end
 
+--- The time now in UTC, written by the pattern: yyyy, MM, dd, HH, mm, ss, fff and the like.
 ---@param format string
 ---@return string
 function GameUtil.GetUTC0Time(format) end
 
+--- Always false: no build carries the develop build's debugging.
 ---@return boolean
 function GameUtil.IsDevelopBuild() end
 
+--- Whether the remote channel is "dev".
 ---@return boolean
 function GameUtil.IsDevelopChannel() end
 
+--- Whether the build is in develop mode: forced by the developer switch, or a build with no game version that is not profiling.
 ---@return boolean
 function GameUtil.IsDevelopMode() end
 
+--- Always false: the client never runs inside an editor.
 ---@return boolean
 function GameUtil.IsEditor() end
 
+--- Whether the build measures its speed: forced by the developer switch, or set in `GameChannelConfig.ProfileMode`.
 ---@return boolean
 function GameUtil.IsProfileMode() end
 
+--- Whether the remote channel is "publish" or "pre_publish".
 ---@return boolean
 function GameUtil.IsPublishChannel() end
 
+--- Whether the build behaves as a released one: profiling, or on a publish channel with a game version.
 ---@return boolean
 function GameUtil.IsPublishMode() end
 
@@ -77,11 +87,13 @@ function GameUtil.LoadEngineConfig() end
 --- Ends the process at once, without the quit callbacks. Returns only after logging why it could not.
 function GameUtil.Quit() end
 
+--- Counts the resource at that path as used, for the record of which resources the game needs.
 ---@param path string
 function GameUtil.RecordResourceUsage(path) end
 
 --- Makes numbers and dates read and print with "." and the invariant names, for C and C++ and on every thread, so that no library's choice of locale reaches Lua's numbers or the texts that the client writes.
 function GameUtil.SetDefaultCulture() end
 
+--- Keeps the screen from dimming and locking while the game runs.
 function GameUtil.SetScreenNeverSleep() end
 

@@ -3,6 +3,6 @@
 
 --- Switches that the build turns on for the whole client, such as the Lua profiler.
 ---@class GlobalSwitchManager
----@field TURN_ON_LUA_PROFILER_SWITCHER boolean
+---@field TURN_ON_LUA_PROFILER_SWITCHER boolean Whether `ProfilerInfoLogger` writes what it is given; on by default.
 GlobalSwitchManager = {}
 

@@ -5,30 +5,38 @@
 ---@class IOSUtility
 IOSUtility = {}
 
+--- The battery's charge on iOS, from 0 to 100; 100 in this build.
 ---@return number
 function IOSUtility.GetBatteryLevel() end
 
+--- The iOS detailed network kind; 0 in this build.
 ---@return integer
 function IOSUtility.GetDetailNetworkInfo() end
 
+--- The free space on iOS, in megabytes; 0 in this build.
 ---@return integer
 function IOSUtility.GetFreeDiskSpace() end
 
+--- The value kept in the iOS keychain; `defaultValue` in this build.
 ---@param keyChainName string
 ---@param key string
 ---@param defaultValue any
 ---@return any
 function IOSUtility.GetKeyChainValue(keyChainName, key, defaultValue) end
 
+--- The iOS network kind; 0 in this build.
 ---@return integer
 function IOSUtility.GetNetworkInfo() end
 
+--- Whether resources come from the App Store's on-demand delivery; false in this build.
 ---@return boolean
 function IOSUtility.IsAppStoreODR() end
 
+--- Would show another app icon on iOS; does nothing in this build.
 ---@param iconName string
 function IOSUtility.SetAltIcon(iconName) end
 
+--- Would keep the value in the iOS keychain; does nothing in this build.
 ---@param keyChainName string
 ---@param key string
 ---@param value any

@@ -6,18 +6,22 @@
 ---@field Instance any The one instance, made on first use.
 IPCountryServiceMgr = {}
 
+--- The player's country code as the service gave it, this run's or else the last run's; empty before any.
 ---@return string
 function IPCountryServiceMgr:GetCountryCode() end
 
+--- How long the lookup has waited so far, in seconds over all attempts.
 ---@return number
 function IPCountryServiceMgr:GetGeoIPRequestTime() end
 
+--- The player's region code as the service gave it, this run's or else the last run's; empty before any.
 ---@return string
 function IPCountryServiceMgr:GetRegionCode() end
 
 --- Tells analytics how the lookup went.
 function IPCountryServiceMgr:LogBIEvent() end
 
+--- Asks the service where the player is, trying again on failure until the time runs out.
 function IPCountryServiceMgr:StartLoadIPInfo() end
 
 --- Resolves once the lookup has ended, however it went; a frame later when none was started.

@@ -5,10 +5,12 @@
 ---@class KeyInfo : Component
 KeyInfo = {}
 
+--- The path last requested for that kind of asset; empty when there is none.
 ---@param type KeyInfoType
 ---@return string
 function KeyInfo:GetKeyValue(type) end
 
+--- Remembers the path as the latest requested for that kind of asset.
 ---@param value string
 ---@param type KeyInfoType
 function KeyInfo:SetKeyValue(value, type) end

@@ -3,18 +3,18 @@
 
 --- Each language's code under the language's name.
 ---@class LanguageType
----@field Chinese string
----@field ChineseTraditional string
----@field Dutch string
----@field English string
----@field French string
----@field German string
----@field Italian string
----@field Japanese string
----@field Polish string
----@field Portuguese string
----@field Russian string
----@field Spanish string
----@field Turkish string
+---@field Chinese string The language's code, as `LocalizeManager.Language` holds it.
+---@field ChineseTraditional string The language's code, as `LocalizeManager.Language` holds it.
+---@field Dutch string The language's code, as `LocalizeManager.Language` holds it.
+---@field English string The language's code, as `LocalizeManager.Language` holds it.
+---@field French string The language's code, as `LocalizeManager.Language` holds it.
+---@field German string The language's code, as `LocalizeManager.Language` holds it.
+---@field Italian string The language's code, as `LocalizeManager.Language` holds it.
+---@field Japanese string The language's code, as `LocalizeManager.Language` holds it.
+---@field Polish string The language's code, as `LocalizeManager.Language` holds it.
+---@field Portuguese string The language's code, as `LocalizeManager.Language` holds it.
+---@field Russian string The language's code, as `LocalizeManager.Language` holds it.
+---@field Spanish string The language's code, as `LocalizeManager.Language` holds it.
+---@field Turkish string The language's code, as `LocalizeManager.Language` holds it.
 LanguageType = {}
 

@@ -3,13 +3,13 @@
 
 --- The numbers of the named layers.
 ---@class LayerDefine
----@field Default integer
----@field IgnoreRaycast integer
----@field TransparentFX integer
----@field UI integer
----@field UIFX integer
----@field UIHide integer
----@field UIShare integer
----@field Water integer
+---@field Default integer The layer number of objects that name no layer.
+---@field IgnoreRaycast integer The layer number of objects that pointer rays pass through.
+---@field TransparentFX integer The layer number of see-through effects.
+---@field UI integer The layer number of windows and widgets.
+---@field UIFX integer The layer number of effects that are shown inside the UI.
+---@field UIHide integer The layer number of UI that no camera draws, such as a bubble before it is placed.
+---@field UIShare integer The number of the layer "UIShare", whose use the scripts decide.
+---@field Water integer The layer number of water.
 LayerDefine = {}
 

@@ -5,10 +5,11 @@
 ---@class LocalizeManager : Object
 ---@field Instance any The one instance, made on first use.
 ---@field Language string A code such as "EN": the one in the preferences, or at first that of the device's language.
----@field LanguageKey string
----@field LanguageType any
+---@field LanguageKey string The preference that keeps the player's language code.
+---@field LanguageType any The codes by language name: `LanguageType.English` is "EN".
 LocalizeManager = {}
 
+--- Does nothing: kept for scripts that still call it.
 ---@param value string
 ---@param text Component
 function LocalizeManager:CheckLongTextContent(value, text) end
@@ -28,9 +29,11 @@ function LocalizeManager:GetLocalizeText(localizeKey) end
 ---@return function
 function LocalizeManager:RegLanguageSwitchHandler(handler) end
 
+--- Stops calling a handler that `RegLanguageSwitchHandler` returned.
 ---@param handler function
 function LocalizeManager:RemoveLanguageSwitchHandler(handler) end
 
+--- Does nothing: kept for scripts that still call it.
 ---@param value string
 ---@param text Component
 function LocalizeManager.CheckLongTextContent(value, text) end
@@ -50,9 +53,11 @@ function LocalizeManager.GetLocalizeText(localizeKey) end
 ---@return function
 function LocalizeManager.RegLanguageSwitchHandler(handler) end
 
+--- Stops calling a handler that `RegLanguageSwitchHandler` returned.
 ---@param handler function
 function LocalizeManager.RemoveLanguageSwitchHandler(handler) end
 
+--- Sets the scripts' function that gives the text of a key in the player's language.
 ---@param func function
 function LocalizeManager.SetLuaLocalizeFunc(func) end
 

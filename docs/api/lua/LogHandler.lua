@@ -3,7 +3,7 @@
 
 --- While it is enabled, mirrors the engine's log into the directory "Log" by way of the worker, and forwards errors and exceptions to crash reporting. It begins once the entry object is awake.
 ---@class LogHandler : Behaviour
----@field Inst LogHandler
+---@field Inst LogHandler The handler that woke last; nil before one has.
 ---@field logFilePath string Empty when there is no instance.
 LogHandler = {}
 

@@ -3,13 +3,16 @@
 
 --- Starts the scripts, from the script pack.
 ---@class LuaApp
----@field LuaLoaderString string
+---@field LuaLoaderString string The chunk that loads the scripts: it requires the module "Loader".
 LuaApp = {}
 
+--- Closes the Lua environment.
 function LuaApp.DestroyLuaApp() end
 
+--- Does nothing in this build.
 function LuaApp.GetWinParamsFromCommandLine() end
 
+--- Makes the Lua environment, unless it exists.
 function LuaApp.InitLua() end
 
 --- Requires the module "Loader", and calls the function that it returns once a frame until that returns true. Any result but a boolean, or none, is an error.

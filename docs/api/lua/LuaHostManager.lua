@@ -3,7 +3,7 @@
 
 --- Owns the process's one Lua environment. As a component it is optional, and takes the environment with it when it is destroyed. Main thread only.
 ---@class LuaHostManager : Behaviour
----@field Inst LuaHostManager
+---@field Inst LuaHostManager The component that holds the environment, when one was made; nil else.
 LuaHostManager = {}
 
 --- Empty when there is no environment.
@@ -14,18 +14,24 @@ function LuaHostManager.CaptureLuaStack() end
 ---@return LuaEnv
 function LuaHostManager.CreateLuaEnv() end
 
+--- Closes the environment, if there is one.
 function LuaHostManager.DisposeLuaEnv() end
 
+--- Runs the text as a chunk of Lua.
 ---@param runStr string
 function LuaHostManager.DoLuaScript(runStr) end
 
+--- Runs a full garbage collection of the scripts.
 function LuaHostManager.GC() end
 
+--- The environment; nil before it is made and after it is disposed.
 ---@return LuaEnv
 function LuaHostManager.GetLuaEnv() end
 
+--- Adds the scripts' folder to the patterns under which `require` looks for files.
 function LuaHostManager.InitSearchPath() end
 
+--- The scripts' stack trace, also logged when `bPrintLog` is true; empty when there is no environment.
 ---@param bPrintLog boolean
 ---@return string
 function LuaHostManager.PrintLuaStack(bPrintLog) end
@@ -34,5 +40,6 @@ function LuaHostManager.PrintLuaStack(bPrintLog) end
 ---@param path string
 function LuaHostManager.SetSearchPath(path) end
 
+--- Runs the environment's work of one frame, if there is an environment.
 function LuaHostManager.Tick() end
 

@@ -3,10 +3,10 @@
 
 --- What the scripts need in order to fetch fixes by themselves. Nothing here downloads anything.
 ---@class LuaRemoteFix : Object
----@field Inst any
+---@field Inst any The one instance, made on first use.
 ---@field RemoteFixUrl string A template with three placeholders, on the server of the setting "remoteFix.origin".
 ---@field RemoteHotFixDir string Ends with a slash.
----@field buildTargetHotUpdateStr string
+---@field buildTargetHotUpdateStr string The platform as the fix server names it: "android", "ios" or "win32".
 LuaRemoteFix = {}
 
 --- True for a request that ended with the code 200; any other is logged.
@@ -14,6 +14,7 @@ LuaRemoteFix = {}
 ---@return boolean
 function LuaRemoteFix:IsWWWSucc(request) end
 
+--- Makes the folder that fixes are kept in; the scripts fetch them.
 ---@return RoutineState
 function LuaRemoteFix:StartRemoteFix() end
 
@@ -22,6 +23,7 @@ function LuaRemoteFix:StartRemoteFix() end
 ---@return boolean
 function LuaRemoteFix.IsWWWSucc(request) end
 
+--- Makes the folder that fixes are kept in; the scripts fetch them.
 ---@return RoutineState
 function LuaRemoteFix.StartRemoteFix() end
 

@@ -3,8 +3,8 @@
 
 --- Switches that are set in the boot scene. At its start it shows or hides the debug console, when there is one.
 ---@class MainGameConfigSetting : Behaviour
----@field ShowChoseServer boolean
+---@field ShowChoseServer boolean Whether the scripts let the player choose the server; only the scripts read it.
 ---@field ShowDialog boolean Shows the console outside develop mode too.
----@field Instance MainGameConfigSetting
+---@field Instance MainGameConfigSetting The boot scene's switches, once they have woken; nil before.
 MainGameConfigSetting = {}
 

@@ -3,9 +3,10 @@
 
 --- Runs, in its next update, the actions that any thread has posted, in the order of posting; in a scripted run, in the first update of a frame that began after the posting. An action's exception is logged. The queue belongs to the process, so a thread that posts never touches the component.
 ---@class MainThreadTask : Behaviour
----@field Inst MainThreadTask
+---@field Inst MainThreadTask The component that woke last; nil before one has.
 MainThreadTask = {}
 
+--- Posts the action, from any thread, to run on the main thread.
 ---@param action function
 function MainThreadTask:RunOnMainThread(action) end
 
@@ -13,6 +14,7 @@ function MainThreadTask:RunOnMainThread(action) end
 ---@param action function
 function MainThreadTask:RunOnMainThreadFromMobile(action) end
 
+--- Posts the action, from any thread, to run on the main thread.
 ---@param action function
 function MainThreadTask.RunOnMainThread(action) end
 

@@ -6,22 +6,27 @@
 ---@field Instance any The one instance, made on first use.
 MessageLogHandler = {}
 
+--- Logs that the handler is in place; reaching it through `Instance` put it there.
 function MessageLogHandler:Init() end
 
+--- Whether messages of that `LogType` pass `Debugger`'s level.
 ---@param type LogType
 ---@return boolean
 function MessageLogHandler:IsLogTypePass(type) end
 
+--- Logs the error as an exception, unless that is below the level.
 ---@param error any
 ---@param context Object
 function MessageLogHandler:LogException(error, context) end
 
+--- Fills `{0}`, `{1}`, ... of `format` and logs it at the `LogType`, unless that is below the level.
 ---@param logType LogType
 ---@param context Object
 ---@param format string
 ---@param ... any
 function MessageLogHandler:LogFormat(logType, context, format, ...) end
 
+--- Whether messages of that `LogType` pass `Debugger`'s level.
 ---@param type LogType
 ---@return boolean
 function MessageLogHandler.IsLogTypePass(type) end

@@ -3,10 +3,10 @@
 
 --- Which optional modules the build turns on.
 ---@class ModuleSetting
----@field MODULE_ANIMATION boolean
----@field MODULE_EFFECT boolean
----@field MODULE_EXAMPLE boolean
----@field MODULE_SOUND boolean
----@field MODULE_UI boolean
+---@field MODULE_ANIMATION boolean Whether the animation module is in; nothing in the client reads it.
+---@field MODULE_EFFECT boolean Whether the effects module is in; nothing in the client reads it.
+---@field MODULE_EXAMPLE boolean Whether the example module is in; nothing in the client reads it.
+---@field MODULE_SOUND boolean Whether the sound module is in; nothing in the client reads it.
+---@field MODULE_UI boolean Whether the UI module is in; nothing in the client reads it.
 ModuleSetting = {}
 

@@ -13,16 +13,19 @@ NativeUtility = {}
 ---@return string
 function NativeUtility.ConvertAddr2IP(addr, isV6) end
 
+--- Whether the screen has a notch: by the device's model, else by `LuaCheckNotchFunc` when the scripts set it.
 ---@return boolean
 function NativeUtility.DetectDeviceWithNotch() end
 
+--- The battery's charge, from 0 to 100.
 ---@return number
 function NativeUtility.GetBatteryLevel() end
 
---- A failure is logged and gives 0.
+--- As `GetNetworkInfo`, but the carrier's network gives its generation, from 2 up. A failure is logged and gives 0.
 ---@return integer
 function NativeUtility.GetDetailNetworkInfo() end
 
+--- The device's model, as the notch test reads it.
 ---@return string
 function NativeUtility.GetDeviceTypeForNotchDetection() end
 
@@ -36,40 +39,46 @@ function NativeUtility.GetFreeDiskSpace() end
 ---@return string?
 function NativeUtility.GetHostAddress(url, isV6) end
 
+--- The folder of the app's own files in the device's internal storage.
 ---@return string
 function NativeUtility.GetInternalPath() end
 
+--- The boolean kept under the key in the Android shared preferences of that name, or `defaultVal`.
 ---@param sharedPreName string
 ---@param key string
 ---@param defaultVal boolean
 ---@return boolean
 function NativeUtility.GetLocalSharedBool(sharedPreName, key, defaultVal) end
 
+--- The number kept under the key in the Android shared preferences of that name, or `defaultVal`.
 ---@param sharedPreName string
 ---@param key string
 ---@param defaultVal number
 ---@return number
 function NativeUtility.GetLocalSharedFloat(sharedPreName, key, defaultVal) end
 
+--- The integer kept under the key in the Android shared preferences of that name, or `defaultVal`.
 ---@param sharedPreName string
 ---@param key string
 ---@param defaultVal integer
 ---@return integer
 function NativeUtility.GetLocalSharedInt(sharedPreName, key, defaultVal) end
 
+--- The 64-bit integer kept under the key in the Android shared preferences of that name, or `defaultVal`.
 ---@param sharedPreName string
 ---@param key string
 ---@param defaultVal integer
 ---@return integer
 function NativeUtility.GetLocalSharedLong(sharedPreName, key, defaultVal) end
 
+--- The text kept under the key in the Android shared preferences of that name, or `defaultVal`.
 ---@param sharedPreName string
 ---@param key string
 ---@param defaultVal string?
 ---@return string?
 function NativeUtility.GetLocalSharedString(sharedPreName, key, defaultVal) end
 
---- One of the three above.
+--- 0 when offline, 1 on a local area network, 2 on the carrier's network.
 ---@return integer
 function NativeUtility.GetNetworkInfo() end
 
@@ -86,26 +95,31 @@ function NativeUtility.IsSupportODR() end
 ---@param iconName string
 function NativeUtility.SetAltIcon(iconName) end
 
+--- Keeps the boolean under the key in the Android shared preferences of that name.
 ---@param sharedPreName string
 ---@param key string
 ---@param value boolean
 function NativeUtility.SetLocalSharedBool(sharedPreName, key, value) end
 
+--- Keeps the number under the key in the Android shared preferences of that name.
 ---@param sharedPreName string
 ---@param key string
 ---@param value number
 function NativeUtility.SetLocalSharedFloat(sharedPreName, key, value) end
 
+--- Keeps the integer under the key in the Android shared preferences of that name.
 ---@param sharedPreName string
 ---@param key string
 ---@param value integer
 function NativeUtility.SetLocalSharedInt(sharedPreName, key, value) end
 
+--- Keeps the 64-bit integer under the key in the Android shared preferences of that name.
 ---@param sharedPreName string
 ---@param key string
 ---@param value integer
 function NativeUtility.SetLocalSharedLong(sharedPreName, key, value) end
 
+--- Keeps the text under the key in the Android shared preferences of that name.
 ---@param sharedPreName string
 ---@param key string
 ---@param value string?

@@ -3,8 +3,8 @@
 
 --- Samples the frame rate, in game time, for the scripts.
 ---@class PerformanceMgr : Behaviour
----@field fps number
----@field sampleTime number
----@field Inst PerformanceMgr
+---@field fps number The frames a second of the last sample; 60 before the first.
+---@field sampleTime number How long each sample lasts, in game seconds.
+---@field Inst PerformanceMgr The sampler that woke last; nil before one has.
 PerformanceMgr = {}
 

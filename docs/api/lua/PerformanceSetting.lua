@@ -3,6 +3,6 @@
 
 --- The build's performance switches: frame rate, quality and profiling.
 ---@class PerformanceSetting
----@field DefaultFPS integer
+---@field DefaultFPS integer The frame rate that the app asks for at start-up, in frames a second.
 PerformanceSetting = {}
 

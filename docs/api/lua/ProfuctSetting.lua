@@ -3,8 +3,8 @@
 
 --- The app's id in each store.
 ---@class ProfuctSetting
----@field AppleStore_AppID string
----@field GooglePlay_AppID string
----@field SumsungStore_AppID string
+---@field AppleStore_AppID string The app's id in Apple's store, for its store page.
+---@field GooglePlay_AppID string The app's package id in the Google Play store, for its store page.
+---@field SumsungStore_AppID string The app's id in Samsung's store, for its store page.
 ProfuctSetting = {}
 

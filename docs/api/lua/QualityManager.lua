@@ -3,13 +3,15 @@
 
 --- The device's quality level, which the scripts decide. Main thread only.
 ---@class QualityManager
----@field LowOutlineWidth integer
----@field LowestOutlineWidth integer
+---@field LowOutlineWidth integer The widest text outline at the `Low` level, in pixels.
+---@field LowestOutlineWidth integer The widest text outline at the `Lowest` level, in pixels.
 QualityManager = {}
 
+--- Sets `LowOutlineWidth`.
 ---@param value integer
 function QualityManager.ChangeLowOutlineWidth(value) end
 
+--- Sets `LowestOutlineWidth`.
 ---@param value integer
 function QualityManager.ChangeLowestOutlineWidth(value) end
 
@@ -17,10 +19,12 @@ function QualityManager.ChangeLowestOutlineWidth(value) end
 ---@param newLevel QualityLevel
 function QualityManager.ChangeQualityLevel(newLevel) end
 
+--- Asks the scripts' global function of that name for the `QualityLevel`; the one that this build uses.
 ---@return QualityLevel
 ---@return boolean success
 function QualityManager.GetAndroidQualityLevel() end
 
+--- Asks the scripts' global function of that name for the `QualityLevel`, for iOS.
 ---@return QualityLevel
 ---@return boolean success
 function QualityManager.GetIOSQualityLevel() end
@@ -30,10 +34,12 @@ function QualityManager.GetIOSQualityLevel() end
 ---@return integer
 function QualityManager.GetNumByName(graphicsDeviceName) end
 
+--- Asks the scripts' global function of that name for the `QualityLevel`, for any other platform.
 ---@return QualityLevel
 ---@return boolean success
 function QualityManager.GetOtherQualityLevel() end
 
+--- Asks the scripts' global function of that name for the `QualityLevel`, for a desktop.
 ---@return QualityLevel
 ---@return boolean success
 function QualityManager.GetPCQualityLevel() end
@@ -43,15 +49,19 @@ function QualityManager.GetPCQualityLevel() end
 ---@return boolean success
 function QualityManager.GetQualityLevel() end
 
+--- Whether the device's level is `High`.
 ---@return boolean
 function QualityManager.IsHighQuality() end
 
+--- Whether the device's level is `Low`.
 ---@return boolean
 function QualityManager.IsLowQuality() end
 
+--- Whether the device's level is `Lowest`.
 ---@return boolean
 function QualityManager.IsLowestQuality() end
 
+--- Whether the device's level is `Medium`.
 ---@return boolean
 function QualityManager.IsMediumQuality() end
 

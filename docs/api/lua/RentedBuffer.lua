@@ -3,18 +3,21 @@
 
 --- Bytes that a script can change in place, which a Lua string is not. Offsets count from 0; a range that does not lie inside throws `RangeError`.
 ---@class RentedBuffer : Object
----@field Length integer
+---@field Length integer The buffer's size in bytes.
 RentedBuffer = {}
 
+--- The `count` bytes from `offset`, as a string.
 ---@param offset integer
 ---@param count integer
 ---@return string
 function RentedBuffer:Read(offset, count) end
 
+--- Puts the bytes in place from `offset`.
 ---@param offset integer
 ---@param bytes string
 function RentedBuffer:Write(offset, bytes) end
 
+--- The buffer's size in bytes, for Lua's `#`.
 ---@param buffer RentedBuffer
 ---@return integer
 function RentedBuffer.__len(buffer) end

@@ -125,10 +125,12 @@ function SceneObjectExt.GetSiblingIndex(go) end
 ---@return number y
 function SceneObjectExt.GetSizeDelta(go) end
 
+--- True for nil and for a destroyed object.
 ---@param obj Object
 ---@return boolean
 function SceneObjectExt.ObjIsNull(obj) end
 
+--- Plays the object's animation clip of that name from its start; nothing without an `Animation`.
 ---@param obj GameObject
 ---@param animName string
 function SceneObjectExt.PlayAnimationEx(obj, animName) end
@@ -293,6 +295,7 @@ function SceneObjectExt.SetSiblingIndex(go, index) end
 ---@param y number
 function SceneObjectExt.SetSizeXY(go, x, y) end
 
+--- Sets the distance of the rect's top from its upper anchor.
 ---@param go GameObject
 ---@param value number
 function SceneObjectExt.SetTop(go, value) end

@@ -3,6 +3,6 @@
 
 --- The build's service endpoints: servers, keys and switches.
 ---@class ServiceSetting
----@field Service_IPCountry_GeoURL string
+---@field Service_IPCountry_GeoURL string The address that tells the player's country from their IP; "{0}" stands for the Unix seconds and "{1}" for the token.
 ServiceSetting = {}
 

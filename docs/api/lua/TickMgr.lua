@@ -10,15 +10,18 @@ TickMgr = {}
 ---@return boolean
 function TickMgr.ContainsTick(tickId) end
 
+--- Lets the callbacks and the timers run again after `PauseTick`.
 function TickMgr.ContinueTick() end
 
 --- The sum of all advances.
 ---@return integer
 function TickMgr.GetFrameTime() end
 
+--- The sum of all advances, in seconds.
 ---@return number
 function TickMgr.GetFrameTimeSecond() end
 
+--- The sum of all advances, in milliseconds, as a number.
 ---@return number
 function TickMgr.GetFrameTime_lua() end
 
@@ -30,14 +33,17 @@ function TickMgr.Init(interval) end
 ---@param deltaTime integer
 function TickMgr.OnTick(deltaTime) end
 
+--- Stops the callbacks and the timers until `ContinueTick`; the time does not advance meanwhile.
 function TickMgr.PauseTick() end
 
+--- Calls `tickFun` with its id after the interval given to `Init`, once or, for `Loop`, every time; returns the id, above 0.
 ---@param tickFun function
 ---@param nType EnumTickType
 ---@return integer
 ---@overload fun(tickFun: function, interval: integer, nType: EnumTickType): integer
 function TickMgr.RegisterTick(tickFun, nType) end
 
+--- Calls `tickAction` every frame, or for `Once` on the next frame only, with the frame's milliseconds and its id; returns the id.
 ---@param tickAction function
 ---@param nType EnumTickType
 ---@return integer
@@ -52,6 +58,7 @@ function TickMgr.SetTimeScale(value) end
 ---@return boolean
 function TickMgr.UnRegisterTick(tickId) end
 
+--- Stops the per-frame callback of that id; an unknown id is logged as an error.
 ---@param tickId integer
 function TickMgr.UnRegisterUpdateTick(tickId) end
 

@@ -3,8 +3,8 @@
 
 --- Small operations on texts, times and ids that the client and the scripts share.
 ---@class Utilities
----@field APP_TIME_UUID string
----@field KEY_PREFIX string
+---@field APP_TIME_UUID string The preference that keeps the id of `GetAppTimeUUID`, after the prefix of `GetAPPUUIDKey`.
+---@field KEY_PREFIX string The preference name of the editor's bundle switch; kept for the scripts.
 Utilities = {}
 
 --- For a singleton component that wakes: logs an error when the instance published so far still lives.
@@ -16,6 +16,7 @@ function Utilities.CheckMultipleInst(obj) end
 ---@return boolean
 function Utilities.CheckObjectHasBeenDestoryed(obj) end
 
+--- Forgets the id of `GetAppTimeUUID`, so that the next call makes a new one.
 function Utilities.ClearAppTimeUUID() end
 
 --- Gzip, as Base64.
@@ -23,10 +24,12 @@ function Utilities.ClearAppTimeUUID() end
 ---@return string
 function Utilities.CompressGZip(data) end
 
+--- The data compressed with gzip, as bytes.
 ---@param data string
 ---@return string
 function Utilities.CompressGZipBytes(data) end
 
+--- The preference that keeps the id of `GetAppTimeUUID`; on Windows it begins with a digest of the data path.
 ---@return string
 function Utilities.GetAPPUUIDKey() end
 
@@ -34,15 +37,19 @@ function Utilities.GetAPPUUIDKey() end
 ---@return string
 function Utilities.GetAppTimeUUID() end
 
+--- The device's clock, in milliseconds since 1970 UTC.
 ---@return number
 function Utilities.GetClientUTCTimeMillisecond() end
 
+--- The device's clock, in seconds since 1970 UTC, with the milliseconds as a fraction.
 ---@return number
 function Utilities.GetClientUTCTimeSecond() end
 
+--- A new random UUID, as 36 lower-case characters with dashes.
 ---@return string
 function Utilities.GetNewGUID() end
 
+--- A new random id: 32 lower-case hexadecimal digits.
 ---@return string
 function Utilities.GetSafeUUID() end
 
@@ -56,10 +63,12 @@ function Utilities.GetStringMD5(input) end
 ---@return integer
 function Utilities.GetUniformRandomRange(count) end
 
+--- Whether the text is an IPv4 or IPv6 address.
 ---@param address string
 ---@return boolean
 function Utilities.IsIPValid(address) end
 
+--- Whether the device is a weak iPhone; always false here.
 ---@return boolean
 function Utilities.IsLowEndIOSDevice() end
 
@@ -68,9 +77,11 @@ function Utilities.IsLowEndIOSDevice() end
 ---@return boolean
 function Utilities.IsNull(obj) end
 
+--- Always false: bundles always come from the package.
 ---@return boolean
 function Utilities.IsUseAssetBundleEditor() end
 
+--- The number in decimal, a negative one read as unsigned 64 bits.
 ---@param num integer
 ---@return string
 function Utilities.LongNum2Str(num) end
@@ -88,6 +99,7 @@ function Utilities.SafeParseFloat(str) end
 ---@param useEditor boolean
 function Utilities.SetUseAssetBundleEditor(useEditor) end
 
+--- Blocks the calling thread for that many milliseconds.
 ---@param time integer
 function Utilities.Sleep_lua(time) end
 

@@ -20,6 +20,7 @@ WebRequest = {}
 ---@return string?
 function WebRequest:GetResponseHeader(name) end
 
+--- Whether the request ended without an error of the connection, whatever its status.
 ---@param www WebRequest
 ---@return boolean
 function WebRequest:IsOK(www) end

@@ -5,6 +5,7 @@
 ---@class ZibPlayMathUtils
 ZibPlayMathUtils = {}
 
+--- Starts the sequence again from that seed.
 ---@param seed integer
 function ZibPlayMathUtils.InitRandomSeed(seed) end
 
@@ -12,6 +13,7 @@ function ZibPlayMathUtils.InitRandomSeed(seed) end
 ---@return number
 function ZibPlayMathUtils.RandomFloat() end
 
+--- The next number, from 0 up to 2147483647.
 ---@return integer
 function ZibPlayMathUtils.RandomInt() end
 
