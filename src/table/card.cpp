@@ -684,7 +684,9 @@ void Card::Describe(Class<Card>& type) {
         .StoredField("RealButton", &Card::RealButton)
         .Doc("The button that takes the card's clicks; it stops taking them while the card flies to the pile.")
         .StoredField("CrapIntervelTime", &Card::CrapIntervelTime)
-        .Doc("Seconds between the starts of the flights of a batch of cards dealt to hands.")
+        .Doc(
+            "Seconds that each further card of a batch coming from the middle waits longer before it shows in the "
+            "hand.")
         .Field("CardContractType", &Card::CardContractType)
         .Doc("Which edge marker the card shows when the hand is laid out, an `EnumCardContractType`.")
         .StoredField("CardContractLeftFxPath", &Card::CardContractLeftFxPath)
@@ -755,7 +757,7 @@ void Card::Describe(Class<Card>& type) {
         .Doc("Tells the animator the hand's seat and mode; when `defShow` is false, the card starts shrunk away.",
              {"defShow"})
         .Method("PlayCardCatchAnim", &Card::PlayCardCatchAnim)
-        .Doc("Plays the draw into seat `siteIdx`'s hand, as the `curBatchCount`th card of the draw.",
+        .Doc("Plays the draw into seat `siteIdx`'s hand, in a draw of `curBatchCount` cards, forced or not.",
              {"isForcedCatch", "curBatchCount", "siteIdx"})
         .Method("PlayCardMid2HandAnim", &Card::PlayCardMid2HandAnim)
         .Doc("Plays the move from the middle into seat `siteIdx`'s hand.", {"siteIdx"})

@@ -507,8 +507,8 @@ void Card::DescribeFlights(Class<Card>& type) {
                     self.StartRoutine(self.ShowLastCardEff(showDelay, destoryDely));
                 })
         .Doc(
-            "After `showDelay` seconds, raises the card and shakes the table for the last card; `destoryDely` seconds "
-            "later, lowers it.",
+            "After `showDelay` seconds, lifts the card above the rest, shows the last card's effect and shakes the "
+            "background; `destoryDely` seconds later, lowers it.",
             {"showDelay", "destoryDely"})
         .Method("SetLastCardEndView", &Card::SetLastCardEndView)
         .Doc("Hands the card back from its last-card clip to its animator.")

@@ -268,7 +268,7 @@ void CardTableMgr::DescribeGeometry(Class<CardTableMgr>& type) {
         .Static("IsInForceCatchState", &M::IsInForceCatchState)
         .Doc("Whether the draw pile plays a forced draw now.")
         .Static("GetCard2CardPipeScale", &M::GetCard2CardPipeScale)
-        .Doc("How much smaller the pile's top card is than the card, on each axis.", {"card"})
+        .Doc("The size of the pile's top card over the card's own, on each axis.", {"card"})
         .Static("CardRandomMove2Table",
                 [](RectTransform& start, RectTransform& end, float duration,
                    std::optional<CardBezierFlyCtrlData> ctrlData, float randomAngle, float fixAngle) {
@@ -281,8 +281,8 @@ void CardTableMgr::DescribeGeometry(Class<CardTableMgr>& type) {
             {"start", "end", "duration", "ctrlData", "randomAngle", "fixAngle"})
         .Static("CardMove2Table", &M::CardMove2Table, {0.0f, 0, false, "", 0})
         .Doc(
-            "Flies the card from its seat's pile to `end`, growing from the pile's size, and turns a mirror or "
-            "jellyfish card on the way.",
+            "Flies the card to `end` in `duration` seconds, growing from the pile's size to its own; a mirror card "
+            "turns to `cardMirrorType` when it lands, and a jellyfish card takes colour `roomColor`.",
             {"card", "end", "duration", "endAngle", "cardMirrorType", "isShowOtherBack", "iceCreamAnimName",
              "roomColor"})
         .Static("CardMove2EndPos", &M::CardMove2EndPos, {false})

@@ -600,7 +600,7 @@ void CardTableMgr::Describe(Class<CardTableMgr>& type) {
         .StoredField("backAnimInfo", &M::backAnimInfo)
         .Doc("How cards that come back from the pile fly into a hand.")
         .Constant("SpaceMinCt", SpaceMinCt)
-        .Doc("The fewest card widths that a fan's range is shared among, so a small hand does not spread too far.")
+        .Doc("The fewest steps that a fan's range is divided into, so that a small hand does not spread too far.")
         .Method("SetCourseViewInfo", &M::SetCourseViewInfo, {false, false})
         .Doc(
             "Chooses the course's cards: the atlas of fronts, the local and the other backs, the speed of a play, "

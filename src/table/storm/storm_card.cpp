@@ -257,7 +257,7 @@ void StormCard::Describe(Class<StormCard>& type) {
         .Field("StageNum", &C::StageNum)
         .Doc("The stage that the card belongs to.")
         .Field("StageLine", &C::StageLine)
-        .Doc("The stage line that the card comes after.")
+        .Doc("The stage line that the card belongs to; it comes into view with the card.")
         .Field("IsClickHide", &C::IsClickHide)
         .Doc("Taken, by a tap or a sweep; never cleared.")
         .Field("IsShow", &C::IsShow)
