@@ -19,7 +19,7 @@
 ---@field CardState EnumCardState Where the card stands: in the hand, flying, on the pile, ...
 ---@field ConvertCoinEff string The path of the coin effect shown when the card turns into coins.
 ---@field ConvertCoinTxt string The path of the label effect that says how many cards became coins.
----@field CrapIntervelTime number Seconds between the starts of the flights of a batch of cards dealt to hands.
+---@field CrapIntervelTime number Seconds that each further card of a batch coming from the middle waits longer before it shows in the hand.
 ---@field DefSize Vector2 The card's size at rest in a hand, read from its rect when it comes to the table.
 ---@field DiscardDestory boolean When true, the card is destroyed once it lands on the pile, instead of staying there.
 ---@field HungrySeagullEffId integer The id of the seagull's food mark's effect; 0 while none is loaded.
@@ -262,7 +262,7 @@ function Card:PassColorAllMove2Center(idx, ct, scale, t, posY, targetScale, curv
 ---@param idx integer
 function Card:PlayBackCardAnim(idx) end
 
---- Plays the draw into seat `siteIdx`'s hand, as the `curBatchCount`th card of the draw.
+--- Plays the draw into seat `siteIdx`'s hand, in a draw of `curBatchCount` cards, forced or not.
 ---@param isForcedCatch boolean
 ---@param curBatchCount integer
 ---@param siteIdx integer
@@ -395,7 +395,7 @@ function Card:ShowIceCreamAnim(animName) end
 ---@param animName string
 function Card:ShowIceCreamEffect(animName) end
 
---- After `showDelay` seconds, raises the card and shakes the table for the last card; `destoryDely` seconds later, lowers it.
+--- After `showDelay` seconds, lifts the card above the rest, shows the last card's effect and shakes the background; `destoryDely` seconds later, lowers it.
 ---@param showDelay number
 ---@param destoryDely number
 function Card:ShowLastCardEff(showDelay, destoryDely) end

@@ -48,7 +48,7 @@
 ---@field TopMaskTrans Transform A mask above the table, shown while a choice is made.
 ---@field backAnimInfo BackAnimInfo How cards that come back from the pile fly into a hand.
 ---@field Instance CardTableMgr The published manager, or nil; it never makes one.
----@field SpaceMinCt number The fewest card widths that a fan's range is shared among, so a small hand does not spread too far.
+---@field SpaceMinCt number The fewest steps that a fan's range is divided into, so that a small hand does not spread too far.
 CardTableMgr = {}
 
 --- Expands or collapses the local hand, changes the button's picture and lays the hand out again.
@@ -295,7 +295,7 @@ function CardTableMgr.CallLuaGameplayInterfaceAndRet(funcName, playerIdx) end
 ---@param isZero? boolean
 function CardTableMgr.CardMove2EndPos(card, end, posOffset, duration, ctrlData, isZero) end
 
---- Flies the card from its seat's pile to `end`, growing from the pile's size, and turns a mirror or jellyfish card on the way.
+--- Flies the card to `end` in `duration` seconds, growing from the pile's size to its own; a mirror card turns to `cardMirrorType` when it lands, and a jellyfish card takes colour `roomColor`.
 ---@param card Card
 ---@param end Transform
 ---@param duration number
@@ -329,7 +329,7 @@ function CardTableMgr.FlyCardPipe2Mid(offset) end
 ---@param delay number
 function CardTableMgr.FlyCardPipeBack(delay) end
 
---- How much smaller the pile's top card is than the card, on each axis.
+--- The size of the pile's top card over the card's own, on each axis.
 ---@param card Card
 ---@return Vector2
 function CardTableMgr.GetCard2CardPipeScale(card) end

@@ -3,10 +3,10 @@
 
 --- A developer's tool: downloads the replays that a log names, dumps replays as readable JSON with a link to the share page, and turns a batch of replays into one line of features a match. Nothing in the client calls it; a developer runs its entry points from a script. Its folders, the replay server and the share site are settings (".." lead out of the data folder):
 ---@class ReplayAnalysis : Behaviour
----@field LimitCt integer How many replays past `StartIdx` a batch goes on to; it stops after the next one.
+---@field LimitCt integer A batch stops once it has handled more replays than this.
 ---@field StartIdx integer The first replay of the batch to analyse or dump, counted from 0.
 ---@field _eigenvalueses Eigenvalues[] The features of the matches of the last batch.
----@field _maxDownload integer How far down the download list the downloads go; they stop after the next one.
+---@field _maxDownload integer The last entry of the download list that is downloaded, counted from 0.
 ---@field _prefix string The folder of the download list under the streaming assets.
 ---@field _replayAddr string[] The lines of the download list, as `Load` read them.
 ---@field zipfile string The replay that `LoadReplayFile` analyses.

@@ -12,7 +12,7 @@
 ---@field IsClickHide boolean Taken, by a tap or a sweep; never cleared.
 ---@field IsShow boolean Whether the card has crossed the show line.
 ---@field StageChangeTime number Seconds.
----@field StageLine integer The stage line that the card comes after.
+---@field StageLine integer The stage line that the card belongs to; it comes into view with the card.
 ---@field StageNum integer The stage that the card belongs to.
 ---@field StageVec number The speed, in pixels a second, that the card's stage scrolls at once the card is shown.
 ---@field m_OffsetX number How much the flight onto the top card bends sideways: the midpoint's x is multiplied by it.
