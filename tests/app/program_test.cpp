@@ -308,6 +308,32 @@ TEST(Program, ASignalInterruptsABusyScriptAndStillQuitsInOrder) {
     }
 }
 
+// Lua copies a hook only into the threads made after it is set: these coroutines are made before the signal.
+TEST(Program, ASignalInterruptsACoroutineThatWasMadeBeforeIt) {
+    const Installation app(Game(R"(
+        local function spin() while true do end end
+        local inner = coroutine.wrap(spin)
+        local outer = coroutine.create(function() print("spinning") inner() end)
+        local atQuit = coroutine.create(spin)
+        TickMgr.RegisterUpdateTick(function()
+            print("tick:", coroutine.resume(outer))
+        end, EnumTickType.Once)
+        app.m_LuaOnApplicationQuit = function()
+            print("quit:", coroutine.resume(atQuit))
+        end
+        keptToTheEnd = setmetatable({}, {__gc = function() print("Lua closed") end})
+    )"));
+    for (const int number : {SIGINT, SIGTERM}) {
+        Process process = app.Start();
+        ASSERT_TRUE(process.WaitForOutput("spinning")) << process.Output();
+        process.Signal(number);
+        EXPECT_EQ(process.Wait(), 0) << process.Output();
+        EXPECT_THAT(process.Output(), ContainsRegex("tick:\tfalse\t[^\n]*this script was still busy\n"
+                                                    "(.*\n)?quit:\tfalse\t[^\n]*this script was still busy\n"
+                                                    "(.*\n)?Lua closed"));
+    }
+}
+
 TEST(Program, EveryTransactionQueuedAtQuitIsCommitted) {
     const Installation app(Game(R"(
         local db = LocalDB.Inst

@@ -12,9 +12,9 @@
 namespace kiln {
 namespace {
 
-/// The main thread of the newest environment, which an interrupt reaches; null once it has closed.
-std::atomic<lua_State*> s_Interruptible = nullptr;
-/// When scripts were asked to end, in nanoseconds of the monotonic clock.
+/// The newest environment, which an interrupt reaches; null once it has closed.
+std::atomic<Bridge*> s_Interruptible = nullptr;
+/// When scripts were asked to end, in nanoseconds of the monotonic clock; 0 until then.
 std::atomic<int64_t> s_InterruptedAt = 0;
 /// How many instructions run between two looks at the clock.
 constexpr int kInstructionsPerLook = 10'000;
@@ -28,6 +28,13 @@ int64_t MonotonicNanoseconds() {
     timespec now{};
     clock_gettime(CLOCK_MONOTONIC, &now);
     return static_cast<int64_t>(now.tv_sec) * static_cast<int64_t>(kNanosecondsPerSecond) + now.tv_nsec;
+}
+
+/// Safe in a signal handler.
+void HookForInterrupt(lua_State* L) {
+    // Once it has fired, the hook keeps a count of its own.
+    if (lua_gethook(L) == &Bridge::Interrupt) return;
+    lua_sethook(L, &Bridge::Interrupt, LUA_MASKCOUNT, kInstructionsPerLook);
 }
 
 struct Entry {
@@ -63,20 +70,31 @@ int Panic(lua_State* L) {
 
 }  // namespace
 
-Bridge::Bridge() : m_Main(lua_newstate(&LuaAllocate, &m_Memory)) {
+Bridge::Bridge() : m_Main(lua_newstate(&LuaAllocate, &m_Memory)), m_Running(m_Main) {
     if (!m_Main) throw Error("no memory for a Lua state");
     lua_atpanic(m_Main, Panic);
     lua_setwarnf(m_Main, Warn, this);
     *static_cast<Bridge**>(lua_getextraspace(m_Main)) = this;
     current = m_Main;
-    s_Interruptible = m_Main;
+    s_Interruptible = this;
 }
 
 void LuaEnv::InterruptScripts() {
+    Bridge::InterruptNewest();
+}
+
+void Bridge::InterruptNewest() {
     s_InterruptedAt = MonotonicNanoseconds();
-    // Lua allows this from a signal handler; the threads that scripts make later take the hook with them.
-    if (lua_State* const L = s_Interruptible.load())
-        lua_sethook(L, &Bridge::Interrupt, LUA_MASKCOUNT, kInstructionsPerLook);
+    // Lua allows setting a hook from a signal handler. The threads that scripts make later take it with them, and a
+    // coroutine that is not running now takes it when it is resumed.
+    if (const Bridge* const newest = s_Interruptible.load()) newest->m_Running.ForEach(HookForInterrupt);
+}
+
+bool Bridge::EnterThread(lua_State* thread) {
+    if (!m_Running.Push(thread)) return false;
+    // After the push: an interrupt that came before it finds the time set, one that comes after it finds the thread.
+    if (s_InterruptedAt.load() != 0 && s_Interruptible.load() == this) HookForInterrupt(thread);
+    return true;
 }
 
 void Bridge::Interrupt(lua_State* L, lua_Debug* /*debug*/) {
@@ -158,7 +176,7 @@ void Bridge::Close() {
 
 void Bridge::CloseWhenIdle() {
     if (!m_Closed || m_Depth > 0 || !m_Main) return;
-    lua_State* expected = m_Main;
+    Bridge* expected = this;
     s_Interruptible.compare_exchange_strong(expected, nullptr);
     lua_close(std::exchange(m_Main, nullptr));
     loaders.clear();

@@ -12,6 +12,7 @@
 #include "platform/base/scope.h"
 #include "platform/script/heap.h"
 #include "platform/script/lua_env.h"
+#include "platform/script/running_threads.h"
 
 // The two crossings of the border, private to this library. Lua's errors are C++ exceptions of no known type, and its
 // `pcall` loses the text of all others: so the host enters Lua only through `Bridge::Enter`, and Lua enters the host
@@ -42,7 +43,15 @@ public:
     bool IsClosed() const { return m_Closed; }
     lua_State* MainThread() const { return m_Main; }
 
-    /// The hook that `LuaEnv::InterruptScripts` sets.
+    /// Counts a coroutine among the running threads while it runs, so that an interrupt reaches it; false when too
+    /// many are resumed inside one another. Each `EnterThread` that answers true is matched by a `LeaveThread`.
+    bool EnterThread(lua_State* thread);
+    void LeaveThread() { m_Running.Pop(); }
+
+    /// Sets the interrupt's hook on each thread of the newest environment that is running. Safe in a signal handler, on
+    /// the main thread.
+    static void InterruptNewest();
+    /// The hook that `InterruptNewest` sets.
     static void Interrupt(lua_State* L, lua_Debug* debug);
 
     /// The Lua thread that called the host, so that the host's calls and tracebacks continue on it.
@@ -62,6 +71,7 @@ private:
     /// Declared first, so that it goes after the state has closed.
     SingleThreadMemoryPool m_Memory;
     lua_State* m_Main;
+    RunningThreads m_Running;
     bool m_Warns = false;
     bool m_Continues = false;
     std::string m_Warning;
@@ -111,5 +121,8 @@ void BorrowValues(lua_State* L, int first, Values& values);
 Value* TestBoxed(lua_State* L, int index);
 /// Makes the table through which an object keeps one userdata.
 void OpenBoxes(lua_State* L);
+/// Replaces `coroutine.resume`, `coroutine.wrap` and `coroutine.close` with ones that count the coroutine among the
+/// running threads while it runs.
+void OpenCoroutines(lua_State* L);
 
 }  // namespace kiln

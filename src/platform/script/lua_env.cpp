@@ -75,6 +75,7 @@ std::optional<std::string> LuaEnv::SyntaxError(std::string_view source, const st
 LuaEnv::LuaEnv() : m_Bridge(std::make_shared<Bridge>()) {
     m_Bridge->Enter([](lua_State* L) {
         luaL_openlibs(L);
+        OpenCoroutines(L);
         ReadTheOneClock(L);
         OpenBoxes(L);
         OpenClasses(L);

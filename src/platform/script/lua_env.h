@@ -61,8 +61,9 @@ public:
     void Close();
 
     /// For a quit that cannot wait: a call into the newest environment that is still running `kInterruptAfter` after
-    /// this, or after it began, fails with a Lua error from then on, which the script may catch but not outlast. Calls
-    /// that finish sooner are spared. Safe in a signal handler, on the main thread.
+    /// this, or after it began, fails with a Lua error from then on, in whichever coroutine it is running, which the
+    /// script may catch but not outlast. Calls that finish sooner are spared. Safe in a signal handler, on the main
+    /// thread.
     static void InterruptScripts();
     static constexpr double kInterruptAfter = 0.25;
 

@@ -167,6 +167,40 @@ TEST_F(BindingTest, FunctionsAreStoredComparedAndCalledFromCoroutines) {
     EXPECT_EQ(Lua("return p.onTurn(3)"), -3);
 }
 
+// The environment puts its own resume, wrap and close in place of the standard ones; scripts see no difference.
+TEST_F(BindingTest, CoroutinesResumeWrapAndCloseAsTheStandardOnesDo) {
+    Lua(R"(
+        local co = coroutine.create(function(a) local b = coroutine.yield(a + 1) return b * 2 end)
+        assert(select('#', coroutine.resume(co, 1)) == 2 and select(2, coroutine.resume(co, 5)) == 10)
+        local ok, message = coroutine.resume(co)
+        assert(not ok and message == 'cannot resume dead coroutine')
+
+        local counter = coroutine.wrap(function() for i = 1, 2 do coroutine.yield(i, -i) end end)
+        local first, negative = counter()
+        assert(first == 1 and negative == -1 and counter() == 2)
+
+        closed = {}
+        local function closer(name) return setmetatable({}, {__close = function() table.insert(closed, name) end}) end
+        local failing = coroutine.wrap(function()
+            local held <close> = closer('wrapped')
+            coroutine.yield()
+            error('inside')
+        end)
+        failing()
+        ok, message = pcall(function() local nothing = failing() return nothing end)
+        assert(not ok and message:find('^test:19: test:16: inside$') and not pcall(failing), message)
+
+        local suspended = coroutine.create(function() local held <close> = closer('closed') coroutine.yield() end)
+        coroutine.resume(suspended)
+        assert(coroutine.close(suspended) and coroutine.status(suspended) == 'dead')
+        assert(closed[1] == 'wrapped' and closed[2] == 'closed')
+        assert(coroutine.resume(coroutine.running()) == false)
+    )");
+    for (const char* name : {"resume", "wrap", "close"}) {
+        EXPECT_THAT(LuaError(Format("coroutine.{0}(1)", name)), HasSubstr(Format("bad argument #1 to '{0}'", name)));
+    }
+}
+
 TEST_F(BindingTest, ErrorsNameClassMethodAndArgument) {
     const std::pair<const char*, const char*> cases[] = {
         {"Player.Add('1')", "test:1: Player.Add: argument 1: expected integer, got text"},
