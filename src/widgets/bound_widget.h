@@ -26,8 +26,14 @@ protected:
     template <class Widget>
     static kiln::Class<Widget>& DescribeBinding(kiln::Class<Widget>& type) {
         type.StoredField("BindMeta", &WidgetBinding::BindMeta)
-            .StoredField("m_UIBindInfo", &WidgetBinding::m_UIBindInfo);
-        if constexpr (std::is_base_of_v<ICommand, Widget>) type.Method("Execute", &Widget::Execute).Doc({"type"});
+            .Doc("The binding container that carries the widget's events to the scripts, as the template names it.")
+            .StoredField("m_UIBindInfo", &WidgetBinding::m_UIBindInfo)
+            .Doc("What the widget offers the scripts, as its template lists it.");
+        if constexpr (std::is_base_of_v<ICommand, Widget>) {
+            type.Method("Execute", &Widget::Execute)
+                .Doc("Runs one of the widget's commands; the arguments that the script passes after it go with it.",
+                     {"type: a member of the widget's enumeration of commands"});
+        }
         return type;
     }
 

@@ -3,27 +3,29 @@
 
 --- A tip bubble beside a target: a box and an arrow that points at the target, above or below it, the box kept inside a panel and over the arrow. A box too wide for the panel is given a fixed width to wrap in, and placed once its size has settled. Until its first placement the bubble stays on the layer "UIHide".
 ---@class ArrowTipsHolder : Behaviour
----@field _arrowAngle number
----@field _arrowPos Vector2
----@field _arrowRT RectTransform
+---@field _arrowAngle number The arrow's turn, in degrees: up or down.
+---@field _arrowPos Vector2 Where the arrow stands, in the bubble's space.
+---@field _arrowRT RectTransform The arrow that points at the target.
 ---@field _contentPadding Vector4 Left margin, right margin (also the gap between the target and the arrow), and two that are not used.
----@field _contentPos Vector2
----@field _contentRT RectTransform
----@field _contentSize Vector2
----@field _direction integer
----@field _followRT RectTransform
----@field _panelRT RectTransform
----@field _pivotRT RectTransform
+---@field _contentPos Vector2 Where the box stands, in the bubble's space.
+---@field _contentRT RectTransform The box, whose size the bubble follows.
+---@field _contentSize Vector2 The box's size when the bubble was last placed.
+---@field _direction integer 0 picks the side by where the target is, 1 puts the box below it and any other value above it.
+---@field _followRT RectTransform The target's rectangle; nil before `FollowObject`.
+---@field _panelRT RectTransform The panel that the box stays inside.
+---@field _pivotRT RectTransform The space in which the box is placed against the arrow; the bubble's own when unset.
 ArrowTipsHolder = {}
 
 --- The target counts from the next change of the box's size.
 ---@param go GameObject
 function ArrowTipsHolder:FollowObject(go) end
 
+--- On which side of a target at the position, in the bubble's space, the box goes: an `EnumTipsArrangeType`.
 ---@param followObjPos Vector3
 ---@return EnumTipsArrangeType
 function ArrowTipsHolder:GetArrangeType(followObjPos) end
 
+--- The widest box that fits the panel between its margins; 0 without a panel.
 ---@return number
 function ArrowTipsHolder:GetMaxContentWidth() end
 

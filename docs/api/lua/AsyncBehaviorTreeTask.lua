@@ -3,8 +3,8 @@
 
 --- A run that waits for its frame.
 ---@class AsyncBehaviorTreeTask
----@field BehaviorId integer
----@field IsLongTerm boolean
----@field SyncRun boolean
+---@field BehaviorId integer The id of the tree to run.
+---@field IsLongTerm boolean Whether the tree runs on a component of its own rather than the shared one.
+---@field SyncRun boolean Whether the run goes to its end at once rather than a tick a frame.
 AsyncBehaviorTreeTask = {}
 

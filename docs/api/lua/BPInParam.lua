@@ -3,7 +3,7 @@
 
 --- One input of a blueprint's Lua function: its name and its kind.
 ---@class BPInParam
----@field param string
----@field type PortType
+---@field param string The parameter's name.
+---@field type PortType The kind of value the parameter's port takes.
 BPInParam = {}
 

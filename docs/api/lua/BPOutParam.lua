@@ -3,7 +3,7 @@
 
 --- One output of a blueprint's Lua function: its name and its kind.
 ---@class BPOutParam
----@field param string
----@field type PortType
+---@field param string The result's name.
+---@field type PortType The kind of value the result's port gives.
 BPOutParam = {}
 

@@ -3,14 +3,16 @@
 
 --- Shows an animated emoji on an image: each emoji is a material of frames, which an animator plays and resets. Each emoji holds its materials under an owner of its own, and gives them back when it is cleared, switched off or destroyed.
 ---@class EmojiControl : Behaviour
----@field frameImage Image
----@field mAnimator Animator
----@field mEmojiUrl string
----@field mEnableAnimator boolean
+---@field frameImage Image The image that shows the emoji's frames.
+---@field mAnimator Animator The animator that plays and resets the frames.
+---@field mEmojiUrl string The emoji's name, as last shown.
+---@field mEnableAnimator boolean Whether `PlayAnim` and `ResetAnim` reach the animator.
 EmojiControl = {}
 
+--- Plays the emoji's frames.
 function EmojiControl:PlayAnim() end
 
+--- Puts the emoji's frames back to the start.
 function EmojiControl:ResetAnim() end
 
 --- Switches the object on and shows the emoji. `loadBack` hears whether its material was applied.
@@ -23,6 +25,7 @@ function EmojiControl:SetEmojiName(EmojiName, loadBack) end
 ---@param loadBack function
 function EmojiControl:SetFrameEmoji(EmojiName, loadBack) end
 
+--- Destroys every texture of the pool.
 function EmojiControl.DestroyTexPool() end
 
 --- One of exactly that size from the pool, or a new one.
@@ -31,6 +34,7 @@ function EmojiControl.DestroyTexPool() end
 ---@return Texture2D
 function EmojiControl.GetTexture2DFromPool(width, height) end
 
+--- Gives a texture to the pool, for a later `GetTexture2DFromPool` of its size.
 ---@param tex Texture2D
 function EmojiControl.ReleaseTexture2DToPool(tex) end
 

@@ -3,7 +3,7 @@
 
 --- A horizontal layout group that can leave its children's vertical placement and height alone.
 ---@class ExtHorizontalLayoutGroup : HorizontalLayoutGroup
----@field forbidYLayout boolean
----@field m_ForbidYLayout boolean
+---@field forbidYLayout boolean Leaves the children's vertical placement and height alone; setting it lays the row out again.
+---@field m_ForbidYLayout boolean Leaves the children's vertical placement and height alone.
 ExtHorizontalLayoutGroup = {}
 

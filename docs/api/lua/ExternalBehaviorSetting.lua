@@ -3,6 +3,6 @@
 
 --- The loaded tree assets by id. Scripts may read it and replace it.
 ---@class ExternalBehaviorSetting : Object
----@field entries table<integer, BehaviorTreeAsset>
+---@field entries table<integer, BehaviorTreeAsset> The loaded tree assets, by the ids the scripts loaded them under.
 ExternalBehaviorSetting = {}
 

@@ -3,10 +3,10 @@
 
 --- Switches a set of sizes and a row's left padding between two stored states as its object is shown and hidden.
 ---@class FixCompDataByListItem : Behaviour
----@field FinalSizeDataList Vector2[]
----@field Hlg HorizontalLayoutGroup
+---@field FinalSizeDataList Vector2[] The sizes, in the order of `RectList`, while the object is shown.
+---@field Hlg HorizontalLayoutGroup The row whose left padding switches; none switches none.
 ---@field HlgLeftPos Vector2 x: the left padding when shown; y: when hidden.
----@field OrigSizeDataList Vector2[]
----@field RectList RectTransform[]
+---@field OrigSizeDataList Vector2[] The sizes, in the order of `RectList`, while the object is hidden.
+---@field RectList RectTransform[] The rectangles whose sizes switch.
 FixCompDataByListItem = {}
 

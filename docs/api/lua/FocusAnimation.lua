@@ -3,12 +3,12 @@
 
 --- The tutorial's spotlight: a mask image with a round hole, which closes in from covering the whole mask onto a target. The hole's centre and radius are in the mask's local space. The mask takes clicks on itself, and so keeps them from what lies below.
 ---@class FocusAnimation : Behaviour
----@field imgTransForm Transform
----@field isRunMask boolean
----@field smoothTime number
----@field target RectTransform
----@field targetRadius number
----@field vecOffset Vector2
+---@field imgTransForm Transform The object of the mask image.
+---@field isRunMask boolean Whether the hole closes in on the target, rather than closing up.
+---@field smoothTime number About how many seconds the hole takes to close in.
+---@field target RectTransform The rectangle the hole closes in on.
+---@field targetRadius number The hole's radius round the target, in the mask's units; -1 fits the target's rectangle.
+---@field vecOffset Vector2 The hole's offset from the target's centre, in the mask's units.
 FocusAnimation = {}
 
 --- Fades the mask's colour from one alpha to another.
@@ -23,12 +23,15 @@ function FocusAnimation:ReSetTarget() end
 --- Measures the target, and opens the hole over the whole mask again.
 function FocusAnimation:RunMask() end
 
+--- Sets the mask's colour.
 ---@param color Color
 function FocusAnimation:SetMaskColor(color) end
 
+--- Sets the hole's radius in the mask's material, at once.
 ---@param value number
 function FocusAnimation:SetRadius(value) end
 
+--- Sets how soft the hole's edge is, in the mask's material.
 ---@param value number
 function FocusAnimation:SetSoftness(value) end
 

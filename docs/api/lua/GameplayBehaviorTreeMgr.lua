@@ -8,21 +8,24 @@
 ---@field EnableTreeStepMode boolean Kept for the trees' editor; a run does not read it.
 ---@field ExternalBTPool ExternalBehaviorSetting Tree assets kept loaded for long-term runs.
 ---@field ForceTmpMode boolean Kept for the trees' editor; a run does not read it.
----@field Instance GameplayBehaviorTreeMgr
----@field RESOURCE_OWNER string
+---@field Instance GameplayBehaviorTreeMgr The manager, once it has woken; nil before.
+---@field RESOURCE_OWNER string The owner under which the tree assets are loaded.
 GameplayBehaviorTreeMgr = {}
 
+--- Ends the current run at once, reporting it, and runs the tree in the next frame.
 ---@param behaviorId integer
 ---@param isLongTerm boolean
 ---@param syncRun boolean
 function GameplayBehaviorTreeMgr:AsyncRunBehaviorTree(behaviorId, isLongTerm, syncRun) end
 
+--- Destroys the long-term trees, cancels the loads under way, and gives every loaded asset back.
 function GameplayBehaviorTreeMgr:DestroyAllLoadedBehavior() end
 
 --- Leaves the current run alone.
 ---@param behaviorId integer
 function GameplayBehaviorTreeMgr:DestroyBehavior(behaviorId) end
 
+--- Starts loading the tree asset at the path under the id; an id already loaded or loading is left alone.
 ---@param behaviorId integer
 ---@param path string
 function GameplayBehaviorTreeMgr:DoLoadBehavior(behaviorId, path) end
@@ -32,16 +35,20 @@ function GameplayBehaviorTreeMgr:DoLoadBehavior(behaviorId, path) end
 ---@param path string
 function GameplayBehaviorTreeMgr:DoLoadBehaviorSync(behaviorId, path) end
 
+--- Whether the current run's tree is still running.
 ---@return boolean
 function GameplayBehaviorTreeMgr:IsCurrentBTHasRunning() end
 
+--- Pauses the shared tree where it stands.
 function GameplayBehaviorTreeMgr:PauseCurBehavior() end
 
+--- Runs the tree loaded under the id, replacing the current run; with `syncRun` it runs to its end at once. An id not loaded is logged and runs nothing.
 ---@param behaviorId integer
 ---@param isLongTerm boolean
 ---@param syncRun boolean
 function GameplayBehaviorTreeMgr:RunBehaviorTree(behaviorId, isLongTerm, syncRun) end
 
+--- The function told the id of each run that ends; it may start the next run.
 ---@param func function
 function GameplayBehaviorTreeMgr:SetBehaviorTreeDoneCallback(func) end
 

@@ -3,11 +3,12 @@
 
 --- One opacity key of a text gradient's packed settings.
 ---@class GradAlpCfg
----@field alpha number
----@field time number
+---@field alpha number The key's opacity, from 0 to 1.
+---@field time number Where the key lies along the gradient, from 0 to 1.
 ---@overload fun(): GradAlpCfg
 GradAlpCfg = {}
 
+--- The record as a gradient's opacity key.
 ---@return GradientAlphaKey
 function GradAlpCfg:GetAlpKey() end
 

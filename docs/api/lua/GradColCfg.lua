@@ -3,11 +3,12 @@
 
 --- One colour key of a text gradient's packed settings.
 ---@class GradColCfg
----@field colInfo PackColorCfg
----@field time number
+---@field colInfo PackColorCfg The key's colour.
+---@field time number Where the key lies along the gradient, from 0 to 1.
 ---@overload fun(): GradColCfg
 GradColCfg = {}
 
+--- The record as a gradient's colour key.
 ---@return GradientColorKey
 function GradColCfg:GetColKey() end
 

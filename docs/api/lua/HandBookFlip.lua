@@ -3,14 +3,14 @@
 
 --- An open book whose right page curls toward the left, following a point. No mesh is bent: a turned mask cuts the page along the fold, and the page's back is laid against that. Points are in the panel's space, around its centre.
 ---@class HandBookFlip : Behaviour
----@field BookPanel RectTransform
----@field ClippingPlane Image
----@field EndBottomLeft Vector3
----@field EndBottomRight Vector3
----@field Left RawImage
----@field OnFlip Event
----@field Right RawImage
----@field pageDragging boolean
+---@field BookPanel RectTransform The book's rectangle, whose size places the spine and the corners.
+---@field ClippingPlane Image The turned mask that cuts the page along the fold.
+---@field EndBottomLeft Vector3 The book's bottom left corner, in the panel's space.
+---@field EndBottomRight Vector3 The book's bottom right corner, in the panel's space.
+---@field Left RawImage The page's back, laid against the fold.
+---@field OnFlip Event Fires when a turn ends.
+---@field Right RawImage The right page, which curls.
+---@field pageDragging boolean Whether a page is being dragged.
 HandBookFlip = {}
 
 --- The fold's angle. `t1` is where the fold meets the book's bottom edge.
@@ -20,6 +20,7 @@ HandBookFlip = {}
 ---@return Vector3 t1
 function HandBookFlip:CalcClipAngle(curl, bookCorner) end
 
+--- Measures the spine and the corners again from the panel's size.
 function HandBookFlip:CalcCurlCriticalPoints() end
 
 --- The curled corner: as near to the follow point as the paper, held at the spine, allows.
@@ -37,8 +38,10 @@ function HandBookFlip:Flip() end
 --- Lets a page that is being dragged settle back.
 function HandBookFlip:ReleasePage() end
 
+--- Lets the page fall back flat to the right, then ends the turn.
 function HandBookFlip:TweenBack() end
 
+--- Turns the page over to the left, then ends the turn.
 function HandBookFlip:TweenForward() end
 
 --- Stops one step short of `to`.

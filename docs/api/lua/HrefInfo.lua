@@ -4,10 +4,10 @@
 --- One link of a rich text.
 ---@class HrefInfo
 ---@field boxes Rect[] One for each line that it covers, in the text's local units.
----@field color Color
+---@field color Color The colour of the link's underline.
 ---@field content string With the tags inside it.
 ---@field endIndex integer Of its last vertex.
----@field name string
+---@field name string The link's name, from its `href`.
 ---@field startIndex integer Of its first vertex in the text's mesh.
 HrefInfo = {}
 

@@ -3,6 +3,6 @@
 
 --- A content size fitter that never makes its object larger than `MaxSize`.
 ---@class LimitedContentSizeFitter : ContentSizeFitter
----@field MaxSize Vector2
+---@field MaxSize Vector2 The largest size the fitter gives its object, in UI units.
 LimitedContentSizeFitter = {}
 

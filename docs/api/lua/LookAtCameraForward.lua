@@ -4,9 +4,9 @@
 --- Turns objects every frame to face as a camera faces, or away from it: its direct children, when it collects them, and the extra objects.
 ---@class LookAtCameraForward : Behaviour
 ---@field all_goes GameObject[] Filled when it wakes.
----@field camera Camera
----@field collect_child boolean
----@field extra_goes GameObject[]
----@field look_forward boolean
+---@field camera Camera The camera whose facing the objects take; unset, nothing turns.
+---@field collect_child boolean Turns the object's direct children too, as they are when it wakes.
+---@field extra_goes GameObject[] More objects to turn.
+---@field look_forward boolean Turns the objects to face as the camera faces; else the opposite way.
 LookAtCameraForward = {}
 

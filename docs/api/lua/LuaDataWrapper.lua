@@ -3,6 +3,6 @@
 
 --- One row of a `UIOSACommon`: the script's table.
 ---@class LuaDataWrapper : Object
----@field luaTbData table
+---@field luaTbData table The script's table of the row.
 LuaDataWrapper = {}
 

@@ -3,28 +3,28 @@
 
 --- Writes values that clips animate into its graphic's material, after the animation of every frame: five numbers, a keyword, three colours and the offsets of two textures, each under the property name beside it.
 ---@class MaterialAnimation : Behaviour
----@field ColVal1 Color
----@field ColVal2 Color
----@field ColVal3 Color
----@field PropColKey1 string
----@field PropColKey2 string
----@field PropColKey3 string
----@field PropKey1 string
----@field PropKey2 string
----@field PropKey3 string
----@field PropKey4 string
----@field PropKey5 string
----@field PropKey6 string
----@field TexName string
----@field TexName02 string
----@field TexOffset Vector2
----@field TexOffset02 Vector2
----@field Value1 number
----@field Value2 number
----@field Value3 number
----@field Value4 number
----@field Value5 number
----@field Value6 boolean
+---@field ColVal1 Color The colour written under `PropColKey1` every frame.
+---@field ColVal2 Color The colour written under `PropColKey2` every frame.
+---@field ColVal3 Color The colour written under `PropColKey3` every frame.
+---@field PropColKey1 string The material's colour property that `ColVal1` is written to; empty writes nothing.
+---@field PropColKey2 string The material's colour property that `ColVal2` is written to; empty writes nothing.
+---@field PropColKey3 string The material's colour property that `ColVal3` is written to; empty writes nothing.
+---@field PropKey1 string The material's number property that `Value1` is written to; empty writes nothing.
+---@field PropKey2 string The material's number property that `Value2` is written to; empty writes nothing.
+---@field PropKey3 string The material's number property that `Value3` is written to; empty writes nothing.
+---@field PropKey4 string The material's number property that `Value4` is written to; empty writes nothing.
+---@field PropKey5 string The material's number property that `Value5` is written to; empty writes nothing.
+---@field PropKey6 string The material's keyword that `Value6` switches; empty switches nothing.
+---@field TexName string The texture whose offset `TexOffset` sets, read when the component wakes; empty sets none.
+---@field TexName02 string The second texture whose offset `TexOffset02` sets, read when the component wakes; empty sets none.
+---@field TexOffset Vector2 The offset of the texture `TexName`, in texture widths.
+---@field TexOffset02 Vector2 The offset of the texture `TexName02`, in texture widths.
+---@field Value1 number The number written under `PropKey1` every frame.
+---@field Value2 number The number written under `PropKey2` every frame.
+---@field Value3 number The number written under `PropKey3` every frame.
+---@field Value4 number The number written under `PropKey4` every frame.
+---@field Value5 number The number written under `PropKey5` every frame.
+---@field Value6 boolean Whether the keyword `PropKey6` is on.
 MaterialAnimation = {}
 
 --- The material to drive; nil for the graphic's own.

@@ -3,13 +3,14 @@
 
 --- A colour in a text effect's packed settings.
 ---@class PackColorCfg
----@field a number
----@field b number
----@field g number
----@field r number
+---@field a number Opacity, from 0 to 1.
+---@field b number Blue, from 0 to 1.
+---@field g number Green, from 0 to 1.
+---@field r number Red, from 0 to 1.
 ---@overload fun(): PackColorCfg
 PackColorCfg = {}
 
+--- The record as a `Color`.
 ---@return Color
 function PackColorCfg:GetColor() end
 

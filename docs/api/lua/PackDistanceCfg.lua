@@ -3,8 +3,8 @@
 
 --- A distance-field text's packed settings.
 ---@class PackDistanceCfg
----@field x number
----@field y number
+---@field x number Across, in pixels.
+---@field y number Up, in pixels.
 ---@overload fun(): PackDistanceCfg
 PackDistanceCfg = {}
 

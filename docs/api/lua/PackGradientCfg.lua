@@ -5,14 +5,15 @@
 ---@class PackGradientCfg
 ---@field blend integer 0 override, 1 add, 2 multiply.
 ---@field gradType integer 0 horizontal, 1 vertical, 2 radial, 3 diamond.
----@field gradientInfo GradientCfg?
----@field offset number
----@field vertices boolean
----@field zoom number
+---@field gradientInfo GradientCfg? The gradient's keys; none keeps them.
+---@field offset number Moves the gradient along its direction.
+---@field vertices boolean Whether the gradient colours the vertices; off, the mesh is left as it is.
+---@field zoom number Widens the gradient about its middle.
 ---@overload fun(): PackGradientCfg
 ---@overload fun(gradient: GradientEffect): PackGradientCfg
 PackGradientCfg = {}
 
+--- Puts these settings on the gradient component.
 ---@param gradient GradientEffect
 function PackGradientCfg:RevertInfo(gradient) end
 

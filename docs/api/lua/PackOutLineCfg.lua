@@ -4,11 +4,12 @@
 --- A text outline's packed settings.
 ---@class PackOutLineCfg
 ---@field colorInfo PackColorCfg? None keeps the colour.
----@field width integer
+---@field width integer The outline's thickness, in pixels.
 ---@overload fun(): PackOutLineCfg
 ---@overload fun(outLine: ThickOutlineOpt): PackOutLineCfg
 PackOutLineCfg = {}
 
+--- Puts these settings on the outline component.
 ---@param outLine ThickOutlineOpt
 function PackOutLineCfg:RevertInfo(outLine) end
 

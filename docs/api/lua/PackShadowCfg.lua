@@ -4,12 +4,13 @@
 --- A text shadow's packed settings.
 ---@class PackShadowCfg
 ---@field alpha boolean Whether the shadow fades with the text.
----@field colorInfo PackColorCfg?
----@field distance PackDistanceCfg
+---@field colorInfo PackColorCfg? The shadow's colour; none keeps the colour.
+---@field distance PackDistanceCfg How far the shadow lies from the text.
 ---@overload fun(): PackShadowCfg
 ---@overload fun(shadow: ThickOutlineOptShadow): PackShadowCfg
 PackShadowCfg = {}
 
+--- Puts these settings on the shadow component.
 ---@param shadow ThickOutlineOptShadow
 function PackShadowCfg:RevertInfo(shadow) end
 

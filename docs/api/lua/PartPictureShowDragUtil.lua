@@ -3,16 +3,16 @@
 
 --- A jigsaw piece as a sprite of the whole picture, whose shader keeps only the piece: it gets the piece's numbers as "_Width", "_Heigth", "_Rotate" and "_Center". The picture is scaled so that the piece fills a standard frame, and placed so that the piece's centre lies on this component, turned about it.
 ---@class PartPictureShowDragUtil : Behaviour
----@field DefaultScale Vector2
----@field SourcesSizeData Vector2
----@field StandardHeight number
----@field StandardWidth number
----@field _Heigth number
----@field _PuzzlePos Vector2
----@field _PuzzleRotate number
----@field _ShorceImage GameObject
----@field _Width number
----@field SpriteRootPath string
+---@field DefaultScale Vector2 The picture's scale at which it is shown whole.
+---@field SourcesSizeData Vector2 The picture's size in the sprite's units; each layout sets it from `DefaultScale`.
+---@field StandardHeight number The height of the frame that the piece fills.
+---@field StandardWidth number The width of the frame that the piece fills.
+---@field _Heigth number The piece's half height, as a share of the picture's height.
+---@field _PuzzlePos Vector2 The piece's centre in the picture, in shares of its size from the bottom left.
+---@field _PuzzleRotate number The piece's turn, in degrees.
+---@field _ShorceImage GameObject The object whose sprite renderer shows the picture.
+---@field _Width number The piece's half width, as a share of the picture's width.
+---@field SpriteRootPath string Where a piece's picture comes from: "{0}" is the picture's id.
 PartPictureShowDragUtil = {}
 
 --- Shows piece (w, h, x, y, r) of picture `buildid` on the sprite renderer of `imageData`.

@@ -3,19 +3,19 @@
 
 --- A jigsaw piece as a frame with a raw image below it, which shows the piece's window of the picture through a copy of a template material. Pictures and materials are loaded and made once for every piece, and kept until `ClearCatch`.
 ---@class PartPictureShowUtil : Behaviour
----@field FixSourceSize Vector2
----@field FixStandardFrameSize Vector2
----@field GrayPuzzleMatTemp Material
----@field IsGray boolean
----@field PuzzleMatTemp Material
----@field _Heigth number
----@field _IsFrameInPicture boolean
----@field _IsFrameKeepStandardSize boolean
----@field _IsFrameKeepUp boolean
----@field _PuzzlePos Vector2
----@field _PuzzleRotate number
----@field _Width number
----@field SpriteRootPath string
+---@field FixSourceSize Vector2 The picture's size, in pixels, when the frame does not lie in it; zero for the reference size.
+---@field FixStandardFrameSize Vector2 The standard frame size, in pixels; zero for the reference one.
+---@field GrayPuzzleMatTemp Material The material template of a grey piece.
+---@field IsGray boolean Whether the piece shows through the grey template, and its own cache of materials.
+---@field PuzzleMatTemp Material The material template of a coloured piece.
+---@field _Heigth number The piece's half height, as a share of the picture's height.
+---@field _IsFrameInPicture boolean The frame stands where the piece lies in its parent's rectangle, which stands for the picture.
+---@field _IsFrameKeepStandardSize boolean The frame is scaled to the standard frame size.
+---@field _IsFrameKeepUp boolean The frame stays upright while the window turns.
+---@field _PuzzlePos Vector2 The piece's centre in the picture, in shares of its size from the bottom left.
+---@field _PuzzleRotate number The piece's turn, in degrees.
+---@field _Width number The piece's half width, as a share of the picture's width.
+---@field SpriteRootPath string Where a piece's picture comes from: "{0}" is the picture's id.
 PartPictureShowUtil = {}
 
 --- A copy of the template that `IsGray` picks, showing `tex`, which the cache keeps under `path`.
@@ -24,9 +24,11 @@ PartPictureShowUtil = {}
 ---@return Material
 function PartPictureShowUtil:GenMaterial(path, tex) end
 
+--- The picture's size, in pixels: the parent's when the frame lies in it, else `FixSourceSize` or the reference size.
 ---@return Vector2
 function PartPictureShowUtil:GetPuzzleImgSize() end
 
+--- The standard frame size, in pixels: `FixStandardFrameSize`, or the reference one.
 ---@return Vector2
 function PartPictureShowUtil:GetPuzzleStandardSize() end
 

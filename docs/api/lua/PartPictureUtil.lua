@@ -3,26 +3,26 @@
 
 --- A piece placed in a template, whose numbers may also be set in pixels of the reference picture. It holds the reference sizes that the other pieces use.
 ---@class PartPictureUtil : Behaviour
----@field GrayPuzzleMatTemp Material
----@field HeigthPixel number
----@field IsGray boolean
----@field PuzzleMatTemp Material
----@field PuzzlePosX number
----@field PuzzlePosY number
----@field PuzzleRotate number
----@field WidthPixel number
----@field _Heigth number
----@field _HeigthPixel number
----@field _IsFrameInPicture boolean
----@field _IsFrameKeepStandardSize boolean
----@field _IsFrameKeepUp boolean
----@field _PuzzlePos Vector2
----@field _PuzzlePosPixel Vector2
----@field _PuzzleRotate number
----@field _SourceImageObj GameObject
----@field _Width number
----@field _WidthPixel number
----@field SpriteRootPath string
+---@field GrayPuzzleMatTemp Material The material template of a grey piece.
+---@field HeigthPixel number The piece's height in pixels of the reference picture; setting it lays the piece out again.
+---@field IsGray boolean Whether new materials copy the grey template rather than the coloured one.
+---@field PuzzleMatTemp Material The material template of a coloured piece.
+---@field PuzzlePosX number The piece's centre across, in pixels of the reference picture; setting it lays the piece out again.
+---@field PuzzlePosY number The piece's centre up, in pixels of the reference picture; setting it lays the piece out again.
+---@field PuzzleRotate number The piece's turn, in degrees; setting it lays the piece out again.
+---@field WidthPixel number The piece's width in pixels of the reference picture; setting it lays the piece out again.
+---@field _Heigth number The piece's half height, as a share of the picture's height.
+---@field _HeigthPixel number The piece's height in pixels of the reference picture; `HeigthPixel` sets `_Heigth` from it.
+---@field _IsFrameInPicture boolean The frame stands where the piece lies in the picture; else at the centre.
+---@field _IsFrameKeepStandardSize boolean The frame is scaled to the standard frame size.
+---@field _IsFrameKeepUp boolean The frame stays upright while the window turns.
+---@field _PuzzlePos Vector2 The piece's centre in the picture, in shares of its size from the bottom left.
+---@field _PuzzlePosPixel Vector2 The piece's centre in pixels of the reference picture; `PuzzlePosX` and `PuzzlePosY` set `_PuzzlePos` from it.
+---@field _PuzzleRotate number The piece's turn, in degrees.
+---@field _SourceImageObj GameObject The object whose raw image shows the window of the picture.
+---@field _Width number The piece's half width, as a share of the picture's width.
+---@field _WidthPixel number The piece's width in pixels of the reference picture; `WidthPixel` sets `_Width` from it.
+---@field SpriteRootPath string Where a piece's picture comes from: "{0}" is the picture's id.
 PartPictureUtil = {}
 
 --- A new copy of the template that `IsGray` picks, showing `tex`. It is the caller's.
@@ -31,6 +31,7 @@ PartPictureUtil = {}
 ---@return Material
 function PartPictureUtil:GenMaterial(path, tex) end
 
+--- Lays the piece out again from its numbers.
 function PartPictureUtil:SetRotateData() end
 
 --- The frame's size, and the window's, of a piece of a picture of the size `puzzleImgSize`.

@@ -3,9 +3,9 @@
 
 --- Lets presses and clicks through its object: all of them, or those in the rectangle that a script has set.
 ---@class PassEventRaycaster : Behaviour
----@field BindMeta UIMeta
+---@field BindMeta UIMeta The binding container that carries the widget's events to the scripts, as the template names it.
 ---@field EffectRect Vector4 As last received.
 ---@field OnlyTop boolean Otherwise every target below gets the event.
----@field m_UIBindInfo UIBindInfo
+---@field m_UIBindInfo UIBindInfo What the widget offers the scripts, as its template lists it.
 PassEventRaycaster = {}
 

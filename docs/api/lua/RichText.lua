@@ -3,13 +3,13 @@
 
 --- A text whose `<a href=NAME>...</a>` spans are links: the tags take no room, each line of a link is underlined, and a click on one opens a web address through the platform, or else raises `onClickHref` with the name. A link that stands directly inside `<color=#RRGGBB>...</color>` is underlined in that colour.
 ---@class RichText : Text
----@field CustomunderlineColor Color
----@field UnderlineIncludeOutline boolean
----@field UseCustomUnderlineColor boolean
----@field m_HrefInfos HrefInfo[]
----@field m_OnClickHref Event
----@field m_UnderlineTextLst Text[]
----@field onClickHref Event
+---@field CustomunderlineColor Color The underlines' colour when `UseCustomUnderlineColor` is on.
+---@field UnderlineIncludeOutline boolean Whether the underlines copy the text's outline.
+---@field UseCustomUnderlineColor boolean Whether every underline takes `CustomunderlineColor` rather than its link's colour.
+---@field m_HrefInfos HrefInfo[] The text's links, as its last layout found them.
+---@field m_OnClickHref Event Raised with the name of a clicked link that is no web address.
+---@field m_UnderlineTextLst Text[] The texts that draw the underlines.
+---@field onClickHref Event Raised with the name of a clicked link that is no web address.
 RichText = {}
 
 --- Moves the links behind that vertex two quads back.

@@ -3,20 +3,20 @@
 
 --- A scroll rect that scripts drive: it tweens to normalised positions, pages through a `UICenterOnChild`, can forbid dragging, holds drags within limits and, when a fling has nearly stopped, tells the script which child of the content is nearest (`OnAutoJum`, 0-based), so that the script can send it there. It never snaps by itself.
 ---@class ScrollRectExt : ScrollRect
----@field BindMeta UIMeta
+---@field BindMeta UIMeta The binding container that carries the widget's events to the scripts, as the template names it.
 ---@field EnableMoveTop boolean Starts at the top of a vertical view, or the right end of a horizontal one.
----@field EndDrag function
----@field IsDraging boolean
----@field LimitDrag boolean
+---@field EndDrag function Called at the end of every drag; nil calls nothing.
+---@field IsDraging boolean Whether the content is being dragged.
+---@field LimitDrag boolean Holds drags within `LimitOffest` past the content's ends.
 ---@field LimitOffest Vector2 x: how far past the start a drag may go; y: past the end.
 ---@field autoJumpLimit number Below this speed a fling counts as stopped.
----@field canDrag boolean
----@field haveJump boolean
----@field itemPosList number[]
----@field jumpTween Tweener
----@field limitPos Vector2
----@field limitValue number
----@field m_UIBindInfo UIBindInfo
+---@field canDrag boolean Whether drags move the content.
+---@field haveJump boolean Whether the nearest child has been named since the last drag.
+---@field itemPosList number[] The normalized positions of the content's active children, evenly from 0 to 1.
+---@field jumpTween Tweener The tween of the position under way; empty when none runs.
+---@field limitPos Vector2 Where a held drag keeps the content.
+---@field limitValue number How far the content may scroll, measured when the drag began.
+---@field m_UIBindInfo UIBindInfo What the widget offers the scripts, as its template lists it.
 ScrollRectExt = {}
 
 --- Lays the content's active children evenly over 0..1, into `itemPosList`.
@@ -28,7 +28,8 @@ function ScrollRectExt:CheckContentChild() end
 ---@param stopDrag? boolean
 function ScrollRectExt:DoGoToPos(endValue, duration, stopDrag) end
 
----@param type integer
+--- Runs one of the widget's commands; the arguments that the script passes after it go with it.
+---@param type integer a member of the widget's enumeration of commands
 function ScrollRectExt:Execute(type) end
 
 --- To the child at `index` among the active ones. Throws for an index that is not there.

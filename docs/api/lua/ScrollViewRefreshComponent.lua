@@ -4,24 +4,28 @@
 --- Watches the drags that a scroll view hands it and tells the scripts, through a list's callbacks, when the content is pulled past its start or its end: as the pull begins, how strong it is while it goes on, and how far it went when it is let go. A pull counts 1 for a quarter of the mean screen side. What a pull does is for the scripts to say.
 ---@class ScrollViewRefreshComponent : Behaviour
 ---@field _AllowPullFromEnd boolean Without it, pulls past the end are not followed.
----@field _CurrentDragSign integer
+---@field _CurrentDragSign integer The pull's direction: 1 toward the content's start, -1 toward its end, 0 for none.
 ---@field _PullAmountNormalized number The pull, as a share of the mean screen side, that counts 1.
----@field _RT RectTransform
----@field _ResolvedAVGScreenSize number
----@field _State StateEnum
----@field notifyHandler UGUILoopListViewHelper
+---@field _RT RectTransform The scroll view's rectangle, from `Attach`.
+---@field _ResolvedAVGScreenSize number The mean of the screen's width and height, in pixels, measured when attached.
+---@field _State StateEnum Where the pull stands: a `StateEnum`.
+---@field notifyHandler UGUILoopListViewHelper The list's callbacks that hear of the pulls.
 ScrollViewRefreshComponent = {}
 
+--- Follows the drags of the scroll view with that rectangle, and reports to the list's callbacks.
 ---@param scrollTransform RectTransform
 ---@param _notifyHandler UGUILoopListViewHelper
 function ScrollViewRefreshComponent:Attach(scrollTransform, _notifyHandler) end
 
+--- Hands the detector the start of a drag of the scroll view.
 ---@param eventData PointerEventData
 function ScrollViewRefreshComponent:OnBeginDrag(eventData) end
 
+--- Hands the detector a move of a drag of the scroll view.
 ---@param eventData PointerEventData
 function ScrollViewRefreshComponent:OnDrag(eventData) end
 
+--- Hands the detector the end of a drag of the scroll view.
 ---@param eventData PointerEventData
 function ScrollViewRefreshComponent:OnEndDrag(eventData) end
 

@@ -3,25 +3,31 @@
 
 --- What blueprints may ask of the platform. This build is Android's.
 ---@class TMBFPlatform : Object
----@field name string
+---@field name string The platform's name: "android" in this build.
 ---@overload fun(): TMBFPlatform
 TMBFPlatform = {}
 
+--- Whether this is an Android build; true in this build.
 ---@return boolean
 function TMBFPlatform:IsAndroid() end
 
+--- Whether this is an authoring tool; false in this build.
 ---@return boolean
 function TMBFPlatform:IsEditor() end
 
+--- Whether this is an iOS build; false in this build.
 ---@return boolean
 function TMBFPlatform:IsIOS() end
 
+--- Whether this is a macOS build; false in this build.
 ---@return boolean
 function TMBFPlatform:IsMacOX() end
 
+--- Whether this is a desktop build or an authoring tool; false in this build.
 ---@return boolean
 function TMBFPlatform:IsPCOrEditor() end
 
+--- Whether this is a desktop build; false in this build.
 ---@return boolean
 function TMBFPlatform:IsPc() end
 

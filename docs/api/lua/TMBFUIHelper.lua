@@ -5,26 +5,32 @@
 ---@class TMBFUIHelper
 TMBFUIHelper = {}
 
+--- The application's flow-graph variable `key`; nil when there is none.
 ---@param key string
 ---@return any
 function TMBFUIHelper.GetVarApp(key) end
 
+--- The saved flow-graph variable `key`, which outlives the process; nil when there is none.
 ---@param key string
 ---@return any
 function TMBFUIHelper.GetVarSaved(key) end
 
+--- The active scene's flow-graph variable `key`; nil when there is none.
 ---@param key string
 ---@return any
 function TMBFUIHelper.GetVarScene(key) end
 
+--- Sets the application's flow-graph variable `key`.
 ---@param key string
 ---@param value any
 function TMBFUIHelper.SetVarApp(key, value) end
 
+--- Sets the saved flow-graph variable `key`, which outlives the process.
 ---@param key string
 ---@param value any
 function TMBFUIHelper.SetVarSaved(key, value) end
 
+--- Sets the active scene's flow-graph variable `key`.
 ---@param key string
 ---@param value any
 function TMBFUIHelper.SetVarScene(key, value) end

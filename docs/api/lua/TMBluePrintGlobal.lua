@@ -3,7 +3,7 @@
 
 --- The names of the scripts' blueprint manager table and of its lookup function.
 ---@class TMBluePrintGlobal
----@field LuaBPGetLuaInstanceName string
----@field LuaBPMgrName string
+---@field LuaBPGetLuaInstanceName string The manager's function that finds the script object bound to a scene object: "GetLuaInstance".
+---@field LuaBPMgrName string The global name of the scripts' blueprint manager table: "TMBFMgr".
 TMBluePrintGlobal = {}
 

@@ -3,22 +3,26 @@
 
 --- Connects the blueprints to the scripts: while enabled it is their Lua executor and log reporter.
 ---@class TMBluePrintMgr : Behaviour
----@field debugMode boolean
----@field Instance TMBluePrintMgr
+---@field debugMode boolean The blueprints' debugging flag; the client keeps it for the scripts, and reads it nowhere.
+---@field Instance TMBluePrintMgr The one component, found or made on first use; nil once the application is ending.
 TMBluePrintMgr = {}
 
+--- Calls the function with the arguments, and answers all its results; an empty function is an error.
 ---@param func function
 ---@param ... any
 ---@return any[]
 function TMBluePrintMgr:CallLuaFunctionWithReturns(func, ...) end
 
+--- Sets the debugging flag, and logs the blueprints' start.
 ---@param isDebugMode boolean
 function TMBluePrintMgr:Create(isDebugMode) end
 
+--- The script object bound to the scene object, as the scripts' blueprint manager finds it; nil, after logging, for none.
 ---@param go GameObject
 ---@return table
 function TMBluePrintMgr:GetClasssTable(go) end
 
+--- The global function of that name; nil, after logging, when there is none.
 ---@param fun string
 ---@return function
 ---@overload fun(self, table: string, fun: string): function
@@ -30,5 +34,6 @@ function TMBluePrintMgr:GetLuaFunction(fun) end
 ---@param args any[]
 function TMBluePrintMgr:Trigger(target, name, args) end
 
+--- Destroys the component and its object at once; the next `Instance` makes a new one.
 function TMBluePrintMgr.DestorySingleton() end
 

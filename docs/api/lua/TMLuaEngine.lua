@@ -3,13 +3,14 @@
 
 --- Reads Lua source files for authoring tools: each file's lines, and its whole text.
 ---@class TMLuaEngine : Object
----@field luaCodeStr string[]
----@field luaCodes string[][]
----@field luaGFuncs string[]
----@field luaTFuncs string[]
+---@field luaCodeStr string[] Each file read, as its whole text.
+---@field luaCodes string[][] Each file read, as its lines.
+---@field luaGFuncs string[] The global functions found, for authoring tools; the client finds none.
+---@field luaTFuncs string[] The table functions found, for authoring tools; the client finds none.
 ---@overload fun(): TMLuaEngine
 TMLuaEngine = {}
 
+--- Forgets everything read.
 function TMLuaEngine:InitLuaMachine() end
 
 --- Logs each of the paths that is a file, once, and reads it; passes over the others.

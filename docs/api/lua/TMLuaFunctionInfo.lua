@@ -3,14 +3,14 @@
 
 --- The description of one Lua function that a blueprint can call: where it is, and its parameters and results in order.
 ---@class TMLuaFunctionInfo
----@field def_params BPInParam[]
----@field def_rets BPOutParam[]
----@field funName string
----@field funType integer
----@field note string
+---@field def_params BPInParam[] The parameters, in order, with their kinds.
+---@field def_rets BPOutParam[] The results, in order, with their kinds.
+---@field funName string The function's name in its scope.
+---@field funType integer Where the function is found: a `TMLuaFunType`.
+---@field note string What the function does, for the blueprint's author.
 ---@field scope string The table, or class, for `eCommon` and `eStatic`.
----@field title_params string[]
----@field title_rets string[]
+---@field title_params string[] The parameters' titles, in order, as the blueprint shows them.
+---@field title_rets string[] The results' titles, in order, as the blueprint shows them.
 ---@overload fun(): TMLuaFunctionInfo
 ---@overload fun(scope: string, funName: string, funType: integer): TMLuaFunctionInfo
 TMLuaFunctionInfo = {}

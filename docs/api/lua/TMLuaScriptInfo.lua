@@ -3,7 +3,7 @@
 
 --- The functions of one script file.
 ---@class TMLuaScriptInfo
----@field luaFunctions table<string, TMLuaFunctionInfo>
+---@field luaFunctions table<string, TMLuaFunctionInfo> The file's functions, by name.
 ---@overload fun(): TMLuaScriptInfo
 TMLuaScriptInfo = {}
 

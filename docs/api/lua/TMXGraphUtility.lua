@@ -3,7 +3,7 @@
 
 --- The hooks through which blueprints reach the game. Each is an object that implements its contract; a component is held by handle, and so lets go when it is destroyed.
 ---@class TMXGraphUtility
----@field debugMode boolean
+---@field debugMode boolean The blueprints' debugging flag; the client keeps it for the scripts, and reads it nowhere.
 TMXGraphUtility = {}
 
 --- What an input port of the type shows before anything is linked: false, 0, the empty text, or nil.

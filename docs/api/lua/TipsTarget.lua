@@ -3,8 +3,8 @@
 
 --- Marks an element, when it wakes, as a target of tutorial tips: each object of `FixedPosTarget` under the tip id at its position in `_tipsId` (the first where there are fewer ids), and each of `ShowEffectObj` as one of the tip's effects. Its destruction removes the whole lists of its ids, also what other targets registered under them.
 ---@class TipsTarget : Behaviour
----@field FixedPosTarget GameObject[]
----@field ShowEffectObj GameObject[]
----@field _tipsId integer[]
+---@field FixedPosTarget GameObject[] The objects that the tips lift above the dimming and point at.
+---@field ShowEffectObj GameObject[] The objects that the tips show and hide as their effects.
+---@field _tipsId integer[] The tip ids that the targets are registered under, one for each of `FixedPosTarget`; the first serves where there are fewer.
 TipsTarget = {}
 

@@ -5,6 +5,7 @@
 ---@class TipsTargetMgr : Behaviour
 TipsTargetMgr = {}
 
+--- Lifts the object for the tip, tells the scripts its bounds, and makes its buttons close the tip; with `needSetParent` and `setParentByIndex` a guide hand goes on each button.
 ---@param tipsId integer
 ---@param obj GameObject
 ---@param needSetParent boolean
@@ -12,19 +13,24 @@ TipsTargetMgr = {}
 ---@param CancelTipsClickBtnIdx integer
 function TipsTargetMgr.AddTopUIElementToList(tipsId, obj, needSetParent, setParentByIndex, CancelTipsClickBtnIdx) end
 
+--- Adds the object to the effects of the tip `id`.
 ---@param id integer
 ---@param obj GameObject
 function TipsTargetMgr.AddUIEffectElementToMap(id, obj) end
 
+--- Adds the object to the targets of the tip `id`.
 ---@param id integer
 ---@param obj GameObject
 function TipsTargetMgr.AddUITopElementToMap(id, obj) end
 
+--- Asks the scripts to close the tip.
 function TipsTargetMgr.CloseTipsLuaFunc() end
 
+--- Forgets every effect of the tip `id`.
 ---@param id integer
 function TipsTargetMgr.DeleteUIEffectElementFromMap(id) end
 
+--- Forgets every target of the tip `id`.
 ---@param id integer
 function TipsTargetMgr.DeleteUITopElementFromMap(id) end
 
@@ -33,6 +39,7 @@ function TipsTargetMgr.DeleteUITopElementFromMap(id) end
 ---@return Component[]
 function TipsTargetMgr.GetCanClickElements(obj) end
 
+--- The object's bounds in the focus layer's space: centre x and y, width and height; four zeros for no UI element.
 ---@param parentObj GameObject
 ---@return number[]
 function TipsTargetMgr.GetTrans4LocalCorner(parentObj) end
@@ -74,6 +81,7 @@ function TipsTargetMgr.ResetUITopElement_CS() end
 ---@param func3 function
 function TipsTargetMgr.SetLuaFunc(func1, func2, func3) end
 
+--- The spotlight's offset from its target and its radius, for the next lift that points it.
 ---@param offsetX number
 ---@param offsetY number
 ---@param radius number
@@ -86,10 +94,12 @@ function TipsTargetMgr.SetMaskCircleParam(offsetX, offsetY, radius) end
 ---@param order integer
 function TipsTargetMgr.SetWeakTipsByFP(id, CMDType, LayerName, order) end
 
+--- Shows or hides every effect of the tip `id`.
 ---@param id integer
 ---@param show boolean
 function TipsTargetMgr.ShowUIEffectElementFromMap(id, show) end
 
+--- Forgets what the target registered, and tells the scripts which tip ids lost their bounds.
 ---@param target TipsTarget
 function TipsTargetMgr.UnregTipsTarget(target) end
 

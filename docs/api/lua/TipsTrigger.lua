@@ -3,8 +3,8 @@
 
 --- Lets a button ask the scripts to show a tip.
 ---@class TipsTrigger : Behaviour
----@field _targetBtn Button
----@field _tipsId integer
+---@field _targetBtn Button The button whose click asks for the tip.
+---@field _tipsId integer The tip that the button asks the scripts to show.
 TipsTrigger = {}
 
 --- Called with the tip id and the trigger's object.

@@ -3,10 +3,11 @@
 
 --- A plain list that copies its item template under itself, and recycles nothing. Scripts get it through the UI library's getters.
 ---@class UGUIListView : Behaviour
----@field m_ItemList GameObject[]
----@field m_ItemTemplate GameObject
+---@field m_ItemList GameObject[] The items, in order.
+---@field m_ItemTemplate GameObject The object that each new item copies.
 UGUIListView = {}
 
+--- Puts the object under the list, shown, at scale 1 and position 0; its index from 0, or -1 for an object that is nil or no UI element.
 ---@param newItem GameObject
 ---@return integer
 function UGUIListView:AddItem(newItem) end
@@ -16,21 +17,27 @@ function UGUIListView:AddItem(newItem) end
 ---@return integer idx
 function UGUIListView:AddItemFromTemplate() end
 
+--- Destroys every item.
 function UGUIListView:ClearList() end
 
+--- The item at the index, from 0; nil outside the list.
 ---@param idx integer
 ---@return GameObject
 function UGUIListView:GetItemByIdx(idx) end
 
+--- How many items the list has.
 ---@return integer
 function UGUIListView:GetItemCount() end
 
+--- Destroys the item and forgets it.
 ---@param item GameObject
 function UGUIListView:RemoveItem(item) end
 
+--- Puts the list's own rectangle at the anchored position.
 ---@param pos Vector2
 function UGUIListView:SetAnchoredPosition(pos) end
 
+--- Moves the list's own rectangle by the distance.
 ---@param delta Vector2
 function UGUIListView:SetAnchoredPositionWithDelta(delta) end
 

@@ -4,17 +4,17 @@
 --- The script functions that a recycling list or grid calls. Each may be left unset, and is then skipped.
 ---@class UGUILoopListViewHelper : Object
 ---@field BindListItem function A list view's first fill, with the item's type (-1 in a list of one template).
----@field OnBeginDragCallback function
----@field OnBeginPullDragCallback function
----@field OnDragCallback function
----@field OnEndDragCallback function
----@field OnEndPullDragCallback function
----@field OnLateUpdateCallback function
+---@field OnBeginDragCallback function A drag of the content begins.
+---@field OnBeginPullDragCallback function A pull past the content's start begins.
+---@field OnDragCallback function The content is dragged.
+---@field OnEndDragCallback function A drag of the content ends.
+---@field OnEndPullDragCallback function A pull ends, with how far it went, 1 for a quarter of the mean screen side.
+---@field OnLateUpdateCallback function Every frame, after the updates.
 ---@field OnNewItemShowCallback function A view that was shown before is about to show this item.
 ---@field OnPullDragCallback function How far the content is pulled, 1 for a quarter of the mean screen side.
 ---@field OnRecycleCallback function A view is about to show another item or be hidden, with the item it shows now.
----@field OnSnapperEndCallback function
----@field UpdateGridItem function
+---@field OnSnapperEndCallback function A snap has ended or been cancelled, with the item it snapped to.
+---@field UpdateGridItem function Every fill of a grid view, with the view.
 ---@field UpdateListItem function Every fill of a list view, with the item's index.
 ---@overload fun(): UGUILoopListViewHelper
 UGUILoopListViewHelper = {}

@@ -3,15 +3,15 @@
 
 --- Counts a number up or down on the text on its object, and can shorten large values with K and M. It is enabled while it counts.
 ---@class UGUINumJump : Behaviour
----@field duration number
----@field elapseTime number
----@field endNum integer
----@field formatStr string
----@field ignoreTimeScale boolean
----@field needShrink boolean
----@field onFinish function
----@field startNum integer
----@field textLabel Text
+---@field duration number The count's length, in seconds.
+---@field elapseTime number Seconds of the count gone by.
+---@field endNum integer The number the count ends at.
+---@field formatStr string A composite format such as "{0:N0} coins"; empty shows the bare number.
+---@field ignoreTimeScale boolean Counts in unscaled time, so that a paused game still counts.
+---@field needShrink boolean Shortens the number with K and M (`OptimizeNumber`) rather than formatting it.
+---@field onFinish function Called with true when the count ends; nil calls nothing.
+---@field startNum integer The number the count starts from.
+---@field textLabel Text The text on the object, found when it wakes.
 ---@field LuaOptimizeNumber function Set by the scripts to shorten numbers their own way.
 UGUINumJump = {}
 
@@ -24,8 +24,10 @@ UGUINumJump = {}
 ---@param needShrink boolean
 function UGUINumJump:Play(startNum, endNum, duration, formatStr, onfinish, needShrink) end
 
+--- Forgets the count: both numbers, the duration and the time gone by go back to 0.
 function UGUINumJump:Reset() end
 
+--- Shows the number on the text, shortened or formatted as the count would.
 ---@param num integer
 function UGUINumJump:SetText(num) end
 

@@ -3,17 +3,19 @@
 
 --- Shows random numbers on the text on its object for a while.
 ---@class UGUIRandomNum : Behaviour
----@field Duration number
----@field MaxNum integer
----@field MinNum integer
----@field textComp Text
----@field useDuration number
+---@field Duration number Seconds of numbers to show; 0 stops.
+---@field MaxNum integer The bound the numbers stay below.
+---@field MinNum integer The least number shown.
+---@field textComp Text The text on the object, found when it starts.
+---@field useDuration number Seconds shown so far.
 UGUIRandomNum = {}
 
+--- Shows a new random number each frame for the seconds, from `min` up to, but without, `max`.
 ---@param duration number
 ---@param min integer
 ---@param max integer
 function UGUIRandomNum:RandomNum(duration, min, max) end
 
+--- Stops the numbers, leaving the last one shown.
 function UGUIRandomNum:StopRandom() end
 

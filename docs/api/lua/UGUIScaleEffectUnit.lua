@@ -3,21 +3,23 @@
 
 --- Plays clips as the button on its object is pressed and released. With a reset clip the releases take turns, so that the button can open and close something.
 ---@class UGUIScaleEffectUnit : Behaviour
----@field DefAnimTime number
----@field DefChangeToLoop boolean
----@field DisableReset boolean
+---@field DefAnimTime number Seconds from the default clip to the loop.
+---@field DefChangeToLoop boolean Whether the loop follows the default clip, after `DefAnimTime` seconds.
+---@field DisableReset boolean Whether disabling puts the scale back to 1 and makes the next release the opening one.
 ---@field PointerDefAnim AnimationClip Plays on enabling.
----@field PointerDownAnim AnimationClip
----@field PointerLoopAnim AnimationClip
----@field PointerUpAnim AnimationClip
----@field PointerUpResetAnim AnimationClip
+---@field PointerDownAnim AnimationClip The clip played on a press.
+---@field PointerLoopAnim AnimationClip The clip that loops after a release or the default clip, when asked for.
+---@field PointerUpAnim AnimationClip The clip played on a release.
+---@field PointerUpResetAnim AnimationClip The clip played on every other release, to close what the release before opened; none makes every release the same.
 ---@field RevertAnim boolean The next release plays the reset clip.
----@field RevertToLoop boolean
+---@field RevertToLoop boolean Whether the loop follows a release, after `UpAnimationTime` seconds.
 ---@field RootScale boolean The clips scale this object, and not its child "ScalePivot".
----@field UpAnimationTime number
+---@field UpAnimationTime number Seconds from a release to the loop.
 UGUIScaleEffectUnit = {}
 
+--- Makes the next release the opening one, not the reset.
 function UGUIScaleEffectUnit:ResetRevertAnimState() end
 
+--- Puts the scaled object's scale back to 1.
 function UGUIScaleEffectUnit:ResetScale() end
 

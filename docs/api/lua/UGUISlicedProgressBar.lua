@@ -3,26 +3,30 @@
 
 --- Shows a progress in 0..1 by growing a sliced image, so that its ends keep their shape, or by filling a round one. A knob can ride at the bar's end.
 ---@class UGUISlicedProgressBar : Behaviour
----@field EndShowSlider boolean
----@field InitShowSlider boolean
----@field MaxWidth number
----@field Progress number
+---@field EndShowSlider boolean Whether the knob shows at progress 1.
+---@field InitShowSlider boolean Whether the knob shows at progress 0.
+---@field MaxWidth number The bar's length at progress 1.
+---@field Progress number The progress shown, from 0 to 1; setting it redraws the bar in the next update.
 ---@field bWidth boolean Otherwise it grows in height.
----@field progressBar Image
----@field rightBorder number
+---@field progressBar Image The image that grows, or fills round.
+---@field rightBorder number Taken off the bar's length when `UpdateProgressContent` lengthens the display.
 ---@field slider GameObject The knob.
----@field type ProgressBarType
+---@field type ProgressBarType Whether the bar grows (`Bar`) or fills round (`Circle`).
 UGUISlicedProgressBar = {}
 
+--- The image that grows, or fills round.
 ---@return Image
 function UGUISlicedProgressBar:GetProgressBarImg() end
 
+--- Sets the image that grows, or fills round.
 ---@param image Image
 function UGUISlicedProgressBar:SetFrontImage(image) end
 
+--- Sets the bar's length at progress 1.
 ---@param width number
 function UGUISlicedProgressBar:SetMaxWidth(width) end
 
+--- Sets the bar's least length, which it keeps at low progress.
 ---@param width number
 function UGUISlicedProgressBar:SetMinWidth(width) end
 

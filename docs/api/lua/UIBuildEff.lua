@@ -3,13 +3,14 @@
 
 --- Dissolves an image in or out, on a copy of a material that is the image's alone.
 ---@class UIBuildEff : Behaviour
----@field BindMeta UIMeta
+---@field BindMeta UIMeta The binding container that carries the widget's events to the scripts, as the template names it.
 ---@field LockMat Material
 ---@field TarImg Image
----@field m_UIBindInfo UIBindInfo
+---@field m_UIBindInfo UIBindInfo What the widget offers the scripts, as its template lists it.
 UIBuildEff = {}
 
----@param type integer
+--- Runs one of the widget's commands; the arguments that the script passes after it go with it.
+---@param type integer a member of the widget's enumeration of commands
 function UIBuildEff:Execute(type) end
 
 ---@param value number

@@ -3,9 +3,9 @@
 
 --- A button that reports to the script, drops clicks that follow each other too closely, and can have a hole through which the pointer reaches what is below. It shows no pressed state: that is `UGUIScaleEffectUnit`'s job.
 ---@class UIButton : Button
----@field BindMeta UIMeta
+---@field BindMeta UIMeta The binding container that carries the widget's events to the scripts, as the template names it.
 ---@field PassThroughRect Vector4 As last received.
 ---@field clickCd number Real seconds.
----@field m_UIBindInfo UIBindInfo
+---@field m_UIBindInfo UIBindInfo What the widget offers the scripts, as its template lists it.
 UIButton = {}
 

@@ -3,7 +3,7 @@
 
 --- Lets a script fade the canvas group on its object. Faded out, the group lets the pointer through.
 ---@class UICanvasGroup : Behaviour
----@field BindMeta UIMeta
----@field m_UIBindInfo UIBindInfo
+---@field BindMeta UIMeta The binding container that carries the widget's events to the scripts, as the template names it.
+---@field m_UIBindInfo UIBindInfo What the widget offers the scripts, as its template lists it.
 UICanvasGroup = {}
 

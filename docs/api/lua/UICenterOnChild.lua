@@ -3,20 +3,22 @@
 
 --- Pages a scroll rect on the same object: after a drag it eases to the nearest page, and it steps page by page on request. The pages are the active children of `UIGrid` when it starts.
 ---@class UICenterOnChild : Behaviour
----@field UIGrid Transform
----@field currentPage integer
----@field isDrag boolean
----@field items Transform[]
----@field pageArray number[]
----@field pageCount integer
----@field scrollRect ScrollRect
+---@field UIGrid Transform The object whose active children are the pages.
+---@field currentPage integer The page the view is on or easing to, from 0.
+---@field isDrag boolean Whether the view is being dragged.
+---@field items Transform[] The pages, in order.
+---@field pageArray number[] Each page's normalized scroll position, from 0 to 1, in order.
+---@field pageCount integer How many pages there are.
+---@field scrollRect ScrollRect The scroll rect on the same object, found when it wakes.
 ---@field scrollSpeed number How quickly the view eases to its page, per second.
----@field targetPagePosition number
+---@field targetPagePosition number The normalized scroll position the view eases to.
 UICenterOnChild = {}
 
+--- The page the view is on or easing to, from 0.
 ---@return integer
 function UICenterOnChild:GetCurrentPageIndex() end
 
+--- How many pages there are.
 ---@return integer
 function UICenterOnChild:GetTotalPages() end
 
@@ -24,7 +26,9 @@ function UICenterOnChild:GetTotalPages() end
 ---@param index integer
 function UICenterOnChild:SetCurrentPageIndex(index) end
 
+--- Eases to the page before; nothing on the first.
 function UICenterOnChild:ToLeft() end
 
+--- Eases to the page after; nothing on the last.
 function UICenterOnChild:ToRight() end
 

@@ -3,11 +3,12 @@
 
 --- Counts real time down in three texts. The hours are hidden once there are none.
 ---@class UICountDownComponent : Behaviour
----@field BindMeta UIMeta
----@field m_UIBindInfo UIBindInfo
+---@field BindMeta UIMeta The binding container that carries the widget's events to the scripts, as the template names it.
+---@field m_UIBindInfo UIBindInfo What the widget offers the scripts, as its template lists it.
 UICountDownComponent = {}
 
----@param type integer
+--- Runs one of the widget's commands; the arguments that the script passes after it go with it.
+---@param type integer a member of the widget's enumeration of commands
 function UICountDownComponent:Execute(type) end
 
 --- Starts over when it is running. With no time to count it hides its object, and does not call back.

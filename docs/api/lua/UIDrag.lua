@@ -3,8 +3,8 @@
 
 --- Reports every step of a drag: the pointer's movement, or with `RootTrans` its place in that object's parent.
 ---@class UIDrag : Behaviour
----@field BindMeta UIMeta
+---@field BindMeta UIMeta The binding container that carries the widget's events to the scripts, as the template names it.
 ---@field RootTrans Transform
----@field m_UIBindInfo UIBindInfo
+---@field m_UIBindInfo UIBindInfo What the widget offers the scripts, as its template lists it.
 UIDrag = {}
 

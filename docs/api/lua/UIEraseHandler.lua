@@ -3,22 +3,23 @@
 
 --- A scratch-off: the finger rubs a covering picture away, and once enough of it is gone the script hears of it. The mask is a texture in memory, one texel to a local unit, centred on the widget: alpha 1 where the picture still covers, 0 where it has been scratched away. The image's material shows the cover through the mask's alpha, taken from "_RendTex". A scratch changes the mask in memory; the rows it touched go to the graphics device when the mask is next drawn.
 ---@class UIEraseHandler : Behaviour
----@field BindMeta UIMeta
----@field IsRecord boolean
----@field RecordPointTemp Vector2[]
----@field SynsTime number
+---@field BindMeta UIMeta The binding container that carries the widget's events to the scripts, as the template names it.
+---@field IsRecord boolean Keeps the points of every scratch in `RecordPointTemp`, for a recording.
+---@field RecordPointTemp Vector2[] The texels scratched since the last press, in order, while `IsRecord` is on.
+---@field SynsTime number Seconds between two points of a replayed stroke.
 ---@field brushRadius integer In texels.
 ---@field drawOffset number The least move, in screen pixels, between two scratches of a drag.
----@field eraseLength number
----@field finishPercent number
----@field image RawImage
----@field isFinish boolean
----@field m_IsAuto boolean
----@field m_UIBindInfo UIBindInfo
----@field tempPercent number
+---@field eraseLength number How many texels have been scratched away.
+---@field finishPercent number The share of the cover, from 0 to 1, whose scratching away finishes it.
+---@field image RawImage The raw image that shows the cover through the mask.
+---@field isFinish boolean Whether enough has been scratched away; the pointer is ignored from then on.
+---@field m_IsAuto boolean Whether the recorded stroke is being replayed; the pointer is ignored meanwhile.
+---@field m_UIBindInfo UIBindInfo What the widget offers the scripts, as its template lists it.
+---@field tempPercent number The share scratched away, to two places.
 UIEraseHandler = {}
 
----@param type integer
+--- Runs one of the widget's commands; the arguments that the script passes after it go with it.
+---@param type integer a member of the widget's enumeration of commands
 function UIEraseHandler:Execute(type) end
 
 --- Covers the picture again.

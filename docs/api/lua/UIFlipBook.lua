@@ -3,24 +3,24 @@
 
 --- Turns a book's page. The page on screen is a raw image cut into ten upright strips, which the page-turn shader bends by one value, "_CurPageAngle", from 0 (flat) to `maxAngle` (turned). What the page shows is not drawn live: the scene's "FlipBook Camera" draws the page content once into the page's texture, and once into that of the sibling "FakeCurPage", which holds the current page under a turn backward.
 ---@class UIFlipBook : MeshEffect
----@field backTexture Texture
----@field commonNormalMat Material
----@field commonReverseMat Material
----@field curPageAngle number
+---@field backTexture Texture What the back of the turning page shows.
+---@field commonNormalMat Material The material template of a forward turn; each book turns a copy.
+---@field commonReverseMat Material The material template of a backward turn; each book turns a copy.
+---@field curPageAngle number The page's bend now, from 0 (flat) to `maxAngle` (turned).
 ---@field duration number Seconds for the angle to grow by 1.
----@field isFliping boolean
----@field isReverse boolean
----@field maxAngle number
----@field noOffsetTrans Transform
----@field offsetX number
----@field passTime number
----@field renderPage Transform
----@field waveDetail1 number
----@field waveDetail2 number
----@field waveDetail3 number
----@field waveIntensity number
----@field waveLength number
----@field xRotationIntensity number
+---@field isFliping boolean Whether a turn is running.
+---@field isReverse boolean Whether the turn runs backward, from turned to flat.
+---@field maxAngle number The page-turn shader's value of a page fully turned; 0 is flat.
+---@field noOffsetTrans Transform The canvas's object that the shader's matrices are taken against; the book's parent when unset.
+---@field offsetX number Across, for the page-turn shader: where the bend lies.
+---@field passTime number Unscaled seconds of the turn gone by.
+---@field renderPage Transform The page content, drawn once into the pages' textures by the "FlipBook Camera".
+---@field waveDetail1 number The first fine setting of the page's wave, for the page-turn shader.
+---@field waveDetail2 number The second fine setting of the page's wave, for the page-turn shader.
+---@field waveDetail3 number The third fine setting of the page's wave, for the page-turn shader.
+---@field waveIntensity number How strongly the page waves, for the page-turn shader.
+---@field waveLength number The length of the page's wave, for the page-turn shader; a backward turn uses it negated.
+---@field xRotationIntensity number How far the page tilts as it turns, for the page-turn shader.
 UIFlipBook = {}
 
 --- Only from strictly between flat and turned.
@@ -30,6 +30,7 @@ function UIFlipBook:Continue() end
 ---@param finishCb function
 function UIFlipBook:Play(finishCb) end
 
+--- Turns the page backward, from turned to flat, and then calls `finishCb`; ends a running turn first.
 ---@param finishCb function
 function UIFlipBook:PlayReverse(finishCb) end
 

@@ -3,16 +3,17 @@
 
 --- Keeps its object on another bound widget, or moves it from one to another. A script names such a widget by any of its property objects.
 ---@class UIFollowComponent : Behaviour
----@field BindMeta UIMeta
+---@field BindMeta UIMeta The binding container that carries the widget's events to the scripts, as the template names it.
 ---@field FollowType EnumFollowType
 ---@field Offset Vector2
----@field m_UIBindInfo UIBindInfo
+---@field m_UIBindInfo UIBindInfo What the widget offers the scripts, as its template lists it.
 UIFollowComponent = {}
 
 ---@param property PropertyObject
 function UIFollowComponent:AttackTarget(property) end
 
----@param type integer
+--- Runs one of the widget's commands; the arguments that the script passes after it go with it.
+---@param type integer a member of the widget's enumeration of commands
 function UIFollowComponent:Execute(type) end
 
 --- Goes to the middle of the target and its children.

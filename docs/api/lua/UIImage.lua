@@ -4,12 +4,13 @@
 --- An image whose sprite and material a script names by path. One that would show only a white box switches itself off until something has been loaded into it. A `UIImageFit` or a `PolygonShape` on its object follows what it loads.
 ---@class UIImage : Image
 ---@field AutoNativeSize boolean
----@field BindMeta UIMeta
+---@field BindMeta UIMeta The binding container that carries the widget's events to the scripts, as the template names it.
 ---@field MatAndSprite boolean Otherwise setting either clears the other.
----@field m_UIBindInfo UIBindInfo
+---@field m_UIBindInfo UIBindInfo What the widget offers the scripts, as its template lists it.
 UIImage = {}
 
----@param type integer
+--- Runs one of the widget's commands; the arguments that the script passes after it go with it.
+---@param type integer a member of the widget's enumeration of commands
 function UIImage:Execute(type) end
 
 --- Runs the material's radial fill to `target`, or to the full circle when that lies behind. With `reset` a full circle shows as an empty one.

@@ -3,7 +3,7 @@
 
 --- An input field that tells the script when it is clicked, when its text changes, and when the editing ends.
 ---@class UIInputField : InputField
----@field BindMeta UIMeta
----@field m_UIBindInfo UIBindInfo
+---@field BindMeta UIMeta The binding container that carries the widget's events to the scripts, as the template names it.
+---@field m_UIBindInfo UIBindInfo What the widget offers the scripts, as its template lists it.
 UIInputField = {}
 

@@ -3,19 +3,19 @@
 
 --- A list of items made from a template, in a row or a column laid out by the horizontal or vertical layout group on its own object, inside a scroll rect. It goes to items by index, reports the content's position once it has moved 10 units (`OnScrollChange`), and with `autoJump` names the nearest item when a fling has nearly stopped (`OnAutoJum`, 0-based); the script answers with a go-to. It recycles nothing.
 ---@class UIListView : Behaviour
----@field BindMeta UIMeta
----@field autoJump boolean
----@field haveJump boolean
----@field hovLayout HorizontalOrVerticalLayoutGroup
----@field itemRect RectTransform
----@field lastV2 Vector2
----@field m_ItemList GameObject[]
----@field m_ItemTemplate GameObject
----@field m_RectTransform RectTransform
----@field m_ScrollRect ScrollRect
----@field m_ScrollRectaExt ScrollRectExt
----@field m_UIBindInfo UIBindInfo
----@field offestV number
+---@field BindMeta UIMeta The binding container that carries the widget's events to the scripts, as the template names it.
+---@field autoJump boolean Names the nearest item (`OnAutoJum`) once a fling has nearly stopped.
+---@field haveJump boolean Whether the nearest item has been named since the last drag.
+---@field hovLayout HorizontalOrVerticalLayoutGroup The row's or column's layout group on the list's object, found when it wakes.
+---@field itemRect RectTransform The template's rectangle, whose height spaces a column's go-tos.
+---@field lastV2 Vector2 The content's position when it was last reported (`OnScrollChange`).
+---@field m_ItemList GameObject[] The items, in order.
+---@field m_ItemTemplate GameObject The object that each new item copies.
+---@field m_RectTransform RectTransform The list's own rectangle, found when it wakes.
+---@field m_ScrollRect ScrollRect The scroll rect whose content holds the items.
+---@field m_ScrollRectaExt ScrollRectExt The scroll rect's drag extension, when it has one; a go-to waits while it drags, and a pager on it takes go-tos by page.
+---@field m_UIBindInfo UIBindInfo What the widget offers the scripts, as its template lists it.
+---@field offestV number Taken off every go-to's offset, in the content's units.
 UIListView = {}
 
 --- -1 for an object that is nil or no UI element.
@@ -28,33 +28,42 @@ function UIListView:AddItem(item) end
 ---@return integer idx
 function UIListView:AddItemFromTemplate() end
 
+--- Destroys every item.
 function UIListView:ClearList() end
 
+--- Destroys the item at the index, from 0; nothing for an index outside the list.
 ---@param idx integer
 function UIListView:DeleteItem(idx) end
 
+--- Moves the content across by the distance over the seconds, overshooting a little at the end; nil without content.
 ---@param xDistance number
 ---@param duration number
 ---@return Tweener
 function UIListView:DoContentMoveX(xDistance, duration) end
 
----@param type integer
+--- Runs one of the widget's commands; the arguments that the script passes after it go with it.
+---@param type integer a member of the widget's enumeration of commands
 function UIListView:Execute(type) end
 
+--- Lays the list out again at once.
 function UIListView:ForceRebuildLayout() end
 
+--- The sum, over every item but the last, of the widths of the items before it.
 ---@return number
 function UIListView:GetAllItemPosX() end
 
+--- How far a row of sections runs before item `itemIdx` of section `sectionIdx`, less `offestV`.
 ---@param sectionIdx integer
 ---@param itemIdx integer
 ---@return number
 function UIListView:GetFrontSectionItemWidth(sectionIdx, itemIdx) end
 
+--- The item at the index, from 0; nil outside the list.
 ---@param idx integer
 ---@return GameObject
 function UIListView:GetItemByIdx(idx) end
 
+--- How many items the list has.
 ---@return integer
 function UIListView:GetItemCount() end
 
@@ -63,6 +72,7 @@ function UIListView:GetItemCount() end
 ---@return number
 function UIListView:GetItemMoveSizeX(idx) end
 
+--- Brings the item at the index to the start of the view over the seconds, at once for 0.
 ---@param idx integer
 ---@param duration number
 function UIListView:GotoItemPos(idx, duration) end
@@ -78,9 +88,11 @@ function UIListView:GotoMidPos(idx, duration) end
 ---@param duration number
 function UIListView:HorMutipleListGotoPos(sectionIdx, itemIdx, duration) end
 
+--- Destroys the item and forgets it.
 ---@param item GameObject
 function UIListView:RemoveItem(item) end
 
+--- Sets `offestV`, which every go-to takes off its offset.
 ---@param offset number
 function UIListView:SetOffset(offset) end
 

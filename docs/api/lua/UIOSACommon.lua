@@ -3,16 +3,16 @@
 
 --- A recycling list whose every step is a script function stored on it: the script hands it the rows of a table, and hears when a view is made, filled, recycled or renumbered, when sizes are collected, when the position changes and when the list goes. Rows count from 0, as the views' indices do; a view of an index beyond the rows gets nil.
 ---@class UIOSACommon : RecyclingView
----@field Data LuaDataList
----@field OnItemsUpdated Event
----@field collectItemsSizesCb function
----@field m_Params ItemTemplateParams
----@field onBeforeRecycleOrDisableViewsHolderCb function
----@field onCreateViewHolderCb function
----@field onDisposeCb function
----@field onItemIndexChangedDueInsertOrRemoveCb function
----@field onScrollPositionChangedCb function
----@field onUpdateViewsHolderCb function
+---@field Data LuaDataList The rows, from 0.
+---@field OnItemsUpdated Event Fires after every change of the number of rows.
+---@field collectItemsSizesCb function Called with the change's mode, the number of rows, the insert or removal index and the sizes to fill in; not for a count of 0.
+---@field m_Params ItemTemplateParams The list's settings: its item template, spacing and padding.
+---@field onBeforeRecycleOrDisableViewsHolderCb function Called with a view about to be recycled or hidden, and the index it gets next, -1 for none.
+---@field onCreateViewHolderCb function Called with the new view, its row's table (nil beyond the rows) and its index, from 0.
+---@field onDisposeCb function Called when the list goes.
+---@field onItemIndexChangedDueInsertOrRemoveCb function Called with a view renumbered by an insert or a removal, its row's table and its new index.
+---@field onScrollPositionChangedCb function Called with the normalized scroll position, from 0 to 1, whenever it changes.
+---@field onUpdateViewsHolderCb function Called with a view to fill, its row's table (nil beyond the rows) and its index, from 0.
 UIOSACommon = {}
 
 --- The package's change, then `OnItemsUpdated`.

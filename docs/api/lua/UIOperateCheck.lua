@@ -3,8 +3,8 @@
 
 --- Once a script has set it watching, reports every press or touch anywhere, and once when there has been none for a while.
 ---@class UIOperateCheck : Behaviour
----@field BindMeta UIMeta
----@field m_UIBindInfo UIBindInfo
+---@field BindMeta UIMeta The binding container that carries the widget's events to the scripts, as the template names it.
+---@field m_UIBindInfo UIBindInfo What the widget offers the scripts, as its template lists it.
 ---@field timeOut number
 UIOperateCheck = {}
 

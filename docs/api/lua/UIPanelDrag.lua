@@ -3,8 +3,8 @@
 
 --- Reports a swipe: of each drag, the first step that moves far enough sideways.
 ---@class UIPanelDrag : Behaviour
----@field BindMeta UIMeta
----@field m_UIBindInfo UIBindInfo
+---@field BindMeta UIMeta The binding container that carries the widget's events to the scripts, as the template names it.
+---@field m_UIBindInfo UIBindInfo What the widget offers the scripts, as its template lists it.
 ---@field sensitivity number Pixels in one step.
 UIPanelDrag = {}
 

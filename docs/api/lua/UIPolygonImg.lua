@@ -3,12 +3,13 @@
 
 --- An image that the pointer hits only inside a polygon which the script sets.
 ---@class UIPolygonImg : Image
----@field BindMeta UIMeta
----@field m_UIBindInfo UIBindInfo
+---@field BindMeta UIMeta The binding container that carries the widget's events to the scripts, as the template names it.
+---@field m_UIBindInfo UIBindInfo What the widget offers the scripts, as its template lists it.
 ---@field polygon PolygonShape
 UIPolygonImg = {}
 
----@param type integer
+--- Runs one of the widget's commands; the arguments that the script passes after it go with it.
+---@param type integer a member of the widget's enumeration of commands
 function UIPolygonImg:Execute(type) end
 
 --- Makes the polygon the widget's own size, and a little more.

@@ -3,14 +3,15 @@
 
 --- A sliced bar that counts up step by step. A lower count shows at once.
 ---@class UIProgressBar : Behaviour
----@field BindMeta UIMeta
----@field Current number
----@field Total number
----@field m_TextProgress Text
----@field m_UIBindInfo UIBindInfo
----@field uGUISlicedProgressBar UGUISlicedProgressBar
+---@field BindMeta UIMeta The binding container that carries the widget's events to the scripts, as the template names it.
+---@field Current number The count shown, or being counted up to.
+---@field Total number The total that the count is a share of; 0 shows no progress.
+---@field m_TextProgress Text Shows the count as "3/10"; none shows no text.
+---@field m_UIBindInfo UIBindInfo What the widget offers the scripts, as its template lists it.
+---@field uGUISlicedProgressBar UGUISlicedProgressBar The sliced bar that shows the share.
 UIProgressBar = {}
 
+--- Stops a count under way where it stands.
 function UIProgressBar:ClearTweener() end
 
 --- Counts up to the current count from `offset` below it.
@@ -18,14 +19,17 @@ function UIProgressBar:ClearTweener() end
 ---@param duration number
 function UIProgressBar:DoProgress(offset, duration) end
 
+--- Shows the count out of the total at once, stopping a count under way.
 ---@param cur integer
 ---@param total integer
 function UIProgressBar:InitProgress(cur, total) end
 
+--- Counts up to `cur`, at most the total, over the seconds; a count that does not grow shows at once.
 ---@param cur integer
 ---@param total integer
 ---@param duration number
 function UIProgressBar:RefreshProgress(cur, total, duration) end
 
+--- Shows the current count again, at once.
 function UIProgressBar:SetProgress() end
 

@@ -3,13 +3,14 @@
 
 --- A full-size fill behind a mask that widens.
 ---@class UIProgressNew : Behaviour
----@field BindMeta UIMeta
----@field FillRectTrans RectTransform
----@field MaskRectTrans RectTransform
----@field ProgressTxt Text
----@field m_UIBindInfo UIBindInfo
+---@field BindMeta UIMeta The binding container that carries the widget's events to the scripts, as the template names it.
+---@field FillRectTrans RectTransform The full-size fill, whose size is the mask's at a full count.
+---@field MaskRectTrans RectTransform The mask that widens with the count.
+---@field ProgressTxt Text Shows the count as "3/10"; none shows no text.
+---@field m_UIBindInfo UIBindInfo What the widget offers the scripts, as its template lists it.
 UIProgressNew = {}
 
+--- Widens or narrows the mask to the count's share of `all` over the seconds, at once for 0.
 ---@param cur integer
 ---@param all integer
 ---@param time number

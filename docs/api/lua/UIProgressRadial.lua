@@ -3,11 +3,11 @@
 
 --- A dial, whose needle goes clockwise.
 ---@class UIProgressRadial : Behaviour
----@field BindMeta UIMeta
----@field FillImage Image
----@field NeedleRectTrans RectTransform
----@field ProgressTxt Text
----@field m_UIBindInfo UIBindInfo
+---@field BindMeta UIMeta The binding container that carries the widget's events to the scripts, as the template names it.
+---@field FillImage Image The dial's filled image, which fills clockwise with the share.
+---@field NeedleRectTrans RectTransform The needle, turned clockwise with the share; none turns nothing.
+---@field ProgressTxt Text Shows the count as "3/10"; none shows no text.
+---@field m_UIBindInfo UIBindInfo What the widget offers the scripts, as its template lists it.
 UIProgressRadial = {}
 
 --- Unlike the others, this adds to the count.
@@ -16,6 +16,7 @@ UIProgressRadial = {}
 ---@param time number
 function UIProgressRadial:RefreshProgress(offset, all, time) end
 
+--- Shows the count out of `all` at once.
 ---@param cur integer
 ---@param all integer
 function UIProgressRadial:UpdateProgress(cur, all) end

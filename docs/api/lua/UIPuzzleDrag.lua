@@ -3,27 +3,28 @@
 
 --- A jigsaw piece waiting in a strip of pieces that scrolls sideways. A long press, or a drag that sets out more upward than sideways, pulls it out; once it leaves the strip through its top the pieces behind it close up; when it covers its slot on the board by `autoValue` it snaps there, plays "Complete" and reports. Released before that, the moved pieces fly home. One piece at a time has the pointer.
 ---@class UIPuzzleDrag : Behaviour
----@field FrameStandardSize Vector2
----@field PuzzleImgSize Vector2
----@field PuzzleTopFxPivot RectTransform
----@field adsorptioned boolean
+---@field FrameStandardSize Vector2 The size of a piece's frame in the strip, in pixels.
+---@field PuzzleImgSize Vector2 The size of the whole picture on the board, in pixels.
+---@field PuzzleTopFxPivot RectTransform Scaled with the piece's picture while it is dragged, for the effect above it.
+---@field adsorptioned boolean Whether the piece has snapped into its slot.
 ---@field animWait integer Milliseconds.
----@field autoValue number
----@field canDrag boolean
----@field canShowMaskLight boolean
----@field curClickTime number
----@field defPos Vector3
----@field defSiblingIdx integer
----@field exceedBound boolean
----@field iconImg Image
----@field idx integer
----@field longClickTime number
----@field newImg Image
----@field originalAngle Vector3
----@field puzzleId integer
----@field scrollRect ScrollRect
+---@field autoValue number How much of its slot the piece must cover to snap there, from 0 to 1.
+---@field canDrag boolean Whether the piece is out of the strip and follows the pointer.
+---@field canShowMaskLight boolean A flag the scripts set with `SetMaskLightFlag`; the piece does not read it.
+---@field curClickTime number When the press began, in unscaled seconds; 0 when no press is timed.
+---@field defPos Vector3 The piece's place in the strip, to fly home to.
+---@field defSiblingIdx integer The piece's place among its siblings in the strip.
+---@field exceedBound boolean Whether the dragged piece has left the strip through its top.
+---@field iconImg Image The piece's picture, whose picture helper shows its part of the whole.
+---@field idx integer The piece's place in the strip, from 1.
+---@field longClickTime number Seconds of pressing that pull the piece out.
+---@field newImg Image A mark on the piece, hidden while a piece is out of the strip.
+---@field originalAngle Vector3 The piece's turn in the strip, in degrees; out of it, it stands upright.
+---@field puzzleId integer The piece's id in the jigsaw, which the reports give.
+---@field scrollRect ScrollRect The strip that scrolls sideways; it takes the drags that do not pull the piece out.
 UIPuzzleDrag = {}
 
+--- The piece's place in the strip, to fly home to.
 ---@return Vector3
 function UIPuzzleDrag:GetDefPos() end
 
@@ -32,9 +33,11 @@ function UIPuzzleDrag:GetDefPos() end
 ---@param usePuzzleResult function
 function UIPuzzleDrag:SetLuaFunction(onAdsorptionedPuzzle, usePuzzleResult) end
 
+--- Sets `canShowMaskLight`.
 ---@param canShow boolean
 function UIPuzzleDrag:SetMaskLightFlag(canShow) end
 
+--- Gives the piece its id, its place in the strip, from 1, and its slot on the board.
 ---@param puzzleId integer
 ---@param idx integer
 ---@param tarObj GameObject

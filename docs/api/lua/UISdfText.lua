@@ -3,10 +3,11 @@
 
 --- A distance-field text that a script fills.
 ---@class UISdfText : SdfText
----@field BindMeta UIMeta
----@field m_UIBindInfo UIBindInfo
+---@field BindMeta UIMeta The binding container that carries the widget's events to the scripts, as the template names it.
+---@field m_UIBindInfo UIBindInfo What the widget offers the scripts, as its template lists it.
 UISdfText = {}
 
----@param type integer
+--- Runs one of the widget's commands; the arguments that the script passes after it go with it.
+---@param type integer a member of the widget's enumeration of commands
 function UISdfText:Execute(type) end
 

@@ -3,7 +3,7 @@
 
 --- A slider whose range and value a script sets.
 ---@class UISlider : Slider
----@field BindMeta UIMeta
----@field m_UIBindInfo UIBindInfo
+---@field BindMeta UIMeta The binding container that carries the widget's events to the scripts, as the template names it.
+---@field m_UIBindInfo UIBindInfo What the widget offers the scripts, as its template lists it.
 UISlider = {}
 

@@ -3,11 +3,12 @@
 
 --- Drives the first track of the UI skeleton on or below its object.
 ---@class UISpine : Behaviour
----@field BindMeta UIMeta
----@field m_UIBindInfo UIBindInfo
+---@field BindMeta UIMeta The binding container that carries the widget's events to the scripts, as the template names it.
+---@field m_UIBindInfo UIBindInfo What the widget offers the scripts, as its template lists it.
 UISpine = {}
 
----@param type integer
+--- Runs one of the widget's commands; the arguments that the script passes after it go with it.
+---@param type integer a member of the widget's enumeration of commands
 function UISpine:Execute(type) end
 
 --- From the set-up pose.

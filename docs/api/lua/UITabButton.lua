@@ -3,17 +3,17 @@
 
 --- A tab that is on or off, and shows its objects accordingly. A click toggles it, unless it has a `Click` binding: then the script only hears of the click, and decides.
 ---@class UITabButton : Selectable
----@field BindMeta UIMeta
----@field HighLightsGo GameObject[]
----@field OffGo GameObject
----@field OnGo GameObject
----@field OnGo2 GameObject
----@field group UITabButtonGroup
----@field isOn boolean
----@field m_IsOn boolean
+---@field BindMeta UIMeta The binding container that carries the widget's events to the scripts, as the template names it.
+---@field HighLightsGo GameObject[] Shown and hidden together by `SetHighLight`.
+---@field OffGo GameObject Shown while the tab is off.
+---@field OnGo GameObject Shown while the tab is on.
+---@field OnGo2 GameObject Also shown while the tab is on.
+---@field group UITabButtonGroup The group that keeps at most one of its tabs on; nil for none.
+---@field isOn boolean Whether the tab is on; setting it turns it on or off, tells its listeners, and turns the group's others off.
+---@field m_IsOn boolean Whether the tab is on, as the template sets it.
 ---@field m_TabIdx integer What the script is told.
----@field m_UIBindInfo UIBindInfo
----@field onValueChanged Event
+---@field m_UIBindInfo UIBindInfo What the widget offers the scripts, as its template lists it.
+---@field onValueChanged Event Hears the tab's new state, true for on, whenever it changes with a callback.
 UITabButton = {}
 
 --- Shows the objects of the present state.
@@ -24,9 +24,11 @@ function UITabButton:PlayEffect() end
 ---@param sendCallback? boolean
 function UITabButton:Set(value, sendCallback) end
 
+--- Shows or hides the objects of `HighLightsGo`.
 ---@param show boolean
 function UITabButton:SetHighLight(show) end
 
+--- Turns the tab on or off without telling anyone of this tab.
 ---@param value boolean
 function UITabButton:SetWithOutCallback(value) end
 

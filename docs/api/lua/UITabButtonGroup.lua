@@ -3,15 +3,17 @@
 
 --- Keeps at most one of its enabled tabs on, and tells the script of every change: the tab that goes off comes first.
 ---@class UITabButtonGroup : Behaviour
----@field BindMeta UIMeta
+---@field BindMeta UIMeta The binding container that carries the widget's events to the scripts, as the template names it.
 ---@field TemplateTabButton UITabButton What the script clones its tabs from. It never joins.
----@field allowSwitchOff boolean
----@field m_UIBindInfo UIBindInfo
+---@field allowSwitchOff boolean Whether every tab of the group may be off at once.
+---@field m_UIBindInfo UIBindInfo What the widget offers the scripts, as its template lists it.
 UITabButtonGroup = {}
 
+--- The group's tabs that are on.
 ---@return UITabButton[]
 function UITabButtonGroup:ActiveToggles() end
 
+--- Whether one of the group's tabs is on.
 ---@return boolean
 function UITabButtonGroup:AnyTogglesOn() end
 
@@ -19,10 +21,12 @@ function UITabButtonGroup:AnyTogglesOn() end
 ---@param tab UITabButton
 function UITabButtonGroup:NotifyToggleOn(tab) end
 
+--- Tells the script (`OnValueChange`) that the tab of `tabIdx` went on or off.
 ---@param isOn boolean
 ---@param tabIdx integer
 function UITabButtonGroup:OnValueChange(isOn, tabIdx) end
 
+--- Makes the tab one of the group's; the template tab and a tab already in never join.
 ---@param tab UITabButton
 function UITabButtonGroup:RegisterToggle(tab) end
 
@@ -33,6 +37,7 @@ function UITabButtonGroup:SetAllTogglesOff() end
 ---@param idx integer
 function UITabButtonGroup:SetToggleOn(idx) end
 
+--- Takes the tab out of the group.
 ---@param tab UITabButton
 function UITabButtonGroup:UnregisterToggle(tab) end
 

@@ -3,14 +3,15 @@
 
 --- A text that a script fills, styles and can make count up.
 ---@class UIText : Text
----@field BindMeta UIMeta
+---@field BindMeta UIMeta The binding container that carries the widget's events to the scripts, as the template names it.
 ---@field LimitWidth boolean A script's text that is wider than the rectangle is cut, and ends in "...".
----@field m_UIBindInfo UIBindInfo
+---@field m_UIBindInfo UIBindInfo What the widget offers the scripts, as its template lists it.
 UIText = {}
 
 --- Stops a rolling number where it is.
 function UIText:ClearTweener() end
 
----@param type integer
+--- Runs one of the widget's commands; the arguments that the script passes after it go with it.
+---@param type integer a member of the widget's enumeration of commands
 function UIText:Execute(type) end
 

@@ -3,10 +3,11 @@
 
 --- Puts the outlines, shadows and gradients of the text on its object back as JSON lists of their records say: the first record on the first component of its kind, and so on. The components without a record are switched off.
 ---@class UITextEffRevert : Behaviour
----@field BindMeta UIMeta
----@field m_UIBindInfo UIBindInfo
+---@field BindMeta UIMeta The binding container that carries the widget's events to the scripts, as the template names it.
+---@field m_UIBindInfo UIBindInfo What the widget offers the scripts, as its template lists it.
 UITextEffRevert = {}
 
----@param type integer
+--- Runs one of the widget's commands; the arguments that the script passes after it go with it.
+---@param type integer a member of the widget's enumeration of commands
 function UITextEffRevert:Execute(type) end
 

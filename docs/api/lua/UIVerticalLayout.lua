@@ -3,11 +3,12 @@
 
 --- Lays out its children in a column.
 ---@class UIVerticalLayout : Behaviour
----@field BindMeta UIMeta
+---@field BindMeta UIMeta The binding container that carries the widget's events to the scripts, as the template names it.
 ---@field m_Layout VerticalLayoutGroup
----@field m_UIBindInfo UIBindInfo
+---@field m_UIBindInfo UIBindInfo What the widget offers the scripts, as its template lists it.
 UIVerticalLayout = {}
 
----@param type integer
+--- Runs one of the widget's commands; the arguments that the script passes after it go with it.
+---@param type integer a member of the widget's enumeration of commands
 function UIVerticalLayout:Execute(type) end
 

@@ -3,8 +3,8 @@
 
 --- Lets a script tween any object's size, position and scale.
 ---@class UIViewObject : Behaviour
----@field BindMeta UIMeta
----@field m_UIBindInfo UIBindInfo
+---@field BindMeta UIMeta The binding container that carries the widget's events to the scripts, as the template names it.
+---@field m_UIBindInfo UIBindInfo What the widget offers the scripts, as its template lists it.
 UIViewObject = {}
 
 ---@param active boolean

@@ -3,6 +3,6 @@
 
 --- An image that shows one texture, set on the template, through a copy of its material.
 ---@class UIWebTextureAndPNG : UIImage
----@field CustomPng Texture
+---@field CustomPng Texture The texture shown.
 UIWebTextureAndPNG = {}
 

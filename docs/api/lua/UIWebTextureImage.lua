@@ -4,20 +4,23 @@
 --- An image that shows a picture from a URL, or a packaged texture, as the "_MainTex" of a copy of its material. It reports each picture with `OnValueChange` and the outcome of each URL with `DownLoadCallBack`. The textures of its URLs are held under an owner of its own, until it shows another, is cleaned or is destroyed.
 ---@class UIWebTextureImage : UIImage
 ---@field _action function Hears the outcome of every URL load.
----@field _addToLRU boolean
----@field _cacheToDisk boolean
----@field _guidIns string
----@field _imageURL string?
----@field _playfabKey string
+---@field _addToLRU boolean Whether each URL's texture joins the cache of recent web textures.
+---@field _cacheToDisk boolean Whether each URL's picture is kept on disk as well.
+---@field _guidIns string The owner under which the image holds its textures, made on first use.
+---@field _imageURL string? The URL shown or being loaded; nil for none.
+---@field _playfabKey string Passed with each URL load, as the loader's key.
 UIWebTextureImage = {}
 
+--- Destroys the copy of the material, and drops the picture shown.
 function UIWebTextureImage:CleanMaterialAndImage() end
 
+--- Destroys the copy of the material, and puts the image's own back.
 function UIWebTextureImage:DestroyMaterial() end
 
 --- Shows the picture at `url`; none, or the empty text, drops the one shown. A result that comes after a newer request is not shown, and reports false.
 ---@param url string?
 function UIWebTextureImage:SetMaterialImage(url) end
 
+--- Gives the image a copy of its material to show the picture in; nothing when it has one.
 function UIWebTextureImage:SpawnMaterial() end
 

@@ -31,9 +31,13 @@ void LookAtCameraForward::Describe(Class<LookAtCameraForward>& type) {
             "Turns objects every frame to face as a camera faces, or away from it: its direct children, when it "
             "collects them, and the extra objects.")
         .StoredField("camera", &LookAtCameraForward::camera)
+        .Doc("The camera whose facing the objects take; unset, nothing turns.")
         .StoredField("look_forward", &LookAtCameraForward::look_forward)
+        .Doc("Turns the objects to face as the camera faces; else the opposite way.")
         .StoredField("collect_child", &LookAtCameraForward::collect_child)
+        .Doc("Turns the object's direct children too, as they are when it wakes.")
         .StoredField("extra_goes", &LookAtCameraForward::extra_goes)
+        .Doc("More objects to turn.")
         .Field("all_goes", &LookAtCameraForward::all_goes)
         .Doc("Filled when it wakes.");
 }

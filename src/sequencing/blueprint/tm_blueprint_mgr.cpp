@@ -60,13 +60,18 @@ template <class T>
 void TMBluePrintBase<T>::Describe(Class<T>& type) {
     TMBFSingleton<T>::Describe(type);
     type.Method("GetLuaFunction", Overload<const std::string&>(&TMBluePrintBase::GetLuaFunction))
-        .Doc({"fun"})
+        .Doc("The global function of that name; nil, after logging, when there is none.", {"fun"})
         .Method("GetLuaFunction", Overload<const std::string&, const std::string&>(&TMBluePrintBase::GetLuaFunction))
-        .Doc({"table", "fun"})
+        .Doc("The function `fun` of the global table `table`; nil, after logging, when there is none.",
+             {"table", "fun"})
         .Method("GetClasssTable", &TMBluePrintBase::GetClasssTable)
-        .Doc({"go"})
+        .Doc(
+            "The script object bound to the scene object, as the scripts' blueprint manager finds it; nil, after "
+            "logging, for none.",
+            {"go"})
         .Method("CallLuaFunctionWithReturns", &TMBluePrintBase::CallLuaFunctionWithReturns)
-        .Doc({"func", "args"});
+        .Doc("Calls the function with the arguments, and answers all its results; an empty function is an error.",
+             {"func", "args"});
 }
 
 template class TMBluePrintBase<TMBluePrintMgr>;
@@ -99,15 +104,18 @@ void TMBFLogReport::Print(EnumTMBFLogLevel abnormalLv, const std::string& info) 
 void TMBluePrintGlobal::Describe(Class<TMBluePrintGlobal>& type) {
     type.Summary("The names of the scripts' blueprint manager table and of its lookup function.")
         .Constant("LuaBPMgrName", LuaBPMgrName)
-        .Constant("LuaBPGetLuaInstanceName", LuaBPGetLuaInstanceName);
+        .Doc("The global name of the scripts' blueprint manager table: \"TMBFMgr\".")
+        .Constant("LuaBPGetLuaInstanceName", LuaBPGetLuaInstanceName)
+        .Doc("The manager's function that finds the script object bound to a scene object: \"GetLuaInstance\".");
 }
 
 void TMBluePrintMgr::Describe(Class<TMBluePrintMgr>& type) {
     TMBluePrintBase::Describe(type);
     type.Summary("Connects the blueprints to the scripts: while enabled it is their Lua executor and log reporter.")
         .Property("debugMode", &TMBluePrintMgr::debugMode, &TMBluePrintMgr::setDebugMode)
+        .Doc("The blueprints' debugging flag; the client keeps it for the scripts, and reads it nowhere.")
         .Method("Create", &TMBluePrintMgr::Create)
-        .Doc({"isDebugMode"})
+        .Doc("Sets the debugging flag, and logs the blueprints' start.", {"isDebugMode"})
         .Method("Trigger", &TMBluePrintMgr::Trigger)
         .Doc("Raises the custom event `name` on the target's flow graphs, with the arguments in order.",
              {"target", "name", "args"});

@@ -40,13 +40,19 @@ void TMLuaEngine::ReadLua(const std::vector<std::string>& luas) {
 void TMLuaEngine::Describe(Class<TMLuaEngine>& type) {
     type.Summary("Reads Lua source files for authoring tools: each file's lines, and its whole text.")
         .Field("luaGFuncs", &TMLuaEngine::luaGFuncs)
+        .Doc("The global functions found, for authoring tools; the client finds none.")
         .Field("luaTFuncs", &TMLuaEngine::luaTFuncs)
+        .Doc("The table functions found, for authoring tools; the client finds none.")
         .Field("luaCodes", &TMLuaEngine::luaCodes)
+        .Doc("Each file read, as its lines.")
         .Field("luaCodeStr", &TMLuaEngine::luaCodeStr)
+        .Doc("Each file read, as its whole text.")
         .Method("InitLuaMachine", &TMLuaEngine::InitLuaMachine)
+        .Doc("Forgets everything read.")
         .Method("ReadLua", &TMLuaEngine::ReadLua)
         .Doc("Logs each of the paths that is a file, once, and reads it; passes over the others.", {"luas"})
-        .Constructor<>();
+        .Constructor<>()
+        .Doc("An engine that has read nothing.");
 }
 
 KILN_CLASS(TMLuaEngine);

@@ -17,13 +17,17 @@ std::string TMLuaFunctionInfoExt::LuaFunName(const TMLuaFunctionInfo& member) {
 void BPInParam::Describe(Class<BPInParam>& type) {
     type.Summary("One input of a blueprint's Lua function: its name and its kind.")
         .StoredField("param", &BPInParam::param)
-        .StoredField("type", &BPInParam::type);
+        .Doc("The parameter's name.")
+        .StoredField("type", &BPInParam::type)
+        .Doc("The kind of value the parameter's port takes.");
 }
 
 void BPOutParam::Describe(Class<BPOutParam>& type) {
     type.Summary("One output of a blueprint's Lua function: its name and its kind.")
         .StoredField("param", &BPOutParam::param)
-        .StoredField("type", &BPOutParam::type);
+        .Doc("The result's name.")
+        .StoredField("type", &BPOutParam::type)
+        .Doc("The kind of value the result's port gives.");
 }
 
 void TMLuaFunctionInfo::Describe(Class<TMLuaFunctionInfo>& type) {
@@ -33,21 +37,34 @@ void TMLuaFunctionInfo::Describe(Class<TMLuaFunctionInfo>& type) {
         .StoredField("scope", &TMLuaFunctionInfo::scope)
         .Doc("The table, or class, for `eCommon` and `eStatic`.")
         .StoredField("title_params", &TMLuaFunctionInfo::title_params)
+        .Doc("The parameters' titles, in order, as the blueprint shows them.")
         .StoredField("title_rets", &TMLuaFunctionInfo::title_rets)
+        .Doc("The results' titles, in order, as the blueprint shows them.")
         .StoredField("funName", &TMLuaFunctionInfo::funName)
+        .Doc("The function's name in its scope.")
         .StoredField("funType", &TMLuaFunctionInfo::funType)
+        .Doc("Where the function is found: a `TMLuaFunType`.")
         .StoredField("note", &TMLuaFunctionInfo::note)
+        .Doc("What the function does, for the blueprint's author.")
         .StoredField("def_params", &TMLuaFunctionInfo::def_params)
+        .Doc("The parameters, in order, with their kinds.")
         .StoredField("def_rets", &TMLuaFunctionInfo::def_rets)
+        .Doc("The results, in order, with their kinds.")
         .Constructor<>()
+        .Doc("An empty description of a method.")
         .Constructor<std::string, std::string, int32_t>()
-        .Doc({"scope", "funName", "funType"});
+        .Doc(
+            "A function `funName` of the table or class `scope`, found as `funType` says, without parameters or "
+            "results.",
+            {"scope", "funName", "funType"});
 }
 
 void TMLuaScriptInfo::Describe(Class<TMLuaScriptInfo>& type) {
     type.Summary("The functions of one script file.")
         .StoredField("luaFunctions", &TMLuaScriptInfo::luaFunctions)
-        .Constructor<>();
+        .Doc("The file's functions, by name.")
+        .Constructor<>()
+        .Doc("A file without functions.");
 }
 
 void DescribeFunctionInfoExt(Class<TMLuaFunctionInfoExt>& type) {

@@ -14,7 +14,10 @@ template <class T>
 class TMBFSingleton : public kiln::Behaviour {
 public:
     static void Describe(kiln::Class<T>& type) {
-        type.StaticProperty("Instance", &Instance).Static("DestorySingleton", &DestorySingleton);
+        type.StaticProperty("Instance", &Instance)
+            .Doc("The one component, found or made on first use; nil once the application is ending.")
+            .Static("DestorySingleton", &DestorySingleton)
+            .Doc("Destroys the component and its object at once; the next `Instance` makes a new one.");
     }
 
     static kiln::Handle<T> Instance() {

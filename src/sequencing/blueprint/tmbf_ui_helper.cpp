@@ -70,17 +70,17 @@ void TMBFUIHelper::Describe(Class<TMBFUIHelper>& type) {
             "The flow graphs' variables of each place, for the scripts and the game. A get where nothing declares "
             "variables is nil, and a set there does nothing.")
         .Static("GetVarApp", &GetVarApp)
-        .Doc({"key"})
+        .Doc("The application's flow-graph variable `key`; nil when there is none.", {"key"})
         .Static("SetVarApp", &SetVarApp)
-        .Doc({"key", "value"})
+        .Doc("Sets the application's flow-graph variable `key`.", {"key", "value"})
         .Static("GetVarScene", &GetVarScene)
-        .Doc({"key"})
+        .Doc("The active scene's flow-graph variable `key`; nil when there is none.", {"key"})
         .Static("SetVarScene", &SetVarScene)
-        .Doc({"key", "value"})
+        .Doc("Sets the active scene's flow-graph variable `key`.", {"key", "value"})
         .Static("GetVarSaved", &GetVarSaved)
-        .Doc({"key"})
+        .Doc("The saved flow-graph variable `key`, which outlives the process; nil when there is none.", {"key"})
         .Static("SetVarSaved", &SetVarSaved)
-        .Doc({"key", "value"});
+        .Doc("Sets the saved flow-graph variable `key`, which outlives the process.", {"key", "value"});
 }
 
 KILN_CLASS(TMBFUIHelper);

@@ -55,6 +55,7 @@ void TMXGraphUtility::Describe(Class<TMXGraphUtility>& type) {
             "The hooks through which blueprints reach the game. Each is an object that implements its contract; a "
             "component is held by handle, and so lets go when it is destroyed.")
         .StaticField("debugMode", &debugMode)
+        .Doc("The blueprints' debugging flag; the client keeps it for the scripts, and reads it nowhere.")
         .Static("GetLuaParamDefaultValue", &GetLuaParamDefaultValue)
         .Doc("What an input port of the type shows before anything is linked: false, 0, the empty text, or nil.",
              {"type"})

@@ -197,14 +197,18 @@ void GameplayBehaviorTreeMgr::OnDestroy() {
 
 void ExternalBehaviorSetting::Describe(Class<ExternalBehaviorSetting>& type) {
     type.Summary("The loaded tree assets by id. Scripts may read it and replace it.")
-        .Field("entries", &ExternalBehaviorSetting::entries);
+        .Field("entries", &ExternalBehaviorSetting::entries)
+        .Doc("The loaded tree assets, by the ids the scripts loaded them under.");
 }
 
 void AsyncBehaviorTreeTask::Describe(Class<AsyncBehaviorTreeTask>& type) {
     type.Summary("A run that waits for its frame.")
         .Field("BehaviorId", &AsyncBehaviorTreeTask::BehaviorId)
+        .Doc("The id of the tree to run.")
         .Field("IsLongTerm", &AsyncBehaviorTreeTask::IsLongTerm)
-        .Field("SyncRun", &AsyncBehaviorTreeTask::SyncRun);
+        .Doc("Whether the tree runs on a component of its own rather than the shared one.")
+        .Field("SyncRun", &AsyncBehaviorTreeTask::SyncRun)
+        .Doc("Whether the run goes to its end at once rather than a tick a frame.");
 }
 
 void GameplayBehaviorTreeMgr::Describe(Class<GameplayBehaviorTreeMgr>& type) {
@@ -214,7 +218,9 @@ void GameplayBehaviorTreeMgr::Describe(Class<GameplayBehaviorTreeMgr>& type) {
             "function when a run has ended. The trees advance only when this ticks them, once a frame, or to their end "
             "at once for a synchronous run.")
         .StaticField("Instance", &Instance)
+        .Doc("The manager, once it has woken; nil before.")
         .Constant("RESOURCE_OWNER", RESOURCE_OWNER)
+        .Doc("The owner under which the tree assets are loaded.")
         .Field("ExternalBTPool", &GameplayBehaviorTreeMgr::ExternalBTPool)
         .Doc("Tree assets kept loaded for long-term runs.")
         .StoredField("EnableTreeStepMode", &GameplayBehaviorTreeMgr::EnableTreeStepMode)
@@ -226,20 +232,28 @@ void GameplayBehaviorTreeMgr::Describe(Class<GameplayBehaviorTreeMgr>& type) {
         .StoredField("EnableTaskDebugLog", &GameplayBehaviorTreeMgr::EnableTaskDebugLog)
         .Doc("Logs each load and run of a tree.")
         .Method("DoLoadBehavior", &GameplayBehaviorTreeMgr::DoLoadBehavior)
-        .Doc({"behaviorId", "path"})
+        .Doc("Starts loading the tree asset at the path under the id; an id already loaded or loading is left alone.",
+             {"behaviorId", "path"})
         .Method("DoLoadBehaviorSync", &GameplayBehaviorTreeMgr::DoLoadBehaviorSync)
         .Doc("Raises the resource manager's error while the asset's bundle is still loading.", {"behaviorId", "path"})
         .Method("DestroyBehavior", &GameplayBehaviorTreeMgr::DestroyBehavior)
         .Doc("Leaves the current run alone.", {"behaviorId"})
         .Method("DestroyAllLoadedBehavior", &GameplayBehaviorTreeMgr::DestroyAllLoadedBehavior)
+        .Doc("Destroys the long-term trees, cancels the loads under way, and gives every loaded asset back.")
         .Method("RunBehaviorTree", &GameplayBehaviorTreeMgr::RunBehaviorTree)
-        .Doc({"behaviorId", "isLongTerm", "syncRun"})
+        .Doc(
+            "Runs the tree loaded under the id, replacing the current run; with `syncRun` it runs to its end at once. "
+            "An id not loaded is logged and runs nothing.",
+            {"behaviorId", "isLongTerm", "syncRun"})
         .Method("AsyncRunBehaviorTree", &GameplayBehaviorTreeMgr::AsyncRunBehaviorTree)
-        .Doc({"behaviorId", "isLongTerm", "syncRun"})
+        .Doc("Ends the current run at once, reporting it, and runs the tree in the next frame.",
+             {"behaviorId", "isLongTerm", "syncRun"})
         .Method("PauseCurBehavior", &GameplayBehaviorTreeMgr::PauseCurBehavior)
+        .Doc("Pauses the shared tree where it stands.")
         .Method("IsCurrentBTHasRunning", &GameplayBehaviorTreeMgr::IsCurrentBTHasRunning)
+        .Doc("Whether the current run's tree is still running.")
         .Method("SetBehaviorTreeDoneCallback", &GameplayBehaviorTreeMgr::SetBehaviorTreeDoneCallback)
-        .Doc({"func"});
+        .Doc("The function told the id of each run that ends; it may start the next run.", {"func"});
 }
 
 KILN_CLASS(ExternalBehaviorSetting);

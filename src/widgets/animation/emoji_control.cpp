@@ -66,21 +66,28 @@ void EmojiControl::Describe(kiln::Class<EmojiControl>& type) {
             "resets. Each emoji holds its materials under an owner of its own, and gives them back when it is cleared, "
             "switched off or destroyed.")
         .StoredField("frameImage", &Self::frameImage)
+        .Doc("The image that shows the emoji's frames.")
         .StoredField("mAnimator", &Self::mAnimator)
+        .Doc("The animator that plays and resets the frames.")
         .StoredField("mEnableAnimator", &Self::mEnableAnimator)
+        .Doc("Whether `PlayAnim` and `ResetAnim` reach the animator.")
         .Field("mEmojiUrl", &Self::mEmojiUrl)
+        .Doc("The emoji's name, as last shown.")
         .Method("SetEmojiName", &Self::SetEmojiName)
         .Doc("Switches the object on and shows the emoji. `loadBack` hears whether its material was applied.",
              {"EmojiName", "loadBack"})
         .Method("SetFrameEmoji", &Self::SetFrameEmoji)
         .Doc("Binds the emoji's material, whether the object is on or not.", {"EmojiName", "loadBack"})
         .Method("PlayAnim", &Self::PlayAnim)
+        .Doc("Plays the emoji's frames.")
         .Method("ResetAnim", &Self::ResetAnim)
+        .Doc("Puts the emoji's frames back to the start.")
         .Static("GetTexture2DFromPool", &Self::GetTexture2DFromPool)
         .Doc("One of exactly that size from the pool, or a new one.", {"width", "height"})
         .Static("ReleaseTexture2DToPool", &Self::ReleaseTexture2DToPool)
-        .Doc({"tex"})
-        .Static("DestroyTexPool", &Self::DestroyTexPool);
+        .Doc("Gives a texture to the pool, for a later `GetTexture2DFromPool` of its size.", {"tex"})
+        .Static("DestroyTexPool", &Self::DestroyTexPool)
+        .Doc("Destroys every texture of the pool.");
 }
 
 KILN_CLASS(EmojiControl, kiln::Behaviour);

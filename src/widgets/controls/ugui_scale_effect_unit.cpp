@@ -67,22 +67,35 @@ void UGUIScaleEffectUnit::Describe(kiln::Class<UGUIScaleEffectUnit>& type) {
             "Plays clips as the button on its object is pressed and released. With a reset clip the releases take "
             "turns, so that the button can open and close something.")
         .StoredField("PointerDownAnim", &Unit::PointerDownAnim)
+        .Doc("The clip played on a press.")
         .StoredField("PointerUpAnim", &Unit::PointerUpAnim)
+        .Doc("The clip played on a release.")
         .StoredField("PointerUpResetAnim", &Unit::PointerUpResetAnim)
+        .Doc(
+            "The clip played on every other release, to close what the release before opened; none makes every release "
+            "the same.")
         .StoredField("PointerDefAnim", &Unit::PointerDefAnim)
         .Doc("Plays on enabling.")
         .StoredField("PointerLoopAnim", &Unit::PointerLoopAnim)
+        .Doc("The clip that loops after a release or the default clip, when asked for.")
         .StoredField("RevertToLoop", &Unit::RevertToLoop)
+        .Doc("Whether the loop follows a release, after `UpAnimationTime` seconds.")
         .StoredField("UpAnimationTime", &Unit::UpAnimationTime)
+        .Doc("Seconds from a release to the loop.")
         .StoredField("DefChangeToLoop", &Unit::DefChangeToLoop)
+        .Doc("Whether the loop follows the default clip, after `DefAnimTime` seconds.")
         .StoredField("DefAnimTime", &Unit::DefAnimTime)
+        .Doc("Seconds from the default clip to the loop.")
         .StoredField("RootScale", &Unit::RootScale)
         .Doc("The clips scale this object, and not its child \"ScalePivot\".")
         .StoredField("DisableReset", &Unit::DisableReset)
+        .Doc("Whether disabling puts the scale back to 1 and makes the next release the opening one.")
         .StoredField("RevertAnim", &Unit::RevertAnim)
         .Doc("The next release plays the reset clip.")
         .Method("ResetScale", &Unit::ResetScale)
-        .Method("ResetRevertAnimState", &Unit::ResetRevertAnimState);
+        .Doc("Puts the scaled object's scale back to 1.")
+        .Method("ResetRevertAnimState", &Unit::ResetRevertAnimState)
+        .Doc("Makes the next release the opening one, not the reset.");
 }
 
 KILN_CLASS(UGUIScaleEffectUnit, kiln::Behaviour);

@@ -125,21 +125,31 @@ void UITabButton::Describe(kiln::Class<UITabButton>& type) {
         .StoredField("m_TabIdx", &UITabButton::m_TabIdx)
         .Doc("What the script is told.")
         .StoredField("OnGo", &UITabButton::OnGo)
+        .Doc("Shown while the tab is on.")
         .StoredField("OnGo2", &UITabButton::OnGo2)
+        .Doc("Also shown while the tab is on.")
         .StoredField("OffGo", &UITabButton::OffGo)
+        .Doc("Shown while the tab is off.")
         .StoredField("HighLightsGo", &UITabButton::HighLightsGo)
+        .Doc("Shown and hidden together by `SetHighLight`.")
         .StoredField("onValueChanged", &UITabButton::onValueChanged)
+        .Doc("Hears the tab's new state, true for on, whenever it changes with a callback.")
         .StoredField("m_IsOn", &UITabButton::m_IsOn)
+        .Doc("Whether the tab is on, as the template sets it.")
         .Stored("m_Group", &UITabButton::m_Group)
         .Property("isOn", &UITabButton::IsOn, [](UITabButton& self, bool on) { self.Set(on); })
+        .Doc(
+            "Whether the tab is on; setting it turns it on or off, tells its listeners, and turns the group's others "
+            "off.")
         .Property("group", &UITabButton::Group, &UITabButton::SetGroup)
+        .Doc("The group that keeps at most one of its tabs on; nil for none.")
         .Method("Set", &UITabButton::Set, {true})
         .Doc("Without `sendCallback` nobody hears of this tab, but those that it turns off still report.",
              {"value", "sendCallback"})
         .Method("SetWithOutCallback", &UITabButton::SetWithOutCallback)
-        .Doc({"value"})
+        .Doc("Turns the tab on or off without telling anyone of this tab.", {"value"})
         .Method("SetHighLight", &UITabButton::SetHighLight)
-        .Doc({"show"})
+        .Doc("Shows or hides the objects of `HighLightsGo`.", {"show"})
         .Method("PlayEffect", &UITabButton::PlayEffect)
         .Doc("Shows the objects of the present state.");
 }
@@ -151,6 +161,7 @@ void UITabButtonGroup::Describe(kiln::Class<UITabButtonGroup>& type) {
     DescribeBinding(type)
         .Stored("m_AllowSwitchOff", &UITabButtonGroup::m_AllowSwitchOff)
         .Field("allowSwitchOff", &UITabButtonGroup::m_AllowSwitchOff)
+        .Doc("Whether every tab of the group may be off at once.")
         .StoredField("TemplateTabButton", &UITabButtonGroup::TemplateTabButton)
         .Doc("What the script clones its tabs from. It never joins.")
         .Method("SetToggleOn", &UITabButtonGroup::SetToggleOn)
@@ -158,15 +169,17 @@ void UITabButtonGroup::Describe(kiln::Class<UITabButtonGroup>& type) {
         .Method("SetAllTogglesOff", &UITabButtonGroup::SetAllTogglesOff)
         .Doc("Also where that is not allowed otherwise.")
         .Method("AnyTogglesOn", &UITabButtonGroup::AnyTogglesOn)
+        .Doc("Whether one of the group's tabs is on.")
         .Method("ActiveToggles", &UITabButtonGroup::ActiveToggles)
+        .Doc("The group's tabs that are on.")
         .Method("RegisterToggle", &UITabButtonGroup::RegisterToggle)
-        .Doc({"tab"})
+        .Doc("Makes the tab one of the group's; the template tab and a tab already in never join.", {"tab"})
         .Method("UnregisterToggle", &UITabButtonGroup::UnregisterToggle)
-        .Doc({"tab"})
+        .Doc("Takes the tab out of the group.", {"tab"})
         .Method("NotifyToggleOn", &UITabButtonGroup::NotifyToggleOn)
         .Doc("Turns the others off. Throws `ArgumentError` for a tab that is not registered.", {"tab"})
         .Method("OnValueChange", &UITabButtonGroup::OnValueChange)
-        .Doc({"isOn", "tabIdx"});
+        .Doc("Tells the script (`OnValueChange`) that the tab of `tabIdx` went on or off.", {"isOn", "tabIdx"});
 }
 
 KILN_CLASS(UITabButton, kiln::Selectable);

@@ -196,25 +196,34 @@ void UIWebTextureImage::Describe(kiln::Class<UIWebTextureImage>& type) {
             "`DownLoadCallBack`. The textures of its URLs are held under an owner of its own, until it shows another, "
             "is cleaned or is destroyed.")
         .StoredField("_addToLRU", &Self::_addToLRU)
+        .Doc("Whether each URL's texture joins the cache of recent web textures.")
         .StoredField("_cacheToDisk", &Self::_cacheToDisk)
+        .Doc("Whether each URL's picture is kept on disk as well.")
         .StoredField("_playfabKey", &Self::_playfabKey)
+        .Doc("Passed with each URL load, as the loader's key.")
         .Field("_action", &Self::_action)
         .Doc("Hears the outcome of every URL load.")
         .Property("_imageURL", &Self::ImageUrl)
+        .Doc("The URL shown or being loaded; nil for none.")
         .Property("_guidIns", &Self::GuidIns)
+        .Doc("The owner under which the image holds its textures, made on first use.")
         .Method("SetMaterialImage", &Self::SetMaterialImage)
         .Doc(
             "Shows the picture at `url`; none, or the empty text, drops the one shown. A result that comes after a "
             "newer request is not shown, and reports false.",
             {"url"})
         .Method("SpawnMaterial", &Self::SpawnMaterial)
+        .Doc("Gives the image a copy of its material to show the picture in; nothing when it has one.")
         .Method("DestroyMaterial", &Self::DestroyMaterial)
-        .Method("CleanMaterialAndImage", &Self::CleanMaterialAndImage);
+        .Doc("Destroys the copy of the material, and puts the image's own back.")
+        .Method("CleanMaterialAndImage", &Self::CleanMaterialAndImage)
+        .Doc("Destroys the copy of the material, and drops the picture shown.");
 }
 
 void UIWebTextureAndPNG::Describe(kiln::Class<UIWebTextureAndPNG>& type) {
     type.Summary("An image that shows one texture, set on the template, through a copy of its material.")
-        .StoredField("CustomPng", &UIWebTextureAndPNG::CustomPng);
+        .StoredField("CustomPng", &UIWebTextureAndPNG::CustomPng)
+        .Doc("The texture shown.");
 }
 
 KILN_CLASS(UIWebTextureImage, UIImage);

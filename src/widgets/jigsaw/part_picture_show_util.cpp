@@ -130,18 +130,31 @@ void PartPictureShowUtil::Describe(Class<PartPictureShowUtil>& type) {
             "through a copy of a template material. Pictures and materials are loaded and made once for every piece, "
             "and kept until `ClearCatch`.")
         .StoredField("PuzzleMatTemp", &PartPictureShowUtil::PuzzleMatTemp)
+        .Doc("The material template of a coloured piece.")
         .StoredField("GrayPuzzleMatTemp", &PartPictureShowUtil::GrayPuzzleMatTemp)
+        .Doc("The material template of a grey piece.")
         .StoredField("IsGray", &PartPictureShowUtil::IsGray)
+        .Doc("Whether the piece shows through the grey template, and its own cache of materials.")
         .StoredField("FixSourceSize", &PartPictureShowUtil::FixSourceSize)
+        .Doc("The picture's size, in pixels, when the frame does not lie in it; zero for the reference size.")
         .StoredField("FixStandardFrameSize", &PartPictureShowUtil::FixStandardFrameSize)
+        .Doc("The standard frame size, in pixels; zero for the reference one.")
         .Field("_Width", &PartPictureShowUtil::_Width)
+        .Doc("The piece's half width, as a share of the picture's width.")
         .Field("_Heigth", &PartPictureShowUtil::_Heigth)
+        .Doc("The piece's half height, as a share of the picture's height.")
         .Field("_PuzzlePos", &PartPictureShowUtil::_PuzzlePos)
+        .Doc("The piece's centre in the picture, in shares of its size from the bottom left.")
         .Field("_PuzzleRotate", &PartPictureShowUtil::_PuzzleRotate)
+        .Doc("The piece's turn, in degrees.")
         .StoredField("_IsFrameKeepUp", &PartPictureShowUtil::_IsFrameKeepUp)
+        .Doc("The frame stays upright while the window turns.")
         .StoredField("_IsFrameKeepStandardSize", &PartPictureShowUtil::_IsFrameKeepStandardSize)
+        .Doc("The frame is scaled to the standard frame size.")
         .StoredField("_IsFrameInPicture", &PartPictureShowUtil::_IsFrameInPicture)
+        .Doc("The frame stands where the piece lies in its parent's rectangle, which stands for the picture.")
         .Constant("SpriteRootPath", SpriteRootPath)
+        .Doc("Where a piece's picture comes from: \"{0}\" is the picture's id.")
         .Static("ClearCatch", &ClearCatch)
         .Doc("Destroys the cached materials, and gives the pictures back.")
         .Method("SetDetailData", &PartPictureShowUtil::SetDetailData)
@@ -157,7 +170,11 @@ void PartPictureShowUtil::Describe(Class<PartPictureShowUtil>& type) {
         .Doc("A copy of the template that `IsGray` picks, showing `tex`, which the cache keeps under `path`.",
              {"path", "tex"})
         .Method("GetPuzzleImgSize", &PartPictureShowUtil::GetPuzzleImgSize)
-        .Method("GetPuzzleStandardSize", &PartPictureShowUtil::GetPuzzleStandardSize);
+        .Doc(
+            "The picture's size, in pixels: the parent's when the frame lies in it, else `FixSourceSize` or the "
+            "reference size.")
+        .Method("GetPuzzleStandardSize", &PartPictureShowUtil::GetPuzzleStandardSize)
+        .Doc("The standard frame size, in pixels: `FixStandardFrameSize`, or the reference one.");
 }
 
 KILN_CLASS(PartPictureShowUtil, Behaviour);

@@ -254,35 +254,55 @@ void UIPuzzleDrag::Describe(Class<UIPuzzleDrag>& type) {
             "close up; when it covers its slot on the board by `autoValue` it snaps there, plays \"Complete\" and "
             "reports. Released before that, the moved pieces fly home. One piece at a time has the pointer.")
         .StoredField("iconImg", &UIPuzzleDrag::iconImg)
+        .Doc("The piece's picture, whose picture helper shows its part of the whole.")
         .StoredField("scrollRect", &UIPuzzleDrag::scrollRect)
+        .Doc("The strip that scrolls sideways; it takes the drags that do not pull the piece out.")
         .StoredField("newImg", &UIPuzzleDrag::newImg)
+        .Doc("A mark on the piece, hidden while a piece is out of the strip.")
         .StoredField("PuzzleTopFxPivot", &UIPuzzleDrag::PuzzleTopFxPivot)
+        .Doc("Scaled with the piece's picture while it is dragged, for the effect above it.")
         .StoredField("originalAngle", &UIPuzzleDrag::originalAngle)
+        .Doc("The piece's turn in the strip, in degrees; out of it, it stands upright.")
         .StoredField("longClickTime", &UIPuzzleDrag::longClickTime)
+        .Doc("Seconds of pressing that pull the piece out.")
         .StoredField("FrameStandardSize", &UIPuzzleDrag::FrameStandardSize)
+        .Doc("The size of a piece's frame in the strip, in pixels.")
         .StoredField("PuzzleImgSize", &UIPuzzleDrag::PuzzleImgSize)
+        .Doc("The size of the whole picture on the board, in pixels.")
         .StoredField("autoValue", &UIPuzzleDrag::autoValue)
+        .Doc("How much of its slot the piece must cover to snap there, from 0 to 1.")
         .StoredField("animWait", &UIPuzzleDrag::animWait)
         .Doc("Milliseconds.")
         .Field("idx", &UIPuzzleDrag::idx)
+        .Doc("The piece's place in the strip, from 1.")
         .Field("puzzleId", &UIPuzzleDrag::puzzleId)
+        .Doc("The piece's id in the jigsaw, which the reports give.")
         .Field("canDrag", &UIPuzzleDrag::canDrag)
+        .Doc("Whether the piece is out of the strip and follows the pointer.")
         .Field("exceedBound", &UIPuzzleDrag::exceedBound)
+        .Doc("Whether the dragged piece has left the strip through its top.")
         .Field("adsorptioned", &UIPuzzleDrag::adsorptioned)
+        .Doc("Whether the piece has snapped into its slot.")
         .Field("canShowMaskLight", &UIPuzzleDrag::canShowMaskLight)
+        .Doc("A flag the scripts set with `SetMaskLightFlag`; the piece does not read it.")
         .Field("curClickTime", &UIPuzzleDrag::curClickTime)
+        .Doc("When the press began, in unscaled seconds; 0 when no press is timed.")
         .Field("defPos", &UIPuzzleDrag::defPos)
+        .Doc("The piece's place in the strip, to fly home to.")
         .Field("defSiblingIdx", &UIPuzzleDrag::defSiblingIdx)
+        .Doc("The piece's place among its siblings in the strip.")
         .Method("SetPuzzleInfo", &UIPuzzleDrag::SetPuzzleInfo)
-        .Doc({"puzzleId", "idx", "tarObj"})
+        .Doc("Gives the piece its id, its place in the strip, from 1, and its slot on the board.",
+             {"puzzleId", "idx", "tarObj"})
         .Method("SetLuaFunction", &UIPuzzleDrag::SetLuaFunction)
         .Doc(
             "-1 to the first when the piece comes out of the strip and the piece's id when it snaps; the piece's id to "
             "the second when its completion has played.",
             {"onAdsorptionedPuzzle", "usePuzzleResult"})
         .Method("SetMaskLightFlag", &UIPuzzleDrag::SetMaskLightFlag)
-        .Doc({"canShow"})
-        .Method("GetDefPos", &UIPuzzleDrag::GetDefPos);
+        .Doc("Sets `canShowMaskLight`.", {"canShow"})
+        .Method("GetDefPos", &UIPuzzleDrag::GetDefPos)
+        .Doc("The piece's place in the strip, to fly home to.");
 }
 
 KILN_CLASS(UIPuzzleDrag, Behaviour);

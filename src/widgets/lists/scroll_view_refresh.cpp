@@ -102,22 +102,28 @@ void ScrollViewRefreshComponent::Describe(kiln::Class<ScrollViewRefreshComponent
             "how far it went when it is let go. A pull counts 1 for a quarter of the mean screen side. What a pull "
             "does is for the scripts to say.")
         .Field("notifyHandler", &Refresh::notifyHandler)
+        .Doc("The list's callbacks that hear of the pulls.")
         .Field("_State", &Refresh::_State)
+        .Doc("Where the pull stands: a `StateEnum`.")
         .StoredField("_PullAmountNormalized", &Refresh::_PullAmountNormalized)
         .Doc("The pull, as a share of the mean screen side, that counts 1.")
         .Field("_ResolvedAVGScreenSize", &Refresh::_ResolvedAVGScreenSize)
+        .Doc("The mean of the screen's width and height, in pixels, measured when attached.")
         .Field("_RT", &Refresh::_RT)
+        .Doc("The scroll view's rectangle, from `Attach`.")
         .Field("_CurrentDragSign", &Refresh::_CurrentDragSign)
+        .Doc("The pull's direction: 1 toward the content's start, -1 toward its end, 0 for none.")
         .StoredField("_AllowPullFromEnd", &Refresh::_AllowPullFromEnd)
         .Doc("Without it, pulls past the end are not followed.")
         .Method("Attach", &Refresh::Attach)
-        .Doc({"scrollTransform", "_notifyHandler"})
+        .Doc("Follows the drags of the scroll view with that rectangle, and reports to the list's callbacks.",
+             {"scrollTransform", "_notifyHandler"})
         .Method("OnBeginDrag", &Refresh::OnBeginDrag)
-        .Doc({"eventData"})
+        .Doc("Hands the detector the start of a drag of the scroll view.", {"eventData"})
         .Method("OnDrag", &Refresh::OnDrag)
-        .Doc({"eventData"})
+        .Doc("Hands the detector a move of a drag of the scroll view.", {"eventData"})
         .Method("OnEndDrag", &Refresh::OnEndDrag)
-        .Doc({"eventData"});
+        .Doc("Hands the detector the end of a drag of the scroll view.", {"eventData"});
 }
 
 KILN_CLASS(ScrollViewRefreshComponent, kiln::Behaviour);

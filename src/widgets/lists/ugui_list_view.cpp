@@ -74,21 +74,28 @@ void UGUIListView::Describe(kiln::Class<UGUIListView>& type) {
             "A plain list that copies its item template under itself, and recycles nothing. Scripts get it through the "
             "UI library's getters.")
         .StoredField("m_ItemTemplate", &UGUIListView::m_ItemTemplate)
+        .Doc("The object that each new item copies.")
         .Field("m_ItemList", &UGUIListView::m_ItemList)
+        .Doc("The items, in order.")
         .Method("AddItemFromTemplate", &UGUIListView::AddItemFromTemplate)
         .Doc("The copy, named for its index; `idx` is -1 when it could not be added.", {"idx"})
         .Method("AddItem", &UGUIListView::AddItem)
-        .Doc({"newItem"})
+        .Doc(
+            "Puts the object under the list, shown, at scale 1 and position 0; its index from 0, or -1 for an object "
+            "that is nil or no UI element.",
+            {"newItem"})
         .Method("RemoveItem", &UGUIListView::RemoveItem)
-        .Doc({"item"})
+        .Doc("Destroys the item and forgets it.", {"item"})
         .Method("ClearList", &UGUIListView::ClearList)
+        .Doc("Destroys every item.")
         .Method("GetItemByIdx", &UGUIListView::GetItemByIdx)
-        .Doc({"idx"})
+        .Doc("The item at the index, from 0; nil outside the list.", {"idx"})
         .Method("GetItemCount", &UGUIListView::GetItemCount)
+        .Doc("How many items the list has.")
         .Method("SetAnchoredPositionWithDelta", &UGUIListView::SetAnchoredPositionWithDelta)
-        .Doc({"delta"})
+        .Doc("Moves the list's own rectangle by the distance.", {"delta"})
         .Method("SetAnchoredPosition", &UGUIListView::SetAnchoredPosition)
-        .Doc({"pos"});
+        .Doc("Puts the list's own rectangle at the anchored position.", {"pos"});
 }
 
 void UGUIContentSizeFitterImmediate::Describe(kiln::Class<UGUIContentSizeFitterImmediate>& type) {
@@ -101,7 +108,8 @@ void UGUIContentSizeFitterImmediate::Describe(kiln::Class<UGUIContentSizeFitterI
 
 void LimitedContentSizeFitter::Describe(kiln::Class<LimitedContentSizeFitter>& type) {
     type.Summary("A content size fitter that never makes its object larger than `MaxSize`.")
-        .StoredField("MaxSize", &LimitedContentSizeFitter::MaxSize);
+        .StoredField("MaxSize", &LimitedContentSizeFitter::MaxSize)
+        .Doc("The largest size the fitter gives its object, in UI units.");
 }
 
 void FixCompDataByListItem::Describe(kiln::Class<FixCompDataByListItem>& type) {
@@ -109,9 +117,13 @@ void FixCompDataByListItem::Describe(kiln::Class<FixCompDataByListItem>& type) {
             "Switches a set of sizes and a row's left padding between two stored states as its object is shown and "
             "hidden.")
         .StoredField("RectList", &FixCompDataByListItem::RectList)
+        .Doc("The rectangles whose sizes switch.")
         .StoredField("OrigSizeDataList", &FixCompDataByListItem::OrigSizeDataList)
+        .Doc("The sizes, in the order of `RectList`, while the object is hidden.")
         .StoredField("FinalSizeDataList", &FixCompDataByListItem::FinalSizeDataList)
+        .Doc("The sizes, in the order of `RectList`, while the object is shown.")
         .StoredField("Hlg", &FixCompDataByListItem::Hlg)
+        .Doc("The row whose left padding switches; none switches none.")
         .StoredField("HlgLeftPos", &FixCompDataByListItem::HlgLeftPos)
         .Doc("x: the left padding when shown; y: when hidden.");
 }
@@ -134,8 +146,10 @@ void ExtHorizontalLayoutGroup::Describe(kiln::Class<ExtHorizontalLayoutGroup>& t
     type.Summary("A horizontal layout group that can leave its children's vertical placement and height alone.")
         .StoredProperty("m_ForbidYLayout", &ExtHorizontalLayoutGroup::m_ForbidYLayout,
                         &ExtHorizontalLayoutGroup::setForbidYLayout)
+        .Doc("Leaves the children's vertical placement and height alone.")
         .Property("forbidYLayout", &ExtHorizontalLayoutGroup::forbidYLayout,
-                  &ExtHorizontalLayoutGroup::setForbidYLayout);
+                  &ExtHorizontalLayoutGroup::setForbidYLayout)
+        .Doc("Leaves the children's vertical placement and height alone; setting it lays the row out again.");
 }
 
 KILN_CLASS(ExtHorizontalLayoutGroup, kiln::HorizontalLayoutGroup);

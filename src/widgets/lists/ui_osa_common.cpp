@@ -93,7 +93,9 @@ void UIOSACommon::OnStart() {
 }
 
 void LuaDataWrapper::Describe(kiln::Class<LuaDataWrapper>& type) {
-    type.Summary("One row of a `UIOSACommon`: the script's table.").Field("luaTbData", &LuaDataWrapper::luaTbData);
+    type.Summary("One row of a `UIOSACommon`: the script's table.")
+        .Field("luaTbData", &LuaDataWrapper::luaTbData)
+        .Doc("The script's table of the row.");
 }
 
 void UIOSACommon::Describe(kiln::Class<UIOSACommon>& type) {
@@ -103,15 +105,27 @@ void UIOSACommon::Describe(kiln::Class<UIOSACommon>& type) {
             "position changes and when the list goes. Rows count from 0, as the views' indices do; a view of an index "
             "beyond the rows gets nil.")
         .StoredField("m_Params", &UIOSACommon::m_Params)
+        .Doc("The list's settings: its item template, spacing and padding.")
         .Field("Data", &UIOSACommon::Data)
+        .Doc("The rows, from 0.")
         .Field("OnItemsUpdated", &UIOSACommon::OnItemsUpdated)
+        .Doc("Fires after every change of the number of rows.")
         .Field("onCreateViewHolderCb", &UIOSACommon::onCreateViewHolderCb)
+        .Doc("Called with the new view, its row's table (nil beyond the rows) and its index, from 0.")
         .Field("onUpdateViewsHolderCb", &UIOSACommon::onUpdateViewsHolderCb)
+        .Doc("Called with a view to fill, its row's table (nil beyond the rows) and its index, from 0.")
         .Field("onBeforeRecycleOrDisableViewsHolderCb", &UIOSACommon::onBeforeRecycleOrDisableViewsHolderCb)
+        .Doc("Called with a view about to be recycled or hidden, and the index it gets next, -1 for none.")
         .Field("onItemIndexChangedDueInsertOrRemoveCb", &UIOSACommon::onItemIndexChangedDueInsertOrRemoveCb)
+        .Doc("Called with a view renumbered by an insert or a removal, its row's table and its new index.")
         .Field("collectItemsSizesCb", &UIOSACommon::collectItemsSizesCb)
+        .Doc(
+            "Called with the change's mode, the number of rows, the insert or removal index and the sizes to fill in; "
+            "not for a count of 0.")
         .Field("onDisposeCb", &UIOSACommon::onDisposeCb)
+        .Doc("Called when the list goes.")
         .Field("onScrollPositionChangedCb", &UIOSACommon::onScrollPositionChangedCb)
+        .Doc("Called with the normalized scroll position, from 0 to 1, whenever it changes.")
         .Method("TransferLuaListDataToOSA", &UIOSACommon::TransferLuaListDataToOSA)
         .Doc("Replaces every row with the table's integer-keyed entries, in the table's own order.", {"luaTbData"})
         .Method("ChangeItemsCount", &UIOSACommon::ChangeItemsCount, {-1, false, false})

@@ -113,37 +113,51 @@ void UIProgressBar::Describe(kiln::Class<UIProgressBar>& type) {
     type.Summary("A sliced bar that counts up step by step. A lower count shows at once.");
     DescribeBinding(type)
         .StoredField("uGUISlicedProgressBar", &UIProgressBar::uGUISlicedProgressBar)
+        .Doc("The sliced bar that shows the share.")
         .StoredField("m_TextProgress", &UIProgressBar::m_TextProgress)
+        .Doc("Shows the count as \"3/10\"; none shows no text.")
         .Property("Current", &UIProgressBar::Current)
+        .Doc("The count shown, or being counted up to.")
         .Property("Total", &UIProgressBar::Total)
+        .Doc("The total that the count is a share of; 0 shows no progress.")
         .Method("SetProgress", &UIProgressBar::SetProgress)
+        .Doc("Shows the current count again, at once.")
         .Method("InitProgress", &UIProgressBar::InitProgress)
-        .Doc({"cur", "total"})
+        .Doc("Shows the count out of the total at once, stopping a count under way.", {"cur", "total"})
         .Method("RefreshProgress", &UIProgressBar::RefreshProgress)
-        .Doc({"cur", "total", "duration"})
+        .Doc("Counts up to `cur`, at most the total, over the seconds; a count that does not grow shows at once.",
+             {"cur", "total", "duration"})
         .Method("DoProgress", &UIProgressBar::DoProgress)
         .Doc("Counts up to the current count from `offset` below it.", {"offset", "duration"})
-        .Method("ClearTweener", &UIProgressBar::ClearTweener);
+        .Method("ClearTweener", &UIProgressBar::ClearTweener)
+        .Doc("Stops a count under way where it stands.");
 }
 
 void UIProgressNew::Describe(kiln::Class<UIProgressNew>& type) {
     type.Summary("A full-size fill behind a mask that widens.");
     DescribeBinding(type)
         .StoredField("FillRectTrans", &UIProgressNew::FillRectTrans)
+        .Doc("The full-size fill, whose size is the mask's at a full count.")
         .StoredField("MaskRectTrans", &UIProgressNew::MaskRectTrans)
+        .Doc("The mask that widens with the count.")
         .StoredField("ProgressTxt", &UIProgressNew::ProgressTxt)
+        .Doc("Shows the count as \"3/10\"; none shows no text.")
         .Method("UpdateProgress", &UIProgressNew::UpdateProgress)
-        .Doc({"cur", "all", "time"});
+        .Doc("Widens or narrows the mask to the count's share of `all` over the seconds, at once for 0.",
+             {"cur", "all", "time"});
 }
 
 void UIProgressRadial::Describe(kiln::Class<UIProgressRadial>& type) {
     type.Summary("A dial, whose needle goes clockwise.");
     DescribeBinding(type)
         .StoredField("FillImage", &UIProgressRadial::FillImage)
+        .Doc("The dial's filled image, which fills clockwise with the share.")
         .StoredField("NeedleRectTrans", &UIProgressRadial::NeedleRectTrans)
+        .Doc("The needle, turned clockwise with the share; none turns nothing.")
         .StoredField("ProgressTxt", &UIProgressRadial::ProgressTxt)
+        .Doc("Shows the count as \"3/10\"; none shows no text.")
         .Method("UpdateProgress", &UIProgressRadial::UpdateProgress)
-        .Doc({"cur", "all"})
+        .Doc("Shows the count out of `all` at once.", {"cur", "all"})
         .Method("RefreshProgress", &UIProgressRadial::RefreshProgress)
         .Doc("Unlike the others, this adds to the count.", {"offset", "all", "time"});
 }

@@ -82,19 +82,31 @@ void UICenterOnChild::Describe(kiln::Class<UICenterOnChild>& type) {
         .StoredField("scrollSpeed", &UICenterOnChild::scrollSpeed)
         .Doc("How quickly the view eases to its page, per second.")
         .StoredField("UIGrid", &UICenterOnChild::UIGrid)
+        .Doc("The object whose active children are the pages.")
         .Field("scrollRect", &UICenterOnChild::scrollRect)
+        .Doc("The scroll rect on the same object, found when it wakes.")
         .Field("pageArray", &UICenterOnChild::pageArray)
+        .Doc("Each page's normalized scroll position, from 0 to 1, in order.")
         .Field("targetPagePosition", &UICenterOnChild::targetPagePosition)
+        .Doc("The normalized scroll position the view eases to.")
         .Field("isDrag", &UICenterOnChild::isDrag)
+        .Doc("Whether the view is being dragged.")
         .Field("pageCount", &UICenterOnChild::pageCount)
+        .Doc("How many pages there are.")
         .Field("currentPage", &UICenterOnChild::currentPage)
+        .Doc("The page the view is on or easing to, from 0.")
         .Field("items", &UICenterOnChild::items)
+        .Doc("The pages, in order.")
         .Method("ToLeft", &UICenterOnChild::ToLeft)
+        .Doc("Eases to the page before; nothing on the first.")
         .Method("ToRight", &UICenterOnChild::ToRight)
+        .Doc("Eases to the page after; nothing on the last.")
         .Method("SetCurrentPageIndex", &UICenterOnChild::SetCurrentPageIndex)
         .Doc("Throws for an index that is no page.", {"index"})
         .Method("GetCurrentPageIndex", &UICenterOnChild::GetCurrentPageIndex)
-        .Method("GetTotalPages", &UICenterOnChild::GetTotalPages);
+        .Doc("The page the view is on or easing to, from 0.")
+        .Method("GetTotalPages", &UICenterOnChild::GetTotalPages)
+        .Doc("How many pages there are.");
 }
 
 KILN_CLASS(UICenterOnChild, kiln::Behaviour);

@@ -111,14 +111,23 @@ void UGUINumJump::Describe(kiln::Class<UGUINumJump>& type) {
             "Counts a number up or down on the text on its object, and can shorten large values with K and M. It is "
             "enabled while it counts.")
         .Field("startNum", &Self::startNum)
+        .Doc("The number the count starts from.")
         .Field("endNum", &Self::endNum)
+        .Doc("The number the count ends at.")
         .Field("duration", &Self::duration)
+        .Doc("The count's length, in seconds.")
         .Field("elapseTime", &Self::elapseTime)
+        .Doc("Seconds of the count gone by.")
         .StoredField("ignoreTimeScale", &Self::ignoreTimeScale)
+        .Doc("Counts in unscaled time, so that a paused game still counts.")
         .Field("formatStr", &Self::formatStr)
+        .Doc("A composite format such as \"{0:N0} coins\"; empty shows the bare number.")
         .Field("needShrink", &Self::needShrink)
+        .Doc("Shortens the number with K and M (`OptimizeNumber`) rather than formatting it.")
         .Field("onFinish", &Self::onFinish)
+        .Doc("Called with true when the count ends; nil calls nothing.")
         .Field("textLabel", &Self::textLabel)
+        .Doc("The text on the object, found when it wakes.")
         .StaticField("LuaOptimizeNumber", &LuaOptimizeNumber)
         .Doc("Set by the scripts to shorten numbers their own way.")
         .Method("Play", &Self::Play)
@@ -128,8 +137,9 @@ void UGUINumJump::Describe(kiln::Class<UGUINumJump>& type) {
             "magnitudes of 1000 or more. Replaces a count under way, whose callback is dropped.",
             {"startNum", "endNum", "duration", "formatStr", "onfinish", "needShrink"})
         .Method("Reset", &Self::Reset)
+        .Doc("Forgets the count: both numbers, the duration and the time gone by go back to 0.")
         .Method("SetText", &Self::SetText)
-        .Doc({"num"})
+        .Doc("Shows the number on the text, shortened or formatted as the count would.", {"num"})
         .Static("OptimizeNumber", &Self::OptimizeNumber)
         .Doc("\"1,234\", \"12.3K\", \"1.0M\", \"999.9M+\", or what `LuaOptimizeNumber` makes of it.", {"num"});
 }
@@ -138,13 +148,20 @@ void UGUIRandomNum::Describe(kiln::Class<UGUIRandomNum>& type) {
     using Self = UGUIRandomNum;
     type.Summary("Shows random numbers on the text on its object for a while.")
         .StoredField("MinNum", &Self::MinNum)
+        .Doc("The least number shown.")
         .StoredField("MaxNum", &Self::MaxNum)
+        .Doc("The bound the numbers stay below.")
         .Field("Duration", &Self::Duration)
+        .Doc("Seconds of numbers to show; 0 stops.")
         .Field("useDuration", &Self::useDuration)
+        .Doc("Seconds shown so far.")
         .Field("textComp", &Self::textComp)
+        .Doc("The text on the object, found when it starts.")
         .Method("RandomNum", &Self::RandomNum)
-        .Doc({"duration", "min", "max"})
-        .Method("StopRandom", &Self::StopRandom);
+        .Doc("Shows a new random number each frame for the seconds, from `min` up to, but without, `max`.",
+             {"duration", "min", "max"})
+        .Method("StopRandom", &Self::StopRandom)
+        .Doc("Stops the numbers, leaving the last one shown.");
 }
 
 KILN_CLASS(UGUINumJump, kiln::Behaviour);

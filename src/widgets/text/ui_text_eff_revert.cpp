@@ -119,30 +119,41 @@ void UITextEffRevert::OnPropertyChange(PropertyObject& obj) {
 void PackColorCfg::Describe(kiln::Class<PackColorCfg>& type) {
     type.Summary("A colour in a text effect's packed settings.")
         .StoredField("r", &PackColorCfg::r)
+        .Doc("Red, from 0 to 1.")
         .StoredField("g", &PackColorCfg::g)
+        .Doc("Green, from 0 to 1.")
         .StoredField("b", &PackColorCfg::b)
+        .Doc("Blue, from 0 to 1.")
         .StoredField("a", &PackColorCfg::a)
+        .Doc("Opacity, from 0 to 1.")
         .Method("GetColor", &PackColorCfg::GetColor)
-        .Constructor<>();
+        .Doc("The record as a `Color`.")
+        .Constructor<>()
+        .Doc("Black, and clear.");
 }
 
 void PackOutLineCfg::Describe(kiln::Class<PackOutLineCfg>& type) {
     type.Summary("A text outline's packed settings.")
         .StoredField("width", &PackOutLineCfg::width)
+        .Doc("The outline's thickness, in pixels.")
         .StoredField("colorInfo", &PackOutLineCfg::colorInfo)
         .Doc("None keeps the colour.")
         .Method("RevertInfo", &PackOutLineCfg::RevertInfo)
-        .Doc({"outLine"})
+        .Doc("Puts these settings on the outline component.", {"outLine"})
         .Constructor<>()
+        .Doc("An empty record: no width, and the colour kept.")
         .Constructor<const ThickOutlineOpt*>()
-        .Doc({"outLine"});
+        .Doc("The settings of the outline component.", {"outLine"});
 }
 
 void PackDistanceCfg::Describe(kiln::Class<PackDistanceCfg>& type) {
     type.Summary("A distance-field text's packed settings.")
         .StoredField("x", &PackDistanceCfg::x)
+        .Doc("Across, in pixels.")
         .StoredField("y", &PackDistanceCfg::y)
-        .Constructor<>();
+        .Doc("Up, in pixels.")
+        .Constructor<>()
+        .Doc("No distance.");
 }
 
 void PackShadowCfg::Describe(kiln::Class<PackShadowCfg>& type) {
@@ -150,28 +161,39 @@ void PackShadowCfg::Describe(kiln::Class<PackShadowCfg>& type) {
         .StoredField("alpha", &PackShadowCfg::alpha)
         .Doc("Whether the shadow fades with the text.")
         .StoredField("colorInfo", &PackShadowCfg::colorInfo)
+        .Doc("The shadow's colour; none keeps the colour.")
         .StoredField("distance", &PackShadowCfg::distance)
+        .Doc("How far the shadow lies from the text.")
         .Method("RevertInfo", &PackShadowCfg::RevertInfo)
-        .Doc({"shadow"})
+        .Doc("Puts these settings on the shadow component.", {"shadow"})
         .Constructor<>()
+        .Doc("An empty record: no fade, no distance, and the colour kept.")
         .Constructor<const ThickOutlineOptShadow*>()
-        .Doc({"shadow"});
+        .Doc("The settings of the shadow component.", {"shadow"});
 }
 
 void GradColCfg::Describe(kiln::Class<GradColCfg>& type) {
     type.Summary("One colour key of a text gradient's packed settings.")
         .StoredField("colInfo", &GradColCfg::colInfo)
+        .Doc("The key's colour.")
         .StoredField("time", &GradColCfg::time)
+        .Doc("Where the key lies along the gradient, from 0 to 1.")
         .Method("GetColKey", &GradColCfg::GetColKey)
-        .Constructor<>();
+        .Doc("The record as a gradient's colour key.")
+        .Constructor<>()
+        .Doc("A black key at the start.");
 }
 
 void GradAlpCfg::Describe(kiln::Class<GradAlpCfg>& type) {
     type.Summary("One opacity key of a text gradient's packed settings.")
         .StoredField("alpha", &GradAlpCfg::alpha)
+        .Doc("The key's opacity, from 0 to 1.")
         .StoredField("time", &GradAlpCfg::time)
+        .Doc("Where the key lies along the gradient, from 0 to 1.")
         .Method("GetAlpKey", &GradAlpCfg::GetAlpKey)
-        .Constructor<>();
+        .Doc("The record as a gradient's opacity key.")
+        .Constructor<>()
+        .Doc("A clear key at the start.");
 }
 
 void GradientCfg::Describe(kiln::Class<GradientCfg>& type) {
@@ -183,25 +205,31 @@ void GradientCfg::Describe(kiln::Class<GradientCfg>& type) {
         .StoredField("gradAlpInfos", &GradientCfg::gradAlpInfos)
         .Doc("None keeps the alpha keys.")
         .Constructor<>()
+        .Doc("An empty record: it blends, and keeps the keys.")
         .Constructor<const Gradient&>()
-        .Doc({"gradient"});
+        .Doc("The keys and the mode of the gradient.", {"gradient"});
 }
 
 void PackGradientCfg::Describe(kiln::Class<PackGradientCfg>& type) {
     type.Summary("A text gradient's packed settings: which vertices, the offset, the zoom and the blend.")
         .StoredField("vertices", &PackGradientCfg::vertices)
+        .Doc("Whether the gradient colours the vertices; off, the mesh is left as it is.")
         .StoredField("offset", &PackGradientCfg::offset)
+        .Doc("Moves the gradient along its direction.")
         .StoredField("zoom", &PackGradientCfg::zoom)
+        .Doc("Widens the gradient about its middle.")
         .StoredField("blend", &PackGradientCfg::blend)
         .Doc("0 override, 1 add, 2 multiply.")
         .StoredField("gradType", &PackGradientCfg::gradType)
         .Doc("0 horizontal, 1 vertical, 2 radial, 3 diamond.")
         .StoredField("gradientInfo", &PackGradientCfg::gradientInfo)
+        .Doc("The gradient's keys; none keeps them.")
         .Method("RevertInfo", &PackGradientCfg::RevertInfo)
-        .Doc({"gradient"})
+        .Doc("Puts these settings on the gradient component.", {"gradient"})
         .Constructor<>()
+        .Doc("A record that adds a horizontal gradient, and keeps its keys.")
         .Constructor<const GradientEffect*>()
-        .Doc({"gradient"});
+        .Doc("The settings of the gradient component.", {"gradient"});
 }
 
 void UITextEffRevert::Describe(kiln::Class<UITextEffRevert>& type) {

@@ -112,24 +112,37 @@ void ArrowTipsHolder::Describe(Class<ArrowTipsHolder>& type) {
             "kept inside a panel and over the arrow. A box too wide for the panel is given a fixed width to wrap in, "
             "and placed once its size has settled. Until its first placement the bubble stays on the layer \"UIHide\".")
         .StoredField("_panelRT", &ArrowTipsHolder::_panelRT)
+        .Doc("The panel that the box stays inside.")
         .StoredField("_arrowRT", &ArrowTipsHolder::_arrowRT)
+        .Doc("The arrow that points at the target.")
         .StoredField("_contentRT", &ArrowTipsHolder::_contentRT)
+        .Doc("The box, whose size the bubble follows.")
         .StoredField("_pivotRT", &ArrowTipsHolder::_pivotRT)
+        .Doc("The space in which the box is placed against the arrow; the bubble's own when unset.")
         .StoredField("_contentPadding", &ArrowTipsHolder::_contentPadding)
         .Doc("Left margin, right margin (also the gap between the target and the arrow), and two that are not used.")
         .Field("_followRT", &ArrowTipsHolder::_followRT)
+        .Doc("The target's rectangle; nil before `FollowObject`.")
         .Field("_arrowPos", &ArrowTipsHolder::_arrowPos)
+        .Doc("Where the arrow stands, in the bubble's space.")
         .Field("_contentPos", &ArrowTipsHolder::_contentPos)
+        .Doc("Where the box stands, in the bubble's space.")
         .Field("_contentSize", &ArrowTipsHolder::_contentSize)
+        .Doc("The box's size when the bubble was last placed.")
         .Field("_arrowAngle", &ArrowTipsHolder::_arrowAngle)
+        .Doc("The arrow's turn, in degrees: up or down.")
         .StoredField("_direction", &ArrowTipsHolder::_direction)
+        .Doc("0 picks the side by where the target is, 1 puts the box below it and any other value above it.")
         .Method("FollowObject", &ArrowTipsHolder::FollowObject)
         .Doc("The target counts from the next change of the box's size.", {"go"})
         .Method("SetDirection", &ArrowTipsHolder::SetDirection)
         .Doc("0 picks the side by where the target is, 1 puts the box below it and any other value above it.", {"dir"})
         .Method("GetArrangeType", &ArrowTipsHolder::GetArrangeType)
-        .Doc({"followObjPos"})
-        .Method("GetMaxContentWidth", &ArrowTipsHolder::GetMaxContentWidth);
+        .Doc(
+            "On which side of a target at the position, in the bubble's space, the box goes: an `EnumTipsArrangeType`.",
+            {"followObjPos"})
+        .Method("GetMaxContentWidth", &ArrowTipsHolder::GetMaxContentWidth)
+        .Doc("The widest box that fits the panel between its margins; 0 without a panel.");
 }
 
 KILN_CLASS(ArrowTipsHolder, Behaviour);

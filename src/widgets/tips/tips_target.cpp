@@ -303,8 +303,13 @@ void TipsTarget::Describe(Class<TipsTarget>& type) {
             "one of the tip's effects. Its destruction removes the whole lists of its ids, also what other targets "
             "registered under them.")
         .StoredField("_tipsId", &TipsTarget::_tipsId)
+        .Doc(
+            "The tip ids that the targets are registered under, one for each of `FixedPosTarget`; the first serves "
+            "where there are fewer.")
         .StoredField("FixedPosTarget", &TipsTarget::FixedPosTarget)
-        .StoredField("ShowEffectObj", &TipsTarget::ShowEffectObj);
+        .Doc("The objects that the tips lift above the dimming and point at.")
+        .StoredField("ShowEffectObj", &TipsTarget::ShowEffectObj)
+        .Doc("The objects that the tips show and hide as their effects.");
 }
 
 void TipsTargetMgr::Describe(Class<TipsTargetMgr>& type) {
@@ -318,21 +323,22 @@ void TipsTargetMgr::Describe(Class<TipsTargetMgr>& type) {
         .Static("RegTipsTarget", &RegTipsTarget)
         .Doc("Accepted, and ignored.", {"target", "idGroup", "rect"})
         .Static("UnregTipsTarget", &UnregTipsTarget)
-        .Doc({"target"})
+        .Doc("Forgets what the target registered, and tells the scripts which tip ids lost their bounds.", {"target"})
         .Static("AddUITopElementToMap", &AddUITopElementToMap)
-        .Doc({"id", "obj"})
+        .Doc("Adds the object to the targets of the tip `id`.", {"id", "obj"})
         .Static("AddUIEffectElementToMap", &AddUIEffectElementToMap)
-        .Doc({"id", "obj"})
+        .Doc("Adds the object to the effects of the tip `id`.", {"id", "obj"})
         .Static("DeleteUITopElementFromMap", &DeleteUITopElementFromMap)
-        .Doc({"id"})
+        .Doc("Forgets every target of the tip `id`.", {"id"})
         .Static("DeleteUIEffectElementFromMap", &DeleteUIEffectElementFromMap)
-        .Doc({"id"})
+        .Doc("Forgets every effect of the tip `id`.", {"id"})
         .Static("ShowUIEffectElementFromMap", &ShowUIEffectElementFromMap)
-        .Doc({"id", "show"})
+        .Doc("Shows or hides every effect of the tip `id`.", {"id", "show"})
         .Static("GetUITopElementFromMap", &GetUITopElementFromMap)
         .Doc("The tip's first target; nil for a tip without a list.", {"id"})
         .Static("SetMaskCircleParam", &SetMaskCircleParam)
-        .Doc({"offsetX", "offsetY", "radius"})
+        .Doc("The spotlight's offset from its target and its radius, for the next lift that points it.",
+             {"offsetX", "offsetY", "radius"})
         .Static("PutUIElementToTopByFP", &PutUIElementToTopByFP)
         .Doc(
             "Lifts the tip's targets to orders from `order` up, and points the spotlight at the target at 1-based "
@@ -351,18 +357,27 @@ void TipsTargetMgr::Describe(Class<TipsTargetMgr>& type) {
         .Static("GetCanClickElements", &GetCanClickElements)
         .Doc("The active buttons at and below `obj`, or else the wild-colour chooser's colour buttons there.", {"obj"})
         .Static("AddTopUIElementToList", &AddTopUIElementToList)
-        .Doc({"tipsId", "obj", "needSetParent", "setParentByIndex", "CancelTipsClickBtnIdx"})
+        .Doc(
+            "Lifts the object for the tip, tells the scripts its bounds, and makes its buttons close the tip; with "
+            "`needSetParent` and `setParentByIndex` a guide hand goes on each button.",
+            {"tipsId", "obj", "needSetParent", "setParentByIndex", "CancelTipsClickBtnIdx"})
         .Static("CloseTipsLuaFunc", &CloseTipsLuaFunc)
+        .Doc("Asks the scripts to close the tip.")
         .Static("ResetUITopElement_CS", &ResetUITopElement_CS)
         .Doc("Undoes every lift, destroys the guide hands that lifts placed and removes their listeners.")
         .Static("GetTrans4LocalCorner", &GetTrans4LocalCorner)
-        .Doc({"parentObj"});
+        .Doc(
+            "The object's bounds in the focus layer's space: centre x and y, width and height; four zeros for no UI "
+            "element.",
+            {"parentObj"});
 }
 
 void TipsTrigger::Describe(Class<TipsTrigger>& type) {
     type.Summary("Lets a button ask the scripts to show a tip.")
         .StoredField("_tipsId", &TipsTrigger::_tipsId)
+        .Doc("The tip that the button asks the scripts to show.")
         .StoredField("_targetBtn", &TipsTrigger::_targetBtn)
+        .Doc("The button whose click asks for the tip.")
         .Static("SetShowTipsFunc", &SetShowTipsFunc)
         .Doc("Called with the tip id and the trigger's object.", {"f"});
 }
