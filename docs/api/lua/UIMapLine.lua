@@ -3,11 +3,11 @@
 
 --- Draws the roads of one city of the world map, each node of its JSON on one line renderer below it, answers the map's questions for the road between two heights, and hands the vehicle's height to the lines' shader ("_TarPosY"), so that the road can show how far the vehicle has come. The scripts give the city through a command and the roads through a property of kind `MapLine`.
 ---@class UIMapLine : Behaviour
----@field BindMeta UIMeta
+---@field BindMeta UIMeta The binding container that carries the widget's events to the scripts, as the template names it.
 ---@field cityId integer The city whose roads the line draws, from the last command.
 ---@field lineMat Material The material that each road line draws with; each line takes its own copy.
 ---@field lineWidth number The width of each road line.
----@field m_UIBindInfo UIBindInfo
+---@field m_UIBindInfo UIBindInfo What the widget offers the scripts, as its template lists it.
 ---@field mapUtil WorldMapUtil The world map, which feeds the line the vehicle's height.
 UIMapLine = {}
 
@@ -15,7 +15,8 @@ UIMapLine = {}
 ---@param json string
 function UIMapLine:ApplyJson(json) end
 
----@param type integer
+--- Runs one of the widget's commands; the arguments that the script passes after it go with it.
+---@param type integer a member of the widget's enumeration of commands
 function UIMapLine:Execute(type) end
 
 --- The road points strictly between the two heights, in the order a move from `startPos` meets them; nil when there are none.
