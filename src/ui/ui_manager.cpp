@@ -34,6 +34,21 @@ void Tell(Function handler, const Args&... arguments) {
     if (handler) handler.Call(arguments...);
 }
 
+/// For what runs once a load has its answer: an error there is logged, and is not the load's failure.
+template <class Work>
+void LoggingErrors(const Work& work) {
+    try {
+        work();
+    } catch (const std::exception&) {
+        ResourceManager::LogException(std::current_exception());
+    }
+}
+
+/// The scripts asked for it, and hear nothing of it.
+bool IsCancellation(const std::exception_ptr& error) {
+    return IsErrorOf<ResourceCancelException>(error);
+}
+
 /// Switched on, so that its components wake. Null for no original.
 Handle<GameObject> CopyToOrigin(GameObject* original, const Handle<Transform>& parent = {}) {
     if (!original) return nullptr;
@@ -111,22 +126,36 @@ void UIManager::LoadWidget(int32_t nWidgetId, int32_t nWidgetType, std::optional
     const std::string path = UIDefine::GetHWndPath(nWidgetType).value_or("");
     if (path.empty()) return;
     const auto finish = [request](UIManager& self, const Ref<GameObject>& original) {
-        self.FinishWindow(request, CopyToOrigin(original.Get(), self.CommonUIRoot));
+        LoggingErrors([&] { self.FinishWindow(request, CopyToOrigin(original.Get(), self.CommonUIRoot)); });
+    };
+    // The request's error is logged already, as it names what was missing.
+    const auto fail = [request](UIManager& self, const std::exception_ptr& error) {
+        ResourceManager::LogException(error);
+        if (!IsCancellation(error)) LoggingErrors([&] { self.TellWindowFailed(request); });
     };
     ResourceManager::Instance()
         .GetAsset<GameObject>(path, UI_MANAGER_OWNER_NAME)
         .Then(Bind(&manager, finish))
-        .Catch(&ResourceManager::LogException);
+        .Catch(Bind(&manager, fail));
+}
+
+UIWndInfo UIManager::Recorded(const UIWndInfo& request) {
+    // The scripts hear what they said last about this id.
+    return m_dicWndInfo.try_emplace(request.m_nWidgetId, request).first->second;
+}
+
+void UIManager::TellWindowFailed(const UIWndInfo& request) {
+    const UIWndInfo info = Recorded(request);
+    Tell(m_loadWidgetFail, info.m_nWidgetId, info.m_nWidgetType, info.m_szVariableName);
 }
 
 void UIManager::FinishWindow(const UIWndInfo& request, Handle<GameObject> view) {
-    const int32_t id = request.m_nWidgetId;
-    // The scripts hear what they said last about this id.
-    const UIWndInfo info = m_dicWndInfo.try_emplace(id, request).first->second;
     if (!view) {
         Debugger::LogErrorFormat("Load UIModule Error:{0}", UIDefine::GetHWndPath(request.m_nWidgetType));
-        return Tell(m_loadWidgetFail, id, info.m_nWidgetType, info.m_szVariableName);
+        return TellWindowFailed(request);
     }
+    const int32_t id = request.m_nWidgetId;
+    const UIWndInfo info = Recorded(request);
     m_dicLoaded.try_emplace(id, view);
     ResetAspectRatioFitters(*view);
     StretchOverParent(view->GetRectTransform());
@@ -180,11 +209,14 @@ void UIManager::LoadComponentTemplate(const UICompInfo& request, const Owner& ow
     }
     if (request.m_Path.empty()) return;
     const auto finish = [request, callback](UIManager& self, const Ref<GameObject>& original) {
-        self.FinishComponent(request, CopyToOrigin(original.Get()), callback);
+        LoggingErrors([&] { self.FinishComponent(request, CopyToOrigin(original.Get()), callback); });
     };
-    const auto fail = [callback](const std::exception_ptr& error) {
+    // The callback hears of the failure even when the manager has gone.
+    const auto fail = [manager = Handle<UIManager>(this), request, callback](const std::exception_ptr& error) {
         ResourceManager::LogException(error);
-        Guarded([&] { Tell(callback, false); });
+        if (IsCancellation(error)) return;
+        if (manager) LoggingErrors([&] { Tell(manager->m_loadCompFail, request.m_UniqueId, request.m_CompTypeId); });
+        LoggingErrors([&] { Tell(callback, false); });
     };
     ResourceManager::Instance().GetAsset<GameObject>(request.m_Path, owner).Then(Bind(this, finish)).Catch(fail);
 }

@@ -76,10 +76,10 @@ TEST_F(WindowTest, TwoLoadsUnderWayReportTwoCopiesAndKeepTheFirst) {
     Lua("assert(uiRoot.transform.childCount == 1 and uiRoot.transform:GetChild(0).gameObject == window)");
 }
 
-TEST_F(WindowTest, AFailedRequestCallsNoScriptButALostCopyDoes) {
+TEST_F(WindowTest, AFailedRequestAndALostCopyAreReportedOnce) {
     EXPECT_EQ(Request("UIManager.LoadWidget(1, 77, 'unknown type')"), "");
     EXPECT_THAT(TakeErrors(), IsEmpty());
-    EXPECT_EQ(Request("UIManager.LoadWidget(2, 12, 'no bundle')"), "");
+    EXPECT_EQ(Request("UIManager.LoadWidget(2, 12, 'no bundle')"), "failed:2:12:no bundle");
     EXPECT_THAT(TakeErrors(), testing::Not(IsEmpty()));
 
     Request("UIManager.LoadWidget(4, 10, 'w')");
@@ -119,6 +119,7 @@ TEST_F(WindowTest, AScriptMayCloseTheWindowWhileItHearsOfIt) {
         UIManager.LoadWidget(5, 10, 'w')
     )");
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("and then it fails")));
+    EXPECT_EQ(Heard(), "") << "a window that arrived was reported as failed";
     EXPECT_THAT(uiRoot->Children(), IsEmpty());
     EXPECT_THAT(content.LoadedBundles(), IsEmpty());
 }
@@ -147,8 +148,13 @@ TEST_F(WindowTest, AFailedComponentReachesItsCallback) {
         Object.DestroyImmediate(parent)
     end)");
     EXPECT_EQ(Request("Orphan(1)"), "failed:1:3 false");
-    EXPECT_EQ(Request("UIManager.LoadComponent(2, 3, uiRoot, 'Missing.prefab', 'p', Note)"), "false");
+    EXPECT_EQ(Request("UIManager.LoadComponent(2, 3, uiRoot, 'Missing.prefab', 'p', Note)"), "failed:2:3 false");
     EXPECT_THAT(TakeErrors(), testing::Not(IsEmpty()));
+    // A callback that fails on hearing of its component is not told of a failure after it.
+    EXPECT_EQ(
+        Request("UIManager.LoadComponent(4, 3, uiRoot, 'Row.prefab', 'p', function(ok) Note(ok) error('no') end)"),
+        "Row(Clone):4:3 true");
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("no")));
     EXPECT_EQ(Request("LoadCompFailCallback = nil UIManager.RegLuaGlobalFunctions() Orphan(3)"), "");
 }
 
