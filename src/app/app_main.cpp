@@ -212,7 +212,9 @@ void AppMain::Describe(Class<AppMain>& type) {
             "`ArgumentError`.",
             {"method", "replacement"})
         .StaticProperty("Instance", &Instance)
+        .Doc("The entry object, once it has woken; nil before.")
         .StaticProperty("asyncThreadTask", &asyncThreadTask)
+        .Doc("The entry object's background thread, which runs actions one at a time, in order.")
         .StoredField("m_EditorGameVer", &AppMain::m_EditorGameVer)
         .Doc("The game version that an editor run reports; not read by this client.")
         .StoredField("m_EditorZidare", &AppMain::m_EditorZidare)

@@ -40,13 +40,16 @@ kiln::Table ServerSetting::CreateKVStrDictLuaTable(const std::optional<TextPairs
 void ServerSetting::Describe(kiln::Class<ServerSetting>& type) {
     type.Summary("Which servers this build talks to. Main thread only.")
         .StaticProperty("Inst", &Inst)
+        .Doc("The one instance, made on first use.")
         .Constant("RemoteConfigPath", RemoteConfigPath)
+        .Doc("The packaged file that names each channel's configuration servers.")
         .Property("DefaultRemote", &ServerSetting::DefaultRemote)
         .Doc("The selected channel: \"remote_url\" and \"backup_remote_url\". Nothing when there is none.")
         .Field("defaultRemoteServer", &ServerSetting::defaultRemoteServer)
         .Doc("The game servers' settings, which the app-version check chooses and only the scripts understand.")
         .Property("defaultRemoteServerLua",
-                  [](ServerSetting& self) { return CreateKVStrDictLuaTable(self.defaultRemoteServer); });
+                  [](ServerSetting& self) { return CreateKVStrDictLuaTable(self.defaultRemoteServer); })
+        .Doc("`defaultRemoteServer` as a table of the scripts' own.");
     DescribeBothWays<&CreateKVStrDictLuaTable>(type, "CreateKVStrDictLuaTable", {"dict"},
                                                "A new table of the scripts' own; an empty one for no pairs.");
 }

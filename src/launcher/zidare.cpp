@@ -339,6 +339,7 @@ void Zidare::Describe(kiln::Class<Zidare>& type) {
             "services that its states share with the content packs. It stands in the boot scene, and stays for the "
             "whole run.")
         .StaticProperty("Inst", [] { return Inst; })
+        .Doc("The launcher, once it has woken; nil before.")
         .StoredField("DownloadFileTimeout", &Zidare::DownloadFileTimeout)
         .Doc(
             "In seconds: the time that each try at a list may take, and the window of every file download's "
@@ -346,14 +347,23 @@ void Zidare::Describe(kiln::Class<Zidare>& type) {
         .Property(
             "MinTimeoutDownloadBytes", [](Zidare&) { return DownloadFileUtil::MinTimeoutDownloadBytes; },
             [](Zidare&, uint64_t bytes) { DownloadFileUtil::MinTimeoutDownloadBytes = bytes; })
+        .Doc(
+            "A download that gains no more than this many bytes in a window of `DownloadFileTimeout` seconds has "
+            "stalled.")
         .Property("DebugDownloadByteSize", [](Zidare&) { return DownloadFileUtil::DebugDownloadByteSize; })
+        .Doc("The byte count of the download that was last looked at, for the loading screen.")
         .StoredField("SplashShowTime", &Zidare::SplashShowTime)
+        .Doc("The least time that the splash screen shows, in seconds.")
         .Field("isOfflineLogin", &Zidare::m_IsOfflineLogin)
         .Doc("The remote check fell back to the packaged configuration.")
         .Field("appStatus", &Zidare::appStatus)
+        .Doc("Where the launcher stands, an `AppStatus`: online, in the store's sandbox, or offline.")
         .Field("m_PatchListConfig", &Zidare::m_PatchListConfig)
+        .Doc("The patch list last read; nil before one is.")
         .Field("m_RemoteConfig", &Zidare::m_RemoteConfig)
+        .Doc("The remote configuration last read; nil before one is.")
         .Field("biEnterGameItem", &Zidare::m_BiEnterGameItem)
+        .Doc("The timing of entering the game that `StartEnterGame` began; nil before.")
         .Property("resSvnVersion", &Zidare::resSvnVersion, &Zidare::SetResSvnVersion)
         .Doc("The build number of the packaged data, or what the last patch made of it.")
         .Property("hasUnfinishPatchGameOp", &Zidare::hasUnfinishPatchGameOp, &Zidare::SetHasUnfinishPatchGameOp)
@@ -361,19 +371,22 @@ void Zidare::Describe(kiln::Class<Zidare>& type) {
             "True from the start of applying a patch until it has succeeded or the data is copied anew; outlasts the "
             "run.")
         .Method("SetAppStatus", &Zidare::SetAppStatus)
-        .Doc({"status"})
+        .Doc("Sets `appStatus` from the outcome of a check: offline, the sandbox, or else online.", {"status"})
         .Method("LuaException", &Zidare::LuaException)
         .Doc("Reports to analytics that the scripts failed to enter the game.", {"except"})
         .Method("LuaSafeQuit", [](Zidare& self) { self.StartRoutine(self.SafeQuit()); })
+        .Doc("Quits at the end of the frame.")
         .Method("Quit", &Zidare::Quit)
         .Doc("Saves the preferences and ends the process: at once, or while a state is at work, with this frame.")
         .Method("StartEnterGame", &Zidare::StartEnterGame)
+        .Doc("Starts timing the entry into the game, which the scripts' failure or success ends.")
         .Static("DoFadeZidareUI", &DoFadeZidareUI)
         .Doc("Hides the boot screens.")
         .Method("SetZidareLoadingPrgs", &Zidare::SetZidareLoadingPrgs)
-        .Doc({"prgs", "duration"})
+        .Doc("Moves the loading bar to `prgs`, from 0 to 1, in steps of `duration` seconds.", {"prgs", "duration"})
         .Method("SetZidareLoadingRawInfo", &Zidare::SetZidareLoadingRawInfo)
-        .Doc({"loadingTxt", "tarPrags", "duration"})
+        .Doc("Shows the text as it is under the loading bar, and moves the bar to `tarPrags`.",
+             {"loadingTxt", "tarPrags", "duration"})
         .Method("SetZidareLoadingInfo", &Zidare::SetZidareLoadingInfo)
         .Doc("`loadingTxt` is a localization key.", {"loadingTxt", "tarPrags", "duration"})
         .Method("PopupQuickMsgBox", &Zidare::PopupQuickMsgBox, {nullptr, nullptr})
@@ -385,26 +398,39 @@ void Zidare::Describe(kiln::Class<Zidare>& type) {
         .Doc("Calls `ok` once that many megabytes are free, asking the user for them if need be.",
              {"requireSize", "ok"})
         .Method("DownloadTextFileCoroutine", &Zidare::DownloadTextFileCoroutine, {nullptr})
-        .Doc({"url", "backupUrl", "action", "timeOut", "onTimeout"})
+        .Doc("Downloads a text: `url` twice, then `backupUrl` unless it is empty; `action(ok, text)` has the outcome.",
+             {"url", "backupUrl", "action", "timeOut", "onTimeout"})
         .Method("ParserRemoteConfig", &Zidare::ParserRemoteConfig)
-        .Doc({"txt"})
+        .Doc(
+            "Reads the remote configuration's JSON and keeps it; the empty text gives the last one, and one that does "
+            "not parse nil.",
+            {"txt"})
         .Method("ParserPatchListConfig", &Zidare::ParserPatchListConfig)
-        .Doc({"txt"})
+        .Doc(
+            "Reads the patch list's JSON and keeps it; the empty text gives the last one, and one that does not parse "
+            "nil.",
+            {"txt"})
         .Method("GetRemoteUrl", &Zidare::GetRemoteUrl, {""})
-        .Doc({"contentPath"})
+        .Doc("The channel's remote server, ending in \"/\", followed by the path; empty when the channel names none.",
+             {"contentPath"})
         .Method("GetBackupRemoteUrl", &Zidare::GetBackupRemoteUrl)
+        .Doc("The channel's backup remote server, ending in \"/\"; empty when the channel names none.")
         .Method("FormatPlatformUrl", &Zidare::FormatPlatformUrl)
-        .Doc({"url", "contentPath"})
+        .Doc("The URL followed by the platform's name, a slash and the path; empty for an empty URL.",
+             {"url", "contentPath"})
         .Method("FormatPatchPlatformUrl", &Zidare::FormatPatchPlatformUrl)
-        .Doc({"url", "contentPath"})
+        .Doc("The URL of a patch file below the server: the platform, the game version, \"pub_patch\" and the path.",
+             {"url", "contentPath"})
         .Method("GetRemotePlatformUrl", &Zidare::GetRemotePlatformUrl)
-        .Doc({"contentPath"})
+        .Doc("The path on the remote server below the platform's folder; empty when the channel names no server.",
+             {"contentPath"})
         .Method("GetBackupRemotePlatformUrl", &Zidare::GetBackupRemotePlatformUrl)
-        .Doc({"contentPath"})
+        .Doc("The path on the backup remote server below the platform's folder; empty when the channel names none.",
+             {"contentPath"})
         .Method("GetPatchPlatformUrl", &Zidare::GetPatchPlatformUrl)
-        .Doc({"filePath"})
+        .Doc("The patch file's URL on the remote server; empty when the channel names no server.", {"filePath"})
         .Method("GetBackupPatchPlatformUrl", &Zidare::GetBackupPatchPlatformUrl)
-        .Doc({"filePath"});
+        .Doc("The patch file's URL on the backup remote server; empty when the channel names none.", {"filePath"});
 }
 KILN_CLASS(Zidare, kiln::Behaviour);
 KILN_ENUM(Zidare::AppStatus, APP_ONLINE, APP_SANDBOX, APP_OFFLINE);

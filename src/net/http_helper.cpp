@@ -64,17 +64,19 @@ void HTTPHelper::Describe(Class<HTTPHelper>& type) {
         .Static("SimpleHttpGet", &SimpleHttpGet, {0})
         .Doc("Under a time-stamped URL. The time-out is in seconds; 0 for none.", {"url", "f", "timeout"})
         .Static("SimpleHttpPost", &SimpleHttpPost)
-        .Doc({"url", "postData", "cb"})
+        .Doc("Posts the form's pairs; `cb(success, text)` has the answer.", {"url", "postData", "cb"})
         .Static("SimpleHttpPostLua", &SimpleHttpPost)
-        .Doc({"url", "postData", "cb"})
+        .Doc("Posts the form's pairs; `cb(success, text)` has the answer.", {"url", "postData", "cb"})
         .Static("HttpPostJsonLua", &HttpPostJsonLua)
-        .Doc({"url", "jsonData", "f"})
+        .Doc("Posts the JSON text; `f(success, text)` has the answer.", {"url", "jsonData", "f"})
         .Static("SimpleHttpGetImpl", &SimpleHttpGetImpl)
-        .Doc({"url", "timeout", "onDownloadFinishCallback"})
+        .Doc("The routine of `SimpleHttpGet`, for the caller to start.", {"url", "timeout", "onDownloadFinishCallback"})
         .Static("SimpleHttpPostImpl", &SimpleHttpPostImpl)
-        .Doc({"url", "formData", "onDownloadFinishCallback"})
+        .Doc("The routine of `SimpleHttpPost`, for the caller to start.",
+             {"url", "formData", "onDownloadFinishCallback"})
         .Static("HttpPostJsonImpl", &HttpPostJsonImpl)
-        .Doc({"url", "postBytes", "onDownloadFinishCallback"});
+        .Doc("The routine of `HttpPostJsonLua`, for the caller to start.",
+             {"url", "postBytes", "onDownloadFinishCallback"});
 }
 KILN_CLASS(HTTPHelper, Behaviour);
 

@@ -33,6 +33,7 @@ Ref<Protocol> Protocol::CreateGameProtocol(const CBuffer& buffer, size_t start) 
 void Protocol::Describe(Class<Protocol>& type) {
     type.Summary("The base of the messages that pass between the server and the scripts. One thread at a time.")
         .Method("IsGameProtocol", &Protocol::IsGameProtocol)
+        .Doc("Whether it is a game message, a `GameDataProtocol`.")
         .Method("GetDataSize", &Protocol::GetDataSize)
         .Doc("Of the payload.");
 }

@@ -249,17 +249,24 @@ void TCPLayer::Describe(Class<TCPLayer>& type) {
             "A TCP connection that carries frames. Scripts can call all of it, so every operation is safe beside the "
             "socket thread's. The socket lock is taken before the other two, and no lock is held while a handler runs.")
         .Constructor<>()
+        .Doc("Makes a connection that is not yet connected.")
         .Constant("MSG_MAX_SIZE", MSG_MAX_SIZE)
+        .Doc("The largest payload that `Send` takes, in bytes.")
         .StaticField("Cipher", &Cipher)
         .Doc("The payload cipher's key byte, for every connection. Main thread only.")
         .StaticProperty(
             "WaitConnectTime", [] { return WaitConnectTime.load(); }, [](int32_t time) { WaitConnectTime = time; })
+        .Doc("How long `Connect` waits for the server, in milliseconds.")
         .Method("Connect",
                 [](TCPLayer& self, const std::string& address, uint16_t port) { return self.Connect(address, port); })
-        .Doc({"address", "port"})
+        .Doc(
+            "Connects to the server at that address and port, blocking for the name lookup and up to "
+            "`WaitConnectTime`; true on success.",
+            {"address", "port"})
         .Method("ForceExitConnect", &TCPLayer::ForceExitConnect)
         .Doc("Ends the wait of a `Connect` on another thread.");
-    DescribeBothWays<&SetCipher>(type, "SetCipher", {"cipher"});
+    DescribeBothWays<&SetCipher>(type, "SetCipher", {"cipher"},
+                                 "Sets the payload cipher's key byte, for every connection.");
 }
 KILN_CLASS(TCPLayer, Layer);
 

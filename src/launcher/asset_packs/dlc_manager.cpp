@@ -45,16 +45,26 @@ void DLCManager::Describe(kiln::Class<DLCManager>& type) {
             "The scripts' way to the asset packs of the app store, as against the game's own content packs of "
             "`DLCMgr`. It passes every call to its provider; without one it logs an error and calls nothing back.")
         .Constructor<>()
+        .Doc("Makes a manager whose provider is the Android store's.")
         .StaticProperty("Instance", get)
+        .Doc("The manager that the scripts use; made on first use.")
         .StaticProperty("_instance", get, [](kiln::Ref<DLCManager> instance) { Instance() = std::move(instance); })
+        .Doc("The manager that the scripts use; a script may set another.")
         .Method("IsDownloaded", &DLCManager::IsDownloaded)
-        .Doc({"assetPackName", "action"})
+        .Doc("Calls `action(isDownloaded)` with whether the store's asset pack is on the device.",
+             {"assetPackName", "action"})
         .Method("Download", &DLCManager::Download)
-        .Doc({"assetPackName", "downloadBegin", "downloading", "downloadEnd"})
+        .Doc(
+            "Downloads the store's asset pack: `downloadBegin()`, `downloading(progress)` from 0 to 1, then "
+            "`downloadEnd(success, error)`.",
+            {"assetPackName", "downloadBegin", "downloading", "downloadEnd"})
         .Method("GetDownloadSize", &DLCManager::GetDownloadSize)
-        .Doc({"assetPackName", "action"})
+        .Doc("Calls `action(bytes)` with the asset pack's size; 0 when it cannot be had.", {"assetPackName", "action"})
         .Method("GetDownloadFilePath", &DLCManager::GetDownloadFilePath)
-        .Doc({"assetPackName", "assetBundleName", "offset"});
+        .Doc(
+            "The file that holds the bundle in the downloaded asset pack, and in `offset` where the bundle starts; nil "
+            "when it has none.",
+            {"assetPackName", "assetBundleName", "offset"});
 }
 KILN_CLASS(DLCManager);
 

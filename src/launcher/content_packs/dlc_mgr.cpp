@@ -52,18 +52,28 @@ void DLCMgr::Describe(kiln::Class<DLCMgr>& type) {
             "`Download`. Size queries and downloads each wait in a queue of their own. With packs switched off, "
             "neither calls back.")
         .Static("CheckValid", &CheckValid)
-        .Doc({"dlcName"})
+        .Doc(
+            "Whether the pack is there and recent enough, a `DLC_CheckValid_Result`; on `Error` the pack has been "
+            "forgotten.",
+            {"dlcName"})
         .Static("GetDownloadSize", &GetDownloadSize)
-        .Doc({"dlcName", "cb"})
+        .Doc(
+            "Queues a size request; `cb(bytes, result)` has how many bytes the pack still needs and a "
+            "`DLC_GetSize_Result`.",
+            {"dlcName", "cb"})
         .Static("Download", &Download)
-        .Doc({"dlcName", "downloadBegin", "downloading", "downloadEnd"})
+        .Doc(
+            "Queues the pack's download: `downloadBegin()`, then `downloading(info)` as it goes, then "
+            "`downloadEnd(success, detail)`.",
+            {"dlcName", "downloadBegin", "downloading", "downloadEnd"})
         .Static("ClearOneDLC", &DLCCore::ClearOneDLC)
         .Doc("Forgets the pack, and leaves its files.", {"dlcName"})
         .Static("ClearAllDLC", &DLCCore::ClearAllDLC)
+        .Doc("Forgets every pack, and deletes their content, the record and the downloads.")
         .Static("IsDLCPackage", &DLCCore::dlcSwitch)
         .Doc("False in a build that carries all content in its package.")
         .Static("UseBreakPointTransfer", [](bool isUse) { DLCSettings::USING_BREAK_POINT_TRANSFER = isUse; })
-        .Doc({"isUse"})
+        .Doc("Whether partial files are kept and resumed.", {"isUse"})
         .StaticField("MAX_TASK_NUM", &DLCSettings::MAX_TASK_NUM)
         .Doc("The most tasks of one queue that run at once.")
         .StaticField("MAX_WAIT_TASK_TIME", &DLCSettings::MAX_WAIT_TASK_TIME)

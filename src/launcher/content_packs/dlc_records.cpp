@@ -37,18 +37,22 @@ void DLC_Downloading_Info::GetAllDownloadSize(double& totalSize, double& succeed
 void DLCVerItem::Describe(kiln::Class<DLCVerItem>& type) {
     type.Summary("What is known locally of one pack.")
         .Constructor<>()
+        .Doc("Makes an item with every version 0.")
         .StoredField("require_v", &DLCVerItem::require_v)
         .Doc("The version that the installed client needs.")
         .StoredField("v", &DLCVerItem::v)
         .Doc("The version that has been applied.")
-        .StoredField("min_svn_ver", &DLCVerItem::min_svn_ver);
+        .StoredField("min_svn_ver", &DLCVerItem::min_svn_ver)
+        .Doc("The lowest resource version that may take the applied file.");
 }
 KILN_CLASS(DLCVerItem);
 
 void DLCVerInfo::Describe(kiln::Class<DLCVerInfo>& type) {
     type.Summary("\"local_dlc_ver.txt\". The file and the scripts can both leave the map, or an item of it, nil.")
         .Constructor<>()
-        .StoredField("dlcMap", &DLCVerInfo::dlcMap);
+        .Doc("Makes a record with no packs.")
+        .StoredField("dlcMap", &DLCVerInfo::dlcMap)
+        .Doc("What is known of each pack, by its name.");
 }
 KILN_CLASS(DLCVerInfo);
 
@@ -85,13 +89,22 @@ void DLCListConfig::Describe(kiln::Class<DLCListConfig>& type) {
 void DLC_Downloading_Info::Describe(kiln::Class<DLC_Downloading_Info>& type) {
     type.Summary("The progress of a pack's download, in files and in bytes; \"one\" is the current file.")
         .Field("totalCount", &DLC_Downloading_Info::totalCount)
+        .Doc("How many files the download takes.")
         .Field("succeedCount", &DLC_Downloading_Info::succeedCount)
+        .Doc("How many of them have been downloaded.")
         .Field("totalDownloadSize", &DLC_Downloading_Info::totalDownloadSize)
+        .Doc("How many bytes the download takes.")
         .Field("succeedDownloadSize", &DLC_Downloading_Info::succeedDownloadSize)
+        .Doc("How many of them have arrived.")
         .Field("oneTotalDownloadSize", &DLC_Downloading_Info::oneTotalDownloadSize)
+        .Doc("The size of the current file, in bytes.")
         .Field("oneSucceedDownloadSize", &DLC_Downloading_Info::oneSucceedDownloadSize)
+        .Doc("How many bytes of the current file have arrived.")
         .Method("GetAllDownloadSize", &DLC_Downloading_Info::GetAllDownloadSize)
-        .Doc({"totalSize", "succeedSize", "oneTotalSize", "oneSucceedSize"});
+        .Doc(
+            "Gives the four byte counts as numbers: the total, what has arrived, the current file's size and what of "
+            "it has arrived.",
+            {"totalSize", "succeedSize", "oneTotalSize", "oneSucceedSize"});
 }
 KILN_CLASS(DLC_Downloading_Info);
 

@@ -18,7 +18,7 @@ kiln::GameObject& Surface::FindObj(std::string_view path) const {
 void Surface::Describe(kiln::Class<Surface>& type) {
     type.Summary("A boot screen: a child of the scene object \"BootUI\", found there by its name.")
         .Method("Show", &Surface::Show)
-        .Doc({"isShown"})
+        .Doc("Shows or hides the screen.", {"isShown"})
         .Method("FindObj", &Surface::FindObj)
         .Doc("Throws when there is no such child.", {"path"});
 }

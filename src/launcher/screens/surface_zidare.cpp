@@ -41,12 +41,13 @@ void SurfaceZidare::SetLoadingDesc(const std::string& txt) {
 void SurfaceZidare::Describe(kiln::Class<SurfaceZidare>& type) {
     type.Summary("The loading screen: a splash that goes after a moment, a bar and a line of text.")
         .StaticProperty("Inst", [] { return Inst; })
+        .Doc("The loading screen, once it has woken; nil before.")
         .Method("SetPrgs", &SurfaceZidare::SetPrgs)
         .Doc(
             "Shows `prgs` at once when `duration` is next to nothing; else the bar steps there as `AutoProgress` does.",
             {"prgs", "duration"})
         .Method("SetLoadingDesc", &SurfaceZidare::SetLoadingDesc)
-        .Doc({"txt"});
+        .Doc("Shows the text under the loading bar, as it is.", {"txt"});
 }
 KILN_CLASS(SurfaceZidare, Surface);
 

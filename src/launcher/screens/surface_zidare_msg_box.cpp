@@ -67,6 +67,7 @@ void SurfaceZidareMsgBox::Describe(kiln::Class<SurfaceZidareMsgBox>& type) {
             "The launcher's one message box. A button hides the box before it runs its callback, which may show it "
             "again.")
         .StaticProperty("Inst", [] { return Inst; })
+        .Doc("The message box, once it has woken; nil before.")
         .Static("PopQuickMsgBox", &PopQuickMsgBox, {nullptr, nullptr, nullptr})
         .Doc("`PopMsgBox` on the boot scene's box. Without one, the message is logged as an error.",
              {"title", "content", "confirmTxt", "cancelTxt", "confirm", "cancel", "close"})
@@ -76,8 +77,11 @@ void SurfaceZidareMsgBox::Describe(kiln::Class<SurfaceZidareMsgBox>& type) {
             "callback.",
             {"title", "content", "confirmTxt", "cancelTxt", "confirm", "cancel", "close"})
         .Method("OnClickConfirm", &SurfaceZidareMsgBox::OnClickConfirm)
+        .Doc("What the confirm button does: hides the box, then runs its callback.")
         .Method("OnClickCancel", &SurfaceZidareMsgBox::OnClickCancel)
-        .Method("OnClickClose", &SurfaceZidareMsgBox::OnClickClose);
+        .Doc("What the cancel button does: hides the box, then runs its callback.")
+        .Method("OnClickClose", &SurfaceZidareMsgBox::OnClickClose)
+        .Doc("What the close button does: hides the box, then runs its callback.");
 }
 KILN_CLASS(SurfaceZidareMsgBox, Surface);
 
