@@ -14,8 +14,8 @@
 ---@field m_PauseGame boolean Holds back the Escape key, the network, the timers and Lua's tick.
 ---@field m_luaOnEscape function Called when the Escape key is pressed, unless the game is paused.
 ---@field m_luaOnLateUpdate function Called at the end of every frame.
----@field Instance AppMain
----@field asyncThreadTask AsyncThreadTask
+---@field Instance AppMain The entry object, once it has woken; nil before.
+---@field asyncThreadTask AsyncThreadTask The entry object's background thread, which runs actions one at a time, in order.
 AppMain = {}
 
 --- Commits the timing of the way into the game, once, if one is running.

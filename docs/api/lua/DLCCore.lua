@@ -7,16 +7,17 @@
 ---@field USING_BREAK_POINT_TRANSFER boolean Partial files are kept and resumed.
 ---@field curSvnVersion integer The client's resource version.
 ---@field dlcSwitch boolean False in a build that carries all content in its package.
----@field downloadFileTimeout number
----@field isDevelopMode boolean
+---@field downloadFileTimeout number In seconds: the stall window of every file download, as `Zidare.DownloadFileTimeout`.
+---@field isDevelopMode boolean Whether the build is in develop mode, as `GameUtil.IsDevelopMode`.
 ---@field localDLCVer DLCVerInfo Nil while there is no record, or only a damaged one.
----@field minTimeoutDownloadBytes number
+---@field minTimeoutDownloadBytes number A download that gains no more than this many bytes in a stall window has stalled.
 ---@field startVer integer The version of a pack that has no record. Up to it, a pack counts as not downloaded.
----@field zidareDLCBackUpFullDir string
+---@field zidareDLCBackUpFullDir string Where `BackUpDLC` keeps the packs that it moved aside.
 ---@field zidareDLCFullDir string The patch directory: applied packs lie below it, beside the hot patches' files.
 ---@field zidareDLCTempFullDir string Downloads in progress, a folder for each pack.
 DLCCore = {}
 
+--- Moves the applied packs aside, to be put back by `RecoverBackUpDLC`.
 function DLCCore.BackUpDLC() end
 
 --- On `Error` the pack has been forgotten.
@@ -24,6 +25,7 @@ function DLCCore.BackUpDLC() end
 ---@return DLC_CheckValid_Result
 function DLCCore.CheckValid(dlcName) end
 
+--- Forgets every pack, and deletes their content, the record and the downloads.
 function DLCCore.ClearAllDLC() end
 
 --- Forgets the pack, and leaves its files.
@@ -38,11 +40,13 @@ function DLCCore.ClearOneDLC(dlcName) end
 ---@return RoutineState
 function DLCCore.Download(dlcName, downloadBegin, downloading, downloadEnd) end
 
+--- The URL of the pack's file on the backup remote server; empty when the channel names none.
 ---@param dlcName string
 ---@param dlcFilePath string
 ---@return string
 function DLCCore.GetBackupDLCPlatformUrl(dlcName, dlcFilePath) end
 
+--- The URL of the pack's file on the remote server, below the platform's folder; empty when the channel names no server.
 ---@param dlcName string
 ---@param dlcFilePath string
 ---@return string
@@ -54,6 +58,7 @@ function DLCCore.GetDLCPlatformUrl(dlcName, dlcFilePath) end
 ---@return RoutineState
 function DLCCore.GetDownloadSize(dlcName, cb) end
 
+--- Puts back the packs that `BackUpDLC` moved aside, and deletes the backup.
 function DLCCore.RecoverBackUpDLC() end
 
 --- Starts a timer that fires once, and returns its id.
@@ -62,14 +67,18 @@ function DLCCore.RecoverBackUpDLC() end
 ---@return integer
 function DLCCore.RegisterTick(delaySeconds, delayCall) end
 
+--- Writes the record of the packs' versions to disk, if there is one.
 function DLCCore.SaveLocalDLCVer() end
 
+--- Stops the pack's running download, if any.
 ---@param dlcName string
 function DLCCore.StopDoingTask_download(dlcName) end
 
+--- Stops the pack's running size request, if any.
 ---@param dlcName string
 function DLCCore.StopDoingTask_getSize(dlcName) end
 
+--- Stops the timer of that id.
 ---@param tickId integer
 function DLCCore.UnRegisterTick(tickId) end
 

@@ -3,27 +3,31 @@
 
 --- The scripts' way to the asset packs of the app store, as against the game's own content packs of `DLCMgr`. It passes every call to its provider; without one it logs an error and calls nothing back.
 ---@class DLCManager : Object
----@field Instance DLCManager
----@field _instance DLCManager
+---@field Instance DLCManager The manager that the scripts use; made on first use.
+---@field _instance DLCManager The manager that the scripts use; a script may set another.
 ---@overload fun(): DLCManager
 DLCManager = {}
 
+--- Downloads the store's asset pack: `downloadBegin()`, `downloading(progress)` from 0 to 1, then `downloadEnd(success, error)`.
 ---@param assetPackName string
 ---@param downloadBegin function
 ---@param downloading function
 ---@param downloadEnd function
 function DLCManager:Download(assetPackName, downloadBegin, downloading, downloadEnd) end
 
+--- The file that holds the bundle in the downloaded asset pack, and in `offset` where the bundle starts; nil when it has none.
 ---@param assetPackName string
 ---@param assetBundleName string
 ---@return string?
 ---@return integer offset
 function DLCManager:GetDownloadFilePath(assetPackName, assetBundleName) end
 
+--- Calls `action(bytes)` with the asset pack's size; 0 when it cannot be had.
 ---@param assetPackName string
 ---@param action function
 function DLCManager:GetDownloadSize(assetPackName, action) end
 
+--- Calls `action(isDownloaded)` with whether the store's asset pack is on the device.
 ---@param assetPackName string
 ---@param action function
 function DLCManager:IsDownloaded(assetPackName, action) end

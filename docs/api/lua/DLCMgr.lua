@@ -8,22 +8,26 @@
 ---@field PATCH_MIN_FREEDISK integer Megabytes.
 DLCMgr = {}
 
+--- Whether the pack is there and recent enough, a `DLC_CheckValid_Result`; on `Error` the pack has been forgotten.
 ---@param dlcName string
 ---@return DLC_CheckValid_Result
 function DLCMgr.CheckValid(dlcName) end
 
+--- Forgets every pack, and deletes their content, the record and the downloads.
 function DLCMgr.ClearAllDLC() end
 
 --- Forgets the pack, and leaves its files.
 ---@param dlcName string
 function DLCMgr.ClearOneDLC(dlcName) end
 
+--- Queues the pack's download: `downloadBegin()`, then `downloading(info)` as it goes, then `downloadEnd(success, detail)`.
 ---@param dlcName string
 ---@param downloadBegin function
 ---@param downloading function
 ---@param downloadEnd function
 function DLCMgr.Download(dlcName, downloadBegin, downloading, downloadEnd) end
 
+--- Queues a size request; `cb(bytes, result)` has how many bytes the pack still needs and a `DLC_GetSize_Result`.
 ---@param dlcName string
 ---@param cb function
 function DLCMgr.GetDownloadSize(dlcName, cb) end
@@ -32,6 +36,7 @@ function DLCMgr.GetDownloadSize(dlcName, cb) end
 ---@return boolean
 function DLCMgr.IsDLCPackage() end
 
+--- Whether partial files are kept and resumed.
 ---@param isUse boolean
 function DLCMgr.UseBreakPointTransfer(isUse) end
 

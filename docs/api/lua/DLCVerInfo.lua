@@ -3,7 +3,7 @@
 
 --- "local_dlc_ver.txt". The file and the scripts can both leave the map, or an item of it, nil.
 ---@class DLCVerInfo : Object
----@field dlcMap table<string, DLCVerItem>?
+---@field dlcMap table<string, DLCVerItem>? What is known of each pack, by its name.
 ---@overload fun(): DLCVerInfo
 DLCVerInfo = {}
 

@@ -3,7 +3,7 @@
 
 --- What is known locally of one pack.
 ---@class DLCVerItem : Object
----@field min_svn_ver integer
+---@field min_svn_ver integer The lowest resource version that may take the applied file.
 ---@field require_v integer The version that the installed client needs.
 ---@field v integer The version that has been applied.
 ---@overload fun(): DLCVerItem

@@ -3,14 +3,15 @@
 
 --- The progress of a pack's download, in files and in bytes; "one" is the current file.
 ---@class DLC_Downloading_Info
----@field oneSucceedDownloadSize integer
----@field oneTotalDownloadSize integer
----@field succeedCount integer
----@field succeedDownloadSize integer
----@field totalCount integer
----@field totalDownloadSize integer
+---@field oneSucceedDownloadSize integer How many bytes of the current file have arrived.
+---@field oneTotalDownloadSize integer The size of the current file, in bytes.
+---@field succeedCount integer How many of them have been downloaded.
+---@field succeedDownloadSize integer How many of them have arrived.
+---@field totalCount integer How many files the download takes.
+---@field totalDownloadSize integer How many bytes the download takes.
 DLC_Downloading_Info = {}
 
+--- Gives the four byte counts as numbers: the total, what has arrived, the current file's size and what of it has arrived.
 ---@return number totalSize
 ---@return number succeedSize
 ---@return number oneTotalSize

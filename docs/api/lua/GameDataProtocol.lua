@@ -4,8 +4,8 @@
 --- One game message. On the wire it is `MsgDataLen`, `MsgID` and `SeqID`, each as four big-endian bytes, and then the payload, which alone is ciphered. Sizing or sending one that has no payload yet throws.
 ---@class GameDataProtocol : Protocol
 ---@field MsgDataLen integer Set when the message is serialised or parsed.
----@field MsgID integer
----@field SeqID integer
+---@field MsgID integer The message's id, which says what the payload is.
+---@field SeqID integer The message's sequence number, which pairs an answer with its request.
 ---@overload fun(): GameDataProtocol
 GameDataProtocol = {}
 
@@ -18,6 +18,7 @@ function GameDataProtocol:GetMsg(msgId, msgData) end
 ---@return string?
 function GameDataProtocol:GetMsgData() end
 
+--- Sets the payload, as plain bytes; it is ciphered as it is set.
 ---@param msgData string
 function GameDataProtocol:SetMsgData(msgData) end
 

@@ -5,12 +5,14 @@
 ---@class HTTPHelper : Behaviour
 HTTPHelper = {}
 
+--- The routine of `HttpPostJsonLua`, for the caller to start.
 ---@param url string
 ---@param postBytes string
 ---@param onDownloadFinishCallback function
 ---@return RoutineState
 function HTTPHelper.HttpPostJsonImpl(url, postBytes, onDownloadFinishCallback) end
 
+--- Posts the JSON text; `f(success, text)` has the answer.
 ---@param url string
 ---@param jsonData string
 ---@param f function
@@ -22,23 +24,27 @@ function HTTPHelper.HttpPostJsonLua(url, jsonData, f) end
 ---@param timeout? integer
 function HTTPHelper.SimpleHttpGet(url, f, timeout) end
 
+--- The routine of `SimpleHttpGet`, for the caller to start.
 ---@param url string
 ---@param timeout integer
 ---@param onDownloadFinishCallback function
 ---@return RoutineState
 function HTTPHelper.SimpleHttpGetImpl(url, timeout, onDownloadFinishCallback) end
 
+--- Posts the form's pairs; `cb(success, text)` has the answer.
 ---@param url string
 ---@param postData table<string, string>
 ---@param cb function
 function HTTPHelper.SimpleHttpPost(url, postData, cb) end
 
+--- The routine of `SimpleHttpPost`, for the caller to start.
 ---@param url string
 ---@param formData table<string, string>
 ---@param onDownloadFinishCallback function
 ---@return RoutineState
 function HTTPHelper.SimpleHttpPostImpl(url, formData, onDownloadFinishCallback) end
 
+--- Posts the form's pairs; `cb(success, text)` has the answer.
 ---@param url string
 ---@param postData table<string, string>
 ---@param cb function

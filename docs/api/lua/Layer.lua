@@ -5,9 +5,11 @@
 ---@class Layer : Object
 Layer = {}
 
+--- Whether it is connected and has room for more received messages.
 ---@return boolean
 function Layer:CanRecv() end
 
+--- Whether it is connected and has bytes waiting to be written.
 ---@return boolean
 function Layer:CanSend() end
 
@@ -28,10 +30,13 @@ function Layer:IsDisconnect() end
 --- Hands over what has been received and then, once the connection is over, the one disconnect notice.
 function Layer:OnDispatch() end
 
+--- Marks the connection as failed, so that it closes and gives its disconnect notice.
 function Layer:OnError() end
 
+--- The socket thread reads what has arrived; the end of the stream closes the connection.
 function Layer:OnRecv() end
 
+--- The socket thread writes what it can; a failure closes the connection.
 function Layer:OnSend() end
 
 --- True when the message has been queued.
@@ -39,9 +44,11 @@ function Layer:OnSend() end
 ---@return boolean
 function Layer:Send(proto) end
 
+--- Sets the function that the disconnect notice reaches, a `LayerNotify`.
 ---@param handler function
 function Layer:SetNotifyHandler(handler) end
 
+--- Sets the function that each dispatch hands the received messages, as a list.
 ---@param handler function
 function Layer:SetProtocolHandler(handler) end
 

@@ -3,7 +3,7 @@
 
 --- "patch.json"
 ---@class PatchListConfig : Object
----@field patch_list PatchListItem[]
+---@field patch_list PatchListItem[] The patches, each from one version to a later one.
 ---@field ver integer The newest patch version.
 PatchListConfig = {}
 

@@ -3,12 +3,12 @@
 
 --- The patch from version `v` to version `to`.
 ---@class PatchListItem
----@field dlc_ver table<string, integer>?
----@field file string
----@field md5 string
----@field size integer
+---@field dlc_ver table<string, integer>? The content packs' required versions after this patch, by pack name; nil when it changes none.
+---@field file string The patch file's name on the server.
+---@field md5 string The patch file's MD5 digest, in hexadecimal.
+---@field size integer The patch file's size in bytes.
 ---@field svn_ver integer The resource version after this patch.
----@field to integer
----@field v integer
+---@field to integer The patch version that the patch leads to.
+---@field v integer The patch version that the patch applies to.
 PatchListItem = {}
 

@@ -9,6 +9,7 @@ Protocol = {}
 ---@return integer
 function Protocol:GetDataSize() end
 
+--- Whether it is a game message, a `GameDataProtocol`.
 ---@return boolean
 function Protocol:IsGameProtocol() end
 

@@ -3,10 +3,10 @@
 
 --- "game_config.json"
 ---@class RemoteGameConfig : Object
----@field checkStatus integer
----@field game_version integer
----@field official table<string, string>
----@field previewServerList string?
----@field test table<string, string>
+---@field checkStatus integer Where an app newer than `game_version` plays: 1 in review, on the review servers; 2 released, on the official ones.
+---@field game_version integer The app version now in the store; an older app must update, and a newer one is in review or released as `checkStatus` says.
+---@field official table<string, string> The remote servers of released builds, by name, such as "remote_url".
+---@field previewServerList string? The gateways of the preview servers, as JSON text; nil when there are none.
+---@field test table<string, string> The remote servers of develop builds and of builds in review, by name, such as "remote_url".
 RemoteGameConfig = {}
 

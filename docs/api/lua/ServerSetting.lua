@@ -5,9 +5,9 @@
 ---@class ServerSetting : Object
 ---@field DefaultRemote table<string, string>? The selected channel: "remote_url" and "backup_remote_url". Nothing when there is none.
 ---@field defaultRemoteServer table<string, string>? The game servers' settings, which the app-version check chooses and only the scripts understand.
----@field defaultRemoteServerLua table
----@field Inst any
----@field RemoteConfigPath string
+---@field defaultRemoteServerLua table `defaultRemoteServer` as a table of the scripts' own.
+---@field Inst any The one instance, made on first use.
+---@field RemoteConfigPath string The packaged file that names each channel's configuration servers.
 ServerSetting = {}
 
 --- A new table of the scripts' own; an empty one for no pairs.

@@ -10,6 +10,7 @@ Surface = {}
 ---@return any
 function Surface:FindObj(path) end
 
+--- Shows or hides the screen.
 ---@param isShown boolean
 function Surface:Show(isShown) end
 

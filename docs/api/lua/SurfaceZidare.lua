@@ -3,9 +3,10 @@
 
 --- The loading screen: a splash that goes after a moment, a bar and a line of text.
 ---@class SurfaceZidare : Surface
----@field Inst SurfaceZidare
+---@field Inst SurfaceZidare The loading screen, once it has woken; nil before.
 SurfaceZidare = {}
 
+--- Shows the text under the loading bar, as it is.
 ---@param txt string
 function SurfaceZidare:SetLoadingDesc(txt) end
 

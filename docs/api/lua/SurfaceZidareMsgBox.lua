@@ -3,13 +3,16 @@
 
 --- The launcher's one message box. A button hides the box before it runs its callback, which may show it again.
 ---@class SurfaceZidareMsgBox : Surface
----@field Inst SurfaceZidareMsgBox
+---@field Inst SurfaceZidareMsgBox The message box, once it has woken; nil before.
 SurfaceZidareMsgBox = {}
 
+--- What the cancel button does: hides the box, then runs its callback.
 function SurfaceZidareMsgBox:OnClickCancel() end
 
+--- What the close button does: hides the box, then runs its callback.
 function SurfaceZidareMsgBox:OnClickClose() end
 
+--- What the confirm button does: hides the box, then runs its callback.
 function SurfaceZidareMsgBox:OnClickConfirm() end
 
 --- Replaces what the box shows. A button without a label is hidden, as is the close button without a callback.

@@ -4,11 +4,12 @@
 --- A TCP connection that carries frames. Scripts can call all of it, so every operation is safe beside the socket thread's. The socket lock is taken before the other two, and no lock is held while a handler runs.
 ---@class TCPLayer : Layer
 ---@field Cipher integer The payload cipher's key byte, for every connection. Main thread only.
----@field MSG_MAX_SIZE integer
----@field WaitConnectTime integer
+---@field MSG_MAX_SIZE integer The largest payload that `Send` takes, in bytes.
+---@field WaitConnectTime integer How long `Connect` waits for the server, in milliseconds.
 ---@overload fun(): TCPLayer
 TCPLayer = {}
 
+--- Connects to the server at that address and port, blocking for the name lookup and up to `WaitConnectTime`; true on success.
 ---@param address string
 ---@param port integer
 ---@return boolean
@@ -17,9 +18,11 @@ function TCPLayer:Connect(address, port) end
 --- Ends the wait of a `Connect` on another thread.
 function TCPLayer:ForceExitConnect() end
 
+--- Sets the payload cipher's key byte, for every connection.
 ---@param cipher integer
 function TCPLayer:SetCipher(cipher) end
 
+--- Sets the payload cipher's key byte, for every connection.
 ---@param cipher integer
 function TCPLayer.SetCipher(cipher) end
 

@@ -3,20 +3,21 @@
 
 --- The launcher: a state machine that brings the installed data up to date before any script runs, and the services that its states share with the content packs. It stands in the boot scene, and stays for the whole run.
 ---@class Zidare : Behaviour
----@field DebugDownloadByteSize integer
+---@field DebugDownloadByteSize integer The byte count of the download that was last looked at, for the loading screen.
 ---@field DownloadFileTimeout number In seconds: the time that each try at a list may take, and the window of every file download's `StallWatch`.
----@field MinTimeoutDownloadBytes integer
----@field SplashShowTime number
----@field appStatus AppStatus
----@field biEnterGameItem BILoadingItem
+---@field MinTimeoutDownloadBytes integer A download that gains no more than this many bytes in a window of `DownloadFileTimeout` seconds has stalled.
+---@field SplashShowTime number The least time that the splash screen shows, in seconds.
+---@field appStatus AppStatus Where the launcher stands, an `AppStatus`: online, in the store's sandbox, or offline.
+---@field biEnterGameItem BILoadingItem The timing of entering the game that `StartEnterGame` began; nil before.
 ---@field hasUnfinishPatchGameOp boolean True from the start of applying a patch until it has succeeded or the data is copied anew; outlasts the run.
 ---@field isOfflineLogin boolean The remote check fell back to the packaged configuration.
----@field m_PatchListConfig PatchListConfig
----@field m_RemoteConfig RemoteGameConfig
+---@field m_PatchListConfig PatchListConfig The patch list last read; nil before one is.
+---@field m_RemoteConfig RemoteGameConfig The remote configuration last read; nil before one is.
 ---@field resSvnVersion string The build number of the packaged data, or what the last patch made of it.
----@field Inst Zidare
+---@field Inst Zidare The launcher, once it has woken; nil before.
 Zidare = {}
 
+--- Downloads a text: `url` twice, then `backupUrl` unless it is empty; `action(ok, text)` has the outcome.
 ---@param url string
 ---@param backupUrl string
 ---@param action function
@@ -25,35 +26,43 @@ Zidare = {}
 ---@return RoutineState
 function Zidare:DownloadTextFileCoroutine(url, backupUrl, action, timeOut, onTimeout) end
 
+--- The URL of a patch file below the server: the platform, the game version, "pub_patch" and the path.
 ---@param url string
 ---@param contentPath string
 ---@return string
 function Zidare:FormatPatchPlatformUrl(url, contentPath) end
 
+--- The URL followed by the platform's name, a slash and the path; empty for an empty URL.
 ---@param url string
 ---@param contentPath string
 ---@return string
 function Zidare:FormatPlatformUrl(url, contentPath) end
 
+--- The patch file's URL on the backup remote server; empty when the channel names none.
 ---@param filePath string
 ---@return string
 function Zidare:GetBackupPatchPlatformUrl(filePath) end
 
+--- The path on the backup remote server below the platform's folder; empty when the channel names none.
 ---@param contentPath string
 ---@return string
 function Zidare:GetBackupRemotePlatformUrl(contentPath) end
 
+--- The channel's backup remote server, ending in "/"; empty when the channel names none.
 ---@return string
 function Zidare:GetBackupRemoteUrl() end
 
+--- The patch file's URL on the remote server; empty when the channel names no server.
 ---@param filePath string
 ---@return string
 function Zidare:GetPatchPlatformUrl(filePath) end
 
+--- The path on the remote server below the platform's folder; empty when the channel names no server.
 ---@param contentPath string
 ---@return string
 function Zidare:GetRemotePlatformUrl(contentPath) end
 
+--- The channel's remote server, ending in "/", followed by the path; empty when the channel names none.
 ---@param contentPath? string
 ---@return string
 function Zidare:GetRemoteUrl(contentPath) end
@@ -62,12 +71,15 @@ function Zidare:GetRemoteUrl(contentPath) end
 ---@param except string
 function Zidare:LuaException(except) end
 
+--- Quits at the end of the frame.
 function Zidare:LuaSafeQuit() end
 
+--- Reads the patch list's JSON and keeps it; the empty text gives the last one, and one that does not parse nil.
 ---@param txt string
 ---@return PatchListConfig
 function Zidare:ParserPatchListConfig(txt) end
 
+--- Reads the remote configuration's JSON and keeps it; the empty text gives the last one, and one that does not parse nil.
 ---@param txt string
 ---@return RemoteGameConfig
 function Zidare:ParserRemoteConfig(txt) end
@@ -89,6 +101,7 @@ function Zidare:PopupQuickMsgBox(title, content, ok, cancel, okAction, cancelAct
 --- Saves the preferences and ends the process: at once, or while a state is at work, with this frame.
 function Zidare:Quit() end
 
+--- Sets `appStatus` from the outcome of a check: offline, the sandbox, or else online.
 ---@param status ZidareUpdateStatus
 function Zidare:SetAppStatus(status) end
 
@@ -98,15 +111,18 @@ function Zidare:SetAppStatus(status) end
 ---@param duration number
 function Zidare:SetZidareLoadingInfo(loadingTxt, tarPrags, duration) end
 
+--- Moves the loading bar to `prgs`, from 0 to 1, in steps of `duration` seconds.
 ---@param prgs number
 ---@param duration number
 function Zidare:SetZidareLoadingPrgs(prgs, duration) end
 
+--- Shows the text as it is under the loading bar, and moves the bar to `tarPrags`.
 ---@param loadingTxt string
 ---@param tarPrags number
 ---@param duration number
 function Zidare:SetZidareLoadingRawInfo(loadingTxt, tarPrags, duration) end
 
+--- Starts timing the entry into the game, which the scripts' failure or success ends.
 function Zidare:StartEnterGame() end
 
 --- Calls `ok` once that many megabytes are free, asking the user for them if need be.

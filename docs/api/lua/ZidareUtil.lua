@@ -4,17 +4,17 @@
 --- The launcher's paths, and its two checks against the configuration server. A check calls back once, on a later frame; `timeout` is the stall window of its download, in seconds.
 ---@class ZidareUtil
 ---@field BasePersistentDataPath string The persistent data path; on the Windows player, "LocalData" among the streaming assets.
----@field GameVerFileFullPath string
+---@field GameVerFileFullPath string The file that holds the game version that the installed data was copied for.
 ---@field PatchPackageFullDir string Holds the script pack.
----@field PatchVerFileFullPath string
----@field ZidarePatchFullDir string
----@field ZidarePatchTempFullDir string
----@field ZidareTmpFullDir string
----@field packageDir string
----@field patchDir string
----@field patchPackageDir string
----@field patchVerFileName string
----@field verFileName string
+---@field PatchVerFileFullPath string The file that holds the installed patch version.
+---@field ZidarePatchFullDir string The folder of hot patches.
+---@field ZidarePatchTempFullDir string The folder where patches are downloaded before they are applied.
+---@field ZidareTmpFullDir string The launcher's folder of temporary files.
+---@field packageDir string The folder of the script pack.
+---@field patchDir string The folder of hot patches, below the persistent data path.
+---@field patchPackageDir string The folder of the patched script pack, below the persistent data path.
+---@field patchVerFileName string The file, in the patch folder, that holds the installed patch version.
+---@field verFileName string The file that holds the game version that the installed data was copied for.
 ZidareUtil = {}
 
 --- Whether the user may go past a forced update.
