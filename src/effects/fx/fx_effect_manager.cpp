@@ -168,7 +168,7 @@ void FXEffectManager::Describe(Class<FXEffectManager>& type) {
         .Method("RegFXLoadedCallback", &FXEffectManager::RegFXLoadedCallback)
         .Doc("Calls the function whenever an effect has been spawned.", {"handler"})
         .Method("UnregFXLoadedCallback", &FXEffectManager::UnregFXLoadedCallback)
-        .Doc("Stops calling it.", {"handler"})
+        .Doc("Stops calling a function that `RegFXLoadedCallback` gave.", {"handler"})
         .Method("GetNewInstanceId", &FXEffectManager::GetNewInstanceId)
         .Doc("Runs all id functions and returns the last one's answer; 0 when there is none.")
         .Method("LoadFX", &FXEffectManager::LoadFX, {0, nullptr, false})

@@ -164,7 +164,7 @@ void SoundGroup::Describe(Class<SoundGroup>& type) {
         .Method("GetFreeEvent", &SoundGroup::GetFreeEvent)
         .Doc("While the group holds more than its limit, first stops sounds of no higher priority.", {"priority"})
         .Method("Destroy", &SoundGroup::Destroy)
-        .Doc("Stops every sound.")
+        .Doc("Stops every sound of the group.")
         .Method("LoadAudioClipRes", &SoundGroup::LoadAudioClipRes)
         .Doc(
             "Loads a clip and keeps it until `DestroyAudioClipRes`; `onLoadSuccess` gets the `AudioClip`, or nil after "

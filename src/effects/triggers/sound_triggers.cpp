@@ -65,7 +65,7 @@ void PlaySoundTrigger::Describe(Class<PlaySoundTrigger>& type) {
         .StoredField("TrigType", &PlaySoundTrigger::TrigType)
         .Doc("When it plays: at each enable, at the first only, or at a disable, a `SoundTrigType`.")
         .StoredField("Delay", &PlaySoundTrigger::Delay)
-        .Doc("Milliseconds.");
+        .Doc("The milliseconds between the trigger and the sound.");
 }
 
 void SoundAnimEvent::Describe(Class<SoundAnimEvent>& type) {

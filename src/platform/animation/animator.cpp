@@ -262,7 +262,9 @@ void AnimatorStateInfo::Describe(Class<AnimatorStateInfo>& type) {
         .Field("nameHash", &AnimatorStateInfo::id)
         .Doc("The state's name as its hash, from `Animator.StringToHash`.")
         .Field("normalizedTime", &AnimatorStateInfo::normalizedTime)
-        .Doc("Grows past 1.")
+        .Doc(
+            "How far the state has played, in its lengths: 0.5 halfway through the first time, past 1 once it has "
+            "looped.")
         .Field("length", &AnimatorStateInfo::length)
         .Doc("The state's length in seconds: its clip's, or 1 without a clip.")
         .Method("IsName", &AnimatorStateInfo::IsName)

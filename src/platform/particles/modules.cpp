@@ -54,9 +54,9 @@ void ParticleMainModule::Describe(Class<ParticleMainModule>& type) {
         .StoredField("startColor", &Self::startColor)
         .Doc("The `Color` of a particle at its birth.")
         .StoredField("sizeOverLifetime", &Self::sizeOverLifetime)
-        .Doc("A factor; 1 without keys.")
+        .Doc("A factor on a particle's size over its life, read at its age in 0..1; 1 without keys.")
         .StoredField("alphaOverLifetime", &Self::alphaOverLifetime)
-        .Doc("Likewise.");
+        .Doc("A factor on a particle's opacity over its life, read at its age in 0..1; 1 without keys.");
 }
 
 void ParticleBurst::Describe(Class<ParticleBurst>& type) {

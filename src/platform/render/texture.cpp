@@ -219,9 +219,9 @@ void RenderTexture::SetActive(const Handle<RenderTexture>& texture) {
 void Texture::Describe(Class<Texture>& type) {
     type.Summary("A picture that shaders can sample.")
         .Property("width", &Texture::Width)
-        .Doc("In texels.")
+        .Doc("The width in texels.")
         .Property("height", &Texture::Height)
-        .Doc("In texels.")
+        .Doc("The height in texels.")
         .Property("texelSize", &Texture::TexelSize)
         .Doc("The size of one texel in texture coordinates: 1 over the width and 1 over the height.")
         .StoredField("filterMode", &Texture::filterMode)

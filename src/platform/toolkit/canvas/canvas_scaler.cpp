@@ -30,7 +30,7 @@ void CanvasScaler::Describe(Class<CanvasScaler>& type) {
         .StoredField("uiScaleMode", &CanvasScaler::uiScaleMode)
         .Doc("Whether the scale factor is fixed or follows the screen's size, a `CanvasScaler.ScaleMode`.")
         .StoredField("scaleFactor", &CanvasScaler::scaleFactor)
-        .Doc("For `ConstantPixelSize`.")
+        .Doc("The scale factor that `ConstantPixelSize` keeps.")
         .StoredField("referenceResolution", &CanvasScaler::referenceResolution)
         .Doc("The screen size, a `Vector2` in pixels, that the layout was made for; with `ScaleWithScreenSize`.")
         .StoredField("screenMatchMode", &CanvasScaler::screenMatchMode)

@@ -175,7 +175,7 @@ void InputField::Describe(Class<InputField>& type) {
         .StoredField("contentType", &InputField::contentType)
         .Doc("What may be typed, an `InputContentType`.")
         .StoredField("characterLimit", &InputField::characterLimit)
-        .Doc("0 for none.")
+        .Doc("The most characters that the text may have; 0 for no limit.")
         .StoredField("multiLine", &InputField::multiLine)
         .Doc("The return key then breaks the line, and does not end the editing.")
         .StoredField("readOnly", &InputField::readOnly)

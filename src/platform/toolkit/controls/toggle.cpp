@@ -105,7 +105,7 @@ void ToggleGroup::Describe(Class<ToggleGroup>& type) {
         .Method("AnyTogglesOn", &ToggleGroup::AnyTogglesOn)
         .Doc("Whether one of its toggles is on.")
         .Method("ActiveToggles", &ToggleGroup::ActiveToggles)
-        .Doc("Those that are on.")
+        .Doc("The `Toggle`s of the group that are on.")
         .Method("SetAllTogglesOff", &ToggleGroup::SetAllTogglesOff, {true})
         .Doc(
             "Turns every toggle of the group off, even where switching off is not allowed; with `notify` their "

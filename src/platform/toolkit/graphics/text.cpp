@@ -143,7 +143,7 @@ void Text::Describe(Class<Text>& type) {
         .Property("preferredWidth", &Text::PreferredWidth)
         .Doc("The width of the longest line, without wrapping, in local units.")
         .Property("preferredHeight", &Text::PreferredHeight)
-        .Doc("At the present width.");
+        .Doc("The height that all its lines take at the present width, in local units.");
 }
 
 KILN_CLASS(Text, Graphic);
