@@ -5,7 +5,7 @@
 ---@class AnimatorStateInfo
 ---@field length number The state's length in seconds: its clip's, or 1 without a clip.
 ---@field nameHash string|integer The state's name as its hash, from `Animator.StringToHash`.
----@field normalizedTime number Grows past 1.
+---@field normalizedTime number How far the state has played, in its lengths: 0.5 halfway through the first time, past 1 once it has looped.
 AnimatorStateInfo = {}
 
 --- Whether the state has that name, or that hash.

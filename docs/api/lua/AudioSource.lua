@@ -3,12 +3,12 @@
 
 --- Plays one clip at a time, without a position, and whatever the time scale. Disabling it stops the sound.
 ---@class AudioSource : Behaviour
----@field clip AudioClip Stops what is playing.
----@field isPlaying boolean False while paused.
----@field loop boolean Read when a play begins.
+---@field clip AudioClip The `AudioClip` that it plays; setting another stops what is playing.
+---@field isPlaying boolean Whether the clip is playing; false while paused.
+---@field loop boolean Whether the clip starts again at its end; read when a play begins.
 ---@field mute boolean A muted sound plays on, unheard.
 ---@field playOnAwake boolean Whether it plays its clip each time it is enabled.
----@field volume number Clamped to 0..1.
+---@field volume number The loudness, clamped to 0..1.
 AudioSource = {}
 
 --- Holds the sound where it is, until `UnPause`.

@@ -9,10 +9,10 @@
 ---@field cullingMask integer The layers it draws, one bit for each layer; -1 for all.
 ---@field depth number Its place in the order of drawing: a lower depth draws first.
 ---@field farClipPlane number The farthest distance in front of the camera that it draws.
----@field fieldOfView number Vertical.
+---@field fieldOfView number The vertical angle of the view in degrees, when it is not orthographic.
 ---@field nearClipPlane number The nearest distance in front of the camera that it draws.
 ---@field orthographic boolean Whether it draws without perspective, `orthographicSize` high; otherwise through `fieldOfView`.
----@field orthographicSize number Half the height.
+---@field orthographicSize number Half the height of the view in world units, when it is orthographic.
 ---@field pixelRect Rect The viewport in pixels of the target.
 ---@field rect Rect The viewport, in 0..1 of the target.
 ---@field targetTexture RenderTexture The `RenderTexture` it draws into; nil for the screen.

@@ -5,7 +5,7 @@
 ---@class CanvasScaler : Behaviour
 ---@field matchWidthOrHeight number 0 follows the width, 1 the height.
 ---@field referenceResolution Vector2 The screen size, a `Vector2` in pixels, that the layout was made for; with `ScaleWithScreenSize`.
----@field scaleFactor number For `ConstantPixelSize`.
+---@field scaleFactor number The scale factor that `ConstantPixelSize` keeps.
 ---@field screenMatchMode ScreenMatchMode How the screen is matched to the reference resolution, a `CanvasScaler.ScreenMatchMode`; `Expand` shows at least the reference resolution and `Shrink` at most.
 ---@field uiScaleMode ScaleMode Whether the scale factor is fixed or follows the screen's size, a `CanvasScaler.ScaleMode`.
 CanvasScaler = {}

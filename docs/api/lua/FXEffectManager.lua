@@ -44,7 +44,7 @@ function FXEffectManager:UnloadFX(fxId) end
 ---@param owner any
 function FXEffectManager:UnloadFXByOwner(owner) end
 
---- Stops calling it.
+--- Stops calling a function that `RegFXLoadedCallback` gave.
 ---@param handler function
 function FXEffectManager:UnregFXLoadedCallback(handler) end
 

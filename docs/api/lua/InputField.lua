@@ -4,7 +4,7 @@
 --- A text that the user can edit. It shows the part around the caret that fits its text component.
 ---@class InputField : Selectable
 ---@field caretPosition integer Where the caret stands, in characters from the start.
----@field characterLimit integer 0 for none.
+---@field characterLimit integer The most characters that the text may have; 0 for no limit.
 ---@field contentType InputContentType What may be typed, an `InputContentType`.
 ---@field isFocused boolean Whether it is being edited.
 ---@field multiLine boolean The return key then breaks the line, and does not end the editing.

@@ -5,7 +5,7 @@
 ---@class ObjFlightConfig : Object
 ---@field BornAnimTrigger string The animator trigger fired at the birth; empty for none.
 ---@field BornGroupArgs Vector2 From child number x on, counted from 1, births are later by y.
----@field BornInterval number For each child index.
+---@field BornInterval number The milliseconds by which each child is born after the one before it.
 ---@field BornIntervalRange number How far either way the wait before the birth may stray.
 ---@field BornOffset Vector3 Added to the start point, unless the call asks to ignore it.
 ---@field BornRangeList Vector4[] The bands, as (x min, x max, y min, y max), over which a group's children are shared out.
@@ -13,7 +13,7 @@
 ---@field CtrlPosList Vector2[] The control points, from the start.
 ---@field CtrlPosRangeList Vector2[] For each control point, how far either way it may stray, a `Vector2`.
 ---@field CtrlPosType EnumCtrlPosType Whether the control points are given as offsets or as angles and distances, an `EnumCtrlPosType`.
----@field DestroyDelay number From the arrival.
+---@field DestroyDelay number The milliseconds from the arrival to the removal.
 ---@field EndFlyAnimTrigger string The animator trigger fired on arrival.
 ---@field EndFlySound string The sound played on arrival; empty for none.
 ---@field FlyDuration number The milliseconds that the flight takes.
@@ -22,7 +22,7 @@
 ---@field Name string The configuration's name.
 ---@field SpeedCurve Curve? The `Curve` that eases the flight; nil flies at an even pace.
 ---@field StartFlyAnimTrigger string The animator trigger fired when the flight starts.
----@field StartFlyDelay number From the birth.
+---@field StartFlyDelay number The milliseconds from the birth to the start of the flight.
 ---@field StartFlyDelayRange number How far either way the wait before the flight may stray.
 ---@field StartFlySound string The sound played when the flight starts; empty for none.
 ObjFlightConfig = {}

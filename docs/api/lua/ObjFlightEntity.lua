@@ -59,7 +59,7 @@ function ObjFlightEntity.InitRandomSeed(seed) end
 ---@return number
 function ObjFlightEntity.RandomFloat() end
 
---- Not negative.
+--- A random integer of the shared generator, 0 or more.
 ---@return integer
 function ObjFlightEntity.RandomInt() end
 
@@ -69,7 +69,7 @@ function ObjFlightEntity.RandomInt() end
 ---@overload fun(n: integer, m: integer): integer
 function ObjFlightEntity.RandomIntRange(m) end
 
---- In place.
+--- Puts the table's list in a random order, in place.
 ---@param values table
 function ObjFlightEntity.ShuffleList(values) end
 

@@ -3,13 +3,13 @@
 
 --- The start values are read at the system's place in its duration, and the curves at a particle's place in its life.
 ---@class ParticleMainModule
----@field alphaOverLifetime Curve Likewise.
+---@field alphaOverLifetime Curve A factor on a particle's opacity over its life, read at its age in 0..1; 1 without keys.
 ---@field duration number The seconds of one cycle of emission.
 ---@field loop boolean Whether the cycle starts again when it ends; otherwise emission stops.
 ---@field maxParticles integer The most particles alive at once; emission waits for room.
 ---@field playOnAwake boolean Whether it plays each time it is enabled.
 ---@field scalingMode ParticleSystemScalingMode Whether the parents' scales count or only the object's own, a `ParticleSystemScalingMode`.
----@field sizeOverLifetime Curve A factor; 1 without keys.
+---@field sizeOverLifetime Curve A factor on a particle's size over its life, read at its age in 0..1; 1 without keys.
 ---@field startColor Color The `Color` of a particle at its birth.
 ---@field startDelay MinMaxCurve The seconds before the first cycle, read when it plays.
 ---@field startLifetime MinMaxCurve The seconds a particle lives, a `MinMaxCurve` read at its birth.

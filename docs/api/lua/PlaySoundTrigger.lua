@@ -4,7 +4,7 @@
 --- Plays a sound when it is enabled or disabled, cutting its previous one short.
 ---@class PlaySoundTrigger : Behaviour
 ---@field AudioClipResPath string The path of the sound's clip.
----@field Delay integer Milliseconds.
+---@field Delay integer The milliseconds between the trigger and the sound.
 ---@field TrigType SoundTrigType When it plays: at each enable, at the first only, or at a disable, a `SoundTrigType`.
 ---@field Volume number The sound's volume, 0..1.
 PlaySoundTrigger = {}

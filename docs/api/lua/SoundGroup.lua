@@ -5,7 +5,7 @@
 ---@class SoundGroup : Object
 SoundGroup = {}
 
---- Stops every sound.
+--- Stops every sound of the group.
 function SoundGroup:Destroy() end
 
 --- Gives back one hold that `LoadAudioClipRes` took on the clip.

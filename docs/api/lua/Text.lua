@@ -10,7 +10,7 @@
 ---@field horizontalOverflow HorizontalWrapMode Whether lines wrap at the rectangle's width or run on, a `HorizontalWrapMode`.
 ---@field lineSpacing number A factor on the distance between lines.
 ---@field pixelsPerUnit number The generator's pixels for each local unit: the canvas's scale factor.
----@field preferredHeight number At the present width.
+---@field preferredHeight number The height that all its lines take at the present width, in local units.
 ---@field preferredWidth number The width of the longest line, without wrapping, in local units.
 ---@field resizeTextForBestFit boolean Whether the size is chosen, between the least and the most, as the largest at which the text fits.
 ---@field resizeTextMaxSize integer The largest size that best fit may choose.

@@ -4,9 +4,9 @@
 --- A picture that shaders can sample.
 ---@class Texture : Asset
 ---@field filterMode FilterMode How it is sampled between texels, a `FilterMode`.
----@field height integer In texels.
+---@field height integer The height in texels.
 ---@field texelSize Vector2 The size of one texel in texture coordinates: 1 over the width and 1 over the height.
----@field width integer In texels.
+---@field width integer The width in texels.
 ---@field wrapMode TextureWrapMode How it is sampled outside 0..1, a `TextureWrapMode`.
 Texture = {}
 

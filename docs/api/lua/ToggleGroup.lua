@@ -6,7 +6,7 @@
 ---@field allowSwitchOff boolean Whether the one that is on may be turned off.
 ToggleGroup = {}
 
---- Those that are on.
+--- The `Toggle`s of the group that are on.
 ---@return Toggle[]
 function ToggleGroup:ActiveToggles() end
 
