@@ -351,7 +351,10 @@ void GameObject::Describe(Class<GameObject>& type) {
             "A node of the scene: a name, a transform, components and children. The scene owns it; hold it by "
             "`Handle`.")
         .Factory(&Create, {"GameObject", nullptr})
-        .Doc({"name", "parent"})
+        .Doc(
+            "A new, active object with a plain transform, named \"GameObject\" unless named, under `parent` or else at "
+            "the top of the active scene.",
+            {"name", "parent"})
         .Static("Instantiate",
                 static_cast<Handle<GameObject> (*)(GameObject&, const Handle<Transform>&, bool)>(&Instantiate))
         .Doc(
