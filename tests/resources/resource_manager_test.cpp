@@ -43,10 +43,13 @@ std::string LabelOf(std::string_view references) {
 
 constexpr char kCardBundle[] = "assets/res/card.prefab.assetbundle";
 constexpr char kRankBundle[] = "assets/res/rank.txt.assetbundle";
+constexpr char kLeftBundle[] = "assets/left";
+constexpr char kRightBundle[] = "assets/right";
 
 class ResourceManagerTest : public ContentTest {
 protected:
-    /// A card depends on two bundles. The left and the right one depend on each other.
+    /// A card depends on two bundles. The left and the right one depend on each other, so that neither can open before
+    /// the other has: they load in the background. A door depends on the left one.
     void SetUp() override {
         content.Boot({
             {"Assets/Res/Card.prefab", LabelOf(R"("@Assets/Res/Rank.txt", "@Assets/Res/Suit.txt")")},
@@ -56,6 +59,7 @@ protected:
             {"Assets/Res/Left/A.txt", "a"},
             {"Assets/Res/Right/B.prefab", LabelOf(R"("@Assets/Res/Left/A.txt")")},
             {"Assets/Res/Right/B.txt", "b"},
+            {"Assets/Res/Door.prefab", LabelOf(R"("@Assets/Res/Left/A.txt")")},
             {"Assets/Res/Face.png", Content::Picture()},
             {"Assets/Res/Levels/Hall.kiln", R"({"children": [{"name": "Door"}]})"},
             {"Assets/Res/Levels/Castle/Hall.kiln", R"({"children": [{"name": "Gate"}]})"},
@@ -84,7 +88,7 @@ TEST_F(ResourceManagerTest, AScriptsAssetLivesWithItsDependenciesUntilItsLastRel
     Lua(R"(
         resources = ResourceManager.Instance
         resources:GetAsset("Card.prefab", "table", function(asset) card = asset end)
-        assert(card == nil))");
+        assert(card, "bundles on local storage open, and give their asset, inside the request"))");
     content.FinishLoads();
     const auto card = Lua(R"(
         assert(card:GetComponent(Label).texts[2].text == "hearts")
@@ -123,49 +127,50 @@ TEST_F(ResourceManagerTest, ARequestGivenBackInAnyFrameOfItsLoadIsNeverAnsweredA
 }
 
 TEST_F(ResourceManagerTest, AReleaseByPathCancelsTheOldestLoadAndOneByTicketItsOwn) {
-    Ask("Card.prefab", "by path", "older");
-    Ask("Card.prefab", "by path", "newer");
-    manager.DestroyOrCancelAsset("Card.prefab", "by path");
+    Ask("Left/A.prefab", "by path", "older");
+    Ask("Left/A.prefab", "by path", "newer");
+    manager.DestroyOrCancelAsset("Left/A.prefab", "by path");
 
     AssetTicket ticket;
-    Ask("Rank.txt", "by ticket", "dependency");
-    Ask("Card.prefab", "by ticket", "first");
-    Ask("Card.prefab", "by ticket", "second", &ticket);
+    Ask("Right/B.txt", "by ticket", "dependency");
+    Ask("Left/A.prefab", "by ticket", "first");
+    Ask("Left/A.prefab", "by ticket", "second", &ticket);
     manager.DestroyOrCancelAsset(ticket);
     manager.DestroyOrCancelAsset(ticket);
 
     content.FinishLoads();
     EXPECT_THAT(heard, UnorderedElementsAre("newer", "dependency", "first"));
-    EXPECT_EQ(ReferencesOn(kCardBundle), 2);
+    // And one for the right one, which depends on it.
+    EXPECT_EQ(ReferencesOn(kLeftBundle), 3);
 }
 
 TEST_F(ResourceManagerTest, CallbacksMayRequestAndReleaseWhileOthersWait) {
-    manager.GetAsset<GameObject>("Card.prefab", "first", [&](const Ref<GameObject>& card) {
+    manager.GetAsset<GameObject>("Left/A.prefab", "first", [&](const Ref<GameObject>& card) {
         manager.DestroyOrCancelAllAsset("first");
         manager.DestroyOrCancelAllAsset("second");
         EXPECT_TRUE(card);
-        EXPECT_EQ(manager.GetAssetSync<GameObject>("Card.prefab", "inner"), card);
-        Ask("Card.prefab", "inner", "inner");
+        EXPECT_EQ(manager.GetAssetSync<GameObject>("Left/A.prefab", "inner"), card);
+        Ask("Left/A.prefab", "inner", "inner");
         manager.DestroyOrCancelAllAsset("inner");
     });
-    Ask("Card.prefab", "second", "second");
+    Ask("Left/A.prefab", "second", "second");
     content.FinishLoads();
     EXPECT_THAT(heard, ElementsAre("inner"));
     EXPECT_THAT(Content::LoadedBundles(), IsEmpty());
 }
 
 TEST_F(ResourceManagerTest, GivingBackARefusedSynchronousRequestLeavesTheRunningLoadAlone) {
-    Ask("Rank.txt", "table", "rank");
+    Ask("Right/B.txt", "table", "b");
     const auto syncLoadOf = [&](const char* path) {
         return [=, this] { manager.GetAssetSync<Object>(path, "table"); };
     };
-    EXPECT_THAT(syncLoadOf("Rank.txt"), ThrowsMessage<Error>(StartsWith("Try Sync load AssetBundle")));
-    EXPECT_THAT(syncLoadOf("Card.prefab"), ThrowsMessage<Error>(StartsWith("Fail to LoaAssetSync")));
-    manager.DestroyOrCancelAsset("Rank.txt", "table");
-    manager.DestroyOrCancelAsset("Card.prefab", "table");
+    EXPECT_THAT(syncLoadOf("Right/B.txt"), ThrowsMessage<Error>(StartsWith("Try Sync load AssetBundle")));
+    EXPECT_THAT(syncLoadOf("Door.prefab"), ThrowsMessage<Error>(StartsWith("Fail to LoaAssetSync")));
+    manager.DestroyOrCancelAsset("Right/B.txt", "table");
+    manager.DestroyOrCancelAsset("Door.prefab", "table");
     content.FinishLoads();
-    EXPECT_THAT(heard, ElementsAre("rank"));
-    EXPECT_EQ(ReferencesOn(kRankBundle), 1);
+    EXPECT_THAT(heard, ElementsAre("b"));
+    EXPECT_EQ(ReferencesOn(kRightBundle), 1);
 }
 
 TEST_F(ResourceManagerTest, BundlesThatDependOnEachOtherLoadAndGoTogether) {

@@ -15,6 +15,10 @@ AssetBundleNoRefException::AssetBundleNoRefException(std::string_view bundleName
 
 AssetBundleWrapper::BundlePromise AssetBundleWrapper::AwaitBundle(const Owner& owner, int32_t id) {
     if (!loadDone) return _assetBundlePendingPromiseDict.emplace_back(BundleWaiter{owner, id, {}}).promise;
+    // A load that failed before anyone waited for it is told as it would have been to those waiting.
+    if (_unheardFailure) {
+        return BundlePromise::Rejected(LoadFailure(*std::exchange(_unheardFailure, std::nullopt)));
+    }
     if (_cachedPromise) return *_cachedPromise;
     return _cachedPromise.emplace(
         assetBundle ? BundlePromise::Resolved(assetBundle)
@@ -24,7 +28,12 @@ AssetBundleWrapper::BundlePromise AssetBundleWrapper::AwaitBundle(const Owner& o
 void AssetBundleWrapper::FinishLoading(Ref<kiln::AssetBundle> bundle, std::string_view path) {
     assetBundle = std::move(bundle);
     loadDone = true;
+    if (!assetBundle && _assetBundlePendingPromiseDict.empty()) _unheardFailure = path;
     ResolvePendingAssetBundlePromise(path);
+}
+
+Error AssetBundleWrapper::LoadFailure(std::string_view path) const {
+    return Error("Failed to load AssetBundle, assetBundleName: {0}, path: {1}", assetBundleName, path);
 }
 
 Ref<Object> AssetBundleWrapper::FindAsset(std::string_view assetName, const kiln::TypeInfo& type) const {
@@ -92,7 +101,7 @@ void AssetBundleWrapper::ResolvePendingAssetBundlePromise(std::string_view path)
         } else if (assetBundle) {
             promise.Resolve(assetBundle);
         } else {
-            promise.Reject(Error("Failed to load AssetBundle, assetBundleName: {0}, path: {1}", assetBundleName, path));
+            promise.Reject(LoadFailure(path));
         }
     }
 }

@@ -83,6 +83,7 @@ private:
                              Pooled<std::pair<const kiln::TypeInfo* const, AssetPromise>>>;
 
     void ResolvePendingAssetBundlePromise(std::string_view path);
+    kiln::Error LoadFailure(std::string_view path) const;
     bool IsIdle() const;
 
     const std::string assetBundleName;
@@ -90,6 +91,8 @@ private:
     bool loadDone = false;
     bool m_IsAnswering = false;
     std::optional<BundlePromise> _cachedPromise;
+    /// Where a bundle that failed to open lies, until the first who asks for it hears so.
+    std::optional<std::string> _unheardFailure;
     std::vector<BundleWaiter, Pooled<BundleWaiter>> _assetBundlePendingPromiseDict;
     ByName<kiln::Ref<kiln::Object>> _assetDict;
     ByName<ByClass> _cachedAssetPromiseDict;

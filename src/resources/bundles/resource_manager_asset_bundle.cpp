@@ -52,6 +52,13 @@ AssetPromise ResourceManagerAssetBundle::GetAssetBundleAsset(const std::string& 
     if (std::optional<AssetPromise> cached = wrapper->AnswerFromCache(assetName, type)) return *cached;
 
     const AssetOrder request{assetName, &type, owner, id};
+    // An open bundle on local storage is read at once, so that the asset comes in the frame it is asked for.
+    if (wrapper->Bundle() && !wrapper->IsLoadingAsset(assetName)) {
+        const AssetPromise asset;
+        wrapper->AwaitAsset(request, asset);
+        wrapper->ResolvePendingAssetPromise(assetName, wrapper->Bundle()->LoadAsset(assetName, type));
+        return asset;
+    }
     return wrapper->AwaitBundle(owner, id).Then(
         Bind(wrapper, [request](AssetBundleWrapper& loaded, const Ref<kiln::AssetBundle>&) {
             auto& cache = Instance();
@@ -131,7 +138,8 @@ Ref<AssetBundleWrapper> ResourceManagerAssetBundle::BrandNewLoadAssetBundle(cons
                                                                             Loading loading) {
     const auto wrapper = kiln::Make<AssetBundleWrapper>(bundleName);
     _assetBundleWrappers.emplace(bundleName, wrapper);
-    if (loading == Loading::AtOnce) {
+    // Opening a local file costs less than the frames that waiting for it would.
+    if (loading == Loading::AtOnce || AreDependenciesLoaded(bundleName)) {
         const auto [path, offset] = LocateAndRecord(bundleName);
         wrapper->FinishLoading(kiln::AssetBundle::LoadFromFile(path, offset), path);
     } else {
@@ -143,14 +151,27 @@ Ref<AssetBundleWrapper> ResourceManagerAssetBundle::BrandNewLoadAssetBundle(cons
 Ref<AssetBundleWrapper> ResourceManagerAssetBundle::GetAssetBundleInternal(const std::string& bundleName,
                                                                            const Owner& owner, int32_t id,
                                                                            Loading loading) {
+    // The dependencies first, so that a bundle whose dependencies open at once does too. The cache's lists stay where
+    // they are while others are added.
+    const std::vector<std::string>& dependencies = _manifest.GetAllDependencies(bundleName);
+    for (const std::string& depName : dependencies) {
+        FindOrLoad(depName, loading == Loading::AtOnce ? loading : Loading::Alone);
+    }
     const Wrapper wrapper = FindOrLoad(bundleName, loading);
     wrapper->_referenceList.Add(owner, id, id);
-    for (const std::string& depName : _manifest.GetAllDependencies(bundleName)) {
-        const Wrapper dependency = FindOrLoad(depName, loading == Loading::AtOnce ? loading : Loading::Alone);
+    for (const std::string& depName : dependencies) {
+        const Wrapper dependency = Find(depName);
         dependency->_referenceList.Add(owner, GetNextId(), id);
         dependency->_childrenList.insert(wrapper);
     }
     return wrapper;
+}
+
+bool ResourceManagerAssetBundle::AreDependenciesLoaded(const std::string& bundleName) {
+    return std::ranges::all_of(_manifest.GetAllDependencies(bundleName), [this](const std::string& depName) {
+        const AssetBundleWrapper* const dependency = Find(depName);
+        return dependency && dependency->IsLoaded();
+    });
 }
 
 bool ResourceManagerAssetBundle::IsAnyDependencyLoading(const std::string& bundleName) {

@@ -60,6 +60,8 @@ private:
     /// Puts the references on the bundle and its dependencies, and starts to load those that are new.
     Wrapper GetAssetBundleInternal(const std::string& bundleName, const Owner& owner, int32_t id, Loading loading);
     bool IsAnyDependencyLoading(const std::string& bundleName);
+    /// Each of them is there, and has been opened or has failed.
+    bool AreDependenciesLoaded(const std::string& bundleName);
     kiln::AssetLocation LocateAndRecord(const std::string& bundleName);
     void StartLoad(const kiln::Routine& load);
     kiln::Routine LoadAssetBundle(Wrapper wrapper, Loading loading);
