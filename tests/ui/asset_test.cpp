@@ -17,14 +17,16 @@ protected:
             {"name": "Raw", "rect": {}, "components": [{"type": "RawImage", "enabled": false}]},
             {"name": "Text", "rect": {}, "components": [{"type": "Text"}]},
             {"name": "Figure", "rect": {}, "components": [{"type": "SkeletonGraphic"}]}]})",
-                   {{"Assets/Res/A.png", test::Content::Picture()},
+                   test::Content::LoadingLate({{"Assets/Res/A.png", test::Content::Picture()},
                     {"Assets/Res/B.png", test::Content::Picture()},
+                    {"Assets/Res/C.png", test::Content::Picture()},
                     {"Assets/Res/Grey.mat", "{}"},
                     {"Assets/Res/Wave.anim", "{}"},
                     {"Assets/Res/Hero.asset", R"({"type": "SkeletonDataAsset", "bones": [{"name": "root"}]})"},
                     {"Assets/Res/Sans.ttf", ReadFile("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf")},
                     {"Assets/Res/Card.prefab", R"({"name": "Card", "children": [{"name": "Star", "active": false,
-                        "rect": {}, "components": [{"type": "Image"}]}]})"}});
+                        "rect": {}, "components": [{"type": "Image"}]}]})"}},
+                                              {"Assets/Res/A.png", "Assets/Res/B.png"}));
         Lua(R"(
             image, raw, text = window:GetUGUIImage('Image'), window:GetUGUIRawImage('Raw'), window:GetUGUIText('Text')
             function Noting(label) return function(...) Note(label, ...) end end
@@ -46,8 +48,22 @@ TEST_F(UiAssetTest, TheLatestRequestWinsWhateverArrivesLast) {
         image.gameObject:UGUIImageLoadSprite('B.png', 'w', Noting('B'))
         image:UGUIImageLoadUIMaterial('Grey.mat', 'w', Noting('other slot'))
     )"),
-              "B:true A:false other slot:true");
+              "B:true other slot:true A:false");
     Lua("assert(image.enabled and image.sprite.name == 'B.png' and image.material.name == 'Grey')");
+}
+
+TEST_F(UiAssetTest, AnAssetOnLocalStorageIsAppliedInsideTheCallWhoseCallbackMayBindAgain) {
+    Lua(R"(
+        image:UGUIImageLoadSprite('A.png', 'w', Noting('A'))
+        image:UGUIImageLoadSprite('C.png', 'w', function(applied)
+            Note('C', applied, image.sprite.name)
+            image:UGUIImageLoadUIMaterial('Grey.mat', 'w', Noting('material'))
+        end)
+        Note('returned')
+    )");
+    EXPECT_EQ(Heard(), "C:true:C.png material:true returned");
+    EXPECT_EQ(Request(""), "A:false") << "the late one leaves the picture that came first";
+    Lua("assert(image.sprite.name == 'C.png' and image.material.name == 'Grey')");
 }
 
 TEST_F(UiAssetTest, EachBinderAppliesItsAssetInItsOwnWay) {

@@ -14,24 +14,29 @@ using testing::IsEmpty;
 class WindowTest : public test::UiTest {
 protected:
     void SetUp() override {
-        content.Boot({
-            {"Assets/Res/Shop.prefab", R"({"name": "Shop", "active": false,
-                "rect": {"pivot": [0, 0], "anchoredPosition": [9, 9], "localScale": [2, 2, 2]},
-                "components": [{"type": "UIFoundation", "MetaArray": ["#:UIMeta"]}, {"type": "UIMeta"}]})"},
-            {"Assets/Res/Row.prefab", R"({"name": "Row", "rect": {"anchorMax": [1, 1], "anchoredPosition": [9, 9]}})"},
+        constexpr char kShop[] = R"({"name": "Shop", "active": false,
+            "rect": {"pivot": [0, 0], "anchoredPosition": [9, 9], "localScale": [2, 2, 2]},
+            "components": [{"type": "UIFoundation", "MetaArray": ["#:UIMeta"]}, {"type": "UIMeta"}]})";
+        constexpr char kRow[] = R"({"name": "Row", "rect": {"anchorMax": [1, 1], "anchoredPosition": [9, 9]}})";
+        // The same templates, for the cases of a load under way.
+        content.Boot(test::Content::LoadingLate({
+            {"Assets/Res/Shop.prefab", kShop},
+            {"Assets/Res/Row.prefab", kRow},
+            {"Assets/Res/Late/Shop.prefab", kShop},
+            {"Assets/Res/Late/Row.prefab", kRow},
             {"Assets/Res/Icon.png", test::Content::Picture()},
             {"Assets/Res/UI/Prefab/UIRoot/EdgeBlackMask.prefab", R"({"name": "Edges", "rect": {},
                 "components": [{"type": "EdgeBlackMask", "ImgMasks": ["#Left", "#Right"]}],
                 "children": [{"name": "Left", "rect": {}, "components": [{"type": "Image"}]},
                              {"name": "Right", "rect": {}, "components": [{"type": "Image"}]}]})"},
-        });
+        }, {"Assets/Res/Late/Shop.prefab", "Assets/Res/Late/Row.prefab"}));
         Lua(R"(
             function LoadWidgetOkCallback(view, ...) window = view Note(view.name, ...) end
             function LoadCompOkCallback(view, ...) part = view Note(view.name, ...) end
             function LoadWidgetFailCallback(...) Note('failed', ...) end
             LoadCompFailCallback = LoadWidgetFailCallback
             UIManager.RegLuaGlobalFunctions()
-            for type, path in pairs{[10] = 'Shop.prefab', [12] = 'Missing.prefab'} do
+            for type, path in pairs{[10] = 'Shop.prefab', [20] = 'Late/Shop.prefab', [12] = 'Missing.prefab'} do
                 UIDefine.GenerateUIData(type, path)
             end
         )");
@@ -70,8 +75,8 @@ TEST_F(WindowTest, AWindowArrivesAwakeStretchedAndHiddenAndTakesItsAssetsWithIt)
 
 TEST_F(WindowTest, TwoLoadsUnderWayReportTwoCopiesAndKeepTheFirst) {
     EXPECT_EQ(
-        Request("UIManager.LoadWidget(5, 10, 'a') UIManager.UnloadWidget(5, 'x') UIManager.LoadWidget(5, 10, 'b')"),
-        "Shop(Clone):5:10:b Shop(Clone):5:10:b");
+        Request("UIManager.LoadWidget(5, 20, 'a') UIManager.UnloadWidget(5, 'x') UIManager.LoadWidget(5, 20, 'b')"),
+        "Shop(Clone):5:20:b Shop(Clone):5:20:b");
     Request("UIManager.UnloadWidget(5, 'x')");
     Lua("assert(uiRoot.transform.childCount == 1 and uiRoot.transform:GetChild(0).gameObject == window)");
 }
@@ -95,7 +100,7 @@ TEST_F(WindowTest, ARestartedEnvironmentHearsNoLoadUntilItRegistersAgain) {
     Lua(R"(told = {}
            function tell(ok) told[#told + 1] = tostring(ok) end
            local holder = GameObject('Holder', uiRoot.transform)
-           UIManager.LoadComponent(7, 3, holder, 'Row.prefab', 'parent', tell)
+           UIManager.LoadComponent(7, 3, holder, 'Late/Row.prefab', 'parent', tell)
            Object.DestroyImmediate(holder))");
     content.FinishLoads();
     Step();
@@ -110,6 +115,7 @@ TEST_F(WindowTest, ARestartedEnvironmentHearsNoLoadUntilItRegistersAgain) {
 TEST_F(WindowTest, AScriptMayCloseTheWindowWhileItHearsOfIt) {
     Request(R"(
         function LoadWidgetOkCallback(_, id)
+            heardInside = true
             LoadWidgetOkCallback = nil
             UIManager.RegLuaGlobalFunctions()
             UIManager.UnloadWidget(id, 'w')
@@ -117,6 +123,7 @@ TEST_F(WindowTest, AScriptMayCloseTheWindowWhileItHearsOfIt) {
         end
         UIManager.RegLuaGlobalFunctions()
         UIManager.LoadWidget(5, 10, 'w')
+        assert(heardInside, 'a template on local storage comes inside the call')
     )");
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("and then it fails")));
     EXPECT_EQ(Heard(), "") << "a window that arrived was reported as failed";
@@ -135,7 +142,8 @@ TEST_F(WindowTest, AComponentIsCentredInItsParentAndReleasedUnderBothOwners) {
     EXPECT_THAT(TakeErrors(), ElementsAre("!!! Not find info: 8"));
     EXPECT_EQ(
         Request(
-            "UIManager.LoadComponent(7, 3, uiRoot, 'Row.prefab', 'p', Note) UIManager.UnLoadComponent(7, 's', 'p')"),
+            "UIManager.LoadComponent(7, 3, uiRoot, 'Late/Row.prefab', 'p', Note) UIManager.UnLoadComponent(7, 's', "
+            "'p')"),
         "");
     EXPECT_THAT(uiRoot->Children(), IsEmpty());
     EXPECT_THAT(content.LoadedBundles(), IsEmpty());
@@ -144,7 +152,7 @@ TEST_F(WindowTest, AComponentIsCentredInItsParentAndReleasedUnderBothOwners) {
 TEST_F(WindowTest, AFailedComponentReachesItsCallback) {
     Lua(R"(function Orphan(id)
         local parent = GameObject('Gone')
-        UIManager.LoadComponent(id, 3, parent, id == 1 and 'Row.prefab' or 'Shop.prefab', 'p', Note)
+        UIManager.LoadComponent(id, 3, parent, id == 1 and 'Late/Row.prefab' or 'Late/Shop.prefab', 'p', Note)
         Object.DestroyImmediate(parent)
     end)");
     EXPECT_EQ(Request("Orphan(1)"), "failed:1:3 false");

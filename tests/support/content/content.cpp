@@ -1,5 +1,7 @@
 #include "support/content/content.h"
 
+#include <nlohmann/json.hpp>
+
 #include "pack/library/package.h"
 #include "platform/base/files.h"
 #include "platform/base/pending_work.h"
@@ -14,10 +16,34 @@ namespace {
 
 /// As a scripted run waits for background work, so that loads take the same frames in every run.
 constexpr double kPatience = 10;
+constexpr char kBundleGroups[] = "bundles.json";
+
+/// A picture, and a sprite of the picture on the other side, so that each side's bundle depends on the other's.
+void AddTie(ContentFiles& files, const std::string& side, const std::string& otherSide) {
+    files[side + "/Picture.png"] = Content::Picture();
+    files[side + "/Tie.sprite"] = kiln::Format(R"({{"texture": "@{0}/Picture.png", "rect": [0, 0, 4, 4]}})", otherSide);
+}
 
 }  // namespace
 
 using kiln::Application;
+
+ContentFiles Content::LoadingLate(ContentFiles files, const std::vector<std::string>& assets) {
+    const auto listed = files.find(kBundleGroups);
+    nlohmann::json groups = listed == files.end() ? nlohmann::json::object() : nlohmann::json::parse(listed->second);
+    for (const std::string& asset : assets) {
+        // A pair for each asset, so that one that has come leaves the others late.
+        const std::string pair = kiln::Format("late/{0}", groups.size());
+        const std::string near = "Assets/" + pair + "/Near";
+        const std::string far = "Assets/" + pair + "/Far";
+        AddTie(files, near, far);
+        AddTie(files, far, near);
+        groups["assets/" + pair + "/near"] = {asset, near};
+        groups["assets/" + pair + "/far"] = {far};
+    }
+    files[kBundleGroups] = groups.dump();
+    return files;
+}
 
 std::string Content::Picture(kiln::Color32 color, int width, int height) {
     const auto texture = kiln::Make<kiln::Texture2D>(width, height);

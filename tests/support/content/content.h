@@ -22,6 +22,12 @@ class Content {
 public:
     explicit Content(kiln::test::Engine& engine) : m_Engine(engine) {}
 
+    /// Puts each of these assets in a bundle of its own that, as it opens, waits for a second bundle, which waits for the
+    /// first in turn: a request for it stays under way for a few frames, where one from any other bundle on local
+    /// storage is answered inside the request. Adds the files that this takes, and their lines of `bundles.json`.
+    ///
+    ///     content.Boot(Content::LoadingLate({{"Assets/Res/Slow.png", Content::Picture()}}, {"Assets/Res/Slow.png"}));
+    static ContentFiles LoadingLate(ContentFiles files, const std::vector<std::string>& assets);
     /// A PNG file of one colour.
     static std::string Picture(kiln::Color32 color = {255, 255, 255, 255}, int width = 4, int height = 4);
     /// The bundles that are loading or loaded, sorted. Empty when everything has been given back.
