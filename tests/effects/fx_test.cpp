@@ -11,10 +11,13 @@ using namespace kiln;
 class FxTest : public EffectsTest {
 protected:
     void SetUp() override {
-        Boot({{"Assets/Res/Fx/Spark.prefab", R"({"name": "Spark", "active": false, "children": [{"name": "Glow"}],
-                                                 "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [30, 30]}})"},
-              {"Assets/Res/Fx/Timed.prefab", R"({"components": [{"type": "EffectAutoDestroy", "duration": 2}]})"},
-              {"Assets/Res/Fx/Broken.prefab", R"({"components": [{"type": "Nothing like it"}]})"}});
+        // A spark's load stays under way for a few frames.
+        Boot(Content::LoadingLate(
+            {{"Assets/Res/Fx/Spark.prefab", R"({"name": "Spark", "active": false, "children": [{"name": "Glow"}],
+                                               "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [30, 30]}})"},
+             {"Assets/Res/Fx/Timed.prefab", R"({"components": [{"type": "EffectAutoDestroy", "duration": 2}]})"},
+             {"Assets/Res/Fx/Broken.prefab", R"({"components": [{"type": "Nothing like it"}]})"}},
+            {"Assets/Res/Fx/Spark.prefab"}));
         SpawnGo(R"({"name": "Seat", "rect": {"anchoredPosition": [100, 0]}})");
         Lua(R"(effects:RegFXLoadedCallback(noter('loaded'))
                function load(id, name, owner)
@@ -52,7 +55,7 @@ TEST_F(FxTest, AnEffectIsPlacedUnderItsOwner) {
 TEST_F(FxTest, UnloadingWhileLoadingCancelsThatLoadAlone) {
     Lua("load(1, 'Spark', go) load(2, 'Spark', go) load(3, 'Spark', go) effects:UnloadFX(2) effects:UnloadFX(3)");
     Lua("load(3, 'Timed', go)");
-    EXPECT_EQ(NotesOnceLoaded(), "loaded:1:true got:1:true loaded:3:true got:3:true");
+    EXPECT_EQ(NotesOnceLoaded(), "loaded:3:true got:3:true loaded:1:true got:1:true") << "the timed one comes at once";
     EXPECT_EQ(Lua("return go.transform.childCount"), 2);
     Lua("effects:UnloadFXByOwner(go)");
     ExpectNothingHeld();
@@ -69,6 +72,15 @@ TEST_F(FxTest, ALoadedTemplateArrivesAtOnceAndItsHandlersMayUnloadIt) {
               "loaded:200:true got:200:true returned:200 loaded:200:true got:200:true");
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("and fail")));
     Lua("effects:UnloadFXByOwner(go)");
+    ExpectNothingHeld();
+    EXPECT_EQ(Lua("return go.transform.childCount"), 0);
+}
+
+TEST_F(FxTest, AnEffectOnLocalStorageArrivesInsideTheCallAndItsHandlerMayUnloadIt) {
+    EXPECT_EQ(NotesOf(R"(effects:RegFXLoadedCallback(function(id) effects:UnloadFX(id) end)
+                         note('returned', load(1, 'Timed', go), effects:GetFXInstance(1) == nil))"),
+              "loaded:1:true got:1:true returned:1:true");
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("fx[1] is not record in manager!")));
     ExpectNothingHeld();
     EXPECT_EQ(Lua("return go.transform.childCount"), 0);
 }

@@ -13,7 +13,11 @@ using namespace kiln;
 class SoundTest : public EffectsTest {
 protected:
     void SetUp() override {
-        Boot({{"Assets/Res/Sound/Ding.wav", WaveFile(1.5f)}, {"Assets/Res/Sound/Broken.ogg", "no sound"}});
+        // A ding's load and a broken one's stay under way for a few frames.
+        Boot(Content::LoadingLate({{"Assets/Res/Sound/Ding.wav", WaveFile(1.5f)},
+                                   {"Assets/Res/Sound/Quick.wav", WaveFile(1.5f)},
+                                   {"Assets/Res/Sound/Broken.ogg", "no sound"}},
+                                  {"Assets/Res/Sound/Ding.wav", "Assets/Res/Sound/Broken.ogg"}));
         Lua(R"(free, limited, ding = SoundManager.freeSoundGroup, SoundManager.limitSoundGroup, 'Sound/Ding.wav'
                SFX, MUSIC = SoundManager.SoundType.SFX, SoundManager.SoundType.MUSIC)");
     }
@@ -45,6 +49,13 @@ TEST_F(SoundTest, ASoundRunsForItsLengthOrUntilItIsStopped) {
     EXPECT_EQ(NotesAfter(5), "end:1");
     EXPECT_EQ(Heard(), "2@1");
     EXPECT_EQ(NotesOf("free:StopSound(2) note('still') limited:StopSound(2) limited:StopSound(2)"), "still end:2");
+    ExpectNothingHeld();
+}
+
+TEST_F(SoundTest, ASoundOnLocalStorageStartsInsideTheCallWhoseCallbackMayStopIt) {
+    EXPECT_EQ(NotesOf(R"(local function started(ok) note('started', ok, free:IsPlaying(1)) free:StopSound(1) end
+                         note('returned', free:PlayOneShot2DSound('Sound/Quick.wav', 1, started), free:IsPlaying(1)))"),
+              "started:true:true end:1 returned:1:false");
     ExpectNothingHeld();
 }
 

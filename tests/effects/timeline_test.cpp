@@ -55,7 +55,8 @@ std::string Timeline(std::string_view wrapMode, std::string_view bindings = "") 
 class TimelineManagerTest : public EffectsTest {
 protected:
     void SetUp() override {
-        Boot({{"Assets/Res/Hold/Play.asset", Timeline("Hold")},
+        // The loads of those that hold and of those that play once stay under way for a few frames.
+        Boot(Content::LoadingLate({{"Assets/Res/Hold/Play.asset", Timeline("Hold")},
               {"Assets/Res/Loop/Play.asset", Timeline("Loop")},
               {"Assets/Res/None/Play.asset", Timeline("None")},
               {"Assets/Res/Bound/Play.asset",
@@ -64,7 +65,8 @@ protected:
                Timeline("None", R"("m_ObjLst": [["Steps", "Lost"]], "m_ExpLst": [["Card", "-"]],)")},
               {"Assets/Res/Broken/Play.asset", Timeline("None", R"("m_ObjLst": [["No such track", ""]],)")},
               {"Assets/Res/Garbled/Play.asset",
-               R"({"type": "TimelineScriptObject", "m_Playable": {"tracks": [{"clips": [[0, -1]]}]}})"}});
+               R"({"type": "TimelineScriptObject", "m_Playable": {"tracks": [{"clips": [[0, -1]]}]}})"}},
+            {"Assets/Res/Hold/Play.asset", "Assets/Res/None/Play.asset"}));
         SpawnGo("{}");
         Lua(R"(function ScriptStep.onPlay(step) note(step) end
                function play(name, done) go:PlayTimeline('owner', name .. '/Play.asset', done or noter(name)) end)");
@@ -80,12 +82,14 @@ protected:
 };
 
 TEST_F(TimelineManagerTest, EveryStepPlaysBeforeTheEndIsReportedOnce) {
-    for (const auto& [mode, rest] : {std::pair("Hold", "last Hold"), {"None", "last None"}, {"Loop", "last first"}}) {
+    // A late timeline's bundle comes with the one that it waits for.
+    for (const auto& [mode, rest, bundles] : {std::tuple("Hold", "last Hold", 2u), {"None", "last None", 2u},
+                                              {"Loop", "last first", 1u}}) {
         EXPECT_EQ(Begin(mode), "first");
         EXPECT_EQ(NotesAfter(1.9f), "");
         Step(5, 0.3f);
         EXPECT_EQ(Notes(), rest);
-        EXPECT_EQ(Content::LoadedBundles().size(), 1u);
+        EXPECT_EQ(Content::LoadedBundles().size(), bundles);
     }
     Lua("go:ClearTimeline()");
     ExpectNothingHeld();
@@ -130,14 +134,15 @@ TEST_F(TimelineManagerTest, TheEndCallbackOrAStepMayStartTheNextPlay) {
     }
 }
 
-TEST_F(TimelineManagerTest, ATimelineThatIsLoadedAlreadyArrivesWithinTheCall) {
+TEST_F(TimelineManagerTest, ATimelineOnLocalStorageOrLoadedAlreadyArrivesWithinTheCall) {
+    Lua("play('Loop') assert(go:GetComponent(PlayableDirector).playableAsset) go:ClearTimeline()");
     Begin("None");
     SetGlobal("first", Lua("return go"));
     SpawnGo("{}");
     Lua("play('None', noter('second')) assert(go:GetComponent(PlayableDirector).playableAsset)");
     EXPECT_THAT(Split(NotesAfter(3), " "), testing::UnorderedElementsAre("first", "last", "last", "None", "second"));
     Lua("first:ClearTimeline()");
-    EXPECT_EQ(Content::LoadedBundles().size(), 1u);
+    EXPECT_EQ(Content::LoadedBundles().size(), 2u) << "the late timeline's bundle, and the one that it waits for";
     Lua("go:ClearTimeline()");
     ExpectNothingHeld();
 }
