@@ -56,16 +56,17 @@ class TimelineManagerTest : public EffectsTest {
 protected:
     void SetUp() override {
         // The loads of those that hold and of those that play once stay under way for a few frames.
-        Boot(Content::LoadingLate({{"Assets/Res/Hold/Play.asset", Timeline("Hold")},
-              {"Assets/Res/Loop/Play.asset", Timeline("Loop")},
-              {"Assets/Res/None/Play.asset", Timeline("None")},
-              {"Assets/Res/Bound/Play.asset",
-               Timeline("None", R"("m_ObjLst": [["Steps", ""]], "m_ExpLst": [["Card", "Hand/Ace"]],)")},
-              {"Assets/Res/Astray/Play.asset",
-               Timeline("None", R"("m_ObjLst": [["Steps", "Lost"]], "m_ExpLst": [["Card", "-"]],)")},
-              {"Assets/Res/Broken/Play.asset", Timeline("None", R"("m_ObjLst": [["No such track", ""]],)")},
-              {"Assets/Res/Garbled/Play.asset",
-               R"({"type": "TimelineScriptObject", "m_Playable": {"tracks": [{"clips": [[0, -1]]}]}})"}},
+        Boot(Content::LoadingLate(
+            {{"Assets/Res/Hold/Play.asset", Timeline("Hold")},
+             {"Assets/Res/Loop/Play.asset", Timeline("Loop")},
+             {"Assets/Res/None/Play.asset", Timeline("None")},
+             {"Assets/Res/Bound/Play.asset",
+              Timeline("None", R"("m_ObjLst": [["Steps", ""]], "m_ExpLst": [["Card", "Hand/Ace"]],)")},
+             {"Assets/Res/Astray/Play.asset",
+              Timeline("None", R"("m_ObjLst": [["Steps", "Lost"]], "m_ExpLst": [["Card", "-"]],)")},
+             {"Assets/Res/Broken/Play.asset", Timeline("None", R"("m_ObjLst": [["No such track", ""]],)")},
+             {"Assets/Res/Garbled/Play.asset",
+              R"({"type": "TimelineScriptObject", "m_Playable": {"tracks": [{"clips": [[0, -1]]}]}})"}},
             {"Assets/Res/Hold/Play.asset", "Assets/Res/None/Play.asset"}));
         SpawnGo("{}");
         Lua(R"(function ScriptStep.onPlay(step) note(step) end
@@ -83,8 +84,8 @@ protected:
 
 TEST_F(TimelineManagerTest, EveryStepPlaysBeforeTheEndIsReportedOnce) {
     // A late timeline's bundle comes with the one that it waits for.
-    for (const auto& [mode, rest, bundles] : {std::tuple("Hold", "last Hold", 2u), {"None", "last None", 2u},
-                                              {"Loop", "last first", 1u}}) {
+    for (const auto& [mode, rest, bundles] :
+         {std::tuple("Hold", "last Hold", 2u), {"None", "last None", 2u}, {"Loop", "last first", 1u}}) {
         EXPECT_EQ(Begin(mode), "first");
         EXPECT_EQ(NotesAfter(1.9f), "");
         Step(5, 0.3f);

@@ -89,14 +89,17 @@ class BotsTest : public CoreTest {
 protected:
     void SetUp() override {
         ZibPlayInterfaceMgr::Instance().Reset();
-        content.Boot({{"Assets/Res/Bots/Bot.tree", std::string(kBotTree)},
-                      {"Assets/Res/Bots/Stuck.tree", std::string(kStuckTree)},
-                      {"Assets/Res/Bots/Probe.tree", std::string(kProbeTree)},
-                      {"Assets/Res/Bots/Gate.tree", std::string(kGateTree)},
-                      {"bundles.json", R"({"assets/res/bots/pair": ["Assets/Res/Bots/Pair"]})"},
-                      {"Assets/Res/Bots/Pair/One.tree", std::string(kProbeTree)},
-                      {"Assets/Res/Bots/Pair/Two.tree", std::string(kProbeTree)},
-                      {"Assets/Res/Bots/Bad.tree", R"({"tasks": {"a": {"kind": "ZibCheckCardNum", "Num": "two"}}})"}});
+        // A bot's load and a stuck one's stay under way for a few frames.
+        content.Boot(Content::LoadingLate(
+            {{"Assets/Res/Bots/Bot.tree", std::string(kBotTree)},
+             {"Assets/Res/Bots/Stuck.tree", std::string(kStuckTree)},
+             {"Assets/Res/Bots/Probe.tree", std::string(kProbeTree)},
+             {"Assets/Res/Bots/Gate.tree", std::string(kGateTree)},
+             {"bundles.json", R"({"assets/res/bots/pair": ["Assets/Res/Bots/Pair"]})"},
+             {"Assets/Res/Bots/Pair/One.tree", std::string(kProbeTree)},
+             {"Assets/Res/Bots/Pair/Two.tree", std::string(kProbeTree)},
+             {"Assets/Res/Bots/Bad.tree", R"({"tasks": {"a": {"kind": "ZibCheckCardNum", "Num": "two"}}})"}},
+            {"Assets/Res/Bots/Bot.tree", "Assets/Res/Bots/Stuck.tree"}));
         Spawn(R"({"name": "Bots", "components": [{"type": "GameplayBehaviorTreeMgr"}]})");
         Lua(kTable);
     }
@@ -255,6 +258,7 @@ TEST_F(BotsTest, LoadsAreCountedAndCancelledPerId) {
                                     "\n")));
     EXPECT_THAT(errors, Contains(HasSubstr("[AIBT]DoLoadBehavior Error: Load Bots/Bad.tree fail!\n")));
     EXPECT_TRUE(Lua("return mgr.ExternalBTPool.entries[4] == nil").IsTruthy());
+    EXPECT_THAT(Content::LoadedBundles(), IsEmpty()) << "a failed load gives its request back";
 }
 
 TEST_F(BotsTest, ASynchronousLoadTakesOverAPendingOne) {

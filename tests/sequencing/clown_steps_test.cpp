@@ -73,6 +73,7 @@ TEST_F(ClownStepsTest, OutsideTheDivingCourseTheClownIsOnTheCommonPile) {
     EXPECT_NE(Clowns()[0], clown);
 
     Play("AddCard", "Assets/Res/Steps/Spring.asset");
+    Step();
     EXPECT_EQ(Animation(Effect(Clowns()[0])), "Jump");
     EXPECT_EQ(AskedAfter(1), "done");
     EXPECT_THAT(Clowns(), ElementsAre(0, 0, 0, 0)) << "AutoDestroy takes the clown away with the clip";

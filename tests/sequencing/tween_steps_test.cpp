@@ -80,7 +80,11 @@ TEST_F(TweenStepsTest, ACardMoveGoesUpToTheTurningPointOrDownOntoTheCard) {
            place('DrawColor').position = Vector3(100, 0, 0)
            place('Discard').position = Vector3(-20, 7, 0))");
     const Vector3 cardAt = Lua("return card.position").As<Vector3>();
-    Play("Steps/CardMove");
+    // Asked for inside a frame, as the game's scripts do, so that the clip and its move begin in the same one.
+    Lua(R"(TickMgr.RegisterTick(function()
+               stepHost:PlayTimeline('CardEffect', 'Assets/Res/Steps/CardMove.asset', function() asked[#asked + 1] = 'done' end)
+           end, 0, EnumTickType.Once))");
+    Step();
     StepSeconds(0.49f);
     const Vector3 turn((100 + cardAt.x) / 5 * 4, cardAt.y + 0.12f, cardAt.z);
     EXPECT_NEAR(Lua("return place('DrawColor').position.x").As<float>(), turn.x, 4);

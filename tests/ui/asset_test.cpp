@@ -17,16 +17,17 @@ protected:
             {"name": "Raw", "rect": {}, "components": [{"type": "RawImage", "enabled": false}]},
             {"name": "Text", "rect": {}, "components": [{"type": "Text"}]},
             {"name": "Figure", "rect": {}, "components": [{"type": "SkeletonGraphic"}]}]})",
-                   test::Content::LoadingLate({{"Assets/Res/A.png", test::Content::Picture()},
-                    {"Assets/Res/B.png", test::Content::Picture()},
-                    {"Assets/Res/C.png", test::Content::Picture()},
-                    {"Assets/Res/Grey.mat", "{}"},
-                    {"Assets/Res/Wave.anim", "{}"},
-                    {"Assets/Res/Hero.asset", R"({"type": "SkeletonDataAsset", "bones": [{"name": "root"}]})"},
-                    {"Assets/Res/Sans.ttf", ReadFile("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf")},
-                    {"Assets/Res/Card.prefab", R"({"name": "Card", "children": [{"name": "Star", "active": false,
+                   test::Content::LoadingLate(
+                       {{"Assets/Res/A.png", test::Content::Picture()},
+                        {"Assets/Res/B.png", test::Content::Picture()},
+                        {"Assets/Res/C.png", test::Content::Picture()},
+                        {"Assets/Res/Grey.mat", "{}"},
+                        {"Assets/Res/Wave.anim", "{}"},
+                        {"Assets/Res/Hero.asset", R"({"type": "SkeletonDataAsset", "bones": [{"name": "root"}]})"},
+                        {"Assets/Res/Sans.ttf", ReadFile("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf")},
+                        {"Assets/Res/Card.prefab", R"({"name": "Card", "children": [{"name": "Star", "active": false,
                         "rect": {}, "components": [{"type": "Image"}]}]})"}},
-                                              {"Assets/Res/A.png", "Assets/Res/B.png"}));
+                       {"Assets/Res/A.png", "Assets/Res/B.png"}));
         Lua(R"(
             image, raw, text = window:GetUGUIImage('Image'), window:GetUGUIRawImage('Raw'), window:GetUGUIText('Text')
             function Noting(label) return function(...) Note(label, ...) end end

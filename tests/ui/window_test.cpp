@@ -19,17 +19,19 @@ protected:
             "components": [{"type": "UIFoundation", "MetaArray": ["#:UIMeta"]}, {"type": "UIMeta"}]})";
         constexpr char kRow[] = R"({"name": "Row", "rect": {"anchorMax": [1, 1], "anchoredPosition": [9, 9]}})";
         // The same templates, for the cases of a load under way.
-        content.Boot(test::Content::LoadingLate({
-            {"Assets/Res/Shop.prefab", kShop},
-            {"Assets/Res/Row.prefab", kRow},
-            {"Assets/Res/Late/Shop.prefab", kShop},
-            {"Assets/Res/Late/Row.prefab", kRow},
-            {"Assets/Res/Icon.png", test::Content::Picture()},
-            {"Assets/Res/UI/Prefab/UIRoot/EdgeBlackMask.prefab", R"({"name": "Edges", "rect": {},
+        content.Boot(test::Content::LoadingLate(
+            {
+                {"Assets/Res/Shop.prefab", kShop},
+                {"Assets/Res/Row.prefab", kRow},
+                {"Assets/Res/Late/Shop.prefab", kShop},
+                {"Assets/Res/Late/Row.prefab", kRow},
+                {"Assets/Res/Icon.png", test::Content::Picture()},
+                {"Assets/Res/UI/Prefab/UIRoot/EdgeBlackMask.prefab", R"({"name": "Edges", "rect": {},
                 "components": [{"type": "EdgeBlackMask", "ImgMasks": ["#Left", "#Right"]}],
                 "children": [{"name": "Left", "rect": {}, "components": [{"type": "Image"}]},
                              {"name": "Right", "rect": {}, "components": [{"type": "Image"}]}]})"},
-        }, {"Assets/Res/Late/Shop.prefab", "Assets/Res/Late/Row.prefab"}));
+            },
+            {"Assets/Res/Late/Shop.prefab", "Assets/Res/Late/Row.prefab"}));
         Lua(R"(
             function LoadWidgetOkCallback(view, ...) window = view Note(view.name, ...) end
             function LoadCompOkCallback(view, ...) part = view Note(view.name, ...) end
@@ -141,9 +143,8 @@ TEST_F(WindowTest, AComponentIsCentredInItsParentAndReleasedUnderBothOwners) {
     Request("UIManager.UnLoadComponent(7, 'self', 'parent') UIManager.UnLoadComponent(8, 'self', 'parent')");
     EXPECT_THAT(TakeErrors(), ElementsAre("!!! Not find info: 8"));
     EXPECT_EQ(
-        Request(
-            "UIManager.LoadComponent(7, 3, uiRoot, 'Late/Row.prefab', 'p', Note) UIManager.UnLoadComponent(7, 's', "
-            "'p')"),
+        Request("UIManager.LoadComponent(7, 3, uiRoot, 'Late/Row.prefab', 'p', Note) UIManager.UnLoadComponent(7, 's', "
+                "'p')"),
         "");
     EXPECT_THAT(uiRoot->Children(), IsEmpty());
     EXPECT_THAT(content.LoadedBundles(), IsEmpty());

@@ -54,7 +54,9 @@ void GameplayBehaviorTreeMgr::OnLoadFailed(int32_t behaviorId, const std::string
     if (IsErrorOf<ResourceCancelException>(error)) return;
     Debugger::LogError("[AIBT]DoLoadBehavior Error: Load " + path + " fail!\n" + MessageOf(error));
     _externalBehaviorResPreloadMap.erase(behaviorId);
-    _preloadTickets.erase(behaviorId);
+    // Given back, or the bundle's failure would be remembered for good, and a later load of the id would hear it again.
+    if (const auto ticket = _preloadTickets.extract(behaviorId))
+        ResourceManager::Instance().DestroyOrCancelAsset(ticket.mapped());
 }
 
 void GameplayBehaviorTreeMgr::DoLoadBehaviorSync(int32_t behaviorId, const std::string& path) {

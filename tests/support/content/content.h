@@ -22,8 +22,8 @@ class Content {
 public:
     explicit Content(kiln::test::Engine& engine) : m_Engine(engine) {}
 
-    /// Puts each of these assets in a bundle of its own that, as it opens, waits for a second bundle, which waits for the
-    /// first in turn: a request for it stays under way for a few frames, where one from any other bundle on local
+    /// Puts each of these assets in a bundle of its own that, as it opens, waits for a second bundle, which waits for
+    /// the first in turn: a request for it stays under way for a few frames, where one from any other bundle on local
     /// storage is answered inside the request. Adds the files that this takes, and their lines of `bundles.json`.
     ///
     ///     content.Boot(Content::LoadingLate({{"Assets/Res/Slow.png", Content::Picture()}}, {"Assets/Res/Slow.png"}));
