@@ -48,7 +48,9 @@ TEST_F(CardTest, AHighlightHintsOnceAfterFiveSecondsAndARepeatDoesNotOrphanItsTi
 }
 
 TEST_F(CardTest, RepeatedRequestsForAMarkerOrAnIceCreamLoadOneEffect) {
-    Lua(R"(card:ShowLeftCardContractFx() card:ShowLeftCardContractFx()
+    Lua(R"(card.IceCreamBuffFx = 'Assets/Res/Fx/Card/Late/IceCream.prefab'
+           card:ShowLeftCardContractFx() card:ShowLeftCardContractFx()
+           assert(Children('LeftMark') == 1, 'a marker on local storage comes inside the call')
            card:ShowIceCreamEffect('A') card:ShowIceCreamEffect('B'))");
     content.FinishLoads();
     EXPECT_EQ(Lua("return Children('LeftMark') .. ' ' .. Children('Front')").ToString(), "1 3");
@@ -60,7 +62,7 @@ TEST_F(CardTest, RepeatedRequestsForAMarkerOrAnIceCreamLoadOneEffect) {
 }
 
 TEST_F(CardTest, AFlagAskedForTwiceBeforeItArrivesStillLoops) {
-    Lua("card:SetLuckyFlag(true) card:SetLuckyFlag(true)");
+    Lua("card.LuckyEff = 'Assets/Res/Fx/Card/Late/Lucky.prefab' card:SetLuckyFlag(true) card:SetLuckyFlag(true)");
     content.FinishLoads();
     StepSeconds(1.2f);
     Lua(R"(local effect = card.transform:Find('Lucky'):GetChild(0)

@@ -479,7 +479,7 @@ TEST_F(StormCourseTest, TheItemClearSendsCardsDownWithoutStoppingTheBoard) {
     EXPECT_NEAR(CardOf(1).GetTransform().Position().y, Manager().PropDiscardAllTrans->Position().y, 1e-3);
     Lua("storm:DoUsePropWinGameOption()");
     EXPECT_EQ(Manager().State(), StormState::End);
-    content.FinishLoads();
+    Step();
     EXPECT_THAT(Played(), HasSubstr("PropEnd"));
 }
 

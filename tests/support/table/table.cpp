@@ -243,6 +243,8 @@ ContentFiles Table::Files() {
         {"Assets/Res/Fx/Card/Chain.prefab", Effect("#00FFFF60", R"(, {"type": "SizeFit"})")},
         {"Assets/Res/Fx/Card/Lucky.prefab", Effect("#FFD700")},
         {"Assets/Res/Fx/Card/IceCream.prefab", Effect("#FFC0CB80", R"(, {"type": "SizeFit"})")},
+        {"Assets/Res/Fx/Card/Late/IceCream.prefab", Effect("#FFC0CB80", R"(, {"type": "SizeFit"})")},
+        {"Assets/Res/Fx/Card/Late/Lucky.prefab", Effect("#FFD700")},
         {"Assets/Res/Fx/Card/Marker.prefab", Effect("#FFFFFF")},
         {"Assets/Res/Fx/Card/Jellyfish.prefab",
          R"({"rect": {}, "components": [{"type": "Animation", "clips": [{"name": "JellyFish_Fx", "length": 0.1}]}],
@@ -328,7 +330,8 @@ ContentFiles Table::Files() {
         Content::Picture({30, 30, 30, 255}, 8, 8);
     files[folder + "card_back.png"] = Content::Picture({32, 44, 99, 255}, 8, 8);
     files[folder + "card_back_other.png"] = Content::Picture({99, 44, 99, 255}, 8, 8);
-    return files;
+    return Content::LoadingLate(files,
+                                {"Assets/Res/Fx/Card/Late/IceCream.prefab", "Assets/Res/Fx/Card/Late/Lucky.prefab"});
 }
 
 void Table::OpenTable() {

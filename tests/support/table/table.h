@@ -6,7 +6,8 @@
 namespace zib::test {
 
 /// A card table of four seats on the UI root, with its content: card faces in plain colours, backs, highlight
-/// materials, buff and flag effects, and the face configuration. Scripts find:
+/// materials, buff and flag effects, and the face configuration. The effects below "Assets/Res/Fx/Card/Late/" stay
+/// under way for a few frames, where the rest comes inside the request. Scripts find:
 ///
 ///     table                the `CardTableMgr`
 ///     hands[s], views[s]   the `PlayerTable` and `PlayerView` of seat s, registered
