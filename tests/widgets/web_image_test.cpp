@@ -22,8 +22,10 @@ protected:
             R"({"name": "Web", "rect": {"sizeDelta": [200, 200]}, "components": [{"type": "UIWebTextureImage", "_addToLRU": false}]},
                 {"name": "Png", "rect": {"anchoredPosition": [300, 0], "sizeDelta": [100, 100]}, "components": [
                     {"type": "UIWebTextureAndPNG", "material": "@Assets/Res/M/Plain.mat", "CustomPng": "@Assets/Res/T/Blue.png"}]})",
-            {{"Assets/Res/T/Blue.png", Content::Picture(kBlue, 8, 8)},
-             {"Assets/Res/M/Plain.mat", R"({"shaderName": "UI/Default"})"}});
+            Content::LoadingLate({{"Assets/Res/T/Blue.png", Content::Picture(kBlue, 8, 8)},
+                                  {"Assets/Res/T/Late.png", Content::Picture(kBlue, 8, 8)},
+                                  {"Assets/Res/M/Plain.mat", R"({"shaderName": "UI/Default"})"}},
+                                 {"Assets/Res/T/Late.png"}));
         SetGlobal("server", server.Url());
         Lua(R"(
             web = Widget('Web', UIWebTextureImage, 'OnValueChange')
@@ -112,7 +114,7 @@ TEST_F(WebImageTest, AUrlThatFailedForAnotherOwnerIsLetGoAndCanBeTriedAgain) {
 }
 
 TEST_F(WebImageTest, APackagedTextureThatComesLateLeavesTheNewerPicture) {
-    Lua("Bind(0, 'CompositeImage'):SetValue('Assets/Res/T/Blue.png') Show('/red.png')");
+    Lua("Bind(0, 'CompositeImage'):SetValue('Assets/Res/T/Late.png') Show('/red.png')");
     EXPECT_EQ(Await("0 1:true 0 1:true"), "0 1:true 0 1:true") << "dropping no URL reports at once, then the URL";
     content.FinishLoads();
     EXPECT_EQ(ColorAt("Web"), kRed);
@@ -121,7 +123,7 @@ TEST_F(WebImageTest, APackagedTextureThatComesLateLeavesTheNewerPicture) {
     Lua("Bind(0, 'CompositeImage'):SetValue('Assets/Res/T/Blue.png')");
     content.FinishLoads();
     EXPECT_EQ(ColorAt("Web"), kBlue);
-    Lua("Bind(0, 'CompositeImage'):SetValue('Assets/Res/T/Blue.png') Object.Destroy(web.gameObject)");
+    Lua("Bind(0, 'CompositeImage'):SetValue('Assets/Res/T/Late.png') Object.Destroy(web.gameObject)");
     content.FinishLoads();
     Step();
 }
