@@ -15,14 +15,17 @@ protected:
             kiln::ReplaceAll(
                 R"({"name": "Image", "rect": {}, "components": [{"type": "UIImage"}, {"type": "UIButton", "clickCd": 0, "transition": "None"} MORE]})",
                 "MORE", moreComponents),
-            {{"Assets/Res/A/Red.png", Content::Picture(kRed, 50, 40)},
-             {"Assets/Res/B/Wide.png", Content::Picture(kGreen, 200, 100)},
-             {"Assets/Res/C/Tall.png", Content::Picture(kBlue, 100, 200)},
-             {"Assets/Res/M/Grey.mat", R"({"shaderName": "UI/Grey"})"},
-             {"Assets/Res/M/Ring.mat", R"({"shaderName": "UI/RadialProgress"})"},
-             {"Assets/Res/UI/PolygonData/PolygonNames.asset", R"({"type": "PolygonNames", "names": ["Wide"]})"},
-             {"Assets/Res/UI/PolygonData/Wide.asset", R"({"type": "PolygonData", "patchCt": 1, "offest": [10, 0],
-                  "pathInfo": [{"points": [[0, -50], [40, -50], [40, 50], [0, 50]]}]})"}});
+            // A wide picture stays under way for a few frames.
+            Content::LoadingLate(
+                {{"Assets/Res/A/Red.png", Content::Picture(kRed, 50, 40)},
+                 {"Assets/Res/B/Wide.png", Content::Picture(kGreen, 200, 100)},
+                 {"Assets/Res/C/Tall.png", Content::Picture(kBlue, 100, 200)},
+                 {"Assets/Res/M/Grey.mat", R"({"shaderName": "UI/Grey"})"},
+                 {"Assets/Res/M/Ring.mat", R"({"shaderName": "UI/RadialProgress"})"},
+                 {"Assets/Res/UI/PolygonData/PolygonNames.asset", R"({"type": "PolygonNames", "names": ["Wide"]})"},
+                 {"Assets/Res/UI/PolygonData/Wide.asset", R"({"type": "PolygonData", "patchCt": 1, "offest": [10, 0],
+                  "pathInfo": [{"points": [[0, -50], [40, -50], [40, 50], [0, 50]]}]})"}},
+                {"Assets/Res/B/Wide.png"}));
         Lua(R"(
             image = Widget('Image', UIImage)
             Widget('Image', UIButton, 'Click')

@@ -1,3 +1,4 @@
+#include "resources/bundles/resource_manager_asset_bundle.h"
 #include "resources/resource_manager.h"
 #include "support/pixels/pixels.h"
 #include "widget_test.h"
@@ -23,11 +24,13 @@ protected:
                  "children": [{"name": "Image", "rect": {}, "components": [{"type": "RawImage"}]}]}]},
              {"name": "Drag", "rect": {}, "components": [{"type": "PartPictureShowDragUtil"}],
               "children": [{"name": "Image", "rect": {}, "components": [{"type": "SpriteRenderer"}]}]})",
-             {{"Assets/Res/UI/Texture/PuzzleBg/1.jpg", Content::Picture(kRed, 8, 8)},
-              {"Assets/Res/UI/Texture/PuzzleBg/2.jpg", Content::Picture(kGreen, 8, 8)},
-              {"Assets/Res/UI/Texture/PuzzleBg/3.jpg", Content::Picture(kBlue, 8, 8)},
-              {"Assets/Res/M/Piece.mat", R"({"shaderName": "UI/JigsawPiece"})"},
-              {"Assets/Res/M/Grey.mat", R"({"shaderName": "UI/JigsawPieceGrey"})"}});
+             // The second picture stays under way for a few frames.
+             Content::LoadingLate({{"Assets/Res/UI/Texture/PuzzleBg/1.jpg", Content::Picture(kRed, 8, 8)},
+                                   {"Assets/Res/UI/Texture/PuzzleBg/2.jpg", Content::Picture(kGreen, 8, 8)},
+                                   {"Assets/Res/UI/Texture/PuzzleBg/3.jpg", Content::Picture(kBlue, 8, 8)},
+                                   {"Assets/Res/M/Piece.mat", R"({"shaderName": "UI/JigsawPiece"})"},
+                                   {"Assets/Res/M/Grey.mat", R"({"shaderName": "UI/JigsawPieceGrey"})"}},
+                                  {"Assets/Res/UI/Texture/PuzzleBg/2.jpg"}));
         Lua(R"(
             a, b = Find('A', PartPictureShowUtil), Find('B', PartPictureShowUtil)
             aImage, bImage = window.transform:Find('A/Image'), window.transform:Find('B/Image')
@@ -38,11 +41,16 @@ protected:
         )");
     }
 
-    /// The references that the pieces' owner holds.
+    /// The references that the pieces' owner holds on the pictures' bundles.
     int HeldPictures() {
+        const ReferenceDict held = ResourceManager::Instance().GetReferenceDict();
         int count = 0;
-        for (const auto& [bundle, references] : ResourceManager::Instance().GetReferenceDict()) {
-            for (const OwnerReference& reference : references)
+        for (int picture = 1; picture <= 3; ++picture) {
+            const std::string path = kiln::Format("assets/res/ui/texture/puzzlebg/{0}.jpg", picture);
+            const auto* const references =
+                kiln::FindIn(held, ResourceManagerAssetBundle::Instance().BundleNameOf(path));
+            if (!references) continue;
+            for (const OwnerReference& reference : *references)
                 count += reference.owner == kiln::Value("PartPictureShowUtil");
         }
         return count;
