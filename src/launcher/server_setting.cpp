@@ -1,7 +1,7 @@
 #include "launcher/server_setting.h"
 
 #include "core/config/build_config.h"
-#include "launcher/packaged_text.h"
+#include "core/files/file_util.h"
 #include "platform/base/log.h"
 #include "platform/reflect/class.h"
 #include "platform/reflect/json.h"
@@ -9,8 +9,7 @@
 namespace zib {
 
 kiln::Routine ServerSetting::LoadServerSetting() {
-    std::string text;
-    co_await ReadPackagedText(RemoteConfigPath, &text);
+    const std::string text = FileUtil::ReadStreamingAssetsString(RemoteConfigPath);
     if (text.empty()) co_return;
     kiln::Guarded([&] {
         try {

@@ -54,7 +54,7 @@ uint64_t ListLimit() {
     return static_cast<uint64_t>(std::max<int64_t>(kListLimitKilobytes.Get(), 1)) << 10;
 }
 
-/// One try at a text. It is shared with the download, which goes on when its waiter is stopped.
+/// One try at a text.
 struct TextAttempt {
     enum class Outcome { Running, Succeeded, Failed, Stalled };
 
@@ -75,8 +75,8 @@ Routine TryText(std::shared_ptr<TextAttempt> attempt, std::string url, float tim
         attempt->failure = kiln::Format("did not answer within {0} seconds", timeOut);
     };
     *attempt = {};
-    DownloadFileUtil::DownloadTextFromURL(url, onEnd, Zidare::Inst, timeOut, onStall, ListLimit());
-    co_await kiln::Until([&] { return attempt->outcome != Running; });
+    // Awaited in place, so that the next step follows in the frame in which the answer comes.
+    co_await DownloadFileUtil::DownloadTextImpl(url, onEnd, timeOut, onStall, ListLimit());
 }
 
 /// Keeps why `text` cannot be read in `failure`.

@@ -4,7 +4,6 @@
 
 #include "core/config/data_paths.h"
 #include "core/tasks/async_thread_task.h"
-#include "core/tasks/routine_starter.h"
 #include "platform/base/files.h"
 #include "platform/base/log.h"
 #include "platform/device/application.h"
@@ -34,7 +33,9 @@ void FileCopyTask::DoCopy(const std::vector<std::string>& srcFiles, const std::v
     }
     const Ref<FileCopyTask> task = this;
     if (Application::Platform() == RuntimePlatform::Android) {
-        RoutineStarter::Instance()->StartRoutine(CopyFileOnAndroid(task, pairs));
+        // On the step runner, which goes before the routines of scene objects: one that polls this in its frame sees
+        // the file that was written in it.
+        RoutineRunner::StepNow(StepRunner::Start(CopyFileOnAndroid(task, pairs)));
     } else {
         AsyncThreadTask::Shared().AsyncRun([task, pairs] { task->CopyOnWorker(pairs); });
     }

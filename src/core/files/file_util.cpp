@@ -146,6 +146,13 @@ void FileUtil::LoadStreamingAssetsBytes(const std::string& path, const BytesCall
     RoutineStarter::Instance()->StartRoutine(LoadStreamingAssetsBytesImpl(path, action));
 }
 
+std::string FileUtil::ReadStreamingAssetsString(const std::string& path) {
+    const Ref<WebRequest> request = WebRequest::Get(JoinPath(Application::StreamingAssetsPath(), path));
+    request->Send();
+    request->WaitUntilDone();
+    return DecodeText(request->Data());
+}
+
 Routine FileUtil::LoadStreamingAssetsStringImpl(std::string path, TextCallback action) {
     return LoadStreamingAssetsBytesImpl(
         std::move(path), [action](const std::optional<std::string>& bytes) { action(DecodeText(*bytes)); });

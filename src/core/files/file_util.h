@@ -45,6 +45,9 @@ public:
     static void LoadPersistOrStreamingAssetsString(const std::string& path, const TextCallback& cb);
     static void LoadPersistOrStreamingAssetsBytes(const std::string& path, const BytesCallback& cb);
 
+    /// A small packaged file, read before this returns, for what is needed before the next frame. A missing file reads
+    /// as empty.
+    static std::string ReadStreamingAssetsString(const std::string& path);
     // These call back on a later frame. A missing file reads as empty.
     static void LoadStreamingAssetsString(const std::string& path, const TextCallback& action);
     static void LoadStreamingAssetsBytes(const std::string& path, const BytesCallback& action);

@@ -2,6 +2,7 @@
 
 #include "core/files/file_util.h"
 #include "core/locale/localize_manager.h"
+#include "platform/base/log.h"
 #include "platform/base/ordered_map.h"
 #include "platform/reflect/async.h"
 #include "platform/reflect/json.h"
@@ -11,12 +12,9 @@ namespace zib {
 using namespace kiln;
 
 Routine CSLocalize::LoadLocalizeData() {
-    const auto isLoaded = std::make_shared<bool>(false);
-    FileUtil::LoadStreamingAssetsString(LocalizePath, [isLoaded](const std::string& text) {
-        *isLoaded = true;
-        if (!text.empty()) DictLocalize = ParseJson(text).As<decltype(DictLocalize)>();
-    });
-    co_await Until([&] { return *isLoaded; });
+    const std::string text = FileUtil::ReadStreamingAssetsString(LocalizePath);
+    if (!text.empty()) Guarded([&] { DictLocalize = ParseJson(text).As<decltype(DictLocalize)>(); });
+    // Ends a frame after the texts are in, as the launcher expects.
     co_await NextFrame();
 }
 

@@ -50,15 +50,20 @@ Routine DownloadFileUtil::DownloadFileFromURLImpl(std::string url, RequestCallba
     if (action) action(ok ? request : nullptr, ok, code, error);
 }
 
-void DownloadFileUtil::DownloadTextFromURL(const std::string& url, const BodyCallback& action,
-                                           const Handle<Behaviour>& host, float timeOut, const Action& onTimeout,
-                                           uint64_t bodyLimit) {
+Routine DownloadFileUtil::DownloadTextImpl(const std::string& url, const BodyCallback& action, float timeOut,
+                                           const Action& onTimeout, uint64_t bodyLimit) {
     Log::Info("Start Download Text from url:{0}", UrlForLog(url));
     const auto onEnd = [url, action](const Ref<WebRequest>& request, bool ok, int64_t code, const std::string& error) {
         Log::Info("Downloaded Text from url:{0} isSuccessful:{1}", UrlForLog(url), ok);
         if (action) action(ok ? std::optional(request->Text()) : std::nullopt, ok, code, error);
     };
-    StartOn(host, DownloadFileFromURLImpl(url, onEnd, timeOut, onTimeout, bodyLimit));
+    return DownloadFileFromURLImpl(url, onEnd, timeOut, onTimeout, bodyLimit);
+}
+
+void DownloadFileUtil::DownloadTextFromURL(const std::string& url, const BodyCallback& action,
+                                           const Handle<Behaviour>& host, float timeOut, const Action& onTimeout,
+                                           uint64_t bodyLimit) {
+    StartOn(host, DownloadTextImpl(url, action, timeOut, onTimeout, bodyLimit));
 }
 
 void DownloadFileUtil::DownloadBytesFromURL(const std::string& url, const BodyCallback& action,

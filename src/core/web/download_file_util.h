@@ -33,6 +33,10 @@ public:
     static kiln::Routine DownloadFileFromURLImpl(std::string url, RequestCallback action, float timeOut = kNoTimeOut,
                                                  kiln::Action onTimeout = {}, uint64_t bodyLimit = kDefaultBodyLimit);
 
+    /// What `DownloadTextFromURL` runs, for a routine that waits for the text itself and goes on in the frame it comes.
+    static kiln::Routine DownloadTextImpl(const std::string& url, const BodyCallback& action,
+                                          float timeOut = kNoTimeOut, const kiln::Action& onTimeout = {},
+                                          uint64_t bodyLimit = kDefaultBodyLimit);
     // Without a host, these last as long as the client.
     static void DownloadTextFromURL(const std::string& url, const BodyCallback& action,
                                     const kiln::Handle<kiln::Behaviour>& host = {}, float timeOut = kNoTimeOut,

@@ -1,7 +1,7 @@
 #include "launcher/states/check_remote_state.h"
 
 #include "core/device/native_utility.h"
-#include "launcher/packaged_text.h"
+#include "core/files/file_util.h"
 #include "launcher/server_setting.h"
 #include "launcher/states/enter_game_state.h"
 #include "launcher/states/patch_game_state.h"
@@ -61,15 +61,13 @@ void CheckRemoteState::SkipUpdateOrQuit() {
 
 void CheckRemoteState::UseLocalOfficialRemoteServer() {
     if (m_Zidare.hasUnfinishPatchGameOp()) return m_Zidare.PopupMustPatchGameMsg();
-    Run(EnterOffline());
+    EnterOffline();
 }
 
-kiln::Routine CheckRemoteState::EnterOffline() {
+void CheckRemoteState::EnterOffline() {
     // Without a server to ask, starting offline is the rule and goes without saying.
     if (!m_Zidare.LastTextFailure().empty()) kiln::Log::Notice("Starts offline: {0}", m_Zidare.LastTextFailure());
-    std::string text;
-    co_await ReadPackagedText(LocalRemoteGameConfigPath, &text);
-    const auto config = m_Zidare.ParserRemoteConfig(text);
+    const auto config = m_Zidare.ParserRemoteConfig(FileUtil::ReadStreamingAssetsString(LocalRemoteGameConfigPath));
     ServerSetting::Inst().defaultRemoteServer = config ? config->official : TextPairs();
     m_Zidare.m_IsOfflineLogin = true;
     SmoothToGame();

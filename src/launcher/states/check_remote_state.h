@@ -21,7 +21,7 @@ private:
     void GotoAppStore();
     void SkipUpdateOrQuit();
     void UseLocalOfficialRemoteServer();
-    kiln::Routine EnterOffline();
+    void EnterOffline();
     void SmoothToGame();
 
     StepLog m_BiItem{BIZidareType::DL_GAMEVER_FILE};

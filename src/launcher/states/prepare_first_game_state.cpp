@@ -9,7 +9,6 @@
 #include "core/log/debugger.h"
 #include "core/scripts/core_lib.h"
 #include "launcher/content_packs/dlc_core.h"
-#include "launcher/packaged_text.h"
 #include "launcher/states/check_remote_state.h"
 #include "launcher/states/extraction.h"
 #include "launcher/zidare.h"
@@ -188,12 +187,8 @@ Routine PrepareFirstGameState::Unpack(std::string packPath, bool* isUnpacked) {
 
 Routine PrepareFirstGameState::CheckCopyFirstAsset() {
     m_Zidare.SetZidareLoadingInfo("LAUNCH_PATCH_PREPARING_DATA", 0, 0);
-    bool isReady = IsPatchDirectoryUsable() && IsResourceVersionCurrent();
-    if (isReady) {
-        std::string packaged;
-        co_await ReadPackagedText(ZidareUtil::patchVerFileName, &packaged);
-        isReady = CheckPatchVerMatch(packaged);
-    }
+    bool isReady = IsPatchDirectoryUsable() && IsResourceVersionCurrent() &&
+                   CheckPatchVerMatch(FileUtil::ReadStreamingAssetsString(ZidareUtil::patchVerFileName));
     NoteWhatIsKept(isReady ? ZidareUtil::ZidarePatchFullDir() : "",
                    m_HasExtracted ? "" : NativeUtility::GetInternalPath() + "/assets");
     try {
