@@ -24,11 +24,12 @@ constexpr char kSubscriptionsPage[] = "https://play.google.com/store/account/sub
 /// The lock of the lazy creation, and the instance.
 std::mutex Locker;
 std::atomic<ZephAndroidSDK*> _zephAndroidSdk = nullptr;
+/// The bridge's worker, and its lock: apart, since making the bridge waits for the Java VM.
+std::mutex WorkerLock;
+utils::AsyncThreadTask* _worker = nullptr;
 
 // Nothing else tells the bridge of the quit; its worker must not outlive the program's orderly end.
-const FrameTask kQuit(Stage::Shutdown, [] {
-    if (ZephAndroidSDK* const bridge = ZephAndroidSDK::Existing()) bridge->OnKilnApplicationQuit();
-});
+const FrameTask kQuit(Stage::Shutdown, [] { ZephAndroidSDK::OnKilnApplicationQuit(); });
 
 }  // namespace
 
@@ -40,10 +41,6 @@ ZephAndroidSDK& ZephAndroidSDK::GetInstance() {
     auto* const made = new ZephAndroidSDK();
     _zephAndroidSdk.store(made, std::memory_order_release);
     return *made;
-}
-
-ZephAndroidSDK* ZephAndroidSDK::Existing() {
-    return _zephAndroidSdk.load(std::memory_order_acquire);
 }
 
 ZephAndroidSDK::ZephAndroidSDK()
@@ -72,9 +69,10 @@ const JavaClass& ZephAndroidSDK::GetContactApiManager() {
 }
 
 utils::AsyncThreadTask& ZephAndroidSDK::GetAsyncThreadTask() {
-    const std::scoped_lock lock(_lazyLock);
-    if (!_asyncThreadTask) _asyncThreadTask = std::make_unique<utils::AsyncThreadTask>();
-    return *_asyncThreadTask;
+    const std::scoped_lock lock(WorkerLock);
+    // Kept for the process, as the bridge is.
+    if (!_worker) _worker = new utils::AsyncThreadTask();
+    return *_worker;
 }
 
 void ZephAndroidSDK::InitGameMainHandler() {
@@ -83,13 +81,14 @@ void ZephAndroidSDK::InitGameMainHandler() {
 }
 
 void ZephAndroidSDK::OnKilnApplicationQuit() {
-    ZephDebug::Log("Call android OnKilnApplicationQuit");
     utils::AsyncThreadTask* worker;
     {
-        const std::scoped_lock lock(_lazyLock);
-        worker = _asyncThreadTask.get();
+        const std::scoped_lock lock(WorkerLock);
+        worker = _worker;
     }
-    if (worker) worker->Abort();
+    if (!worker) return;
+    ZephDebug::Log("Call android OnKilnApplicationQuit");
+    worker->Abort();
 }
 
 int64_t ZephAndroidSDK::GetGameId() const {

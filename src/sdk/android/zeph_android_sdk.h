@@ -28,8 +28,6 @@ struct FacebookShareActions {
 class ZephAndroidSDK {
 public:
     static ZephAndroidSDK& GetInstance();
-    /// Null until the first `GetInstance`.
-    static ZephAndroidSDK* Existing();
 
     ZephAndroidSDK(const ZephAndroidSDK&) = delete;
 
@@ -45,11 +43,12 @@ public:
     const std::optional<kiln::JavaClass>& SystemSettingTools() const { return _systemSettingTools; }
     const kiln::JavaClass& GetContactApiManager();
     const kiln::JavaClass& TrafficStats() const { return _androidTrafficStats; }
-    /// Made, and its thread started, on first use.
-    utils::AsyncThreadTask& GetAsyncThreadTask();
+    /// Made, and its thread started, on first use. It needs no bridge, so that what is queued while the Java VM is
+    /// still starting does not hold up the caller: the first action makes the bridge, on the worker.
+    static utils::AsyncThreadTask& GetAsyncThreadTask();
     void InitGameMainHandler();
     /// Stops the worker and waits for its thread. The client's quit calls it.
-    void OnKilnApplicationQuit();
+    static void OnKilnApplicationQuit();
 
     // What the proxies read at once.
     /// The SDK's game id, widened.
@@ -114,7 +113,6 @@ private:
     kiln::JavaObject _permissionManager;
     std::optional<kiln::JavaClass> _systemSettingTools;
     std::optional<kiln::JavaClass> _contactApiManager;
-    std::unique_ptr<utils::AsyncThreadTask> _asyncThreadTask;
 };
 
 }  // namespace zib::sdk

@@ -31,7 +31,7 @@ std::string BodyOf(const Table& data) {
 
 /// Sends on the bridge's worker, after what was queued before. A null text stays null: the SDK tells it from "".
 void Queue(std::string method, Text logType, Text json, bool forceUpload) {
-    Bridge().GetAsyncThreadTask().AsyncRun(
+    ZephAndroidSDK::GetAsyncThreadTask().AsyncRun(
         [method = std::move(method), logType = std::move(logType), json = std::move(json),
          forceUpload](const utils::Dictionary*) { Sdk(method, logType, json, forceUpload); },
         nullptr);
@@ -71,7 +71,7 @@ void ZEPHSDKAPI::InitGameMainHandler() {
 }
 
 void ZEPHSDKAPI::OnKilnApplicationQuit() {
-    if (ZephAndroidSDK* const bridge = ZephAndroidSDK::Existing()) bridge->OnKilnApplicationQuit();
+    ZephAndroidSDK::OnKilnApplicationQuit();
     if (TrieFilter* const filter = TrieFilter::Existing()) filter->Abort();
 }
 
