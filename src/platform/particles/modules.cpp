@@ -82,7 +82,7 @@ void ParticleShapeModule::Describe(Class<ParticleShapeModule>& type) {
         .StoredField("shapeType", &ParticleShapeModule::shapeType)
         .Doc("Where particles are born and which way they head, a `ParticleSystemShapeType`.")
         .StoredField("radius", &ParticleShapeModule::radius)
-        .Doc("The circle's radius, for the circle shape.")
+        .Doc("The radius of the circle within which particles are born, for the circle shape.")
         .StoredField("mesh", &ParticleShapeModule::mesh)
         .Doc(
             "The `Mesh` at whose vertices particles are born, for the mesh shape; a missing or empty one emits "

@@ -91,15 +91,13 @@ void DescribeVector(Class<V>& type) {
 
 void DescribeQuaternion(Class<Quaternion>& type) {
     type.StoredField("x", &Quaternion::x)
-        .Doc(
-            "The first of the four numbers: the rotation's axis times the sine of half its angle, then the cosine of "
-            "that.")
+        .Doc("The x of the rotation's axis, times the sine of half its angle.")
         .StoredField("y", &Quaternion::y)
-        .Doc("The second of the four numbers.")
+        .Doc("The y of the rotation's axis, times the sine of half its angle.")
         .StoredField("z", &Quaternion::z)
-        .Doc("The third of the four numbers.")
+        .Doc("The z of the rotation's axis, times the sine of half its angle.")
         .StoredField("w", &Quaternion::w)
-        .Doc("The fourth of the four numbers: the cosine of half the angle.")
+        .Doc("The cosine of half the rotation's angle.")
         .Factory([](float x, float y, float z, float w) { return Quaternion(w, x, y, z); }, {0, 0, 0, 1})
         .Doc("A rotation of these four numbers; without them, no rotation.", {"x", "y", "z", "w"})
         .Property("eulerAngles", [](const Quaternion& q) { return ToEuler(q); })

@@ -87,7 +87,7 @@ void LineRenderer::Describe(Class<LineRenderer>& type) {
         .StoredField("endWidth", &LineRenderer::endWidth)
         .Doc("The band's width at its last point.")
         .StoredField("color", &LineRenderer::color)
-        .Doc("The `Color` of the whole band, over the material's.")
+        .Doc("The `Color` that tints the whole band.")
         .Property("positionCount", &LineRenderer::PositionCount, &LineRenderer::SetPositionCount)
         .Doc("The number of points; new points are at the origin, and fewer points drop the last ones.")
         .Method("SetPositions", &LineRenderer::SetPositions)
