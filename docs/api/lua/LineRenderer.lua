@@ -3,7 +3,7 @@
 
 --- Draws a band through points in its object's own space, flat in its x-y plane, as wide at each point as the width goes from its start to its end. The main texture runs once along the whole band, so its scale repeats it.
 ---@class LineRenderer : Renderer
----@field color Color The `Color` of the whole band, over the material's.
+---@field color Color The `Color` that tints the whole band.
 ---@field endWidth number The band's width at its last point.
 ---@field m_Positions Vector3[] The points of the band, a list of `Vector3` in the object's own space.
 ---@field positionCount integer The number of points; new points are at the origin, and fewer points drop the last ones.

@@ -5,7 +5,7 @@
 ---@class ParticleShapeModule
 ---@field mesh Mesh The `Mesh` at whose vertices particles are born, for the mesh shape; a missing or empty one emits nothing.
 ---@field position Vector3 Where the shape stands, in the system's object's space.
----@field radius number The circle's radius, for the circle shape.
+---@field radius number The radius of the circle within which particles are born, for the circle shape.
 ---@field scale Vector3 The shape's scale along each axis, a `Vector3`.
 ---@field shapeType ParticleSystemShapeType Where particles are born and which way they head, a `ParticleSystemShapeType`.
 ParticleShapeModule = {}

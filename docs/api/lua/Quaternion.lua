@@ -4,10 +4,10 @@
 --- A rotation, as four numbers; `Quaternion.Euler` makes one from angles in degrees.
 ---@class Quaternion
 ---@field eulerAngles Vector3 The rotation as angles about x, y and z in degrees, each in 0..360.
----@field w number The fourth of the four numbers: the cosine of half the angle.
----@field x number The first of the four numbers: the rotation's axis times the sine of half its angle, then the cosine of that.
----@field y number The second of the four numbers.
----@field z number The third of the four numbers.
+---@field w number The cosine of half the rotation's angle.
+---@field x number The x of the rotation's axis, times the sine of half its angle.
+---@field y number The y of the rotation's axis, times the sine of half its angle.
+---@field z number The z of the rotation's axis, times the sine of half its angle.
 ---@field identity Quaternion No rotation.
 ---@overload fun(x?: number, y?: number, z?: number, w?: number): Quaternion
 Quaternion = {}
