@@ -4,10 +4,11 @@
 --- The base of the recycling lists that scripts fill through a `UGUILoopListViewHelper`: the list asks for views, and the helper's functions fill them (`BindListItem` at a view's first fill, `UpdateListItem` at every fill) and hear of their recycling, of drags and of pulls past the ends (a `LoopScrollViewRefreshComponent` beside the list). Each kind of list gives its own settings and makes its own views.
 ---@class AbstractLoopListView : RecyclingView
 ---@field _inInitialState boolean Set only while `InitialJump` resets the list, when no view is filled.
----@field notifyCallback UGUILoopListViewHelper
----@field pullToRefreshComponent LoopScrollViewRefreshComponent
+---@field notifyCallback UGUILoopListViewHelper The script functions that fill the views and hear of recycling, drags and pulls.
+---@field pullToRefreshComponent LoopScrollViewRefreshComponent The pull detector beside the list, found when it wakes; nil for none.
 AbstractLoopListView = {}
 
+--- Switches the list's component on or off.
 ---@param active boolean
 function AbstractLoopListView:ActiveSelf(active) end
 
@@ -24,6 +25,7 @@ function AbstractLoopListView:InitialJump(itemIndex, totalCount) end
 ---@param itemIndex integer
 function AbstractLoopListView:Refresh(itemIndex) end
 
+--- Gives the item's view a new size along the list and lays the list out again, when the view is on show.
 ---@param itemIndex integer
 ---@param newSize number
 function AbstractLoopListView:ResizeViewsHolderIfVisible(itemIndex, newSize) end

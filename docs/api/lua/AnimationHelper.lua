@@ -5,6 +5,7 @@
 ---@class AnimationHelper
 AnimationHelper = {}
 
+--- Plays the clip forward; with `playBegain` from its start, else on from where it stands.
 ---@param animation Animation
 ---@param clipName string
 ---@param playBegain boolean
@@ -15,6 +16,7 @@ function AnimationHelper.PlayAnimation(animation, clipName, playBegain) end
 ---@param clipName string
 function AnimationHelper.ResetAnimation(animation, clipName) end
 
+--- Puts every parameter of the animator back to its default.
 ---@param animator Animator
 function AnimationHelper.ResetAnimatorParameter(animator) end
 

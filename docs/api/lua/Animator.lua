@@ -45,6 +45,7 @@ function Animator:GetFloat(name) end
 ---@return integer
 function Animator:GetInteger(name) end
 
+--- Whether the animator has a parameter of that name and kind.
 ---@param animator Animator
 ---@param type AnimatorParameterType
 ---@param name string

@@ -5,6 +5,7 @@
 ---@class AnimatorExt
 AnimatorExt = {}
 
+--- Whether the animator has a parameter of that name and kind.
 ---@param animator Animator
 ---@param type AnimatorParameterType
 ---@param name string

@@ -3,9 +3,9 @@
 
 --- Glides the slider or the filled image on its object toward a target in 0..1, and disables itself on arriving.
 ---@class AutoProgress : Behaviour
----@field CurPrgs number
----@field StepSpeed number
----@field TargetPrgs number
+---@field CurPrgs number The progress shown, from 0 to 1, on the slider or else the filled image; setting it shows it at once.
+---@field StepSpeed number The share of the step done each second.
+---@field TargetPrgs number The progress the display glides toward, from 0 to 1.
 AutoProgress = {}
 
 --- `second` is stretched by one over the distance: half the bar takes twice as long. Next to no time jumps.

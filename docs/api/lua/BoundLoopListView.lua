@@ -4,8 +4,8 @@
 --- What the two bound recycling lists share: the binding, an event after every change of the count, and overscroll that gives only while the finger moves down, so that a list pulled up past its end stops there.
 ---@class BoundLoopListView : AbstractLoopListView
 ---@field BindMeta UIMeta The binding container that carries the widget's events to the scripts, as the template names it.
----@field DisableBottomPullElasticity boolean
----@field OnItemsUpdated Event
+---@field DisableBottomPullElasticity boolean Overscroll gives only while the finger moves down, so that a list pulled up past its end stops there.
+---@field OnItemsUpdated Event Fires after every change of the number of items.
 ---@field m_UIBindInfo UIBindInfo What the widget offers the scripts, as its template lists it.
 BoundLoopListView = {}
 

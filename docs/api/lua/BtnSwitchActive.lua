@@ -3,8 +3,9 @@
 
 --- Switches each of its objects to the opposite of its own state when its button is clicked.
 ---@class BtnSwitchActive : Behaviour
----@field SwitchGo GameObject[]
+---@field SwitchGo GameObject[] The objects that each click switches.
 BtnSwitchActive = {}
 
+--- Switches each object to the opposite of its own state.
 function BtnSwitchActive:OnSwitchClick() end
 

@@ -5,8 +5,10 @@
 ---@class DialogUI : Behaviour
 DialogUI = {}
 
+--- The function that the dialog's yes calls before the application quits.
 ---@param func1 function
 function DialogUI.SetLuaFunc(func1) end
 
+--- Shows the dialog, in develop builds only.
 function DialogUI.TryUpdatePBVersion() end
 

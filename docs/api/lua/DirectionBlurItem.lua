@@ -3,13 +3,15 @@
 
 --- Blurs the picture of the URL image on its object along one direction, anew in every frame, in two render textures. The image's material is the blur shader's: pass 0 copies, pass 1 blurs "_TmpTex" along "_Direction" by "_BlurRadius"; with "USE_PASS_REDNER" on, the image shows "_TmpTex" and the blurring pass draws nothing.
 ---@class DirectionBlurItem : Behaviour
----@field blurRadius number
----@field direction number
----@field downSample integer
----@field iteration integer
+---@field blurRadius number The spread of the samples, in texels.
+---@field direction number The blur's direction, in turns from the right.
+---@field downSample integer Blurs at the picture's size halved that many times.
+---@field iteration integer Rounds of two blurring passes.
 DirectionBlurItem = {}
 
+--- Destroys the blur's textures; disabling does it.
 function DirectionBlurItem:DestorRT() end
 
+--- Makes the blur's textures and material; enabling does it.
 function DirectionBlurItem:Init() end
 

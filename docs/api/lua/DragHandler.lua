@@ -3,8 +3,8 @@
 
 --- Reports the drags of its object to the scripts, with an id of their choosing. It follows one pointer at a time, may move along with it, and may go back where the drag began.
 ---@class DragHandler : Behaviour
----@field _autoFollow boolean
----@field _autoResetPos boolean
+---@field _autoFollow boolean The object moves with the pointer while it is dragged.
+---@field _autoResetPos boolean The object goes back where the drag began when it ends.
 DragHandler = {}
 
 --- The share of this rectangle that the target's covers.
@@ -16,20 +16,25 @@ function DragHandler:GetOverlayArea(target) end
 ---@return Rect
 function DragHandler:GetRect() end
 
+--- Starts a drag by that pointer, unless another pointer's drag is going on.
 ---@param eventData PointerEventData
 function DragHandler:OnBeginDrag(eventData) end
 
+--- Moves the drag, when it is the pointer's that began it.
 ---@param eventData PointerEventData
 function DragHandler:OnDrag(eventData) end
 
+--- Ends the drag, when it is the pointer's that began it.
 ---@param eventData PointerEventData
 function DragHandler:OnEndDrag(eventData) end
 
+--- The functions called at a drag's start with the id, as it moves with the id and the pointer's world position, and at its end with the id; nil calls nothing.
 ---@param onBeginDrag function
 ---@param onDrag function
 ---@param onEndDrag function
 function DragHandler:RegDragCallback(onBeginDrag, onDrag, onEndDrag) end
 
+--- The id that the drag functions are called with.
 ---@param id integer
 function DragHandler:SetDragId(id) end
 

@@ -3,9 +3,9 @@
 
 --- Particles that start on the outline of a jigsaw piece's picture: the first path of the picture's polygon, or else its rectangle. Set once each time it is enabled, by the `EffShapeParent` above it.
 ---@class EffShapeChild : Behaviour
----@field isChanged boolean
----@field ownerId string
----@field particleSystem ParticleSystem
+---@field isChanged boolean Whether the outline has been set since the component was enabled.
+---@field ownerId string The owner under which the picture's shape is loaded.
+---@field particleSystem ParticleSystem The particles that start on the outline.
 EffShapeChild = {}
 
 --- The emission mesh for a picture, and the offset of its polygon from the picture's corner.

@@ -3,6 +3,6 @@
 
 --- Gives its piece's outline to the particles below it, whenever its children change.
 ---@class EffShapeParent : Behaviour
----@field image UIImage
+---@field image UIImage The piece's image, whose outline the particles take.
 EffShapeParent = {}
 

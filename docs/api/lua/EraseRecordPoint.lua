@@ -3,13 +3,15 @@
 
 --- A stroke that the game's authors recorded on a scratch-off, in drawing order: texels of its mask, whole numbers.
 ---@class EraseRecordPoint : Asset
----@field RecordPoint Vector2[]
----@field ERASE_RECORD_CONFIG_DATA_PATH string
+---@field RecordPoint Vector2[] The stroke's texels, in drawing order.
+---@field ERASE_RECORD_CONFIG_DATA_PATH string Where the recorded stroke is.
 EraseRecordPoint = {}
 
+--- The stroke's texels, in drawing order.
 ---@return Vector2[]
 function EraseRecordPoint:GetRecordPoint() end
 
+--- Replaces the stroke with these texels, in memory.
 ---@param recordData Vector2[]
 function EraseRecordPoint:SaveRecordPoint(recordData) end
 

@@ -68,6 +68,7 @@ function GameObject:DOAnchorMoveY(object, end, duration) end
 ---@return Tweener
 function GameObject:DOEllipseMove(object, endAngle, center, xRadius, yRadius, duration) end
 
+--- The same function for a scene object, on its transform.
 ---@param object GameObject
 ---@param end Vector3
 ---@param duration number

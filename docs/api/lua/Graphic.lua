@@ -14,6 +14,7 @@
 ---@field rectTransform any The object's `RectTransform`; throws when the object has a plain transform.
 Graphic = {}
 
+--- Tweens the graphic's opacity from `start` to `end` over the seconds.
 ---@param graphic Graphic
 ---@param start number
 ---@param end number

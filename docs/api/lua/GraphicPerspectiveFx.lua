@@ -3,9 +3,9 @@
 
 --- Fakes perspective on a UI graphic: every vertex is scaled by its depth in the world. An image is cut into a grid of `subdivision` by `subdivision` quads first, so that the scaling bends it; a text's vertices are scaled as they are.
 ---@class GraphicPerspectiveFx : MeshEffect
----@field alwaysRefresh boolean
----@field perspectiveScale number
----@field subdivision integer
+---@field alwaysRefresh boolean Rebuilds the mesh every frame, so that a moving graphic keeps its perspective.
+---@field perspectiveScale number How strongly the world depth scales the vertices: each is scaled by 1 + depth times this.
+---@field subdivision integer An image is cut into this many quads along each side before its vertices are scaled.
 GraphicPerspectiveFx = {}
 
 --- A point of the graphic, in its local space, times 1 + its world depth times `perspectiveScale`.

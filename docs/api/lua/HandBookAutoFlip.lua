@@ -3,14 +3,15 @@
 
 --- Turns a book's right page by itself: along a parabola, and then back to rest.
 ---@class HandBookAutoFlip : Behaviour
----@field AnimationFramesCount integer
+---@field AnimationFramesCount integer Steps of the parabola.
 ---@field ControledBook HandBookFlip The one on this object, unless it is set.
 ---@field PageFlipTime number Seconds for the parabola.
----@field isFlipping boolean
+---@field isFlipping boolean Whether a turn is under way.
 HandBookAutoFlip = {}
 
 --- Does nothing while a turn is under way.
 function HandBookAutoFlip:FlipRightPage() end
 
+--- Marks the turn as over, so that the next may start.
 function HandBookAutoFlip:PageFlipped() end
 

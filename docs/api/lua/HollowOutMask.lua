@@ -3,8 +3,8 @@
 
 --- A blocking element with rectangular holes, through which the pointer reaches the UI below. Every click is told to the script global "OnHollowOutMaskRaycast" with whether it fell outside all holes, and outside each one.
 ---@class HollowOutMask : Behaviour
----@field _blockHollowRaycast boolean
----@field _targetBound Vector4[]
+---@field _blockHollowRaycast boolean The holes take the pointer too, and are still reported.
+---@field _targetBound Vector4[] The holes, each its centre's x and y, its width and its height, in the element's local space.
 HollowOutMask = {}
 
 --- Each hole is (centre x, centre y, width, height) in the element's local space. With `blockHollowRaycast` the holes take the pointer too, and are still reported.

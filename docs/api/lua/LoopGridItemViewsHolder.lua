@@ -3,7 +3,7 @@
 
 --- A cell of a recycling grid.
 ---@class LoopGridItemViewsHolder : ItemViewsHolder
----@field HasInit boolean
+---@field HasInit boolean Whether the cell has been filled at least once.
 LoopGridItemViewsHolder = {}
 
 --- The cell's child "Views", else its child "ScalePivot", when that is a UI element.

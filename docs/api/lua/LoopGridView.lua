@@ -3,11 +3,12 @@
 
 --- A recycling grid that scripts fill through a `UGUILoopListViewHelper`: `UpdateGridItem` fills each cell, with its views holder, and the recycling, drag and pull functions hear what they do in a list. Cell indices count from 0.
 ---@class LoopGridView : GridView
----@field m_Params GridParams
----@field notifyCallback UGUILoopListViewHelper
----@field pullToRefreshComponent LoopScrollViewRefreshComponent
+---@field m_Params GridParams The grid's settings: its cell template, columns, spacing and padding.
+---@field notifyCallback UGUILoopListViewHelper The script functions that fill the cells and hear of recycling, drags and pulls.
+---@field pullToRefreshComponent LoopScrollViewRefreshComponent The pull detector beside the grid, found when it wakes; nil for none.
 LoopGridView = {}
 
+--- Makes the grid show that many cells, all new.
 ---@param count integer
 function LoopGridView:Fill(count) end
 
@@ -16,10 +17,12 @@ function LoopGridView:Fill(count) end
 ---@return GameObject
 function LoopGridView:GetCellViewGo(idx) end
 
+--- The views holder of the cell on show at the index, from 0; nil when it is not on show.
 ---@param idx integer
 ---@return LoopGridItemViewsHolder
 function LoopGridView:GetHolder(idx) end
 
+--- Jumps so that the cell's pivot, at its share across the cell, lies at that share down the view.
 ---@param itemIndex integer
 ---@param normalizedOffsetFromViewportStart? number
 ---@param normalizedPositionOfItemPivotToUse? number
@@ -41,6 +44,7 @@ function LoopGridView:GridSmoothScrollTo(itemIndex, duration, normalizedOffsetFr
 ---@param totalCount integer
 function LoopGridView:InitialJump(itemIndex, totalCount) end
 
+--- Fills the cell's view again, when it is on show.
 ---@param itemIndex integer
 function LoopGridView:Refresh(itemIndex) end
 

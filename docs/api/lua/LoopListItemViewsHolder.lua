@@ -4,6 +4,6 @@
 --- An item view of the recycling lists: the copy of a template with its meta.
 ---@class LoopListItemViewsHolder : ItemViewsHolder
 ---@field HasInit boolean Filled at least once.
----@field UIMeta UIMeta
+---@field UIMeta UIMeta The view's binding container, whose widgets the scripts fill.
 LoopListItemViewsHolder = {}
 

@@ -8,7 +8,7 @@
 ---@field defaultItemSize number The size of an item that nobody has sized; 0 takes the item template's.
 ---@field dragEnabled boolean Whether a drag scrolls the view.
 ---@field elasticMovement boolean Whether the content gives past its ends and springs back; otherwise it stops there.
----@field itemPrefab RectTransform
+---@field itemPrefab RectTransform The item template that every view copies.
 ---@field loopItems boolean Whether the first item follows the last one, without end.
 ---@field orientation RecyclingOrientation Which way the view scrolls, a `RecyclingOrientation`.
 ---@field snapper Snapper The `Snapper` that settles the view on an item after a fling; nil for none.

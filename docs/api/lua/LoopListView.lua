@@ -3,6 +3,6 @@
 
 --- A recycling list of one template. It makes no views of its own: a list that needs one raises an error.
 ---@class LoopListView : AbstractLoopListView
----@field m_Params LoopListParams
+---@field m_Params LoopListParams The list's settings: its item template, spacing and padding.
 LoopListView = {}
 

@@ -6,5 +6,6 @@
 ---@field Instance any The one instance, made on first use.
 MeshEffectRegistry = {}
 
+--- Forgets every graphic's chain.
 function MeshEffectRegistry:Clear() end
 

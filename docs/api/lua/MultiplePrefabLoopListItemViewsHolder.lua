@@ -3,9 +3,10 @@
 
 --- A view of the multi-template list, made from the template of one type and reused only for items of that type.
 ---@class MultiplePrefabLoopListItemViewsHolder : LoopListItemViewsHolder
----@field myType integer
+---@field myType integer The type of the items the view shows.
 MultiplePrefabLoopListItemViewsHolder = {}
 
+--- Sets the type of the items the view shows.
 ---@param TypeNum integer
 function MultiplePrefabLoopListItemViewsHolder:SetMyType(TypeNum) end
 

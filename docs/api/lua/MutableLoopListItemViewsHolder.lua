@@ -3,7 +3,7 @@
 
 --- A view of the resizing list, whose content size fitter works only while the list measures it.
 ---@class MutableLoopListItemViewsHolder : LoopListItemViewsHolder
----@field ContentSizeFitter ContentSizeFitter
----@field HasPendingVisualSizeChange boolean
+---@field ContentSizeFitter ContentSizeFitter The view's content size fitter, which works only while the list measures it.
+---@field HasPendingVisualSizeChange boolean Whether the view waits to be measured again.
 MutableLoopListItemViewsHolder = {}
 

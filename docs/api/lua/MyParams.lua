@@ -3,7 +3,7 @@
 
 --- The settings of a common recycling list, with its templates by type.
 ---@class MyParams
----@field PrefabList RectTransform[]
+---@field PrefabList RectTransform[] The templates by type: type t uses entry t - 1.
 ---@field contentPadding RectOffset The space around the items, a `RectOffset`; the items stretch across the view within it.
 ---@field contentSpacing number The space between two items along the scroll axis.
 ---@field defaultItemSize number The size of an item that nobody has sized; 0 takes the item template's.

@@ -3,11 +3,11 @@
 
 --- The older shader outline: one enlarged copy of each glyph behind it, and one material for every text that has one. A copy has the outline's colour as it is, the glyph's corners in the atlas in uv1 and uv2, (1, 0) in uv3, and (0, 0, the text's alpha, the width) as its tangent. The material holds "_FontTex_PixelSize": the atlas's texel size and the screen ratio, written by the text rebuilt last.
 ---@class OutlineOpt : MeshEffect
----@field ComponentIndex integer
----@field OutlineColor Color
+---@field ComponentIndex integer The link's place among its object's mesh effects when it registered.
+---@field OutlineColor Color The outline's colour, shown with the text's next rebuild.
 ---@field OutlineWidth integer In canvas units; 0 still makes copies.
----@field Priority integer
----@field effectColor Color
+---@field Priority integer The link's rank in its graphic's chain: 2 runs ahead of the others, as a gradient before an outline; setting it changes nothing.
+---@field effectColor Color The outline's colour; setting it shows at once.
 OutlineOpt = {}
 
 --- How much larger than the reference screen a screen is, along the axis on which it has less room.

@@ -6,5 +6,6 @@
 ---@field isDynamic boolean Unless set, the clip is taken only when the parent changes.
 ParticleMask = {}
 
+--- Clips the particles to the mask's rectangle as it is now.
 function ParticleMask:SetClip() end
 

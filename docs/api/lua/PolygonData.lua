@@ -3,8 +3,8 @@
 
 --- The outlines that make a polygon click area.
 ---@class PolygonData : Asset
----@field offest Vector2
+---@field offest Vector2 Moves every path, in the picture's local units.
 ---@field patchCt integer The number of paths.
----@field pathInfo PolygonPathInfo[]
+---@field pathInfo PolygonPathInfo[] The shape's closed paths.
 PolygonData = {}
 

@@ -3,8 +3,8 @@
 
 --- The list of the shapes that exist, so that a picture without one costs no failed load.
 ---@class PolygonNames : Asset
----@field names string[]
----@field POLYGON_NAME_DATA_PATH string
+---@field names string[] The names of the pictures that have a shape.
+---@field POLYGON_NAME_DATA_PATH string Where the list of shapes is.
 PolygonNames = {}
 
 --- The shape of the picture or material at `path`, or nil.

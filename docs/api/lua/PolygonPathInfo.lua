@@ -3,6 +3,6 @@
 
 --- One closed path.
 ---@class PolygonPathInfo
----@field points Vector2[]
+---@field points Vector2[] The path's corners, in order, in the picture's local units.
 PolygonPathInfo = {}
 

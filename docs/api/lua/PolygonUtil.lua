@@ -5,6 +5,7 @@
 ---@class PolygonUtil
 PolygonUtil = {}
 
+--- Does nothing; the list of shapes loads on first use.
 function PolygonUtil.Init() end
 
 --- Disables the collider when the asset at `path` has no shape.

@@ -14,18 +14,21 @@
 ---@field sizeDelta Vector2 The size beyond that between the anchors.
 RectTransform = {}
 
+--- Tweens the anchored position to `end` over the seconds.
 ---@param transform RectTransform
 ---@param end Vector2
 ---@param duration number
 ---@return Tweener
 function RectTransform:DOAnchorMove(transform, end, duration) end
 
+--- Tweens the anchored position's x to `end` over the seconds.
 ---@param transform RectTransform
 ---@param end number
 ---@param duration number
 ---@return Tweener
 function RectTransform:DOAnchorMoveX(transform, end, duration) end
 
+--- Tweens the anchored position's y to `end` over the seconds.
 ---@param transform RectTransform
 ---@param end number
 ---@param duration number

@@ -3,11 +3,11 @@
 
 --- Scales and places its object as another rect grows or shrinks from its reference size: the scale follows the larger of the two ratios, and the place each ratio along its own axis.
 ---@class SizeFit : Behaviour
----@field FollowObj GameObject
----@field curFollowSize Vector2
----@field defPos Vector2
----@field followDefSize Vector2
----@field followRect RectTransform
+---@field FollowObj GameObject The object whose rectangle is followed.
+---@field curFollowSize Vector2 The followed rectangle's size when it was last followed.
+---@field defPos Vector2 The object's place at the reference size.
+---@field followDefSize Vector2 The followed rectangle's reference size; a side of 0 stops the following.
+---@field followRect RectTransform The followed rectangle, found when it starts.
 SizeFit = {}
 
 --- Takes the reference size and place from how things stand now.

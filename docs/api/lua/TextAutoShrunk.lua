@@ -3,10 +3,11 @@
 
 --- Keeps its rectangle two units wider than the text on its object, in every frame.
 ---@class TextAutoShrunk : Behaviour
----@field allTextWidth number
----@field m_CachedSize Vector2
----@field m_OriginSize Vector2
+---@field allTextWidth number The text's width when it was last measured.
+---@field m_CachedSize Vector2 The size last given to the rectangle.
+---@field m_OriginSize Vector2 The rectangle's size when it woke.
 TextAutoShrunk = {}
 
+--- Measures the text and fits the rectangle to it now.
 function TextAutoShrunk:Kiln_ForceShrunk() end
 

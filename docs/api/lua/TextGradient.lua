@@ -3,7 +3,7 @@
 
 --- The toolkit's gradient as a link of its graphic's chain, which it leads: it colours the glyphs before an outline or a shadow copies them, wherever it stands among the components.
 ---@class TextGradient : GradientEffect
----@field ComponentIndex integer
----@field Priority integer
+---@field ComponentIndex integer The link's place among its object's mesh effects when it registered.
+---@field Priority integer The link's rank in its graphic's chain: 2 runs ahead of the others, as a gradient before an outline; setting it changes nothing.
 TextGradient = {}
 

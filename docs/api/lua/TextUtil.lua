@@ -28,6 +28,7 @@ function TextUtil.GetScaleFactorRunning(tr) end
 ---@return TextGenerationSettings
 function TextUtil.GetTextGenerator(rectCom, txtCom, scaleFactor) end
 
+--- Whether the text holds a Chinese character.
 ---@param str string
 ---@return boolean
 function TextUtil.HasChinese(str) end
@@ -37,6 +38,7 @@ function TextUtil.HasChinese(str) end
 ---@return boolean
 function TextUtil.HasJapan(str) end
 
+--- Whether the value, laid out with the settings, fits the rectangle; the message for the translators comes back second.
 ---@param langKey string
 ---@param rect RectTransform
 ---@param text Text
@@ -47,6 +49,7 @@ function TextUtil.HasJapan(str) end
 ---@return string error
 function TextUtil.TextIsLegal(langKey, rect, text, generator, value, settings) end
 
+--- Whether the value's lines break only where they may; the message for the translators comes back second.
 ---@param langKey string
 ---@param rect RectTransform
 ---@param generator TextGenerator

@@ -3,13 +3,13 @@
 
 --- Outlines a text with a shader, which draws into one enlarged copy of each glyph. Colour and width travel in the vertices, so all texts of a font share a material, whose shader the first of them chooses by the quality level.
 ---@class ThickOutlineOpt : MeshEffect
----@field ComponentIndex integer
+---@field ComponentIndex integer The link's place among its object's mesh effects when it registered.
 ---@field NotReduceEffect boolean Whatever the quality level, keeps the width and takes the plainest shader.
----@field OutlineColor Color
+---@field OutlineColor Color The outline's colour, shown with the text's next rebuild.
 ---@field OutlineWidth integer In canvas units; 0 for no outline.
----@field Priority integer
----@field effectColor Color
----@field effectWidth integer
+---@field Priority integer The link's rank in its graphic's chain: 2 runs ahead of the others, as a gradient before an outline; setting it changes nothing.
+---@field effectColor Color The outline's colour; setting it shows at once.
+---@field effectWidth integer The outline's width, in pixels; setting it shows at once.
 ---@field DisableCheckShader boolean Off, colour and width are written only to a material with the shader `SHADER_NAME`.
 ---@field UseBetterOutlineOpt boolean Off, each outline has a material of its own, with the shader `SHADER_NAME`.
 ThickOutlineOpt = {}

@@ -3,8 +3,8 @@
 
 --- A shadow that runs in the chain, so that it can fall from an outline too. Its copies have uv3.y = 1. On the lowest quality level there is none.
 ---@class ThickOutlineOptShadow : Shadow
----@field ComponentIndex integer
+---@field ComponentIndex integer The link's place among its object's mesh effects when it registered.
 ---@field NotReduceEffect boolean Keeps the shadow on the lowest level.
----@field Priority integer
+---@field Priority integer The link's rank in its graphic's chain: 2 runs ahead of the others, as a gradient before an outline; setting it changes nothing.
 ThickOutlineOptShadow = {}
 

@@ -18,6 +18,7 @@
 ---@field up Vector3 The world direction of its y axis.
 Transform = {}
 
+--- Tweens the transform's up direction to `end` over the seconds.
 ---@param transform Transform
 ---@param end Vector3
 ---@param duration number

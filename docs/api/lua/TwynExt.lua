@@ -5,6 +5,7 @@
 ---@class TwynExt
 TwynExt = {}
 
+--- Tweens the anchored position to `end` over the seconds.
 ---@param transform RectTransform
 ---@param end Vector2
 ---@param duration number
@@ -12,6 +13,7 @@ TwynExt = {}
 ---@overload fun(object: GameObject, end: Vector2, duration: number): Tweener
 function TwynExt.DOAnchorMove(transform, end, duration) end
 
+--- Tweens the anchored position's x to `end` over the seconds.
 ---@param transform RectTransform
 ---@param end number
 ---@param duration number
@@ -19,6 +21,7 @@ function TwynExt.DOAnchorMove(transform, end, duration) end
 ---@overload fun(object: GameObject, end: number, duration: number): Tweener
 function TwynExt.DOAnchorMoveX(transform, end, duration) end
 
+--- Tweens the anchored position's y to `end` over the seconds.
 ---@param transform RectTransform
 ---@param end number
 ---@param duration number
@@ -37,6 +40,7 @@ function TwynExt.DOAnchorMoveY(transform, end, duration) end
 ---@overload fun(object: GameObject, endAngle: number, center: Vector3, xRadius: number, yRadius: number, duration: number): Tweener
 function TwynExt.DOEllipseMove(transform, endAngle, center, xRadius, yRadius, duration) end
 
+--- Tweens the graphic's opacity from `start` to `end` over the seconds.
 ---@param graphic Graphic
 ---@param start number
 ---@param end number
@@ -52,6 +56,7 @@ function TwynExt.DOFade(graphic, start, end, duration) end
 ---@return Tweener
 function TwynExt.DOSizeY(transform, start, end, duration) end
 
+--- Tweens the transform's up direction to `end` over the seconds.
 ---@param transform Transform
 ---@param end Vector3
 ---@param duration number

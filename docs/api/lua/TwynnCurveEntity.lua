@@ -3,18 +3,20 @@
 
 --- Fills an image along one of several curves, picked at random, so that no two waits look alike.
 ---@class TwynnCurveEntity : Behaviour
----@field curves Curve[]
----@field obj GameObject
----@field playTime number
----@field twynnType ObjTwynnType
+---@field curves Curve[] The curves of the fill, from time 0 to 1 to the fill amount; one is picked at random for each fill.
+---@field obj GameObject The object whose image is filled.
+---@field playTime number Seconds of a fill.
+---@field twynnType ObjTwynnType What the curve drives: an `ObjTwynnType`.
 TwynnCurveEntity = {}
 
+--- The curves of the fill.
 ---@return Curve[]
 function TwynnCurveEntity:GetCurve() end
 
 --- Stops the latest fill, and empties the image.
 function TwynnCurveEntity:Reset() end
 
+--- Sets the seconds of a fill.
 ---@param twynnTime number
 function TwynnCurveEntity:SetConfig(twynnTime) end
 

@@ -4,8 +4,8 @@
 --- Dissolves an image in or out, on a copy of a material that is the image's alone.
 ---@class UIBuildEff : Behaviour
 ---@field BindMeta UIMeta The binding container that carries the widget's events to the scripts, as the template names it.
----@field LockMat Material
----@field TarImg Image
+---@field LockMat Material The material template whose copy the image dissolves on.
+---@field TarImg Image The image that dissolves.
 ---@field m_UIBindInfo UIBindInfo What the widget offers the scripts, as its template lists it.
 UIBuildEff = {}
 
@@ -13,6 +13,7 @@ UIBuildEff = {}
 ---@param type integer a member of the widget's enumeration of commands
 function UIBuildEff:Execute(type) end
 
+--- Tweens the dissolve's threshold to the value over the seconds, at once for 0.
 ---@param value number
 ---@param duration number
 function UIBuildEff:SetMatThreshold(value, duration) end

@@ -4,7 +4,7 @@
 --- Reports every step of a drag: the pointer's movement, or with `RootTrans` its place in that object's parent.
 ---@class UIDrag : Behaviour
 ---@field BindMeta UIMeta The binding container that carries the widget's events to the scripts, as the template names it.
----@field RootTrans Transform
+---@field RootTrans Transform With it, each step reports the pointer's place in that object's parent rather than the movement.
 ---@field m_UIBindInfo UIBindInfo What the widget offers the scripts, as its template lists it.
 UIDrag = {}
 

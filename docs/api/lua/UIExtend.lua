@@ -19,6 +19,7 @@ function UIExtend.SetImageGray(img, gray) end
 ---@param gray boolean
 function UIExtend.SetItemGray(trans, gray) end
 
+--- Greys the text out, or puts its default material back.
 ---@param txt Text
 ---@param gray boolean
 function UIExtend.SetTextGray(txt, gray) end

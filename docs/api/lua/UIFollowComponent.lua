@@ -4,11 +4,12 @@
 --- Keeps its object on another bound widget, or moves it from one to another. A script names such a widget by any of its property objects.
 ---@class UIFollowComponent : Behaviour
 ---@field BindMeta UIMeta The binding container that carries the widget's events to the scripts, as the template names it.
----@field FollowType EnumFollowType
----@field Offset Vector2
+---@field FollowType EnumFollowType When the object follows: an `EnumFollowType`.
+---@field Offset Vector2 Added to the place over the target, in the parent's units.
 ---@field m_UIBindInfo UIBindInfo What the widget offers the scripts, as its template lists it.
 UIFollowComponent = {}
 
+--- Follows the widget that owns the property object, going there at once.
 ---@param property PropertyObject
 function UIFollowComponent:AttackTarget(property) end
 

@@ -3,6 +3,6 @@
 
 --- Turns its object against a target's rotation.
 ---@class UIFollowRotate : Behaviour
----@field tarTrans Transform
+---@field tarTrans Transform The transform whose turn the object undoes.
 UIFollowRotate = {}
 

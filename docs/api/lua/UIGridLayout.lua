@@ -4,7 +4,7 @@
 --- Lays out its children in a grid of cells.
 ---@class UIGridLayout : Behaviour
 ---@field BindMeta UIMeta The binding container that carries the widget's events to the scripts, as the template names it.
----@field m_Layout GridLayoutGroup
+---@field m_Layout GridLayoutGroup The grid layout group that the commands tune; none, and they do nothing.
 ---@field m_UIBindInfo UIBindInfo What the widget offers the scripts, as its template lists it.
 UIGridLayout = {}
 

@@ -4,7 +4,7 @@
 --- Lays out its children in a row.
 ---@class UIHorizontalLayout : Behaviour
 ---@field BindMeta UIMeta The binding container that carries the widget's events to the scripts, as the template names it.
----@field m_Layout HorizontalLayoutGroup
+---@field m_Layout HorizontalLayoutGroup The row's layout group that the commands tune; none, and they do nothing.
 ---@field m_UIBindInfo UIBindInfo What the widget offers the scripts, as its template lists it.
 UIHorizontalLayout = {}
 

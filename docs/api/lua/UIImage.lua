@@ -3,7 +3,7 @@
 
 --- An image whose sprite and material a script names by path. One that would show only a white box switches itself off until something has been loaded into it. A `UIImageFit` or a `PolygonShape` on its object follows what it loads.
 ---@class UIImage : Image
----@field AutoNativeSize boolean
+---@field AutoNativeSize boolean Gives the image its sprite's own size whenever a sprite has loaded.
 ---@field BindMeta UIMeta The binding container that carries the widget's events to the scripts, as the template names it.
 ---@field MatAndSprite boolean Otherwise setting either clears the other.
 ---@field m_UIBindInfo UIBindInfo What the widget offers the scripts, as its template lists it.

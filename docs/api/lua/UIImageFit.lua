@@ -3,9 +3,10 @@
 
 --- Shrinks the sprites that the `UIImage` on its object loads to fit a box.
 ---@class UIImageFit : Behaviour
----@field defSize Vector2
+---@field defSize Vector2 The box that large sprites shrink to fit, in UI units.
 ---@field tmpSize Vector2 The size that it last gave a sprite too large for the box.
 UIImageFit = {}
 
+--- Fits the image to its sprite: its own size when it fits the box, else shrunk into the box.
 function UIImageFit:AdaptImgSize() end
 

@@ -3,12 +3,14 @@
 
 --- A recycling list whose items come from several templates. The script gives each item its type with `SetTypeData`; type t uses template t - 1, and a view is reused only for items of its own type.
 ---@class UIMultiplePrefabLoopListView : BoundLoopListView
----@field m_Params MyParams
+---@field m_Params MyParams The list's settings, with its templates by type.
 UIMultiplePrefabLoopListView = {}
 
+--- Lets drags scroll the list, or not.
 ---@param enabled boolean
 function UIMultiplePrefabLoopListView:DragEnabled(enabled) end
 
+--- Gives the item at the index, from 0, its type, which picks its template.
 ---@param itemIndex integer
 ---@param type integer
 function UIMultiplePrefabLoopListView:SetTypeData(itemIndex, type) end

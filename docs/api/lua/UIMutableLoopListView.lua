@@ -3,7 +3,7 @@
 
 --- A recycling list of one template whose items take the size that their content size fitter gives them. It loops only when there are enough items to fill the viewport; otherwise its padding centres a single item.
 ---@class UIMutableLoopListView : BoundLoopListView
----@field m_Params LoopListParams
+---@field m_Params LoopListParams The list's settings: its item template, spacing and padding.
 UIMutableLoopListView = {}
 
 --- Enough items to fill the viewport and two more.

@@ -5,6 +5,6 @@
 ---@class UIOperateCheck : Behaviour
 ---@field BindMeta UIMeta The binding container that carries the widget's events to the scripts, as the template names it.
 ---@field m_UIBindInfo UIBindInfo What the widget offers the scripts, as its template lists it.
----@field timeOut number
+---@field timeOut number Seconds, unscaled, without a press that count as no operation.
 UIOperateCheck = {}
 

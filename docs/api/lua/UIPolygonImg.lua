@@ -5,7 +5,7 @@
 ---@class UIPolygonImg : Image
 ---@field BindMeta UIMeta The binding container that carries the widget's events to the scripts, as the template names it.
 ---@field m_UIBindInfo UIBindInfo What the widget offers the scripts, as its template lists it.
----@field polygon PolygonShape
+---@field polygon PolygonShape The polygon the pointer must hit; the one on this object when unset.
 UIPolygonImg = {}
 
 --- Runs one of the widget's commands; the arguments that the script passes after it go with it.
@@ -15,6 +15,7 @@ function UIPolygonImg:Execute(type) end
 --- Makes the polygon the widget's own size, and a little more.
 function UIPolygonImg:ResetPolygonPos() end
 
+--- Gives the polygon these corners, in the image's local units.
 ---@param points Vector2[]
 function UIPolygonImg:SetPolygonPos(points) end
 

@@ -4,15 +4,16 @@
 --- Places the tutorial's pointing hand. A corner is x, y, width and height; one that is too short throws.
 ---@class UISetPosComponent : Behaviour
 ---@field Direction integer -1 mirrors the hand.
----@field OffsetX number
----@field OffsetY number
----@field RotationZ number
+---@field OffsetX number Across, from the middle of the corner's rectangle, in the parent's units.
+---@field OffsetY number Up, from the middle of the corner's rectangle, in the parent's units.
+---@field RotationZ number The hand's turn, in degrees.
 UISetPosComponent = {}
 
 --- Reads the hand, its offset, its turn and its direction from the scripts' "SyncStack".
 ---@param type integer
 function UISetPosComponent:Execute(type) end
 
+--- Sets the speed of the hand's clip of that name, "GuideHand_02_Click_loop" when empty; 1 is its own speed.
 ---@param name string
 ---@param speed number
 function UISetPosComponent:SetAnimSpeed(name, speed) end

@@ -22,11 +22,13 @@ function UISpine:PlayAnimationState(name, isLoop, mixDuration) end
 ---@param isLoop boolean
 function UISpine:PlayMixAnim(name, isLoop) end
 
+--- Sets the seconds over which the skeleton mixes from one animation into the other.
 ---@param from string
 ---@param to string
 ---@param mixDuration number
 function UISpine:SetAnimationMix(from, to, mixDuration) end
 
+--- Dresses the skeleton in the skin of that name.
 ---@param name string
 function UISpine:SetSkin(name) end
 

@@ -7,6 +7,7 @@
 ---@field m_UIBindInfo UIBindInfo What the widget offers the scripts, as its template lists it.
 UIViewObject = {}
 
+--- Shows or hides the object.
 ---@param active boolean
 ---@overload fun(self, comp: Component, b: boolean)
 function UIViewObject:SetActive(active) end

@@ -53,7 +53,8 @@ bool AnimatorExt::HasParameterOfType(kiln::Animator& animator, kiln::AnimatorPar
 void AnimationHelper::Describe(kiln::Class<AnimationHelper>& type) {
     type.Summary("Drives a legacy animation's clips by name. A name that it does not hold throws.")
         .Static("PlayAnimation", &PlayAnimation)
-        .Doc({"animation", "clipName", "playBegain"})
+        .Doc("Plays the clip forward; with `playBegain` from its start, else on from where it stands.",
+             {"animation", "clipName", "playBegain"})
         .Static("StopAnimationAtLast", &StopAnimationAtLast)
         .Doc("Shows the last frame and stays there.", {"animation", "clipName"})
         .Static("ResetAnimation", &ResetAnimation)
@@ -64,13 +65,13 @@ void AnimationHelper::Describe(kiln::Class<AnimationHelper>& type) {
         .Static("SetAnimationSpeed", &SetAnimationSpeed)
         .Doc("Then plays the default clip, whichever was named.", {"animation", "clipName", "speed"})
         .Static("ResetAnimatorParameter", &ResetAnimatorParameter)
-        .Doc({"animator"});
+        .Doc("Puts every parameter of the animator back to its default.", {"animator"});
 }
 
 void AnimatorExt::Describe(kiln::Class<AnimatorExt>& type) {
     type.Summary("Questions about an `Animator`'s parameters.")
         .Extension("HasParameterOfType", &HasParameterOfType)
-        .Doc({"animator", "type", "name"});
+        .Doc("Whether the animator has a parameter of that name and kind.", {"animator", "type", "name"});
 }
 
 KILN_CLASS(AnimationHelper);

@@ -41,9 +41,11 @@ void UIBuildEff::Describe(kiln::Class<UIBuildEff>& type) {
     type.Summary("Dissolves an image in or out, on a copy of a material that is the image's alone.");
     DescribeBinding(type)
         .StoredField("TarImg", &UIBuildEff::TarImg)
+        .Doc("The image that dissolves.")
         .StoredField("LockMat", &UIBuildEff::LockMat)
+        .Doc("The material template whose copy the image dissolves on.")
         .Method("SetMatThreshold", &UIBuildEff::SetMatThreshold)
-        .Doc({"value", "duration"});
+        .Doc("Tweens the dissolve's threshold to the value over the seconds, at once for 0.", {"value", "duration"});
 }
 
 KILN_CLASS(UIBuildEff, kiln::Behaviour);

@@ -52,9 +52,10 @@ void UISpine::Describe(kiln::Class<UISpine>& type) {
         .Method("PlayMixAnim", &UISpine::PlayMixAnim)
         .Doc("Mixing in from what is playing.", {"name", "isLoop"})
         .Method("SetAnimationMix", &UISpine::SetAnimationMix)
-        .Doc({"from", "to", "mixDuration"})
+        .Doc("Sets the seconds over which the skeleton mixes from one animation into the other.",
+             {"from", "to", "mixDuration"})
         .Method("SetSkin", &UISpine::SetSkin)
-        .Doc({"name"});
+        .Doc("Dresses the skeleton in the skin of that name.", {"name"});
 }
 
 KILN_CLASS(UISpine, kiln::Behaviour);

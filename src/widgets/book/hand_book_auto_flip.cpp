@@ -55,12 +55,15 @@ void HandBookAutoFlip::Describe(Class<HandBookAutoFlip>& type) {
         .StoredField("PageFlipTime", &HandBookAutoFlip::PageFlipTime)
         .Doc("Seconds for the parabola.")
         .StoredField("AnimationFramesCount", &HandBookAutoFlip::AnimationFramesCount)
+        .Doc("Steps of the parabola.")
         .StoredField("ControledBook", &HandBookAutoFlip::ControledBook)
         .Doc("The one on this object, unless it is set.")
         .Field("isFlipping", &HandBookAutoFlip::isFlipping)
+        .Doc("Whether a turn is under way.")
         .Method("FlipRightPage", &HandBookAutoFlip::FlipRightPage)
         .Doc("Does nothing while a turn is under way.")
-        .Method("PageFlipped", &HandBookAutoFlip::PageFlipped);
+        .Method("PageFlipped", &HandBookAutoFlip::PageFlipped)
+        .Doc("Marks the turn as over, so that the next may start.");
 }
 
 KILN_CLASS(HandBookAutoFlip, Behaviour);

@@ -75,21 +75,26 @@ void DragHandler::Describe(Class<DragHandler>& type) {
             "Reports the drags of its object to the scripts, with an id of their choosing. It follows one pointer at a "
             "time, may move along with it, and may go back where the drag began.")
         .StoredField("_autoFollow", &DragHandler::_autoFollow)
+        .Doc("The object moves with the pointer while it is dragged.")
         .StoredField("_autoResetPos", &DragHandler::_autoResetPos)
+        .Doc("The object goes back where the drag began when it ends.")
         .Method("SetDragId", &DragHandler::SetDragId)
-        .Doc({"id"})
+        .Doc("The id that the drag functions are called with.", {"id"})
         .Method("RegDragCallback", &DragHandler::RegDragCallback)
-        .Doc({"onBeginDrag", "onDrag", "onEndDrag"})
+        .Doc(
+            "The functions called at a drag's start with the id, as it moves with the id and the pointer's world "
+            "position, and at its end with the id; nil calls nothing.",
+            {"onBeginDrag", "onDrag", "onEndDrag"})
         .Method("GetRect", &DragHandler::GetRect)
         .Doc("In the world.")
         .Method("GetOverlayArea", &DragHandler::GetOverlayArea)
         .Doc("The share of this rectangle that the target's covers.", {"target"})
         .Method("OnBeginDrag", &DragHandler::OnBeginDrag)
-        .Doc({"eventData"})
+        .Doc("Starts a drag by that pointer, unless another pointer's drag is going on.", {"eventData"})
         .Method("OnDrag", &DragHandler::OnDrag)
-        .Doc({"eventData"})
+        .Doc("Moves the drag, when it is the pointer's that began it.", {"eventData"})
         .Method("OnEndDrag", &DragHandler::OnEndDrag)
-        .Doc({"eventData"});
+        .Doc("Ends the drag, when it is the pointer's that began it.", {"eventData"});
 }
 
 KILN_CLASS(DragHandler, Behaviour);

@@ -57,7 +57,9 @@ void DialogUI::TryUpdatePBVersion() {
 void BtnSwitchActive::Describe(Class<BtnSwitchActive>& type) {
     type.Summary("Switches each of its objects to the opposite of its own state when its button is clicked.")
         .StoredField("SwitchGo", &BtnSwitchActive::SwitchGo)
-        .Method("OnSwitchClick", &BtnSwitchActive::OnSwitchClick);
+        .Doc("The objects that each click switches.")
+        .Method("OnSwitchClick", &BtnSwitchActive::OnSwitchClick)
+        .Doc("Switches each object to the opposite of its own state.");
 }
 
 void ParentCtrl::Describe(Class<ParentCtrl>& type) {
@@ -67,8 +69,9 @@ void ParentCtrl::Describe(Class<ParentCtrl>& type) {
 void DialogUI::Describe(Class<DialogUI>& type) {
     type.Summary("The developer's dialog that asks to update the data and then quits. It shows only in develop builds.")
         .Static("TryUpdatePBVersion", &DialogUI::TryUpdatePBVersion)
+        .Doc("Shows the dialog, in develop builds only.")
         .Static("SetLuaFunc", &DialogUI::SetLuaFunc)
-        .Doc({"func1"});
+        .Doc("The function that the dialog's yes calls before the application quits.", {"func1"});
 }
 
 KILN_CLASS(BtnSwitchActive, Behaviour);

@@ -43,7 +43,9 @@ void PolygonUtil::SetPolygon(PolygonShape& collider, const PolygonData& data) {
 }
 
 void PolygonPathInfo::Describe(kiln::Class<PolygonPathInfo>& type) {
-    type.Summary("One closed path.").StoredField("points", &PolygonPathInfo::points);
+    type.Summary("One closed path.")
+        .StoredField("points", &PolygonPathInfo::points)
+        .Doc("The path's corners, in order, in the picture's local units.");
 }
 
 void PolygonData::Describe(kiln::Class<PolygonData>& type) {
@@ -51,13 +53,17 @@ void PolygonData::Describe(kiln::Class<PolygonData>& type) {
         .StoredField("patchCt", &PolygonData::patchCt)
         .Doc("The number of paths.")
         .StoredField("offest", &PolygonData::offest)
-        .StoredField("pathInfo", &PolygonData::pathInfo);
+        .Doc("Moves every path, in the picture's local units.")
+        .StoredField("pathInfo", &PolygonData::pathInfo)
+        .Doc("The shape's closed paths.");
 }
 
 void PolygonNames::Describe(kiln::Class<PolygonNames>& type) {
     type.Summary("The list of the shapes that exist, so that a picture without one costs no failed load.")
         .StoredField("names", &PolygonNames::names)
+        .Doc("The names of the pictures that have a shape.")
         .Constant("POLYGON_NAME_DATA_PATH", POLYGON_NAME_DATA_PATH)
+        .Doc("Where the list of shapes is.")
         .Static("GetInstance", &GetInstance)
         .Doc("Loaded on first use; nil when the content has no such list.")
         .Method("GetPolygonData", &PolygonNames::GetPolygonData)
@@ -67,10 +73,11 @@ void PolygonNames::Describe(kiln::Class<PolygonNames>& type) {
 void PolygonUtil::Describe(kiln::Class<PolygonUtil>& type) {
     type.Summary("Sets the outline of an image's polygon click area.")
         .Static("Init", &Init)
+        .Doc("Does nothing; the list of shapes loads on first use.")
         .Static("SetPolygon", kiln::Overload<PolygonShape&, std::string_view, const std::string&>(&SetPolygon))
         .Doc("Disables the collider when the asset at `path` has no shape.", {"collider", "path", "ownerId"})
         .Static("SetPolygon", kiln::Overload<PolygonShape&, const PolygonData&>(&SetPolygon))
-        .Doc({"collider", "data"});
+        .Doc("Gives the collider the shape's paths and offset.", {"collider", "data"});
 }
 
 KILN_CLASS(PolygonPathInfo);

@@ -208,6 +208,7 @@ void UIImage::Describe(kiln::Class<UIImage>& type) {
         .StoredField("MatAndSprite", &UIImage::MatAndSprite)
         .Doc("Otherwise setting either clears the other.")
         .StoredField("AutoNativeSize", &UIImage::AutoNativeSize)
+        .Doc("Gives the image its sprite's own size whenever a sprite has loaded.")
         .Method("RefreshProgress", &UIImage::RefreshProgress)
         .Doc(
             "Runs the material's radial fill to `target`, or to the full circle when that lies behind. With `reset` a "
@@ -218,9 +219,11 @@ void UIImage::Describe(kiln::Class<UIImage>& type) {
 void UIImageFit::Describe(kiln::Class<UIImageFit>& type) {
     type.Summary("Shrinks the sprites that the `UIImage` on its object loads to fit a box.")
         .StoredField("defSize", &UIImageFit::defSize)
+        .Doc("The box that large sprites shrink to fit, in UI units.")
         .Field("tmpSize", &UIImageFit::tmpSize)
         .Doc("The size that it last gave a sprite too large for the box.")
-        .Method("AdaptImgSize", &UIImageFit::AdaptImgSize);
+        .Method("AdaptImgSize", &UIImageFit::AdaptImgSize)
+        .Doc("Fits the image to its sprite: its own size when it fits the box, else shrunk into the box.");
 }
 
 KILN_CLASS(UIImage, kiln::Image);

@@ -41,8 +41,9 @@ void UIPolygonImg::Describe(kiln::Class<UIPolygonImg>& type) {
     type.Summary("An image that the pointer hits only inside a polygon which the script sets.");
     DescribeBinding(type)
         .StoredField("polygon", &UIPolygonImg::polygon)
+        .Doc("The polygon the pointer must hit; the one on this object when unset.")
         .Method("SetPolygonPos", &UIPolygonImg::SetPolygonPos)
-        .Doc({"points"})
+        .Doc("Gives the polygon these corners, in the image's local units.", {"points"})
         .Method("ResetPolygonPos", &UIPolygonImg::ResetPolygonPos)
         .Doc("Makes the polygon the widget's own size, and a little more.");
 }

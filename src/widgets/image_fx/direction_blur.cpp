@@ -120,11 +120,17 @@ void DirectionBlurItem::Describe(Class<DirectionBlurItem>& type) {
             "\"_Direction\" by \"_BlurRadius\"; with \"USE_PASS_REDNER\" on, the image shows \"_TmpTex\" and the "
             "blurring pass draws nothing.")
         .StoredField("direction", &DirectionBlurItem::direction)
+        .Doc("The blur's direction, in turns from the right.")
         .StoredField("iteration", &DirectionBlurItem::iteration)
+        .Doc("Rounds of two blurring passes.")
         .StoredField("downSample", &DirectionBlurItem::downSample)
+        .Doc("Blurs at the picture's size halved that many times.")
         .StoredField("blurRadius", &DirectionBlurItem::blurRadius)
+        .Doc("The spread of the samples, in texels.")
         .Method("Init", &DirectionBlurItem::Init)
-        .Method("DestorRT", &DirectionBlurItem::DestorRT);
+        .Doc("Makes the blur's textures and material; enabling does it.")
+        .Method("DestorRT", &DirectionBlurItem::DestorRT)
+        .Doc("Destroys the blur's textures; disabling does it.");
 }
 
 KILN_CLASS(DirectionBlur, Behaviour);

@@ -73,8 +73,11 @@ void EffShapeChild::Describe(Class<EffShapeChild>& type) {
             "Particles that start on the outline of a jigsaw piece's picture: the first path of the picture's polygon, "
             "or else its rectangle. Set once each time it is enabled, by the `EffShapeParent` above it.")
         .StoredField("particleSystem", &EffShapeChild::particleSystem)
+        .Doc("The particles that start on the outline.")
         .Field("isChanged", &EffShapeChild::isChanged)
+        .Doc("Whether the outline has been set since the component was enabled.")
         .Field("ownerId", &EffShapeChild::ownerId)
+        .Doc("The owner under which the picture's shape is loaded.")
         .Method("SetShape", &EffShapeChild::SetShape)
         .Doc("Nothing without the image's picture.", {"img"})
         .Method("CreateMesh", &EffShapeChild::CreateMesh)
@@ -84,7 +87,8 @@ void EffShapeChild::Describe(Class<EffShapeChild>& type) {
 
 void EffShapeParent::Describe(Class<EffShapeParent>& type) {
     type.Summary("Gives its piece's outline to the particles below it, whenever its children change.")
-        .StoredField("image", &EffShapeParent::image);
+        .StoredField("image", &EffShapeParent::image)
+        .Doc("The piece's image, whose outline the particles take.");
 }
 
 KILN_CLASS(EffShapeChild, Behaviour);

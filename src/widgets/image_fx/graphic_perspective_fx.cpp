@@ -55,8 +55,11 @@ void GraphicPerspectiveFx::Describe(Class<GraphicPerspectiveFx>& type) {
             "a grid of `subdivision` by `subdivision` quads first, so that the scaling bends it; a text's vertices are "
             "scaled as they are.")
         .StoredField("subdivision", &GraphicPerspectiveFx::subdivision)
+        .Doc("An image is cut into this many quads along each side before its vertices are scaled.")
         .StoredField("perspectiveScale", &GraphicPerspectiveFx::perspectiveScale)
+        .Doc("How strongly the world depth scales the vertices: each is scaled by 1 + depth times this.")
         .StoredField("alwaysRefresh", &GraphicPerspectiveFx::alwaysRefresh)
+        .Doc("Rebuilds the mesh every frame, so that a moving graphic keeps its perspective.")
         .Method("CalcPerspectiveScale", &GraphicPerspectiveFx::CalcPerspectiveScale)
         .Doc("A point of the graphic, in its local space, times 1 + its world depth times `perspectiveScale`.",
              {"point"});

@@ -46,7 +46,7 @@ void UIExtend::Describe(Class<UIExtend>& type) {
         .Static("SetImageGray", &SetImageGray)
         .Doc("Grey, or back to the default material.", {"img", "gray"})
         .Static("SetTextGray", &SetTextGray)
-        .Doc({"txt", "gray"})
+        .Doc("Greys the text out, or puts its default material back.", {"txt", "gray"})
         .Static("SetItemGray", &SetItemGray)
         .Doc("Every active image and text at and below `trans`.", {"trans", "gray"});
 }

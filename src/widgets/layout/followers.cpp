@@ -66,9 +66,11 @@ void UIFollowComponent::Describe(kiln::Class<UIFollowComponent>& type) {
         "any of its property objects.");
     DescribeBinding(type)
         .StoredField("Offset", &UIFollowComponent::Offset)
+        .Doc("Added to the place over the target, in the parent's units.")
         .StoredField("FollowType", &UIFollowComponent::FollowType)
+        .Doc("When the object follows: an `EnumFollowType`.")
         .Method("AttackTarget", &UIFollowComponent::AttackTarget)
-        .Doc({"property"})
+        .Doc("Follows the widget that owns the property object, going there at once.", {"property"})
         .Method("Follow", &UIFollowComponent::Follow)
         .Doc("Goes to the middle of the target and its children.")
         .Method("GetPosition", &UIFollowComponent::GetPosition)
@@ -76,7 +78,9 @@ void UIFollowComponent::Describe(kiln::Class<UIFollowComponent>& type) {
 }
 
 void UIFollowRotate::Describe(kiln::Class<UIFollowRotate>& type) {
-    type.Summary("Turns its object against a target's rotation.").StoredField("tarTrans", &UIFollowRotate::tarTrans);
+    type.Summary("Turns its object against a target's rotation.")
+        .StoredField("tarTrans", &UIFollowRotate::tarTrans)
+        .Doc("The transform whose turn the object undoes.");
 }
 
 KILN_CLASS(UIFollowComponent, kiln::Behaviour);

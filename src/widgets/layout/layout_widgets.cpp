@@ -75,17 +75,23 @@ void UIVerticalLayout::OnCommand(UIVerLayoutCMDType command, const CommandArgume
 
 void UIGridLayout::Describe(kiln::Class<UIGridLayout>& type) {
     type.Summary("Lays out its children in a grid of cells.");
-    DescribeBinding(type).StoredField("m_Layout", &UIGridLayout::m_Layout);
+    DescribeBinding(type)
+        .StoredField("m_Layout", &UIGridLayout::m_Layout)
+        .Doc("The grid layout group that the commands tune; none, and they do nothing.");
 }
 
 void UIHorizontalLayout::Describe(kiln::Class<UIHorizontalLayout>& type) {
     type.Summary("Lays out its children in a row.");
-    DescribeBinding(type).StoredField("m_Layout", &UIHorizontalLayout::m_Layout);
+    DescribeBinding(type)
+        .StoredField("m_Layout", &UIHorizontalLayout::m_Layout)
+        .Doc("The row's layout group that the commands tune; none, and they do nothing.");
 }
 
 void UIVerticalLayout::Describe(kiln::Class<UIVerticalLayout>& type) {
     type.Summary("Lays out its children in a column.");
-    DescribeBinding(type).StoredField("m_Layout", &UIVerticalLayout::m_Layout);
+    DescribeBinding(type)
+        .StoredField("m_Layout", &UIVerticalLayout::m_Layout)
+        .Doc("The column's layout group that the commands tune; none, and they do nothing.");
 }
 
 KILN_CLASS(UIGridLayout, kiln::Behaviour);

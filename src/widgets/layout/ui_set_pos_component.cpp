@@ -61,8 +61,11 @@ void UISetPosComponent::Describe(kiln::Class<UISetPosComponent>& type) {
     type.Summary(
             "Places the tutorial's pointing hand. A corner is x, y, width and height; one that is too short throws.")
         .StoredField("OffsetX", &UISetPosComponent::OffsetX)
+        .Doc("Across, from the middle of the corner's rectangle, in the parent's units.")
         .StoredField("OffsetY", &UISetPosComponent::OffsetY)
+        .Doc("Up, from the middle of the corner's rectangle, in the parent's units.")
         .StoredField("RotationZ", &UISetPosComponent::RotationZ)
+        .Doc("The hand's turn, in degrees.")
         .StoredField("Direction", &UISetPosComponent::Direction)
         .Doc("-1 mirrors the hand.")
         .Method("Execute", &UISetPosComponent::Execute)
@@ -74,7 +77,10 @@ void UISetPosComponent::Describe(kiln::Class<UISetPosComponent>& type) {
         .Doc("Type 2 taps on the first corner; any other swipes from the first to the second, again and again.",
              {"parentObj", "LocalCorner1", "LocalCorner2", "WeakTipType"})
         .Method("SetAnimSpeed", &UISetPosComponent::SetAnimSpeed)
-        .Doc({"name", "speed"});
+        .Doc(
+            "Sets the speed of the hand's clip of that name, \"GuideHand_02_Click_loop\" when empty; 1 is its own "
+            "speed.",
+            {"name", "speed"});
 }
 
 KILN_CLASS(UISetPosComponent, kiln::Behaviour);

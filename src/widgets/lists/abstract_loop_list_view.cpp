@@ -93,9 +93,11 @@ void AbstractLoopListView::Describe(kiln::Class<AbstractLoopListView>& type) {
             "`LoopScrollViewRefreshComponent` beside the list). Each kind of list gives its own settings and makes its "
             "own views.")
         .Field("notifyCallback", &AbstractLoopListView::notifyCallback)
+        .Doc("The script functions that fill the views and hear of recycling, drags and pulls.")
         .Field("_inInitialState", &AbstractLoopListView::_inInitialState)
         .Doc("Set only while `InitialJump` resets the list, when no view is filled.")
         .Field("pullToRefreshComponent", &AbstractLoopListView::pullToRefreshComponent)
+        .Doc("The pull detector beside the list, found when it wakes; nil for none.")
         .Method("Fill", &AbstractLoopListView::Fill)
         .Doc("The items are all new; the visible views are filled at once.", {"count"})
         .Method("InitialJump", &AbstractLoopListView::InitialJump)
@@ -105,15 +107,17 @@ void AbstractLoopListView::Describe(kiln::Class<AbstractLoopListView>& type) {
         .Method("Refresh", &AbstractLoopListView::Refresh)
         .Doc("Fills the item's view again, when it is on show.", {"itemIndex"})
         .Method("ResizeViewsHolderIfVisible", &AbstractLoopListView::ResizeViewsHolderIfVisible)
-        .Doc({"itemIndex", "newSize"})
+        .Doc("Gives the item's view a new size along the list and lays the list out again, when the view is on show.",
+             {"itemIndex", "newSize"})
         .Method("ActiveSelf", &AbstractLoopListView::ActiveSelf)
-        .Doc({"active"});
+        .Doc("Switches the list's component on or off.", {"active"});
 }
 
 void LoopListView::Describe(kiln::Class<LoopListView>& type) {
     type.Summary(
             "A recycling list of one template. It makes no views of its own: a list that needs one raises an error.")
-        .StoredField("m_Params", &LoopListView::m_Params);
+        .StoredField("m_Params", &LoopListView::m_Params)
+        .Doc("The list's settings: its item template, spacing and padding.");
 }
 
 KILN_CLASS(LoopListParams);

@@ -8,7 +8,9 @@ namespace zib {
 /// The settings of a list of one item template.
 struct LoopListParams : kiln::ItemTemplateParams {
     static void Describe(kiln::Class<LoopListParams>& type) {
-        DescribeFields(type).StoredField("itemPrefab", &LoopListParams::itemPrefab);
+        DescribeFields(type)
+            .StoredField("itemPrefab", &LoopListParams::itemPrefab)
+            .Doc("The item template that every view copies.");
     }
 };
 

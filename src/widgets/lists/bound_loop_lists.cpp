@@ -189,7 +189,9 @@ void BoundLoopListView::Describe(kiln::Class<BoundLoopListView>& type) {
         "overscroll that gives only while the finger moves down, so that a list pulled up past its end stops there.");
     DescribeBinding(type)
         .Field("OnItemsUpdated", &BoundLoopListView::OnItemsUpdated)
+        .Doc("Fires after every change of the number of items.")
         .StoredField("DisableBottomPullElasticity", &BoundLoopListView::DisableBottomPullElasticity)
+        .Doc("Overscroll gives only while the finger moves down, so that a list pulled up past its end stops there.")
         .Method("Fill", &BoundLoopListView::Fill)
         .Doc("Switches elastic movement off first.", {"count"})
         .Method("SetSnapperFunc", &BoundLoopListView::SetSnapperFunc)
@@ -205,10 +207,11 @@ void UIMultiplePrefabLoopListView::Describe(kiln::Class<UIMultiplePrefabLoopList
             "A recycling list whose items come from several templates. The script gives each item its type with "
             "`SetTypeData`; type t uses template t - 1, and a view is reused only for items of its own type.")
         .StoredField("m_Params", &UIMultiplePrefabLoopListView::m_Params)
+        .Doc("The list's settings, with its templates by type.")
         .Method("SetTypeData", &UIMultiplePrefabLoopListView::SetTypeData)
-        .Doc({"itemIndex", "type"})
+        .Doc("Gives the item at the index, from 0, its type, which picks its template.", {"itemIndex", "type"})
         .Method("DragEnabled", &UIMultiplePrefabLoopListView::DragEnabled)
-        .Doc({"enabled"});
+        .Doc("Lets drags scroll the list, or not.", {"enabled"});
 }
 
 void UIMutableLoopListView::Describe(kiln::Class<UIMutableLoopListView>& type) {
@@ -216,6 +219,7 @@ void UIMutableLoopListView::Describe(kiln::Class<UIMutableLoopListView>& type) {
             "A recycling list of one template whose items take the size that their content size fitter gives them. It "
             "loops only when there are enough items to fill the viewport; otherwise its padding centres a single item.")
         .StoredField("m_Params", &UIMutableLoopListView::m_Params)
+        .Doc("The list's settings: its item template, spacing and padding.")
         .Method("CanLoop", &UIMutableLoopListView::CanLoop)
         .Doc("Enough items to fill the viewport and two more.", {"newItemsCount"});
 }

@@ -39,7 +39,9 @@ public:
     /// The settings, with the templates by type.
     struct MyParams : kiln::RecyclingParams {
         static void Describe(kiln::Class<MyParams>& type) {
-            DescribeFields(type).StoredField("PrefabList", &MyParams::PrefabList);
+            DescribeFields(type)
+                .StoredField("PrefabList", &MyParams::PrefabList)
+                .Doc("The templates by type: type t uses entry t - 1.");
         }
 
         std::vector<kiln::Handle<kiln::RectTransform>> PrefabList;

@@ -81,26 +81,30 @@ void LoopGridView::Describe(kiln::Class<LoopGridView>& type) {
             "with its views holder, and the recycling, drag and pull functions hear what they do in a list. Cell "
             "indices count from 0.")
         .StoredField("m_Params", &LoopGridView::m_Params)
+        .Doc("The grid's settings: its cell template, columns, spacing and padding.")
         .Field("notifyCallback", &LoopGridView::notifyCallback)
+        .Doc("The script functions that fill the cells and hear of recycling, drags and pulls.")
         .Field("pullToRefreshComponent", &LoopGridView::pullToRefreshComponent)
+        .Doc("The pull detector beside the grid, found when it wakes; nil for none.")
         .Method("Fill", &LoopGridView::Fill)
-        .Doc({"count"})
+        .Doc("Makes the grid show that many cells, all new.", {"count"})
         .Method("InitialJump", &LoopGridView::InitialJump)
         .Doc("A reset to `totalCount`, and a jump that puts the cell's row in the middle of the view.",
              {"itemIndex", "totalCount"})
         .Method("GridScrollTo", &LoopGridView::GridScrollTo, {0.0f, 0.0f})
-        .Doc({"itemIndex", "normalizedOffsetFromViewportStart", "normalizedPositionOfItemPivotToUse"})
+        .Doc("Jumps so that the cell's pivot, at its share across the cell, lies at that share down the view.",
+             {"itemIndex", "normalizedOffsetFromViewportStart", "normalizedPositionOfItemPivotToUse"})
         .Method("GridSmoothScrollTo", &LoopGridView::GridSmoothScrollTo,
                 {0.0f, 0.0f, kiln::Value(), kiln::Value(), false})
         .Doc("Animates for twice `duration`.",
              {"itemIndex", "duration", "normalizedOffsetFromViewportStart", "normalizedPositionOfItemPivotToUse",
               "onProgress", "onDone", "overrideCurrentScrollingAnimation"})
         .Method("Refresh", &LoopGridView::Refresh)
-        .Doc({"itemIndex"})
+        .Doc("Fills the cell's view again, when it is on show.", {"itemIndex"})
         .Method("GetCellViewGo", &LoopGridView::GetCellViewGo)
         .Doc("The root of the visible cell that shows the item, else nil.", {"idx"})
         .Method("GetHolder", &LoopGridView::GetHolder)
-        .Doc({"idx"});
+        .Doc("The views holder of the cell on show at the index, from 0; nil when it is not on show.", {"idx"});
 }
 
 KILN_CLASS(LoopGridView, kiln::GridView);

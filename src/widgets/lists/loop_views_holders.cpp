@@ -37,12 +37,14 @@ void LoopListItemViewsHolder::Describe(kiln::Class<LoopListItemViewsHolder>& typ
     type.Summary("An item view of the recycling lists: the copy of a template with its meta.")
         .Field("HasInit", &LoopListItemViewsHolder::HasInit)
         .Doc("Filled at least once.")
-        .Field("UIMeta", &LoopListItemViewsHolder::UIMeta);
+        .Field("UIMeta", &LoopListItemViewsHolder::UIMeta)
+        .Doc("The view's binding container, whose widgets the scripts fill.");
 }
 
 void LoopGridItemViewsHolder::Describe(kiln::Class<LoopGridItemViewsHolder>& type) {
     type.Summary("A cell of a recycling grid.")
         .Field("HasInit", &LoopGridItemViewsHolder::HasInit)
+        .Doc("Whether the cell has been filled at least once.")
         .Method("GetViews", &LoopGridItemViewsHolder::GetViews)
         .Doc("The cell's child \"Views\", else its child \"ScalePivot\", when that is a UI element.");
 }
@@ -52,14 +54,17 @@ void MultiplePrefabLoopListItemViewsHolder::Describe(kiln::Class<MultiplePrefabL
             "A view of the multi-template list, made from the template of one type and reused only for items of that "
             "type.")
         .Field("myType", &MultiplePrefabLoopListItemViewsHolder::myType)
+        .Doc("The type of the items the view shows.")
         .Method("SetMyType", &MultiplePrefabLoopListItemViewsHolder::SetMyType)
-        .Doc({"TypeNum"});
+        .Doc("Sets the type of the items the view shows.", {"TypeNum"});
 }
 
 void MutableLoopListItemViewsHolder::Describe(kiln::Class<MutableLoopListItemViewsHolder>& type) {
     type.Summary("A view of the resizing list, whose content size fitter works only while the list measures it.")
         .Field("HasPendingVisualSizeChange", &MutableLoopListItemViewsHolder::HasPendingVisualSizeChange)
-        .Field("ContentSizeFitter", &MutableLoopListItemViewsHolder::ContentSizeFitter);
+        .Doc("Whether the view waits to be measured again.")
+        .Field("ContentSizeFitter", &MutableLoopListItemViewsHolder::ContentSizeFitter)
+        .Doc("The view's content size fitter, which works only while the list measures it.");
 }
 
 KILN_CLASS(LoopListItemViewsHolder, kiln::ItemViewsHolder);

@@ -92,7 +92,9 @@ void HollowOutMask::Describe(Class<HollowOutMask>& type) {
             "told to the script global \"OnHollowOutMaskRaycast\" with whether it fell outside all holes, and outside "
             "each one.")
         .StoredField("_targetBound", &HollowOutMask::_targetBound)
+        .Doc("The holes, each its centre's x and y, its width and its height, in the element's local space.")
         .StoredField("_blockHollowRaycast", &HollowOutMask::_blockHollowRaycast)
+        .Doc("The holes take the pointer too, and are still reported.")
         .Method("InitHollow", &HollowOutMask::InitHollow)
         .Doc(
             "Each hole is (centre x, centre y, width, height) in the element's local space. With `blockHollowRaycast` "

@@ -53,7 +53,8 @@ void ParticleMask::Describe(Class<ParticleMask>& type) {
             "is 1.")
         .StoredField("isDynamic", &ParticleMask::isDynamic)
         .Doc("Unless set, the clip is taken only when the parent changes.")
-        .Method("SetClip", &ParticleMask::SetClip);
+        .Method("SetClip", &ParticleMask::SetClip)
+        .Doc("Clips the particles to the mask's rectangle as it is now.");
 }
 
 KILN_CLASS(ParticleMask, Behaviour);

@@ -21,7 +21,11 @@ protected:
     template <class T>
     static void DescribeLink(kiln::Class<T>& type) {
         type.Property("Priority", &ChainedMeshEffect::Priority, &ChainedMeshEffect::SetPriority)
-            .Property("ComponentIndex", &ChainedMeshEffect::ComponentIndex, &ChainedMeshEffect::SetComponentIndex);
+            .Doc(
+                "The link's rank in its graphic's chain: 2 runs ahead of the others, as a gradient before an outline; "
+                "setting it changes nothing.")
+            .Property("ComponentIndex", &ChainedMeshEffect::ComponentIndex, &ChainedMeshEffect::SetComponentIndex)
+            .Doc("The link's place among its object's mesh effects when it registered.");
     }
 
     void OnEnable() override {

@@ -62,7 +62,8 @@ void MeshEffectRegistry::Describe(Class<MeshEffectRegistry>& type) {
     type.Summary(
             "The enabled mesh effects of each graphic, in an order of their own that is settled when one registers. "
             "Nil and destroyed arguments are passed over.")
-        .Method("Clear", &MeshEffectRegistry::Clear);
+        .Method("Clear", &MeshEffectRegistry::Clear)
+        .Doc("Forgets every graphic's chain.");
 }
 
 KILN_CLASS(IMeshEffectController);

@@ -94,9 +94,11 @@ void OutlineOpt::Describe(Class<OutlineOpt>& type) {
             "0) in uv3, and (0, 0, the text's alpha, the width) as its tangent. The material holds "
             "\"_FontTex_PixelSize\": the atlas's texel size and the screen ratio, written by the text rebuilt last.")
         .StoredField("OutlineColor", &OutlineOpt::OutlineColor)
+        .Doc("The outline's colour, shown with the text's next rebuild.")
         .StoredField("OutlineWidth", &OutlineOpt::OutlineWidth)
         .Doc("In canvas units; 0 still makes copies.")
         .Property("effectColor", &OutlineOpt::EffectColor, &OutlineOpt::SetEffectColor)
+        .Doc("The outline's colour; setting it shows at once.")
         .Static("RetriveCacheRatio", &OutlineOpt::RetriveCacheRatio)
         .Doc("How much larger than the reference screen a screen is, along the axis on which it has less room.",
              {"width", "height"});

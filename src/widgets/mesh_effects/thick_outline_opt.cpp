@@ -192,14 +192,17 @@ void ThickOutlineOpt::Describe(Class<ThickOutlineOpt>& type) {
             "in the vertices, so all texts of a font share a material, whose shader the first of them chooses by the "
             "quality level.")
         .StoredField("OutlineColor", &Self::OutlineColor)
+        .Doc("The outline's colour, shown with the text's next rebuild.")
         .StoredField("OutlineWidth", &Self::OutlineWidth)
         .Doc("In canvas units; 0 for no outline.")
         .StoredField("NotReduceEffect", &Self::NotReduceEffect)
         .Doc("Whatever the quality level, keeps the width and takes the plainest shader.")
         .Property(
             "effectColor", [](const Self& self) { return self.OutlineColor; }, &Self::SetEffectColor)
+        .Doc("The outline's colour; setting it shows at once.")
         .Property(
             "effectWidth", [](const Self& self) { return self.OutlineWidth; }, &Self::SetEffectWidth)
+        .Doc("The outline's width, in pixels; setting it shows at once.")
         .StaticField("UseBetterOutlineOpt", &UseBetterOutlineOpt)
         .Doc("Off, each outline has a material of its own, with the shader `SHADER_NAME`.")
         .StaticField("DisableCheckShader", &DisableCheckShader)

@@ -26,7 +26,9 @@ void UIPanelDrag::OnDrag(kiln::PointerEventData& event) {
 void UIDrag::Describe(kiln::Class<UIDrag>& type) {
     type.Summary(
         "Reports every step of a drag: the pointer's movement, or with `RootTrans` its place in that object's parent.");
-    DescribeBinding(type).StoredField("RootTrans", &UIDrag::RootTrans);
+    DescribeBinding(type)
+        .StoredField("RootTrans", &UIDrag::RootTrans)
+        .Doc("With it, each step reports the pointer's place in that object's parent rather than the movement.");
 }
 
 void UIPanelDrag::Describe(kiln::Class<UIPanelDrag>& type) {

@@ -34,7 +34,9 @@ void UIOperateCheck::Describe(kiln::Class<UIOperateCheck>& type) {
     type.Summary(
         "Once a script has set it watching, reports every press or touch anywhere, and once when there has been none "
         "for a while.");
-    DescribeBinding(type).StoredField("timeOut", &UIOperateCheck::timeOut);
+    DescribeBinding(type)
+        .StoredField("timeOut", &UIOperateCheck::timeOut)
+        .Doc("Seconds, unscaled, without a press that count as no operation.");
 }
 
 KILN_CLASS(UIOperateCheck, kiln::Behaviour);

@@ -33,9 +33,13 @@ void TextAutoShrunk::Kiln_ForceShrunk() {
 void TextAutoShrunk::Describe(kiln::Class<TextAutoShrunk>& type) {
     type.Summary("Keeps its rectangle two units wider than the text on its object, in every frame.")
         .Field("allTextWidth", &TextAutoShrunk::allTextWidth)
+        .Doc("The text's width when it was last measured.")
         .Field("m_OriginSize", &TextAutoShrunk::m_OriginSize)
+        .Doc("The rectangle's size when it woke.")
         .Field("m_CachedSize", &TextAutoShrunk::m_CachedSize)
-        .Method("Kiln_ForceShrunk", &TextAutoShrunk::Kiln_ForceShrunk);
+        .Doc("The size last given to the rectangle.")
+        .Method("Kiln_ForceShrunk", &TextAutoShrunk::Kiln_ForceShrunk)
+        .Doc("Measures the text and fits the rectangle to it now.");
 }
 
 KILN_CLASS(TextAutoShrunk, kiln::Behaviour);

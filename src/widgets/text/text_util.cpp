@@ -178,15 +178,19 @@ void TextUtil::Describe(Class<TextUtil>& type) {
         .Static("GetNodePath", &GetNodePath)
         .Doc("\"Root/Panel/Button\".", {"node"})
         .Static("HasChinese", &HasChinese)
-        .Doc({"str"})
+        .Doc("Whether the text holds a Chinese character.", {"str"})
         .Static("HasJapan", &HasJapan)
         .Doc("Hiragana, katakana or their phonetic extensions.", {"str"})
         .Static("GetTextGenerator", &GetTextGenerator)
         .Doc("The settings with which the text lays itself out in the rectangle.", {"rectCom", "txtCom", "scaleFactor"})
         .Static("TextIsLegal", isLegal)
-        .Doc({"langKey", "rect", "text", "generator", "value", "settings", "error"})
+        .Doc(
+            "Whether the value, laid out with the settings, fits the rectangle; the message for the translators comes "
+            "back second.",
+            {"langKey", "rect", "text", "generator", "value", "settings", "error"})
         .Static("TextIsNewLineError", isNewLineError)
-        .Doc({"langKey", "rect", "generator", "value", "settings", "isCheckWidth", "error"})
+        .Doc("Whether the value's lines break only where they may; the message for the translators comes back second.",
+             {"langKey", "rect", "generator", "value", "settings", "isCheckWidth", "error"})
         .Static("GetScaleFactorRunning", &GetScaleFactorRunning)
         .Doc("Of the highest canvas on the node or above it, leaving out the root; 1 when there is none.", {"tr"})
         .StaticField("m_OpenCheckText", &m_OpenCheckText)

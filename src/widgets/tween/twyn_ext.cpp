@@ -77,15 +77,15 @@ void TwynExt::Describe(kiln::Class<TwynExt>& type) {
             "Tweens that scripts call as methods of the thing they move. They end with that thing but have no target, "
             "so killing its tweens does not stop them.")
         .Extension("DOAnchorMove", &DOAnchorMove)
-        .Doc({"transform", "end", "duration"})
+        .Doc("Tweens the anchored position to `end` over the seconds.", {"transform", "end", "duration"})
         .Extension("DOAnchorMove", &OnRect<DOAnchorMove, Vector2, float>)
         .Doc("The same function for a scene object, on its rect transform.", {"object", "end", "duration"})
         .Extension("DOAnchorMoveX", &DOAnchorMoveX)
-        .Doc({"transform", "end", "duration"})
+        .Doc("Tweens the anchored position's x to `end` over the seconds.", {"transform", "end", "duration"})
         .Extension("DOAnchorMoveX", &OnRect<DOAnchorMoveX, float, float>)
         .Doc("The same function for a scene object, on its rect transform.", {"object", "end", "duration"})
         .Extension("DOAnchorMoveY", &DOAnchorMoveY)
-        .Doc({"transform", "end", "duration"})
+        .Doc("Tweens the anchored position's y to `end` over the seconds.", {"transform", "end", "duration"})
         .Extension("DOAnchorMoveY", &OnRect<DOAnchorMoveY, float, float>)
         .Doc("The same function for a scene object, on its rect transform.", {"object", "end", "duration"})
         .Extension("DOSizeY", &DOSizeY)
@@ -93,7 +93,8 @@ void TwynExt::Describe(kiln::Class<TwynExt>& type) {
         .Extension("DoFade", &DoFade)
         .Doc("The object's canvas group; no tween when it has none.", {"object", "start", "end", "duration"})
         .Extension("DOFade", &DOFade)
-        .Doc({"graphic", "start", "end", "duration"})
+        .Doc("Tweens the graphic's opacity from `start` to `end` over the seconds.",
+             {"graphic", "start", "end", "duration"})
         .Extension("DOEllipseMove", &DOEllipseMove)
         .Doc("Round to `endAngle`, in radians, facing away from the centre.",
              {"transform", "endAngle", "center", "xRadius", "yRadius", "duration"})
@@ -101,10 +102,10 @@ void TwynExt::Describe(kiln::Class<TwynExt>& type) {
         .Doc("The same function for a scene object, on its rect transform.",
              {"object", "endAngle", "center", "xRadius", "yRadius", "duration"})
         .Extension("DOUpMove", &DOUpMove)
-        .Doc({"transform", "end", "duration"})
+        .Doc("Tweens the transform's up direction to `end` over the seconds.", {"transform", "end", "duration"})
         .Extension("DOUpMove", [](GameObject& object, Vector3 end,
                                   float duration) { return DOUpMove(object.GetTransform(), end, duration); })
-        .Doc({"object", "end", "duration"});
+        .Doc("The same function for a scene object, on its transform.", {"object", "end", "duration"});
 }
 
 KILN_CLASS(TwynExt);

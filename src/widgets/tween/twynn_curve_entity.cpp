@@ -21,16 +21,21 @@ void TwynnCurveEntity::Reset() {
 void TwynnCurveEntity::Describe(kiln::Class<TwynnCurveEntity>& type) {
     type.Summary("Fills an image along one of several curves, picked at random, so that no two waits look alike.")
         .StoredField("curves", &TwynnCurveEntity::curves)
+        .Doc("The curves of the fill, from time 0 to 1 to the fill amount; one is picked at random for each fill.")
         .StoredField("obj", &TwynnCurveEntity::obj)
+        .Doc("The object whose image is filled.")
         .StoredField("twynnType", &TwynnCurveEntity::twynnType)
+        .Doc("What the curve drives: an `ObjTwynnType`.")
         .StoredField("playTime", &TwynnCurveEntity::playTime)
+        .Doc("Seconds of a fill.")
         .Method("SetConfig", &TwynnCurveEntity::SetConfig)
-        .Doc({"twynnTime"})
+        .Doc("Sets the seconds of a fill.", {"twynnTime"})
         .Method("StartPlay", &TwynnCurveEntity::StartPlay)
         .Doc("A fill that is running goes on.")
         .Method("Reset", &TwynnCurveEntity::Reset)
         .Doc("Stops the latest fill, and empties the image.")
-        .Method("GetCurve", &TwynnCurveEntity::GetCurve);
+        .Method("GetCurve", &TwynnCurveEntity::GetCurve)
+        .Doc("The curves of the fill.");
 }
 
 KILN_CLASS(TwynnCurveEntity, kiln::Behaviour);

@@ -21,7 +21,7 @@ void UIViewObject::OnPropertyChange(PropertyObject& obj) {
 
 void UIViewObject::Describe(kiln::Class<UIViewObject>& type) {
     type.Summary("Lets a script tween any object's size, position and scale.");
-    DescribeBinding(type).Method("SetActive", &UIViewObject::SetActive).Doc({"active"});
+    DescribeBinding(type).Method("SetActive", &UIViewObject::SetActive).Doc("Shows or hides the object.", {"active"});
 }
 
 KILN_CLASS(UIViewObject, kiln::Behaviour);
