@@ -3,7 +3,7 @@
 
 --- Lends one large buffer, the same to everyone: a borrower must finish before the next begins.
 ---@class BufferRentManager : Object
----@field Instance any The one instance, made on first use.
+---@field Instance BufferRentManager The one instance, made on first use.
 ---@field MAX_SIZE integer The size of the lent buffer in bytes: 4 MiB.
 BufferRentManager = {}
 

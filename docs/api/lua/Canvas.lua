@@ -9,7 +9,7 @@
 ---@field planeDistance number How far in front of its camera a camera canvas stands.
 ---@field referencePixelsPerUnit number The texels of a sprite that make one local unit, relative to the sprite's own pixels per unit.
 ---@field renderMode RenderMode How the root draws: over the screen, in front of a camera or in the world, a `RenderMode`.
----@field rootCanvas any The topmost `Canvas` of its tree, whose mode, camera and scale hold for all; itself for a root.
+---@field rootCanvas Canvas The topmost `Canvas` of its tree, whose mode, camera and scale hold for all; itself for a root.
 ---@field scaleFactor number Screen pixels for each local unit.
 ---@field sortingLayerID integer The id of its sorting layer, from `SortingLayer.NameToID`.
 ---@field sortingLayerName string The name of its sorting layer; an unknown name stands for "Default".

@@ -3,7 +3,7 @@
 
 --- The arguments of a widget's command, which the scripts leave in their global table "LuaCommandStack". Any script that runs may refill it, so a widget reads all its arguments before it acts.
 ---@class CommandStack : Object
----@field Instance any The one instance, made on first use.
+---@field Instance CommandStack The one instance, made on first use.
 CommandStack = {}
 
 --- Has the scripts' "Clear" function empty the sync stack; nothing before `Init`.

@@ -3,10 +3,10 @@
 
 --- A part of one scene object, which owns it. Made by `GameObject::AddComponent`; its constructor cannot reach the object yet, and its destructor no longer can. The templates are defined in game_object.h.
 ---@class Component : Object
----@field gameObject any The `GameObject` that the component is on; throws once the component has been destroyed.
+---@field gameObject GameObject The `GameObject` that the component is on; throws once the component has been destroyed.
 ---@field name string The object's name.
 ---@field tag string The object's tag.
----@field transform any The `Transform` of the component's object.
+---@field transform Transform The `Transform` of the component's object.
 Component = {}
 
 --- The object at the path below the component's object; nil when there is none.

@@ -3,7 +3,7 @@
 
 --- Records the start-up funnel: each step goes out at once as one "deviceload" event. Main thread only.
 ---@class DeviceCustom : Object
----@field Instance any The one instance, made on first use.
+---@field Instance DeviceCustom The one instance, made on first use.
 DeviceCustom = {}
 
 --- Records a step that is still pending.

@@ -5,7 +5,7 @@
 ---@class EventPostManager : Object
 ---@field DISABLE_LOG boolean Kept for the scripts; nothing here reads it.
 ---@field ENABLE_ZEPH_BI boolean Kept for the scripts; nothing here reads it.
----@field Inst any The one instance, made on first use.
+---@field Inst EventPostManager The one instance, made on first use.
 EventPostManager = {}
 
 --- One id for the life of the process.

@@ -3,7 +3,7 @@
 
 --- The frame-rate counter of debug builds, in unscaled time.
 ---@class GameDebugUtil : Object
----@field Inst any The one counter, made on first use.
+---@field Inst GameDebugUtil The one counter, made on first use.
 ---@field fps number 0 until a second has been counted.
 GameDebugUtil = {}
 

@@ -3,6 +3,6 @@
 
 --- Keeps track of the iOS store's on-demand resources. This platform has none, so both maps stay empty.
 ---@class IOSOnDemandHelper : Object
----@field Instance any The one instance, made on first use.
+---@field Instance IOSOnDemandHelper The one instance, made on first use.
 IOSOnDemandHelper = {}
 

@@ -3,7 +3,7 @@
 
 --- Asks the geo-IP service where the player is. Until it answers, the last run's answer holds. Main thread only.
 ---@class IPCountryServiceMgr : Object
----@field Instance any The one instance, made on first use.
+---@field Instance IPCountryServiceMgr The one instance, made on first use.
 IPCountryServiceMgr = {}
 
 --- The player's country code as the service gave it, this run's or else the last run's; empty before any.

@@ -3,7 +3,7 @@
 
 --- Holds the player's language, and hands out the game's texts through a function of the scripts. Main thread only.
 ---@class LocalizeManager : Object
----@field Instance any The one instance, made on first use.
+---@field Instance LocalizeManager The one instance, made on first use.
 ---@field Language string A code such as "EN": the one in the preferences, or at first that of the device's language.
 ---@field LanguageKey string The preference that keeps the player's language code.
 ---@field LanguageType any The codes by language name: `LanguageType.English` is "EN".

@@ -3,7 +3,7 @@
 
 --- What the scripts need in order to fetch fixes by themselves. Nothing here downloads anything.
 ---@class LuaRemoteFix : Object
----@field Inst any The one instance, made on first use.
+---@field Inst LuaRemoteFix The one instance, made on first use.
 ---@field RemoteFixUrl string A template with three placeholders, on the server of the setting "remoteFix.origin".
 ---@field RemoteHotFixDir string Ends with a slash.
 ---@field buildTargetHotUpdateStr string The platform as the fix server names it: "android", "ios" or "win32".

@@ -3,7 +3,7 @@
 
 --- Stands in front of the engine's log and drops what is below `Debugger`'s level, whoever wrote it. The first use of `Instance` installs it for good.
 ---@class MessageLogHandler : Object
----@field Instance any The one instance, made on first use.
+---@field Instance MessageLogHandler The one instance, made on first use.
 MessageLogHandler = {}
 
 --- Logs that the handler is in place; reaching it through `Instance` put it there.

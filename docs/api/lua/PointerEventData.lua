@@ -7,7 +7,7 @@
 ---@field delta Vector2 Since this pointer's last event.
 ---@field dragging boolean Whether a drag is under way.
 ---@field eligibleForClick boolean Whether the release may still make a click: no drag has begun since the press.
----@field enterEventCamera any The `Camera` of the canvas under the pointer now; nil in an overlay.
+---@field enterEventCamera Camera The `Camera` of the canvas under the pointer now; nil in an overlay.
 ---@field pointerClick GameObject What gets the click when the release is over it too.
 ---@field pointerCurrentRaycast RaycastResult The `RaycastResult` under the pointer now.
 ---@field pointerDrag GameObject What gets the drag. A handler may hand it on by changing this.
@@ -16,7 +16,7 @@
 ---@field pointerPress GameObject What got the press, and gets the release.
 ---@field pointerPressRaycast RaycastResult The `RaycastResult` under the pointer when it was pressed.
 ---@field position Vector2 Where the pointer is, in screen pixels.
----@field pressEventCamera any The `Camera` of the canvas that was hit at the press; nil in an overlay.
+---@field pressEventCamera Camera The `Camera` of the canvas that was hit at the press; nil in an overlay.
 ---@field pressPosition Vector2 Where it was pressed, in screen pixels.
 ---@field scrollDelta Vector2 How far the wheel turned in this event.
 ---@field useDragThreshold boolean Whether a drag waits for the press to move past the threshold; a handler may turn that off.

@@ -3,7 +3,7 @@
 
 --- Writes out the reports of the scripts' profiler.
 ---@class ProfilerInfoLogger : Object
----@field Instance any The one instance, made on first use.
+---@field Instance ProfilerInfoLogger The one instance, made on first use.
 ProfilerInfoLogger = {}
 
 --- The file lies below the persistent data path and is replaced. Throws when it cannot be written.

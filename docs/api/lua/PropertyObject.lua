@@ -6,11 +6,11 @@
 ---@field Key integer The property's key in its meta, which names the widget and the binding.
 ---@field Meta UIMeta The meta that made the property; nil once it is gone.
 ---@field PropertyType DynamicPropertyType What the property drives on its widget, a `DynamicPropertyType`.
----@field mono any The widget that the property drives; throws when it is gone.
+---@field mono Component The widget that the property drives; throws when it is gone.
 PropertyObject = {}
 
 --- The widget's object; throws when the widget is gone.
----@return any
+---@return GameObject
 function PropertyObject:GetBindGameObject() end
 
 --- The graphic raycaster on the widget's object; nil when it has none.
@@ -18,7 +18,7 @@ function PropertyObject:GetBindGameObject() end
 function PropertyObject:GetBindGraphicRaycaster() end
 
 --- The widget's transform; throws when the widget is gone.
----@return any
+---@return Transform
 function PropertyObject:GetBindTransform() end
 
 --- For `Active`, whether the widget's object is active; for `Enable`, whether the widget is enabled; else false.

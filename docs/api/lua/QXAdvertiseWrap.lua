@@ -4,7 +4,7 @@
 --- The one object through which the scripts use the ad SDK. Its operations return at once; whatever the SDK answers reaches the scripts as one call of `QXAdvertiseEventHandler(eventKey, adType, json)`, on the main thread, in the order the answers arrived.
 ---@class QXAdvertiseWrap : Object
 ---@field QXAdvertiseEventHandler function The scripts' function that every ad event reaches, as `(eventKey, adType, json)` with a `QXAdvertiseConst` key and an `AdvertiseType`; nil drops them.
----@field Instance any The one instance, made on first use.
+---@field Instance QXAdvertiseWrap The one instance, made on first use.
 QXAdvertiseWrap = {}
 
 --- Tells the SDK whether the player consented to personalised ads.

@@ -3,7 +3,7 @@
 
 --- Lifts UI objects onto a sorting layer and order of their own, counting the requests for each.
 ---@class RenderLayerUtil : Object
----@field Instance any The one instance, made on first use.
+---@field Instance RenderLayerUtil The one instance, made on first use.
 RenderLayerUtil = {}
 
 --- Adds a canvas when the object has none, and a raycaster unless `cantClick`.

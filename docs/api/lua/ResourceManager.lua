@@ -4,7 +4,7 @@
 --- The one way to assets and scenes. Main thread only.
 ---@class ResourceManager : Object
 ---@field LogException function A function that logs an error it is given, unless it is a cancellation: for a promise's `Catch`.
----@field Instance any The one instance, made on first use.
+---@field Instance ResourceManager The one instance, made on first use.
 ResourceManager = {}
 
 --- All that the owner holds is given back after `seconds`.

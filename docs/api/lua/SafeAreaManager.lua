@@ -3,7 +3,7 @@
 
 --- The source of the part of the screen that no notch covers, in pixels.
 ---@class SafeAreaManager : Object
----@field Instance any The one instance, made on first use.
+---@field Instance SafeAreaManager The one instance, made on first use.
 SafeAreaManager = {}
 
 --- The part of the screen that no notch covers, in pixels: the delegate's rectangle when it answers true, else the engine's.

@@ -7,18 +7,18 @@ Sequence = {}
 
 --- Puts the tween after everything in the sequence so far, and answers the `Sequence`.
 ---@param tween Tweener
----@return any
+---@return Sequence
 function Sequence:Append(tween) end
 
 --- Puts the tween in at that second of the sequence, beside what is there, and answers the `Sequence`.
 ---@param atSeconds number
 ---@param tween Tweener
----@return any
+---@return Sequence
 function Sequence:Insert(atSeconds, tween) end
 
 --- Calls this at that second of the sequence, and answers the `Sequence`.
 ---@param atSeconds number
 ---@param callback function
----@return any
+---@return Sequence
 function Sequence:InsertCallback(atSeconds, callback) end
 

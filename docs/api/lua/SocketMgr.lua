@@ -3,7 +3,7 @@
 
 --- The TCP client, as the entry object and the scripts use it. Main thread only.
 ---@class SocketMgr : Object
----@field Inst any The one socket manager.
+---@field Inst SocketMgr The one socket manager.
 SocketMgr = {}
 
 --- Connects on a thread of its own. `onConnected` gets the layer or nil on the main thread, before the layer dispatches anything. For UDP an error is logged and there is no call.

@@ -10,8 +10,8 @@
 ---@field LIMIT_SOUND_GROUP_MAX_COUNT integer How many sounds the limited group plays at once: 10.
 ---@field SOUND_MANAGER_OWNER_NAME string The owner of every clip that sounds load: "SoundManager".
 ---@field SoundHandle integer Takes the next handle; the first is 1.
----@field freeSoundGroup any The `SoundGroup` without a limit.
----@field limitSoundGroup any The `SoundGroup` of at most `LIMIT_SOUND_GROUP_MAX_COUNT` sounds.
+---@field freeSoundGroup SoundGroup The `SoundGroup` without a limit.
+---@field limitSoundGroup SoundGroup The `SoundGroup` of at most `LIMIT_SOUND_GROUP_MAX_COUNT` sounds.
 SoundManager = {}
 
 --- An idle `SoundEvent` from the pool, which grows when it is empty.

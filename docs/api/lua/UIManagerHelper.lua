@@ -124,7 +124,7 @@ function UIManagerHelper.GetRankUpHelper(go, path) end
 
 --- The topmost object above `go`, or `go` itself at the root.
 ---@param go GameObject
----@return any
+---@return GameObject
 function UIManagerHelper.GetRootGo(go) end
 
 --- The `UISetPosComponent` on `go` itself; nil when it has none.

@@ -3,7 +3,7 @@
 
 --- Keeps the textures of the URLs shown last alive, by holding a reference of its own on each.
 ---@class WebTextureLRU : Object
----@field Instance any The one instance, made on first use.
+---@field Instance WebTextureLRU The one instance, made on first use.
 WebTextureLRU = {}
 
 --- To be called while `guid` still holds the texture.

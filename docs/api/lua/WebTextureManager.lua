@@ -3,7 +3,7 @@
 
 --- Textures by URL, shared among their owners. Every request is balanced by `DestroyWWWTexture`, also a failed one.
 ---@class WebTextureManager : Object
----@field Instance any The one instance, made on first use.
+---@field Instance WebTextureManager The one instance, made on first use.
 WebTextureManager = {}
 
 --- Gives back the textures that `PreLoadWWWTexture` loaded for that owner.

@@ -4,7 +4,7 @@
 --- The one object through which the scripts use the platform SDK. Its operations return at once; whatever the SDK answers later reaches the scripts as one call of `ZEPHSDKEventHandler(eventKey, text)`, on the main thread, in the order the answers arrived. The operations that only convert their arguments for one Java call are rows of the table in `operations.cpp`; the ones here have logic of their own.
 ---@class ZEPHSDKWrap : Object
 ---@field ZEPHSDKEventHandler function The scripts' function that every answer of the SDK reaches, as `(eventKey, text)` with a `ZEPHSDKConst` key; nil drops them.
----@field Instance any The one instance, made on first use.
+---@field Instance ZEPHSDKWrap The one instance, made on first use.
 ZEPHSDKWrap = {}
 
 --- Flags take their argument's low bit. Delays are in seconds: a repeating notification repeats once a minute at the most often, and a one-shot one shows a second from now at the soonest.

@@ -3,7 +3,7 @@
 
 --- The script functions that the bots' tasks call, by name. The scripts register them once; a name that nobody has registered answers the result type's default without calling anything.
 ---@class ZibPlayInterfaceMgr : Object
----@field Instance any The one instance, made on first use.
+---@field Instance ZibPlayInterfaceMgr The one instance, made on first use.
 ZibPlayInterfaceMgr = {}
 
 --- Calls the function registered under the name, with the arguments; nil for a name that nobody registered.

@@ -55,10 +55,21 @@ using ResultSlot = std::conditional_t<
     std::conditional_t<std::is_same_v<Plain, TypeInfo> || std::is_base_of_v<Object, std::remove_pointer_t<Plain>>,
                        Value, Plain>>;
 
+/// An object that is returned as a value is shown as its class: a handle's shape says which.
+template <class R, class Plain = std::remove_cvref_t<std::remove_pointer_t<std::remove_cvref_t<R>>>>
+constexpr const Shape* ShownResultShape() {
+    if constexpr (std::is_base_of_v<Object, Plain>) {
+        return &shapeOf<Handle<Plain>>;
+    } else {
+        return &shapeOf<ResultSlot<R>>;
+    }
+}
+
 struct Signature {
     Method::Thunk thunk;
     std::span<const Parameter> parameters;
     const Shape* result;
+    const Shape* shownResult;
     bool hasSelf;
 };
 
@@ -104,8 +115,16 @@ struct Thunk<Self, Pointer, R, std::index_sequence<I...>, Args...> {
         }
     }
 
+    static constexpr const Shape* ShownShape() {
+        if constexpr (std::is_void_v<R>) {
+            return nullptr;
+        } else {
+            return ShownResultShape<R>();
+        }
+    }
+
     static constexpr std::array<Parameter, sizeof...(Args)> kParameters{Passing<Args>::kParameter...};
-    static constexpr Signature kSignature{&Run, kParameters, ResultShape(), !std::is_void_v<Self>};
+    static constexpr Signature kSignature{&Run, kParameters, ResultShape(), ShownShape(), !std::is_void_v<Self>};
 };
 
 template <class Self, class Pointer, class R, class... Args>

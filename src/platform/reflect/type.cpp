@@ -176,6 +176,7 @@ const Method* ClassBuilder::Keep(const detail::Signature& signature, ErasedPoint
         .target = target,
         .parameters = {signature.parameters.begin(), signature.parameters.end()},
         .result = signature.result,
+        .shownResult = signature.shownResult,
         .selfType = signature.hasSelf ? &m_Type : nullptr,
         .defaults = defaults,
     });

@@ -68,6 +68,8 @@ struct Method {
     ErasedPointer target;
     std::vector<Parameter> parameters;
     const Shape* result = nullptr;
+    /// The result's kind as the reference shows it: an object's class, where `result` holds it as any value.
+    const Shape* shownResult = nullptr;
     const TypeInfo* selfType = nullptr;  ///< Null for a static method.
     std::vector<Value> defaults;         ///< For the last parameters that take arguments.
     std::string_view meaning;            ///< One line for the reference; empty when the description gives none.

@@ -48,6 +48,10 @@ TEST(ApiReference, ShowsOverloadsKindsInheritanceAndMembers) {
     EXPECT_THAT(files.at("AppMain.md"), AllOf(HasSubstr("Derives from [Behaviour](Behaviour.md).\n"),
                                               HasSubstr("| `m_PauseGame` | boolean |  | "),
                                               HasSubstr("| `AppMain.Instance` | [AppMain](AppMain.md) | read-only")));
+    // An object that a method or a property returns by reference or pointer shows as its class.
+    EXPECT_THAT(files.at("Component.md"),
+                AllOf(HasSubstr("| `gameObject` | [GameObject](GameObject.md) | read-only, property |"),
+                      HasSubstr("| `transform` | [Transform](Transform.md) | read-only, property |")));
     EXPECT_THAT(files.at("EnumTickType.md"), HasSubstr("| `Once` |"));
     EXPECT_THAT(files.at("lua/AppMain.lua"),
                 AllOf(testing::StartsWith("---@meta\n"), HasSubstr("---@class AppMain : Behaviour\n")));

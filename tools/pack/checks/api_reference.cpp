@@ -67,8 +67,9 @@ std::string KindOf(const Shape* shape) {
     return "any";
 }
 
-/// A constant has no shape: its kind is its value's.
+/// A property's is its getter's result's; a constant has no shape: its kind is its value's.
 std::string KindOf(const Member& member) {
+    if (member.getter) return KindOf(member.getter->shownResult);
     if (member.shape) return KindOf(member.shape);
     const Value& constant = member.constant;
     if (constant.IsBool()) return "boolean";
@@ -106,7 +107,7 @@ struct Signature {
 
 Signature SignatureOf(const Method& method) {
     Signature signature;
-    if (method.result) signature.results.push_back({.kind = KindOf(method.result)});
+    if (method.result) signature.results.push_back({.kind = KindOf(method.shownResult)});
     size_t taking = 0;
     for (const Parameter& parameter : method.parameters) taking += parameter.passing != Parameter::Passing::Out;
     size_t index = 0;
