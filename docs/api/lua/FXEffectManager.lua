@@ -3,7 +3,7 @@
 
 --- Loads visual effects, places them under their owners and unloads them again. An effect is known by an id that the caller chooses, as a rule with `GetNewInstanceId`, and by its owner. Main thread only.
 ---@class FXEffectManager : Object
----@field Instance any The one instance, made on first use.
+---@field Instance FXEffectManager The one instance, made on first use.
 FXEffectManager = {}
 
 --- Nil, with an error, for an id that is not registered.

@@ -6,11 +6,11 @@
 ---@field active boolean Whether the object itself is on; setting it switches the object on or off.
 ---@field activeInHierarchy boolean Whether the object and all its parents are on.
 ---@field activeSelf boolean Whether the object itself is on, whatever its parents are.
----@field gameObject any The `GameObject` itself.
+---@field gameObject GameObject The `GameObject` itself.
 ---@field layer integer See `Layers`.
 ---@field name string The object's name, as paths find it.
 ---@field tag string The object's tag.
----@field transform any The object's `Transform`.
+---@field transform Transform The object's `Transform`.
 ---@overload fun(name?: string, parent?: Transform): GameObject
 GameObject = {}
 
@@ -326,7 +326,7 @@ function GameObject:GetRankUpHelper(go, path) end
 
 --- The topmost object above `go`, or `go` itself at the root.
 ---@param go GameObject
----@return any
+---@return GameObject
 function GameObject:GetRootGo(go) end
 
 --- The `UISetPosComponent` on `go` itself; nil when it has none.

@@ -11,7 +11,7 @@
 ---@field material Material The material that was set, or else the default one. Destroyed, not nil, once it has been unloaded.
 ---@field materialForRendering Material `GetMaterial` after every `IMaterialModifier` on the object.
 ---@field raycastTarget boolean Whether the pointer can hit it.
----@field rectTransform any The object's `RectTransform`; throws when the object has a plain transform.
+---@field rectTransform RectTransform The object's `RectTransform`; throws when the object has a plain transform.
 Graphic = {}
 
 --- Tweens the graphic's opacity from `start` to `end` over the seconds.

@@ -3,7 +3,7 @@
 
 --- The enabled mesh effects of each graphic, in an order of their own that is settled when one registers. Nil and destroyed arguments are passed over.
 ---@class MeshEffectRegistry : Object
----@field Instance any The one instance, made on first use.
+---@field Instance MeshEffectRegistry The one instance, made on first use.
 MeshEffectRegistry = {}
 
 --- Forgets every graphic's chain.

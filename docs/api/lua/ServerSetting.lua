@@ -6,7 +6,7 @@
 ---@field DefaultRemote table<string, string>? The selected channel: "remote_url" and "backup_remote_url". Nothing when there is none.
 ---@field defaultRemoteServer table<string, string>? The game servers' settings, which the app-version check chooses and only the scripts understand.
 ---@field defaultRemoteServerLua table `defaultRemoteServer` as a table of the scripts' own.
----@field Inst any The one instance, made on first use.
+---@field Inst ServerSetting The one instance, made on first use.
 ---@field RemoteConfigPath string The packaged file that names each channel's configuration servers.
 ServerSetting = {}
 

@@ -7,7 +7,7 @@ Surface = {}
 
 --- Throws when there is no such child.
 ---@param path string
----@return any
+---@return GameObject
 function Surface:FindObj(path) end
 
 --- Shows or hides the screen.

@@ -36,7 +36,7 @@ function Transform:Find(path) end
 
 --- The child `Transform` at that index, from 0; throws `RangeError` outside the children.
 ---@param index integer
----@return any
+---@return Transform
 function Transform:GetChild(index) end
 
 --- On the descendant at the path; without a path, on the first direct child that has one.
