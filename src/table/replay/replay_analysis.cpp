@@ -95,6 +95,74 @@ std::string TurnOrder(int64_t first, int64_t step, int64_t players) {
     return order + "]";
 }
 
+/// The seat that a step is of; none for a step without one.
+std::optional<int64_t> SeatOf(const StepInfoItem& step) {
+    return step.param.empty() ? std::nullopt : IntegerOf(step.param[0]);
+}
+
+/// The "ni" steps, one a turn: the turn on which seat 1 first plays, and the order of the seats from the first turn's.
+void CountTurns(const ReplayData& data, ReplayAnalysis::Eigenvalues& result) {
+    int32_t turns = 0;
+    result.PlayTurn = -1;
+    for (const StepInfoItem& step : data.StepInfo) {
+        const std::optional<int64_t> seat = SeatOf(step);
+        if (!seat || step.cmd != "ni") continue;
+        ++turns;
+        if (*seat == 1 && result.PlayTurn == -1) result.PlayTurn = turns;
+        if (turns == 1 && !result.PlayerInfos.empty()) {
+            const auto players = static_cast<int64_t>(result.PlayerInfos.size());
+            result.TurnSeq = TurnOrder(*seat, IntegerOf(ParamAt(step, 2)).value_or(0), players);
+        }
+    }
+}
+
+/// A "pc" step: the card played, by its code. Codes 1 to 4 are the wild cards; of the others, the last two digits are
+/// the face.
+void CountPlay(const StepInfoItem& step, ReplayAnalysis::PlayerInfo& player) {
+    ++player.PlayCt;
+    --player.RemainCardCt;
+    const int64_t code = IntegerOf(ParamAt(step, 2)).value_or(0);
+    const int64_t face = code % 100;
+    bool discards = false;
+    if (code == 1) {
+        ++player.DrawFourCt;
+    } else if (code == 2) {
+        ++player.WildCt;
+    } else if (code == 3) {
+        ++player.TrapDrawFourCt;
+    } else if (code == 4) {
+        ++player.WildReboundCt;
+    } else if (face == 1) {
+        ++player.DrawTwoCt;
+    } else if (face == 4) {
+        ++player.DiscardAllCt;
+        discards = true;
+    } else if (face >= 5 && face <= 8) {
+        ++player.DoubleDiscardAllCt;
+        discards = true;
+    }
+    if (!discards) return;
+    const auto discarded = static_cast<int32_t>(ItemsOf(ParamAt(step, 5)).size());
+    player.RemainCardCt -= discarded;
+    player.MaxDiscardCt = std::max(player.MaxDiscardCt + discarded, discarded);
+}
+
+/// A "cc" step: the cards drawn, as pairs whose second is the card. A single card is the player's own draw; more were
+/// made to be drawn.
+void CountDraw(const StepInfoItem& step, ReplayAnalysis::PlayerInfo& player, std::vector<int32_t>& pile) {
+    const std::vector<Value> pairs = ItemsOf(ParamAt(step, 1));
+    const auto drawn = static_cast<int32_t>(pairs.size() / 2);
+    player.RemainCardCt += drawn;
+    for (size_t at = 1; at < pairs.size(); at += 2)
+        pile.push_back(static_cast<int32_t>(IntegerOf(pairs[at]).value_or(0)));
+    if (pairs.size() == 2 || pairs.size() == 3) {
+        player.CatchTotalCt += drawn;
+    } else {
+        player.BeCatchTotalCt += drawn;
+        player.MaxBeCatchCt = std::max(player.MaxBeCatchCt, drawn);
+    }
+}
+
 }  // namespace
 
 const std::map<int32_t, std::string>& ReplayAnalysis::CardDict() {
@@ -208,71 +276,21 @@ std::optional<ReplayAnalysis::Eigenvalues> ReplayAnalysis::ParseReplay(const std
 }
 
 std::optional<std::string> ReplayAnalysis::WalkSteps(const ReplayData& data, Eigenvalues& result) {
+    CountTurns(data, result);
     int32_t declarations = 0;
-    int32_t turns = 0;
-    bool orderWritten = false;
-    result.PlayTurn = -1;
     for (size_t index = 0; index < data.StepInfo.size(); ++index) {
         const StepInfoItem& step = data.StepInfo[index];
-        if (step.param.empty()) continue;
-        const std::optional<int64_t> seat = IntegerOf(step.param[0]);
-        if (!seat) continue;
-        if (step.cmd == "ni") {
-            ++turns;
-            if (*seat == 1 && result.PlayTurn == -1) result.PlayTurn = turns;
-            if (!std::exchange(orderWritten, true) && !result.PlayerInfos.empty()) {
-                const int64_t players = static_cast<int64_t>(result.PlayerInfos.size());
-                result.TurnSeq = TurnOrder(*seat, IntegerOf(ParamAt(step, 2)).value_or(0), players);
-            }
-            continue;
-        }
-        if (step.cmd != "du" && step.cmd != "pc" && step.cmd != "cc") continue;
+        const std::optional<int64_t> seat = SeatOf(step);
+        if (!seat || (step.cmd != "du" && step.cmd != "pc" && step.cmd != "cc")) continue;
         PlayerInfo* const player = GetPlayerBySiteId(result.PlayerInfos, static_cast<int32_t>(*seat));
         // A count left out would make the file's line wrong with nothing to show it.
         if (!player) return Format("step {0} ({1}) of seat {2} has no player: ", index + 1, step.cmd, *seat);
         if (step.cmd == "du") {
             player->DuCt = ++declarations;
         } else if (step.cmd == "pc") {
-            ++player->PlayCt;
-            --player->RemainCardCt;
-            const int64_t code = IntegerOf(ParamAt(step, 2)).value_or(0);
-            const int64_t face = code % 100;
-            bool discards = false;
-            if (code == 1) {
-                ++player->DrawFourCt;
-            } else if (code == 2) {
-                ++player->WildCt;
-            } else if (code == 3) {
-                ++player->TrapDrawFourCt;
-            } else if (code == 4) {
-                ++player->WildReboundCt;
-            } else if (face == 1) {
-                ++player->DrawTwoCt;
-            } else if (face == 4) {
-                ++player->DiscardAllCt;
-                discards = true;
-            } else if (face >= 5 && face <= 8) {
-                ++player->DoubleDiscardAllCt;
-                discards = true;
-            }
-            if (discards) {
-                const auto discarded = static_cast<int32_t>(ItemsOf(ParamAt(step, 5)).size());
-                player->RemainCardCt -= discarded;
-                player->MaxDiscardCt = std::max(player->MaxDiscardCt + discarded, discarded);
-            }
+            CountPlay(step, *player);
         } else {
-            const std::vector<Value> pairs = ItemsOf(ParamAt(step, 1));
-            const auto drawn = static_cast<int32_t>(pairs.size() / 2);
-            player->RemainCardCt += drawn;
-            for (size_t at = 1; at < pairs.size(); at += 2) {
-                result.CardPile.push_back(static_cast<int32_t>(IntegerOf(pairs[at]).value_or(0)));
-            }
-            if (pairs.size() == 2 || pairs.size() == 3) {
-                player->CatchTotalCt += drawn;
-            } else {
-                player->BeCatchTotalCt += drawn;
-                player->MaxBeCatchCt = std::max(player->MaxBeCatchCt, drawn);
-            }
+            CountDraw(step, *player, result.CardPile);
         }
     }
     return std::nullopt;
