@@ -30,6 +30,15 @@ std::string LogFilesOf(const Installation& app) {
     return text;
 }
 
+/// Signals the run once it prints "spinning", and answers what it printed by the end of a quit in order.
+std::string OutputOfASignalWhileSpinning(const Installation& app, int number) {
+    Process process = app.Start();
+    EXPECT_TRUE(process.WaitForOutput("spinning")) << process.Output();
+    process.Signal(number);
+    EXPECT_EQ(process.Wait(), 0) << process.Output();
+    return process.Output();
+}
+
 TEST(Program, StartsFromThePackWithinSixtyFrames) {
     const Installation app({{"lua/UI.Main.lua", "return 'module'"}, {"lua/Loader.lua", R"(
         print(require "UI.Main", pcall(require, "Absent"), Application.targetFrameRate, GameUtil.APILevel)
@@ -299,12 +308,9 @@ TEST(Program, ASignalInterruptsABusyScriptAndStillQuitsInOrder) {
         keptToTheEnd = setmetatable({}, {__gc = function() print("Lua closed") end})
     )"));
     for (const int number : {SIGINT, SIGTERM}) {
-        Process process = app.Start();
-        ASSERT_TRUE(process.WaitForOutput("spinning")) << process.Output();
-        process.Signal(number);
-        EXPECT_EQ(process.Wait(), 0) << process.Output();
-        EXPECT_THAT(process.Output(), AllOf(HasSubstr("this script was still busy"), HasSubstr("quit callback"),
-                                            HasSubstr("Lua closed")));
+        EXPECT_THAT(
+            OutputOfASignalWhileSpinning(app, number),
+            AllOf(HasSubstr("this script was still busy"), HasSubstr("quit callback"), HasSubstr("Lua closed")));
     }
 }
 
@@ -324,13 +330,10 @@ TEST(Program, ASignalInterruptsACoroutineThatWasMadeBeforeIt) {
         keptToTheEnd = setmetatable({}, {__gc = function() print("Lua closed") end})
     )"));
     for (const int number : {SIGINT, SIGTERM}) {
-        Process process = app.Start();
-        ASSERT_TRUE(process.WaitForOutput("spinning")) << process.Output();
-        process.Signal(number);
-        EXPECT_EQ(process.Wait(), 0) << process.Output();
-        EXPECT_THAT(process.Output(), ContainsRegex("tick:\tfalse\t[^\n]*this script was still busy\n"
-                                                    "(.*\n)?quit:\tfalse\t[^\n]*this script was still busy\n"
-                                                    "(.*\n)?Lua closed"));
+        EXPECT_THAT(OutputOfASignalWhileSpinning(app, number),
+                    ContainsRegex("tick:\tfalse\t[^\n]*this script was still busy\n"
+                                  "(.*\n)?quit:\tfalse\t[^\n]*this script was still busy\n"
+                                  "(.*\n)?Lua closed"));
     }
 }
 
