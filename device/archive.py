@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
-"""Writes the archive of classes that the client's Java VM maps at its start: the VM's own usual classes, which its
-JDK lists, and every class of the device's jar.
+"""Writes the archive of classes that the client's Java VM maps at its start: the JDK's classes that the client loads,
+which a list names, and every class of the device's jar. What the archive holds stays resident, so it holds no more.
 
-    archive.py JDK JAR ARCHIVE
+    archive.py JDK JAR CLASS_LIST ARCHIVE
 """
 import os
 import subprocess
@@ -14,9 +14,9 @@ import zipfile
 VM_OPTIONS = ["-Xmx128m", "-XX:CompressedClassSpaceSize=64m", "-XX:+UseSerialGC"]
 
 
-def main(jdk, jar, archive):
-    with open(os.path.join(jdk, "lib", "classlist"), encoding="utf-8") as listed:
-        classes = [line.rstrip("\n") for line in listed if not line.startswith("#")]
+def main(jdk, jar, class_list, archive):
+    with open(class_list, encoding="utf-8") as listed:
+        classes = [line.rstrip("\n") for line in listed if line.strip() and not line.startswith("#")]
     with zipfile.ZipFile(jar) as archived:
         classes += [name[: -len(".class")] for name in archived.namelist()
                     if name.endswith(".class") and not name.endswith("module-info.class")]

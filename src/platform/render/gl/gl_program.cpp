@@ -107,6 +107,12 @@ std::string GlProgram::Build(const std::string& fragmentSource, const std::strin
     GLint linked = GL_FALSE;
     glGetProgramiv(m_Program, GL_LINK_STATUS, &linked);
     m_IsUsable = linked == GL_TRUE;
+    // Deleted already, the shaders live on, with all that their compiler kept, until they leave the program; a linked
+    // program no longer needs them.
+    GLuint shaders[2] = {};
+    GLsizei attached = 0;
+    glGetAttachedShaders(m_Program, std::size(shaders), &attached, shaders);
+    for (GLsizei i = 0; i < attached; ++i) glDetachShader(m_Program, shaders[i]);
     return complaints.empty() ? TextOf(glGetProgramInfoLog, m_Program) : complaints;
 }
 
