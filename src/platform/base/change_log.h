@@ -13,8 +13,8 @@ namespace kiln {
 /// log holds a bounded number of changes: when it is full it forgets them all, as it does for a change that names no
 /// subject, and a consumer that last looked before `Since()` must then look at everything.
 ///
-/// The room for all of them is taken when the log is made, so that noting a change never allocates. A log that lasts
-/// fills it sooner or later, and the memory of the part not yet reached is mostly not touched.
+/// The log starts with room for the changes of a busy frame, and grows as it needs, to room for the most; once it has
+/// filled, it keeps that room, so that noting a change no longer allocates.
 template <class Subject, size_t kMost = size_t{1} << 16>
 class ChangeLog {
 public:
@@ -24,8 +24,9 @@ public:
     };
 
     static constexpr size_t kMostListed = kMost;
+    static constexpr size_t kFirstRoom = std::min<size_t>(kMost, 1024);
 
-    ChangeLog() { m_Listed.reserve(kMostListed); }
+    ChangeLog() { m_Listed.reserve(kFirstRoom); }
 
     uint64_t Count() const { return m_Count; }
     /// Changes up to this count are no longer listed.
@@ -38,6 +39,7 @@ public:
         ++m_Count;
         if (m_Listed.size() == kMostListed) return Forget();
         if (!m_Listed.empty() && m_Listed.back().subject == subject) return void(m_Listed.back().count = m_Count);
+        if (m_Listed.size() == m_Listed.capacity()) m_Listed.reserve(std::min(2 * m_Listed.capacity(), kMostListed));
         m_Listed.push_back({subject, m_Count});
     }
 

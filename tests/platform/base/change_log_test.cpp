@@ -30,14 +30,15 @@ TEST(ChangeLogTest, ListsChangesInOrderAndForgetsThemWhenFullOrForAll) {
     log.Note(7);
     EXPECT_THAT(SubjectsAfter(log, 5), ElementsAre(7));
 
-    const ChangeLog<int>::Change* const listing = log.After(5).data();
     for (size_t i = 1; i < ChangeLog<int>::kMostListed; ++i) log.Note(static_cast<int>(i));
-    EXPECT_EQ(log.After(5).size(), ChangeLog<int>::kMostListed);
-    EXPECT_EQ(log.After(5).data(), listing) << "a full log's changes still lie where its first did";
+    EXPECT_EQ(log.After(5).size(), ChangeLog<int>::kMostListed) << "a log grows until it holds the most";
+    const ChangeLog<int>::Change* const listing = log.After(5).data();
     log.Note(0);
     const uint64_t count = log.Count();
     EXPECT_FALSE(log.ListsAllAfter(count - 1)) << "the change that found the log full is not listed";
     EXPECT_TRUE(log.ListsAllAfter(count));
+    for (size_t i = 1; i < ChangeLog<int>::kMostListed; ++i) log.Note(static_cast<int>(i));
+    EXPECT_EQ(log.After(count).data(), listing) << "once full, a log keeps its room";
 }
 
 }  // namespace
