@@ -158,7 +158,9 @@ void ItemFly::Describe(Class<ItemFly>& type) {
         .StoredField("bezierMove", &ItemFly::bezierMove)
         .Doc("The `BezierMove` that flies the arc; nil flies straight.")
         .StoredField("flyEndDisEable", &ItemFly::flyEndDisEable)
-        .Doc("Deactivates the object on arrival, after which only an end notification without a wait is sent.")
+        .Doc(
+            "Whether the object is deactivated on arrival, after which only an end notification without a wait is "
+            "sent.")
         .Method("SetFlyTyp", &ItemFly::SetFlyTyp)
         .Doc("Takes the timing and shape of that fly type from the fly data; an unknown id keeps what it has.", {"id"})
         .Method("SetFunc", &ItemFly::SetFunc)

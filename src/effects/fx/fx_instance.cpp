@@ -43,7 +43,7 @@ void FXInstance::Describe(Class<FXInstance>& type) {
         .Field("ResPath", &FXInstance::ResPath)
         .Doc("The path of the effect's template.")
         .Field("FXObject", &FXInstance::FXObject)
-        .Doc("Nil until the load arrives.")
+        .Doc("The effect's `GameObject`; nil until the load arrives.")
         .Field("PosOffset", &FXInstance::PosOffset)
         .Doc("Its local position under the owner.")
         .Field("Rotation", &FXInstance::Rotation)

@@ -26,7 +26,7 @@ void UIEffectLayerInfo::Describe(Class<UIEffectLayerInfo>& type) {
         .StoredField("NodeType", &UIEffectLayerInfo::NodeType)
         .Doc("What kind of component the node is, a `LayerNodeType`.")
         .StoredField("SortingOrder", &UIEffectLayerInfo::SortingOrder)
-        .Doc("Relative to the canvas.");
+        .Doc("The node's order relative to the canvas's own.");
 }
 
 void UIEffectLayerHelper::Describe(Class<UIEffectLayerHelper>& type) {

@@ -108,7 +108,7 @@ void SoundEvent::Describe(Class<SoundEvent>& type) {
         .Property("priority", &SoundEvent::priority)
         .Doc("The priority of the sound it plays; a full group stops sounds of no higher priority first.")
         .Property("handle", &SoundEvent::handle)
-        .Doc("0 while idle.")
+        .Doc("The handle of the sound it plays; 0 while idle.")
         .Property("audioSource", &SoundEvent::audioSource)
         .Doc("The `AudioSource` on the event's object, which plays the clip.")
         .Property("soundResPath", &SoundEvent::soundResPath)

@@ -80,7 +80,7 @@ void SoundManager::Describe(Class<SoundManager>& type) {
         .StaticProperty("limitSoundGroup", &limitSoundGroup)
         .Doc("The `SoundGroup` of at most `LIMIT_SOUND_GROUP_MAX_COUNT` sounds.")
         .StaticProperty("SoundHandle", &SoundHandle)
-        .Doc("Takes the next handle; the first is 1.")
+        .Doc("A new sound handle, from 1 up, each time it is read.")
         .Static("RegLuaGlobalFunctions", &RegLuaGlobalFunctions)
         .Doc("Takes the scripts' \"SoundManager_NotifySoundPlayEnd\" as the end notification.")
         .Stored("m_EnableSFX", &SoundManager::EnableSfx)

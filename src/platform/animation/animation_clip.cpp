@@ -47,7 +47,7 @@ void AnimationEvent::Describe(Class<AnimationEvent>& type) {
         .StoredField("intParameter", &AnimationEvent::intParameter)
         .Doc("The integer that the method may take.")
         .Field("clipName", &AnimationEvent::clipName)
-        .Doc("Filled in when the event fires.");
+        .Doc("The name of the clip whose event fired; filled in when it fires.");
 }
 
 void AnimationClip::Describe(Class<AnimationClip>& type) {
@@ -61,7 +61,7 @@ void AnimationClip::Describe(Class<AnimationClip>& type) {
         .Stored("events", &AnimationClip::m_Events)
         .AfterLoad(&AnimationClip::Prepare)
         .Property("length", &AnimationClip::Length)
-        .Doc("Seconds: as authored, or up to the last key or event when that is later.")
+        .Doc("The clip's length in seconds: as authored, or up to its last key or event when that is later.")
         .Property("isLooping", &AnimationClip::IsLooping)
         .Doc("Whether it plays round: looping or back and forth.");
 }

@@ -280,7 +280,7 @@ void Animator::Describe(Class<Animator>& type) {
         .StoredProperty("speed", &Animator::m_Speed, &Animator::SetSpeed)
         .Doc("A factor on the game time that it plays by; 0 stands still.")
         .Property("parameters", &Animator::Parameters)
-        .Doc("Empty without a controller.")
+        .Doc("The controller's `AnimatorParameter`s; empty without a controller.")
         .Static("StringToHash", [](std::string_view name) { return AnimatorId(name); })
         .Doc("The integer that stands for a parameter's or a state's name, which the calls take in its place.",
              {"name"})

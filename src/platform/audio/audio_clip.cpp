@@ -23,7 +23,7 @@ Ref<AudioClip> AudioClip::Decode(std::string_view bytes, std::string_view name) 
 void AudioClip::Describe(Class<AudioClip>& type) {
     type.Summary("A sound, decoded in full. Destroying it silences the sources that play it.")
         .Property("length", &AudioClip::Length)
-        .Doc("In seconds.");
+        .Doc("The clip's length in seconds.");
 }
 
 KILN_CLASS(AudioClip, Asset);

@@ -139,7 +139,7 @@ void Screen::Describe(Class<Screen>& type) {
         .StaticProperty("orientation", &Orientation, &SetOrientation)
         .Doc("Never `AutoRotation`: that reads as the way in which the display lies.")
         .StaticProperty("sleepTimeout", &SleepTimeout, &SetSleepTimeout)
-        .Doc("Seconds, `kNeverSleep` or `kSystemSleep`.")
+        .Doc("The seconds without input before the screen sleeps, or `kNeverSleep` or `kSystemSleep`.")
         .Static("SetResolution", &SetResolution, {FullScreenMode::ExclusiveFullScreen})
         .Doc("Draws at another size than the display's. The mode is only recorded: a window stays a window.",
              {"width", "height", "mode"});

@@ -11,7 +11,7 @@ void Snapper::Describe(Class<Snapper>& type) {
         .Field("SnappingEndedOrCancelled", &Snapper::SnappingEndedOrCancelled)
         .Doc("Once per snap, when it has arrived or a drag or another scroll has cut it short, with the item's index.")
         .StoredField("snapWhenSpeedFallsBelow", &Snapper::snapWhenSpeedFallsBelow)
-        .Doc("Below this speed, in units a second, the view snaps.")
+        .Doc("The speed, in units a second, below which the view snaps.")
         .StoredField("viewportSnapPivot", &Snapper::viewportSnapPivot)
         .Doc("Where in the viewport the item comes to rest: 0 its start, 0.5 its middle.")
         .StoredField("itemSnapPivot", &Snapper::itemSnapPivot)

@@ -314,7 +314,7 @@ void Transform::Describe(Class<Transform>& type) {
         .Property("localRotation", &Transform::LocalRotation, &Transform::SetLocalRotation)
         .Doc("The rotation in the parent.")
         .Property("localEulerAngles", &Transform::LocalEulerAngles, &Transform::SetLocalEulerAngles)
-        .Doc("Each in 0..360.")
+        .Doc("The rotation in the parent as angles about x, y and z in degrees, each in 0..360.")
         .Property("localScale", &Transform::LocalScale, &Transform::SetLocalScale)
         .Doc("The scale in the parent.")
         .Property("position", &Transform::Position, &Transform::SetPosition)
@@ -333,7 +333,7 @@ void Transform::Describe(Class<Transform>& type) {
         .Doc("The scale in the world, all parents' scales included.")
         .Property("parent", &Transform::Parent,
                   [](Transform& self, Handle<Transform> parent) { self.SetParent(parent); })
-        .Doc("Nil at the top.")
+        .Doc("The parent's `Transform`; nil at the top.")
         .Property("childCount", &Transform::ChildCount)
         .Doc("How many children it has.")
         .Method("TransformPoint", &Transform::TransformPoint)
@@ -368,7 +368,7 @@ void RectTransform::Describe(Class<RectTransform>& type) {
             "position and the local position are two views of one thing: setting either, or resizing the parent, moves "
             "the other.")
         .Property("rect", &RectTransform::GetRect)
-        .Doc("In local space, where the pivot is the origin.")
+        .Doc("The rectangle in local space, a `Rect` with the pivot as its origin.")
         .Property("anchorMin", &RectTransform::AnchorMin, &RectTransform::SetAnchorMin)
         .Doc("The lower anchor, from 0 to 1 of the parent's rect.")
         .Property("anchorMax", &RectTransform::AnchorMax, &RectTransform::SetAnchorMax)
@@ -382,7 +382,9 @@ void RectTransform::Describe(Class<RectTransform>& type) {
         .Property("anchoredPosition3D", &RectTransform::AnchoredPosition3D, &RectTransform::SetAnchoredPosition3D)
         .Doc("The anchored position, with z.")
         .Property("offsetMin", &RectTransform::OffsetMin, &RectTransform::SetOffsetMin)
-        .Doc("From each anchor to its corner. Setting one leaves the other corner where it is.")
+        .Doc(
+            "The offset from the lower left anchor to the lower left corner; setting it leaves the other corner where "
+            "it is.")
         .Property("offsetMax", &RectTransform::OffsetMax, &RectTransform::SetOffsetMax)
         .Doc("The upper corner from the upper anchor.")
         .Method("SetSizeWithCurrentAnchors", &RectTransform::SetSizeWithCurrentAnchors)

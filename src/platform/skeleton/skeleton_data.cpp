@@ -106,7 +106,7 @@ void SkeletonDataAsset::Describe(Class<SkeletonDataAsset>& type) {
         .Stored("skins", &SkeletonDataAsset::m_Skins)
         .Stored("animations", &SkeletonDataAsset::m_Clips)
         .StoredField("defaultMix", &SkeletonDataAsset::defaultMix)
-        .Doc("Seconds, for the pairs of animations that have no mix time of their own.")
+        .Doc("The seconds that a mix takes between animations that have no mix time of their own.")
         .AfterLoad(Overload<>(&SkeletonDataAsset::Link))
         .Method("SetMix", &SkeletonDataAsset::SetMix)
         .Doc("Sets the seconds that a mix from one animation to the other takes; throws for an unknown animation.",

@@ -137,7 +137,7 @@ void TrackEntry::Describe(Class<TrackEntry>& type) {
         .Property("animationName", &TrackEntry::AnimationName)
         .Doc("The name of the animation that runs.")
         .Property("trackTime", &TrackEntry::TrackTime)
-        .Doc("Seconds since it was set.")
+        .Doc("The seconds since the animation was set on its track.")
         .Property("isComplete", &TrackEntry::IsComplete)
         .Doc("Whether it has run through at least once.");
 }

@@ -118,7 +118,7 @@ void TextGenerationSettings::Describe(Class<TextGenerationSettings>& type) {
     using Self = TextGenerationSettings;
     type.Summary("Sizes and extents are in the units of the text's rectangle; `scaleFactor` turns them into pixels.")
         .Field("font", &Self::font)
-        .Doc("Nil for the default font. A destroyed one generates nothing.")
+        .Doc("The `Font` to lay out with; nil for the default font, and a destroyed one generates nothing.")
         .Field("color", &Self::color)
         .Doc("The `Color` of the text where no tag sets one.")
         .Field("fontSize", &Self::fontSize)

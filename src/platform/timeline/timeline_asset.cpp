@@ -41,7 +41,7 @@ void TimelineAsset::Describe(Class<TimelineAsset>& type) {
         .Stored("duration", &TimelineAsset::m_Duration)
         .AfterLoad(&TimelineAsset::Measure)
         .Property("duration", &TimelineAsset::Duration)
-        .Doc("Seconds, to the end of the last clip unless the content asks for more.")
+        .Doc("The timeline's length in seconds, to the end of the last clip unless the content asks for more.")
         .Method("FindTrack", &TimelineAsset::FindTrack)
         .Doc("Nil when no track has that name.", {"name"});
 }

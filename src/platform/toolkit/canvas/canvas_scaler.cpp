@@ -38,7 +38,7 @@ void CanvasScaler::Describe(Class<CanvasScaler>& type) {
             "How the screen is matched to the reference resolution, a `CanvasScaler.ScreenMatchMode`; `Expand` shows "
             "at least the reference resolution and `Shrink` at most.")
         .StoredField("matchWidthOrHeight", &CanvasScaler::matchWidthOrHeight)
-        .Doc("0 follows the width, 1 the height.");
+        .Doc("Whether the scale follows the screen's width (0), its height (1), or a mix between them.");
 }
 
 KILN_CLASS(CanvasScaler, Behaviour);

@@ -171,7 +171,7 @@ void InputField::Describe(Class<InputField>& type) {
         .StoredField("textComponent", &InputField::textComponent)
         .Doc("The `Text` that shows the part around the caret.")
         .StoredField("placeholder", &InputField::placeholder)
-        .Doc("Shown while the text is empty.")
+        .Doc("The `Graphic` shown while the text is empty.")
         .StoredField("contentType", &InputField::contentType)
         .Doc("What may be typed, an `InputContentType`.")
         .StoredField("characterLimit", &InputField::characterLimit)

@@ -243,7 +243,7 @@ void ScrollRect::Describe(Class<ScrollRect>& type) {
         .StoredField("scrollSensitivity", &ScrollRect::scrollSensitivity)
         .Doc("Units for each notch of the wheel.")
         .StoredField("autoHideScrollbars", &ScrollRect::autoHideScrollbars)
-        .Doc("Deactivates a scrollbar while the content fits.")
+        .Doc("Whether a scrollbar is deactivated while the content fits.")
         .StoredField("onValueChanged", &ScrollRect::onValueChanged)
         .Doc(
             "With the normalised position, once in each frame in which the content or the view has moved or changed "
@@ -263,7 +263,7 @@ void ScrollRect::Describe(Class<ScrollRect>& type) {
                   &ScrollRect::SetVerticalNormalizedPosition)
         .Doc("The vertical position, 0 at the content's bottom and 1 at its top.")
         .Property("velocity", &ScrollRect::Velocity, &ScrollRect::SetVelocity)
-        .Doc("Of the content, in units a second.")
+        .Doc("The content's speed, a `Vector2` in units a second.")
         .Method("StopMovement", &ScrollRect::StopMovement)
         .Doc("Stops the coasting at once.");
 }

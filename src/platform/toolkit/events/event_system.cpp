@@ -251,7 +251,7 @@ void EventSystem::Describe(Class<EventSystem>& type) {
             "enabled one there are no events; of several, the one that was enabled first is at work. A pointer's moves "
             "that follow each other within a frame count as one.")
         .StaticProperty("current", &EventSystem::Current)
-        .Doc("Nil when none is enabled.")
+        .Doc("The `EventSystem` at work; nil when none is enabled.")
         .Static("RaycastAll", Overload<Vector2>(&EventSystem::RaycastAll))
         .Doc("Everything that the enabled raycasters hit at a screen point, topmost first.", {"screenPoint"})
         .StoredField("pixelDragThreshold", &EventSystem::pixelDragThreshold)

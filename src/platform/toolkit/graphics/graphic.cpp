@@ -223,7 +223,7 @@ void Graphic::Describe(Class<Graphic>& type) {
         .Property("materialForRendering", &Graphic::MaterialForRendering)
         .Doc("`GetMaterial` after every `IMaterialModifier` on the object.")
         .Property("mainTexture", &Graphic::MainTexture)
-        .Doc("Takes the place of the material's \"_MainTex\", unless it is nil.")
+        .Doc("The `Texture` drawn in place of the material's \"_MainTex\"; nil keeps the material's.")
         .Property("canvas", &Graphic::GetCanvas)
         .Doc("The nearest canvas; nil when there is none.")
         .Property("rectTransform", &Graphic::GetRectTransform)
