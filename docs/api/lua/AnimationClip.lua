@@ -4,6 +4,6 @@
 --- Curves over time for the fields of an object and its children, with events, played by an `Animation` or an `Animator`.
 ---@class AnimationClip : Asset
 ---@field isLooping boolean Whether it plays round: looping or back and forth.
----@field length number Seconds: as authored, or up to the last key or event when that is later.
+---@field length number The clip's length in seconds: as authored, or up to its last key or event when that is later.
 AnimationClip = {}
 

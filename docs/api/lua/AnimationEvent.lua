@@ -3,7 +3,7 @@
 
 --- Calls `functionName` on the animated object's behaviours. The method takes nothing, the text, the float, the integer or this whole record.
 ---@class AnimationEvent
----@field clipName string Filled in when the event fires.
+---@field clipName string The name of the clip whose event fired; filled in when it fires.
 ---@field floatParameter number The number that the method may take.
 ---@field functionName string The name of the method that it calls on the object's behaviours.
 ---@field intParameter integer The integer that the method may take.

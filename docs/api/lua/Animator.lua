@@ -4,7 +4,7 @@
 --- Runs a controller's state machines on its object. Unknown parameters, states and layers are harmless. Reactivating the object starts it over, parameters included; disabling the component only pauses it.
 ---@class Animator : Behaviour
 ---@field controller AnimatorController The `AnimatorController` that it runs; setting another starts over.
----@field parameters AnimatorParameter[] Empty without a controller.
+---@field parameters AnimatorParameter[] The controller's `AnimatorParameter`s; empty without a controller.
 ---@field speed number A factor on the game time that it plays by; 0 stands still.
 Animator = {}
 

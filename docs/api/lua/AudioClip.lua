@@ -3,6 +3,6 @@
 
 --- A sound, decoded in full. Destroying it silences the sources that play it.
 ---@class AudioClip : Asset
----@field length number In seconds.
+---@field length number The clip's length in seconds.
 AudioClip = {}
 

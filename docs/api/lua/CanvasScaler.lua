@@ -3,7 +3,7 @@
 
 --- Keeps the scale factor of the root canvas on its object in step with the screen.
 ---@class CanvasScaler : Behaviour
----@field matchWidthOrHeight number 0 follows the width, 1 the height.
+---@field matchWidthOrHeight number Whether the scale follows the screen's width (0), its height (1), or a mix between them.
 ---@field referenceResolution Vector2 The screen size, a `Vector2` in pixels, that the layout was made for; with `ScaleWithScreenSize`.
 ---@field scaleFactor number The scale factor that `ConstantPixelSize` keeps.
 ---@field screenMatchMode ScreenMatchMode How the screen is matched to the reference resolution, a `CanvasScaler.ScreenMatchMode`; `Expand` shows at least the reference resolution and `Shrink` at most.

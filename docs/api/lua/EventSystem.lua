@@ -5,7 +5,7 @@
 ---@class EventSystem : Behaviour
 ---@field currentSelectedGameObject GameObject The `GameObject` selected last, which the keys go to; nil for none.
 ---@field pixelDragThreshold integer How many pixels a press must move before it becomes a drag.
----@field current EventSystem Nil when none is enabled.
+---@field current EventSystem The `EventSystem` at work; nil when none is enabled.
 EventSystem = {}
 
 --- As of that pointer's last event.

@@ -3,7 +3,7 @@
 
 --- The record of one effect. Records are pooled: ask for one by its id each time, and do not keep it.
 ---@class FXInstance : Object
----@field FXObject GameObject Nil until the load arrives.
+---@field FXObject GameObject The effect's `GameObject`; nil until the load arrives.
 ---@field Id integer The effect's id, by which the manager knows it.
 ---@field Layer integer The layer given to the whole effect; 0 or less keeps the template's.
 ---@field LoadStatus FXLoadStatus Whether it is not loaded, loading or loaded, an `FXLoadStatus`.

@@ -6,7 +6,7 @@
 ---@field canvas Canvas The nearest canvas; nil when there is none.
 ---@field color Color The `Color` that tints the whole graphic.
 ---@field defaultMaterial Material The `Material` used while none is set: "UI/Default" for most graphics.
----@field mainTexture Texture Takes the place of the material's "_MainTex", unless it is nil.
+---@field mainTexture Texture The `Texture` drawn in place of the material's "_MainTex"; nil keeps the material's.
 ---@field maskable boolean Whether the masks above it clip it.
 ---@field material Material The material that was set, or else the default one. Destroyed, not nil, once it has been unloaded.
 ---@field materialForRendering Material `GetMaterial` after every `IMaterialModifier` on the object.

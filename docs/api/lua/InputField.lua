@@ -10,7 +10,7 @@
 ---@field multiLine boolean The return key then breaks the line, and does not end the editing.
 ---@field onEndEdit Event Calls its listeners with the text when the editing ends.
 ---@field onValueChanged Event Calls its listeners with the text after each change.
----@field placeholder Graphic Shown while the text is empty.
+---@field placeholder Graphic The `Graphic` shown while the text is empty.
 ---@field readOnly boolean Whether the text can be selected but not changed.
 ---@field text string The text being edited; setting it keeps of it what could have been typed, and tells the listeners.
 ---@field textComponent Text The `Text` that shows the part around the caret.

@@ -10,7 +10,7 @@
 ---@field childShowSpace number The seconds between the appearances of copies.
 ---@field disEnableWait number The seconds from the arrival to the end notification.
 ---@field duration number The seconds that a flight takes.
----@field flyEndDisEable boolean Deactivates the object on arrival, after which only an end notification without a wait is sent.
+---@field flyEndDisEable boolean Whether the object is deactivated on arrival, after which only an end notification without a wait is sent.
 ---@field itemFlyWait number The seconds between the flights of items.
 ---@field radius number The radius of the half circle on which copies appear.
 ---@field rotios Vector2[] How far out each inner control point lies, as shares of the distance: a list of `Vector2`.

@@ -4,20 +4,20 @@
 --- The shape and the timing of one kind of burst. Times are milliseconds of game time; a range spreads either way.
 ---@class ObjFlightConfig : Object
 ---@field BornAnimTrigger string The animator trigger fired at the birth; empty for none.
----@field BornGroupArgs Vector2 From child number x on, counted from 1, births are later by y.
+---@field BornGroupArgs Vector2 Delays the later births: from child number x on, counted from 1, each is born y milliseconds later.
 ---@field BornInterval number The milliseconds by which each child is born after the one before it.
 ---@field BornIntervalRange number How far either way the wait before the birth may stray.
 ---@field BornOffset Vector3 Added to the start point, unless the call asks to ignore it.
 ---@field BornRangeList Vector4[] The bands, as (x min, x max, y min, y max), over which a group's children are shared out.
----@field CtrlPosByRotateList Vector2[] For each quadrant of the direction: the first control point's angle, clockwise from it, and its distance.
+---@field CtrlPosByRotateList Vector2[] For each quadrant of the direction, the first control point's angle, clockwise from it, and its distance.
 ---@field CtrlPosList Vector2[] The control points, from the start.
----@field CtrlPosRangeList Vector2[] For each control point, how far either way it may stray, a `Vector2`.
+---@field CtrlPosRangeList Vector2[] How far either way each control point may stray, a list of `Vector2`.
 ---@field CtrlPosType EnumCtrlPosType Whether the control points are given as offsets or as angles and distances, an `EnumCtrlPosType`.
 ---@field DestroyDelay number The milliseconds from the arrival to the removal.
 ---@field EndFlyAnimTrigger string The animator trigger fired on arrival.
 ---@field EndFlySound string The sound played on arrival; empty for none.
 ---@field FlyDuration number The milliseconds that the flight takes.
----@field GroupBornOffset number For every group but group 0.
+---@field GroupBornOffset number The milliseconds by which every group but group 0 is born later.
 ---@field IsNeedSetIcon boolean Whether the effect's icon is set from the icon paths given at loading.
 ---@field Name string The configuration's name.
 ---@field SpeedCurve Curve? The `Curve` that eases the flight; nil flies at an even pace.

@@ -4,7 +4,7 @@
 --- The state of one finger or mouse button, as its handlers see it. Positions are screen pixels.
 ---@class PointerEventData : Object
 ---@field button InputButton Which mouse button it is, a `PointerEventData.InputButton`; a finger counts as the left one.
----@field delta Vector2 Since this pointer's last event.
+---@field delta Vector2 How far the pointer moved since its last event, in pixels.
 ---@field dragging boolean Whether a drag is under way.
 ---@field eligibleForClick boolean Whether the release may still make a click: no drag has begun since the press.
 ---@field enterEventCamera Camera The `Camera` of the canvas under the pointer now; nil in an overlay.

@@ -3,9 +3,9 @@
 
 --- A graphic under a screen point.
 ---@class RaycastResult
----@field distance number Of the canvas from the camera.
----@field eventCamera Camera Nil in an overlay.
----@field gameObject GameObject Nil when nothing was hit.
+---@field distance number How far the hit canvas lies from its camera.
+---@field eventCamera Camera The `Camera` of the hit canvas; nil in an overlay.
+---@field gameObject GameObject The `GameObject` hit; nil when nothing was.
 ---@field screenPosition Vector2 The screen point that was tested, in pixels.
 ---@field sortingLayer integer The sorting layer's value of the canvas that was hit.
 ---@field sortingOrder integer The sorting order of the canvas that was hit.

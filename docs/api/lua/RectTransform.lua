@@ -8,9 +8,9 @@
 ---@field anchoredPosition Vector2 The position of the pivot from the anchors.
 ---@field anchoredPosition3D Vector3 The anchored position, with z.
 ---@field offsetMax Vector2 The upper corner from the upper anchor.
----@field offsetMin Vector2 From each anchor to its corner. Setting one leaves the other corner where it is.
+---@field offsetMin Vector2 The offset from the lower left anchor to the lower left corner; setting it leaves the other corner where it is.
 ---@field pivot Vector2 The point that the rect turns and scales about, from 0 to 1 of its size.
----@field rect Rect In local space, where the pivot is the origin.
+---@field rect Rect The rectangle in local space, a `Rect` with the pivot as its origin.
 ---@field sizeDelta Vector2 The size beyond that between the anchors.
 RectTransform = {}
 

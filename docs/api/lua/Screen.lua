@@ -12,7 +12,7 @@
 ---@field height integer The picture's height, in pixels.
 ---@field orientation ScreenOrientation Never `AutoRotation`: that reads as the way in which the display lies.
 ---@field safeArea Rect The part that no notch covers; the setting "screen.safeInsets".
----@field sleepTimeout integer Seconds, `kNeverSleep` or `kSystemSleep`.
+---@field sleepTimeout integer The seconds without input before the screen sleeps, or `kNeverSleep` or `kSystemSleep`.
 ---@field width integer The picture's width, in pixels.
 Screen = {}
 

@@ -3,7 +3,7 @@
 
 --- Moves `content` behind a viewport by drag, wheel and scrollbars. It runs on unscaled time, in the late update.
 ---@class ScrollRect : Behaviour
----@field autoHideScrollbars boolean Deactivates a scrollbar while the content fits.
+---@field autoHideScrollbars boolean Whether a scrollbar is deactivated while the content fits.
 ---@field content RectTransform The `RectTransform` that is moved.
 ---@field decelerationRate number What is left of the speed after a second.
 ---@field elasticity number About the seconds that springing back takes.
@@ -15,7 +15,7 @@
 ---@field normalizedPosition Vector2 (0, 0) shows the content's bottom left and (1, 1) its top right. It leaves 0..1 when the content is pulled past its end. Setting it stops the movement on that axis.
 ---@field onValueChanged Event With the normalised position, once in each frame in which the content or the view has moved or changed size, whoever did it.
 ---@field scrollSensitivity number Units for each notch of the wheel.
----@field velocity Vector2 Of the content, in units a second.
+---@field velocity Vector2 The content's speed, a `Vector2` in units a second.
 ---@field vertical boolean Whether the content scrolls up and down.
 ---@field verticalNormalizedPosition number The vertical position, 0 at the content's bottom and 1 at its top.
 ---@field verticalScrollbar Scrollbar The `Scrollbar` that shows and sets the vertical position; nil for none.

@@ -3,7 +3,7 @@
 
 --- The bones, slots, skins and animations that all skeletons of one kind share, and the mix times between them.
 ---@class SkeletonDataAsset : Asset
----@field defaultMix number Seconds, for the pairs of animations that have no mix time of their own.
+---@field defaultMix number The seconds that a mix takes between animations that have no mix time of their own.
 SkeletonDataAsset = {}
 
 --- Sets the seconds that a mix from one animation to the other takes; throws for an unknown animation.

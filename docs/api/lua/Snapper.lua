@@ -6,7 +6,7 @@
 ---@field SnappingEndedOrCancelled function Once per snap, when it has arrived or a drag or another scroll has cut it short, with the item's index.
 ---@field itemSnapPivot number Which point of the item rests there.
 ---@field snapDuration number How long the view takes to settle on the item, in seconds.
----@field snapWhenSpeedFallsBelow number Below this speed, in units a second, the view snaps.
+---@field snapWhenSpeedFallsBelow number The speed, in units a second, below which the view snaps.
 ---@field viewportSnapPivot number Where in the viewport the item comes to rest: 0 its start, 0.5 its middle.
 Snapper = {}
 

@@ -4,7 +4,7 @@
 --- What one sound plays on: a pooled object with an audio source, inactive while it is idle. It holds the sound's clip until the sound stops.
 ---@class SoundEvent : Behaviour
 ---@field audioSource AudioSource The `AudioSource` on the event's object, which plays the clip.
----@field handle integer 0 while idle.
+---@field handle integer The handle of the sound it plays; 0 while idle.
 ---@field priority integer The priority of the sound it plays; a full group stops sounds of no higher priority first.
 ---@field soundResPath string The path of the clip being played; empty while idle.
 ---@field usingTime number The real time at which it was taken into use.

@@ -9,7 +9,7 @@
 ---@field Inst SoundManager The manager at work; nil before one has woken.
 ---@field LIMIT_SOUND_GROUP_MAX_COUNT integer How many sounds the limited group plays at once: 10.
 ---@field SOUND_MANAGER_OWNER_NAME string The owner of every clip that sounds load: "SoundManager".
----@field SoundHandle integer Takes the next handle; the first is 1.
+---@field SoundHandle integer A new sound handle, from 1 up, each time it is read.
 ---@field freeSoundGroup SoundGroup The `SoundGroup` without a limit.
 ---@field limitSoundGroup SoundGroup The `SoundGroup` of at most `LIMIT_SOUND_GROUP_MAX_COUNT` sounds.
 SoundManager = {}

@@ -4,10 +4,10 @@
 --- A rectangle of a texture, with a pivot and with borders that do not stretch.
 ---@class Sprite : Asset
 ---@field border Vector4 Left, bottom, right and top, in texels.
----@field pivot Vector2 In 0..1 of the rectangle.
+---@field pivot Vector2 The point that the sprite is placed by, in 0..1 of its rectangle.
 ---@field pixelsPerUnit number How many texels make one unit of the world.
----@field rect Rect In texels.
----@field texture Texture2D Destroyed, not nil, once it has been unloaded.
+---@field rect Rect The sprite's rectangle in its texture, in texels.
+---@field texture Texture2D The `Texture2D` that the sprite is cut from; destroyed, not nil, once it has been unloaded.
 Sprite = {}
 
 --- Named as the texture is. An empty `rect` stands for the whole texture.

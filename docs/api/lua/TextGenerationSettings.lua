@@ -4,7 +4,7 @@
 --- Sizes and extents are in the units of the text's rectangle; `scaleFactor` turns them into pixels.
 ---@class TextGenerationSettings
 ---@field color Color The `Color` of the text where no tag sets one.
----@field font Font Nil for the default font. A destroyed one generates nothing.
+---@field font Font The `Font` to lay out with; nil for the default font, and a destroyed one generates nothing.
 ---@field fontSize integer The size of the letters, in the rectangle's units.
 ---@field fontStyle FontStyle Bold, italic, both or neither: a `FontStyle`.
 ---@field generationExtents Vector2 The size of the rectangle, a `Vector2`.

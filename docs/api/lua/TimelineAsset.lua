@@ -3,7 +3,7 @@
 
 --- What a `PlayableDirector` plays.
 ---@class TimelineAsset : Asset
----@field duration number Seconds, to the end of the last clip unless the content asks for more.
+---@field duration number The timeline's length in seconds, to the end of the last clip unless the content asks for more.
 TimelineAsset = {}
 
 --- Nil when no track has that name.

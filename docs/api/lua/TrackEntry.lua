@@ -5,6 +5,6 @@
 ---@class TrackEntry : Object
 ---@field animationName string The name of the animation that runs.
 ---@field isComplete boolean Whether it has run through at least once.
----@field trackTime number Seconds since it was set.
+---@field trackTime number The seconds since the animation was set on its track.
 TrackEntry = {}
 

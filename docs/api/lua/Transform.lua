@@ -6,12 +6,12 @@
 ---@field childCount integer How many children it has.
 ---@field eulerAngles Vector3 The world rotation, as angles in degrees.
 ---@field forward Vector3 The world direction of its z axis.
----@field localEulerAngles Vector3 Each in 0..360.
+---@field localEulerAngles Vector3 The rotation in the parent as angles about x, y and z in degrees, each in 0..360.
 ---@field localPosition Vector3 The position in the parent.
 ---@field localRotation Quaternion The rotation in the parent.
 ---@field localScale Vector3 The scale in the parent.
 ---@field lossyScale Vector3 The scale in the world, all parents' scales included.
----@field parent Transform Nil at the top.
+---@field parent Transform The parent's `Transform`; nil at the top.
 ---@field position Vector3 The world position.
 ---@field right Vector3 The world direction of its x axis.
 ---@field rotation Quaternion The world rotation.

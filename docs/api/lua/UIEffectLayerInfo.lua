@@ -5,6 +5,6 @@
 ---@class UIEffectLayerInfo
 ---@field Node Component The component whose sorting order is set, such as a `ParticleSystemRenderer`.
 ---@field NodeType LayerNodeType What kind of component the node is, a `LayerNodeType`.
----@field SortingOrder integer Relative to the canvas.
+---@field SortingOrder integer The node's order relative to the canvas's own.
 UIEffectLayerInfo = {}
 

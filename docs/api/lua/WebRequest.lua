@@ -6,11 +6,11 @@
 ---@field data string What has arrived in memory, also after a failure.
 ---@field downloadProgress number How much of the body has arrived, 0..1; 0 while the length is unknown, and 1 once it is done.
 ---@field downloadedBytes integer The bytes of the body that have arrived.
----@field error string Empty unless the request has failed in one of the two ways below.
+---@field error string Why the request failed, as text; empty unless it failed by an HTTP error or a network error.
 ---@field isDone boolean Whether the request has ended, well or not.
 ---@field isHttpError boolean Done with a code of 400 or more, however the body fared.
 ---@field isNetworkError boolean Any other failure: no connection, a broken one, a time-out, an abort, a body that the handler did not take.
----@field responseCode integer 0 until the headers are in.
+---@field responseCode integer The HTTP status code; 0 until the headers are in.
 ---@field text string The same without a byte-order mark, as well-formed UTF-8.
 ---@field url string The URL or the path that was asked for.
 WebRequest = {}
