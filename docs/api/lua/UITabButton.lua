@@ -9,7 +9,7 @@
 ---@field OnGo GameObject Shown while the tab is on.
 ---@field OnGo2 GameObject Also shown while the tab is on.
 ---@field group UITabButtonGroup The group that keeps at most one of its tabs on; nil for none.
----@field isOn boolean Whether the tab is on; setting it turns it on or off, tells its listeners, and turns the group's others off.
+---@field isOn boolean Whether the tab is on; setting it tells its listeners, and turning it on turns the group's others off.
 ---@field m_IsOn boolean Whether the tab is on, as the template sets it.
 ---@field m_TabIdx integer What the script is told.
 ---@field m_UIBindInfo UIBindInfo What the widget offers the scripts, as its template lists it.

@@ -377,8 +377,9 @@ ZIB_STEP(SeagullAddCardAndSortFrame, BossSkillFrameAssetBase,
 ZIB_STEP(
     SeagullCreateSpineAndPlayAnimFrame, BossSkillFrameAssetBase,
     "Spawns the seagull's skeleton and plays it; the seat's first record keeps the effect's id for the later steps.");
-ZIB_STEP(SeagullSetupAddCardFrame, BossSkillFrameAssetBase, "Sets up the cards that the seagull skill adds to a hand.");
+ZIB_STEP(SeagullSetupAddCardFrame, BossSkillFrameAssetBase,
+         "Shows the seagull's two card bones, with the seat's record's cards on them, or hides them.");
 ZIB_STEP(SeagullShowCardAnimFrame, BossSkillFrameAssetBase,
-         "Shows the cards that the seagull skill takes, flying to the seat.");
+         "Fires the trigger `AnimName` of the seagull's skeleton that the seat's record spawned.");
 
 }  // namespace zib

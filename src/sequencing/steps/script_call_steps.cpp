@@ -171,14 +171,18 @@ private:
 
 ZIB_STEP(NotifyToNextStateFrame, GameplayFrameAssetBase,
          "Tells the scripts that a stage of the effect is over, with up to two numbers.");
-ZIB_STEP(InkSkillShowFrame, GameplayFrameAssetBase, "Tells the scripts to show the ink skill of the bound seat.");
+ZIB_STEP(InkSkillShowFrame, GameplayFrameAssetBase,
+         "Tells the scripts (\"InkSkillShowState\") to show the ink skill's stage `State`.");
 ZIB_STEP(ScoutChooseFrame, GameplayFrameAssetBase,
-         "Tells the scripts to let the bound seat choose a card with the scout.");
-ZIB_STEP(SeagullsStealingCardsFrame, GameplayFrameAssetBase, "Tells the scripts that the seagulls are stealing cards.");
+         "Tells the scripts (\"ShowScoutChooseStateUI\") to show the scout's choice.");
+ZIB_STEP(SeagullsStealingCardsFrame, GameplayFrameAssetBase,
+         "Tells the scripts (\"SeagullsStealingCards\") that the seagulls are stealing cards from seat `PlayerIdx`.");
 ZIB_STEP(SeagullsStealingCardsDoneFrame, GameplayFrameAssetBase,
-         "Tells the scripts that the seagulls have finished stealing cards.");
-ZIB_STEP(PopGameChatFrame, GameplayFrameAssetBase, "Tells the scripts to pop up the game chat for the bound seat.");
+         "Tells the scripts (\"SeagullsStealingCardsDone\") that the seagulls have finished stealing from seat "
+         "`PlayerIdx`.");
+ZIB_STEP(PopGameChatFrame, GameplayFrameAssetBase,
+         "Tells the scripts (\"DoPopGameChat\") to pop up chat entry `GameInChatIdx` for seat `PlayerIdx`.");
 ZIB_STEP(PopGameChatMessageFrame, GameplayFrameAssetBase,
-         "Tells the scripts to pop up one chat message for the bound seat.");
+         "Tells the scripts (\"DoPopGameChatMessage\") to pop up the chat message `MessageKey` for seat `PlayerIdx`.");
 
 }  // namespace zib

@@ -152,7 +152,7 @@ class StormSpawnFxFrame final : public SpawnStep<SpawnFields> {
 ZIB_STEP(StormCallLuaFrame, StormPlayFrameAssetBase,
          "Sends the request `LuaInterfaceName` with one table of `ComParams` through the Storm game's own gateway. Its "
          "answer is not used.");
-ZIB_STEP(StormChangeGameState, StormPlayFrameAssetBase, "Tells the scripts that the storm game's state changes.");
+ZIB_STEP(StormChangeGameState, StormPlayFrameAssetBase, "Sets the Storm game's state, while the game runs.");
 ZIB_STEP(StormChangeGoState, StormPlayFrameAssetBase, "Switches an object of the storm game on or off.");
 ZIB_STEP(StormClearAllShowCard, StormPlayFrameAssetBase,
          "Stops the board and sends every shown card that is left to the middle, one by one in a shuffled order.");

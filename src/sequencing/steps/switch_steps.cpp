@@ -287,8 +287,11 @@ ZIB_STEP(SpineSAPlayAnimFrame, EffectFrameAssetBase, "Plays an animation of the 
 ZIB_STEP(SpineSGPlayAnimFrame, EffectFrameAssetBase,
          "Plays an animation of the skeleton in or under the bound object on a canvas.");
 ZIB_STEP(PlaySoundFrame, EffectFrameAssetBase, "Plays a 2D effect sound in the free group.");
-ZIB_STEP(VibrateEffectFrame, EffectFrameAssetBase, "Vibrates the phone once, when the clip starts.");
-ZIB_STEP(SequenceVibrateEffectFrame, EffectFrameAssetBase, "Vibrates the phone in a pattern of pulses over the clip.");
+ZIB_STEP(VibrateEffectFrame, EffectFrameAssetBase,
+         "Vibrates the phone `Count` times, `Interapt` apart, when the clip starts.");
+ZIB_STEP(
+    SequenceVibrateEffectFrame, EffectFrameAssetBase,
+    "Hands the pattern `SequenceString` to the scripts' vibration, when the clip starts; an empty one does nothing.");
 ZIB_STEP(SetActiveFrame, EffectFrameAssetBase, "Shows or hides the bound object, for good.");
 ZIB_STEP(SetBtnEnableFrame, EffectFrameAssetBase, "Makes the bound object's button clickable or not.");
 ZIB_STEP(SetRaycastEnableFrame, EffectFrameAssetBase, "Turns the bound object's UI raycaster on or off.");

@@ -138,9 +138,7 @@ void UITabButton::Describe(kiln::Class<UITabButton>& type) {
         .Doc("Whether the tab is on, as the template sets it.")
         .Stored("m_Group", &UITabButton::m_Group)
         .Property("isOn", &UITabButton::IsOn, [](UITabButton& self, bool on) { self.Set(on); })
-        .Doc(
-            "Whether the tab is on; setting it turns it on or off, tells its listeners, and turns the group's others "
-            "off.")
+        .Doc("Whether the tab is on; setting it tells its listeners, and turning it on turns the group's others off.")
         .Property("group", &UITabButton::Group, &UITabButton::SetGroup)
         .Doc("The group that keeps at most one of its tabs on; nil for none.")
         .Method("Set", &UITabButton::Set, {true})
