@@ -51,7 +51,7 @@ protected:
 TEST_F(ImageTest, IsHiddenUntilItHasASpriteAndKeepsItWhenALoadFails) {
     OpenImage();
     EXPECT_THAT(ShownAt(), IsColor(kBlack));
-    LuaAndLoad("sprite:SetValue(red)");
+    Lua("sprite:SetValue(red) assert(image.sprite, 'a picture on local storage comes inside the call')");
     EXPECT_THAT(ShownAt(), IsColor(kRed));
 
     LuaAndLoad("sprite:SetValue('Assets/Res/A/Missing.png')");
