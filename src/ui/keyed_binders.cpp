@@ -45,8 +45,9 @@ struct Binder {
                 // A held asset mostly carries that name from its first load already.
                 if (applies && namesAsset && asset->Name() != path) asset->SetName(path);
                 if (applies) apply(*target, asset);
-                if (done) done(applies);
-                if (applies && wakesWaiter) KeyedBinders::OnResLoadComplete(path);
+                // Guarded: a script's error there is its own, and must not come back as a failed load.
+                if (done) Guarded([&] { done(applies); });
+                if (applies && wakesWaiter) Guarded([&] { KeyedBinders::OnResLoadComplete(path); });
             };
         resources.GetAsset<Content>(path, owner)
             .Then([answer](const Ref<Content>& asset) { answer(asset, nullptr); })

@@ -65,6 +65,12 @@ TEST_F(UiAssetTest, AnAssetOnLocalStorageIsAppliedInsideTheCallWhoseCallbackMayB
     EXPECT_EQ(Heard(), "C:true:C.png material:true returned");
     EXPECT_EQ(Request(""), "A:false") << "the late one leaves the picture that came first";
     Lua("assert(image.sprite.name == 'C.png' and image.material.name == 'Grey')");
+
+    // A callback or a waiter that fails is the script's fault, and is not answered again as a failed load.
+    EXPECT_EQ(Request(R"(UIManagerHelper.RegisterResLoad('C.png', function() error('waiter') end)
+                         image:UGUIImageLoadSprite('C.png', 'w', function(ok) Note(ok) error('callback') end))"),
+              "true");
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("callback"), HasSubstr("waiter")));
 }
 
 TEST_F(UiAssetTest, EachBinderAppliesItsAssetInItsOwnWay) {
