@@ -1,7 +1,9 @@
 #include "platform/base/enum.h"
 
 #include <algorithm>
+#include <stdexcept>
 
+#include "platform/base/format.h"
 #include "platform/base/immortal.h"
 #include "platform/base/strings.h"
 
@@ -22,6 +24,19 @@ EnumInfo::EnumInfo(std::string_view name, std::string_view file, std::string_vie
     const auto names = Split(memberNames, ",");
     for (size_t i = 0; i < values.size(); ++i) m_Members.push_back({UnqualifiedName(Trim(names[i])), values[i]});
     Immortal<Registry>().push_back(this);
+}
+
+void EnumInfo::Explain(std::string_view summary, std::initializer_list<std::string_view> meanings) {
+    m_Summary = summary;
+    for (const std::string_view text : meanings) {
+        const size_t colon = text.find(':');
+        const std::string_view name = Trim(text.substr(0, colon));
+        const auto member = std::ranges::find(m_Members, name, &Member::name);
+        if (member == m_Members.end() || colon == std::string_view::npos)
+            throw std::logic_error(
+                Format("{0}: \"{1}\" is not \"Member: meaning\" of one of its members", Name(), text));
+        member->meaning = Trim(text.substr(colon + 1));
+    }
 }
 
 const std::vector<const EnumInfo*>& EnumInfo::All() {

@@ -15,14 +15,15 @@ public:
     struct Member {
         std::string_view name;
         int64_t value;
+        std::string_view meaning;  ///< One line for the reference; empty when the source gives none.
     };
 
     template <class E>
     static bool Register(std::string_view name, std::string_view file, std::string_view memberNames,
                          std::initializer_list<E> members);
-    /// Gives a registered enumeration its line for the reference.
-    template <class E>
-    static bool Summarize(std::string_view summary);
+    /// Gives a registered enumeration its line for the reference, and members theirs, each as "Name: meaning".
+    template <class E, class... Meanings>
+    static bool Summarize(std::string_view summary, Meanings... meanings);
     static const std::vector<const EnumInfo*>& All();
 
     /// As written in C++, with any enclosing class or namespace.
@@ -40,6 +41,8 @@ public:
 private:
     EnumInfo(std::string_view name, std::string_view file, std::string_view memberNames,
              const std::vector<int64_t>& values);
+    /// Throws `std::logic_error` for a text that names no member.
+    void Explain(std::string_view summary, std::initializer_list<std::string_view> meanings);
 
     std::string_view m_QualifiedName;
     std::string_view m_SourceFile;
@@ -60,9 +63,9 @@ bool EnumInfo::Register(std::string_view name, std::string_view file, std::strin
     return true;
 }
 
-template <class E>
-bool EnumInfo::Summarize(std::string_view summary) {
-    const_cast<EnumInfo*>(enumInfoOf<E>)->m_Summary = summary;
+template <class E, class... Meanings>
+bool EnumInfo::Summarize(std::string_view summary, Meanings... meanings) {
+    const_cast<EnumInfo*>(enumInfoOf<E>)->Explain(summary, {std::string_view(meanings)...});
     return true;
 }
 
@@ -82,5 +85,6 @@ std::string_view UnqualifiedName(std::string_view name);
         return ::kiln::EnumInfo::Register<Type>(#Type, __FILE__, #__VA_ARGS__, {__VA_ARGS__}); \
     }()
 
-/// Says what an enumeration is for, in the source file that registers it, after its `KILN_ENUM`.
-#define KILN_ENUM_SUMMARY(Type, summary) KILN_REGISTRATION = ::kiln::EnumInfo::Summarize<Type>(summary)
+/// Says what an enumeration is for, in the source file that registers it, after its `KILN_ENUM`, and what those of
+/// its members mean whose names do not say it: `KILN_ENUM_SUMMARY(Side, "A seat's side.", "Far: across the table")`.
+#define KILN_ENUM_SUMMARY(Type, ...) KILN_REGISTRATION = ::kiln::EnumInfo::Summarize<Type>(__VA_ARGS__)

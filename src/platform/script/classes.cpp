@@ -321,9 +321,9 @@ int AbsentMember(lua_State* L) {
 
 void PushEnumeration(lua_State* L, const EnumInfo& enumeration) {
     lua_newtable(L);
-    for (const auto& [name, value] : enumeration.Members()) {
-        lua_pushinteger(L, value);
-        lua_setfield(L, -2, std::string(name).c_str());
+    for (const EnumInfo::Member& member : enumeration.Members()) {
+        lua_pushinteger(L, member.value);
+        lua_setfield(L, -2, std::string(member.name).c_str());
     }
     lua_newtable(L);
     lua_pushlightuserdata(L, const_cast<EnumInfo*>(&enumeration));

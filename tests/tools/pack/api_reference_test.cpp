@@ -91,6 +91,10 @@ public:
 
 KILN_CLASS(Lantern);
 
+enum class Wick { Dry, Oiled };
+KILN_ENUM(Wick, Dry, Oiled);
+KILN_ENUM_SUMMARY(Wick, "How a lantern's wick burns.", "Oiled: burns twice as long | bright");
+
 TEST(ApiReference, WritesTheMeaningsAndTheParametersNamesOfADescription) {
     const std::map<std::string, std::string> files = pack::ApiReference();
     EXPECT_THAT(
@@ -109,6 +113,13 @@ TEST(ApiReference, WritesTheMeaningsAndTheParametersNamesOfADescription) {
               HasSubstr("--- Lights the seat's lantern.\n---@param cardUid integer the card's id in this "
                         "game\n---@param seconds number\n---@return boolean\n---@return boolean lit\n"
                         "function Lantern:Light(cardUid, seconds) end\n")));
+    EXPECT_THAT(files.at("Wick.md"), AllOf(HasSubstr("| name | value | meaning |\n"), HasSubstr("| `Dry` | 0 |  |\n"),
+                                           HasSubstr("| `Oiled` | 1 | burns twice as long \\| bright |\n")));
+    EXPECT_THAT(files.at("lua/Wick.lua"),
+                HasSubstr("--- How a lantern's wick burns.\n---@enum Wick\nWick = {\n    Dry = 0,\n"
+                          "    --- burns twice as long | bright\n    Oiled = 1,\n}\n"));
+    EXPECT_THROW(EnumInfo::Summarize<Wick>("How it burns.", "Wet: does not"), std::logic_error);
+    EXPECT_THROW(EnumInfo::Summarize<Wick>("How it burns.", "Dry, no meaning"), std::logic_error);
     EXPECT_THAT(files.at("README.md"), AllOf(HasSubstr("## The card table\n\nThe seats, their hands and the pile"),
                                              HasSubstr("Start from [CardTableMgr](CardTableMgr.md).\n"),
                                              HasSubstr("- [Lantern](Lantern.md): Lights one seat.\n")));

@@ -235,8 +235,9 @@ std::string ClassPage(const TypeInfo& type) {
 std::string EnumPage(const EnumInfo& enumeration) {
     std::string page = Format("# {0}\n\n", enumeration.Name());
     if (!enumeration.Summary().empty()) page += Format("{0}\n\n", enumeration.Summary());
-    page += "An enumeration; its members are integers.\n\n| name | value |\n|---|---|\n";
-    for (const auto& [name, value] : enumeration.Members()) page += Format("| `{0}` | {1} |\n", name, value);
+    page += "An enumeration; its members are integers.\n\n| name | value | meaning |\n|---|---|---|\n";
+    for (const EnumInfo::Member& member : enumeration.Members())
+        page += Format("| `{0}` | {1} | {2} |\n", member.name, member.value, Cell(member.meaning));
     return page;
 }
 
@@ -307,7 +308,10 @@ std::string LuaClass(const TypeInfo& type) {
 
 std::string LuaEnum(const EnumInfo& enumeration) {
     std::string text = LuaSummary(enumeration.Summary()) + Format("---@enum {0}\n{0} = {{\n", enumeration.Name());
-    for (const auto& [name, value] : enumeration.Members()) text += Format("    {0} = {1},\n", name, value);
+    for (const EnumInfo::Member& member : enumeration.Members()) {
+        if (!member.meaning.empty()) text += Format("    --- {0}\n", OneLine(member.meaning));
+        text += Format("    {0} = {1},\n", member.name, member.value);
+    }
     return text + "}\n\n";
 }
 
