@@ -44,11 +44,6 @@ void LoggingErrors(const Work& work) {
     }
 }
 
-/// The scripts asked for it, and hear nothing of it.
-bool IsCancellation(const std::exception_ptr& error) {
-    return IsErrorOf<ResourceCancelException>(error);
-}
-
 /// Switched on, so that its components wake. Null for no original.
 Handle<GameObject> CopyToOrigin(GameObject* original, const Handle<Transform>& parent = {}) {
     if (!original) return nullptr;
@@ -128,34 +123,21 @@ void UIManager::LoadWidget(int32_t nWidgetId, int32_t nWidgetType, std::optional
     const auto finish = [request](UIManager& self, const Ref<GameObject>& original) {
         LoggingErrors([&] { self.FinishWindow(request, CopyToOrigin(original.Get(), self.CommonUIRoot)); });
     };
-    // The request's error is logged already, as it names what was missing.
-    const auto fail = [request](UIManager& self, const std::exception_ptr& error) {
-        ResourceManager::LogException(error);
-        if (!IsCancellation(error)) LoggingErrors([&] { self.TellWindowFailed(request); });
-    };
+    // A request that fails is only logged: no script hears of it.
     ResourceManager::Instance()
         .GetAsset<GameObject>(path, UI_MANAGER_OWNER_NAME)
         .Then(Bind(&manager, finish))
-        .Catch(Bind(&manager, fail));
-}
-
-UIWndInfo UIManager::Recorded(const UIWndInfo& request) {
-    // The scripts hear what they said last about this id.
-    return m_dicWndInfo.try_emplace(request.m_nWidgetId, request).first->second;
-}
-
-void UIManager::TellWindowFailed(const UIWndInfo& request) {
-    const UIWndInfo info = Recorded(request);
-    Tell(m_loadWidgetFail, info.m_nWidgetId, info.m_nWidgetType, info.m_szVariableName);
+        .Catch(&ResourceManager::LogException);
 }
 
 void UIManager::FinishWindow(const UIWndInfo& request, Handle<GameObject> view) {
+    const int32_t id = request.m_nWidgetId;
+    // The scripts hear what they said last about this id.
+    const UIWndInfo info = m_dicWndInfo.try_emplace(id, request).first->second;
     if (!view) {
         Debugger::LogErrorFormat("Load UIModule Error:{0}", UIDefine::GetHWndPath(request.m_nWidgetType));
-        return TellWindowFailed(request);
+        return Tell(m_loadWidgetFail, id, info.m_nWidgetType, info.m_szVariableName);
     }
-    const int32_t id = request.m_nWidgetId;
-    const UIWndInfo info = Recorded(request);
     m_dicLoaded.try_emplace(id, view);
     ResetAspectRatioFitters(*view);
     StretchOverParent(view->GetRectTransform());
@@ -211,12 +193,10 @@ void UIManager::LoadComponentTemplate(const UICompInfo& request, const Owner& ow
     const auto finish = [request, callback](UIManager& self, const Ref<GameObject>& original) {
         LoggingErrors([&] { self.FinishComponent(request, CopyToOrigin(original.Get()), callback); });
     };
-    // The callback hears of the failure even when the manager has gone.
-    const auto fail = [manager = Handle<UIManager>(this), request, callback](const std::exception_ptr& error) {
+    // The call's own callback hears of a failed request; the failure global does not.
+    const auto fail = [callback](const std::exception_ptr& error) {
         ResourceManager::LogException(error);
-        if (IsCancellation(error)) return;
-        if (manager) LoggingErrors([&] { Tell(manager->m_loadCompFail, request.m_UniqueId, request.m_CompTypeId); });
-        LoggingErrors([&] { Tell(callback, false); });
+        Guarded([&] { Tell(callback, false); });
     };
     ResourceManager::Instance().GetAsset<GameObject>(request.m_Path, owner).Then(Bind(this, finish)).Catch(fail);
 }

@@ -112,9 +112,6 @@ private:
     void OnDestroy() override;
 
     void FinishWindow(const UIWndInfo& request, kiln::Handle<kiln::GameObject> view);
-    /// The record of the request's id, which the request makes when there is none.
-    UIWndInfo Recorded(const UIWndInfo& request);
-    void TellWindowFailed(const UIWndInfo& request);
     void ReleaseWindowTemplate(int32_t id);
 
     void LoadComponentTemplate(const UICompInfo& request, const Owner& owner, const kiln::Function& callback);

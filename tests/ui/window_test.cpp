@@ -83,10 +83,10 @@ TEST_F(WindowTest, TwoLoadsUnderWayReportTwoCopiesAndKeepTheFirst) {
     Lua("assert(uiRoot.transform.childCount == 1 and uiRoot.transform:GetChild(0).gameObject == window)");
 }
 
-TEST_F(WindowTest, AFailedRequestAndALostCopyAreReportedOnce) {
+TEST_F(WindowTest, AFailedRequestCallsNoScriptButALostCopyDoes) {
     EXPECT_EQ(Request("UIManager.LoadWidget(1, 77, 'unknown type')"), "");
     EXPECT_THAT(TakeErrors(), IsEmpty());
-    EXPECT_EQ(Request("UIManager.LoadWidget(2, 12, 'no bundle')"), "failed:2:12:no bundle");
+    EXPECT_EQ(Request("UIManager.LoadWidget(2, 12, 'no bundle')"), "");
     EXPECT_THAT(TakeErrors(), testing::Not(IsEmpty()));
 
     Request("UIManager.LoadWidget(4, 10, 'w')");
@@ -157,7 +157,7 @@ TEST_F(WindowTest, AFailedComponentReachesItsCallback) {
         Object.DestroyImmediate(parent)
     end)");
     EXPECT_EQ(Request("Orphan(1)"), "failed:1:3 false");
-    EXPECT_EQ(Request("UIManager.LoadComponent(2, 3, uiRoot, 'Missing.prefab', 'p', Note)"), "failed:2:3 false");
+    EXPECT_EQ(Request("UIManager.LoadComponent(2, 3, uiRoot, 'Missing.prefab', 'p', Note)"), "false");
     EXPECT_THAT(TakeErrors(), testing::Not(IsEmpty()));
     // A callback that fails on hearing of its component is not told of a failure after it.
     EXPECT_EQ(
