@@ -102,6 +102,8 @@ void AnimationEventComp::ClearAllEvents(bool onlySingle) {
 }
 
 KILN_ENUM(AnimationEventType, eAction, eSound, eShake, eEffect);
-KILN_ENUM_SUMMARY(AnimationEventType, "The kinds of animation event; only `eAction` is ever made.");
+KILN_ENUM_SUMMARY(AnimationEventType, "The kinds of animation event; only `eAction` is ever made.",
+                  "eAction: calls a script's function at a time of a clip.", "eSound: would play a sound.",
+                  "eShake: would shake the screen.", "eEffect: would show an effect.");
 
 }  // namespace zib

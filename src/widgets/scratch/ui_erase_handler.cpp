@@ -175,6 +175,8 @@ void UIEraseHandler::Describe(Class<UIEraseHandler>& type) {
 
 KILN_CLASS(UIEraseHandler, Behaviour);
 KILN_ENUM(UIEraseCMDType, AutoErase);
-KILN_ENUM_SUMMARY(UIEraseCMDType, "The commands that an erase widget takes.");
+KILN_ENUM_SUMMARY(UIEraseCMDType, "The commands that an erase widget takes.",
+                  "AutoErase: scratches the cover off along the recorded points, one each `SynsTime` seconds, and "
+                  "then raises `OnEraseFinish`; at once when nothing was recorded. No arguments.");
 
 }  // namespace zib
