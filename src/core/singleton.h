@@ -18,7 +18,9 @@ public:
 
     /// Shows the instance to scripts, unless `T` has a description of its own; that one calls this first.
     static void Describe(kiln::Class<T>& type) {
-        type.StaticProperty("Instance", &Instance).Doc("The one instance, made on first use.");
+        // As a reference of its own kind, so that the reference shows the class.
+        type.StaticProperty("Instance", [] { return kiln::Ref<T>(Instance()); })
+            .Doc("The one instance, made on first use.");
     }
 };
 

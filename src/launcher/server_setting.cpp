@@ -38,7 +38,7 @@ kiln::Table ServerSetting::CreateKVStrDictLuaTable(const std::optional<TextPairs
 
 void ServerSetting::Describe(kiln::Class<ServerSetting>& type) {
     type.Summary("Which servers this build talks to. Main thread only.")
-        .StaticProperty("Inst", &Inst)
+        .StaticProperty("Inst", [] { return kiln::Ref<ServerSetting>(Inst()); })
         .Doc("The one instance, made on first use.")
         .Constant("RemoteConfigPath", RemoteConfigPath)
         .Doc("The packaged file that names each channel's configuration servers.")

@@ -135,7 +135,7 @@ void ZidareUtil::Describe(kiln::Class<ZidareUtil>& type) {
         .StaticProperty("PatchVerFileFullPath", &PatchVerFileFullPath)
         .Doc("The file that holds the installed patch version.")
         .StaticProperty("PatchPackageFullDir", &PatchPackageFullDir)
-        .Doc("Holds the script pack.")
+        .Doc("The folder of the patched script pack.")
         .StaticProperty("GameVerFileFullPath", &GameVerFileFullPath)
         .Doc("The file that holds the game version that the installed data was copied for.")
         .StaticProperty("ZidareTmpFullDir", &ZidareTmpFullDir)

@@ -86,9 +86,9 @@ void GameDataProtocol::Describe(kiln::Class<GameDataProtocol>& type) {
         .Method("SetMsgData", &GameDataProtocol::SetMsgData)
         .Doc("Sets the payload, as plain bytes; it is ciphered as it is set.", {"msgData"})
         .Method("GetMsg", &GameDataProtocol::GetMsg)
-        .Doc("A setter, despite its name.", {"msgId", "msgData"})
+        .Doc("Sets the message's id and payload, despite its name.", {"msgId", "msgData"})
         .Method("GetMsgData", &GameDataProtocol::GetMsgData)
-        .Doc("The plain payload.");
+        .Doc("The payload, deciphered; nil before one is set.");
 }
 KILN_CLASS(GameDataProtocol, Protocol);
 

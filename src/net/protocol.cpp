@@ -35,7 +35,7 @@ void Protocol::Describe(Class<Protocol>& type) {
         .Method("IsGameProtocol", &Protocol::IsGameProtocol)
         .Doc("Whether it is a game message, a `GameDataProtocol`.")
         .Method("GetDataSize", &Protocol::GetDataSize)
-        .Doc("Of the payload.");
+        .Doc("The payload's size in bytes.");
 }
 KILN_CLASS(Protocol);
 

@@ -88,7 +88,7 @@ Table SocketMgr::ConvListProto2LuaTable(const ProtocolList& protos) const {
 
 void SocketMgr::Describe(Class<SocketMgr>& type) {
     type.Summary("The TCP client, as the entry object and the scripts use it. Main thread only.")
-        .StaticProperty("Inst", &Inst)
+        .StaticProperty("Inst", [] { return kiln::Ref<SocketMgr>(Inst()); })
         .Doc("The one socket manager.")
         .Method("Init", &SocketMgr::Init)
         .Doc("Starts the socket thread.")

@@ -107,7 +107,7 @@ void BILoadingItem::Describe(Class<BILoadingItem>& type) {
         .Field("OldTime", &BILoadingItem::OldTime)
         .Doc("When the step began, in real seconds since the app started; \"cost_time\" counts from it.")
         .Method("Commit", Overload<const Table&>(&BILoadingItem::Commit))
-        .Doc("Adds \"cost_time\" alone.", {"content"})
+        .Doc("Sends the event with the content and \"cost_time\" alone.", {"content"})
         .Method("Commit", Overload<bool, const std::string&, int, const Table&>(&BILoadingItem::Commit),
                 {"", kNoType, nullptr})
         .Doc(

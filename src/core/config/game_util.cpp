@@ -153,7 +153,9 @@ void GameUtil::Describe(Class<GameUtil>& type) {
         .Constant("ENGINE_CONFIG_ASSET_PATH", ENGINE_CONFIG_ASSET_PATH)
         .Doc("The name of the built-in resource that holds the `EngineConfig`.")
         .StaticField("UseBundle", &UseBundle)
-        .Doc("For the scripts.")
+        .Doc(
+            "Whether `require` looks for scripts under the package's paths rather than the data folder; true unless "
+            "set.")
         .Static("IsProfileMode", &IsProfileMode)
         .Doc(
             "Whether the build measures its speed: forced by the developer switch, or set in "
@@ -195,7 +197,7 @@ void GameUtil::Describe(Class<GameUtil>& type) {
         .StaticProperty("APILevel", &APILevel)
         .Doc("The Android API level that the app was built for.")
         .Static("GetPlatformOsVersion", &GetPlatformOsVersion)
-        .Doc("The device's.")
+        .Doc("The Android API level of the device.")
         .StaticProperty("PlatformStr", &PlatformStr)
         .Doc("The platform as remote URLs spell it.")
         .Static("GetSystemLanguage", &GetSystemLanguage)
@@ -205,9 +207,9 @@ void GameUtil::Describe(Class<GameUtil>& type) {
         .Static("GetSafeUID", &GetSafeUID)
         .Doc("A new random id: 32 hexadecimal digits in upper case.")
         .Static("GetMD5", &GetMD5)
-        .Doc("In upper case.", {"bytes"})
+        .Doc("The bytes' MD5 digest, as 32 hexadecimal digits in upper case.", {"bytes"})
         .Static("GetBytesMD5", &GetMD5)
-        .Doc("In upper case.", {"bytes"})
+        .Doc("The bytes' MD5 digest, as 32 hexadecimal digits in upper case.", {"bytes"})
         .Static("GetUTC0Time", &GetUTC0Time)
         .Doc("The time now in UTC, written by the pattern: yyyy, MM, dd, HH, mm, ss, fff and the like.", {"format"})
         .Static("SetDefaultCulture", &SetDefaultCulture)

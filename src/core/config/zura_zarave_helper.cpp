@@ -38,11 +38,11 @@ void ZuraZaraveHelper::Describe(Class<ZuraZaraveHelper>& type) {
             "The switches that a developer can put in \"Zib2Config/ZuraZaraveConfig.json\" among a device's data. The "
             "file is read once, at the first question; one that is no object of booleans counts as absent. Any thread.")
         .Static("CheckOpenDebug", &CheckOpenDebug)
-        .Doc("\"debug\": forces develop mode.")
+        .Doc("Whether the switch \"debug\" is on, which forces develop mode.")
         .Static("CheckPBWriteDebug", &CheckPBWriteDebug)
-        .Doc("\"pbWriteAfterFrameToggle\": means something only to the scripts.")
+        .Doc("Whether the switch \"pbWriteAfterFrameToggle\" is on; it means something only to the scripts.")
         .Static("CheckForceProfileMode", &CheckForceProfileMode)
-        .Doc("\"forceProfileMode\"");
+        .Doc("Whether the switch \"forceProfileMode\" is on, which forces profiling.");
 }
 
 KILN_CLASS(ZuraZaraveHelper);

@@ -61,7 +61,7 @@ void AndroidUtility::Describe(Class<AndroidUtility>& type) {
         .Static("GetDetailNetworkInfo", &GetDetailNetworkInfo)
         .Doc("As `GetNetworkInfo`, but the carrier's network gives its generation, from 2 up.")
         .Static("GetFreeDiskSpace", &GetFreeDiskSpace)
-        .Doc("In megabytes.")
+        .Doc("The free space of the app's data storage, in megabytes.")
         .Static("GetFreeDiskSpaceInternal", &GetFreeDiskSpaceInternal)
         .Doc("The free space of the device's internal storage, in megabytes.")
         .Static("GetInternalPath", &GetInternalPath)

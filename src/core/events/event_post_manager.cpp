@@ -24,7 +24,7 @@ void EventPostManager::RequestWriteClientPlayerEventForCSharp(const std::string&
 
 void EventPostManager::Describe(Class<EventPostManager>& type) {
     type.Summary("Where client player events are handed in. This build writes none of them. Main thread only.")
-        .StaticProperty("Inst", &Inst)
+        .StaticProperty("Inst", [] { return Ref<EventPostManager>(Inst()); })
         .Doc("The one instance, made on first use.")
         .StaticField("DISABLE_LOG", &DISABLE_LOG)
         .Doc("Kept for the scripts; nothing here reads it.")

@@ -94,7 +94,9 @@ void LocalizeManager::Describe(Class<LocalizeManager>& type) {
         .Doc("A code such as \"EN\": the one in the preferences, or at first that of the device's language.")
         .Static("SetLuaLocalizeFunc", &SetLuaLocalizeFunc)
         .Doc("Sets the scripts' function that gives the text of a key in the player's language.", {"func"});
-    DescribeBothWays<&GetLanguageByEnum>(type, "GetLanguageByEnum", {"lang"}, "\"EN\" for what is no member.");
+    DescribeBothWays<&GetLanguageByEnum>(
+        type, "GetLanguageByEnum", {"lang"},
+        "The code of the `EnumLanguage`, such as \"EN\"; \"EN\" for what is no member.");
     DescribeBothWays<&RegLanguageSwitchHandler>(type, "RegLanguageSwitchHandler", {"handler"},
                                                 "Returns the handler, to be removed with.");
     DescribeBothWays<&RemoveLanguageSwitchHandler>(type, "RemoveLanguageSwitchHandler", {"handler"},

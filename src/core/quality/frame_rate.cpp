@@ -43,7 +43,7 @@ void PerformanceMgr::Describe(Class<PerformanceMgr>& type) {
 
 void GameDebugUtil::Describe(Class<GameDebugUtil>& type) {
     type.Summary("The frame-rate counter of debug builds, in unscaled time.")
-        .StaticProperty("Inst", &Inst)
+        .StaticProperty("Inst", [] { return Ref<GameDebugUtil>(Inst()); })
         .Doc("The one counter, made on first use.")
         .StaticProperty("fps", &fps)
         .Doc("0 until a second has been counted.")

@@ -41,12 +41,12 @@ bool LuaRemoteFix::IsWWWSucc(const WebRequest& request) {
 
 void LuaRemoteFix::Describe(Class<LuaRemoteFix>& type) {
     type.Summary("What the scripts need in order to fetch fixes by themselves. Nothing here downloads anything.")
-        .StaticProperty("Inst", &Instance)
+        .StaticProperty("Inst", [] { return Ref<LuaRemoteFix>(Instance()); })
         .Doc("The one instance, made on first use.")
         .StaticProperty("RemoteFixUrl", &RemoteFixUrl)
         .Doc("A template with three placeholders, on the server of the setting \"remoteFix.origin\".")
         .StaticProperty("RemoteHotFixDir", &RemoteHotFixDir)
-        .Doc("Ends with a slash.")
+        .Doc("The folder that fixes are kept in, ending with a slash.")
         .StaticProperty("buildTargetHotUpdateStr", &buildTargetHotUpdateStr)
         .Doc("The platform as the fix server names it: \"android\", \"ios\" or \"win32\".");
     DescribeBothWays<&StartRemoteFix>(type, "StartRemoteFix", {},

@@ -260,7 +260,7 @@ void TickMgr::Describe(Class<TickMgr>& type) {
         .Doc("An id is known until it is unregistered, even when it was for one shot and that has been fired.",
              {"tickId"})
         .Static("GetFrameTime", &GetFrameTime)
-        .Doc("The sum of all advances.")
+        .Doc("The sum of all advances, in milliseconds.")
         .Static("GetFrameTime_lua", [] { return static_cast<double>(GetFrameTime()); })
         .Doc("The sum of all advances, in milliseconds, as a number.")
         .Static("GetFrameTimeSecond", &GetFrameTimeSecond)
@@ -270,7 +270,7 @@ void TickMgr::Describe(Class<TickMgr>& type) {
         .Static("ContinueTick", &ContinueTick)
         .Doc("Lets the callbacks and the timers run again after `PauseTick`.")
         .Static("SetTimeScale", &SetTimeScale)
-        .Doc("The engine's time scale.", {"value"});
+        .Doc("Sets the engine's time scale: how fast game time runs, 1 for real time.", {"value"});
 }
 
 KILN_CLASS(TickMgr);

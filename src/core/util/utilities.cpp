@@ -164,7 +164,7 @@ void Utilities::Describe(Class<Utilities>& type) {
         .Doc("For a singleton component that wakes: logs an error when the instance published so far still lives.",
              {"obj"})
         .Static("CompressGZip", &CompressGZip)
-        .Doc("Gzip, as Base64.", {"data"})
+        .Doc("The data compressed with gzip, as Base64 text.", {"data"})
         .Static("CompressGZipBytes", &CompressGZipBytes)
         .Doc("The data compressed with gzip, as bytes.", {"data"})
         .Static("ZipUnCompressStringToString", &ZipUnCompressStringToString)

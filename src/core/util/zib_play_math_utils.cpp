@@ -20,7 +20,7 @@ void ZibPlayMathUtils::Describe(Class<ZibPlayMathUtils>& type) {
         .Static("RandomIntRange", &RandomIntRange)
         .Doc("Both ends included. Throws `RangeError` when `n` is above `m`.", {"n", "m"})
         .Static("RandomFloat", &RandomFloat)
-        .Doc("0 to 1.");
+        .Doc("The next number, from 0 to 1.");
 }
 
 KILN_CLASS(ZibPlayMathUtils);

@@ -60,9 +60,11 @@ void DLCCore::Describe(kiln::Class<DLCCore>& type) {
         .Static("UnRegisterTick", &UnRegisterTick)
         .Doc("Stops the timer of that id.", {"tickId"})
         .Static("StopDoingTask_getSize", &StopDoingTask_getSize)
-        .Doc("Stops the pack's running size request, if any.", {"dlcName"})
+        .Doc("Stops the pack's running size request, if any, calling nothing back; its lock holds until it expires.",
+             {"dlcName"})
         .Static("StopDoingTask_download", &StopDoingTask_download)
-        .Doc("Stops the pack's running download, if any.", {"dlcName"})
+        .Doc("Stops the pack's running download, if any, calling nothing back; its lock holds until it expires.",
+             {"dlcName"})
         .StaticProperty("zidareDLCFullDir", &zidareDLCFullDir)
         .Doc("The patch directory: applied packs lie below it, beside the hot patches' files.")
         .StaticProperty("zidareDLCBackUpFullDir", &zidareDLCBackUpFullDir)
@@ -85,7 +87,7 @@ void DLCCore::Describe(kiln::Class<DLCCore>& type) {
         .StaticField("USING_BREAK_POINT_TRANSFER", &DLCSettings::USING_BREAK_POINT_TRANSFER)
         .Doc("Partial files are kept and resumed.")
         .StaticField("MAX_TRY_TIMES", &DLCSettings::MAX_TRY_TIMES)
-        .Doc("Attempts per file.")
+        .Doc("How many times each file's download is tried.")
         .StaticField("startVer", &startVer)
         .Doc("The version of a pack that has no record. Up to it, a pack counts as not downloaded.");
 }

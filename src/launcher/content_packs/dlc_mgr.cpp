@@ -79,7 +79,7 @@ void DLCMgr::Describe(kiln::Class<DLCMgr>& type) {
         .StaticField("MAX_WAIT_TASK_TIME", &DLCSettings::MAX_WAIT_TASK_TIME)
         .Doc("Seconds after which a task or a request that has not reported is given up.")
         .StaticField("PATCH_MIN_FREEDISK", &DLCSettings::PATCH_MIN_FREEDISK)
-        .Doc("Megabytes.");
+        .Doc("The least free disk space that a download needs, in megabytes; a large one needs twice its size.");
 }
 KILN_CLASS(DLCMgr);
 

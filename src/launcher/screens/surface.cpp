@@ -19,8 +19,9 @@ void Surface::Describe(kiln::Class<Surface>& type) {
     type.Summary("A boot screen: a child of the scene object \"BootUI\", found there by its name.")
         .Method("Show", &Surface::Show)
         .Doc("Shows or hides the screen.", {"isShown"})
-        .Method("FindObj", &Surface::FindObj)
-        .Doc("Throws when there is no such child.", {"path"});
+        .Method("FindObj", [](const Surface& self,
+                              std::string_view path) { return kiln::Ref<kiln::GameObject>(self.FindObj(path)); })
+        .Doc("The object at the path below the screen. Throws when there is no such child.", {"path"});
 }
 KILN_CLASS(Surface, kiln::Behaviour);
 

@@ -58,6 +58,8 @@ JavaObject Raising(std::string eventKey) {
 /// comes back as the event `eventKey`.
 struct Operation {
     std::string_view name;
+    /// What the scripts read of it: the call with its arguments' names, and what it does.
+    const char* meaning;
     std::string_view javaMethod;
     std::vector<Arg> args;
     ProxyMaker proxy = nullptr;
@@ -72,50 +74,90 @@ const std::vector<Operation>& Operations() {
     static const std::vector<Operation> operations{
         // Account and payment.
         {"CheckThirdTokenIsExpire",
+         "CheckThirdTokenIsExpire(channel): asks whether the `LoginChannel`'s sign-in has expired; "
+         "\"CheckThirdTokenState\" answers with the SDK's code.",
          "getChannelTokenStatus",
          {ChannelAt(0), Proxy},
          &Raising<&OnGetChannelTokenStatusCallback, &Integer>,
          Key::CheckThirdTokenState},
-        {"LinkChannel", "linkChannel", {ChannelAt(0)}},
-        {"ShowUserCenterWithLinkChannel", "showPersonalCenterAndLinkChannel", {ChannelAt(0)}},
-        {"ShowUserCenter", "showPersonalCenter"},
-        {"Logout", "logout"},
-        {"SetGuestId", "setGuestId", {TextAt(0)}},
-        {"GetUserInfo", "getUserInfo", {Proxy}, &Raising<&OnGetUserInfoCallback, &Dictionary>, Key::GetUserInfoDone},
+        {"LinkChannel",
+         "LinkChannel(channel): links the account to a `LoginChannel`; \"LinkChannelDone\" answers.",
+         "linkChannel",
+         {ChannelAt(0)}},
+        {"ShowUserCenterWithLinkChannel",
+         "ShowUserCenterWithLinkChannel(channel): opens the SDK's account screen to link a `LoginChannel`; "
+         "\"LinkChannelDone\" answers.",
+         "showPersonalCenterAndLinkChannel",
+         {ChannelAt(0)}},
+        {"ShowUserCenter", "ShowUserCenter(): opens the SDK's account screen.", "showPersonalCenter"},
+        {"Logout", "Logout(): signs the player out; \"LogoutDone\" answers, once `AttachListener` has run.", "logout"},
+        {"SetGuestId", "SetGuestId(guestId): tells the SDK the guest id to sign in with.", "setGuestId", {TextAt(0)}},
+        {"GetUserInfo",
+         "GetUserInfo(): asks for the signed-in account; \"GetUserInfoDone\" answers.",
+         "getUserInfo",
+         {Proxy},
+         &Raising<&OnGetUserInfoCallback, &Dictionary>,
+         Key::GetUserInfoDone},
         {"GetDeviceInfo",
+         "GetDeviceInfo(): asks for the device's ids; \"GetDeviceInfoDone\" answers.",
          "getDeviceInfo",
          {Activity, Proxy},
          &Raising<&OnGetDeviceInfoCallback, &Dictionary>,
          Key::GetDeviceInfoDone},
         {"QueryProductInfo",
+         "QueryProductInfo(goodsIds): asks the store for the products of a list of goods ids; \"QueryProductInfo\" "
+         "answers.",
          "queryProductInfo",
          {IntArrayAt(0), Proxy},
          &Raising<&OnQueryProductInfoCallback, &RawJson>,
          Key::QueryProductInfo},
-        {"SetEnableWebPay", "setEnableWebPay", {BoolAt(0)}},
-        {"StartWebPay", ""},
-        {"QueryWebPayGoodsList", ""},
+        {"SetEnableWebPay",
+         "SetEnableWebPay(enable): whether the SDK may take payments on the web.",
+         "setEnableWebPay",
+         {BoolAt(0)}},
+        {"StartWebPay", "StartWebPay(goodsId, serverId, extInfo, gameProductId, webPayUrl): does nothing on Android.",
+         ""},
+        {"QueryWebPayGoodsList",
+         "QueryWebPayGoodsList(goodsIds): does nothing on Android, so \"QueryWebPayGoodsList\" never answers.", ""},
         // Sharing.
         {"QueryFacebookFriends",
+         "QueryFacebookFriends(limit, after): asks for a page of at most `limit` friends after the cursor `after`; "
+         "\"UpdateFriendList\" answers.",
          "queryFacebookFriends",
          {IntAt(0), TextAt(1), Proxy},
          &Raising<&SdkQueryFacebookFriendsCallback, &Dictionary>,
          Key::UpdateFriendList},
         // The SDK takes the shared text first and the title second.
-        {"ShareUrl", "shareText", {TextAt(1), TextAt(0)}},
-        {"CheckIsInstallMessenger", "checkMessengerInstall", {Activity}, nullptr, {}, true},
+        {"ShareUrl",
+         "ShareUrl(title, url): shares the link with its title; nothing answers.",
+         "shareText",
+         {TextAt(1), TextAt(0)}},
+        {"CheckIsInstallMessenger",
+         "CheckIsInstallMessenger(): whether the social network's messenger is installed.",
+         "checkMessengerInstall",
+         {Activity},
+         nullptr,
+         {},
+         true},
         // Age gate, privacy and the device.
         {"SetAgeInfo",
+         "SetAgeInfo(age, isAdult): tells the SDK the player's age and whether they count as an adult.",
          "setAgeInfo",
          {IntAt(0), BoolAt(1)},
          nullptr,
          {},
          false,
          "com.hovarin.kvsdk.compatible.AgeInfoCompatible"},
-        {"CheckAgeGate", "checkAgeGate"},
-        {"UpdateConsentModeStatus", "updateConsentModeStatus", {Activity}},
-        {"RequestTrackingUsageAuthorization", ""},
+        {"CheckAgeGate", "CheckAgeGate(): runs the SDK's age check; \"OnCheckAgeGate\" answers.", "checkAgeGate"},
+        {"UpdateConsentModeStatus",
+         "UpdateConsentModeStatus(): passes the player's consent on to the analytics services.",
+         "updateConsentModeStatus",
+         {Activity}},
+        {"RequestTrackingUsageAuthorization",
+         "RequestTrackingUsageAuthorization(): does nothing on Android, so \"RequestTrackingDone\" never answers.", ""},
         {"GetFirebaseAppInstanceId",
+         "GetFirebaseAppInstanceId(): asks for the analytics app instance id; \"GetFirebaseAppInstanceIdDone\" "
+         "answers.",
          "getFirebaseAppInstanceId",
          {Activity, Proxy},
          &Raising<&OnGetFirebaseAppInstanceIdCallback, &JsonString>,
@@ -169,9 +211,8 @@ void DescribeOperations(Class<ZEPHSDKWrap>& type) {
     if (Operations().size() > kMostRows) throw Error("the SDK's operation table has more than {0} rows", kMostRows);
     [&]<size_t... kRow>(std::index_sequence<kRow...>) {
         ((kRow < Operations().size()
-              ? static_cast<void>(type.Method(Operations()[kRow].name, &RunRow<kRow>)
-                                      .Doc("One method per row, which scripts call like any other.", {"arguments"})
-                                      .Doc("One method per row, which scripts call like any other.", {"arguments"}))
+              ? static_cast<void>(
+                    type.Method(Operations()[kRow].name, &RunRow<kRow>).Doc(Operations()[kRow].meaning, {"arguments"}))
               : void()),
          ...);
     }(std::make_index_sequence<kMostRows>());

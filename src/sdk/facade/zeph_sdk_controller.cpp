@@ -111,7 +111,7 @@ void ZephSDKController::Describe(Class<ZephSDKController>& type) {
         .Method("SetFirebaseUserId", &C::SetFirebaseUserId)
         .Doc("Also the crash reports' user.", {"userId"})
         .Method("GoAppSystemSetting", &C::GoAppSystemSetting)
-        .Doc("Nothing on Android.", {"userId"});
+        .Doc("Would open the app's page in the system settings on iOS; does nothing on Android.", {"userId"});
 }
 KILN_CLASS(ZephSDKController);
 

@@ -260,7 +260,7 @@ void ChatMessageElement::Describe(Class<ChatMessageElement>& type) {
         .StoredField("contents", &E::contents)
         .Doc("The message's text.")
         .StoredField("messageTime", &E::messageTime)
-        .Doc("Decimal text.")
+        .Doc("When the message was sent, as the chat's time stamp in decimal text.")
         .StoredField("messageType", &E::messageType)
         .Doc("What kind of message it is, a `ChatMessageType`.")
         .StoredField("msgSendStatus", &E::msgSendStatus)
