@@ -20,7 +20,7 @@ function AndroidUtility.GetBatteryLevel() end
 ---@return integer
 function AndroidUtility.GetDetailNetworkInfo() end
 
---- In megabytes.
+--- The free space of the app's data storage, in megabytes.
 ---@return integer
 function AndroidUtility.GetFreeDiskSpace() end
 

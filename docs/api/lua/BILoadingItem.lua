@@ -8,7 +8,7 @@
 ---@overload fun(eventStr: string): BILoadingItem
 BILoadingItem = {}
 
---- Adds "cost_time" alone.
+--- Sends the event with the content and "cost_time" alone.
 ---@param content table
 ---@overload fun(self, isSucc: boolean, reason?: string, type?: integer, content?: table)
 function BILoadingItem:Commit(content) end

@@ -11,7 +11,7 @@
 ---@field messageExtra string? The game's own text sent with the message.
 ---@field messageFrom string? The id of the sender.
 ---@field messageID string? The message's id.
----@field messageTime string? Decimal text.
+---@field messageTime string? When the message was sent, as the chat's time stamp in decimal text.
 ---@field messageTo string? The id of the player or room that the message went to.
 ---@field messageType integer What kind of message it is, a `ChatMessageType`.
 ---@field msgSendStatus integer Where the sending stands, as the chat numbers it.

@@ -3,7 +3,7 @@
 
 --- Content packs, optional bundles that are fetched after installation, as scripts see them without the queues of `DLCMgr`.
 ---@class DLCCore
----@field MAX_TRY_TIMES integer Attempts per file.
+---@field MAX_TRY_TIMES integer How many times each file's download is tried.
 ---@field USING_BREAK_POINT_TRANSFER boolean Partial files are kept and resumed.
 ---@field curSvnVersion integer The client's resource version.
 ---@field dlcSwitch boolean False in a build that carries all content in its package.
@@ -70,11 +70,11 @@ function DLCCore.RegisterTick(delaySeconds, delayCall) end
 --- Writes the record of the packs' versions to disk, if there is one.
 function DLCCore.SaveLocalDLCVer() end
 
---- Stops the pack's running download, if any.
+--- Stops the pack's running download, if any, calling nothing back; its lock holds until it expires.
 ---@param dlcName string
 function DLCCore.StopDoingTask_download(dlcName) end
 
---- Stops the pack's running size request, if any.
+--- Stops the pack's running size request, if any, calling nothing back; its lock holds until it expires.
 ---@param dlcName string
 function DLCCore.StopDoingTask_getSize(dlcName) end
 

@@ -5,7 +5,7 @@
 ---@class DLCMgr
 ---@field MAX_TASK_NUM integer The most tasks of one queue that run at once.
 ---@field MAX_WAIT_TASK_TIME integer Seconds after which a task or a request that has not reported is given up.
----@field PATCH_MIN_FREEDISK integer Megabytes.
+---@field PATCH_MIN_FREEDISK integer The least free disk space that a download needs, in megabytes; a large one needs twice its size.
 DLCMgr = {}
 
 --- Whether the pack is there and recent enough, a `DLC_CheckValid_Result`; on `Error` the pack has been forgotten.

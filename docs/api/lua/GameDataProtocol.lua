@@ -9,12 +9,12 @@
 ---@overload fun(): GameDataProtocol
 GameDataProtocol = {}
 
---- A setter, despite its name.
+--- Sets the message's id and payload, despite its name.
 ---@param msgId integer
 ---@param msgData string
 function GameDataProtocol:GetMsg(msgId, msgData) end
 
---- The plain payload.
+--- The payload, deciphered; nil before one is set.
 ---@return string?
 function GameDataProtocol:GetMsgData() end
 

@@ -18,11 +18,11 @@
 ---@field REMOTE_CHANNEL_PUBLISH string The remote channel of released builds.
 ---@field RemoteChannel string The remote channel that the build takes its patches and servers from: "dev", "custom", "pre_publish" or "publish".
 ---@field ResSVNVersion string The version of the resources now in use, as the patcher reports it; empty before it knows.
----@field UseBundle boolean For the scripts.
+---@field UseBundle boolean Whether `require` looks for scripts under the package's paths rather than the data folder; true unless set.
 ---@field ZuraZaraveState boolean Whether the device's developer switch "debug" forces develop mode.
 GameUtil = {}
 
---- In upper case.
+--- The bytes' MD5 digest, as 32 hexadecimal digits in upper case.
 ---@param bytes string
 ---@return string
 function GameUtil.GetBytesMD5(bytes) end
@@ -31,12 +31,12 @@ function GameUtil.GetBytesMD5(bytes) end
 ---@return string
 function GameUtil.GetClientUID() end
 
---- In upper case.
+--- The bytes' MD5 digest, as 32 hexadecimal digits in upper case.
 ---@param bytes string
 ---@return string
 function GameUtil.GetMD5(bytes) end
 
---- The device's.
+--- The Android API level of the device.
 ---@return integer
 function GameUtil.GetPlatformOsVersion() end
 

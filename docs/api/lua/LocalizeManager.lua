@@ -14,7 +14,7 @@ LocalizeManager = {}
 ---@param text Component
 function LocalizeManager:CheckLongTextContent(value, text) end
 
---- "EN" for what is no member.
+--- The code of the `EnumLanguage`, such as "EN"; "EN" for what is no member.
 ---@param lang EnumLanguage
 ---@return string
 function LocalizeManager:GetLanguageByEnum(lang) end
@@ -38,7 +38,7 @@ function LocalizeManager:RemoveLanguageSwitchHandler(handler) end
 ---@param text Component
 function LocalizeManager.CheckLongTextContent(value, text) end
 
---- "EN" for what is no member.
+--- The code of the `EnumLanguage`, such as "EN"; "EN" for what is no member.
 ---@param lang EnumLanguage
 ---@return string
 function LocalizeManager.GetLanguageByEnum(lang) end

@@ -5,7 +5,7 @@
 ---@class LuaRemoteFix : Object
 ---@field Inst LuaRemoteFix The one instance, made on first use.
 ---@field RemoteFixUrl string A template with three placeholders, on the server of the setting "remoteFix.origin".
----@field RemoteHotFixDir string Ends with a slash.
+---@field RemoteHotFixDir string The folder that fixes are kept in, ending with a slash.
 ---@field buildTargetHotUpdateStr string The platform as the fix server names it: "android", "ios" or "win32".
 LuaRemoteFix = {}
 

@@ -29,7 +29,7 @@ function NativeUtility.GetDetailNetworkInfo() end
 ---@return string
 function NativeUtility.GetDeviceTypeForNotchDetection() end
 
---- In megabytes.
+--- The free space of the app's data storage, in megabytes.
 ---@return integer
 function NativeUtility.GetFreeDiskSpace() end
 
@@ -91,7 +91,7 @@ function NativeUtility.IsInternal(toTest) end
 ---@return boolean
 function NativeUtility.IsSupportODR() end
 
---- Only iOS has other icons.
+--- Would show another app icon; only iOS has them, so it does nothing here.
 ---@param iconName string
 function NativeUtility.SetAltIcon(iconName) end
 

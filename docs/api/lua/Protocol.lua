@@ -5,7 +5,7 @@
 ---@class Protocol : Object
 Protocol = {}
 
---- Of the payload.
+--- The payload's size in bytes.
 ---@return integer
 function Protocol:GetDataSize() end
 

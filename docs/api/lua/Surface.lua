@@ -5,7 +5,7 @@
 ---@class Surface : Behaviour
 Surface = {}
 
---- Throws when there is no such child.
+--- The object at the path below the screen. Throws when there is no such child.
 ---@param path string
 ---@return GameObject
 function Surface:FindObj(path) end

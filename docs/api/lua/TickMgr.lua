@@ -13,7 +13,7 @@ function TickMgr.ContainsTick(tickId) end
 --- Lets the callbacks and the timers run again after `PauseTick`.
 function TickMgr.ContinueTick() end
 
---- The sum of all advances.
+--- The sum of all advances, in milliseconds.
 ---@return integer
 function TickMgr.GetFrameTime() end
 
@@ -49,7 +49,7 @@ function TickMgr.RegisterTick(tickFun, nType) end
 ---@return integer
 function TickMgr.RegisterUpdateTick(tickAction, nType) end
 
---- The engine's time scale.
+--- Sets the engine's time scale: how fast game time runs, 1 for real time.
 ---@param value number
 function TickMgr.SetTimeScale(value) end
 

@@ -19,7 +19,7 @@ function Utilities.CheckObjectHasBeenDestoryed(obj) end
 --- Forgets the id of `GetAppTimeUUID`, so that the next call makes a new one.
 function Utilities.ClearAppTimeUUID() end
 
---- Gzip, as Base64.
+--- The data compressed with gzip, as Base64 text.
 ---@param data string
 ---@return string
 function Utilities.CompressGZip(data) end

@@ -30,12 +30,12 @@ function ZEPHSDKWrap:CancelAllLocalPush() end
 ---@param pushID integer
 function ZEPHSDKWrap:CancelLocalPush(pushID) end
 
---- One method per row, which scripts call like any other.
+--- CheckAgeGate(): runs the SDK's age check; "OnCheckAgeGate" answers.
 ---@param ... any
 ---@return any
 function ZEPHSDKWrap:CheckAgeGate(...) end
 
---- One method per row, which scripts call like any other.
+--- CheckIsInstallMessenger(): whether the social network's messenger is installed.
 ---@param ... any
 ---@return any
 function ZEPHSDKWrap:CheckIsInstallMessenger(...) end
@@ -44,7 +44,7 @@ function ZEPHSDKWrap:CheckIsInstallMessenger(...) end
 ---@return boolean
 function ZEPHSDKWrap:CheckNotificationEnabledStatus() end
 
---- One method per row, which scripts call like any other.
+--- CheckThirdTokenIsExpire(channel): asks whether the `LoginChannel`'s sign-in has expired; "CheckThirdTokenState" answers with the SDK's code.
 ---@param ... any
 ---@return any
 function ZEPHSDKWrap:CheckThirdTokenIsExpire(...) end
@@ -76,12 +76,12 @@ function ZEPHSDKWrap:GetAgeInfoAndAdMobLawRegion() end
 ---@return string
 function ZEPHSDKWrap:GetAppstoreCountryCode() end
 
---- One method per row, which scripts call like any other.
+--- GetDeviceInfo(): asks for the device's ids; "GetDeviceInfoDone" answers.
 ---@param ... any
 ---@return any
 function ZEPHSDKWrap:GetDeviceInfo(...) end
 
---- One method per row, which scripts call like any other.
+--- GetFirebaseAppInstanceId(): asks for the analytics app instance id; "GetFirebaseAppInstanceIdDone" answers.
 ---@param ... any
 ---@return any
 function ZEPHSDKWrap:GetFirebaseAppInstanceId(...) end
@@ -90,7 +90,7 @@ function ZEPHSDKWrap:GetFirebaseAppInstanceId(...) end
 ---@return integer
 function ZEPHSDKWrap:GetNotificationStatus() end
 
---- One method per row, which scripts call like any other.
+--- GetUserInfo(): asks for the signed-in account; "GetUserInfoDone" answers.
 ---@param ... any
 ---@return any
 function ZEPHSDKWrap:GetUserInfo(...) end
@@ -111,7 +111,7 @@ function ZEPHSDKWrap:InitSDK(gameId, gameKey, playerID) end
 ---@return boolean
 function ZEPHSDKWrap:IsSupportVibrate() end
 
---- One method per row, which scripts call like any other.
+--- LinkChannel(channel): links the account to a `LoginChannel`; "LinkChannelDone" answers.
 ---@param ... any
 ---@return any
 function ZEPHSDKWrap:LinkChannel(...) end
@@ -120,7 +120,7 @@ function ZEPHSDKWrap:LinkChannel(...) end
 ---@param channel LoginChannel
 function ZEPHSDKWrap:LoginWithChannel(channel) end
 
---- One method per row, which scripts call like any other.
+--- Logout(): signs the player out; "LogoutDone" answers, once `AttachListener` has run.
 ---@param ... any
 ---@return any
 function ZEPHSDKWrap:Logout(...) end
@@ -163,17 +163,17 @@ function ZEPHSDKWrap:OpenZephWebview(urlStr, showRefresh, showShare, showBack, a
 ---@param gameProductId string?
 function ZEPHSDKWrap:Pay(goodsId, serverId, extInfo, gameProductId) end
 
---- One method per row, which scripts call like any other.
+--- QueryFacebookFriends(limit, after): asks for a page of at most `limit` friends after the cursor `after`; "UpdateFriendList" answers.
 ---@param ... any
 ---@return any
 function ZEPHSDKWrap:QueryFacebookFriends(...) end
 
---- One method per row, which scripts call like any other.
+--- QueryProductInfo(goodsIds): asks the store for the products of a list of goods ids; "QueryProductInfo" answers.
 ---@param ... any
 ---@return any
 function ZEPHSDKWrap:QueryProductInfo(...) end
 
---- One method per row, which scripts call like any other.
+--- QueryWebPayGoodsList(goodsIds): does nothing on Android, so "QueryWebPayGoodsList" never answers.
 ---@param ... any
 ---@return any
 function ZEPHSDKWrap:QueryWebPayGoodsList(...) end
@@ -182,7 +182,7 @@ function ZEPHSDKWrap:QueryWebPayGoodsList(...) end
 ---@param aid string?
 function ZEPHSDKWrap:RegisterPushAccount(aid) end
 
---- One method per row, which scripts call like any other.
+--- RequestTrackingUsageAuthorization(): does nothing on Android, so "RequestTrackingDone" never answers.
 ---@param ... any
 ---@return any
 function ZEPHSDKWrap:RequestTrackingUsageAuthorization(...) end
@@ -193,7 +193,7 @@ function ZEPHSDKWrap:RequestUserNotificationAuthorization() end
 --- Asks the store for unfinished orders; each comes as "OnPayment".
 function ZEPHSDKWrap:RestoreOrder() end
 
---- One method per row, which scripts call like any other.
+--- SetAgeInfo(age, isAdult): tells the SDK the player's age and whether they count as an adult.
 ---@param ... any
 ---@return any
 function ZEPHSDKWrap:SetAgeInfo(...) end
@@ -204,12 +204,12 @@ function ZEPHSDKWrap:SetAiHelpPushMessageListener() end
 --- From now on, the support service's unread counts come as "AiHelpUnreadMessageCountPolling".
 function ZEPHSDKWrap:SetAiHelpUnreadMessageCountPollingListener() end
 
---- One method per row, which scripts call like any other.
+--- SetEnableWebPay(enable): whether the SDK may take payments on the web.
 ---@param ... any
 ---@return any
 function ZEPHSDKWrap:SetEnableWebPay(...) end
 
---- One method per row, which scripts call like any other.
+--- SetGuestId(guestId): tells the SDK the guest id to sign in with.
 ---@param ... any
 ---@return any
 function ZEPHSDKWrap:SetGuestId(...) end
@@ -218,7 +218,7 @@ function ZEPHSDKWrap:SetGuestId(...) end
 ---@param url string?
 function ZEPHSDKWrap:ShareLinkToMessenger(url) end
 
---- One method per row, which scripts call like any other.
+--- ShareUrl(title, url): shares the link with its title; nothing answers.
 ---@param ... any
 ---@return any
 function ZEPHSDKWrap:ShareUrl(...) end
@@ -256,17 +256,17 @@ function ZEPHSDKWrap:ShowFaqSection(key, welcomeText, storyNode, isBotSupport, s
 ---@param moment integer
 function ZEPHSDKWrap:ShowSingleFaq(key, welcomeText, storyNode, isBotSupport, showConversationInBotPage, moment) end
 
---- One method per row, which scripts call like any other.
+--- ShowUserCenter(): opens the SDK's account screen.
 ---@param ... any
 ---@return any
 function ZEPHSDKWrap:ShowUserCenter(...) end
 
---- One method per row, which scripts call like any other.
+--- ShowUserCenterWithLinkChannel(channel): opens the SDK's account screen to link a `LoginChannel`; "LinkChannelDone" answers.
 ---@param ... any
 ---@return any
 function ZEPHSDKWrap:ShowUserCenterWithLinkChannel(...) end
 
---- One method per row, which scripts call like any other.
+--- StartWebPay(goodsId, serverId, extInfo, gameProductId, webPayUrl): does nothing on Android.
 ---@param ... any
 ---@return any
 function ZEPHSDKWrap:StartWebPay(...) end
@@ -281,7 +281,7 @@ function ZEPHSDKWrap:ThirdLoginWithChannel(channel) end
 ---@param serverId string?
 function ZEPHSDKWrap:UpdateAiHelpUserInfo(userId, userName, serverId) end
 
---- One method per row, which scripts call like any other.
+--- UpdateConsentModeStatus(): passes the player's consent on to the analytics services.
 ---@param ... any
 ---@return any
 function ZEPHSDKWrap:UpdateConsentModeStatus(...) end

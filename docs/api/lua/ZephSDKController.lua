@@ -44,7 +44,7 @@ function ZephSDKController:CustomEventForFirebase(eventName, jsonStr) end
 ---@return string?
 function ZephSDKController:GetAppsFlyerUID() end
 
---- Nothing on Android.
+--- Would open the app's page in the system settings on iOS; does nothing on Android.
 ---@param userId string?
 function ZephSDKController:GoAppSystemSetting(userId) end
 

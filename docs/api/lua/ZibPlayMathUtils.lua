@@ -9,7 +9,7 @@ ZibPlayMathUtils = {}
 ---@param seed integer
 function ZibPlayMathUtils.InitRandomSeed(seed) end
 
---- 0 to 1.
+--- The next number, from 0 to 1.
 ---@return number
 function ZibPlayMathUtils.RandomFloat() end
 

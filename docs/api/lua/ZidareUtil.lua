@@ -5,7 +5,7 @@
 ---@class ZidareUtil
 ---@field BasePersistentDataPath string The persistent data path; on the Windows player, "LocalData" among the streaming assets.
 ---@field GameVerFileFullPath string The file that holds the game version that the installed data was copied for.
----@field PatchPackageFullDir string Holds the script pack.
+---@field PatchPackageFullDir string The folder of the patched script pack.
 ---@field PatchVerFileFullPath string The file that holds the installed patch version.
 ---@field ZidarePatchFullDir string The folder of hot patches.
 ---@field ZidarePatchTempFullDir string The folder where patches are downloaded before they are applied.

@@ -5,15 +5,15 @@
 ---@class ZuraZaraveHelper
 ZuraZaraveHelper = {}
 
---- "forceProfileMode"
+--- Whether the switch "forceProfileMode" is on, which forces profiling.
 ---@return boolean
 function ZuraZaraveHelper.CheckForceProfileMode() end
 
---- "debug": forces develop mode.
+--- Whether the switch "debug" is on, which forces develop mode.
 ---@return boolean
 function ZuraZaraveHelper.CheckOpenDebug() end
 
---- "pbWriteAfterFrameToggle": means something only to the scripts.
+--- Whether the switch "pbWriteAfterFrameToggle" is on; it means something only to the scripts.
 ---@return boolean
 function ZuraZaraveHelper.CheckPBWriteDebug() end
 
