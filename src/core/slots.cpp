@@ -5,6 +5,10 @@
 namespace zib {
 
 KILN_ENUM(ZephFileType, JPG, JPEG, PNG);
-KILN_ENUM_SUMMARY(ZephFileType, "The kinds of file that the SDK uploads.");
+KILN_ENUM_SUMMARY(ZephFileType, "The kinds of file that the SDK uploads.",
+                  "JPG: a JPEG picture, sent as \"image/jpeg\" with the extension \"jpg\"; what the screenshot upload "
+                  "declares, though its bytes are PNG",
+                  "JPEG: a JPEG picture, sent as \"image/jpeg\" with the extension \"jpeg\"",
+                  "PNG: a PNG picture, sent as \"image/png\" with the extension \"png\"");
 
 }  // namespace zib

@@ -4,18 +4,31 @@
 --- The languages of the client's texts.
 ---@enum EnumLanguage
 EnumLanguage = {
+    --- simplified Chinese, code "CN"; also a device that reports "ChineseSimplified"
     Chinese = 6,
+    --- code "NL"
     Dutch = 9,
+    --- code "EN"; also the language of a device whose language is none of these
     English = 10,
+    --- code "FR"
     French = 14,
+    --- code "DE"
     German = 15,
+    --- code "IT"
     Italian = 21,
+    --- code "JP"
     Japanese = 22,
+    --- code "PL"
     Polish = 27,
+    --- code "PT"
     Portuguese = 28,
+    --- code "RU"
     Russian = 30,
+    --- code "ES"
     Spanish = 34,
+    --- code "TR"
     Turkish = 37,
+    --- traditional Chinese, code "ZH_T"
     ChineseTraditional = 41,
 }
 

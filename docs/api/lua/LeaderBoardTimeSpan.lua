@@ -4,8 +4,11 @@
 --- Over which time a leaderboard counts.
 ---@enum LeaderBoardTimeSpan
 LeaderBoardTimeSpan = {
+    --- the scores of today
     TimeSpanDaily = 0,
+    --- the scores of this week
     TimeSpanWeekly = 1,
+    --- every score ever; also what any other number gives
     TimeSpanAllTime = 2,
 }
 

@@ -4,11 +4,17 @@
 --- The channels that an account can be linked to.
 ---@enum LinkChannel
 LinkChannel = {
+    --- a Facebook account
     Facebook = 1,
+    --- the publisher's own account
     Pelquin = 2,
+    --- Sign in with Apple
     AppleSign = 3,
+    --- Apple's Game Center
     GameCenter = 4,
+    --- Google Play Games
     GooglePlay = 5,
+    --- a Snapchat account
     SnapChat = 9,
 }
 

@@ -4,8 +4,11 @@
 --- How strong a vibration is, on every platform.
 ---@enum UniVibrateType
 UniVibrateType = {
+    --- a short, light buzz (a long press's feedback on Android)
     Light = 1,
+    --- a plain click
     Medium = 2,
+    --- a strong click
     Heavy = 3,
 }
 

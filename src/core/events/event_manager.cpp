@@ -109,6 +109,19 @@ KILN_CLASS(EventManager);
 KILN_ENUM(EnumEventType, OnExtractABBProcess, OnCopyResourceProcess, OnPatchStartUpProcess, OnLaunchGameProcess,
           OnLoginProcess, OnPlatformAuthProcess, OnConnectGasProcess, OnLoadingSceneProces, OnLoadingTextChange,
           GMAddPuzzle, TotalCount);
-KILN_ENUM_SUMMARY(EnumEventType, "The events that `EventManager` broadcasts.");
+KILN_ENUM_SUMMARY(
+    EnumEventType, "The events that `EventManager` broadcasts.",
+    "OnExtractABBProcess: a progress of unpacking the resources that come with the app; only scripts broadcast it",
+    "OnCopyResourceProcess: a progress of copying the first resources into place; only scripts broadcast it",
+    "OnPatchStartUpProcess: a progress of the launcher's patching; only scripts broadcast it",
+    "OnLaunchGameProcess: a progress of starting the game after the launcher; only scripts broadcast it",
+    "OnLoginProcess: a progress of signing in; only scripts broadcast it",
+    "OnPlatformAuthProcess: a progress of the platform account's sign-in; only scripts broadcast it",
+    "OnConnectGasProcess: a progress of connecting to the game's server; only scripts broadcast it",
+    "OnLoadingSceneProces: the loading screen's progress while a scene loads, 0.4 to 0.6 of the whole; the client "
+    "broadcasts it each frame",
+    "OnLoadingTextChange: a new text for the loading screen; its handlers take a text",
+    "GMAddPuzzle: not in use: adding, removing or broadcasting it is an `ArgumentError`",
+    "TotalCount: the number of members, not an event; an `ArgumentError` as `GMAddPuzzle` is");
 
 }  // namespace zib

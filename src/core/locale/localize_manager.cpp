@@ -113,6 +113,12 @@ KILN_CLASS(LocalizeManager::LanguageType);
 KILN_SUMMARY(LocalizeManager::LanguageType, "Each language's code under the language's name.");
 KILN_ENUM(EnumLanguage, Chinese, Dutch, English, French, German, Italian, Japanese, Polish, Portuguese, Russian,
           Spanish, Turkish, ChineseTraditional);
-KILN_ENUM_SUMMARY(EnumLanguage, "The languages of the client's texts.");
+KILN_ENUM_SUMMARY(EnumLanguage, "The languages of the client's texts.",
+                  "Chinese: simplified Chinese, code \"CN\"; also a device that reports \"ChineseSimplified\"",
+                  "Dutch: code \"NL\"",
+                  "English: code \"EN\"; also the language of a device whose language is none of these",
+                  "French: code \"FR\"", "German: code \"DE\"", "Italian: code \"IT\"", "Japanese: code \"JP\"",
+                  "Polish: code \"PL\"", "Portuguese: code \"PT\"", "Russian: code \"RU\"", "Spanish: code \"ES\"",
+                  "Turkish: code \"TR\"", "ChineseTraditional: traditional Chinese, code \"ZH_T\"");
 
 }  // namespace zib

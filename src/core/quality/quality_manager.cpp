@@ -101,6 +101,13 @@ void QualityManager::Describe(Class<QualityManager>& type) {
 
 KILN_CLASS(QualityManager);
 KILN_ENUM(QualityLevel, Unknown, Lowest, Low, Medium, High);
-KILN_ENUM_SUMMARY(QualityLevel, "How much the device can draw, which the scripts' `GetAndroidQualityLevel` answers.");
+KILN_ENUM_SUMMARY(
+    QualityLevel, "How much the device can draw, which the scripts' `GetAndroidQualityLevel` answers.",
+    "Unknown: the scripts have not told the level yet; the start-up treats it as `Lowest`, text outlines as `Low`",
+    "Lowest: the weakest devices: a lower frame rate, the smallest resolution, the thinnest outlines and no outline "
+    "shadows",
+    "Low: weak devices: a lower frame rate, a reduced resolution, and outlines no wider than `LowOutlineWidth`",
+    "Medium: the full resolution; thick outlines draw with their medium shader",
+    "High: the full resolution and the best outlines; also what is given while the scripts cannot be asked");
 
 }  // namespace zib

@@ -26,6 +26,9 @@ void KeyInfo::Describe(Class<KeyInfo>& type) {
 
 KILN_CLASS(KeyInfo, Component);
 KILN_ENUM(KeyInfoType, Sprite, Material, Texture, Spine, Font);
-KILN_ENUM_SUMMARY(KeyInfoType, "The kinds of asset that a key names.");
+KILN_ENUM_SUMMARY(KeyInfoType, "The kinds of asset that an object remembers its latest requested path for.",
+                  "Sprite: the sprite of an image", "Material: the material of an image or a raw image",
+                  "Texture: the texture of a raw image", "Spine: the skeleton data of a skeleton animation",
+                  "Font: the font of a text");
 
 }  // namespace zib

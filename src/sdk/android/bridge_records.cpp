@@ -163,11 +163,19 @@ KILN_CLASS(ZephCommonTool);
 using FlowScope = ZephFlowInfo::FlowScope;
 using FlowType = ZephFlowInfo::FlowType;
 KILN_ENUM(FlowScope, Total, CurrentApp);
-KILN_ENUM_SUMMARY(FlowScope, "Where a flow graph's variable lives.");
+KILN_ENUM_SUMMARY(FlowScope, "Whose network traffic `GetNetworkFlowBytes` counts.", "Total: the whole device's traffic",
+                  "CurrentApp: this app's traffic only");
 KILN_ENUM(FlowType, Receive, Transmit);
-KILN_ENUM_SUMMARY(FlowType, "The kinds of flow graph.");
+KILN_ENUM_SUMMARY(FlowType, "Which way of the network traffic `GetNetworkFlowBytes` counts.",
+                  "Receive: the bytes received", "Transmit: the bytes sent");
 KILN_ENUM(ChatMessageType, MessageTypeP2P, MessageTypeGroup, MessageTypeBroadcast, MessageTypeSystem,
           MessageTypeGroupSystem, MessageTypeUnknown, MessageTypeWorldRoom);
-KILN_ENUM_SUMMARY(ChatMessageType, "The kinds of chat message.");
+KILN_ENUM_SUMMARY(ChatMessageType, "The kinds of chat message.", "MessageTypeP2P: a message from one player to another",
+                  "MessageTypeGroup: a message to a group's members",
+                  "MessageTypeBroadcast: a message to everyone on the chat",
+                  "MessageTypeSystem: a notice from the chat service",
+                  "MessageTypeGroupSystem: a notice from the chat service to one group",
+                  "MessageTypeUnknown: a message of a kind that the client does not know",
+                  "MessageTypeWorldRoom: a message to the world room the player is in");
 
 }  // namespace zib::sdk
