@@ -4,7 +4,7 @@
 --- How much the device can draw, which the scripts' `GetAndroidQualityLevel` answers.
 ---@enum QualityLevel
 QualityLevel = {
-    --- the scripts have not told the level yet; the start-up treats it as `Lowest`, text outlines as `Low`
+    --- the scripts could not tell the level; the start-up then treats it as `Lowest`, text outlines as `Low`
     Unknown = 0,
     --- the weakest devices: a lower frame rate, the smallest resolution, the thinnest outlines and no outline shadows
     Lowest = 1,

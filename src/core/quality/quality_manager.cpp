@@ -103,7 +103,7 @@ KILN_CLASS(QualityManager);
 KILN_ENUM(QualityLevel, Unknown, Lowest, Low, Medium, High);
 KILN_ENUM_SUMMARY(
     QualityLevel, "How much the device can draw, which the scripts' `GetAndroidQualityLevel` answers.",
-    "Unknown: the scripts have not told the level yet; the start-up treats it as `Lowest`, text outlines as `Low`",
+    "Unknown: the scripts could not tell the level; the start-up then treats it as `Lowest`, text outlines as `Low`",
     "Lowest: the weakest devices: a lower frame rate, the smallest resolution, the thinnest outlines and no outline "
     "shadows",
     "Low: weak devices: a lower frame rate, a reduced resolution, and outlines no wider than `LowOutlineWidth`",
