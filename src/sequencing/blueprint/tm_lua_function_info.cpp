@@ -74,9 +74,11 @@ void DescribeFunctionInfoExt(Class<TMLuaFunctionInfoExt>& type) {
 }
 
 KILN_ENUM(TMLuaFunType, eCommon, eStatic, eGlobal);
-KILN_ENUM_SUMMARY(TMLuaFunType,
-                  "How a blueprint finds a Lua function: as a method of the script object bound to the graph's scene "
-                  "object, as a function of a global table, or as a global function.");
+KILN_ENUM_SUMMARY(TMLuaFunType, "How a blueprint finds a Lua function, and what it passes first.",
+                  "eCommon: `scope:funName`, a method called with the script object bound to the graph's scene object "
+                  "as its self, then the inputs.",
+                  "eStatic: `scope.funName`, a function of a global table called with the inputs alone.",
+                  "eGlobal: `funName`, a global function called with the inputs alone.");
 KILN_CLASS(BPInParam);
 KILN_CLASS(BPOutParam);
 KILN_CLASS(TMLuaFunctionInfo);

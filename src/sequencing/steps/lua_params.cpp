@@ -53,7 +53,12 @@ void ComBaseLuaParams::Describe(Class<ComBaseLuaParams>& type) {
 }
 
 KILN_ENUM(ComBaseTimelineLuaEnum, Str, Int, Float, Bool, Vector3);
-KILN_ENUM_SUMMARY(ComBaseTimelineLuaEnum, "The kinds of value that a timeline step passes to the scripts.");
+KILN_ENUM_SUMMARY(ComBaseTimelineLuaEnum,
+                  "The kinds of value that a timeline step passes to the scripts; each picks the field of "
+                  "`ComBaseLuaParams` that is sent.",
+                  "Str: `LuaStrValue`, a string.", "Int: `LuaIntValue`, an integer.",
+                  "Float: `LuaFloatValue`, a number.", "Bool: `LuaBoolValue`, a boolean.",
+                  "Vector3: `LuaVector3Value`, three numbers.");
 KILN_CLASS(ComBaseLuaParams);
 
 }  // namespace zib
