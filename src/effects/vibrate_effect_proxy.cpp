@@ -44,7 +44,8 @@ void VibrateEffectProxy::Describe(Class<VibrateEffectProxy>& type) {
 }
 
 KILN_ENUM(VibrateEffectProxy::EnumVibrateType, Light, Medium, Heavy);
-KILN_ENUM_SUMMARY(VibrateEffectProxy::EnumVibrateType, "The kinds of vibration.");
+KILN_ENUM_SUMMARY(VibrateEffectProxy::EnumVibrateType, "The kinds of vibration.", "Light: The weakest pulse.",
+                  "Medium: A pulse of middle strength.", "Heavy: The strongest pulse.");
 KILN_CLASS(VibrateEffectProxy);
 
 }  // namespace zib

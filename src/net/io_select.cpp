@@ -88,6 +88,8 @@ void IOSelect::DispatchLayer() {
 }
 
 KILN_ENUM(IOMultiplexType, SELECT, POLL);
-KILN_ENUM_SUMMARY(IOMultiplexType, "How the socket thread waits for its connections.");
+KILN_ENUM_SUMMARY(IOMultiplexType, "How the socket thread waits for its connections.",
+                  "SELECT: One thread watches every connection at once; the kind that the manager starts with.",
+                  "POLL: Not built: asking for it raises an error and keeps the connections there are.");
 
 }  // namespace zib::Corvane::Engine::Network

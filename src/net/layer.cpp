@@ -39,6 +39,10 @@ void Layer::Describe(kiln::Class<Layer>& type) {
 }
 KILN_CLASS(Layer);
 KILN_ENUM(LayerNotify, LAYER_NONotify, LAYER_DISCONNECT, LAYER_CONNECT);
-KILN_ENUM_SUMMARY(LayerNotify, "What a network layer tells its owner; only `LAYER_DISCONNECT` is ever raised.");
+KILN_ENUM_SUMMARY(LayerNotify, "What a network layer tells its owner; only `LAYER_DISCONNECT` is ever raised.",
+                  "LAYER_NONotify: No notice; never sent.",
+                  "LAYER_DISCONNECT: The connection has ended or failed; it comes once, after the messages that "
+                  "arrived before it, and the layer is then done.",
+                  "LAYER_CONNECT: Never sent: a connection is announced through `AsyncConnect`'s `onConnected`.");
 
 }  // namespace zib::Corvane::Engine::Network

@@ -115,6 +115,7 @@ void SocketMgr::Describe(Class<SocketMgr>& type) {
 }
 KILN_CLASS(SocketMgr);
 KILN_ENUM(SocketType, TCP, UDP);
-KILN_ENUM_SUMMARY(SocketType, "TCP or UDP.");
+KILN_ENUM_SUMMARY(SocketType, "TCP or UDP.", "TCP: A stream connection; the only kind built.",
+                  "UDP: Not built: `Connect` raises an error, and `AsyncConnect` logs one and never answers.");
 
 }  // namespace zib::Corvane::Engine::Network

@@ -391,6 +391,11 @@ void ResourceManager::Describe(kiln::Class<ResourceManager>& type) {
 
 KILN_CLASS(ResourceManager);
 KILN_ENUM(ResourcesResType, Material, Texture, Sprite, Font, TimelineScriptObject, SceneObject, AudioClip);
-KILN_ENUM_SUMMARY(ResourcesResType, "The kinds of asset that the resource manager loads.");
+KILN_ENUM_SUMMARY(ResourcesResType, "The kinds of asset that the resource manager loads.",
+                  "Material: A `Material`: a shader and its properties.", "Texture: A `Texture`: a picture.",
+                  "Sprite: A `Sprite`: a part of a texture, with its borders.", "Font: A `Font`.",
+                  "TimelineScriptObject: A timeline, a `TimelineScriptObject`, for a director to play.",
+                  "SceneObject: A template of objects, a `GameObject`, to instantiate.",
+                  "AudioClip: An `AudioClip`: a sound to play.");
 
 }  // namespace zib

@@ -4,9 +4,13 @@
 --- The kinds of animator parameter.
 ---@enum AnimatorParameterType
 AnimatorParameterType = {
+    --- A number, set with `SetFloat`.
     Float = 1,
+    --- A whole number, set with `SetInteger`.
     Int = 3,
+    --- True or false, set with `SetBool`.
     Bool = 4,
+    --- Set with `SetTrigger`; it holds until a transition that tests it is taken, which clears it.
     Trigger = 9,
 }
 

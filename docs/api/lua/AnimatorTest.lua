@@ -4,11 +4,17 @@
 --- How an animator condition compares its parameter with its threshold.
 ---@enum AnimatorTest
 AnimatorTest = {
+    --- Holds while the parameter is true or set; the threshold is not read.
     If = 0,
+    --- Holds while the parameter is false or 0; the threshold is not read.
     IfNot = 1,
+    --- Holds while the parameter is greater than the threshold.
     Greater = 2,
+    --- Holds while the parameter is less than the threshold.
     Less = 3,
+    --- Holds while the parameter equals the threshold.
     Equals = 4,
+    --- Holds while the parameter differs from the threshold.
     NotEqual = 5,
 }
 

@@ -4,10 +4,15 @@
 --- How an aspect ratio fitter sizes its rect.
 ---@enum AspectMode
 AspectMode = {
+    --- Leaves the rectangle's size as it is.
     None = 0,
+    --- Keeps the width and makes the height width divided by `aspectRatio`.
     WidthControlsHeight = 1,
+    --- Keeps the height and makes the width height times `aspectRatio`.
     HeightControlsWidth = 2,
+    --- The largest rectangle of that ratio that fits inside the parent, centred on it.
     FitInParent = 3,
+    --- The smallest rectangle of that ratio that covers the whole parent, centred on it.
     EnvelopeParent = 4,
 }
 

@@ -4,9 +4,13 @@
 --- Why an asset pack could not be had.
 ---@enum AssetPackError
 AssetPackError = {
+    --- The request succeeded, or is still under way.
     NoError = 0,
+    --- The store has no pack of that name to download or measure.
     PackUnavailable = 1,
+    --- The pack's name is not a plain file name, or the request would remove the pack that came with the app.
     InvalidRequest = 2,
+    --- Reading or writing the pack's file failed; the log says why.
     InternalError = 3,
 }
 

@@ -4,16 +4,27 @@
 --- How a material blends; the numbers are those that its blend properties hold.
 ---@enum BlendMode
 BlendMode = {
+    --- The factor 0: that colour drops out.
     Zero = 0,
+    --- The factor 1: that colour counts whole.
     One = 1,
+    --- Times the colour already in the target.
     DstColor = 2,
+    --- Times the colour being drawn.
     SrcColor = 3,
+    --- Times 1 less the colour already in the target.
     OneMinusDstColor = 4,
+    --- Times the drawn colour's alpha; the usual factor of what is drawn.
     SrcAlpha = 5,
+    --- Times 1 less the colour being drawn.
     OneMinusSrcColor = 6,
+    --- Times the alpha already in the target.
     DstAlpha = 7,
+    --- Times 1 less the alpha already in the target.
     OneMinusDstAlpha = 8,
+    --- Times the smaller of the drawn alpha and 1 less the target's alpha; alpha itself times 1.
     SrcAlphaSaturate = 9,
+    --- Times 1 less the drawn colour's alpha; the usual factor of what is already there.
     OneMinusSrcAlpha = 10,
 }
 

@@ -4,8 +4,11 @@
 --- What a camera clears before it draws; with `Depth` and `Nothing`, what earlier cameras drew stays.
 ---@enum CameraClearFlags
 CameraClearFlags = {
+    --- Fills the camera's rectangle with `backgroundColor` before drawing.
     SolidColor = 2,
+    --- Clears no colour: the camera draws over what earlier cameras drew.
     Depth = 3,
+    --- Clears nothing: the camera draws over what earlier cameras drew.
     Nothing = 4,
 }
 

@@ -4,9 +4,13 @@
 --- What an animation clip does after its end.
 ---@enum ClipWrap
 ClipWrap = {
+    --- Plays to the end once; an `Animation` then stops the clip and puts it back at its start.
     Once = 0,
+    --- Starts again from the beginning at each end.
     Loop = 1,
+    --- Plays forwards, then backwards, and so on.
     PingPong = 2,
+    --- Holds the last frame after the end, still playing, until it is stopped.
     ClampForever = 3,
 }
 

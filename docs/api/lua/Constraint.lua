@@ -4,8 +4,11 @@
 --- How a grid layout fixes its rows or columns.
 ---@enum Constraint
 Constraint = {
+    --- As many cells along the start axis as the rectangle has room for; the number of lines follows.
     Flexible = 0,
+    --- `constraintCount` columns; the number of rows follows from the children.
     FixedColumnCount = 1,
+    --- `constraintCount` rows; the number of columns follows from the children.
     FixedRowCount = 2,
 }
 

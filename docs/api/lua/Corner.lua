@@ -4,9 +4,13 @@
 --- A corner of a rect.
 ---@enum Corner
 Corner = {
+    --- The first child at the top left; the others follow rightwards and downwards.
     UpperLeft = 0,
+    --- The first child at the top right; the others follow leftwards and downwards.
     UpperRight = 1,
+    --- The first child at the bottom left; the others follow rightwards and upwards.
     LowerLeft = 2,
+    --- The first child at the bottom right; the others follow leftwards and upwards.
     LowerRight = 3,
 }
 

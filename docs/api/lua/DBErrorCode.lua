@@ -4,10 +4,15 @@
 --- Why a call on the local database failed.
 ---@enum DBErrorCode
 DBErrorCode = {
+    --- The commit was written whole.
     OK = 0,
+    --- The commit failed for another reason, such as a missing table or a full disk; nothing of it was written, and the message says why.
     UNKNOW = 1,
+    --- The commit was refused, because a record with that key already exists or the database was busy; nothing of it was written.
     CONFLICT = 10,
+    --- Never given: a key that already exists comes as `CONFLICT`.
     DUPLICATE = 11,
+    --- Never given; kept for scripts that test for it.
     INDEX_CONSTRAINT = 12,
 }
 

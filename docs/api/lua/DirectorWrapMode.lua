@@ -4,8 +4,11 @@
 --- What a director does at the end of its timeline: stay there, start over, or stop.
 ---@enum DirectorWrapMode
 DirectorWrapMode = {
+    --- Stays at the end of the timeline, still playing there, until it is stopped.
     Hold = 0,
+    --- Starts over from the beginning, carrying on with the time that ran past the end.
     Loop = 1,
+    --- Stops at the end, as `Stop` does: the time goes back to 0 and its listeners hear that it stopped.
     None = 2,
 }
 

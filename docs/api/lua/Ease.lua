@@ -4,37 +4,69 @@
 --- The easing curves of tweens; scripts pass them by number.
 ---@enum Ease
 Ease = {
+    --- No ease chosen: the tween eases as with `OutQuad`.
     Unset = 0,
+    --- Even speed from start to end.
     Linear = 1,
+    --- Starts slowly and gently speeds up.
     InSine = 2,
+    --- Starts fast and gently slows to the end.
     OutSine = 3,
+    --- Gently speeds up to the middle and slows after it.
     InOutSine = 4,
+    --- Starts slowly and speeds up, as the square of the time.
     InQuad = 5,
+    --- Starts fast and slows to the end, as the square of the time; the default.
     OutQuad = 6,
+    --- Speeds up to the middle and slows after it, as squares.
     InOutQuad = 7,
+    --- Starts slowly and speeds up, as the cube of the time.
     InCubic = 8,
+    --- Starts fast and slows to the end, as the cube of the time.
     OutCubic = 9,
+    --- Speeds up to the middle and slows after it, as cubes.
     InOutCubic = 10,
+    --- Starts slowly and speeds up, as the fourth power of the time.
     InQuart = 11,
+    --- Starts fast and slows to the end, as the fourth power of the time.
     OutQuart = 12,
+    --- Speeds up to the middle and slows after it, as fourth powers.
     InOutQuart = 13,
+    --- Starts slowly and speeds up, as the fifth power of the time.
     InQuint = 14,
+    --- Starts fast and slows to the end, as the fifth power of the time.
     OutQuint = 15,
+    --- Speeds up to the middle and slows after it, as fifth powers.
     InOutQuint = 16,
+    --- Hardly moves at first, then rushes to the end, doubling its pace every tenth of the time.
     InExpo = 17,
+    --- Rushes off at the start and creeps to the end.
     OutExpo = 18,
+    --- Creeps at both ends and rushes through the middle.
     InOutExpo = 19,
+    --- Speeds up along a quarter circle, most of the change coming near the end.
     InCirc = 20,
+    --- Slows along a quarter circle, most of the change coming near the start.
     OutCirc = 21,
+    --- Speeds up along a quarter circle to the middle and slows along another after it.
     InOutCirc = 22,
+    --- Wobbles about the start in growing swings, then snaps to the end value.
     InElastic = 23,
+    --- Shoots past the end value and wobbles about it in shrinking swings.
     OutElastic = 24,
+    --- Wobbles away from the start in the first half and settles on the end in the second.
     InOutElastic = 25,
+    --- Pulls back a little behind the start before moving to the end.
     InBack = 26,
+    --- Overshoots the end value a little and comes back to it.
     OutBack = 27,
+    --- Pulls back at the start and overshoots at the end.
     InOutBack = 28,
+    --- Bounces on the start in growing bounces, then leaves it for the end.
     InBounce = 29,
+    --- Falls to the end value and bounces on it, each bounce half as long as the one before.
     OutBounce = 30,
+    --- Bounces away from the start in the first half and onto the end in the second.
     InOutBounce = 31,
 }
 

@@ -4,7 +4,9 @@
 --- How a flight's control point is given: in coordinates relative to its ends, or as an angle.
 ---@enum EnumCtrlPosType
 EnumCtrlPosType = {
+    --- The arc's two control points are the offsets of `CtrlPosList` from the start, each moved at random within `CtrlPosRangeList`; a missing one is the end.
     RelativeCoordinates = 0,
+    --- One control point: the line to the target turned by an angle, and followed for a distance, both from the entry of `CtrlPosByRotateList` for the quadrant that the flight heads into.
     RotateAngle = 1,
 }
 

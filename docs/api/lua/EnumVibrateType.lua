@@ -4,8 +4,11 @@
 --- The kinds of vibration.
 ---@enum EnumVibrateType
 EnumVibrateType = {
+    --- The weakest pulse.
     Light = 1,
+    --- A pulse of middle strength.
     Medium = 2,
+    --- The strongest pulse.
     Heavy = 3,
 }
 

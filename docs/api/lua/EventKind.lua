@@ -4,16 +4,27 @@
 --- One for each handler that can be reached with a pointer's data.
 ---@enum EventKind
 EventKind = {
+    --- The pointer has come over the object.
     PointerEnter = 0,
+    --- The pointer has left the object.
     PointerExit = 1,
+    --- A press has begun on the object.
     PointerDown = 2,
+    --- The press that began on the object has ended, wherever the pointer now is, or a drag of another object has taken it over.
     PointerUp = 3,
+    --- A press began and ended on the same object without a drag between.
     PointerClick = 4,
+    --- A press has begun on an object that can be dragged, before it has moved.
     InitializePotentialDrag = 5,
+    --- The pointer, still pressed, has moved past the drag threshold.
     BeginDrag = 6,
+    --- The dragging pointer has moved.
     Drag = 7,
+    --- The dragging pointer has been released.
     EndDrag = 8,
+    --- A wheel or a touch pad has scrolled over the object.
     Scroll = 9,
+    --- The Return key was pressed while the object was selected.
     Submit = 10,
 }
 

@@ -4,8 +4,11 @@
 --- Where an effect's load stands.
 ---@enum FXLoadStatus
 FXLoadStatus = {
+    --- A spare record, not yet asked for an effect.
     None = 0,
+    --- `LoadFX` has asked for the effect and its asset is on the way; there is no object yet.
     Loading = 1,
+    --- The effect's object has been made and placed; `FXObject` holds it.
     Loaded = 2,
 }
 

@@ -4,10 +4,15 @@
 --- How a filled image grows, and where its fill origin lies.
 ---@enum FillMethod
 FillMethod = {
+    --- Grows across from the left (origin 0) or from the right (1).
     Horizontal = 0,
+    --- Grows up from the bottom (origin 0) or down from the top (1).
     Vertical = 1,
+    --- Sweeps a quarter turn about a corner: bottom left (origin 0), top left (1), top right (2) or bottom right (3).
     Radial90 = 2,
+    --- Sweeps a half turn about the middle of an edge: bottom (origin 0), left (1), top (2) or right (3).
     Radial180 = 3,
+    --- Sweeps a whole turn about the centre, from the bottom (origin 0), the right (1), the top (2) or the left (3).
     Radial360 = 4,
 }
 

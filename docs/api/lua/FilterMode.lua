@@ -4,7 +4,9 @@
 --- How a texture is sampled.
 ---@enum FilterMode
 FilterMode = {
+    --- Each pixel takes the nearest texel, so that enlarged textures look blocky.
     Point = 0,
+    --- Each pixel blends the four nearest texels, so that enlarged textures look smooth.
     Bilinear = 1,
 }
 

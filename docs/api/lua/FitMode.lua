@@ -4,8 +4,11 @@
 --- How a content size fitter sizes its rect.
 ---@enum FitMode
 FitMode = {
+    --- Leaves that side of the rectangle as it is.
     Unconstrained = 0,
+    --- Gives that side the least size that its layout needs.
     MinSize = 1,
+    --- Gives that side the size that its layout prefers.
     PreferredSize = 2,
 }
 

@@ -4,9 +4,13 @@
 --- A text's style: bit 0 is bold and bit 1 italic.
 ---@enum FontStyle
 FontStyle = {
+    --- Neither bold nor italic.
     Normal = 0,
+    --- Thicker strokes, each character a little wider.
     Bold = 1,
+    --- Slanted to the right.
     Italic = 2,
+    --- Both bold and italic.
     BoldAndItalic = 3,
 }
 

@@ -4,9 +4,13 @@
 --- How the window fills the screen.
 ---@enum FullScreenMode
 FullScreenMode = {
+    --- The display given over to the app alone; what `SetResolution` takes when no mode is given.
     ExclusiveFullScreen = 0,
+    --- A window without borders that covers the display; the mode before any `SetResolution`.
     FullScreenWindow = 1,
+    --- A window as large as the desktop lets it be.
     MaximizedWindow = 2,
+    --- An ordinary window of the size asked for.
     Windowed = 3,
 }
 

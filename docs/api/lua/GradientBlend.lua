@@ -4,8 +4,11 @@
 --- How a gradient's colour meets a vertex's. Alpha is always multiplied, so that a fading graphic still fades.
 ---@enum GradientBlend
 GradientBlend = {
+    --- The gradient's colour replaces the vertex's own.
     Override = 0,
+    --- The gradient's colour is added to the vertex's own, each channel capped at 1.
     Add = 1,
+    --- The vertex's own colour is multiplied by the gradient's, which only darkens it.
     Multiply = 2,
 }
 

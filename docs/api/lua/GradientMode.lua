@@ -4,7 +4,9 @@
 --- Whether a gradient blends between its keys or steps from one to the next.
 ---@enum GradientMode
 GradientMode = {
+    --- Between two keys the colour and the alpha pass smoothly from one to the other.
     Blend = 0,
+    --- Between two keys the colour and the alpha are those of the later key, with no blending.
     Fixed = 1,
 }
 

@@ -4,9 +4,13 @@
 --- The directions of a gradient.
 ---@enum GradientType
 GradientType = {
+    --- From the left edge of the graphic (0) to the right (1).
     Horizontal = 0,
+    --- From the bottom of the graphic (0) to the top (1).
     Vertical = 1,
+    --- In circles from the centre (0) to the middle of each edge (1); the corners lie beyond and take the last key.
     Radial = 2,
+    --- In diamonds from the centre (0) to the corners (1).
     Diamond = 3,
 }
 

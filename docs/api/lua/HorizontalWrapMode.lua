@@ -4,7 +4,9 @@
 --- What a text does with a line too long for its box.
 ---@enum HorizontalWrapMode
 HorizontalWrapMode = {
+    --- A line too wide for the box breaks between words, or inside a word that is wider than the box.
     Wrap = 0,
+    --- Lines break only where the text has a new line, and may run past the box's sides.
     Overflow = 1,
 }
 

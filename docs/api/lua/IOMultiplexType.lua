@@ -4,7 +4,9 @@
 --- How the socket thread waits for its connections.
 ---@enum IOMultiplexType
 IOMultiplexType = {
+    --- One thread watches every connection at once; the kind that the manager starts with.
     SELECT = 0,
+    --- Not built: asking for it raises an error and keeps the connections there are.
     POLL = 1,
 }
 

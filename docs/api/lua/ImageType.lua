@@ -4,9 +4,13 @@
 --- How an image draws its sprite: simple, sliced, tiled or filled.
 ---@enum ImageType
 ImageType = {
+    --- The whole sprite stretched over the rectangle, or kept in shape with `preserveAspect`.
     Simple = 0,
+    --- The sprite's borders kept at their size and its middle stretched; `fillCenter` false leaves the middle out.
     Sliced = 1,
+    --- The borders kept at their size and the middle repeated at its own size over the rest.
     Tiled = 2,
+    --- Only the part `fillAmount` of the sprite, grown as `fillMethod` and `fillOrigin` say.
     Filled = 3,
 }
 

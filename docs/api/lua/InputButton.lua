@@ -4,8 +4,11 @@
 --- The mouse buttons.
 ---@enum InputButton
 InputButton = {
+    --- The left button of the mouse, and any finger on a touch screen.
     Left = 0,
+    --- The right button of the mouse.
     Right = 1,
+    --- The middle button, or the wheel pressed.
     Middle = 2,
 }
 

@@ -4,10 +4,15 @@
 --- What an input field takes.
 ---@enum InputContentType
 InputContentType = {
+    --- Any character; a new line only in a field of several lines.
     Standard = 0,
+    --- Digits, and a minus sign in front.
     IntegerNumber = 1,
+    --- Digits, a minus sign in front, and one decimal point.
     DecimalNumber = 2,
+    --- The letters a to z and A to Z, and digits.
     Alphanumeric = 3,
+    --- Any character, each shown as `*`; the field's text cannot be copied.
     Password = 4,
 }
 

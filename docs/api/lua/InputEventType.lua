@@ -4,18 +4,31 @@
 --- The kinds of replayed input event.
 ---@enum InputEventType
 InputEventType = {
+    --- The mouse moved to `position`.
     MouseMove = 0,
+    --- The mouse button `id` (0 primary, 1 secondary, 2 middle) went down at `position`.
     MouseDown = 1,
+    --- The mouse button `id` came up at `position`.
     MouseUp = 2,
+    --- The wheel turned by `scroll` notches, up and right positive, with the mouse at `position`.
     Scroll = 3,
+    --- The finger `id` touched at `position`; the first finger down also acts as the primary mouse button.
     TouchDown = 4,
+    --- The finger `id` moved to `position`.
     TouchMove = 5,
+    --- The finger `id` was lifted at `position`.
     TouchUp = 6,
+    --- The key `key`, a `KeyCode`, went down.
     KeyDown = 7,
+    --- The key `key`, a `KeyCode`, came up.
     KeyUp = 8,
+    --- The characters `text` were typed; a focused input field takes them.
     Text = 9,
+    --- The window gained the focus (`on` true) or lost it.
     Focus = 10,
+    --- The app went into the background (`on` true) or came back.
     Pause = 11,
+    --- The window was closed; the app quits.
     Close = 12,
 }
 

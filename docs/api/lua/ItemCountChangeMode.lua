@@ -4,8 +4,11 @@
 --- How the number of items changes. Scripts pass the numbers.
 ---@enum ItemCountChangeMode
 ItemCountChangeMode = {
+    --- Removes `itemsCount` items from `indexIfInsertingOrRemoving` on, and the later items close the gap; a range outside the items raises an error.
     REMOVE = -1,
+    --- Makes the count `itemsCount` and shows every visible item anew; the index is not read.
     RESET = 0,
+    --- Inserts `itemsCount` items at `indexIfInsertingOrRemoving`, from 0 up to the count, and the later items make room.
     INSERT = 1,
 }
 

@@ -4,6 +4,7 @@
 --- The kinds of node that an effect layer helper sorts: particle renderers.
 ---@enum LayerNodeType
 LayerNodeType = {
+    --- The node is a `ParticleSystemRenderer`: it takes the canvas's sorting layer, and the canvas's order plus its own.
     ParticleRenderer = 0,
 }
 

@@ -4,8 +4,11 @@
 --- What a network layer tells its owner; only `LAYER_DISCONNECT` is ever raised.
 ---@enum LayerNotify
 LayerNotify = {
+    --- No notice; never sent.
     LAYER_NONotify = -1,
+    --- The connection has ended or failed; it comes once, after the messages that arrived before it, and the layer is then done.
     LAYER_DISCONNECT = 0,
+    --- Never sent: a connection is announced through `AsyncConnect`'s `onConnected`.
     LAYER_CONNECT = 1,
 }
 

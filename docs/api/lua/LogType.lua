@@ -4,10 +4,15 @@
 --- The kinds of log line.
 ---@enum LogType
 LogType = {
+    --- Something failed; a run counts it among its errors.
     Error = 0,
+    --- A check that did not hold; counted as an error.
     Assert = 1,
+    --- Something unexpected that the work went on past.
     Warning = 2,
+    --- An ordinary message.
     Log = 3,
+    --- An exception that was caught and logged; its stack comes as the listener's second text, and it counts as an error.
     Exception = 4,
 }
 

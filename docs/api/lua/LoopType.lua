@@ -4,8 +4,11 @@
 --- How a tween loops.
 ---@enum LoopType
 LoopType = {
+    --- Each loop starts again from the start value.
     Restart = 0,
+    --- Every other loop plays backwards, from the end value to the start.
     Yoyo = 1,
+    --- Each loop goes on from where the last one ended, adding the change once more.
     Incremental = 2,
 }
 

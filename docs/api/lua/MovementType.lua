@@ -4,8 +4,11 @@
 --- How a scroll view behaves at its edges.
 ---@enum MovementType
 MovementType = {
+    --- The content moves freely past the view's edges and stays where it is left.
     Unrestricted = 0,
+    --- The content can be pulled past an edge, harder the further it goes, and springs back in `elasticity` seconds.
     Elastic = 1,
+    --- The content stops at the view's edges.
     Clamped = 2,
 }
 

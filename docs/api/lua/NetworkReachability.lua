@@ -4,8 +4,11 @@
 --- How the device reaches the network.
 ---@enum NetworkReachability
 NetworkReachability = {
+    --- No network; downloads wait or fail.
     NotReachable = 0,
+    --- Through the mobile data network, which may cost the player money.
     ViaCarrierDataNetwork = 1,
+    --- Through Wi-Fi or a cable; also what an empty setting "device.reachability" gives.
     ViaLocalAreaNetwork = 2,
 }
 

@@ -4,10 +4,15 @@
 --- Where an object's flight stands.
 ---@enum ObjFlightStatus
 ObjFlightStatus = {
+    --- Waiting for its birth delay; nothing has been shown yet.
     Idle = 1,
+    --- Born: it grows to full size or plays its birth trigger, and waits for its start delay; `onBorn` has run.
     Borned = 2,
+    --- Flying its arc to the target; `onStartFly` has run.
     Flying = 3,
+    --- Arrived: its end trigger and sound have played and `onFlyEnd` has run; it waits for its destroy delay.
     FlyEnd = 4,
+    --- Removed: its effects are unloaded and `onDestroy` has run; it moves no more.
     Destroy = 5,
 }
 

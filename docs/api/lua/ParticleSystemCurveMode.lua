@@ -4,9 +4,13 @@
 --- How a particle system's value is given: a constant, a curve, or between two.
 ---@enum ParticleSystemCurveMode
 ParticleSystemCurveMode = {
+    --- One value, `constant`, when neither curve has keys and `otherConstant` is nil.
     Constant = 0,
+    --- The value of `curve` at the moment read, when only `curve` has keys.
     Curve = 1,
+    --- A value picked at random between `curve` and `otherCurve` at the moment read, when both have keys.
     TwoCurves = 2,
+    --- A value picked at random between `constant` and `otherConstant`, anew at each reading.
     TwoConstants = 3,
 }
 

@@ -4,7 +4,9 @@
 --- Whether the parents' scales count, or only the object's own.
 ---@enum ParticleSystemScalingMode
 ParticleSystemScalingMode = {
+    --- The particles follow the object's place in the world, its parents' scales included.
     Hierarchy = 0,
+    --- The particles take the object's position, rotation and its own scale only; its parents' scales do not size them.
     Local = 1,
 }
 

@@ -4,8 +4,11 @@
 --- Particles start in a circle and fly outwards, in a unit box and fly up, or at a mesh's vertices and fly any way.
 ---@enum ParticleSystemShapeType
 ParticleSystemShapeType = {
+    --- Each particle starts anywhere in a flat disc of `radius` and flies straight out from its centre.
     Circle = 0,
+    --- Each particle starts anywhere in a unit cube about the shape's `position` and flies up.
     Box = 1,
+    --- Each particle starts at a random vertex of `mesh` and flies in a random direction across the plane; without a mesh none is emitted.
     Mesh = 2,
 }
 

@@ -4,7 +4,9 @@
 --- How a path tween joins its points.
 ---@enum PathType
 PathType = {
+    --- Straight lines from point to point, at one speed over the whole length.
     Linear = 0,
+    --- A smooth curve through every point, measured in `resolution` pieces between two points.
     CatmullRom = 1,
 }
 

@@ -4,17 +4,29 @@
 --- What a value port holds. Files name the members.
 ---@enum PortType
 PortType = {
+    --- Any value, passed on as it is.
     Any = 0,
+    --- True or false; nil reads as false.
     Bool = 1,
+    --- A whole number from -32768 to 32767; nil reads as 0, and a value that does not fit raises an error.
     Int16 = 2,
+    --- A whole number from 0 to 65535; nil reads as 0.
     UInt16 = 3,
+    --- A whole number of 32 bits with a sign; nil reads as 0.
     Int32 = 4,
+    --- A whole number of 32 bits from 0 up; nil reads as 0.
     UInt32 = 5,
+    --- A whole number of 64 bits with a sign; nil reads as 0.
     Int64 = 6,
+    --- A whole number of 64 bits from 0 up; nil reads as 0.
     UInt64 = 7,
+    --- A number of single precision; nil reads as 0.
     Single = 8,
+    --- A number of double precision; nil reads as 0.
     Double = 9,
+    --- A string, into which a number is turned; nil reads as the empty string.
     Text = 10,
+    --- A scene object, component or asset; nil stays nil, and any other value raises an error.
     Object = 11,
 }
 

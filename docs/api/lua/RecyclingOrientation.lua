@@ -4,7 +4,9 @@
 --- Which way a recycling view scrolls.
 ---@enum RecyclingOrientation
 RecyclingOrientation = {
+    --- The items follow one another downwards, and the view scrolls up and down.
     Vertical = 0,
+    --- The items follow one another to the right, and the view scrolls sideways.
     Horizontal = 1,
 }
 

@@ -4,8 +4,11 @@
 --- In the overlay a world unit is a screen pixel. With a camera the canvas fills its view at the plane distance, and without one it is an overlay. In world space it is placed like any other object.
 ---@enum RenderMode
 RenderMode = {
+    --- Drawn over everything else, one unit to a screen pixel times the scale factor.
     ScreenSpaceOverlay = 0,
+    --- Fills the view of `worldCamera` at `planeDistance` in front of it; without a camera it is an overlay.
     ScreenSpaceCamera = 1,
+    --- Placed, sized and turned by its transform like any other object; pointers reach it through its camera, or the main one.
     WorldSpace = 2,
 }
 

@@ -4,12 +4,19 @@
 --- The kinds of asset that the resource manager loads.
 ---@enum ResourcesResType
 ResourcesResType = {
+    --- A `Material`: a shader and its properties.
     Material = 1,
+    --- A `Texture`: a picture.
     Texture = 2,
+    --- A `Sprite`: a part of a texture, with its borders.
     Sprite = 3,
+    --- A `Font`.
     Font = 4,
+    --- A timeline, a `TimelineScriptObject`, for a director to play.
     TimelineScriptObject = 5,
+    --- A template of objects, a `GameObject`, to instantiate.
     SceneObject = 6,
+    --- An `AudioClip`: a sound to play.
     AudioClip = 7,
 }
 

@@ -4,9 +4,13 @@
 --- How a rotation tween turns.
 ---@enum RotateMode
 RotateMode = {
+    --- Turns to the angles given by the shortest way, at most half a turn about each axis.
     Fast = 0,
+    --- Turns from the present angles to those given the whole way, so that 720 degrees makes two turns.
     FastBeyond360 = 1,
+    --- Turns by the angles given about the world's axes, on top of the present rotation.
     WorldAxisAdd = 2,
+    --- Turns by the angles given about the object's own axes, on top of the present rotation.
     LocalAxisAdd = 3,
 }
 

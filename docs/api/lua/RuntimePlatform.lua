@@ -4,12 +4,19 @@
 --- The platform that the client behaves as; the setting `platform` names one.
 ---@enum RuntimePlatform
 RuntimePlatform = {
+    --- An Android phone, with its stores; also when the setting names no platform.
     Android = 0,
+    --- An iPhone, with Apple's store.
     IPhone = 1,
+    --- The Windows build: its data lies beside the program, and every network counts as free of charge.
     WindowsPlayer = 2,
+    --- A Linux desktop build, which takes the Windows build's patches.
     LinuxPlayer = 3,
+    --- The development editor on Windows, which takes the editor's patches.
     WindowsEditor = 4,
+    --- The development editor on a Mac, which takes the editor's patches.
     MacEditor = 5,
+    --- The development editor on Linux, which takes the editor's patches.
     LinuxEditor = 6,
 }
 

@@ -4,7 +4,9 @@
 --- How a canvas scaler scales.
 ---@enum ScaleMode
 ScaleMode = {
+    --- The scale factor stays at `scaleFactor`, whatever the screen's size.
     ConstantPixelSize = 0,
+    --- The scale factor follows how the screen compares with `referenceResolution`, as `screenMatchMode` says.
     ScaleWithScreenSize = 1,
 }
 

@@ -4,8 +4,11 @@
 --- `Expand` shows at least the reference resolution, and `Shrink` at most.
 ---@enum ScreenMatchMode
 ScreenMatchMode = {
+    --- Scales by the width's ratio, the height's, or a mix of the two that `matchWidthOrHeight` weighs.
     MatchWidthOrHeight = 0,
+    --- Scales by the smaller ratio, so that the whole of the reference resolution shows, with room to spare on one side.
     Expand = 1,
+    --- Scales by the larger ratio, so that the layout fills the screen and part of it may lie outside.
     Shrink = 2,
 }
 

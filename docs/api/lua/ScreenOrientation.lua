@@ -4,10 +4,15 @@
 --- The screen's orientations.
 ---@enum ScreenOrientation
 ScreenOrientation = {
+    --- Upright, the device's top at the top.
     Portrait = 1,
+    --- Upright, the device's top at the bottom.
     PortraitUpsideDown = 2,
+    --- On its side, the device's top at the left.
     LandscapeLeft = 3,
+    --- On its side, the device's top at the right.
     LandscapeRight = 4,
+    --- Follows the way the device is held, among the rotations allowed; reading `orientation` never gives it.
     AutoRotation = 5,
 }
 

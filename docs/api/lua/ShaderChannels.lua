@@ -4,11 +4,17 @@
 --- The extra vertex channels that a canvas passes on, as a set of bits.
 ---@enum ShaderChannels
 ShaderChannels = {
+    --- No extra channel.
     None = 0,
+    --- The second set of texture coordinates, `uv1`.
     TexCoord1 = 1,
+    --- The third set of texture coordinates, `uv2`.
     TexCoord2 = 2,
+    --- The fourth set of texture coordinates, `uv3`.
     TexCoord3 = 4,
+    --- The vertices' normals.
     Normal = 8,
+    --- The vertices' tangents.
     Tangent = 16,
 }
 

@@ -4,7 +4,9 @@
 --- TCP or UDP.
 ---@enum SocketType
 SocketType = {
+    --- A stream connection; the only kind built.
     TCP = 0,
+    --- Not built: `Connect` raises an error, and `AsyncConnect` logs one and never answers.
     UDP = 1,
 }
 

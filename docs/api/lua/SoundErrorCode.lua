@@ -4,8 +4,11 @@
 --- Why a sound did not play.
 ---@enum SoundErrorCode
 SoundErrorCode = {
+    --- Never given: a sound whose switch is off plays muted, with a handle of its own.
     SOUND_ERROR_SWITCHER_OFF = -1,
+    --- Given in place of a handle when the sound type is neither `MUSIC` nor `SFX`.
     SOUND_ERROR_TYPE_NOT_MATCH = -2,
+    --- Given in place of a handle when no clip path was given.
     SOUND_ERROR_UNKNOWN = -3,
 }
 

@@ -4,8 +4,11 @@
 --- How much a sound event matters when too many play.
 ---@enum SoundEventPriority
 SoundEventPriority = {
+    --- Stopped first when a group has more sounds than it may play; a new sound of any priority takes its place.
     LOWER = 0,
+    --- The priority of `PlayEffect`: stopped for a new normal or high sound once no lower one plays, the oldest first.
     NORMAL = 1,
+    --- Stopped only for a new high sound, once no lower one plays, the oldest first.
     HIGH = 2,
 }
 

@@ -4,8 +4,11 @@
 --- What starts a sound event.
 ---@enum SoundTrigType
 SoundTrigType = {
+    --- Plays each time the component is enabled, as when its object is activated.
     OnActive = 0,
+    --- Plays at the first enable only.
     OnActiveOnce = 1,
+    --- Plays when the component is disabled, as when its object is deactivated.
     OnDisable = 2,
 }
 

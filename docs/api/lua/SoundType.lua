@@ -4,7 +4,9 @@
 --- Music or sound effect.
 ---@enum SoundType
 SoundType = {
+    --- Music: played muted while `EnableMusic` is off.
     MUSIC = 1,
+    --- A sound effect: played muted while `EnableSfx` is off.
     SFX = 2,
 }
 

@@ -4,8 +4,11 @@
 --- Whether a renderer shows everywhere, or only inside or outside the `SpriteMask`s.
 ---@enum SpriteMaskInteraction
 SpriteMaskInteraction = {
+    --- Shown everywhere, whatever masks there are.
     None = 0,
+    --- Shown only where a `SpriteMask` covers it.
     VisibleInsideMask = 1,
+    --- Shown only where no `SpriteMask` covers it.
     VisibleOutsideMask = 2,
 }
 

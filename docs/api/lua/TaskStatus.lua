@@ -4,9 +4,13 @@
 --- Where a task stands. A task that is not running is inactive; one that has ended says how.
 ---@enum TaskStatus
 TaskStatus = {
+    --- Not started yet, or stopped before it ended; a tree that was disabled for good reads so.
     Inactive = 0,
+    --- It ended and failed; a tree whose root fails stops there.
     Failure = 1,
+    --- It ended and succeeded; a tree whose root succeeds stops there.
     Success = 2,
+    --- Under way: it is ticked again at its tree's next tick.
     Running = 3,
 }
 

@@ -4,8 +4,11 @@
 --- `RGBA4444` keeps four bits of each channel in 16 bits. `Alpha8` is white with that alpha.
 ---@enum TextureFormat
 TextureFormat = {
+    --- Eight bits of each channel, four bytes a texel.
     RGBA32 = 0,
+    --- Four bits of each channel, two bytes a texel; colours are rounded to sixteen levels.
     RGBA4444 = 1,
+    --- One byte a texel: white, with that byte as its alpha.
     Alpha8 = 2,
 }
 

@@ -4,8 +4,11 @@
 --- What a texture does outside its coordinates.
 ---@enum TextureWrapMode
 TextureWrapMode = {
+    --- The texture repeats, tile after tile.
     Repeat = 0,
+    --- The edge texels stretch outwards.
     Clamp = 1,
+    --- The texture repeats, every other tile mirrored.
     Mirror = 2,
 }
 

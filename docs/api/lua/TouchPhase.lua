@@ -4,10 +4,15 @@
 --- Where a touch stands.
 ---@enum TouchPhase
 TouchPhase = {
+    --- The finger touched the screen in this frame.
     Began = 0,
+    --- The finger moved in this frame.
     Moved = 1,
+    --- The finger is down and has not moved in this frame.
     Stationary = 2,
+    --- The finger was lifted in this frame; the touch is gone in the next.
     Ended = 3,
+    --- Never given here: every touch ends as `Ended`.
     Canceled = 4,
 }
 

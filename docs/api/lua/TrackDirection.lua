@@ -4,9 +4,13 @@
 --- Which way a slider's or a scrollbar's track runs.
 ---@enum TrackDirection
 TrackDirection = {
+    --- The least value at the left end, the greatest at the right.
     LeftToRight = 0,
+    --- The least value at the right end, the greatest at the left.
     RightToLeft = 1,
+    --- The least value at the bottom, the greatest at the top.
     BottomToTop = 2,
+    --- The least value at the top, the greatest at the bottom.
     TopToBottom = 3,
 }
 

@@ -4,8 +4,11 @@
 --- How a selectable shows its state.
 ---@enum Transition
 Transition = {
+    --- The graphic shows no state.
     None = 0,
+    --- Tints the target graphic with the state's colour (normal, highlighted, pressed or disabled), fading over `fadeDuration`.
     ColorTint = 1,
+    --- Shows the state's sprite on the target image; in the normal state the image shows its own sprite.
     SpriteSwap = 2,
 }
 

@@ -4,7 +4,9 @@
 --- Whether behaviour trees advance every frame or only when ticked.
 ---@enum UpdateIntervalType
 UpdateIntervalType = {
+    --- The manager ticks its trees once in every frame's update.
     EveryFrame = 0,
+    --- The trees advance only when a script calls the manager's `Tick`.
     Manual = 1,
 }
 

@@ -4,10 +4,15 @@
 --- The five places where flow graphs keep named values: the graph itself, a scene object, the active scene, the running application, and the saved values that outlive it.
 ---@enum VariableKind
 VariableKind = {
+    --- The variables of the graph that runs the unit, shared by its units and gone with it.
     Graph = 0,
+    --- The variables declared on an object: the unit's `object` input, or the graph's own object when nothing is wired there.
     Object = 1,
+    --- The variables that the active scene declares on its scene-wide `Variables`; none when it has none.
     Scene = 2,
+    --- Values that live as long as the running app, and start empty at each launch.
     Application = 3,
+    --- Values kept in the preferences; each assignment is written at once and comes back at the next launch.
     Saved = 4,
 }
 

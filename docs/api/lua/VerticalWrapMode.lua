@@ -4,7 +4,9 @@
 --- What a text does with lines too many for its box.
 ---@enum VerticalWrapMode
 VerticalWrapMode = {
+    --- The last lines are left out until the rest fit in the box's height.
     Truncate = 0,
+    --- Every line is shown, even those that run past the box's top or bottom.
     Overflow = 1,
 }
 

@@ -74,8 +74,12 @@ void ObjFlightConfigData::Describe(Class<ObjFlightConfigData>& type) {
 }
 
 KILN_ENUM(EnumCtrlPosType, RelativeCoordinates, RotateAngle);
-KILN_ENUM_SUMMARY(EnumCtrlPosType,
-                  "How a flight's control point is given: in coordinates relative to its ends, or as an angle.");
+KILN_ENUM_SUMMARY(
+    EnumCtrlPosType, "How a flight's control point is given: in coordinates relative to its ends, or as an angle.",
+    "RelativeCoordinates: The arc's two control points are the offsets of `CtrlPosList` from the start, each moved at "
+    "random within `CtrlPosRangeList`; a missing one is the end.",
+    "RotateAngle: One control point: the line to the target turned by an angle, and followed for a distance, both from "
+    "the entry of `CtrlPosByRotateList` for the quadrant that the flight heads into.");
 KILN_CLASS(ObjFlightConfig);
 KILN_CLASS(ObjFlightConfigData, Asset);
 

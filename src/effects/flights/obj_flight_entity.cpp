@@ -276,7 +276,13 @@ void ObjFlightEntity::Describe(Class<ObjFlightEntity>& type) {
 }
 
 KILN_ENUM(ObjFlightStatus, Idle, Borned, Flying, FlyEnd, Destroy);
-KILN_ENUM_SUMMARY(ObjFlightStatus, "Where an object's flight stands.");
+KILN_ENUM_SUMMARY(
+    ObjFlightStatus, "Where an object's flight stands.",
+    "Idle: Waiting for its birth delay; nothing has been shown yet.",
+    "Borned: Born: it grows to full size or plays its birth trigger, and waits for its start delay; `onBorn` has run.",
+    "Flying: Flying its arc to the target; `onStartFly` has run.",
+    "FlyEnd: Arrived: its end trigger and sound have played and `onFlyEnd` has run; it waits for its destroy delay.",
+    "Destroy: Removed: its effects are unloaded and `onDestroy` has run; it moves no more.");
 KILN_CLASS(ObjFlightEntity, Behaviour);
 
 }  // namespace zib

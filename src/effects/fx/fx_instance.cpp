@@ -57,7 +57,9 @@ void FXInstance::Describe(Class<FXInstance>& type) {
 }
 
 KILN_ENUM(FXLoadStatus, None, Loading, Loaded);
-KILN_ENUM_SUMMARY(FXLoadStatus, "Where an effect's load stands.");
+KILN_ENUM_SUMMARY(FXLoadStatus, "Where an effect's load stands.", "None: A spare record, not yet asked for an effect.",
+                  "Loading: `LoadFX` has asked for the effect and its asset is on the way; there is no object yet.",
+                  "Loaded: The effect's object has been made and placed; `FXObject` holds it.");
 KILN_CLASS(FXInstance);
 
 }  // namespace zib

@@ -42,7 +42,9 @@ void UIEffectLayerHelper::Describe(Class<UIEffectLayerHelper>& type) {
 }
 
 KILN_ENUM(LayerNodeType, ParticleRenderer);
-KILN_ENUM_SUMMARY(LayerNodeType, "The kinds of node that an effect layer helper sorts: particle renderers.");
+KILN_ENUM_SUMMARY(LayerNodeType, "The kinds of node that an effect layer helper sorts: particle renderers.",
+                  "ParticleRenderer: The node is a `ParticleSystemRenderer`: it takes the canvas's sorting layer, and "
+                  "the canvas's order plus its own.");
 KILN_CLASS(UIEffectLayerInfo);
 KILN_CLASS(UIEffectLayerHelper, Behaviour);
 

@@ -100,11 +100,22 @@ void SoundManager::Describe(Class<SoundManager>& type) {
 }
 
 KILN_ENUM(SoundManager::SoundType, MUSIC, SFX);
-KILN_ENUM_SUMMARY(SoundManager::SoundType, "Music or sound effect.");
+KILN_ENUM_SUMMARY(SoundManager::SoundType, "Music or sound effect.",
+                  "MUSIC: Music: played muted while `EnableMusic` is off.",
+                  "SFX: A sound effect: played muted while `EnableSfx` is off.");
 KILN_ENUM(SoundManager::SoundEventPriority, LOWER, NORMAL, HIGH);
-KILN_ENUM_SUMMARY(SoundManager::SoundEventPriority, "How much a sound event matters when too many play.");
+KILN_ENUM_SUMMARY(
+    SoundManager::SoundEventPriority, "How much a sound event matters when too many play.",
+    "LOWER: Stopped first when a group has more sounds than it may play; a new sound of any priority takes its place.",
+    "NORMAL: The priority of `PlayEffect`: stopped for a new normal or high sound once no lower one plays, the oldest "
+    "first.",
+    "HIGH: Stopped only for a new high sound, once no lower one plays, the oldest first.");
 KILN_ENUM(SoundManager::SoundErrorCode, SOUND_ERROR_SWITCHER_OFF, SOUND_ERROR_TYPE_NOT_MATCH, SOUND_ERROR_UNKNOWN);
-KILN_ENUM_SUMMARY(SoundManager::SoundErrorCode, "Why a sound did not play.");
+KILN_ENUM_SUMMARY(
+    SoundManager::SoundErrorCode, "Why a sound did not play.",
+    "SOUND_ERROR_SWITCHER_OFF: Never given: a sound whose switch is off plays muted, with a handle of its own.",
+    "SOUND_ERROR_TYPE_NOT_MATCH: Given in place of a handle when the sound type is neither `MUSIC` nor `SFX`.",
+    "SOUND_ERROR_UNKNOWN: Given in place of a handle when no clip path was given.");
 KILN_CLASS(SoundManager, Behaviour);
 
 }  // namespace zib

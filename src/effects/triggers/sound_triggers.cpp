@@ -92,7 +92,10 @@ void UGUIClickSound::Describe(Class<UGUIClickSound>& type) {
 }
 
 KILN_ENUM(SoundTrigType, OnActive, OnActiveOnce, OnDisable);
-KILN_ENUM_SUMMARY(SoundTrigType, "What starts a sound event.");
+KILN_ENUM_SUMMARY(SoundTrigType, "What starts a sound event.",
+                  "OnActive: Plays each time the component is enabled, as when its object is activated.",
+                  "OnActiveOnce: Plays at the first enable only.",
+                  "OnDisable: Plays when the component is disabled, as when its object is deactivated.");
 KILN_CLASS(PlaySoundTrigger, Behaviour);
 KILN_CLASS(SoundAnimEvent, Behaviour);
 KILN_CLASS(UGUIClickSound, Behaviour);

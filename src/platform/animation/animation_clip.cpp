@@ -71,6 +71,10 @@ KILN_CLASS(AnimationEvent);
 KILN_CLASS(AnimationClip, Asset);
 KILN_REGISTRATION = AssetKind::Register(AssetKind::Data<AnimationClip>({".anim"}));
 KILN_ENUM(ClipWrap, Once, Loop, PingPong, ClampForever);
-KILN_ENUM_SUMMARY(ClipWrap, "What an animation clip does after its end.");
+KILN_ENUM_SUMMARY(ClipWrap, "What an animation clip does after its end.",
+                  "Once: Plays to the end once; an `Animation` then stops the clip and puts it back at its start.",
+                  "Loop: Starts again from the beginning at each end.",
+                  "PingPong: Plays forwards, then backwards, and so on.",
+                  "ClampForever: Holds the last frame after the end, still playing, until it is stopped.");
 
 }  // namespace kiln

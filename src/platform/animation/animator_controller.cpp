@@ -127,8 +127,17 @@ KILN_CLASS(AnimatorLayer);
 KILN_CLASS(AnimatorController, Asset);
 KILN_REGISTRATION = AssetKind::Register(AssetKind::Data<AnimatorController>({".controller"}));
 KILN_ENUM(AnimatorParameterType, Float, Int, Bool, Trigger);
-KILN_ENUM_SUMMARY(AnimatorParameterType, "The kinds of animator parameter.");
+KILN_ENUM_SUMMARY(
+    AnimatorParameterType, "The kinds of animator parameter.", "Float: A number, set with `SetFloat`.",
+    "Int: A whole number, set with `SetInteger`.", "Bool: True or false, set with `SetBool`.",
+    "Trigger: Set with `SetTrigger`; it holds until a transition that tests it is taken, which clears it.");
 KILN_ENUM(AnimatorTest, If, IfNot, Greater, Less, Equals, NotEqual);
-KILN_ENUM_SUMMARY(AnimatorTest, "How an animator condition compares its parameter with its threshold.");
+KILN_ENUM_SUMMARY(AnimatorTest, "How an animator condition compares its parameter with its threshold.",
+                  "If: Holds while the parameter is true or set; the threshold is not read.",
+                  "IfNot: Holds while the parameter is false or 0; the threshold is not read.",
+                  "Greater: Holds while the parameter is greater than the threshold.",
+                  "Less: Holds while the parameter is less than the threshold.",
+                  "Equals: Holds while the parameter equals the threshold.",
+                  "NotEqual: Holds while the parameter differs from the threshold.");
 
 }  // namespace kiln

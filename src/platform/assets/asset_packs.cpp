@@ -120,6 +120,11 @@ Ref<AssetPackRequest> AssetPacks::GetDownloadSize(const std::string& pack) {
 }
 
 KILN_ENUM(AssetPackError, NoError, PackUnavailable, InvalidRequest, InternalError);
-KILN_ENUM_SUMMARY(AssetPackError, "Why an asset pack could not be had.");
+KILN_ENUM_SUMMARY(AssetPackError, "Why an asset pack could not be had.",
+                  "NoError: The request succeeded, or is still under way.",
+                  "PackUnavailable: The store has no pack of that name to download or measure.",
+                  "InvalidRequest: The pack's name is not a plain file name, or the request would remove the pack that "
+                  "came with the app.",
+                  "InternalError: Reading or writing the pack's file failed; the log says why.");
 
 }  // namespace kiln

@@ -175,6 +175,10 @@ void Log::ReleasePrinting(bool (*isShown)(LogType type)) {
 }
 
 KILN_ENUM(LogType, Error, Assert, Warning, LogType::Log, Exception);
-KILN_ENUM_SUMMARY(LogType, "The kinds of log line.");
+KILN_ENUM_SUMMARY(LogType, "The kinds of log line.", "Error: Something failed; a run counts it among its errors.",
+                  "Assert: A check that did not hold; counted as an error.",
+                  "Warning: Something unexpected that the work went on past.", "Log: An ordinary message.",
+                  "Exception: An exception that was caught and logged; its stack comes as the listener's second text, "
+                  "and it counts as an error.");
 
 }  // namespace kiln

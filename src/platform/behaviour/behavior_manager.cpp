@@ -78,7 +78,9 @@ void BehaviorManager::Describe(Class<BehaviorManager>& type) {
 
 using UpdateIntervalType = BehaviorManager::UpdateIntervalType;
 KILN_ENUM(UpdateIntervalType, EveryFrame, Manual);
-KILN_ENUM_SUMMARY(UpdateIntervalType, "Whether behaviour trees advance every frame or only when ticked.");
+KILN_ENUM_SUMMARY(UpdateIntervalType, "Whether behaviour trees advance every frame or only when ticked.",
+                  "EveryFrame: The manager ticks its trees once in every frame's update.",
+                  "Manual: The trees advance only when a script calls the manager's `Tick`.");
 KILN_CLASS(BehaviorManager, Behaviour);
 
 }  // namespace kiln

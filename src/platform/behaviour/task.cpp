@@ -127,6 +127,10 @@ KILN_REGISTRATION = TaskKind::Register({.name = "Wait",
 
 KILN_ENUM(TaskStatus, Inactive, Failure, Success, Running);
 KILN_ENUM_SUMMARY(TaskStatus,
-                  "Where a task stands. A task that is not running is inactive; one that has ended says how.");
+                  "Where a task stands. A task that is not running is inactive; one that has ended says how.",
+                  "Inactive: Not started yet, or stopped before it ended; a tree that was disabled for good reads so.",
+                  "Failure: It ended and failed; a tree whose root fails stops there.",
+                  "Success: It ended and succeeded; a tree whose root succeeds stops there.",
+                  "Running: Under way: it is ticked again at its tree's next tick.");
 
 }  // namespace kiln

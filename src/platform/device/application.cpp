@@ -130,6 +130,14 @@ void Application::Describe(Class<Application>& type) {
 
 KILN_CLASS(Application);
 KILN_ENUM(RuntimePlatform, Android, IPhone, WindowsPlayer, LinuxPlayer, WindowsEditor, MacEditor, LinuxEditor);
-KILN_ENUM_SUMMARY(RuntimePlatform, "The platform that the client behaves as; the setting `platform` names one.");
+KILN_ENUM_SUMMARY(
+    RuntimePlatform, "The platform that the client behaves as; the setting `platform` names one.",
+    "Android: An Android phone, with its stores; also when the setting names no platform.",
+    "IPhone: An iPhone, with Apple's store.",
+    "WindowsPlayer: The Windows build: its data lies beside the program, and every network counts as free of charge.",
+    "LinuxPlayer: A Linux desktop build, which takes the Windows build's patches.",
+    "WindowsEditor: The development editor on Windows, which takes the editor's patches.",
+    "MacEditor: The development editor on a Mac, which takes the editor's patches.",
+    "LinuxEditor: The development editor on Linux, which takes the editor's patches.");
 
 }  // namespace kiln

@@ -239,10 +239,25 @@ void Input::Describe(Class<Input>& type) {
 KILN_CLASS(Touch);
 KILN_CLASS(Input);
 KILN_ENUM(TouchPhase, Began, Moved, Stationary, Ended, Canceled);
-KILN_ENUM_SUMMARY(TouchPhase, "Where a touch stands.");
+KILN_ENUM_SUMMARY(TouchPhase, "Where a touch stands.", "Began: The finger touched the screen in this frame.",
+                  "Moved: The finger moved in this frame.",
+                  "Stationary: The finger is down and has not moved in this frame.",
+                  "Ended: The finger was lifted in this frame; the touch is gone in the next.",
+                  "Canceled: Never given here: every touch ends as `Ended`.");
 KILN_ENUM(InputEventType, MouseMove, MouseDown, MouseUp, Scroll, TouchDown, TouchMove, TouchUp, KeyDown, KeyUp, Text,
           Focus, Pause, Close);
-KILN_ENUM_SUMMARY(InputEventType, "The kinds of replayed input event.");
+KILN_ENUM_SUMMARY(
+    InputEventType, "The kinds of replayed input event.", "MouseMove: The mouse moved to `position`.",
+    "MouseDown: The mouse button `id` (0 primary, 1 secondary, 2 middle) went down at `position`.",
+    "MouseUp: The mouse button `id` came up at `position`.",
+    "Scroll: The wheel turned by `scroll` notches, up and right positive, with the mouse at `position`.",
+    "TouchDown: The finger `id` touched at `position`; the first finger down also acts as the primary mouse button.",
+    "TouchMove: The finger `id` moved to `position`.", "TouchUp: The finger `id` was lifted at `position`.",
+    "KeyDown: The key `key`, a `KeyCode`, went down.", "KeyUp: The key `key`, a `KeyCode`, came up.",
+    "Text: The characters `text` were typed; a focused input field takes them.",
+    "Focus: The window gained the focus (`on` true) or lost it.",
+    "Pause: The app went into the background (`on` true) or came back.",
+    "Close: The window was closed; the app quits.");
 KILN_ENUM(KeyCode, None, Backspace, Tab, Return, Escape, Space, Alpha0, Alpha1, Alpha2, Alpha3, Alpha4, Alpha5, Alpha6,
           Alpha7, Alpha8, Alpha9, A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z, Delete,
           UpArrow, DownArrow, RightArrow, LeftArrow, Home, End, PageUp, PageDown, LeftShift, RightShift, LeftControl,

@@ -158,8 +158,18 @@ void QualitySettings::Describe(Class<QualitySettings>& type) {
 KILN_CLASS(Screen);
 KILN_CLASS(QualitySettings);
 KILN_ENUM(ScreenOrientation, Portrait, PortraitUpsideDown, LandscapeLeft, LandscapeRight, AutoRotation);
-KILN_ENUM_SUMMARY(ScreenOrientation, "The screen's orientations.");
+KILN_ENUM_SUMMARY(ScreenOrientation, "The screen's orientations.", "Portrait: Upright, the device's top at the top.",
+                  "PortraitUpsideDown: Upright, the device's top at the bottom.",
+                  "LandscapeLeft: On its side, the device's top at the left.",
+                  "LandscapeRight: On its side, the device's top at the right.",
+                  "AutoRotation: Follows the way the device is held, among the rotations allowed; reading "
+                  "`orientation` never gives it.");
 KILN_ENUM(FullScreenMode, ExclusiveFullScreen, FullScreenWindow, MaximizedWindow, Windowed);
-KILN_ENUM_SUMMARY(FullScreenMode, "How the window fills the screen.");
+KILN_ENUM_SUMMARY(
+    FullScreenMode, "How the window fills the screen.",
+    "ExclusiveFullScreen: The display given over to the app alone; what `SetResolution` takes when no mode is given.",
+    "FullScreenWindow: A window without borders that covers the display; the mode before any `SetResolution`.",
+    "MaximizedWindow: A window as large as the desktop lets it be.",
+    "Windowed: An ordinary window of the size asked for.");
 
 }  // namespace kiln

@@ -38,6 +38,9 @@ void SystemInfo::Describe(Class<SystemInfo>& type) {
 
 KILN_CLASS(SystemInfo);
 KILN_ENUM(NetworkReachability, NotReachable, ViaCarrierDataNetwork, ViaLocalAreaNetwork);
-KILN_ENUM_SUMMARY(NetworkReachability, "How the device reaches the network.");
+KILN_ENUM_SUMMARY(
+    NetworkReachability, "How the device reaches the network.", "NotReachable: No network; downloads wait or fail.",
+    "ViaCarrierDataNetwork: Through the mobile data network, which may cost the player money.",
+    "ViaLocalAreaNetwork: Through Wi-Fi or a cable; also what an empty setting \"device.reachability\" gives.");
 
 }  // namespace kiln

@@ -47,6 +47,17 @@ Value DefaultOf(PortType type) {
 }
 
 KILN_ENUM(PortType, Any, Bool, Int16, UInt16, Int32, UInt32, Int64, UInt64, Single, Double, Text, Object);
-KILN_ENUM_SUMMARY(PortType, "What a value port holds. Files name the members.");
+KILN_ENUM_SUMMARY(
+    PortType, "What a value port holds. Files name the members.", "Any: Any value, passed on as it is.",
+    "Bool: True or false; nil reads as false.",
+    "Int16: A whole number from -32768 to 32767; nil reads as 0, and a value that does not fit raises an error.",
+    "UInt16: A whole number from 0 to 65535; nil reads as 0.",
+    "Int32: A whole number of 32 bits with a sign; nil reads as 0.",
+    "UInt32: A whole number of 32 bits from 0 up; nil reads as 0.",
+    "Int64: A whole number of 64 bits with a sign; nil reads as 0.",
+    "UInt64: A whole number of 64 bits from 0 up; nil reads as 0.",
+    "Single: A number of single precision; nil reads as 0.", "Double: A number of double precision; nil reads as 0.",
+    "Text: A string, into which a number is turned; nil reads as the empty string.",
+    "Object: A scene object, component or asset; nil stays nil, and any other value raises an error.");
 
 }  // namespace kiln

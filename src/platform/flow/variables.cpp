@@ -73,8 +73,15 @@ void Variables::Describe(Class<Variables>& type) {
 
 KILN_CLASS(Variables, Behaviour);
 KILN_ENUM(VariableKind, Graph, Object, Scene, Application, Saved);
-KILN_ENUM_SUMMARY(VariableKind,
-                  "The five places where flow graphs keep named values: the graph itself, a scene object, the active "
-                  "scene, the running application, and the saved values that outlive it.");
+KILN_ENUM_SUMMARY(
+    VariableKind,
+    "The five places where flow graphs keep named values: the graph itself, a scene object, the active "
+    "scene, the running application, and the saved values that outlive it.",
+    "Graph: The variables of the graph that runs the unit, shared by its units and gone with it.",
+    "Object: The variables declared on an object: the unit's `object` input, or the graph's own object when nothing is "
+    "wired there.",
+    "Scene: The variables that the active scene declares on its scene-wide `Variables`; none when it has none.",
+    "Application: Values that live as long as the running app, and start empty at each launch.",
+    "Saved: Values kept in the preferences; each assignment is written at once and comes back at the next launch.");
 
 }  // namespace kiln

@@ -42,7 +42,11 @@ void MinMaxCurve::Describe(Class<MinMaxCurve>& type) {
 
 KILN_CLASS(MinMaxCurve);
 KILN_ENUM(ParticleSystemCurveMode, Constant, Curve, TwoCurves, TwoConstants);
-KILN_ENUM_SUMMARY(ParticleSystemCurveMode,
-                  "How a particle system's value is given: a constant, a curve, or between two.");
+KILN_ENUM_SUMMARY(
+    ParticleSystemCurveMode, "How a particle system's value is given: a constant, a curve, or between two.",
+    "Constant: One value, `constant`, when neither curve has keys and `otherConstant` is nil.",
+    "Curve: The value of `curve` at the moment read, when only `curve` has keys.",
+    "TwoCurves: A value picked at random between `curve` and `otherCurve` at the moment read, when both have keys.",
+    "TwoConstants: A value picked at random between `constant` and `otherConstant`, anew at each reading.");
 
 }  // namespace kiln

@@ -98,10 +98,17 @@ KILN_CLASS(ParticleBurst);
 KILN_CLASS(ParticleEmissionModule);
 KILN_CLASS(ParticleShapeModule);
 KILN_ENUM(ParticleSystemScalingMode, Hierarchy, Local);
-KILN_ENUM_SUMMARY(ParticleSystemScalingMode, "Whether the parents' scales count, or only the object's own.");
+KILN_ENUM_SUMMARY(ParticleSystemScalingMode, "Whether the parents' scales count, or only the object's own.",
+                  "Hierarchy: The particles follow the object's place in the world, its parents' scales included.",
+                  "Local: The particles take the object's position, rotation and its own scale only; its parents' "
+                  "scales do not size them.");
 KILN_ENUM(ParticleSystemShapeType, Circle, Box, Mesh);
 KILN_ENUM_SUMMARY(
     ParticleSystemShapeType,
-    "Particles start in a circle and fly outwards, in a unit box and fly up, or at a mesh's vertices and fly any way.");
+    "Particles start in a circle and fly outwards, in a unit box and fly up, or at a mesh's vertices and fly any way.",
+    "Circle: Each particle starts anywhere in a flat disc of `radius` and flies straight out from its centre.",
+    "Box: Each particle starts anywhere in a unit cube about the shape's `position` and flies up.",
+    "Mesh: Each particle starts at a random vertex of `mesh` and flies in a random direction across the plane; without "
+    "a mesh none is emitted.");
 
 }  // namespace kiln

@@ -13,6 +13,8 @@ KILN_SUMMARY(ItemTemplateParams, "The settings of a view whose items all come fr
 KILN_CLASS(GridParams);
 KILN_SUMMARY(GridParams, "The settings of a grid: rows of cells that scroll down, or columns that scroll sideways.");
 KILN_ENUM(RecyclingOrientation, Vertical, Horizontal);
-KILN_ENUM_SUMMARY(RecyclingOrientation, "Which way a recycling view scrolls.");
+KILN_ENUM_SUMMARY(RecyclingOrientation, "Which way a recycling view scrolls.",
+                  "Vertical: The items follow one another downwards, and the view scrolls up and down.",
+                  "Horizontal: The items follow one another to the right, and the view scrolls sideways.");
 
 }  // namespace kiln

@@ -689,6 +689,11 @@ void RecyclingView::Describe(Class<RecyclingView>& type) {
 
 KILN_CLASS(RecyclingView, ScrollRect);
 KILN_ENUM(ItemCountChangeMode, REMOVE, RESET, INSERT);
-KILN_ENUM_SUMMARY(ItemCountChangeMode, "How the number of items changes. Scripts pass the numbers.");
+KILN_ENUM_SUMMARY(ItemCountChangeMode, "How the number of items changes. Scripts pass the numbers.",
+                  "REMOVE: Removes `itemsCount` items from `indexIfInsertingOrRemoving` on, and the later items close "
+                  "the gap; a range outside the items raises an error.",
+                  "RESET: Makes the count `itemsCount` and shows every visible item anew; the index is not read.",
+                  "INSERT: Inserts `itemsCount` items at `indexIfInsertingOrRemoving`, from 0 up to the count, and the "
+                  "later items make room.");
 
 }  // namespace kiln

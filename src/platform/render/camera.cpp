@@ -187,6 +187,9 @@ KILN_CLASS(Camera, Behaviour);
 KILN_CLASS(RectTransformUtility);
 KILN_ENUM(CameraClearFlags, SolidColor, Depth, Nothing);
 KILN_ENUM_SUMMARY(CameraClearFlags,
-                  "What a camera clears before it draws; with `Depth` and `Nothing`, what earlier cameras drew stays.");
+                  "What a camera clears before it draws; with `Depth` and `Nothing`, what earlier cameras drew stays.",
+                  "SolidColor: Fills the camera's rectangle with `backgroundColor` before drawing.",
+                  "Depth: Clears no colour: the camera draws over what earlier cameras drew.",
+                  "Nothing: Clears nothing: the camera draws over what earlier cameras drew.");
 
 }  // namespace kiln

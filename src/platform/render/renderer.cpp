@@ -84,6 +84,9 @@ KILN_CLASS(Renderer, Behaviour);
 KILN_CLASS(MeshRenderer, Renderer);
 KILN_ENUM(SpriteMaskInteraction, None, VisibleInsideMask, VisibleOutsideMask);
 KILN_ENUM_SUMMARY(SpriteMaskInteraction,
-                  "Whether a renderer shows everywhere, or only inside or outside the `SpriteMask`s.");
+                  "Whether a renderer shows everywhere, or only inside or outside the `SpriteMask`s.",
+                  "None: Shown everywhere, whatever masks there are.",
+                  "VisibleInsideMask: Shown only where a `SpriteMask` covers it.",
+                  "VisibleOutsideMask: Shown only where no `SpriteMask` covers it.");
 
 }  // namespace kiln

@@ -60,6 +60,15 @@ void Shader::Describe(Class<Shader>& type) {
 KILN_CLASS(Shader, Asset);
 KILN_ENUM(BlendMode, Zero, One, DstColor, SrcColor, OneMinusDstColor, SrcAlpha, OneMinusSrcColor, DstAlpha,
           OneMinusDstAlpha, SrcAlphaSaturate, OneMinusSrcAlpha);
-KILN_ENUM_SUMMARY(BlendMode, "How a material blends; the numbers are those that its blend properties hold.");
+KILN_ENUM_SUMMARY(
+    BlendMode, "How a material blends; the numbers are those that its blend properties hold.",
+    "Zero: The factor 0: that colour drops out.", "One: The factor 1: that colour counts whole.",
+    "DstColor: Times the colour already in the target.", "SrcColor: Times the colour being drawn.",
+    "OneMinusDstColor: Times 1 less the colour already in the target.",
+    "SrcAlpha: Times the drawn colour's alpha; the usual factor of what is drawn.",
+    "OneMinusSrcColor: Times 1 less the colour being drawn.", "DstAlpha: Times the alpha already in the target.",
+    "OneMinusDstAlpha: Times 1 less the alpha already in the target.",
+    "SrcAlphaSaturate: Times the smaller of the drawn alpha and 1 less the target's alpha; alpha itself times 1.",
+    "OneMinusSrcAlpha: Times 1 less the drawn colour's alpha; the usual factor of what is already there.");
 
 }  // namespace kiln

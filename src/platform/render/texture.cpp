@@ -274,11 +274,18 @@ KILN_CLASS(Texture, Asset);
 KILN_CLASS(Texture2D, Texture);
 KILN_CLASS(RenderTexture, Texture);
 KILN_ENUM(FilterMode, Point, Bilinear);
-KILN_ENUM_SUMMARY(FilterMode, "How a texture is sampled.");
+KILN_ENUM_SUMMARY(FilterMode, "How a texture is sampled.",
+                  "Point: Each pixel takes the nearest texel, so that enlarged textures look blocky.",
+                  "Bilinear: Each pixel blends the four nearest texels, so that enlarged textures look smooth.");
 KILN_ENUM(TextureWrapMode, Repeat, Clamp, Mirror);
-KILN_ENUM_SUMMARY(TextureWrapMode, "What a texture does outside its coordinates.");
+KILN_ENUM_SUMMARY(TextureWrapMode, "What a texture does outside its coordinates.",
+                  "Repeat: The texture repeats, tile after tile.", "Clamp: The edge texels stretch outwards.",
+                  "Mirror: The texture repeats, every other tile mirrored.");
 KILN_ENUM(TextureFormat, RGBA32, RGBA4444, Alpha8);
 KILN_ENUM_SUMMARY(TextureFormat,
-                  "`RGBA4444` keeps four bits of each channel in 16 bits. `Alpha8` is white with that alpha.");
+                  "`RGBA4444` keeps four bits of each channel in 16 bits. `Alpha8` is white with that alpha.",
+                  "RGBA32: Eight bits of each channel, four bytes a texel.",
+                  "RGBA4444: Four bits of each channel, two bytes a texel; colours are rounded to sixteen levels.",
+                  "Alpha8: One byte a texel: white, with that byte as its alpha.");
 
 }  // namespace kiln

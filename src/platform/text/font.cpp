@@ -160,6 +160,8 @@ KILN_CLASS(Font, Asset);
 KILN_REGISTRATION =
     AssetKind::Register({.extensions = {".ttf", ".otf", ".ttc", ".fontsettings"}, .decode = &DecodeFont});
 KILN_ENUM(FontStyle, Normal, Bold, Italic, BoldAndItalic);
-KILN_ENUM_SUMMARY(FontStyle, "A text's style: bit 0 is bold and bit 1 italic.");
+KILN_ENUM_SUMMARY(FontStyle, "A text's style: bit 0 is bold and bit 1 italic.", "Normal: Neither bold nor italic.",
+                  "Bold: Thicker strokes, each character a little wider.", "Italic: Slanted to the right.",
+                  "BoldAndItalic: Both bold and italic.");
 
 }  // namespace kiln

@@ -181,8 +181,13 @@ KILN_ENUM(TextAnchor, UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCent
           LowerRight);
 KILN_ENUM_SUMMARY(TextAnchor, "Where a text lies in its box.");
 KILN_ENUM(HorizontalWrapMode, Wrap, Overflow);
-KILN_ENUM_SUMMARY(HorizontalWrapMode, "What a text does with a line too long for its box.");
+KILN_ENUM_SUMMARY(
+    HorizontalWrapMode, "What a text does with a line too long for its box.",
+    "Wrap: A line too wide for the box breaks between words, or inside a word that is wider than the box.",
+    "Overflow: Lines break only where the text has a new line, and may run past the box's sides.");
 KILN_ENUM(VerticalWrapMode, Truncate, Overflow);
-KILN_ENUM_SUMMARY(VerticalWrapMode, "What a text does with lines too many for its box.");
+KILN_ENUM_SUMMARY(VerticalWrapMode, "What a text does with lines too many for its box.",
+                  "Truncate: The last lines are left out until the rest fit in the box's height.",
+                  "Overflow: Every line is shown, even those that run past the box's top or bottom.");
 
 }  // namespace kiln

@@ -138,8 +138,11 @@ void PlayableDirector::Describe(Class<PlayableDirector>& type) {
 }
 
 KILN_ENUM(DirectorWrapMode, Hold, Loop, None);
-KILN_ENUM_SUMMARY(DirectorWrapMode,
-                  "What a director does at the end of its timeline: stay there, start over, or stop.");
+KILN_ENUM_SUMMARY(
+    DirectorWrapMode, "What a director does at the end of its timeline: stay there, start over, or stop.",
+    "Hold: Stays at the end of the timeline, still playing there, until it is stopped.",
+    "Loop: Starts over from the beginning, carrying on with the time that ran past the end.",
+    "None: Stops at the end, as `Stop` does: the time goes back to 0 and its listeners hear that it stopped.");
 KILN_CLASS(PlayableDirector, Behaviour);
 
 }  // namespace kiln

@@ -236,8 +236,16 @@ Tween TweenLocalPath(Transform& transform, std::span<const Vector3> points, floa
 }
 
 KILN_ENUM(RotateMode, Fast, FastBeyond360, WorldAxisAdd, LocalAxisAdd);
-KILN_ENUM_SUMMARY(RotateMode, "How a rotation tween turns.");
+KILN_ENUM_SUMMARY(
+    RotateMode, "How a rotation tween turns.",
+    "Fast: Turns to the angles given by the shortest way, at most half a turn about each axis.",
+    "FastBeyond360: Turns from the present angles to those given the whole way, so that 720 degrees makes two turns.",
+    "WorldAxisAdd: Turns by the angles given about the world's axes, on top of the present rotation.",
+    "LocalAxisAdd: Turns by the angles given about the object's own axes, on top of the present rotation.");
 KILN_ENUM(PathType, Linear, CatmullRom);
-KILN_ENUM_SUMMARY(PathType, "How a path tween joins its points.");
+KILN_ENUM_SUMMARY(
+    PathType, "How a path tween joins its points.",
+    "Linear: Straight lines from point to point, at one speed over the whole length.",
+    "CatmullRom: A smooth curve through every point, measured in `resolution` pieces between two points.");
 
 }  // namespace kiln

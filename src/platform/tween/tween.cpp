@@ -281,6 +281,8 @@ void Tweener::Describe(Class<Tweener>& type) {
 
 KILN_CLASS(Tweener);
 KILN_ENUM(LoopType, Restart, Yoyo, Incremental);
-KILN_ENUM_SUMMARY(LoopType, "How a tween loops.");
+KILN_ENUM_SUMMARY(LoopType, "How a tween loops.", "Restart: Each loop starts again from the start value.",
+                  "Yoyo: Every other loop plays backwards, from the end value to the start.",
+                  "Incremental: Each loop goes on from where the last one ended, adding the change once more.");
 
 }  // namespace kiln

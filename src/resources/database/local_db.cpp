@@ -80,7 +80,13 @@ void LocalDB::Describe(kiln::Class<LocalDB>& type) {
 }
 
 KILN_ENUM(DBErrorCode, OK, UNKNOW, CONFLICT, DUPLICATE, INDEX_CONSTRAINT);
-KILN_ENUM_SUMMARY(DBErrorCode, "Why a call on the local database failed.");
+KILN_ENUM_SUMMARY(DBErrorCode, "Why a call on the local database failed.", "OK: The commit was written whole.",
+                  "UNKNOW: The commit failed for another reason, such as a missing table or a full disk; nothing of it "
+                  "was written, and the message says why.",
+                  "CONFLICT: The commit was refused, because a record with that key already exists or the database was "
+                  "busy; nothing of it was written.",
+                  "DUPLICATE: Never given: a key that already exists comes as `CONFLICT`.",
+                  "INDEX_CONSTRAINT: Never given; kept for scripts that test for it.");
 KILN_CLASS(DBKDItem);
 KILN_CLASS(DBRawItem);
 KILN_CLASS(Transaction);

@@ -218,8 +218,17 @@ KILN_CLASS(Canvas, Behaviour);
 KILN_ENUM(RenderMode, ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace);
 KILN_ENUM_SUMMARY(RenderMode,
                   "In the overlay a world unit is a screen pixel. With a camera the canvas fills its view at the plane "
-                  "distance, and without one it is an overlay. In world space it is placed like any other object.");
+                  "distance, and without one it is an overlay. In world space it is placed like any other object.",
+                  "ScreenSpaceOverlay: Drawn over everything else, one unit to a screen pixel times the scale factor.",
+                  "ScreenSpaceCamera: Fills the view of `worldCamera` at `planeDistance` in front of it; without a "
+                  "camera it is an overlay.",
+                  "WorldSpace: Placed, sized and turned by its transform like any other object; pointers reach it "
+                  "through its camera, or the main one.");
 KILN_ENUM(ShaderChannels, None, TexCoord1, TexCoord2, TexCoord3, Normal, Tangent);
-KILN_ENUM_SUMMARY(ShaderChannels, "The extra vertex channels that a canvas passes on, as a set of bits.");
+KILN_ENUM_SUMMARY(ShaderChannels, "The extra vertex channels that a canvas passes on, as a set of bits.",
+                  "None: No extra channel.", "TexCoord1: The second set of texture coordinates, `uv1`.",
+                  "TexCoord2: The third set of texture coordinates, `uv2`.",
+                  "TexCoord3: The fourth set of texture coordinates, `uv3`.", "Normal: The vertices' normals.",
+                  "Tangent: The vertices' tangents.");
 
 }  // namespace kiln

@@ -43,9 +43,17 @@ void CanvasScaler::Describe(Class<CanvasScaler>& type) {
 
 KILN_CLASS(CanvasScaler, Behaviour);
 KILN_ENUM(CanvasScaler::ScaleMode, ConstantPixelSize, ScaleWithScreenSize);
-KILN_ENUM_SUMMARY(CanvasScaler::ScaleMode, "How a canvas scaler scales.");
+KILN_ENUM_SUMMARY(CanvasScaler::ScaleMode, "How a canvas scaler scales.",
+                  "ConstantPixelSize: The scale factor stays at `scaleFactor`, whatever the screen's size.",
+                  "ScaleWithScreenSize: The scale factor follows how the screen compares with `referenceResolution`, "
+                  "as `screenMatchMode` says.");
 KILN_ENUM(CanvasScaler::ScreenMatchMode, MatchWidthOrHeight, Expand, Shrink);
-KILN_ENUM_SUMMARY(CanvasScaler::ScreenMatchMode,
-                  "`Expand` shows at least the reference resolution, and `Shrink` at most.");
+KILN_ENUM_SUMMARY(
+    CanvasScaler::ScreenMatchMode, "`Expand` shows at least the reference resolution, and `Shrink` at most.",
+    "MatchWidthOrHeight: Scales by the width's ratio, the height's, or a mix of the two that `matchWidthOrHeight` "
+    "weighs.",
+    "Expand: Scales by the smaller ratio, so that the whole of the reference resolution shows, with room to spare on "
+    "one side.",
+    "Shrink: Scales by the larger ratio, so that the layout fills the screen and part of it may lie outside.");
 
 }  // namespace kiln

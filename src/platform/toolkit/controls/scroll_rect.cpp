@@ -270,6 +270,10 @@ void ScrollRect::Describe(Class<ScrollRect>& type) {
 
 KILN_CLASS(ScrollRect, Behaviour);
 KILN_ENUM(ScrollRect::MovementType, Unrestricted, Elastic, Clamped);
-KILN_ENUM_SUMMARY(ScrollRect::MovementType, "How a scroll view behaves at its edges.");
+KILN_ENUM_SUMMARY(ScrollRect::MovementType, "How a scroll view behaves at its edges.",
+                  "Unrestricted: The content moves freely past the view's edges and stays where it is left.",
+                  "Elastic: The content can be pulled past an edge, harder the further it goes, and springs back in "
+                  "`elasticity` seconds.",
+                  "Clamped: The content stops at the view's edges.");
 
 }  // namespace kiln

@@ -141,6 +141,10 @@ KILN_CLASS(ColorBlock);
 KILN_CLASS(SpriteState);
 KILN_CLASS(Selectable, Behaviour);
 KILN_ENUM(Selectable::Transition, None, ColorTint, SpriteSwap);
-KILN_ENUM_SUMMARY(Selectable::Transition, "How a selectable shows its state.");
+KILN_ENUM_SUMMARY(
+    Selectable::Transition, "How a selectable shows its state.", "None: The graphic shows no state.",
+    "ColorTint: Tints the target graphic with the state's colour (normal, highlighted, pressed or disabled), fading "
+    "over `fadeDuration`.",
+    "SpriteSwap: Shows the state's sprite on the target image; in the normal state the image shows its own sprite.");
 
 }  // namespace kiln

@@ -54,6 +54,11 @@ bool TextEditor::Accepts(char32_t character, const Rules& rules) const {
 }
 
 KILN_ENUM(InputContentType, Standard, IntegerNumber, DecimalNumber, Alphanumeric, Password);
-KILN_ENUM_SUMMARY(InputContentType, "What an input field takes.");
+KILN_ENUM_SUMMARY(InputContentType, "What an input field takes.",
+                  "Standard: Any character; a new line only in a field of several lines.",
+                  "IntegerNumber: Digits, and a minus sign in front.",
+                  "DecimalNumber: Digits, a minus sign in front, and one decimal point.",
+                  "Alphanumeric: The letters a to z and A to Z, and digits.",
+                  "Password: Any character, each shown as `*`; the field's text cannot be copied.");
 
 }  // namespace kiln

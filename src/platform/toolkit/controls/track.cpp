@@ -87,6 +87,10 @@ void Track::Describe(Class<Track>& type) {
 
 KILN_CLASS(Track, Selectable);
 KILN_ENUM(TrackDirection, LeftToRight, RightToLeft, BottomToTop, TopToBottom);
-KILN_ENUM_SUMMARY(TrackDirection, "Which way a slider's or a scrollbar's track runs.");
+KILN_ENUM_SUMMARY(TrackDirection, "Which way a slider's or a scrollbar's track runs.",
+                  "LeftToRight: The least value at the left end, the greatest at the right.",
+                  "RightToLeft: The least value at the right end, the greatest at the left.",
+                  "BottomToTop: The least value at the bottom, the greatest at the top.",
+                  "TopToBottom: The least value at the top, the greatest at the bottom.");
 
 }  // namespace kiln

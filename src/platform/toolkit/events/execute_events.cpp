@@ -86,6 +86,16 @@ void ExecuteEvents::Describe(Class<ExecuteEvents>& type) {
 KILN_CLASS(ExecuteEvents);
 KILN_ENUM(EventKind, PointerEnter, PointerExit, PointerDown, PointerUp, PointerClick, InitializePotentialDrag,
           BeginDrag, Drag, EndDrag, Scroll, Submit);
-KILN_ENUM_SUMMARY(EventKind, "One for each handler that can be reached with a pointer's data.");
+KILN_ENUM_SUMMARY(EventKind, "One for each handler that can be reached with a pointer's data.",
+                  "PointerEnter: The pointer has come over the object.",
+                  "PointerExit: The pointer has left the object.", "PointerDown: A press has begun on the object.",
+                  "PointerUp: The press that began on the object has ended, wherever the pointer now is, or a drag of "
+                  "another object has taken it over.",
+                  "PointerClick: A press began and ended on the same object without a drag between.",
+                  "InitializePotentialDrag: A press has begun on an object that can be dragged, before it has moved.",
+                  "BeginDrag: The pointer, still pressed, has moved past the drag threshold.",
+                  "Drag: The dragging pointer has moved.", "EndDrag: The dragging pointer has been released.",
+                  "Scroll: A wheel or a touch pad has scrolled over the object.",
+                  "Submit: The Return key was pressed while the object was selected.");
 
 }  // namespace kiln

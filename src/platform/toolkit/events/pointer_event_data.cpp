@@ -65,6 +65,8 @@ void PointerEventData::Describe(Class<PointerEventData>& type) {
 KILN_CLASS(RaycastResult);
 KILN_CLASS(PointerEventData);
 KILN_ENUM(PointerEventData::InputButton, Left, Right, Middle);
-KILN_ENUM_SUMMARY(PointerEventData::InputButton, "The mouse buttons.");
+KILN_ENUM_SUMMARY(PointerEventData::InputButton, "The mouse buttons.",
+                  "Left: The left button of the mouse, and any finger on a touch screen.",
+                  "Right: The right button of the mouse.", "Middle: The middle button, or the wheel pressed.");
 
 }  // namespace kiln

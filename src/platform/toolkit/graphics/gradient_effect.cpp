@@ -135,13 +135,23 @@ KILN_CLASS(GradientColorKey);
 KILN_CLASS(GradientAlphaKey);
 KILN_CLASS(Gradient);
 KILN_ENUM(GradientMode, Blend, Fixed);
-KILN_ENUM_SUMMARY(GradientMode, "Whether a gradient blends between its keys or steps from one to the next.");
+KILN_ENUM_SUMMARY(GradientMode, "Whether a gradient blends between its keys or steps from one to the next.",
+                  "Blend: Between two keys the colour and the alpha pass smoothly from one to the other.",
+                  "Fixed: Between two keys the colour and the alpha are those of the later key, with no blending.");
 KILN_CLASS(GradientEffect, MeshEffect);
 KILN_ENUM(GradientType, Horizontal, Vertical, Radial, Diamond);
-KILN_ENUM_SUMMARY(GradientType, "The directions of a gradient.");
+KILN_ENUM_SUMMARY(GradientType, "The directions of a gradient.",
+                  "Horizontal: From the left edge of the graphic (0) to the right (1).",
+                  "Vertical: From the bottom of the graphic (0) to the top (1).",
+                  "Radial: In circles from the centre (0) to the middle of each edge (1); the corners lie beyond and "
+                  "take the last key.",
+                  "Diamond: In diamonds from the centre (0) to the corners (1).");
 KILN_ENUM(GradientBlend, Override, Add, Multiply);
 KILN_ENUM_SUMMARY(
     GradientBlend,
-    "How a gradient's colour meets a vertex's. Alpha is always multiplied, so that a fading graphic still fades.");
+    "How a gradient's colour meets a vertex's. Alpha is always multiplied, so that a fading graphic still fades.",
+    "Override: The gradient's colour replaces the vertex's own.",
+    "Add: The gradient's colour is added to the vertex's own, each channel capped at 1.",
+    "Multiply: The vertex's own colour is multiplied by the gradient's, which only darkens it.");
 
 }  // namespace kiln

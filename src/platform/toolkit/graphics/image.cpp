@@ -107,8 +107,21 @@ void Image::Describe(Class<Image>& type) {
 
 KILN_CLASS(Image, Graphic);
 KILN_ENUM(ImageType, Simple, Sliced, Tiled, Filled);
-KILN_ENUM_SUMMARY(ImageType, "How an image draws its sprite: simple, sliced, tiled or filled.");
+KILN_ENUM_SUMMARY(ImageType, "How an image draws its sprite: simple, sliced, tiled or filled.",
+                  "Simple: The whole sprite stretched over the rectangle, or kept in shape with `preserveAspect`.",
+                  "Sliced: The sprite's borders kept at their size and its middle stretched; `fillCenter` false leaves "
+                  "the middle out.",
+                  "Tiled: The borders kept at their size and the middle repeated at its own size over the rest.",
+                  "Filled: Only the part `fillAmount` of the sprite, grown as `fillMethod` and `fillOrigin` say.");
 KILN_ENUM(FillMethod, Horizontal, Vertical, Radial90, Radial180, Radial360);
-KILN_ENUM_SUMMARY(FillMethod, "How a filled image grows, and where its fill origin lies.");
+KILN_ENUM_SUMMARY(
+    FillMethod, "How a filled image grows, and where its fill origin lies.",
+    "Horizontal: Grows across from the left (origin 0) or from the right (1).",
+    "Vertical: Grows up from the bottom (origin 0) or down from the top (1).",
+    "Radial90: Sweeps a quarter turn about a corner: bottom left (origin 0), top left (1), top right (2) or bottom "
+    "right (3).",
+    "Radial180: Sweeps a half turn about the middle of an edge: bottom (origin 0), left (1), top (2) or right (3).",
+    "Radial360: Sweeps a whole turn about the centre, from the bottom (origin 0), the right (1), the top (2) or the "
+    "left (3).");
 
 }  // namespace kiln

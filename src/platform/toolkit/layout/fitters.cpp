@@ -53,8 +53,16 @@ void AspectRatioFitter::Describe(Class<AspectRatioFitter>& type) {
 KILN_CLASS(ContentSizeFitter, LayoutController);
 KILN_CLASS(AspectRatioFitter, LayoutController);
 KILN_ENUM(ContentSizeFitter::FitMode, Unconstrained, MinSize, PreferredSize);
-KILN_ENUM_SUMMARY(ContentSizeFitter::FitMode, "How a content size fitter sizes its rect.");
+KILN_ENUM_SUMMARY(ContentSizeFitter::FitMode, "How a content size fitter sizes its rect.",
+                  "Unconstrained: Leaves that side of the rectangle as it is.",
+                  "MinSize: Gives that side the least size that its layout needs.",
+                  "PreferredSize: Gives that side the size that its layout prefers.");
 KILN_ENUM(AspectRatioFitter::AspectMode, None, WidthControlsHeight, HeightControlsWidth, FitInParent, EnvelopeParent);
-KILN_ENUM_SUMMARY(AspectRatioFitter::AspectMode, "How an aspect ratio fitter sizes its rect.");
+KILN_ENUM_SUMMARY(AspectRatioFitter::AspectMode, "How an aspect ratio fitter sizes its rect.",
+                  "None: Leaves the rectangle's size as it is.",
+                  "WidthControlsHeight: Keeps the width and makes the height width divided by `aspectRatio`.",
+                  "HeightControlsWidth: Keeps the height and makes the width height times `aspectRatio`.",
+                  "FitInParent: The largest rectangle of that ratio that fits inside the parent, centred on it.",
+                  "EnvelopeParent: The smallest rectangle of that ratio that covers the whole parent, centred on it.");
 
 }  // namespace kiln

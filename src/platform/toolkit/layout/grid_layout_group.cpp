@@ -97,8 +97,16 @@ void GridLayoutGroup::Describe(Class<GridLayoutGroup>& type) {
 
 KILN_CLASS(GridLayoutGroup, LayoutGroup);
 KILN_ENUM(GridLayoutGroup::Corner, UpperLeft, UpperRight, LowerLeft, LowerRight);
-KILN_ENUM_SUMMARY(GridLayoutGroup::Corner, "A corner of a rect.");
+KILN_ENUM_SUMMARY(GridLayoutGroup::Corner, "A corner of a rect.",
+                  "UpperLeft: The first child at the top left; the others follow rightwards and downwards.",
+                  "UpperRight: The first child at the top right; the others follow leftwards and downwards.",
+                  "LowerLeft: The first child at the bottom left; the others follow rightwards and upwards.",
+                  "LowerRight: The first child at the bottom right; the others follow leftwards and upwards.");
 KILN_ENUM(GridLayoutGroup::Constraint, Flexible, FixedColumnCount, FixedRowCount);
-KILN_ENUM_SUMMARY(GridLayoutGroup::Constraint, "How a grid layout fixes its rows or columns.");
+KILN_ENUM_SUMMARY(
+    GridLayoutGroup::Constraint, "How a grid layout fixes its rows or columns.",
+    "Flexible: As many cells along the start axis as the rectangle has room for; the number of lines follows.",
+    "FixedColumnCount: `constraintCount` columns; the number of rows follows from the children.",
+    "FixedRowCount: `constraintCount` rows; the number of columns follows from the children.");
 
 }  // namespace kiln
