@@ -28,8 +28,6 @@ constexpr Wait kEveryStart[] = {
 /// Of a start that finds no data of this build.
 constexpr Wait kFirstStart[] = {
     {"the asset pack is unpacked a frame after the state has looked at it", 1},
-    // As on a phone, where they lie in the app's own archive.
-    {"the first copy reads each of its three packaged files in a frame of its own", 3},
 };
 
 int FramesOf(std::span<const Wait> waits) {

@@ -21,6 +21,11 @@ float Share(size_t index, size_t count) {
     return static_cast<float>(index) / static_cast<float>(count);
 }
 
+/// The request would read such a file whole at its first step, in the next frame: it may as well take that step now.
+bool IsReadInOneStep(const std::string& path) {
+    return IsLocalUrl(path) && FileExists(path) && FileSize(path) <= Transfer::kBlockSize;
+}
+
 }  // namespace
 
 void FileCopyTask::DoCopy(const std::vector<std::string>& srcFiles, const std::vector<std::string>& destFiles) {
@@ -45,7 +50,10 @@ Routine FileCopyTask::CopyFileOnAndroid(Ref<FileCopyTask> task, std::vector<Pair
     try {
         for (size_t i = 0; i < pairs.size(); ++i) {
             const Ref<WebRequest> request = WebRequest::Get(pairs[i].source);
-            co_await request->Send();
+            request->Send();
+            // A large file is read over frames, so that the boot screen goes on moving.
+            if (IsReadInOneStep(pairs[i].source)) request->WaitUntilDone();
+            co_await request;
             if (!request->IsOk()) throw IoError("cannot read \"{0}\": {1}", request->Url(), request->ErrorText());
             WriteFile(pairs[i].destination, request->Data());
             task->m_Prgs = Share(i, pairs.size());
