@@ -46,11 +46,10 @@ function Animator:GetFloat(name) end
 function Animator:GetInteger(name) end
 
 --- Whether the animator has a parameter of that name and kind.
----@param animator Animator
 ---@param type AnimatorParameterType
 ---@param name string
 ---@return boolean
-function Animator:HasParameterOfType(animator, type, name) end
+function Animator:HasParameterOfType(type, name) end
 
 --- Whether the layer is cross-fading into another state.
 ---@param layer? integer

@@ -10,10 +10,9 @@
 Component = {}
 
 --- The object at the path below the component's object; nil when there is none.
----@param comp Component
 ---@param path string
 ---@return GameObject
-function Component:FindDirect(comp, path) end
+function Component:FindDirect(path) end
 
 --- The object's component of that class; nil when it has none.
 ---@param type string|table
@@ -52,7 +51,6 @@ function Component:GetComponentsInChildren(type, includeInactive) end
 function Component:GetComponentsInParent(type, includeInactive) end
 
 --- Switches the object on or off; its children follow.
----@param comp Component
 ---@param b boolean
-function Component:SetActive(comp, b) end
+function Component:SetActive(b) end
 

@@ -28,8 +28,7 @@ function Dropdown:SetValueWithoutNotify(value) end
 function Dropdown:Show() end
 
 --- Replaces the dropdown's options with these texts; `path` is not used.
----@param drowpDown Dropdown
 ---@param path string
 ---@param options string[]
-function Dropdown:UISetDropdownOptions(drowpDown, path, options) end
+function Dropdown:UISetDropdownOptions(path, options) end
 

@@ -20,146 +20,123 @@ GameObject = {}
 function GameObject:AddComponent(added) end
 
 --- Sorts the object's own canvas, when it has one. An empty name keeps the layer.
----@param obj GameObject
 ---@param orderLayer integer
 ---@param sortName string
-function GameObject:ChangeObjCanvas(obj, orderLayer, sortName) end
+function GameObject:ChangeObjCanvas(orderLayer, sortName) end
 
 --- Moves the object's canvas and the canvases and effects below it; see `UICanvasLayerHelper`.
----@param obj GameObject
 ---@param sortName string
 ---@param orderLayer integer
 ---@param isReset boolean
 ---@param checkNotDownLayer boolean
-function GameObject:ChangeSortLayer(obj, sortName, orderLayer, isReset, checkNotDownLayer) end
+function GameObject:ChangeSortLayer(sortName, orderLayer, isReset, checkNotDownLayer) end
 
 --- Stops, and gives the timeline back. For a destroyed object it does the latter, after an error.
----@param go GameObject
-function GameObject:ClearTimeline(go) end
+function GameObject:ClearTimeline() end
 
 --- The same function for a scene object, on its rect transform.
----@param object GameObject
 ---@param end Vector2
 ---@param duration number
 ---@return Tweener
-function GameObject:DOAnchorMove(object, end, duration) end
+function GameObject:DOAnchorMove(end, duration) end
 
 --- The same function for a scene object, on its rect transform.
----@param object GameObject
 ---@param end number
 ---@param duration number
 ---@return Tweener
-function GameObject:DOAnchorMoveX(object, end, duration) end
+function GameObject:DOAnchorMoveX(end, duration) end
 
 --- The same function for a scene object, on its rect transform.
----@param object GameObject
 ---@param end number
 ---@param duration number
 ---@return Tweener
-function GameObject:DOAnchorMoveY(object, end, duration) end
+function GameObject:DOAnchorMoveY(end, duration) end
 
 --- The same function for a scene object, on its rect transform.
----@param object GameObject
 ---@param endAngle number
 ---@param center Vector3
 ---@param xRadius number
 ---@param yRadius number
 ---@param duration number
 ---@return Tweener
-function GameObject:DOEllipseMove(object, endAngle, center, xRadius, yRadius, duration) end
+function GameObject:DOEllipseMove(endAngle, center, xRadius, yRadius, duration) end
 
 --- The same function for a scene object, on its transform.
----@param object GameObject
 ---@param end Vector3
 ---@param duration number
 ---@return Tweener
-function GameObject:DOUpMove(object, end, duration) end
+function GameObject:DOUpMove(end, duration) end
 
 --- Switches off every animator on the object and below it.
----@param go GameObject
-function GameObject:DisableAllAnimator(go) end
+function GameObject:DisableAllAnimator() end
 
 --- The distance between two objects' world positions.
----@param go GameObject
 ---@param tarGo GameObject
 ---@return number
-function GameObject:Distance(go, tarGo) end
+function GameObject:Distance(tarGo) end
 
 --- The distance between the object's world position and a point.
----@param go GameObject
 ---@param x number
 ---@param y number
 ---@param z number
 ---@return number
-function GameObject:DistancePos(go, x, y, z) end
+function GameObject:DistancePos(x, y, z) end
 
 --- The object's canvas group; no tween when it has none.
----@param object GameObject
 ---@param start number
 ---@param end number
 ---@param duration number
 ---@return Tweener
-function GameObject:DoFade(object, start, end, duration) end
+function GameObject:DoFade(start, end, duration) end
 
 --- Logs a miss.
----@param go GameObject
 ---@param path string
 ---@return GameObject
-function GameObject:FindDirect(go, path) end
+function GameObject:FindDirect(path) end
 
 --- An object of the `UIReference` on `go`, counting from 1.
----@param go GameObject
 ---@param refIdx integer
 ---@return GameObject
-function GameObject:FindRef(go, refIdx) end
+function GameObject:FindRef(refIdx) end
 
 --- The children are counted anew at each step, since `func` may change them.
----@param go GameObject
 ---@param func function
-function GameObject:ForEachChild(go, func) end
+function GameObject:ForEachChild(func) end
 
 --- Calls the function for each child.
----@param go GameObject
 ---@param func function
-function GameObject:ForeachChild(go, func) end
+function GameObject:ForeachChild(func) end
 
 --- The rect transform's anchored position.
----@param go GameObject
 ---@return Vector2
-function GameObject:GetAnchoredPos(go) end
+function GameObject:GetAnchoredPos() end
 
 --- The anchored position's x.
----@param go GameObject
 ---@return number
-function GameObject:GetAnchoredPosX(go) end
+function GameObject:GetAnchoredPosX() end
 
 --- The anchored position, as two numbers.
----@param go GameObject
 ---@return number x
 ---@return number y
-function GameObject:GetAnchoredPosXY(go) end
+function GameObject:GetAnchoredPosXY() end
 
 --- The anchored position's y.
----@param go GameObject
 ---@return number
-function GameObject:GetAnchoredPosY(go) end
+function GameObject:GetAnchoredPosY() end
 
 --- The animation player on the object at `path` below `go`; nil, without a log, when there is none.
----@param go GameObject
 ---@param path string
 ---@return Component
-function GameObject:GetAnimation(go, path) end
+function GameObject:GetAnimation(path) end
 
 --- The animator on `go` itself; nil when it has none.
----@param go GameObject
 ---@return Component
-function GameObject:GetAnimator(go) end
+function GameObject:GetAnimator() end
 
 --- The `ArrowTipsHolder` on the object at `path` below `go`; nil when there is none, and a missing object is logged.
----@param go GameObject
 ---@param path string
 ---@return Component
-function GameObject:GetArrowTipsHolder(go, path) end
+function GameObject:GetArrowTipsHolder(path) end
 
 --- The object's component of that class; nil when it has none.
 ---@param type string|table
@@ -198,338 +175,281 @@ function GameObject:GetComponentsInChildren(type, includeInactive) end
 function GameObject:GetComponentsInParent(type, includeInactive) end
 
 --- The `UICountDownComponent` on `go` itself; nil when it has none.
----@param go GameObject
 ---@return Component
-function GameObject:GetCountDown(go) end
+function GameObject:GetCountDown() end
 
 --- "/Root/Panel/Button", leaving out `stopGo` and what is above it.
----@param obj GameObject
 ---@param stopGo GameObject
 ---@return string
-function GameObject:GetGameObjectPath(obj, stopGo) end
+function GameObject:GetGameObjectPath(stopGo) end
 
 --- Along the object's own axes, whatever its scale and rotation.
----@param go GameObject
 ---@return number
-function GameObject:GetHeight(go) end
+function GameObject:GetHeight() end
 
 --- The `HollowOutMask` on the object at `path` below `go`; nil when there is none, and a missing object is logged.
----@param go GameObject
 ---@param path string
 ---@return Component
-function GameObject:GetHollowOutMask(go, path) end
+function GameObject:GetHollowOutMask(path) end
 
 --- The `ItemFly` on the object at `path` below `go`; nil, without a log, when there is none.
----@param go GameObject
 ---@param path string
 ---@return Component
-function GameObject:GetItemFly(go, path) end
+function GameObject:GetItemFly(path) end
 
 --- The `UGUIListView` on `go` itself; nil when it has none.
----@param go GameObject
 ---@return Component
-function GameObject:GetListView(go) end
+function GameObject:GetListView() end
 
 --- The position in the parent, as three numbers.
----@param go GameObject
 ---@return number x
 ---@return number y
 ---@return number z
-function GameObject:GetLocalPosXYZ(go) end
+function GameObject:GetLocalPosXYZ() end
 
 --- The scale, as three numbers.
----@param go GameObject
 ---@return number x
 ---@return number y
 ---@return number z
-function GameObject:GetLocalScaleXYZ(go) end
+function GameObject:GetLocalScaleXYZ() end
 
 --- The `MergeFoodItem` on the object at `path` below `go`; nil, without a log, when there is none.
----@param go GameObject
 ---@param path string
 ---@return Component
-function GameObject:GetMergeFoodItem(go, path) end
+function GameObject:GetMergeFoodItem(path) end
 
 --- The components of those classes on the object, in order.
----@param go GameObject
 ---@param tp string|table
 ---@return Component t1
 ---@return Component t2
 ---@return Component t3
 ---@return Component t4
 ---@return Component t5
-function GameObject:GetMultiComponents(go, tp) end
+function GameObject:GetMultiComponents(tp) end
 
 --- The nearest component of that class on the object or above it.
----@param go GameObject
 ---@param tp string|table
 ---@param showLog boolean
 ---@return Component
-function GameObject:GetNearestCompInParent(go, tp, showLog) end
+function GameObject:GetNearestCompInParent(tp, showLog) end
 
 --- The `ObjFlightEntity` on the object at `path` below `go`; nil, without a log, when there is none.
----@param go GameObject
 ---@param path string
 ---@return Component
-function GameObject:GetObjFlightEntity(go, path) end
+function GameObject:GetObjFlightEntity(path) end
 
 --- The object's parent; nil at the top.
----@param go GameObject
 ---@return GameObject
-function GameObject:GetParent(go) end
+function GameObject:GetParent() end
 
 --- The `PartPictureShowUtil` on the object at `path` below `go`; nil, without a log, when there is none.
----@param go GameObject
 ---@param path string
 ---@return Component
-function GameObject:GetPartPictureShowUtil(go, path) end
+function GameObject:GetPartPictureShowUtil(path) end
 
 --- The `PassEventRaycaster` on the object at `path` below `go`; nil when there is none, and a missing object is logged.
----@param go GameObject
 ---@param path string
 ---@return Component
-function GameObject:GetPassEventRaycaster(go, path) end
+function GameObject:GetPassEventRaycaster(path) end
 
 --- The `PlayerTable` on `go` itself; nil when it has none.
----@param go GameObject
 ---@return Component
-function GameObject:GetPlayerTable(go) end
+function GameObject:GetPlayerTable() end
 
 --- The `PlayerView` on `go` itself; nil when it has none.
----@param go GameObject
 ---@return Component
-function GameObject:GetPlayerView(go) end
+function GameObject:GetPlayerView() end
 
 --- The world position.
----@param go GameObject
 ---@return Vector3
-function GameObject:GetPos(go) end
+function GameObject:GetPos() end
 
 --- The world position, as three numbers.
----@param go GameObject
 ---@return number x
 ---@return number y
 ---@return number z
-function GameObject:GetPosXYZ(go) end
+function GameObject:GetPosXYZ() end
 
 --- The `UIPuzzleDrag` on the object at `path` below `go`; nil, without a log, when there is none.
----@param go GameObject
 ---@param path string
 ---@return Component
-function GameObject:GetPuzzleDrag(go, path) end
+function GameObject:GetPuzzleDrag(path) end
 
 --- The `RankUpHelper` on the object at `path` below `go`; nil, without a log, when there is none.
----@param go GameObject
 ---@param path string
 ---@return Component
-function GameObject:GetRankUpHelper(go, path) end
+function GameObject:GetRankUpHelper(path) end
 
 --- The topmost object above `go`, or `go` itself at the root.
----@param go GameObject
 ---@return GameObject
-function GameObject:GetRootGo(go) end
+function GameObject:GetRootGo() end
 
 --- The `UISetPosComponent` on `go` itself; nil when it has none.
----@param go GameObject
 ---@return Component
-function GameObject:GetSetPosComponent(go) end
+function GameObject:GetSetPosComponent() end
 
 --- The object's place among its siblings, from 0.
----@param go GameObject
 ---@return integer
-function GameObject:GetSiblingIndex(go) end
+function GameObject:GetSiblingIndex() end
 
 --- The rect transform's size delta.
----@param go GameObject
 ---@return number x
 ---@return number y
-function GameObject:GetSizeDelta(go) end
+function GameObject:GetSizeDelta() end
 
 --- The `SkeletonAnimation` on the object at `path` below `go`; nil when there is none, and a missing object is logged.
----@param go GameObject
 ---@param path string
 ---@return Component
-function GameObject:GetSkeletonAnimation(go, path) end
+function GameObject:GetSkeletonAnimation(path) end
 
 --- The `SkeletonGraphic` on the object at `path` below `go`; nil when there is none, and a missing object is logged.
----@param go GameObject
 ---@param path string
 ---@return Component
-function GameObject:GetSkeletonGraphic(go, path) end
+function GameObject:GetSkeletonGraphic(path) end
 
 --- The `UITabButton` on the object at `path` below `go`; nil when there is none, and a missing object is logged.
----@param go GameObject
 ---@param path string
 ---@return Component
-function GameObject:GetTabButton(go, path) end
+function GameObject:GetTabButton(path) end
 
 --- The `TwynnCurveEntity` on the object at `path` below `go`; nil, without a log, when there is none.
----@param go GameObject
 ---@param path string
 ---@return Component
-function GameObject:GetTwynnCurveEntity(go, path) end
+function GameObject:GetTwynnCurveEntity(path) end
 
 --- The button on the object at `path` below `go`; nil when there is none, and a missing object is logged.
----@param go GameObject
 ---@param path string
 ---@return Component
-function GameObject:GetUGUIButton(go, path) end
+function GameObject:GetUGUIButton(path) end
 
 --- The canvas on the object at `path` below `go`; nil when there is none, and a missing object is logged.
----@param go GameObject
 ---@param path string
 ---@return Component
-function GameObject:GetUGUICanvas(go, path) end
+function GameObject:GetUGUICanvas(path) end
 
 --- The canvas group on the object at `path` below `go`; nil when there is none, and a missing object is logged.
----@param go GameObject
 ---@param path string
 ---@return Component
-function GameObject:GetUGUICanvasGroup(go, path) end
+function GameObject:GetUGUICanvasGroup(path) end
 
 --- The dropdown on the object at `path` below `go`; nil when there is none, and a missing object is logged.
----@param go GameObject
 ---@param path string
 ---@return Component
-function GameObject:GetUGUIDropdown(go, path) end
+function GameObject:GetUGUIDropdown(path) end
 
 --- The `FocusAnimation` on the object at `path` below `go`; nil when there is none, and a missing object is logged.
----@param go GameObject
 ---@param path string
 ---@return Component
-function GameObject:GetUGUIFocusAnimation(go, path) end
+function GameObject:GetUGUIFocusAnimation(path) end
 
 --- The graphic on the object at `path` below `go`; nil when there is none, and a missing object is logged.
----@param go GameObject
 ---@param path string
 ---@return Component
-function GameObject:GetUGUIGraphic(go, path) end
+function GameObject:GetUGUIGraphic(path) end
 
 --- The image on the object at `path` below `go`; nil when there is none, and a missing object is logged.
----@param go GameObject
 ---@param path string
 ---@return Component
-function GameObject:GetUGUIImage(go, path) end
+function GameObject:GetUGUIImage(path) end
 
 --- The input field on the object at `path` below `go`; nil when there is none, and a missing object is logged.
----@param go GameObject
 ---@param path string
 ---@return Component
-function GameObject:GetUGUIInputField(go, path) end
+function GameObject:GetUGUIInputField(path) end
 
 --- The mask on the object at `path` below `go`; nil when there is none, and a missing object is logged.
----@param go GameObject
 ---@param path string
 ---@return Component
-function GameObject:GetUGUIMask(go, path) end
+function GameObject:GetUGUIMask(path) end
 
 --- The raw image on the object at `path` below `go`; nil when there is none, and a missing object is logged.
----@param go GameObject
 ---@param path string
 ---@return Component
-function GameObject:GetUGUIRawImage(go, path) end
+function GameObject:GetUGUIRawImage(path) end
 
 --- The rect transform on the object at `path` below `go`; nil when there is none, and a missing object is logged.
----@param go GameObject
 ---@param path string
 ---@return Component
-function GameObject:GetUGUIRectTransform(go, path) end
+function GameObject:GetUGUIRectTransform(path) end
 
 --- The `UGUIScaleEffectUnit` on the object at `path` below `go`; nil when there is none, and a missing object is logged.
----@param go GameObject
 ---@param path string
 ---@return Component
-function GameObject:GetUGUIScaleEffect(go, path) end
+function GameObject:GetUGUIScaleEffect(path) end
 
 --- The scroll view on the object at `path` below `go`; nil when there is none, and a missing object is logged.
----@param go GameObject
 ---@param path string
 ---@return Component
-function GameObject:GetUGUIScrollRect(go, path) end
+function GameObject:GetUGUIScrollRect(path) end
 
 --- The scrollbar on the object at `path` below `go`; nil when there is none, and a missing object is logged.
----@param go GameObject
 ---@param path string
 ---@return Component
-function GameObject:GetUGUIScrollbar(go, path) end
+function GameObject:GetUGUIScrollbar(path) end
 
 --- The selectable control on the object at `path` below `go`; nil when there is none, and a missing object is logged.
----@param go GameObject
 ---@param path string
 ---@return Component
-function GameObject:GetUGUISelectable(go, path) end
+function GameObject:GetUGUISelectable(path) end
 
 --- The slider on the object at `path` below `go`; nil when there is none, and a missing object is logged.
----@param go GameObject
 ---@param path string
 ---@return Component
-function GameObject:GetUGUISlider(go, path) end
+function GameObject:GetUGUISlider(path) end
 
 --- The text on the object at `path` below `go`; nil when there is none, and a missing object is logged.
----@param go GameObject
 ---@param path string
 ---@return Component
-function GameObject:GetUGUIText(go, path) end
+function GameObject:GetUGUIText(path) end
 
 --- The toggle on the object at `path` below `go`; nil when there is none, and a missing object is logged.
----@param go GameObject
 ---@param path string
 ---@return Component
-function GameObject:GetUGUIToggle(go, path) end
+function GameObject:GetUGUIToggle(path) end
 
 --- The toggle group on the object at `path` below `go`; nil when there is none, and a missing object is logged.
----@param go GameObject
 ---@param path string
 ---@return Component
-function GameObject:GetUGUIToggleGroup(go, path) end
+function GameObject:GetUGUIToggleGroup(path) end
 
 --- The `UIFoundation` on the object at `path` below `go`; nil when there is none, and a missing object is logged.
----@param go GameObject
 ---@param path string
 ---@return Component
-function GameObject:GetUIFoundation(go, path) end
+function GameObject:GetUIFoundation(path) end
 
 --- The `UIProgressBar` on `go` itself; nil when it has none.
----@param go GameObject
 ---@return Component
-function GameObject:GetUIProgressBar(go) end
+function GameObject:GetUIProgressBar() end
 
 --- The size of the object's rect, in pixels.
----@param obj GameObject
 ---@return Vector2
-function GameObject:GetUIRectSize(obj) end
+function GameObject:GetUIRectSize() end
 
 --- The `UIViewObject` on `go` itself; nil when it has none.
----@param go GameObject
 ---@return Component
-function GameObject:GetUIViewObject(go) end
+function GameObject:GetUIViewObject() end
 
 --- The `WorldMapUtil` on the object at `path` below `go`; nil, without a log, when there is none.
----@param go GameObject
 ---@param path string
 ---@return Component
-function GameObject:GetWorldMap(go, path) end
+function GameObject:GetWorldMap(path) end
 
 --- True for nil and for a destroyed object.
----@param obj Object
 ---@return boolean
-function GameObject:ObjIsNull(obj) end
+function GameObject:ObjIsNull() end
 
 --- Plays the object's animation clip of that name from its start; nothing without an `Animation`.
----@param obj GameObject
 ---@param animName string
-function GameObject:PlayAnimationEx(obj, animName) end
+function GameObject:PlayAnimationEx(animName) end
 
 --- Ends the object's previous play without its callback. A timeline that is loaded already is built inside this call. One that cannot be had is logged, and `endCallback` never runs; nor does it for one that loops.
----@param go GameObject
 ---@param ownerID string
 ---@param assetPath string
 ---@param endCallback function
-function GameObject:PlayTimeline(go, ownerID, assetPath, endCallback) end
+function GameObject:PlayTimeline(ownerID, assetPath, endCallback) end
 
 --- Puts the local position and rotation back to zero, and the scale to one.
----@param go GameObject
-function GameObject:ResetTransform(go) end
+function GameObject:ResetTransform() end
 
 --- Calls the described method on every behaviour here that has it. False when none has. An exception thrown by one is logged, and the others still have the call.
 ---@param method string
@@ -542,212 +462,175 @@ function GameObject:SendMessage(method, ...) end
 function GameObject:SetActive(active) end
 
 --- Sets the rect transform's upper anchor.
----@param go GameObject
 ---@param x number
 ---@param y number
-function GameObject:SetAnchorMax(go, x, y) end
+function GameObject:SetAnchorMax(x, y) end
 
 --- Sets the rect transform's lower anchor.
----@param go GameObject
 ---@param x number
 ---@param y number
-function GameObject:SetAnchorMin(go, x, y) end
+function GameObject:SetAnchorMin(x, y) end
 
 --- Sets the rect transform's anchored position.
----@param go GameObject
 ---@param pos Vector2
-function GameObject:SetAnchoredPos(go, pos) end
+function GameObject:SetAnchoredPos(pos) end
 
 --- Sets the anchored position's x.
----@param go GameObject
 ---@param value number
-function GameObject:SetAnchoredPosX(go, value) end
+function GameObject:SetAnchoredPosX(value) end
 
 --- Sets the anchored position.
----@param go GameObject
 ---@param x number
 ---@param y number
-function GameObject:SetAnchoredPosXY(go, x, y) end
+function GameObject:SetAnchoredPosXY(x, y) end
 
 --- Sets the anchored position's y.
----@param go GameObject
 ---@param value number
-function GameObject:SetAnchoredPosY(go, value) end
+function GameObject:SetAnchoredPosY(value) end
 
 --- Draws the object first among its siblings.
----@param go GameObject
-function GameObject:SetAsFirstSibling(go) end
+function GameObject:SetAsFirstSibling() end
 
 --- Draws the object last among its siblings, in front of them.
----@param go GameObject
-function GameObject:SetAsLastSibling(go) end
+function GameObject:SetAsLastSibling() end
 
 --- Sets the scale of the child at the path.
----@param go GameObject
 ---@param path string
 ---@param x number
 ---@param y number
 ---@param z number
-function GameObject:SetChildLocalScaleXYZ(go, path, x, y, z) end
+function GameObject:SetChildLocalScaleXYZ(path, x, y, z) end
 
 --- Sets the world position of the child at the path.
----@param go GameObject
 ---@param path string
 ---@param x number
 ---@param y number
 ---@param z number
-function GameObject:SetChildPosXYZ(go, path, x, y, z) end
+function GameObject:SetChildPosXYZ(path, x, y, z) end
 
 --- On materials of the renderers' own.
----@param go GameObject
 ---@param queue integer
-function GameObject:SetGoRenderQueue(go, queue) end
+function GameObject:SetGoRenderQueue(queue) end
 
 --- Sets the rect transform's height.
----@param go GameObject
 ---@param value number
-function GameObject:SetHeight(go, value) end
+function GameObject:SetHeight(value) end
 
 --- Puts the object and everything below it on the layer of that number.
----@param go GameObject
 ---@param layer integer
-function GameObject:SetLayer(go, layer) end
+function GameObject:SetLayer(layer) end
 
 --- Puts the object and everything below it on the layer of that number.
----@param go GameObject
 ---@param layer integer
-function GameObject:SetLayerRecursively(go, layer) end
+function GameObject:SetLayerRecursively(layer) end
 
 --- Sets the position in the parent.
----@param go GameObject
 ---@param vector Vector3
-function GameObject:SetLocalPos(go, vector) end
+function GameObject:SetLocalPos(vector) end
 
 --- Sets the position's x in the parent.
----@param go GameObject
 ---@param value number
-function GameObject:SetLocalPosX(go, value) end
+function GameObject:SetLocalPosX(value) end
 
 --- Sets the position in the parent.
----@param go GameObject
 ---@param x number
 ---@param y number
 ---@param z number
-function GameObject:SetLocalPosXYZ(go, x, y, z) end
+function GameObject:SetLocalPosXYZ(x, y, z) end
 
 --- Sets the position's y in the parent.
----@param go GameObject
 ---@param value number
-function GameObject:SetLocalPosY(go, value) end
+function GameObject:SetLocalPosY(value) end
 
 --- Sets the position's z in the parent.
----@param go GameObject
 ---@param value number
-function GameObject:SetLocalPosZ(go, value) end
+function GameObject:SetLocalPosZ(value) end
 
 --- Sets the rotation in the parent, as a quaternion's four numbers.
----@param go GameObject
 ---@param x number
 ---@param y number
 ---@param z number
 ---@param w number
-function GameObject:SetLocalRotXYZW(go, x, y, z, w) end
+function GameObject:SetLocalRotXYZW(x, y, z, w) end
 
 --- Sets the scale.
----@param go GameObject
 ---@param x number
 ---@param y number
 ---@param z number
-function GameObject:SetLocalScaleXYZ(go, x, y, z) end
+function GameObject:SetLocalScaleXYZ(x, y, z) end
 
 --- Moves the object under `parent`; `worldPositionStays` keeps where it is on the screen.
----@param go GameObject
 ---@param parent GameObject
 ---@param worldPositionStays boolean
-function GameObject:SetParent(go, parent, worldPositionStays) end
+function GameObject:SetParent(parent, worldPositionStays) end
 
 --- Sets the world position.
----@param go GameObject
 ---@param vector Vector3
-function GameObject:SetPos(go, vector) end
+function GameObject:SetPos(vector) end
 
 --- Sets the world position's x.
----@param go GameObject
 ---@param value number
-function GameObject:SetPosX(go, value) end
+function GameObject:SetPosX(value) end
 
 --- Sets the world position.
----@param go GameObject
 ---@param x number
 ---@param y number
 ---@param z number
-function GameObject:SetPosXYZ(go, x, y, z) end
+function GameObject:SetPosXYZ(x, y, z) end
 
 --- Sets the world position's y.
----@param go GameObject
 ---@param value number
-function GameObject:SetPosY(go, value) end
+function GameObject:SetPosY(value) end
 
 --- Sets the world position's z.
----@param go GameObject
 ---@param value number
-function GameObject:SetPosZ(go, value) end
+function GameObject:SetPosZ(value) end
 
 --- On materials of the renderers' own.
----@param go GameObject
 ---@param queue integer
-function GameObject:SetRenderQueueRecursively(go, queue) end
+function GameObject:SetRenderQueueRecursively(queue) end
 
 --- Sets the world rotation, as a quaternion's four numbers.
----@param go GameObject
 ---@param x number
 ---@param y number
 ---@param z number
 ---@param w number
-function GameObject:SetRotXYZW(go, x, y, z, w) end
+function GameObject:SetRotXYZW(x, y, z, w) end
 
 --- Moves the object to that place among its siblings, from 0.
----@param go GameObject
 ---@param index integer
-function GameObject:SetSiblingIndex(go, index) end
+function GameObject:SetSiblingIndex(index) end
 
 --- Sets the rect transform's size.
----@param go GameObject
 ---@param x number
 ---@param y number
-function GameObject:SetSizeXY(go, x, y) end
+function GameObject:SetSizeXY(x, y) end
 
 --- Sets the distance of the rect's top from its upper anchor.
----@param go GameObject
 ---@param value number
-function GameObject:SetTop(go, value) end
+function GameObject:SetTop(value) end
 
 --- Sets the rect transform's width.
----@param go GameObject
 ---@param value number
-function GameObject:SetWidth(go, value) end
+function GameObject:SetWidth(value) end
 
 --- Mirrors the object's world skeleton left to right, or turns it back.
----@param go GameObject
 ---@param bFlip boolean
-function GameObject:Spine_SA_DoFlipX(go, bFlip) end
+function GameObject:Spine_SA_DoFlipX(bFlip) end
 
 --- Mirrors the object's world skeleton top to bottom, or turns it back.
----@param go GameObject
 ---@param bFlip boolean
-function GameObject:Spine_SA_DoFlipY(go, bFlip) end
+function GameObject:Spine_SA_DoFlipY(bFlip) end
 
 --- Plays the animation afresh on the track of the object's `SkeletonAnimation`, from the setup pose; `mixDuration` becomes its data's default mix, and `completeCB` runs at the end of one that does not loop.
----@param go GameObject
 ---@param animationName string
 ---@param trackIndex integer
 ---@param bLoop boolean
 ---@param mixDuration number
 ---@param completeCB function
-function GameObject:Spine_SA_PlayAnimation(go, animationName, trackIndex, bLoop, mixDuration, completeCB) end
+function GameObject:Spine_SA_PlayAnimation(animationName, trackIndex, bLoop, mixDuration, completeCB) end
 
 --- The same, and calls `eventCB` once when the animation fires the event of that name.
----@param go GameObject
 ---@param animationName string
 ---@param eventName string
 ---@param trackIndex integer
@@ -755,35 +638,30 @@ function GameObject:Spine_SA_PlayAnimation(go, animationName, trackIndex, bLoop,
 ---@param mixDuration number
 ---@param eventCB function
 ---@param completeCB function
-function GameObject:Spine_SA_PlayAnimationWithEvent(go, animationName, eventName, trackIndex, bLoop, mixDuration, eventCB, completeCB) end
+function GameObject:Spine_SA_PlayAnimationWithEvent(animationName, eventName, trackIndex, bLoop, mixDuration, eventCB, completeCB) end
 
 --- Mirrors the object's canvas skeleton left to right, or turns it back.
----@param go GameObject
 ---@param bFlip boolean
-function GameObject:Spine_SG_DoFlipX(go, bFlip) end
+function GameObject:Spine_SG_DoFlipX(bFlip) end
 
 --- Mirrors the object's canvas skeleton top to bottom, or turns it back.
----@param go GameObject
 ---@param bFlip boolean
-function GameObject:Spine_SG_DoFlipY(go, bFlip) end
+function GameObject:Spine_SG_DoFlipY(bFlip) end
 
 --- Loads other data into the skeleton; without an owner, for the owner "error".
----@param go GameObject
 ---@param resourcePath string
 ---@param ownerId string?
-function GameObject:Spine_SG_DoRealodSpineData(go, resourcePath, ownerId) end
+function GameObject:Spine_SG_DoRealodSpineData(resourcePath, ownerId) end
 
 --- Plays the animation afresh on the track of the `SkeletonGraphic` on the object or below it, from the setup pose; `completeCB` runs at the end of one that does not loop.
----@param go GameObject
 ---@param animationName string
 ---@param trackIndex integer
 ---@param bLoop boolean
 ---@param mixDuration number
 ---@param completeCB function
-function GameObject:Spine_SG_PlayAnimation(go, animationName, trackIndex, bLoop, mixDuration, completeCB) end
+function GameObject:Spine_SG_PlayAnimation(animationName, trackIndex, bLoop, mixDuration, completeCB) end
 
 --- Plays the animation afresh on the object's `SkeletonGraphic`, and calls `eventCB` once when it fires the event of that name.
----@param go GameObject
 ---@param animationName string
 ---@param eventName string
 ---@param trackIndex integer
@@ -791,43 +669,37 @@ function GameObject:Spine_SG_PlayAnimation(go, animationName, trackIndex, bLoop,
 ---@param mixDuration number
 ---@param eventCB function
 ---@param completeCB function
-function GameObject:Spine_SG_PlayAnimationWithEvent(go, animationName, eventName, trackIndex, bLoop, mixDuration, eventCB, completeCB) end
+function GameObject:Spine_SG_PlayAnimationWithEvent(animationName, eventName, trackIndex, bLoop, mixDuration, eventCB, completeCB) end
 
 --- Mixes over from the track's animation.
----@param go GameObject
 ---@param animationName string
 ---@param trackIndex integer
 ---@param bLoop boolean
 ---@param completeCB function
-function GameObject:Spine_SG_PlayMixAnimation(go, animationName, trackIndex, bLoop, completeCB) end
+function GameObject:Spine_SG_PlayMixAnimation(animationName, trackIndex, bLoop, completeCB) end
 
 --- Holds for every skeleton that has the same data.
----@param go GameObject
 ---@param fromAnimName string
 ---@param toAnimName string
 ---@param mixDuration number
-function GameObject:Spine_SG_SetMixAnimation(go, fromAnimName, toAnimName, mixDuration) end
+function GameObject:Spine_SG_SetMixAnimation(fromAnimName, toAnimName, mixDuration) end
 
 --- Dresses the canvas skeleton on the object or below it in that skin; an unknown skin throws.
----@param go GameObject
 ---@param skinName string
-function GameObject:Spine_SG_SetSkin(go, skinName) end
+function GameObject:Spine_SG_SetSkin(skinName) end
 
 --- Without the end callback. The timeline stays loaded.
----@param go GameObject
-function GameObject:StopTimeline(go) end
+function GameObject:StopTimeline() end
 
 --- The graphic on the object at `path` below `go`; nil, logged with the scripts' call stack, when there is none.
----@param go GameObject
 ---@param path string
 ---@return Graphic
-function GameObject:UIGraphic(go, path) end
+function GameObject:UIGraphic(path) end
 
 --- `hexColor` comes without its '#'.
----@param go GameObject
 ---@param path string
 ---@param hexColor string
-function GameObject:UISetHexColor(go, path, hexColor) end
+function GameObject:UISetHexColor(path, hexColor) end
 
 --- The first active object that has this name, or that a path of names leads to.
 ---@param path string

@@ -15,12 +15,11 @@
 Graphic = {}
 
 --- Tweens the graphic's opacity from `start` to `end` over the seconds.
----@param graphic Graphic
 ---@param start number
 ---@param end number
 ---@param duration number
 ---@return Tweener
-function Graphic:DOFade(graphic, start, end, duration) end
+function Graphic:DOFade(start, end, duration) end
 
 --- Marks the layout, the material and the mesh.
 function Graphic:SetAllDirty() end
@@ -38,10 +37,9 @@ function Graphic:SetNativeSize() end
 function Graphic:SetVerticesDirty() end
 
 --- Sets the graphic's colour from its red, green, blue and alpha, each from 0 to 1; a missing graphic is logged.
----@param graphicObj Graphic
 ---@param r number
 ---@param g number
 ---@param b number
 ---@param a number
-function Graphic:UISetColor(graphicObj, r, g, b, a) end
+function Graphic:UISetColor(r, g, b, a) end
 

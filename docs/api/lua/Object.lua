@@ -6,86 +6,73 @@
 Object = {}
 
 --- The object's number, unique while the program runs, which stays after it is destroyed.
----@param object Object
 ---@return integer
-function Object:GetInstanceID(object) end
+function Object:GetInstanceID() end
 
 --- Nothing for an object that is not live, and the empty text for a scene object without a `KeyInfo`. Any other kind of object is an `ArgumentError`.
----@param obj Object
 ---@param type KeyInfoType
 ---@return string?
-function Object:GetKeyInfo(obj, type) end
+function Object:GetKeyInfo(type) end
 
 --- The object's class, a `TypeInfo`.
----@param object Object
 ---@return any
-function Object:GetType(object) end
+function Object:GetType() end
 
 --- True for nil and for a destroyed object.
----@param object Object
 ---@return boolean
-function Object:IsNull(object) end
+function Object:IsNull() end
 
 --- `obj` is a scene object, which gets a `KeyInfo` when it has none, or a `KeyInfo`. Anything else, or an empty path, gives nil.
----@param obj Object
 ---@param assetPath string
 ---@param type KeyInfoType
 ---@return KeyInfo
-function Object:SetKeyInfo(obj, assetPath, type) end
+function Object:SetKeyInfo(assetPath, type) end
 
 --- The object as a text for a log: its class, or what it says of itself; "null" when nil or destroyed.
----@param object Object
 ---@return string
-function Object:ToString(object) end
+function Object:ToString() end
 
 --- Loads the picture at `spritePath` into the image on `o`; the latest request for the image wins.
----@param o Object
 ---@param spritePath string
 ---@param owner any
 ---@param onLoadComplete function
-function Object:UGUIImageLoadSprite(o, spritePath, owner, onLoadComplete) end
+function Object:UGUIImageLoadSprite(spritePath, owner, onLoadComplete) end
 
 --- For a raw image, which it enables.
----@param o Object
 ---@param texturePath string
 ---@param owner any
 ---@param onLoadComplete function
-function Object:UGUIImageLoadTexture(o, texturePath, owner, onLoadComplete) end
+function Object:UGUIImageLoadTexture(texturePath, owner, onLoadComplete) end
 
 --- Loads the material at `path` into the image on `o`; the latest request wins.
----@param o Object
 ---@param path string
 ---@param owner any
 ---@param onLoadComplete function
-function Object:UGUIImageLoadUIMaterial(o, path, owner, onLoadComplete) end
+function Object:UGUIImageLoadUIMaterial(path, owner, onLoadComplete) end
 
 --- Neither enables the raw image nor wakes a waiter.
----@param o Object
 ---@param texturePath string
 ---@param owner any
 ---@param onLoadComplete function
-function Object:UGUIRawImageLoadTexture(o, texturePath, owner, onLoadComplete) end
+function Object:UGUIRawImageLoadTexture(texturePath, owner, onLoadComplete) end
 
 --- Loads the material at `path` into the raw image on `o`; the latest request wins.
----@param o Object
 ---@param path string
 ---@param owner any
 ---@param onLoadComplete function
-function Object:UGUIRawImageLoadUIMaterial(o, path, owner, onLoadComplete) end
+function Object:UGUIRawImageLoadUIMaterial(path, owner, onLoadComplete) end
 
 --- Loads the skeleton data at `dataPath` into the skeleton graphic on `o`; the latest request wins.
----@param o Object
 ---@param dataPath string
 ---@param owner any
 ---@param onLoadComplete function
-function Object:UGUISpineLoadAssetData(o, dataPath, owner, onLoadComplete) end
+function Object:UGUISpineLoadAssetData(dataPath, owner, onLoadComplete) end
 
 --- Loads the font at `path` into the text on `o`; the latest request wins.
----@param o Object
 ---@param path string
 ---@param owner any
 ---@param onLoadComplete function
-function Object:UGUITextLoadUIFont(o, path, owner, onLoadComplete) end
+function Object:UGUITextLoadUIFont(path, owner, onLoadComplete) end
 
 --- Destroys a scene object, a component or an asset at the end of the frame; any other object throws `ArgumentError`.
 ---@param object Object

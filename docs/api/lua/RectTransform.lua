@@ -15,43 +15,38 @@
 RectTransform = {}
 
 --- Tweens the anchored position to `end` over the seconds.
----@param transform RectTransform
 ---@param end Vector2
 ---@param duration number
 ---@return Tweener
-function RectTransform:DOAnchorMove(transform, end, duration) end
+function RectTransform:DOAnchorMove(end, duration) end
 
 --- Tweens the anchored position's x to `end` over the seconds.
----@param transform RectTransform
 ---@param end number
 ---@param duration number
 ---@return Tweener
-function RectTransform:DOAnchorMoveX(transform, end, duration) end
+function RectTransform:DOAnchorMoveX(end, duration) end
 
 --- Tweens the anchored position's y to `end` over the seconds.
----@param transform RectTransform
 ---@param end number
 ---@param duration number
 ---@return Tweener
-function RectTransform:DOAnchorMoveY(transform, end, duration) end
+function RectTransform:DOAnchorMoveY(end, duration) end
 
 --- Round to `endAngle`, in radians, facing away from the centre.
----@param transform RectTransform
 ---@param endAngle number
 ---@param center Vector3
 ---@param xRadius number
 ---@param yRadius number
 ---@param duration number
 ---@return Tweener
-function RectTransform:DOEllipseMove(transform, endAngle, center, xRadius, yRadius, duration) end
+function RectTransform:DOEllipseMove(endAngle, center, xRadius, yRadius, duration) end
 
 --- From the present height: `start` is not used.
----@param transform RectTransform
 ---@param start number
 ---@param end number
 ---@param duration number
 ---@return Tweener
-function RectTransform:DOSizeY(transform, start, end, duration) end
+function RectTransform:DOSizeY(start, end, duration) end
 
 --- The rect's four corners in the world: bottom left, top left, top right, bottom right.
 ---@return Vector3[]

@@ -19,7 +19,6 @@ function Selectable:IsInteractable() end
 function Selectable:Select() end
 
 --- Lets the control take input, or not; a missing control is logged.
----@param selectableObj Selectable
 ---@param b boolean
-function Selectable:UISetInteractable(selectableObj, b) end
+function Selectable:UISetInteractable(b) end
 

@@ -21,7 +21,6 @@
 Text = {}
 
 --- Sets the text's words; a missing text is logged.
----@param text Text
 ---@param str string
-function Text:UISetText(text, str) end
+function Text:UISetText(str) end
 

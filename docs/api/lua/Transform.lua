@@ -19,15 +19,13 @@
 Transform = {}
 
 --- Tweens the transform's up direction to `end` over the seconds.
----@param transform Transform
 ---@param end Vector3
 ---@param duration number
 ---@return Tweener
-function Transform:DOUpMove(transform, end, duration) end
+function Transform:DOUpMove(end, duration) end
 
 --- The children leave at once, and are destroyed at the end of the frame.
----@param t Transform
-function Transform:DestroyChildren(t) end
+function Transform:DestroyChildren() end
 
 --- The descendant at a path of names and slashes, active or not; this transform for the empty path.
 ---@param path string
@@ -40,11 +38,10 @@ function Transform:Find(path) end
 function Transform:GetChild(index) end
 
 --- On the descendant at the path; without a path, on the first direct child that has one.
----@param transform Transform
 ---@param type string|table
 ---@param path string?
 ---@return Component
-function Transform:GetComponentAtPath(transform, type, path) end
+function Transform:GetComponentAtPath(type, path) end
 
 --- The place among the siblings, from 0.
 ---@return integer
@@ -67,34 +64,28 @@ function Transform:SetAsFirstSibling() end
 function Transform:SetAsLastSibling() end
 
 --- Sets the position's x in the parent.
----@param t Transform
 ---@param value number
-function Transform:SetLocalPositionX(t, value) end
+function Transform:SetLocalPositionX(value) end
 
 --- Sets the position's y in the parent.
----@param t Transform
 ---@param value number
-function Transform:SetLocalPositionY(t, value) end
+function Transform:SetLocalPositionY(value) end
 
 --- Sets the position's z in the parent.
----@param t Transform
 ---@param value number
-function Transform:SetLocalPositionZ(t, value) end
+function Transform:SetLocalPositionZ(value) end
 
 --- The other two angles become 0.
----@param t Transform
 ---@param angle number
-function Transform:SetLocalRotationX(t, angle) end
+function Transform:SetLocalRotationX(angle) end
 
 --- The other two angles become 0.
----@param t Transform
 ---@param angle number
-function Transform:SetLocalRotationY(t, angle) end
+function Transform:SetLocalRotationY(angle) end
 
 --- The other two angles become 0.
----@param t Transform
 ---@param angle number
-function Transform:SetLocalRotationZ(t, angle) end
+function Transform:SetLocalRotationZ(angle) end
 
 --- Makes this the last child of `parent`, or a root for nil. A parent below this object is refused with an error.
 ---@param parent Transform
@@ -102,19 +93,16 @@ function Transform:SetLocalRotationZ(t, angle) end
 function Transform:SetParent(parent, keepWorldPlacement) end
 
 --- Sets the world position's x.
----@param t Transform
 ---@param value number
-function Transform:SetPositionX(t, value) end
+function Transform:SetPositionX(value) end
 
 --- Sets the world position's y.
----@param t Transform
 ---@param value number
-function Transform:SetPositionY(t, value) end
+function Transform:SetPositionY(value) end
 
 --- Sets the world position's z.
----@param t Transform
 ---@param value number
-function Transform:SetPositionZ(t, value) end
+function Transform:SetPositionZ(value) end
 
 --- Clamped to the siblings there are.
 ---@param index integer

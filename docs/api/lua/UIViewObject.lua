@@ -9,6 +9,6 @@ UIViewObject = {}
 
 --- Shows or hides the object.
 ---@param active boolean
----@overload fun(self, comp: Component, b: boolean)
+---@overload fun(self, b: boolean)
 function UIViewObject:SetActive(active) end
 

@@ -21,7 +21,6 @@ WebRequest = {}
 function WebRequest:GetResponseHeader(name) end
 
 --- Whether the request ended without an error of the connection, whatever its status.
----@param www WebRequest
 ---@return boolean
-function WebRequest:IsOK(www) end
+function WebRequest:IsOK() end
 

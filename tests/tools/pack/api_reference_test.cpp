@@ -81,10 +81,13 @@ public:
             .Method("Light", &Lantern::Light)
             .Doc("Lights the seat's lantern.", {"cardUid: the card's id in this game", "seconds", "lit"})
             .Static("Count", [](int table) { return table; })
+            .Extension("Dim", &Lantern::Dim)
+            .Doc("Halves the light.", {"lantern", "by"})
             .Constructor<>();
     }
 
     bool Light(int cardUid, float seconds, bool& lit) { return lit = cardUid > 0 && seconds > 0; }
+    static void Dim(kiln::Handle<Lantern> lantern, float by) { lantern->brightness /= by; }
 
     float brightness = 1;
 };
@@ -105,14 +108,18 @@ TEST(ApiReference, WritesTheMeaningsAndTheParametersNamesOfADescription) {
               HasSubstr("| `Lantern.kName` | string | read-only |  |\n"),
               HasSubstr("- `Lantern:Light(cardUid: integer, seconds: number)` → boolean, boolean `lit`: Lights the "
                         "seat's lantern.\n  - `cardUid`: the card's id in this game\n"),
-              HasSubstr("- `Lantern.Count(arg1: integer)` → integer\n")));
+              HasSubstr("- `Lantern.Count(arg1: integer)` → integer\n"),
+              // An extension is called on its object with a colon, which passes the object as its first argument.
+              HasSubstr("- `Lantern:Dim(by: number)`: Halves the light.\n"),
+              HasSubstr("- `Lantern.Dim(lantern: Lantern, by: number)`: Halves the light.\n")));
     EXPECT_THAT(
         files.at("lua/Lantern.lua"),
         AllOf(HasSubstr("--- Lights one seat.\n--- It goes out with its table.\n---@class Lantern : Object\n"),
               HasSubstr("---@field brightness number From 0 to 1; 1 | full\n"), HasSubstr("---@field kName string\n"),
               HasSubstr("--- Lights the seat's lantern.\n---@param cardUid integer the card's id in this "
                         "game\n---@param seconds number\n---@return boolean\n---@return boolean lit\n"
-                        "function Lantern:Light(cardUid, seconds) end\n")));
+                        "function Lantern:Light(cardUid, seconds) end\n"),
+              HasSubstr("--- Halves the light.\n---@param by number\nfunction Lantern:Dim(by) end\n")));
     EXPECT_THAT(files.at("Wick.md"), AllOf(HasSubstr("| name | value | meaning |\n"), HasSubstr("| `Dry` | 0 |  |\n"),
                                            HasSubstr("| `Oiled` | 1 | burns twice as long \\| bright |\n")));
     EXPECT_THAT(files.at("lua/Wick.lua"),

@@ -124,6 +124,14 @@ Signature SignatureOf(const Method& method) {
     return signature;
 }
 
+/// The signature as a script calls it with a colon: an extension takes its object as its first parameter, and the
+/// colon passes that, so the listing leaves it out.
+Signature CalledOn(const Method& method) {
+    Signature signature = SignatureOf(method);
+    if (!method.selfType && !signature.parameters.empty()) signature.parameters.erase(signature.parameters.begin());
+    return signature;
+}
+
 /// "name: kind", as a Lua language server writes a parameter of a function kind.
 std::string Typed(const Slot& slot) {
     return slot.name == "..." ? "...: any" : Format("{0}{1}: {2}", slot.name, slot.optional ? "?" : "", slot.kind);
@@ -172,8 +180,8 @@ Described Describe(const TypeInfo& type) {
 }
 
 /// A bullet: the call, what it returns and what it does, then what each argument is for, where that is said.
-std::string Call(std::string_view prefix, const Method& method) {
-    const Signature signature = SignatureOf(method);
+std::string Call(std::string_view prefix, const Method& method, bool withColon = false) {
+    const Signature signature = withColon ? CalledOn(method) : SignatureOf(method);
     std::vector<std::string> parameters;
     for (const Slot& slot : signature.parameters) parameters.push_back(Typed(slot));
     std::vector<std::string> results;
@@ -221,7 +229,7 @@ std::string ClassPage(const TypeInfo& type) {
         if (methods.empty()) return;
         page += Format("## {0}\n\n", title);
         for (const auto& [name, overloads] : methods) {
-            for (const Method* method : overloads->methods) page += Call(prefix + name, *method);
+            for (const Method* method : overloads->methods) page += Call(prefix + name, *method, prefix.ends_with(':'));
         }
         page += "\n";
     };
@@ -260,14 +268,16 @@ std::string LuaFunction(std::string_view owner, std::string_view separator, cons
     const Method& firstMethod = *overloads.methods.front();
     std::string text;
     if (!firstMethod.meaning.empty()) text += Format("--- {0}\n", OneLine(firstMethod.meaning));
-    const Signature first = SignatureOf(firstMethod);
+    const bool withColon = separator == ":";
+    const auto signatureOf = [&](const Method& method) { return withColon ? CalledOn(method) : SignatureOf(method); };
+    const Signature first = signatureOf(firstMethod);
     for (const Slot& slot : first.parameters) {
         text +=
             Format("---@param {0}{1} {2}{3}\n", slot.name, slot.optional ? "?" : "", slot.kind, Trailing(slot.meaning));
     }
     for (const Slot& slot : first.results) text += Format("---@return {0}{1}\n", slot.kind, Trailing(slot.name));
     for (size_t i = 1; i < overloads.methods.size(); ++i) {
-        text += Format("---@overload {0}\n", FunctionKind(SignatureOf(*overloads.methods[i]), separator == ":"));
+        text += Format("---@overload {0}\n", FunctionKind(signatureOf(*overloads.methods[i]), withColon));
     }
     std::vector<std::string> names;
     for (const Slot& slot : first.parameters) names.push_back(slot.name);
