@@ -492,7 +492,18 @@ void CardEffect::Describe(Class<CardEffect>& type) {
 KILN_CLASS(CardEffectRef);
 KILN_ENUM(CardEffect::EnumCatchCardCause, eNormal, eTimeout, eDrawCards, eBeChallengedFourCards,
           eBeChallengedFourCardsFail, eBeChallengedZib, eNormalTrigTrap, eDrawCardsTrigTrap, eBossPiracyBombSkill);
-KILN_ENUM_SUMMARY(CardEffect::EnumCatchCardCause, "Why a seat draws.");
+KILN_ENUM_SUMMARY(
+    CardEffect::EnumCatchCardCause,
+    "Why a seat draws. The scripts pass it with a draw and hear it again when the draw has ended; a forced draw's "
+    "effect is picked by it.",
+    "eNormal: a draw of the seat's own choice on its turn.", "eTimeout: the seat's time ran out.",
+    "eDrawCards: a draw two or a draw four made it draw; the draw cards' effect plays.",
+    "eBeChallengedFourCards: a wild draw four was challenged, and the challenge held.",
+    "eBeChallengedFourCardsFail: a wild draw four was challenged, and the challenge failed.",
+    "eBeChallengedZib: the seat was caught not calling on its last card.",
+    "eNormalTrigTrap: an ordinary draw set off a trap; the clown card's effect plays.",
+    "eDrawCardsTrigTrap: a draw forced by a draw card set off a trap; the clown card's effect plays.",
+    "eBossPiracyBombSkill: the boss's pirate bomb made the seat draw.");
 KILN_CLASS(CardEffect, Behaviour);
 
 }  // namespace zib
