@@ -398,25 +398,25 @@ KILN_SUMMARY(QXAdvertiseConst, "The ad network's names and keys as scripts use t
 
 KILN_ENUM(AdvertiseType, eNone, eBanner, eInters, eReward);
 KILN_ENUM_SUMMARY(AdvertiseType, "The scripts' ad types; 0 for events of no ad.",
-                  "eNone: no ad; the type of events such as the end of the initialisation or a consent form's answer",
-                  "eBanner: a banner, shown in a strip while the game goes on",
-                  "eInters: an interstitial, which fills the screen between scenes",
-                  "eReward: a rewarded video, which the player chooses to watch for a reward");
+                  "eNone: No ad; the type of events such as the end of the initialisation or a consent form's answer.",
+                  "eBanner: A banner, shown in a strip while the game goes on.",
+                  "eInters: An interstitial, which fills the screen between scenes.",
+                  "eReward: A rewarded video, which the player chooses to watch for a reward.");
 KILN_ENUM(EnumAdsMediation, eMax, eAdmob);
 KILN_ENUM_SUMMARY(EnumAdsMediation, "The ad mediation networks.",
-                  "eMax: AppLovin MAX; `InitSDK` takes it unless the player is a child",
-                  "eAdmob: Google AdMob; always chosen for a child, whatever `InitSDK` was asked");
+                  "eMax: AppLovin MAX; `InitSDK` takes it unless the player is a child.",
+                  "eAdmob: Google AdMob; always chosen for a child, whatever `InitSDK` was asked.");
 KILN_ENUM(AdContentRating, MaxAdContentRatingG, MaxAdContentRatingPG, MaxAdContentRatingT, MaxAdContentRatingMA);
 KILN_ENUM_SUMMARY(
     AdContentRating, "The highest content rating of the ads that may be shown.",
-    "MaxAdContentRatingG: ads for all audiences; a child's age rating \"G\" gives it",
-    "MaxAdContentRatingPG: ads for all but the youngest, as with parental guidance; for a rating \"PG\"",
-    "MaxAdContentRatingT: ads fit for teenagers; for a rating \"T\"",
-    "MaxAdContentRatingMA: ads for mature audiences: no limit; the rating of adults and of any other text");
+    "MaxAdContentRatingG: Ads for all audiences; a child's age rating \"G\" gives it.",
+    "MaxAdContentRatingPG: Ads for all but the youngest, as with parental guidance; for a rating \"PG\".",
+    "MaxAdContentRatingT: Ads fit for teenagers; for a rating \"T\".",
+    "MaxAdContentRatingMA: Ads for mature audiences: no limit; the rating of adults and of any other text.");
 KILN_ENUM(LawRegion, LawRegionGDPR, LawRegionCOPPA);
 KILN_ENUM_SUMMARY(
     LawRegion, "The legal regions that the SDK tells apart.",
-    "LawRegionGDPR: the European rules on consent; the region unless the SDK says the player falls under child law",
-    "LawRegionCOPPA: the rules that protect children online; chosen when the SDK says the player falls under them");
+    "LawRegionGDPR: The European rules on consent; the region unless the SDK says the player falls under child law.",
+    "LawRegionCOPPA: The rules that protect children online; chosen when the SDK says the player falls under them.");
 
 }  // namespace zib

@@ -435,27 +435,27 @@ void Zidare::Describe(kiln::Class<Zidare>& type) {
 KILN_CLASS(Zidare, kiln::Behaviour);
 KILN_ENUM(Zidare::AppStatus, APP_ONLINE, APP_SANDBOX, APP_OFFLINE);
 KILN_ENUM_SUMMARY(Zidare::AppStatus, "Where the launcher stands.",
-                  "APP_ONLINE: the app plays on the live servers; what every check outcome but the two below gives",
-                  "APP_SANDBOX: the app is a version under review and plays on the review servers",
-                  "APP_OFFLINE: the version check found no usable answer");
+                  "APP_ONLINE: The app plays on the live servers; what every check outcome but the two below gives.",
+                  "APP_SANDBOX: The app is a version under review and plays on the review servers.",
+                  "APP_OFFLINE: The version check found no usable answer.");
 KILN_ENUM(BIZidareType, DL_GAMEVER_FILE, DL_UPDATEVER_FILE, DL_DOWNLOAD_PATCH, APPLY_PATCH, CLAC_PATCH_MD5);
 KILN_ENUM_SUMMARY(BIZidareType, "The launcher's steps, as the analytics service knows them.",
-                  "DL_GAMEVER_FILE: the download of the app-version file, timed from the check's start to its outcome",
-                  "DL_UPDATEVER_FILE: the download of the hot patches' list and its outcome",
-                  "DL_DOWNLOAD_PATCH: the download of one patch file",
-                  "APPLY_PATCH: the applying of the downloaded patches",
-                  "CLAC_PATCH_MD5: the check of a downloaded patch's checksum");
+                  "DL_GAMEVER_FILE: The download of the app-version file, timed from the check's start to its outcome.",
+                  "DL_UPDATEVER_FILE: The download of the hot patches' list and its outcome.",
+                  "DL_DOWNLOAD_PATCH: The download of one patch file.",
+                  "APPLY_PATCH: The applying of the downloaded patches.",
+                  "CLAC_PATCH_MD5: The check of a downloaded patch's checksum.");
 KILN_ENUM(ZidareUpdateStatus, OFFLINE, FORCE_UPDATE_APP, CUR_ONLINE_APP, SANDBOX_APP, NEED_HOT_UPDATE, CUR_NEWEST_RES,
           TIMEOUT);
 KILN_ENUM_SUMMARY(
     ZidareUpdateStatus, "The outcome of the app-version check or of the hot-update check.",
-    "OFFLINE: the check's file could not be had or read; the game starts on what is installed, unless a patch was left "
-    "half applied",
-    "FORCE_UPDATE_APP: the app is older than the server's version; the player is asked to update it from the store",
-    "CUR_ONLINE_APP: the app's version is current; the hot-patch check follows",
-    "SANDBOX_APP: the app is a version under review; it goes to the game on the review servers, with no patch check",
-    "NEED_HOT_UPDATE: a newer patch exists; the launcher downloads and applies it",
-    "CUR_NEWEST_RES: the installed resources are the newest; the game starts",
-    "TIMEOUT: the check's download stalled; the player is offered to try again");
+    "OFFLINE: The check's file could not be had or read; the game starts on what is installed, unless a patch was left "
+    "half applied.",
+    "FORCE_UPDATE_APP: The app is older than the server's version; the player is asked to update it from the store.",
+    "CUR_ONLINE_APP: The app's version is current; the hot-patch check follows.",
+    "SANDBOX_APP: The app is a version under review; it goes to the game on the review servers, with no patch check.",
+    "NEED_HOT_UPDATE: A newer patch exists; the launcher downloads and applies it.",
+    "CUR_NEWEST_RES: The installed resources are the newest; the game starts.",
+    "TIMEOUT: The check's download stalled; the player is offered to try again.");
 
 }  // namespace zib

@@ -799,36 +799,36 @@ KILN_ENUM(EnumCardState, InInit, InCatch2See, InHand, Raised, PreDiscarded, Disc
 KILN_ENUM_SUMMARY(
     EnumCardState,
     "Where a card stands in its life at the table. It gates the local player's input and picks a card's flights.",
-    "InInit: just made or reset, not yet laid out; the hand's next layout puts it in its place at once.",
-    "InCatch2See: drawn and shown in the middle before it goes to the hand; a play from here flies from the middle.",
-    "InHand: in a hand; the local player may tap or drag it.",
-    "Raised: raised out of the hand, taking taps and drags as in it; the table itself never sets it.",
-    "PreDiscarded: flying to the pile before the play is confirmed.",
-    "Discarded: on the played pile, or in the row of a discard-all.",
-    "Dragging: dragged by the local player; let go, it is played or goes back to the hand.",
-    "Tween2Table: flying into a hand, or to a seat's small row in a pass colour; the hand's layout leaves its flight "
+    "InInit: Just made or reset, not yet laid out; the hand's next layout puts it in its place at once.",
+    "InCatch2See: Drawn and shown in the middle before it goes to the hand; a play from here flies from the middle.",
+    "InHand: In a hand; the local player may tap or drag it.",
+    "Raised: Raised out of the hand, taking taps and drags as in it; the table itself never sets it.",
+    "PreDiscarded: Flying to the pile before the play is confirmed.",
+    "Discarded: On the played pile, or in the row of a discard-all.",
+    "Dragging: Dragged by the local player; let go, it is played or goes back to the hand.",
+    "Tween2Table: Flying into a hand, or to a seat's small row in a pass colour; the hand's layout leaves its flight "
     "alone.",
-    "InPropProcess: chosen for an item, and raised out of the hand while the item works on it.",
-    "LastCardPlay: a seat's last card being played, with a flight and a clip of its own.",
-    "CanBeBack: on the played pile, among the cards that may come back into play.",
-    "WaitDestory: on the played pile only to be seen; it is destroyed once more cards cover it.",
-    "Dicard2Mid: in the row across the middle of a pass colour.");
+    "InPropProcess: Chosen for an item, and raised out of the hand while the item works on it.",
+    "LastCardPlay: A seat's last card being played, with a flight and a clip of its own.",
+    "CanBeBack: On the played pile, among the cards that may come back into play.",
+    "WaitDestory: On the played pile only to be seen; it is destroyed once more cards cover it.",
+    "Dicard2Mid: In the row across the middle of a pass colour.");
 KILN_ENUM(EnumPropState, None, ChangeCard);
 KILN_ENUM_SUMMARY(EnumPropState, "Whether a card of the local hand is being chosen for an item.",
-                  "None: no item waits; a tap plays or raises the card as usual.",
-                  "ChangeCard: an item waits for a card: the card may be chosen for it, and a tap chooses it in place "
+                  "None: No item waits; a tap plays or raises the card as usual.",
+                  "ChangeCard: An item waits for a card: the card may be chosen for it, and a tap chooses it in place "
                   "of playing it.");
 KILN_ENUM(EnumCardContractType, None, Left, Right);
 KILN_ENUM_SUMMARY(EnumCardContractType,
                   "Which edge marker of a collapsed hand a card shows, where the hand shows only a window of its "
                   "cards.",
-                  "None: no marker.", "Left: the first card shown, with more cards hidden before it.",
-                  "Right: the last card shown, with more cards hidden after it.");
+                  "None: No marker.", "Left: The first card shown, with more cards hidden before it.",
+                  "Right: The last card shown, with more cards hidden after it.");
 KILN_ENUM(BuffAnimTyp, None, Idel, Active);
 KILN_ENUM_SUMMARY(BuffAnimTyp, "Which of a buff's animations plays on a card.",
-                  "None: none; the buff's effect stays still.",
-                  "Idel: the idle one (\"PuGongYin_Idel\" for a chain, \"Idle\" for a devour).",
-                  "Active: the active one (\"PuGongYin_Loop\" for a chain; \"Shark_MarkActive\" for a devour, only "
+                  "None: None; the buff's effect stays still.",
+                  "Idel: The idle one (\"PuGongYin_Idel\" for a chain, \"Idle\" for a devour).",
+                  "Active: The active one (\"PuGongYin_Loop\" for a chain; \"Shark_MarkActive\" for a devour, only "
                   "on a highlighted or new card).");
 KILN_CLASS(Card, Behaviour);
 

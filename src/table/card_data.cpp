@@ -208,16 +208,16 @@ void CardResConfigData::Describe(Class<CardResConfigData>& type) {
 }
 
 KILN_ENUM(EnumBuff, None, Chain, Mirror, Devour);
-KILN_ENUM_SUMMARY(EnumBuff, "The marks that a card may wear; the keys of a card's buffs table.", "None: no mark.",
-                  "Chain: the chain, a dandelion that grows on the card and sends its seed off when the card is "
+KILN_ENUM_SUMMARY(EnumBuff, "The marks that a card may wear; the keys of a card's buffs table.", "None: No mark.",
+                  "Chain: The chain, a dandelion that grows on the card and sends its seed off when the card is "
                   "played.",
-                  "Mirror: the mirror, on a mirror card, which shows the face of the card it mirrors.",
-                  "Devour: the shark's mark, on a card whose play lets the shark devour the middle pile.");
+                  "Mirror: The mirror, on a mirror card, which shows the face of the card it mirrors.",
+                  "Devour: The shark's mark, on a card whose play lets the shark devour the middle pile.");
 KILN_ENUM(MoveToTableType, PipeToHand, PipeToMid, MidToHand, HandToMid);
 KILN_ENUM_SUMMARY(MoveToTableType, "Where a card flies as it is drawn or handed over.",
-                  "PipeToHand: from the draw pile straight into a hand.",
-                  "PipeToMid: from the draw pile to the middle, face up, to be seen before it goes on.",
-                  "MidToHand: from the middle into a hand.", "HandToMid: from a hand to the middle.");
+                  "PipeToHand: From the draw pile straight into a hand.",
+                  "PipeToMid: From the draw pile to the middle, face up, to be seen before it goes on.",
+                  "MidToHand: From the middle into a hand.", "HandToMid: From a hand to the middle.");
 KILN_CLASS(CardInfo);
 KILN_CLASS(CardResHelper);
 KILN_CLASS(CardResConfig);

@@ -496,14 +496,14 @@ KILN_ENUM_SUMMARY(
     CardEffect::EnumCatchCardCause,
     "Why a seat draws. The scripts pass it with a draw and hear it again when the draw has ended; a forced draw's "
     "effect is picked by it.",
-    "eNormal: a draw of the seat's own choice on its turn.", "eTimeout: the seat's time ran out.",
-    "eDrawCards: a draw two or a draw four made it draw; the draw cards' effect plays.",
-    "eBeChallengedFourCards: a wild draw four was challenged, and the challenge held.",
-    "eBeChallengedFourCardsFail: a wild draw four was challenged, and the challenge failed.",
-    "eBeChallengedZib: the seat was caught not calling on its last card.",
-    "eNormalTrigTrap: an ordinary draw set off a trap; the clown card's effect plays.",
-    "eDrawCardsTrigTrap: a draw forced by a draw card set off a trap; the clown card's effect plays.",
-    "eBossPiracyBombSkill: the boss's pirate bomb made the seat draw.");
+    "eNormal: A draw of the seat's own choice on its turn.", "eTimeout: The seat's time ran out.",
+    "eDrawCards: A draw two or a draw four made it draw; the draw cards' effect plays.",
+    "eBeChallengedFourCards: A wild draw four was challenged, and the challenge held.",
+    "eBeChallengedFourCardsFail: A wild draw four was challenged, and the challenge failed.",
+    "eBeChallengedZib: The seat was caught not calling on its last card.",
+    "eNormalTrigTrap: An ordinary draw set off a trap; the clown card's effect plays.",
+    "eDrawCardsTrigTrap: A draw forced by a draw card set off a trap; the clown card's effect plays.",
+    "eBossPiracyBombSkill: The boss's pirate bomb made the seat draw.");
 KILN_CLASS(CardEffect, Behaviour);
 
 }  // namespace zib

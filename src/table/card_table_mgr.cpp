@@ -692,10 +692,10 @@ void CardTableMgr::Describe(Class<CardTableMgr>& type) {
 
 KILN_ENUM(CardTableMgr::EnumRoomAnimType, ePlayCard, eAddCard, eDisCardAll, eChooseColor);
 KILN_ENUM_SUMMARY(CardTableMgr::EnumRoomAnimType, "What `OnStateAnimEnd` reports the end of, as its first argument.",
-                  "ePlayCard: a played card has landed on the pile (for a card whose `CardPlayAnimEndEvent` is set).",
-                  "eAddCard: drawn or returned cards have reached the hand; the draw's cause follows.",
-                  "eDisCardAll: a discard-all has fallen onto the pile; its reason follows.",
-                  "eChooseColor: a colour choice; the table never reports it itself.");
+                  "ePlayCard: A played card has landed on the pile (for a card whose `CardPlayAnimEndEvent` is set).",
+                  "eAddCard: Drawn or returned cards have reached the hand; the draw's cause follows.",
+                  "eDisCardAll: A discard-all has fallen onto the pile; its reason follows.",
+                  "eChooseColor: A colour choice; the table never reports it itself.");
 KILN_CLASS(SortMapInfo);
 KILN_CLASS(BackAnimInfo);
 KILN_CLASS(CardTableMgr, Behaviour);

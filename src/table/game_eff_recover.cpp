@@ -118,10 +118,10 @@ void GameEffRecover::Describe(Class<GameEffRecover>& type) {
 
 KILN_ENUM(GameEffRecover::EffAnimType, none, animator, animation, spine);
 KILN_ENUM_SUMMARY(GameEffRecover::EffAnimType, "What plays a recovered effect's animation `animName` on `animObj`.",
-                  "none: nothing; a recovery that has an object to animate logs an error.",
-                  "animator: the object's animator plays the state of that name.",
-                  "animation: the object's animation plays the clip of that name.",
-                  "spine: the first skeleton on or below the object loops the animation of that name.");
+                  "none: Nothing; a recovery that has an object to animate logs an error.",
+                  "animator: The object's animator plays the state of that name.",
+                  "animation: The object's animation plays the clip of that name.",
+                  "spine: The first skeleton on or below the object loops the animation of that name.");
 KILN_CLASS(EffSnapEntry);
 KILN_CLASS(GameEffRecover, Behaviour);
 

@@ -199,7 +199,7 @@ void PlayerView::Describe(Class<PlayerView>& type) {
 KILN_ENUM(PlayerView::AnimationState, eSit, eTurn2Play);
 KILN_ENUM_SUMMARY(PlayerView::AnimationState,
                   "The seat's head animation; declared for the scripts, the view reads none.",
-                  "eSit: sitting, waiting for its turn.", "eTurn2Play: its turn has come, and it plays.");
+                  "eSit: Sitting, waiting for its turn.", "eTurn2Play: Its turn has come, and it plays.");
 KILN_CLASS(PlayerView, Behaviour);
 
 }  // namespace zib

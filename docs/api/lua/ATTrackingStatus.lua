@@ -4,13 +4,13 @@
 --- Whether iOS lets the app track the player across apps.
 ---@enum ATTrackingStatus
 ATTrackingStatus = {
-    --- the player has not been asked yet
+    --- The player has not been asked yet.
     ATTrackingStatus_Unknow = 0,
-    --- no consent is needed; what `CheckTrackingStatus` always answers on Android
+    --- No consent is needed; what `CheckTrackingStatus` always answers on Android.
     ATTrackingStatus_NotNeed = 1,
-    --- the player allowed tracking
+    --- The player allowed tracking.
     ATTrackingStatus_Authorized = 2,
-    --- the player refused tracking, or the device forbids it
+    --- The player refused tracking, or the device forbids it.
     ATTrackingStatus_Denied = 3,
 }
 

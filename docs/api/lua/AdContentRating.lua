@@ -4,13 +4,13 @@
 --- The highest content rating of the ads that may be shown.
 ---@enum AdContentRating
 AdContentRating = {
-    --- ads for all audiences; a child's age rating "G" gives it
+    --- Ads for all audiences; a child's age rating "G" gives it.
     MaxAdContentRatingG = 0,
-    --- ads for all but the youngest, as with parental guidance; for a rating "PG"
+    --- Ads for all but the youngest, as with parental guidance; for a rating "PG".
     MaxAdContentRatingPG = 1,
-    --- ads fit for teenagers; for a rating "T"
+    --- Ads fit for teenagers; for a rating "T".
     MaxAdContentRatingT = 2,
-    --- ads for mature audiences: no limit; the rating of adults and of any other text
+    --- Ads for mature audiences: no limit; the rating of adults and of any other text.
     MaxAdContentRatingMA = 3,
 }
 

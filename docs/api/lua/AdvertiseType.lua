@@ -4,13 +4,13 @@
 --- The scripts' ad types; 0 for events of no ad.
 ---@enum AdvertiseType
 AdvertiseType = {
-    --- no ad; the type of events such as the end of the initialisation or a consent form's answer
+    --- No ad; the type of events such as the end of the initialisation or a consent form's answer.
     eNone = 0,
-    --- a banner, shown in a strip while the game goes on
+    --- A banner, shown in a strip while the game goes on.
     eBanner = 1,
-    --- an interstitial, which fills the screen between scenes
+    --- An interstitial, which fills the screen between scenes.
     eInters = 2,
-    --- a rewarded video, which the player chooses to watch for a reward
+    --- A rewarded video, which the player chooses to watch for a reward.
     eReward = 3,
 }
 

@@ -4,13 +4,13 @@
 --- When the support screens offer a conversation with a person.
 ---@enum AiHelpShowConversationMoment
 AiHelpShowConversationMoment = {
-    --- the support screens offer no conversation
+    --- The support screens offer no conversation.
     Never = 1,
-    --- a conversation is offered on every support screen
+    --- A conversation is offered on every support screen.
     Always = 2,
-    --- a conversation is offered once the player marks an answer unhelpful
+    --- A conversation is offered once the player marks an answer unhelpful.
     AfterMarkingUnhelpful = 3,
-    --- a conversation is offered on the page of an answer only
+    --- A conversation is offered on the page of an answer only.
     OnlyInAnswerPage = 4,
 }
 

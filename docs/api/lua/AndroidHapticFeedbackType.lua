@@ -4,19 +4,19 @@
 --- The kinds of Android haptic feedback.
 ---@enum AndroidHapticFeedbackType
 AndroidHapticFeedbackType = {
-    --- the buzz of a long press; what `DoVibrate` gives for `Light`
+    --- The buzz of a long press; what `DoVibrate` gives for `Light`.
     TYPE_LONG_PRESS = 1,
-    --- a faint tick, as of a clock's hand being set
+    --- A faint tick, as of a clock's hand being set.
     TYPE_CLOCK_TICK = 2,
-    --- the click of opening a context menu
+    --- The click of opening a context menu.
     TYPE_CONTEXT_CLICK = 3,
-    --- a short, light tick
+    --- A short, light tick.
     TYPE_EFFECT_TICK = 4,
-    --- a plain click; what `DoVibrate` gives for `Medium`
+    --- A plain click; what `DoVibrate` gives for `Medium`.
     TYPE_EFFECT_CLICK = 5,
-    --- a strong click; what `DoVibrate` gives for `Heavy`
+    --- A strong click; what `DoVibrate` gives for `Heavy`.
     TYPE_EFFECT_HEAVY_CLICK = 6,
-    --- two clicks in quick succession
+    --- Two clicks in quick succession.
     TYPE_EFFECT_DOUBLE_CLICK = 7,
 }
 

@@ -4,13 +4,13 @@
 --- The kinds of animation event; only `eAction` is ever made.
 ---@enum AnimationEventType
 AnimationEventType = {
-    --- calls a script's function at a time of a clip.
+    --- Calls a script's function at a time of a clip.
     eAction = 1,
-    --- would play a sound.
+    --- Would play a sound.
     eSound = 2,
-    --- would shake the screen.
+    --- Would shake the screen.
     eShake = 3,
-    --- would show an effect.
+    --- Would show an effect.
     eEffect = 4,
 }
 

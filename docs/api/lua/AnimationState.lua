@@ -4,9 +4,9 @@
 --- The seat's head animation; declared for the scripts, the view reads none.
 ---@enum AnimationState
 AnimationState = {
-    --- sitting, waiting for its turn.
+    --- Sitting, waiting for its turn.
     eSit = 0,
-    --- its turn has come, and it plays.
+    --- Its turn has come, and it plays.
     eTurn2Play = 1,
 }
 

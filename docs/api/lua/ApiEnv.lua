@@ -4,11 +4,11 @@
 --- The SDK's server environments: test, preview and release.
 ---@enum ApiEnv
 ApiEnv = {
-    --- the test servers; the SDK's analytics go to the test tags
+    --- The test servers; the SDK's analytics go to the test tags.
     TEST = 0,
-    --- the preview servers, which a non-publishing build chooses for a preview game id; analytics to the test tags
+    --- The preview servers, which a non-publishing build chooses for a preview game id; analytics to the test tags.
     PREVIEW = 1,
-    --- the live servers and the live analytics tags
+    --- The live servers and the live analytics tags.
     RELEASE = 2,
 }
 

@@ -4,11 +4,11 @@
 --- Where the launcher stands.
 ---@enum AppStatus
 AppStatus = {
-    --- the app plays on the live servers; what every check outcome but the two below gives
+    --- The app plays on the live servers; what every check outcome but the two below gives.
     APP_ONLINE = 0,
-    --- the app is a version under review and plays on the review servers
+    --- The app is a version under review and plays on the review servers.
     APP_SANDBOX = 1,
-    --- the version check found no usable answer
+    --- The version check found no usable answer.
     APP_OFFLINE = 2,
 }
 

@@ -4,15 +4,15 @@
 --- The launcher's steps, as the analytics service knows them.
 ---@enum BIZidareType
 BIZidareType = {
-    --- the download of the app-version file, timed from the check's start to its outcome
+    --- The download of the app-version file, timed from the check's start to its outcome.
     DL_GAMEVER_FILE = 1,
-    --- the download of the hot patches' list and its outcome
+    --- The download of the hot patches' list and its outcome.
     DL_UPDATEVER_FILE = 2,
-    --- the download of one patch file
+    --- The download of one patch file.
     DL_DOWNLOAD_PATCH = 3,
-    --- the applying of the downloaded patches
+    --- The applying of the downloaded patches.
     APPLY_PATCH = 4,
-    --- the check of a downloaded patch's checksum
+    --- The check of a downloaded patch's checksum.
     CLAC_PATCH_MD5 = 5,
 }
 

@@ -4,11 +4,11 @@
 --- Which of a buff's animations plays on a card.
 ---@enum BuffAnimTyp
 BuffAnimTyp = {
-    --- none; the buff's effect stays still.
+    --- None; the buff's effect stays still.
     None = 0,
-    --- the idle one ("PuGongYin_Idel" for a chain, "Idle" for a devour).
+    --- The idle one ("PuGongYin_Idel" for a chain, "Idle" for a devour).
     Idel = 1,
-    --- the active one ("PuGongYin_Loop" for a chain; "Shark_MarkActive" for a devour, only on a highlighted or new card).
+    --- The active one ("PuGongYin_Loop" for a chain; "Shark_MarkActive" for a devour, only on a highlighted or new card).
     Active = 2,
 }
 

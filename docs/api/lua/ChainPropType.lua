@@ -4,17 +4,17 @@
 --- The kinds of card that a chain of plays may take; for the scripts, no task uses it.
 ---@enum ChainPropType
 ChainPropType = {
-    --- any card.
+    --- Any card.
     All = 0,
-    --- the number cards.
+    --- The number cards.
     None = 2000,
-    --- the cards with an action.
+    --- The cards with an action.
     FunctionCards = 2001,
-    --- every card that is not a wild.
+    --- Every card that is not a wild.
     NotWild = 2002,
-    --- the wilds.
+    --- The wilds.
     WildColor = 2003,
-    --- not a kind: the count of the kinds before it.
+    --- Not a kind: the count of the kinds before it.
     TypeCt = 5,
 }
 

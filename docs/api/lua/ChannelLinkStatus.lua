@@ -4,15 +4,15 @@
 --- How a link request ended.
 ---@enum ChannelLinkStatus
 ChannelLinkStatus = {
-    --- the link failed, for any reason not below
+    --- The link failed, for any reason not below.
     Failure = -1,
-    --- the channel is now linked to the player's account
+    --- The channel is now linked to the player's account.
     Success = 1,
-    --- the player cancelled the channel's sign-in
+    --- The player cancelled the channel's sign-in.
     Cancel = 2,
-    --- the channel's account is linked to another game account already
+    --- The channel's account is linked to another game account already.
     AccountExist = 3,
-    --- the player's sign-in has expired; sign in again before linking
+    --- The player's sign-in has expired; sign in again before linking.
     ErrorInvalidToken = 150001,
 }
 

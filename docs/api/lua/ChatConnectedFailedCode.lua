@@ -4,11 +4,11 @@
 --- Why the chat could not connect.
 ---@enum ChatConnectedFailedCode
 ChatConnectedFailedCode = {
-    --- the chat is not connected; also what a failed connection answers without a better reason
+    --- The chat is not connected; also what a failed connection answers without a better reason.
     ErrorDisconnected = 30001,
-    --- the chat server refuses this player
+    --- The chat server refuses this player.
     ErrorForbiddenConnect = 30002,
-    --- the chat server did not accept the player's sign-in
+    --- The chat server did not accept the player's sign-in.
     ErrorAuthFailed = 30003,
 }
 

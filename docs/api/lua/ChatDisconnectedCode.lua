@@ -4,9 +4,9 @@
 --- Why the chat disconnected.
 ---@enum ChatDisconnectedCode
 ChatDisconnectedCode = {
-    --- the chat server ended the connection
+    --- The chat server ended the connection.
     LogoutByServer = 40001,
-    --- the client left the chat, as asked
+    --- The client left the chat, as asked.
     LogoutNormal = 40002,
 }
 

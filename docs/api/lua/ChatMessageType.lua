@@ -4,19 +4,19 @@
 --- The kinds of chat message.
 ---@enum ChatMessageType
 ChatMessageType = {
-    --- a message from one player to another
+    --- A message from one player to another.
     MessageTypeP2P = 0,
-    --- a message to a group's members
+    --- A message to a group's members.
     MessageTypeGroup = 1,
-    --- a message to everyone on the chat
+    --- A message to everyone on the chat.
     MessageTypeBroadcast = 2,
-    --- a notice from the chat service
+    --- A notice from the chat service.
     MessageTypeSystem = 3,
-    --- a notice from the chat service to one group
+    --- A notice from the chat service to one group.
     MessageTypeGroupSystem = 4,
-    --- a message of a kind that the client does not know
+    --- A message of a kind that the client does not know.
     MessageTypeUnknown = 5,
-    --- a message to the world room the player is in
+    --- A message to the world room the player is in.
     MessageTypeWorldRoom = 6,
 }
 

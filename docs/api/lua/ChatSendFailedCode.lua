@@ -4,15 +4,15 @@
 --- Why a chat message could not be sent.
 ---@enum ChatSendFailedCode
 ChatSendFailedCode = {
-    --- the chat does not take messages of this `ChatMessageType`
+    --- The chat does not take messages of this `ChatMessageType`.
     ErrorNotSupportMsgType = 50001,
-    --- the player sends too often; try again later
+    --- The player sends too often; try again later.
     ErrorSendLimitFrequency = 50002,
-    --- the message was not sent, for a reason the chat does not name
+    --- The message was not sent, for a reason the chat does not name.
     ErrorSendFailed = 50003,
-    --- the message has no content
+    --- The message has no content.
     ErrorMsgContentBlank = 50004,
-    --- the message is longer than the chat allows
+    --- The message is longer than the chat allows.
     ErrorMsgContentTooLong = 50005,
 }
 

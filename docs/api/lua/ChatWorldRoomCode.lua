@@ -4,13 +4,13 @@
 --- The outcome of joining the chat's world room.
 ---@enum ChatWorldRoomCode
 ChatWorldRoomCode = {
-    --- the world room is at its limit and takes no one more
+    --- The world room is at its limit and takes no one more.
     ErrorWorldRoomNumExceedsLimit = 80001,
-    --- no world room has the id given
+    --- No world room has the id given.
     ErrorWorldRoomIdNotExist = 80002,
-    --- the world rooms are switched off for this game
+    --- The world rooms are switched off for this game.
     ErrorWorldSwitchNotOpen = 80003,
-    --- the player is not in the world room that the message or call is for
+    --- The player is not in the world room that the message or call is for.
     ErrorUserNotInWorldRoom = 80004,
 }
 

@@ -4,7 +4,7 @@
 --- The SDK's common result codes.
 ---@enum CommonCode
 CommonCode = {
-    --- the call did what was asked; every success that carries a code has this one
+    --- The call did what was asked; every success that carries a code has this one.
     Success = 20000,
 }
 

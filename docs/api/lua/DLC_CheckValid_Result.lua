@@ -4,13 +4,13 @@
 --- The outcome of checking a content pack.
 ---@enum DLC_CheckValid_Result
 DLC_CheckValid_Result = {
-    --- the pack is installed at the version the client needs; also every pack while content packs are off
+    --- The pack is installed at the version the client needs; also every pack while content packs are off.
     Valid = 0,
-    --- the pack was never downloaded, or its files have been cleared
+    --- The pack was never downloaded, or its files have been cleared.
     NoExist = 1,
-    --- the pack is installed at an older version than the client needs
+    --- The pack is installed at an older version than the client needs.
     TooOld = 2,
-    --- the pack's version records disagreed; its files are cleared, to be downloaded again
+    --- The pack's version records disagreed; its files are cleared, to be downloaded again.
     Error = 3,
 }
 

@@ -4,13 +4,13 @@
 --- The outcome of downloading a content pack's list.
 ---@enum DLC_DownLoadJson_Result
 DLC_DownLoadJson_Result = {
-    --- the list arrived and was read
+    --- The list arrived and was read.
     Succeed = 0,
-    --- the device has no network
+    --- The device has no network.
     NetworkNotReachable = 1,
-    --- the list could not be downloaded, from either address
+    --- The list could not be downloaded, from either address.
     DownloadFail = 2,
-    --- the list could not be read, or the pack's name cannot be a file name
+    --- The list could not be read, or the pack's name cannot be a file name.
     Error = 3,
 }
 

@@ -4,21 +4,21 @@
 --- Where a content pack's download stands.
 ---@enum DLC_Download_Detail
 DLC_Download_Detail = {
-    --- a failure of none of the kinds below, such as an unreadable list or a version record not written
+    --- A failure of none of the kinds below, such as an unreadable list or a version record not written.
     Error = 0,
-    --- every file the pack needed is downloaded and applied
+    --- Every file the pack needed is downloaded and applied.
     Succeed = 1,
-    --- the pack was already at its newest version; nothing was downloaded
+    --- The pack was already at its newest version; nothing was downloaded.
     Newest = 2,
-    --- the device lacks the free space for the download; nothing was downloaded
+    --- The device lacks the free space for the download; nothing was downloaded.
     DiskFreeNotEnough = 3,
-    --- the device has no network
+    --- The device has no network.
     NetworkNotReachable = 4,
-    --- the list or a file could not be downloaded, after every try
+    --- The list or a file could not be downloaded, after every try.
     DownloadFail = 5,
-    --- a downloaded file's checksum was wrong on the last try; the files downloaded are removed
+    --- A downloaded file's checksum was wrong on the last try; the files downloaded are removed.
     MD5Fail = 6,
-    --- a downloaded file could not be unpacked or its contents saved
+    --- A downloaded file could not be unpacked or its contents saved.
     ApplyFail = 7,
 }
 

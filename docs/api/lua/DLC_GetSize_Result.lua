@@ -4,13 +4,13 @@
 --- The outcome of asking a content pack's size.
 ---@enum DLC_GetSize_Result
 DLC_GetSize_Result = {
-    --- the size is known; 0 when the pack is already valid
+    --- The size is known; 0 when the pack is already valid.
     Succeed = 0,
-    --- the device has no network
+    --- The device has no network.
     NetworkNotReachable = 1,
-    --- the pack's list could not be downloaded
+    --- The pack's list could not be downloaded.
     DownloadFail = 2,
-    --- the pack's list could not be read, or the pack's name cannot be a file name
+    --- The pack's list could not be read, or the pack's name cannot be a file name.
     Error = 3,
 }
 

@@ -4,9 +4,9 @@
 --- The kinds of request about a content pack.
 ---@enum DLC_Request_Type
 DLC_Request_Type = {
-    --- asks how many bytes a pack still needs downloaded
+    --- Asks how many bytes a pack still needs downloaded.
     Get_Size = 0,
-    --- downloads and applies what a pack still needs
+    --- Downloads and applies what a pack still needs.
     Download = 1,
 }
 

@@ -4,17 +4,17 @@
 --- The outcome of a step of the start-up funnel.
 ---@enum DeviceLoadState
 DeviceLoadState = {
-    --- no outcome given; what a step records unless one is
+    --- No outcome given; what a step records unless one is.
     eNone = -2,
-    --- the step failed
+    --- The step failed.
     eFail = -1,
-    --- an outcome that is none of the others
+    --- An outcome that is none of the others.
     eOther = 0,
-    --- the step succeeded
+    --- The step succeeded.
     eSucc = 1,
-    --- the step's question was answered no
+    --- The step's question was answered no.
     eFalse = -100,
-    --- the step's question was answered yes
+    --- The step's question was answered yes.
     eTrue = 100,
 }
 

@@ -4,103 +4,103 @@
 --- A step of the start-up funnel. The analytics service knows them by these numbers.
 ---@enum DeviceLoadType
 DeviceLoadType = {
-    --- no step; setting it records nothing
+    --- No step; setting it records nothing.
     eNone = 1000,
-    --- the app has woken, before anything else; sent as "StartApp"
+    --- The app has woken, before anything else; sent as "StartApp".
     eStart = 1001,
-    --- the start-up routine has begun; sent as "SurfaceZidare"
+    --- The start-up routine has begun; sent as "SurfaceZidare".
     eLoading = 1002,
-    --- this app version is under the store's review, so it plays on the review servers
+    --- This app version is under the store's review, so it plays on the review servers.
     eSandBox = 1003,
-    --- the app-version check had no answer in time
+    --- The app-version check had no answer in time.
     eCheckForceUpdateTimeout = 1004,
-    --- the app-version check found no usable answer, so the game is held as offline
+    --- The app-version check found no usable answer, so the game is held as offline.
     eOfflineOnForceUpdate = 1005,
-    --- the app is older than the server's version and must be updated from the store
+    --- The app is older than the server's version and must be updated from the store.
     eForceUpdate = 1006,
-    --- the check for hot patches has begun
+    --- The check for hot patches has begun.
     eBeginCheckHotUpdate = 1007,
-    --- the check for hot patches had no answer in time
+    --- The check for hot patches had no answer in time.
     eCheckHotUpdateTimeout = 1008,
-    --- the patch list could not be read, or the installed patch version is unknown
+    --- The patch list could not be read, or the installed patch version is unknown.
     eOfflineOnHotUpdate = 1009,
-    --- the installed resources are the newest; no patch is needed
+    --- The installed resources are the newest; no patch is needed.
     eNoNeedHotUpdate = 1010,
-    --- a newer patch exists and is to be downloaded
+    --- A newer patch exists and is to be downloaded.
     eNeedHotUpdate = 1011,
-    --- the patches' download has begun
+    --- The patches' download has begun.
     eBeginHotUpdateDownload = 1012,
-    --- a downloaded patch's checksum was wrong (state `eFail`); it is fetched again
+    --- A downloaded patch's checksum was wrong (state `eFail`); it is fetched again.
     eHotUpdateDownloadMd5Diff = 1013,
-    --- a patch's download failed (state `eFail`); the backup address is tried
+    --- A patch's download failed (state `eFail`); the backup address is tried.
     eHotUpdateDownloadTimeout = 1014,
-    --- the patches' download is over
+    --- The patches' download is over.
     eHotUpdateDownloadEnd = 1015,
-    --- the loading of the app's own resources, its shaders first, has begun
+    --- The loading of the app's own resources, its shaders first, has begun.
     eLoadResBegin = 1016,
-    --- the app's own resources are loaded; not sent when the shaders fail
+    --- The app's own resources are loaded; not sent when the shaders fail.
     eLoadResEnd = 1017,
-    --- the scripts' environment is being made, before any script is loaded
+    --- The scripts' environment is being made, before any script is loaded.
     eLoadLuaBegin = 1018,
-    --- the scripts report it at the scripts' first frame
+    --- The scripts report it at the scripts' first frame.
     eLuaStartFirstFrame = 1019,
-    --- the scripts report it when the privacy agreement's window shows; sent as "SecretAgreementWnd"
+    --- The scripts report it when the privacy agreement's window shows; sent as "SecretAgreementWnd".
     ePrivacy = 1020,
-    --- the scripts report it as the SDK's initialisation starts
+    --- The scripts report it as the SDK's initialisation starts.
     InitSdkStart = 1021,
-    --- the scripts report it when the SDK's initialisation fails
+    --- The scripts report it when the SDK's initialisation fails.
     InitSdkFail = 1022,
-    --- the scripts report it when the SDK's initialisation succeeds
+    --- The scripts report it when the SDK's initialisation succeeds.
     InitSdkSucc = 1023,
-    --- the scripts report it as a guest sign-in starts
+    --- The scripts report it as a guest sign-in starts.
     LoginGuestStart = 1024,
-    --- the scripts report it as a Facebook sign-in starts
+    --- The scripts report it as a Facebook sign-in starts.
     LoginFacebookStart = 1025,
-    --- the scripts report it as a Google Play sign-in starts
+    --- The scripts report it as a Google Play sign-in starts.
     LoginGooglePlayStart = 1026,
-    --- the scripts report it as a sign-in with Apple starts
+    --- The scripts report it as a sign-in with Apple starts.
     LoginAppleStart = 1027,
-    --- the scripts report it as a sign-in starts, whatever its channel
+    --- The scripts report it as a sign-in starts, whatever its channel.
     LoginStart = 1028,
-    --- the scripts report it when the sign-in is done; sent as "LoginDone"
+    --- The scripts report it when the sign-in is done; sent as "LoginDone".
     eLogin = 1029,
-    --- the scripts report it when the channel's sign-in in the SDK fails
+    --- The scripts report it when the channel's sign-in in the SDK fails.
     LoginSdkChannelFail = 1030,
-    --- the scripts report it when the channel's sign-in in the SDK succeeds
+    --- The scripts report it when the channel's sign-in in the SDK succeeds.
     LoginSdkChannelSucc = 1031,
-    --- the scripts report it as the connection to the game server starts
+    --- The scripts report it as the connection to the game server starts.
     LoginConnServer = 1032,
-    --- the scripts report it while it waits for the game server's connection
+    --- The scripts report it while it waits for the game server's connection.
     LoginWaitConnServer = 1033,
-    --- the scripts report it when the game server's connection is made
+    --- The scripts report it when the game server's connection is made.
     LoginConnServerSucc = 1034,
-    --- the scripts report it when the game server's connection fails
+    --- The scripts report it when the game server's connection fails.
     LoginConnServerFail = 1035,
-    --- the scripts report it as the sign-in to the game server starts
+    --- The scripts report it as the sign-in to the game server starts.
     LoginServerStart = 1036,
-    --- the scripts report it while it waits for the game server's answer to the sign-in
+    --- The scripts report it while it waits for the game server's answer to the sign-in.
     LoginServerWaitReply = 1037,
-    --- the scripts report it when the game server accepts the sign-in
+    --- The scripts report it when the game server accepts the sign-in.
     LoginServerSucc = 1038,
-    --- the scripts report it when the game server refuses the sign-in
+    --- The scripts report it when the game server refuses the sign-in.
     LoginServerFail = 1039,
-    --- the scripts report it when the player enters the game
+    --- The scripts report it when the player enters the game.
     eEnterGame = 1040,
-    --- the scripts report it as the player's data starts to come from the server
+    --- The scripts report it as the player's data starts to come from the server.
     LoginSyncDataInit = 1041,
-    --- the scripts report it when the player's data has come
+    --- The scripts report it when the player's data has come.
     LoginSyncDataSucc = 1042,
-    --- the scripts report it when the player's data could not be had
+    --- The scripts report it when the player's data could not be had.
     LoginSyncDataFail = 1043,
-    --- the scripts report it when the story's comic window shows; sent as "StoryComicsWnd"
+    --- The scripts report it when the story's comic window shows; sent as "StoryComicsWnd".
     eStory = 1044,
-    --- the launcher asked whether the install-time resources need unpacking; `eTrue` when they do
+    --- The launcher asked whether the install-time resources need unpacking; `eTrue` when they do.
     eCheckExtractAAB = 1045,
-    --- the unpacking of the install-time resources ended; `eTrue` when it worked
+    --- The unpacking of the install-time resources ended; `eTrue` when it worked.
     eAfterExtractAAB = 1046,
-    --- the scripts report it as the loading into the game starts
+    --- The scripts report it as the loading into the game starts.
     eEnterGameLoadingStart = 1047,
-    --- the scripts report it when the loading into the game is over
+    --- The scripts report it when the loading into the game is over.
     eEnterGameLoadingEnd = 1048,
 }
 

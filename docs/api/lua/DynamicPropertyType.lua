@@ -4,143 +4,143 @@
 --- What a binding stands for: a property of a widget, or one of its events. Templates and scripts hold the numbers. A property is made by its adder on the meta (`UIFoundationDynamic.luaProp`), named below by the value it takes; an event arrives at the meta's function with the widget's key, the meta and the values named.
 ---@enum DynamicPropertyType
 DynamicPropertyType = {
-    --- a flag (`AddBool`) that shows or hides the widget's object; any widget.
+    --- A flag (`AddBool`) that shows or hides the widget's object; any widget.
     Active = 0,
-    --- a text (`AddString`) shown by a text, a distance-field text or an input field; a text widget with `LimitWidth` cuts it to its width.
+    --- A text (`AddString`) shown by a text, a distance-field text or an input field; a text widget with `LimitWidth` cuts it to its width.
     Text = 1,
-    --- the path (`AddString`) of the font that a text loads and shows.
+    --- The path (`AddString`) of the font that a text loads and shows.
     Font = 2,
-    --- two numbers (`AddV2`), the width and height of the widget's rectangle; any widget.
+    --- Two numbers (`AddV2`), the width and height of the widget's rectangle; any widget.
     Size = 3,
-    --- the path (`AddString`) of the material that an image loads; it clears the sprite unless `MatAndSprite`.
+    --- The path (`AddString`) of the material that an image loads; it clears the sprite unless `MatAndSprite`.
     Material = 4,
-    --- the path (`AddString`) of the picture that an image or raw image loads; it clears the material unless `MatAndSprite`.
+    --- The path (`AddString`) of the picture that an image or raw image loads; it clears the material unless `MatAndSprite`.
     Sprite = 5,
-    --- an event of a click: a button brings its scene object, a tab button nothing (and leaves its switching to the script).
+    --- An event of a click: a button brings its scene object, a tab button nothing (and leaves its switching to the script).
     Click = 6,
-    --- a flag (`AddBool`) saying whether a button takes presses.
+    --- A flag (`AddBool`) saying whether a button takes presses.
     Interactable = 7,
-    --- three numbers (`AddV3`), red, green and blue from 0 to 1, for a text or an image; the alpha becomes 1.
+    --- Three numbers (`AddV3`), red, green and blue from 0 to 1, for a text or an image; the alpha becomes 1.
     Color = 8,
-    --- the list widget (`UIListView`) at the key, from `meta:GetListView(key)`.
+    --- The list widget (`UIListView`) at the key, from `meta:GetListView(key)`.
     List = 9,
-    --- a command (`AddCMD`): `Execute(number)` runs the widget's command of that number, with the arguments of `LuaCommandStack.Stack`.
+    --- A command (`AddCMD`): `Execute(number)` runs the widget's command of that number, with the arguments of `LuaCommandStack.Stack`.
     CMD = 10,
-    --- two numbers (`AddV2`), the widget's place from its anchors; any widget.
+    --- Two numbers (`AddV2`), the widget's place from its anchors; any widget.
     AnchorPosition = 11,
-    --- a number (`AddFloat`) that a text shows as its text.
+    --- A number (`AddFloat`) that a text shows as its text.
     TextFloat = 12,
-    --- three numbers (`AddV3`) for a progress bar: the count done and the total, shown at once; the third is not read.
+    --- Three numbers (`AddV3`) for a progress bar: the count done and the total, shown at once; the third is not read.
     Progress = 13,
-    --- a number (`AddFloat`) from 0 to 1, the opacity of a canvas group, which takes no touches at 0.
+    --- A number (`AddFloat`) from 0 to 1, the opacity of a canvas group, which takes no touches at 0.
     Alpha = 14,
-    --- an integer (`AddInt`) of seconds that a count-down shows running down; 0 or less hides it.
+    --- An integer (`AddInt`) of seconds that a count-down shows running down; 0 or less hides it.
     CountDown = 15,
-    --- an event of a change: a tab group brings the tab's state and its index, a web image nothing once a picture is shown.
+    --- An event of a change: a tab group brings the tab's state and its index, a web image nothing once a picture is shown.
     OnValueChange = 16,
-    --- a URL (`AddString`) whose picture a web image downloads and shows; empty clears it.
+    --- A URL (`AddString`) whose picture a web image downloads and shows; empty clears it.
     UrlImage = 17,
-    --- an event of a press on a button (no values) or on a scratch-off (the length scratched so far).
+    --- An event of a press on a button (no values) or on a scratch-off (the length scratched so far).
     OnPointerDown = 18,
-    --- an event of a list's content moving 10 units or more since the last report, with its place as two numbers.
+    --- An event of a list's content moving 10 units or more since the last report, with its place as two numbers.
     OnScrollChange = 19,
-    --- the recycling list (`UIMutableLoopListView`) at the key, from `meta:GetMutableLoopListView(key)`.
+    --- The recycling list (`UIMutableLoopListView`) at the key, from `meta:GetMutableLoopListView(key)`.
     LoopList = 20,
-    --- an event of an input field's text changing, with the new text.
+    --- An event of an input field's text changing, with the new text.
     OnInputValueChanged = 21,
-    --- an event of a release on a button (no values) or on a scratch-off (the length scratched so far).
+    --- An event of a release on a button (no values) or on a scratch-off (the length scratched so far).
     OnPointerUp = 22,
-    --- a text (`AddString`) for a web image: a URL to download, or else the path of a packed texture.
+    --- A text (`AddString`) for a web image: a URL to download, or else the path of a packed texture.
     CompositeImage = 23,
-    --- three numbers (`AddV3`), the object's turn about x, y and z in its parent, in degrees; any widget.
+    --- Three numbers (`AddV3`), the object's turn about x, y and z in its parent, in degrees; any widget.
     LocalRotation = 24,
-    --- three numbers (`AddV3`), the object's place in its parent; any widget.
+    --- Three numbers (`AddV3`), the object's place in its parent; any widget.
     LocalPosition = 25,
-    --- three numbers (`AddV3`), the object's scale in its parent; any widget.
+    --- Three numbers (`AddV3`), the object's scale in its parent; any widget.
     Scale = 26,
-    --- three numbers (`AddV3`), the object's place in the world; any widget.
+    --- Three numbers (`AddV3`), the object's place in the world; any widget.
     Position = 27,
-    --- a flag (`AddBool`) that switches the widget component itself on or off, its object staying shown.
+    --- A flag (`AddBool`) that switches the widget component itself on or off, its object staying shown.
     Enable = 28,
-    --- three numbers (`AddV3`) for a progress bar: the count done, the total and the seconds over which the bar runs up to it; a count that does not grow is shown at once.
+    --- Three numbers (`AddV3`) for a progress bar: the count done, the total and the seconds over which the bar runs up to it; a count that does not grow is shown at once.
     RefreshProgress = 29,
-    --- an integer (`AddInt`), the index of the tab that a tab group switches on, every other going off.
+    --- An integer (`AddInt`), the index of the tab that a tab group switches on, every other going off.
     ToggleOn = 30,
-    --- a number (`AddFloat`), the value of a slider.
+    --- A number (`AddFloat`), the value of a slider.
     SliderValue = 31,
-    --- two numbers (`AddV2`), the least and the greatest value of a slider.
+    --- Two numbers (`AddV2`), the least and the greatest value of a slider.
     SliderRange = 32,
-    --- an event of each step of a drag: the pointer's move or its place (two numbers), or for a panel drag the first sideways move of a swipe (one number).
+    --- An event of each step of a drag: the pointer's move or its place (two numbers), or for a panel drag the first sideways move of a swipe (one number).
     OnDrag = 33,
-    --- a flag (`AddBool`): true starts an operation watch afresh, false stops it.
+    --- A flag (`AddBool`): true starts an operation watch afresh, false stops it.
     OperateInit = 34,
-    --- a number (`AddFloat`), the seconds without a press after which an operation watch reports.
+    --- A number (`AddFloat`), the seconds without a press after which an operation watch reports.
     OperateTarTime = 35,
-    --- an event, once, when an operation watch has seen no press for its time; no values.
+    --- An event, once, when an operation watch has seen no press for its time; no values.
     OnOperateTimeOut = 36,
-    --- three numbers (`AddV3`), a width, a height and the seconds to tween the rectangle's size to them; no seconds sets it at once.
+    --- Three numbers (`AddV3`), a width, a height and the seconds to tween the rectangle's size to them; no seconds sets it at once.
     TweenSize = 37,
-    --- four numbers (`AddV4`), a place from the anchors (x, y, the third unread) and the seconds to move there; no seconds sets it at once.
+    --- Four numbers (`AddV4`), a place from the anchors (x, y, the third unread) and the seconds to move there; no seconds sets it at once.
     TweenAnchorPos = 38,
-    --- a number (`AddFloat`) from 0 to 1, the share of a filled image that shows.
+    --- A number (`AddFloat`) from 0 to 1, the share of a filled image that shows.
     FillAmount = 39,
-    --- an event of a fling that has nearly stopped, with the index of the item nearest, from 0, that the list settles on.
+    --- An event of a fling that has nearly stopped, with the index of the item nearest, from 0, that the list settles on.
     OnAutoJum = 40,
-    --- the path (`AddString`) of the skeleton data that a skeleton widget loads and shows.
+    --- The path (`AddString`) of the skeleton data that a skeleton widget loads and shows.
     SkeletonDataAsset = 41,
-    --- four numbers (`AddV4`), a place in the world (x, y, z) and the seconds to move there; no seconds sets it at once.
+    --- Four numbers (`AddV4`), a place in the world (x, y, z) and the seconds to move there; no seconds sets it at once.
     TweenPosition = 42,
-    --- an event that an animation's clip raises by name, with that name ("Open" when it gives none).
+    --- An event that an animation's clip raises by name, with that name ("Open" when it gives none).
     AnimCustomEvent = 43,
-    --- another bound widget (`AddBind`) under whose object this one is put.
+    --- Another bound widget (`AddBind`) under whose object this one is put.
     Parent = 44,
-    --- an integer (`AddInt`), the object's place among its siblings from 0; -1 puts it first, -2 last.
+    --- An integer (`AddInt`), the object's place among its siblings from 0; -1 puts it first, -2 last.
     SiblingIndex = 45,
-    --- an event of a click on an input field, as editing begins; no values.
+    --- An event of a click on an input field, as editing begins; no values.
     OnInputBegain = 46,
-    --- an event of an input field's editing ending; no values.
+    --- An event of an input field's editing ending; no values.
     OnInputEnd = 47,
-    --- two numbers (`AddV2`), the point of the rectangle that it turns and scales about, from 0 to 1; any widget.
+    --- Two numbers (`AddV2`), the point of the rectangle that it turns and scales about, from 0 to 1; any widget.
     Pivot = 48,
-    --- an integer (`AddInt`), the `ImageType` that an image draws with: simple, sliced, tiled or filled.
+    --- An integer (`AddInt`), the `ImageType` that an image draws with: simple, sliced, tiled or filled.
     ImgType = 49,
-    --- an integer (`AddInt`), the `TextAnchor` of a text's lines in its rectangle.
+    --- An integer (`AddInt`), the `TextAnchor` of a text's lines in its rectangle.
     TxtAlignment = 50,
-    --- a JSON list (`AddString`) of outline records that a text's effects take, in order; the outlines past the list go off.
+    --- A JSON list (`AddString`) of outline records that a text's effects take, in order; the outlines past the list go off.
     TxtOutLine = 51,
-    --- a JSON list (`AddString`) of shadow records that a text's effects take, in order; the shadows past the list go off.
+    --- A JSON list (`AddString`) of shadow records that a text's effects take, in order; the shadows past the list go off.
     TxtShadw = 52,
-    --- a JSON list (`AddString`) of gradient records that a text's effects take, in order; the gradients past the list go off.
+    --- A JSON list (`AddString`) of gradient records that a text's effects take, in order; the gradients past the list go off.
     TxtGradient = 53,
-    --- an integer (`AddInt`), the `TextAnchor` of a row's or a column's children; only the middle row of anchors counts.
+    --- An integer (`AddInt`), the `TextAnchor` of a row's or a column's children; only the middle row of anchors counts.
     LayoutTextAnchor = 54,
-    --- a flag (`AddBool`) that switches a layout group on or off.
+    --- A flag (`AddBool`) that switches a layout group on or off.
     LayoutEnable = 55,
-    --- the recycling list of several templates (`UIMultiplePrefabLoopListView`) at the key, from `meta:GetMultiplePrefabLoopListView(key)`.
+    --- The recycling list of several templates (`UIMultiplePrefabLoopListView`) at the key, from `meta:GetMultiplePrefabLoopListView(key)`.
     MultPrefabLoopList = 56,
-    --- a JSON text (`AddString`) of the road lines that a world map's line widget draws.
+    --- A JSON text (`AddString`) of the road lines that a world map's line widget draws.
     MapLine = 57,
-    --- four numbers (`AddV4`), the rectangle's upper right offset (x, y) and then its lower left one; any widget.
+    --- Four numbers (`AddV4`), the rectangle's upper right offset (x, y) and then its lower left one; any widget.
     AnchorOffset = 58,
-    --- an event of a drop-down's choice changing, with the index of the option chosen, from 0.
+    --- An event of a drop-down's choice changing, with the index of the option chosen, from 0.
     OnDropdownChanged = 59,
-    --- an event of a web image's URL coming to an end, with true when its picture is shown and false when it failed or gave way to a newer one.
+    --- An event of a web image's URL coming to an end, with true when its picture is shown and false when it failed or gave way to a newer one.
     DownLoadCallBack = 60,
-    --- four numbers (`AddV4`): x, y, height and width in the world of the rectangle in which presses pass through; none set, all pass.
+    --- Four numbers (`AddV4`): x, y, height and width in the world of the rectangle in which presses pass through; none set, all pass.
     PassEventEffectRect = 61,
-    --- four numbers (`AddV4`): x, y, height and width in the world of the rectangle in which presses on a button pass through to what lies below.
+    --- Four numbers (`AddV4`): x, y, height and width in the world of the rectangle in which presses on a button pass through to what lies below.
     ButtonPassThroughRect = 62,
-    --- an event of a scratch-off finished, by the finger or by `AutoErase`; no values.
+    --- An event of a scratch-off finished, by the finger or by `AutoErase`; no values.
     OnEraseFinish = 63,
-    --- an event of a drag beginning on a drag widget; no values.
+    --- An event of a drag beginning on a drag widget; no values.
     OnBeginDrag = 64,
-    --- an event of a drag ending on a drag widget; no values.
+    --- An event of a drag ending on a drag widget; no values.
     OnEndDrag = 65,
-    --- an event of each press or touch anywhere while an operation watch is on; no values.
+    --- An event of each press or touch anywhere while an operation watch is on; no values.
     OnOperation = 66,
-    --- four numbers (`AddV4`), a scale (x, y, z) and the seconds to tween to it; no seconds sets it at once.
+    --- Four numbers (`AddV4`), a scale (x, y, z) and the seconds to tween to it; no seconds sets it at once.
     TweenScale = 67,
-    --- four numbers (`AddV4`), the rectangle's lower left anchor (x, y) and then its upper right one, from 0 to 1; any widget.
+    --- Four numbers (`AddV4`), the rectangle's lower left anchor (x, y) and then its upper right one, from 0 to 1; any widget.
     Anchors = 68,
 }
 

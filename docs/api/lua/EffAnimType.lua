@@ -4,13 +4,13 @@
 --- What plays a recovered effect's animation `animName` on `animObj`.
 ---@enum EffAnimType
 EffAnimType = {
-    --- nothing; a recovery that has an object to animate logs an error.
+    --- Nothing; a recovery that has an object to animate logs an error.
     none = 0,
-    --- the object's animator plays the state of that name.
+    --- The object's animator plays the state of that name.
     animator = 1,
-    --- the object's animation plays the clip of that name.
+    --- The object's animation plays the clip of that name.
     animation = 2,
-    --- the first skeleton on or below the object loops the animation of that name.
+    --- The first skeleton on or below the object loops the animation of that name.
     spine = 3,
 }
 

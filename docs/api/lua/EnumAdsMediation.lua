@@ -4,9 +4,9 @@
 --- The ad mediation networks.
 ---@enum EnumAdsMediation
 EnumAdsMediation = {
-    --- AppLovin MAX; `InitSDK` takes it unless the player is a child
+    --- AppLovin MAX; `InitSDK` takes it unless the player is a child.
     eMax = 0,
-    --- Google AdMob; always chosen for a child, whatever `InitSDK` was asked
+    --- Google AdMob; always chosen for a child, whatever `InitSDK` was asked.
     eAdmob = 1,
 }
 

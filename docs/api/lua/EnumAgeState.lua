@@ -4,13 +4,13 @@
 --- Where the player's age check stands.
 ---@enum EnumAgeState
 EnumAgeState = {
-    --- the player's age is not known yet
+    --- The player's age is not known yet.
     eUnkonw = -1,
-    --- the player is a child; the ads then start on AdMob, rated for the player's age
+    --- The player is a child; the ads then start on AdMob, rated for the player's age.
     eUnderAge = 1,
-    --- the player is an adult
+    --- The player is an adult.
     eAdult = 2,
-    --- the player is a teenager, past childhood but not yet of age
+    --- The player is a teenager, past childhood but not yet of age.
     ePreAdult = 3,
 }
 

@@ -4,13 +4,13 @@
 --- The marks that a card may wear; the keys of a card's buffs table.
 ---@enum EnumBuff
 EnumBuff = {
-    --- no mark.
+    --- No mark.
     None = 0,
-    --- the chain, a dandelion that grows on the card and sends its seed off when the card is played.
+    --- The chain, a dandelion that grows on the card and sends its seed off when the card is played.
     Chain = 1,
-    --- the mirror, on a mirror card, which shows the face of the card it mirrors.
+    --- The mirror, on a mirror card, which shows the face of the card it mirrors.
     Mirror = 2,
-    --- the shark's mark, on a card whose play lets the shark devour the middle pile.
+    --- The shark's mark, on a card whose play lets the shark devour the middle pile.
     Devour = 3,
 }
 

@@ -4,67 +4,67 @@
 --- The kinds of card, and the groups of them, that a task asks about. The task passes the number; the scripts match it against the cards.
 ---@enum EnumCardActionType
 EnumCardActionType = {
-    --- any card at all.
+    --- Any card at all.
     All = 0,
-    --- the red number cards.
+    --- The red number cards.
     None_R = 1001,
-    --- the yellow number cards.
+    --- The yellow number cards.
     None_Y = 1002,
-    --- the green number cards.
+    --- The green number cards.
     None_G = 1003,
-    --- the blue number cards.
+    --- The blue number cards.
     None_B = 1004,
-    --- the draw twos of any colour.
+    --- The draw twos of any colour.
     DrawTwoCards = 1006,
-    --- the skips of any colour.
+    --- The skips of any colour.
     SkipCards = 1007,
-    --- the reverses of any colour.
+    --- The reverses of any colour.
     ReverseCards = 1008,
-    --- the wild colour change.
+    --- The wild colour change.
     WildCards = 1009,
-    --- the wild draw four.
+    --- The wild draw four.
     DrawFourCards = 1010,
-    --- the discard-alls of any colour, which play every card of their colour.
+    --- The discard-alls of any colour, which play every card of their colour.
     DiscardAllCards = 1011,
-    --- the wild that skips every other seat.
+    --- The wild that skips every other seat.
     WildSkipAll = 1012,
-    --- the wild discard-all, which plays every card of the colour chosen.
+    --- The wild discard-all, which plays every card of the colour chosen.
     WildDiscardAll = 1013,
-    --- the clown wild.
+    --- The clown wild.
     WildClown = 1014,
-    --- the wild that plays every card of one number.
+    --- The wild that plays every card of one number.
     WildNumDiscardAll = 1015,
-    --- the wild that has the next seat draw until it draws the colour chosen.
+    --- The wild that has the next seat draw until it draws the colour chosen.
     DrawColorCards = 1016,
-    --- the mirror card, which takes the face of another card.
+    --- The mirror card, which takes the face of another card.
     MirrorCards = 1017,
-    --- the rebound wild of the table's rule "WildRebound".
+    --- The rebound wild of the table's rule "WildRebound".
     ReboundCards = 1018,
-    --- the scout card, whose player picks a seat to look at.
+    --- The scout card, whose player picks a seat to look at.
     ScoutCards = 1019,
-    --- the ice-cream wild.
+    --- The ice-cream wild.
     IceCreamCards = 1020,
-    --- the jellyfish number cards, which show one of the four colours at a time.
+    --- The jellyfish number cards, which show one of the four colours at a time.
     JellyFishNumCards = 1021,
-    --- the cards that come back from the pile into play.
+    --- The cards that come back from the pile into play.
     BackCards = 1022,
-    --- the wild pass colour, which passes cards of a colour to another seat.
+    --- The wild pass colour, which passes cards of a colour to another seat.
     WildPassColorCards = 1023,
-    --- every number card, of any colour.
+    --- Every number card, of any colour.
     None = 2000,
-    --- every card with an action in place of a number.
+    --- Every card with an action in place of a number.
     FunctionCards = 2001,
-    --- every card that is not a wild.
+    --- Every card that is not a wild.
     NotWild = 2002,
-    --- every wild.
+    --- Every wild.
     WildColor = 2003,
-    --- the cards of two colours.
+    --- The cards of two colours.
     TwoColor = 2004,
-    --- the wilds with a black face, every wild but the mirror card.
+    --- The wilds with a black face, every wild but the mirror card.
     BlackCards = 2005,
-    --- the plain wilds: the colour change and the draw four.
+    --- The plain wilds: the colour change and the draw four.
     NormalWildColor = 2006,
-    --- every card but the reverses.
+    --- Every card but the reverses.
     NotReverseCards = 3001,
 }
 

@@ -4,11 +4,11 @@
 --- Which edge marker of a collapsed hand a card shows, where the hand shows only a window of its cards.
 ---@enum EnumCardContractType
 EnumCardContractType = {
-    --- no marker.
+    --- No marker.
     None = 0,
-    --- the first card shown, with more cards hidden before it.
+    --- The first card shown, with more cards hidden before it.
     Left = 1,
-    --- the last card shown, with more cards hidden after it.
+    --- The last card shown, with more cards hidden after it.
     Right = 2,
 }
 

@@ -4,15 +4,15 @@
 --- The ways a task sorts the cards of a hand before it picks one; a list applies them in order.
 ---@enum EnumCardSortType
 EnumCardSortType = {
-    --- the mirror cards first.
+    --- The mirror cards first.
     Mirror = 1,
-    --- the mirror cards last.
+    --- The mirror cards last.
     DeMirror = 2,
-    --- the cards of two colours first.
+    --- The cards of two colours first.
     TwoCol = 3,
-    --- the cards of one colour first.
+    --- The cards of one colour first.
     SingleCol = 4,
-    --- first the cards that a teammate can take up after the bot.
+    --- First the cards that a teammate can take up after the bot.
     CanBenTeamGrab = 5,
 }
 

@@ -4,31 +4,31 @@
 --- Where a card stands in its life at the table. It gates the local player's input and picks a card's flights.
 ---@enum EnumCardState
 EnumCardState = {
-    --- just made or reset, not yet laid out; the hand's next layout puts it in its place at once.
+    --- Just made or reset, not yet laid out; the hand's next layout puts it in its place at once.
     InInit = 0,
-    --- drawn and shown in the middle before it goes to the hand; a play from here flies from the middle.
+    --- Drawn and shown in the middle before it goes to the hand; a play from here flies from the middle.
     InCatch2See = 1,
-    --- in a hand; the local player may tap or drag it.
+    --- In a hand; the local player may tap or drag it.
     InHand = 2,
-    --- raised out of the hand, taking taps and drags as in it; the table itself never sets it.
+    --- Raised out of the hand, taking taps and drags as in it; the table itself never sets it.
     Raised = 3,
-    --- flying to the pile before the play is confirmed.
+    --- Flying to the pile before the play is confirmed.
     PreDiscarded = 4,
-    --- on the played pile, or in the row of a discard-all.
+    --- On the played pile, or in the row of a discard-all.
     Discarded = 5,
-    --- dragged by the local player; let go, it is played or goes back to the hand.
+    --- Dragged by the local player; let go, it is played or goes back to the hand.
     Dragging = 6,
-    --- flying into a hand, or to a seat's small row in a pass colour; the hand's layout leaves its flight alone.
+    --- Flying into a hand, or to a seat's small row in a pass colour; the hand's layout leaves its flight alone.
     Tween2Table = 7,
-    --- chosen for an item, and raised out of the hand while the item works on it.
+    --- Chosen for an item, and raised out of the hand while the item works on it.
     InPropProcess = 8,
-    --- a seat's last card being played, with a flight and a clip of its own.
+    --- A seat's last card being played, with a flight and a clip of its own.
     LastCardPlay = 9,
-    --- on the played pile, among the cards that may come back into play.
+    --- On the played pile, among the cards that may come back into play.
     CanBeBack = 10,
-    --- on the played pile only to be seen; it is destroyed once more cards cover it.
+    --- On the played pile only to be seen; it is destroyed once more cards cover it.
     WaitDestory = 11,
-    --- in the row across the middle of a pass colour.
+    --- In the row across the middle of a pass colour.
     Dicard2Mid = 12,
 }
 

@@ -4,23 +4,23 @@
 --- Why a seat draws. The scripts pass it with a draw and hear it again when the draw has ended; a forced draw's effect is picked by it.
 ---@enum EnumCatchCardCause
 EnumCatchCardCause = {
-    --- a draw of the seat's own choice on its turn.
+    --- A draw of the seat's own choice on its turn.
     eNormal = 1,
-    --- the seat's time ran out.
+    --- The seat's time ran out.
     eTimeout = 2,
-    --- a draw two or a draw four made it draw; the draw cards' effect plays.
+    --- A draw two or a draw four made it draw; the draw cards' effect plays.
     eDrawCards = 3,
-    --- a wild draw four was challenged, and the challenge held.
+    --- A wild draw four was challenged, and the challenge held.
     eBeChallengedFourCards = 4,
-    --- a wild draw four was challenged, and the challenge failed.
+    --- A wild draw four was challenged, and the challenge failed.
     eBeChallengedFourCardsFail = 5,
-    --- the seat was caught not calling on its last card.
+    --- The seat was caught not calling on its last card.
     eBeChallengedZib = 6,
-    --- an ordinary draw set off a trap; the clown card's effect plays.
+    --- An ordinary draw set off a trap; the clown card's effect plays.
     eNormalTrigTrap = 7,
-    --- a draw forced by a draw card set off a trap; the clown card's effect plays.
+    --- A draw forced by a draw card set off a trap; the clown card's effect plays.
     eDrawCardsTrigTrap = 8,
-    --- the boss's pirate bomb made the seat draw.
+    --- The boss's pirate bomb made the seat draw.
     eBossPiracyBombSkill = 9,
 }
 

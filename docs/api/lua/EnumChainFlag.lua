@@ -4,11 +4,11 @@
 --- Whether a check cares that a card carries the chain buff.
 ---@enum EnumChainFlag
 EnumChainFlag = {
-    --- chained or not, it does not matter.
+    --- Chained or not, it does not matter.
     None = 1,
-    --- only cards with a chain count.
+    --- Only cards with a chain count.
     Have = 2,
-    --- only cards without a chain count.
+    --- Only cards without a chain count.
     No = 3,
 }
 

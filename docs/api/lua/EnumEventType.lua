@@ -4,27 +4,27 @@
 --- The events that `EventManager` broadcasts.
 ---@enum EnumEventType
 EnumEventType = {
-    --- a progress of unpacking the resources that come with the app; only scripts broadcast it
+    --- A progress of unpacking the resources that come with the app; only scripts broadcast it.
     OnExtractABBProcess = 1,
-    --- a progress of copying the first resources into place; only scripts broadcast it
+    --- A progress of copying the first resources into place; only scripts broadcast it.
     OnCopyResourceProcess = 2,
-    --- a progress of the launcher's patching; only scripts broadcast it
+    --- A progress of the launcher's patching; only scripts broadcast it.
     OnPatchStartUpProcess = 3,
-    --- a progress of starting the game after the launcher; only scripts broadcast it
+    --- A progress of starting the game after the launcher; only scripts broadcast it.
     OnLaunchGameProcess = 4,
-    --- a progress of signing in; only scripts broadcast it
+    --- A progress of signing in; only scripts broadcast it.
     OnLoginProcess = 5,
-    --- a progress of the platform account's sign-in; only scripts broadcast it
+    --- A progress of the platform account's sign-in; only scripts broadcast it.
     OnPlatformAuthProcess = 6,
-    --- a progress of connecting to the game's server; only scripts broadcast it
+    --- A progress of connecting to the game's server; only scripts broadcast it.
     OnConnectGasProcess = 7,
-    --- the loading screen's progress while a scene loads, 0.4 to 0.6 of the whole; the client broadcasts it each frame
+    --- The loading screen's progress while a scene loads, 0.4 to 0.6 of the whole; the client broadcasts it each frame.
     OnLoadingSceneProces = 8,
-    --- a new text for the loading screen; its handlers take a text
+    --- A new text for the loading screen; its handlers take a text.
     OnLoadingTextChange = 9,
-    --- not in use: adding, removing or broadcasting it is an `ArgumentError`
+    --- Not in use: adding, removing or broadcasting it is an `ArgumentError`.
     GMAddPuzzle = 10,
-    --- the number of members, not an event; an `ArgumentError` as `GMAddPuzzle` is
+    --- The number of members, not an event; an `ArgumentError` as `GMAddPuzzle` is.
     TotalCount = 11,
 }
 

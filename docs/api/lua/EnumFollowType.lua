@@ -4,9 +4,9 @@
 --- When a follower moves after its target.
 ---@enum EnumFollowType
 EnumFollowType = {
-    --- only when the target moves in its parent; a move of the parent is not followed.
+    --- Only when the target moves in its parent; a move of the parent is not followed.
     Local = 0,
-    --- in every frame, wherever the target has gone.
+    --- In every frame, wherever the target has gone.
     World = 1,
 }
 

@@ -4,11 +4,11 @@
 --- Whether a check cares that an ice cream has skipped the seat.
 ---@enum EnumIceCreamFlag
 EnumIceCreamFlag = {
-    --- ice cream or not, it does not matter.
+    --- Ice cream or not, it does not matter.
     None = 1,
-    --- it holds only with an ice-cream skip.
+    --- It holds only with an ice-cream skip.
     Have = 2,
-    --- it holds only without one.
+    --- It holds only without one.
     No = 3,
 }
 

@@ -4,31 +4,31 @@
 --- The languages of the client's texts.
 ---@enum EnumLanguage
 EnumLanguage = {
-    --- simplified Chinese, code "CN"; also a device that reports "ChineseSimplified"
+    --- Simplified Chinese, code "CN"; also a device that reports "ChineseSimplified".
     Chinese = 6,
-    --- code "NL"
+    --- Code "NL".
     Dutch = 9,
-    --- code "EN"; also the language of a device whose language is none of these
+    --- Code "EN"; also the language of a device whose language is none of these.
     English = 10,
-    --- code "FR"
+    --- Code "FR".
     French = 14,
-    --- code "DE"
+    --- Code "DE".
     German = 15,
-    --- code "IT"
+    --- Code "IT".
     Italian = 21,
-    --- code "JP"
+    --- Code "JP".
     Japanese = 22,
-    --- code "PL"
+    --- Code "PL".
     Polish = 27,
-    --- code "PT"
+    --- Code "PT".
     Portuguese = 28,
-    --- code "RU"
+    --- Code "RU".
     Russian = 30,
-    --- code "ES"
+    --- Code "ES".
     Spanish = 34,
-    --- code "TR"
+    --- Code "TR".
     Turkish = 37,
-    --- traditional Chinese, code "ZH_T"
+    --- Traditional Chinese, code "ZH_T".
     ChineseTraditional = 41,
 }
 

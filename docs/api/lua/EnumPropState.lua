@@ -4,9 +4,9 @@
 --- Whether a card of the local hand is being chosen for an item.
 ---@enum EnumPropState
 EnumPropState = {
-    --- no item waits; a tap plays or raises the card as usual.
+    --- No item waits; a tap plays or raises the card as usual.
     None = 0,
-    --- an item waits for a card: the card may be chosen for it, and a tap chooses it in place of playing it.
+    --- An item waits for a card: the card may be chosen for it, and a tap chooses it in place of playing it.
     ChangeCard = 1,
 }
 

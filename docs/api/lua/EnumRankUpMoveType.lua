@@ -4,9 +4,9 @@
 --- How a rank-up item moves; its duration is the entry of `DoMoveTypeTime` for the number, from 1.
 ---@enum EnumRankUpMoveType
 EnumRankUpMoveType = {
-    --- inside the list, from its start row to its target row, lifting and landing with clips.
+    --- Inside the list, from its start row to its target row, lifting and landing with clips.
     eInScroll = 1,
-    --- from the bottom straight up to `TopYNum`, without clips.
+    --- From the bottom straight up to `TopYNum`, without clips.
     eBottomToTop = 2,
 }
 

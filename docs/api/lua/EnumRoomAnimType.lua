@@ -4,13 +4,13 @@
 --- What `OnStateAnimEnd` reports the end of, as its first argument.
 ---@enum EnumRoomAnimType
 EnumRoomAnimType = {
-    --- a played card has landed on the pile (for a card whose `CardPlayAnimEndEvent` is set).
+    --- A played card has landed on the pile (for a card whose `CardPlayAnimEndEvent` is set).
     ePlayCard = 1,
-    --- drawn or returned cards have reached the hand; the draw's cause follows.
+    --- Drawn or returned cards have reached the hand; the draw's cause follows.
     eAddCard = 2,
-    --- a discard-all has fallen onto the pile; its reason follows.
+    --- A discard-all has fallen onto the pile; its reason follows.
     eDisCardAll = 3,
-    --- a colour choice; the table never reports it itself.
+    --- A colour choice; the table never reports it itself.
     eChooseColor = 4,
 }
 

@@ -4,11 +4,11 @@
 --- Whether a check cares that a card carries the shark's devour mark.
 ---@enum EnumSharkFlag
 EnumSharkFlag = {
-    --- marked or not, it does not matter.
+    --- Marked or not, it does not matter.
     None = 1,
-    --- only cards with the mark count.
+    --- Only cards with the mark count.
     Have = 2,
-    --- only cards without it count.
+    --- Only cards without it count.
     No = 3,
 }
 

@@ -4,9 +4,9 @@
 --- The levels of blueprints' log lines.
 ---@enum EnumTMBFLogLevel
 EnumTMBFLogLevel = {
-    --- an ordinary line, logged as information.
+    --- An ordinary line, logged as information.
     eCommon = 1,
-    --- a fault in a graph, such as a function that cannot be found; the manager's reporter raises it as an error.
+    --- A fault in a graph, such as a function that cannot be found; the manager's reporter raises it as an error.
     eAbnormal = 10,
 }
 

@@ -4,9 +4,9 @@
 --- Whether a timer of `TickMgr` fires once or again and again.
 ---@enum EnumTickType
 EnumTickType = {
-    --- fires at each interval until it is removed or the object it belongs to is gone
+    --- Fires at each interval until it is removed or the object it belongs to is gone.
     Loop = 1,
-    --- fires once and is then removed
+    --- Fires once and is then removed.
     Once = 2,
 }
 

@@ -4,9 +4,9 @@
 --- On which side of its target a tip's box goes; with no direction set, a target in the upper half takes `Bottom`.
 ---@enum EnumTipsArrangeType
 EnumTipsArrangeType = {
-    --- the box above the target, the arrow pointing down at it.
+    --- The box above the target, the arrow pointing down at it.
     Top = 1,
-    --- the box below the target, the arrow pointing up at it.
+    --- The box below the target, the arrow pointing up at it.
     Bottom = 2,
 }
 

@@ -4,21 +4,21 @@
 --- The general pop-up windows, by their template; a window's template says which it is.
 ---@enum EnumUIGeneralType
 EnumUIGeneralType = {
-    --- a large pop-up with a green title ("大弹窗-绿色标题").
+    --- A large pop-up with a green title ("大弹窗-绿色标题").
     UI_C61_PopupWndL_Green = 0,
-    --- a large pop-up with a red title ("大弹窗-红色标题").
+    --- A large pop-up with a red title ("大弹窗-红色标题").
     UI_C64_PopupWndL_Red = 1,
-    --- a middle-sized pop-up with a green title ("中弹窗-绿色标题").
+    --- A middle-sized pop-up with a green title ("中弹窗-绿色标题").
     UI_C62_PopupWndM_Green = 2,
-    --- a middle-sized pop-up with a red title ("中弹窗-红色标题").
+    --- A middle-sized pop-up with a red title ("中弹窗-红色标题").
     UI_C65_PopupWndM_Red = 3,
-    --- a small pop-up with a green title ("小弹窗-绿色标题").
+    --- A small pop-up with a green title ("小弹窗-绿色标题").
     UI_C63_PopupWndS_Green = 4,
-    --- a small pop-up with a red title ("小弹窗-红色标题").
+    --- A small pop-up with a red title ("小弹窗-红色标题").
     UI_C66_PopupWndS_Red = 5,
-    --- an offer that pops up in the player's face on entering ("拍脸").
+    --- An offer that pops up in the player's face on entering ("拍脸").
     UI_C68_PopupWndFace = 6,
-    --- a window that fills the screen as a scene of its own ("全屏场景").
+    --- A window that fills the screen as a scene of its own ("全屏场景").
     UI_C67_FullScreenWnd = 7,
 }
 

@@ -4,37 +4,37 @@
 --- The kinds of component that a binding can reach. An entry takes the name `m_UI`, the short name, `_` and the object's name.
 ---@enum EnumUIProperty
 EnumUIProperty = {
-    --- the scene object itself; short name "Go".
+    --- The scene object itself; short name "Go".
     GameObject = 1,
-    --- its text; short name "Text".
+    --- Its text; short name "Text".
     Text = 2,
-    --- its image; short name "Img".
+    --- Its image; short name "Img".
     Image = 3,
-    --- its raw image, a texture drawn as it is; short name "RawImg".
+    --- Its raw image, a texture drawn as it is; short name "RawImg".
     RawImage = 4,
-    --- its button; short name "Btn".
+    --- Its button; short name "Btn".
     Button = 5,
-    --- its toggle; short name "Toggle".
+    --- Its toggle; short name "Toggle".
     Toggle = 6,
-    --- its group of toggles, of which one is on; short name "TgGroup".
+    --- Its group of toggles, of which one is on; short name "TgGroup".
     ToggleGroup = 7,
-    --- its slider; short name "Slider".
+    --- Its slider; short name "Slider".
     Slider = 8,
-    --- its scroll bar; short name "Scrlbar".
+    --- Its scroll bar; short name "Scrlbar".
     Scrollbar = 9,
-    --- its drop-down list; short name "Dropdown".
+    --- Its drop-down list; short name "Dropdown".
     Dropdown = 10,
-    --- its input field; short name "InField".
+    --- Its input field; short name "InField".
     InputField = 11,
-    --- its scroll rect; short name "ScrlRect".
+    --- Its scroll rect; short name "ScrlRect".
     ScrollRect = 12,
-    --- its canvas; short name "Canvas".
+    --- Its canvas; short name "Canvas".
     Canvas = 13,
-    --- its sprite renderer, a picture outside a canvas; short name "SpRend".
+    --- Its sprite renderer, a picture outside a canvas; short name "SpRend".
     SpriteRenderer = 14,
-    --- its mask, which clips its children; short name "Mask".
+    --- Its mask, which clips its children; short name "Mask".
     Mask = 15,
-    --- its layout group; short name "LyGroup".
+    --- Its layout group; short name "LyGroup".
     LayoutGroup = 16,
 }
 

@@ -4,13 +4,13 @@
 --- The kinds of animator parameter that a step sets from an authored text.
 ---@enum EnumValueType
 EnumValueType = {
-    --- a bool, from "true" or "false" in any case; another text sets nothing.
+    --- A bool, from "true" or "false" in any case; another text sets nothing.
     Bool = 0,
-    --- a number, from its text; a text that is no number sets nothing.
+    --- A number, from its text; a text that is no number sets nothing.
     Float = 1,
-    --- an integer, from its text; a text that is no integer sets nothing.
+    --- An integer, from its text; a text that is no integer sets nothing.
     Int = 2,
-    --- a trigger, set whatever the text.
+    --- A trigger, set whatever the text.
     Trigger = 3,
 }
 

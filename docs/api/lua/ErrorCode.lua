@@ -4,63 +4,63 @@
 --- The SDK's error codes.
 ---@enum ErrorCode
 ErrorCode = {
-    --- a failure with no more telling code; what most features answer for a Java code they do not know
+    --- A failure with no more telling code; what most features answer for a Java code they do not know.
     ErrorFailed = 10000,
-    --- the call came before the SDK's initialisation had finished
+    --- The call came before the SDK's initialisation had finished.
     ErrorNotInit = 10001,
-    --- saved games failed; on Android every saved-games call answers it at once, as there are none
+    --- Saved games failed; on Android every saved-games call answers it at once, as there are none.
     ErrorSaveGamesFail = 10003,
-    --- the player left the sign-in screen without signing in
+    --- The player left the sign-in screen without signing in.
     ErrorLoginCancel = 10004,
-    --- the call needs a signed-in player and none is
+    --- The call needs a signed-in player and none is.
     ErrorNotLogin = 10005,
-    --- the player cancelled the purchase
+    --- The player cancelled the purchase.
     ErrorPaymentCancel = 10006,
-    --- the store holds the purchase as pending; it may still be paid later
+    --- The store holds the purchase as pending; it may still be paid later.
     ErrorPaymentPending = 10007,
-    --- an earlier order is not finished, so no new one is started
+    --- An earlier order is not finished, so no new one is started.
     ErrorPaymentExistUnFinishOrder = 10008,
-    --- the player cancelled a share or a request to friends
+    --- The player cancelled a share or a request to friends.
     ErrorCancel = 10009,
-    --- the device has no network
+    --- The device has no network.
     ErrorNetworkDisable = 10011,
-    --- the SDK refused the call's arguments
+    --- The SDK refused the call's arguments.
     ErrorParamIllegal = 10012,
-    --- a chat message had no answer in time
+    --- A chat message had no answer in time.
     ErrorTimeout = 10013,
-    --- the sign-in named an account that does not exist
+    --- The sign-in named an account that does not exist.
     ErrorAuthAccountNotExist = 10015,
-    --- a sign-in by transfer code was given an empty code
+    --- A sign-in by transfer code was given an empty code.
     ErrorTransferCodeIsBlank = 10016,
-    --- no account has the transfer code given
+    --- No account has the transfer code given.
     ErrorTransferCodeNotExist = 10017,
-    --- the game account that a transfer moves to does not exist
+    --- The game account that a transfer moves to does not exist.
     ErrorTransferNewGameAccountNotExist = 10018,
-    --- the game account that a transfer moves from does not exist
+    --- The game account that a transfer moves from does not exist.
     ErrorTransferOldGameAccountNotExist = 10019,
-    --- the guest account of a transfer exists already
+    --- The guest account of a transfer exists already.
     ErrorTransferGuestAccountHasExist = 10020,
-    --- a sign-in is already under way; wait for its answer
+    --- A sign-in is already under way; wait for its answer.
     ErrorDoingLogin = 10021,
-    --- the store cannot take payments on this device or account
+    --- The store cannot take payments on this device or account.
     ErrorPaymentUnavailable = 10022,
-    --- the store did not say how the purchase ended; ask for the last order later
+    --- The store did not say how the purchase ended; ask for the last order later.
     ErrorPaymentResultUnknown = 10024,
-    --- the player already owns this subscription
+    --- The player already owns this subscription.
     ErrorPaymentSubscribeAlreadyOwned = 10025,
-    --- the subscription is still running
+    --- The subscription is still running.
     ErrorPaymentSubscribeIsActive = 10026,
-    --- the store's products could not be read
+    --- The store's products could not be read.
     ErrorPaymentQueryProductFail = 10027,
-    --- the subscription is held by the store after a failed renewal
+    --- The subscription is held by the store after a failed renewal.
     ErrorPaymentSubscribeIsRetentionPeriod = 10028,
-    --- the player has paused the subscription
+    --- The player has paused the subscription.
     ErrorPaymentSubscribeIsPausePeriod = 10029,
-    --- the subscription is cancelled and runs out at the end of its period
+    --- The subscription is cancelled and runs out at the end of its period.
     ErrorPaymentSubscribeIsDownCancelPeriod = 10030,
-    --- another subscription of the same group is running
+    --- Another subscription of the same group is running.
     ErrorPaymentSubscribeExistOtherSubProductIsActive = 10031,
-    --- the player's sign-in has expired or was revoked; sign in again
+    --- The player's sign-in has expired or was revoked; sign in again.
     ErrorInvalidToken = 150001,
 }
 

@@ -4,9 +4,9 @@
 --- Whose network traffic `GetNetworkFlowBytes` counts.
 ---@enum FlowScope
 FlowScope = {
-    --- the whole device's traffic
+    --- The whole device's traffic.
     Total = 0,
-    --- this app's traffic only
+    --- This app's traffic only.
     CurrentApp = 1,
 }
 

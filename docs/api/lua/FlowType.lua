@@ -4,9 +4,9 @@
 --- Which way of the network traffic `GetNetworkFlowBytes` counts.
 ---@enum FlowType
 FlowType = {
-    --- the bytes received
+    --- The bytes received.
     Receive = 0,
-    --- the bytes sent
+    --- The bytes sent.
     Transmit = 1,
 }
 

@@ -4,15 +4,15 @@
 --- The kinds of iOS haptic feedback.
 ---@enum IOSFeedBackType
 IOSFeedBackType = {
-    --- a light tap; iOS only, ignored on Android
+    --- A light tap; iOS only, ignored on Android.
     FeedbackTypeLight = 0,
-    --- a medium tap; iOS only
+    --- A medium tap; iOS only.
     FeedbackTypeMedium = 1,
-    --- a heavy tap; iOS only
+    --- A heavy tap; iOS only.
     FeedbackTypeHeavy = 2,
-    --- the tick of a selection changing; iOS only
+    --- The tick of a selection changing; iOS only.
     FeedbackTypeSelection = 3,
-    --- the system's feedback, which the mute switch silences; iOS only
+    --- The system's feedback, which the mute switch silences; iOS only.
     FeedbackTypeMuteSwitchSystem = 4,
 }
 

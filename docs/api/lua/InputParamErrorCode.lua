@@ -4,9 +4,9 @@
 --- Why the SDK refused its input.
 ---@enum InputParamErrorCode
 InputParamErrorCode = {
-    --- the support mail's address is not a valid address
+    --- The support mail's address is not a valid address.
     ErrorInvalidEmail = 70001,
-    --- the support mail has no text
+    --- The support mail has no text.
     ErrorContentEmpty = 70002,
 }
 

@@ -4,15 +4,15 @@
 --- The kinds of asset that an object remembers its latest requested path for.
 ---@enum KeyInfoType
 KeyInfoType = {
-    --- the sprite of an image
+    --- The sprite of an image.
     Sprite = 0,
-    --- the material of an image or a raw image
+    --- The material of an image or a raw image.
     Material = 1,
-    --- the texture of a raw image
+    --- The texture of a raw image.
     Texture = 2,
-    --- the skeleton data of a skeleton animation
+    --- The skeleton data of a skeleton animation.
     Spine = 3,
-    --- the font of a text
+    --- The font of a text.
     Font = 4,
 }
 

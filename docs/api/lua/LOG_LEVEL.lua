@@ -4,15 +4,15 @@
 --- The levels of the log.
 ---@enum LOG_LEVEL
 LOG_LEVEL = {
-    --- plain information; the level at start, at which everything is logged
+    --- Plain information; the level at start, at which everything is logged.
     INFO = 0,
-    --- something unexpected that the client goes on from
+    --- Something unexpected that the client goes on from.
     WARN = 1,
-    --- something that failed
+    --- Something that failed.
     ERROR = 2,
-    --- an exception that was caught; as the least level, only these are logged
+    --- An exception that was caught; as the least level, only these are logged.
     EXCEPTION = 3,
-    --- as the least level, nothing is logged
+    --- As the least level, nothing is logged.
     OFF = 4,
 }
 

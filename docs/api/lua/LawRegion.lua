@@ -4,9 +4,9 @@
 --- The legal regions that the SDK tells apart.
 ---@enum LawRegion
 LawRegion = {
-    --- the European rules on consent; the region unless the SDK says the player falls under child law
+    --- The European rules on consent; the region unless the SDK says the player falls under child law.
     LawRegionGDPR = 0,
-    --- the rules that protect children online; chosen when the SDK says the player falls under them
+    --- The rules that protect children online; chosen when the SDK says the player falls under them.
     LawRegionCOPPA = 1,
 }
 

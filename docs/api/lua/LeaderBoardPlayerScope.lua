@@ -4,9 +4,9 @@
 --- Whose scores a leaderboard shows.
 ---@enum LeaderBoardPlayerScope
 LeaderBoardPlayerScope = {
-    --- every player's scores; also what any other number gives
+    --- Every player's scores; also what any other number gives.
     CollectionPublic = 0,
-    --- the scores of the player's friends only
+    --- The scores of the player's friends only.
     CollectionFriends = 1,
 }
 

@@ -4,11 +4,11 @@
 --- Over which time a leaderboard counts.
 ---@enum LeaderBoardTimeSpan
 LeaderBoardTimeSpan = {
-    --- the scores of today
+    --- The scores of today.
     TimeSpanDaily = 0,
-    --- the scores of this week
+    --- The scores of this week.
     TimeSpanWeekly = 1,
-    --- every score ever; also what any other number gives
+    --- Every score ever; also what any other number gives.
     TimeSpanAllTime = 2,
 }
 

@@ -4,17 +4,17 @@
 --- The channels that an account can be linked to.
 ---@enum LinkChannel
 LinkChannel = {
-    --- a Facebook account
+    --- A Facebook account.
     Facebook = 1,
-    --- the publisher's own account
+    --- The publisher's own account.
     Pelquin = 2,
-    --- Sign in with Apple
+    --- Sign in with Apple.
     AppleSign = 3,
-    --- Apple's Game Center
+    --- Apple's Game Center.
     GameCenter = 4,
-    --- Google Play Games
+    --- Google Play Games.
     GooglePlay = 5,
-    --- a Snapchat account
+    --- A Snapchat account.
     SnapChat = 9,
 }
 

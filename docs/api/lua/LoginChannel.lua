@@ -4,23 +4,23 @@
 --- The channels that the player can sign in with.
 ---@enum LoginChannel
 LoginChannel = {
-    --- no channel is known, as when a sign-in screen is cancelled before one is picked
+    --- No channel is known, as when a sign-in screen is cancelled before one is picked.
     Unknown = -1,
-    --- a guest account, kept on this device only
+    --- A guest account, kept on this device only.
     Guest = 0,
-    --- a Facebook account
+    --- A Facebook account.
     Facebook = 1,
-    --- the publisher's own account
+    --- The publisher's own account.
     Pelquin = 2,
-    --- Sign in with Apple
+    --- Sign in with Apple.
     AppleSign = 3,
-    --- Apple's Game Center
+    --- Apple's Game Center.
     GameCenter = 4,
-    --- Google Play Games
+    --- Google Play Games.
     GooglePlay = 5,
-    --- a Snapchat account
+    --- A Snapchat account.
     SnapChat = 9,
-    --- a LINE account
+    --- A LINE account.
     Line = 15,
 }
 

@@ -4,9 +4,9 @@
 --- Where `ProfilerInfoLogger.LogoutInfo` writes a profiler report.
 ---@enum LogoutMethod
 LogoutMethod = {
-    --- into the log, as information
+    --- Into the log, as information.
     eLog = 1,
-    --- into the file named, below the persistent data path, replacing what it held
+    --- Into the file named, below the persistent data path, replacing what it held.
     eFile = 2,
 }
 

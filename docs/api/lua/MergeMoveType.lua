@@ -4,15 +4,15 @@
 --- Why a food item moves; each takes its own seconds.
 ---@enum MergeMoveType
 MergeMoveType = {
-    --- dropped on no place, it goes back, over `DragBackTime`.
+    --- Dropped on no place, it goes back, over `DragBackTime`.
     Back = 1,
-    --- it changes places with another, over `ChangePosTime`.
+    --- It changes places with another, over `ChangePosTime`.
     Change = 2,
-    --- a new item goes to its place, over `BornToMergeTime`.
+    --- A new item goes to its place, over `BornToMergeTime`.
     Born = 3,
-    --- it flies to the order it fills, over `FlyToOrderTime`.
+    --- It flies to the order it fills, over `FlyToOrderTime`.
     ToOrder = 4,
-    --- it moves into a merge of its own, over `AutoMergeMoveTime`.
+    --- It moves into a merge of its own, over `AutoMergeMoveTime`.
     AutoMerge = 5,
 }
 

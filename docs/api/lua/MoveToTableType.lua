@@ -4,13 +4,13 @@
 --- Where a card flies as it is drawn or handed over.
 ---@enum MoveToTableType
 MoveToTableType = {
-    --- from the draw pile straight into a hand.
+    --- From the draw pile straight into a hand.
     PipeToHand = 1,
-    --- from the draw pile to the middle, face up, to be seen before it goes on.
+    --- From the draw pile to the middle, face up, to be seen before it goes on.
     PipeToMid = 2,
-    --- from the middle into a hand.
+    --- From the middle into a hand.
     MidToHand = 3,
-    --- from a hand to the middle.
+    --- From a hand to the middle.
     HandToMid = 4,
 }
 

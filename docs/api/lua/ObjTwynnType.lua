@@ -4,7 +4,7 @@
 --- What a curve fill drives.
 ---@enum ObjTwynnType
 ObjTwynnType = {
-    --- the fill amount of the object's image, from where it is to full.
+    --- The fill amount of the object's image, from where it is to full.
     eImageFillAmount = 1,
 }
 

@@ -4,25 +4,25 @@
 --- How a file's download ended; a transfer sets only the first five.
 ---@enum OneFile_Download_Result
 OneFile_Download_Result = {
-    --- the file was reported done but is missing, or the step failed in another way
+    --- The file was reported done but is missing, or the step failed in another way.
     Error = 0,
-    --- the device has no network
+    --- The device has no network.
     NetworkNotReachable = 1,
-    --- the download stalled for longer than the launcher waits
+    --- The download stalled for longer than the launcher waits.
     Timeout = 2,
-    --- the download failed or ended short of the file's size
+    --- The download failed or ended short of the file's size.
     DownloadError = 3,
-    --- the whole file is on disk
+    --- The whole file is on disk.
     DownloadSucceed = 4,
-    --- the downloaded file's checksum is wrong; it is tried again
+    --- The downloaded file's checksum is wrong; it is tried again.
     WrongMD5 = 5,
-    --- the downloaded file could not be unpacked; it is tried again
+    --- The downloaded file could not be unpacked; it is tried again.
     ApplyFail = 6,
-    --- the unpacked contents could not be saved; it is tried again
+    --- The unpacked contents could not be saved; it is tried again.
     SaveApplyFileFail = 7,
-    --- the file is unpacked and the pack's version record is up to date
+    --- The file is unpacked and the pack's version record is up to date.
     ApplySucceed = 8,
-    --- the file is unpacked, but the pack's version record could not be written
+    --- The file is unpacked, but the pack's version record could not be written.
     UpdateVersionFail = 9,
 }
 

@@ -4,39 +4,39 @@
 --- Where an order stands, as the SDK reports it.
 ---@enum OrderStatusCode
 OrderStatusCode = {
-    --- the SDK knows no state for the order
+    --- The SDK knows no state for the order.
     ORDER_STATUS_NONE = 100,
-    --- the order is made and not yet paid
+    --- The order is made and not yet paid.
     ORDER_STATUS_INIT = 101,
-    --- the server has checked the store's receipt
+    --- The server has checked the store's receipt.
     ORDER_STATUS_VERIFY_FINISH = 102,
-    --- the server could not check the store's receipt
+    --- The server could not check the store's receipt.
     ORDER_STATUS_VERIFY_ERROE = 103,
-    --- the order is being repaired after a failure, to deliver it
+    --- The order is being repaired after a failure, to deliver it.
     ORDER_STATUS_REPAIR = 104,
-    --- the goods are delivered to the player
+    --- The goods are delivered to the player.
     ORDER_STATUS_SHIP_FINISH = 105,
-    --- the goods could not be delivered
+    --- The goods could not be delivered.
     ORDER_STATUS_SHIP_ERROR = 106,
-    --- the order was cancelled
+    --- The order was cancelled.
     ORDER_STATUS_CANCEL = 107,
-    --- the server holds the order as abnormal
+    --- The server holds the order as abnormal.
     ORDER_STATUS_ABNORMAL = 108,
-    --- the payment was refunded
+    --- The payment was refunded.
     ORDER_STATUS_REFUND = 109,
-    --- the payment was refunded after the goods were delivered
+    --- The payment was refunded after the goods were delivered.
     ORDER_STATUS_REFUND_SHIP_FINISH = 110,
-    --- the store's receipt is not yet reported to the server
+    --- The store's receipt is not yet reported to the server.
     ORDER_STATUS_RECEIPT_UNRPORT = 111,
-    --- the order went wrong on the device
+    --- The order went wrong on the device.
     ORDER_STATUS_LOCAL_ABNORMAL = 112,
-    --- the store took the payment
+    --- The store took the payment.
     ORDER_STATUS_PAY = 113,
-    --- the store holds the payment as pending
+    --- The store holds the payment as pending.
     ORDER_STATUS_PENDING = 114,
-    --- the order is finished: paid, checked and delivered
+    --- The order is finished: paid, checked and delivered.
     ORDER_STATUS_COMPLETE = 115,
-    --- the order was given up and will not be delivered
+    --- The order was given up and will not be delivered.
     ORDER_STATUS_DISCARD = 116,
 }
 

@@ -4,9 +4,9 @@
 --- The kinds of progress bar.
 ---@enum ProgressBarType
 ProgressBarType = {
-    --- the bar grows along its axis, from its least width to its full one, and the slider rides its end.
+    --- The bar grows along its axis, from its least width to its full one, and the slider rides its end.
     Bar = 0,
-    --- the bar's image fills round by the share done; the slider stays where it is.
+    --- The bar's image fills round by the share done; the slider stays where it is.
     Circle = 1,
 }
 

@@ -4,15 +4,15 @@
 --- How much the device can draw, which the scripts' `GetAndroidQualityLevel` answers.
 ---@enum QualityLevel
 QualityLevel = {
-    --- the scripts could not tell the level; the start-up then treats it as `Lowest`, text outlines as `Low`
+    --- The scripts could not tell the level; the start-up then treats it as `Lowest`, text outlines as `Low`.
     Unknown = 0,
-    --- the weakest devices: a lower frame rate, the smallest resolution, the thinnest outlines and no outline shadows
+    --- The weakest devices: a lower frame rate, the smallest resolution, the thinnest outlines and no outline shadows.
     Lowest = 1,
-    --- weak devices: a lower frame rate, a reduced resolution, and outlines no wider than `LowOutlineWidth`
+    --- Weak devices: a lower frame rate, a reduced resolution, and outlines no wider than `LowOutlineWidth`.
     Low = 2,
-    --- the full resolution; thick outlines draw with their medium shader
+    --- The full resolution; thick outlines draw with their medium shader.
     Medium = 3,
-    --- the full resolution and the best outlines; also what is given while the scripts cannot be asked
+    --- The full resolution and the best outlines; also what is given while the scripts cannot be asked.
     High = 4,
 }
 

@@ -4,41 +4,41 @@
 --- The languages that the SDK's screens speak.
 ---@enum SDKLanguage
 SDKLanguage = {
-    --- the device's own language
+    --- The device's own language.
     System = 0,
-    --- simplified Chinese; `UpdateSDKLang` picks it for "CN"
+    --- Simplified Chinese; `UpdateSDKLang` picks it for "CN".
     ZhCn = 1,
-    --- traditional Chinese; `UpdateSDKLang` picks it for "ZH_T"
+    --- Traditional Chinese; `UpdateSDKLang` picks it for "ZH_T".
     ZhHk = 2,
-    --- English; `UpdateSDKLang` picks it for "EN" and for any code it does not know
+    --- English; `UpdateSDKLang` picks it for "EN" and for any code it does not know.
     En = 3,
-    --- Dutch, for "NL"
+    --- Dutch, for "NL".
     Dutch = 4,
-    --- French, for "FR"
+    --- French, for "FR".
     French = 5,
-    --- German, for "DE"
+    --- German, for "DE".
     German = 6,
-    --- Italian, for "IT"
+    --- Italian, for "IT".
     Italian = 7,
-    --- Japanese, for "JP"
+    --- Japanese, for "JP".
     Japanese = 8,
-    --- Portuguese, for "PT"
+    --- Portuguese, for "PT".
     Portuguese = 9,
-    --- Russian, for "RU"
+    --- Russian, for "RU".
     Russian = 10,
-    --- Spanish, for "ES"
+    --- Spanish, for "ES".
     Spanish = 11,
-    --- Korean; no code of `UpdateSDKLang` picks it
+    --- Korean; no code of `UpdateSDKLang` picks it.
     Korea = 12,
-    --- Arabic; no code of `UpdateSDKLang` picks it
+    --- Arabic; no code of `UpdateSDKLang` picks it.
     Arabic = 13,
-    --- Swedish; no code of `UpdateSDKLang` picks it
+    --- Swedish; no code of `UpdateSDKLang` picks it.
     Swedish = 14,
-    --- Danish; no code of `UpdateSDKLang` picks it
+    --- Danish; no code of `UpdateSDKLang` picks it.
     Danish = 15,
-    --- Turkish, for "TR"
+    --- Turkish, for "TR".
     Turkish = 16,
-    --- Polish, for "PL"
+    --- Polish, for "PL".
     Polish = 17,
 }
 

@@ -4,13 +4,13 @@
 --- Where a pull stands. The last is never entered.
 ---@enum StateEnum
 StateEnum = {
-    --- no drag is watched; a drag that begins now may become a pull.
+    --- No drag is watched; a drag that begins now may become a pull.
     NONE = 0,
-    --- a drag has begun toward an edge that may be pulled, but the view is not yet at it.
+    --- A drag has begun toward an edge that may be pulled, but the view is not yet at it.
     DRAGGING_WAITING_FOR_PULL = 1,
-    --- the content is pulled past its edge: the scripts hear the pull's strength, and a release in its direction reports the pull; the state then stays until a drag ends without one.
+    --- The content is pulled past its edge: the scripts hear the pull's strength, and a release in its direction reports the pull; the state then stays until a drag ends without one.
     PULLING_WAITING_FOR_RELEASE = 2,
-    --- would wait for a refresh sign to hide after a release.
+    --- Would wait for a refresh sign to hide after a release.
     AFTER_RELEASE_WAITING_FOR_GIZMO_TO_HIDE = 3,
 }
 

@@ -4,15 +4,15 @@
 --- Where the storm game stands.
 ---@enum StormState
 StormState = {
-    --- set up and not yet started; nothing moves and taps are ignored.
+    --- Set up and not yet started; nothing moves and taps are ignored.
     Init = 1,
-    --- the board stands still and takes no taps, as while the cards shown fly off.
+    --- The board stands still and takes no taps, as while the cards shown fly off.
     Pause = 2,
-    --- the board scrolls, cards take taps, and the win and lose checks run.
+    --- The board scrolls, cards take taps, and the win and lose checks run.
     Play = 3,
-    --- over, won, lost or reset; nothing moves and no end is reported again.
+    --- Over, won, lost or reset; nothing moves and no end is reported again.
     End = 4,
-    --- a step of the tutorial: the board stands still, but cards take taps.
+    --- A step of the tutorial: the board stands still, but cards take taps.
     Guide = 5,
 }
 

@@ -4,9 +4,9 @@
 --- How a tab button might show its state; nothing reads it, and tabs switch their objects on and off.
 ---@enum TabButtonTransition
 TabButtonTransition = {
-    --- no change of look between the states.
+    --- No change of look between the states.
     None = 0,
-    --- a fade from one state's look to the other's.
+    --- A fade from one state's look to the other's.
     Fade = 1,
 }
 

@@ -4,15 +4,15 @@
 --- The commands that an animation widget takes, reading their arguments from `LuaCommandStack.Stack` from 1; argument 1 is the clip's name. Without an animation player they log and do nothing.
 ---@enum UIAnimationCMDType
 UIAnimationCMDType = {
-    --- plays the clip forwards; with argument 2 the text "true", from its start.
+    --- Plays the clip forwards; with argument 2 the text "true", from its start.
     Play = 3,
-    --- shows the clip's last frame and stays there.
+    --- Shows the clip's last frame and stays there.
     StopAtLast = 4,
-    --- shows the clip's first frame and stays there.
+    --- Shows the clip's first frame and stays there.
     Reset = 5,
-    --- plays the clip backwards from its end when it stands at its start; otherwise it plays on.
+    --- Plays the clip backwards from its end when it stands at its start; otherwise it plays on.
     Reverse = 6,
-    --- calls the function of argument 3 when the clip of argument 1 has played argument 2 seconds (a negative time: at its end); with argument 4 true it fires once and goes, else once for each showing; with argument 5 true it fires early when the widget is hidden first.
+    --- Calls the function of argument 3 when the clip of argument 1 has played argument 2 seconds (a negative time: at its end); with argument 4 true it fires once and goes, else once for each showing; with argument 5 true it fires early when the widget is hidden first.
     AddAnimActionEvent = 7,
 }
 

@@ -4,21 +4,21 @@
 --- The commands that an animator widget takes, reading their arguments from `LuaCommandStack.Stack` from 1; argument 1 is the name of a parameter or a state. Without an animator they log and do nothing.
 ---@enum UIAnimatorCMDType
 UIAnimatorCMDType = {
-    --- sets the bool parameter of argument 1, true when argument 2 is 1.
+    --- Sets the bool parameter of argument 1, true when argument 2 is 1.
     SetBool = 3,
-    --- sets the trigger of argument 1 and plays at the speed of argument 2, 1 when absent.
+    --- Sets the trigger of argument 1 and plays at the speed of argument 2, 1 when absent.
     SetTrigger = 4,
-    --- sets the integer parameter of argument 1 to argument 2.
+    --- Sets the integer parameter of argument 1 to argument 2.
     SetInt = 5,
-    --- fades over to the state of argument 1, the fade lasting one length of the state playing.
+    --- Fades over to the state of argument 1, the fade lasting one length of the state playing.
     StopCurrAnim = 6,
-    --- shows the last frame of the state playing, at once; argument 1 is not read.
+    --- Shows the last frame of the state playing, at once; argument 1 is not read.
     SetToLastFrame = 7,
-    --- as `UIAnimationCMDType.AddAnimActionEvent`, for the clip that the animator plays.
+    --- As `UIAnimationCMDType.AddAnimActionEvent`, for the clip that the animator plays.
     AddAnimActionEvent = 8,
-    --- plays the state of argument 1 from its start, on any layer, at the speed of argument 2, 1 when absent.
+    --- Plays the state of argument 1 from its start, on any layer, at the speed of argument 2, 1 when absent.
     Play = 9,
-    --- switches the animator on with argument 1 the text "true", and off otherwise.
+    --- Switches the animator on with argument 1 the text "true", and off otherwise.
     Enable = 10,
 }
 

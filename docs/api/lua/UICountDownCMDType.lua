@@ -4,9 +4,9 @@
 --- The commands that a count-down widget takes, reading their arguments from `LuaCommandStack.Stack` from 1.
 ---@enum UICountDownCMDType
 UICountDownCMDType = {
-    --- shows the widget and counts down argument 1 seconds of real time, then calls the function of argument 2, if any; 0 or less hides the widget and counts nothing. Replaces a count running.
+    --- Shows the widget and counts down argument 1 seconds of real time, then calls the function of argument 2, if any; 0 or less hides the widget and counts nothing. Replaces a count running.
     Start = 1,
-    --- stops the count where it stands, and its function is never called; no arguments.
+    --- Stops the count where it stands, and its function is never called; no arguments.
     Stop = 2,
 }
 

@@ -4,7 +4,7 @@
 --- The commands that an erase widget takes.
 ---@enum UIEraseCMDType
 UIEraseCMDType = {
-    --- scratches the cover off along the recorded points, one each `SynsTime` seconds, and then raises `OnEraseFinish`; at once when nothing was recorded. No arguments.
+    --- Scratches the cover off along the recorded points, one each `SynsTime` seconds, and then raises `OnEraseFinish`; at once when nothing was recorded. No arguments.
     AutoErase = 1,
 }
 

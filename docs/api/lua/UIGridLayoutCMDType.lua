@@ -4,15 +4,15 @@
 --- The commands that a grid layout widget takes, reading their arguments from `LuaCommandStack.Stack` from 1. Without a layout group in `m_Layout` they do nothing.
 ---@enum UIGridLayoutCMDType
 UIGridLayoutCMDType = {
-    --- switches the layout on or off by the flag of argument 1; when on, pads it by arguments 2 to 5 (left, right, top, bottom) and spaces its cells by arguments 6 and 7 (across, down).
+    --- Switches the layout on or off by the flag of argument 1; when on, pads it by arguments 2 to 5 (left, right, top, bottom) and spaces its cells by arguments 6 and 7 (across, down).
     Layout = 1,
-    --- spaces the cells by arguments 1 and 2, across and down.
+    --- Spaces the cells by arguments 1 and 2, across and down.
     Spacing = 2,
-    --- switches the layout on or off by the flag of argument 2; argument 1 is not read.
+    --- Switches the layout on or off by the flag of argument 2; argument 1 is not read.
     Enable = 3,
-    --- sets the number of columns, or of rows as the grid is constrained, to argument 1.
+    --- Sets the number of columns, or of rows as the grid is constrained, to argument 1.
     ColumCt = 4,
-    --- lays the children out again at once; no arguments.
+    --- Lays the children out again at once; no arguments.
     Refresh = 5,
 }
 

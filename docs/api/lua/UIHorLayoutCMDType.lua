@@ -4,9 +4,9 @@
 --- The commands that a horizontal layout widget takes, reading their arguments from `LuaCommandStack.Stack` from 1. Without a layout group in `m_Layout` they do nothing.
 ---@enum UIHorLayoutCMDType
 UIHorLayoutCMDType = {
-    --- switches the row on or off by the flag of argument 1; when on, pads it by arguments 2 to 5 (left, right, top, bottom) and spaces its children by argument 6.
+    --- Switches the row on or off by the flag of argument 1; when on, pads it by arguments 2 to 5 (left, right, top, bottom) and spaces its children by argument 6.
     Layout = 1,
-    --- spaces the children by argument 1.
+    --- Spaces the children by argument 1.
     Spacing = 2,
 }
 

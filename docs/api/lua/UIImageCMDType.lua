@@ -4,29 +4,29 @@
 --- The commands that an image takes, each reading its arguments from `LuaCommandStack.Stack` from 1. Any other number sets the colour of argument 1 and tweens it linearly to that of argument 2 over argument 3 seconds (colours as "#RRGGBB", "#RRGGBBAA" or a name; clear when they do not parse).
 ---@enum UIImageCMDType
 UIImageCMDType = {
-    --- sizes the image to its sprite's own size; no arguments.
+    --- Sizes the image to its sprite's own size; no arguments.
     NativeSize = 1,
-    --- stops the image's tweens and empties its fill over argument 1 seconds, as a count-down ring does.
+    --- Stops the image's tweens and empties its fill over argument 1 seconds, as a count-down ring does.
     TimeOut = 2,
-    --- with argument 2 the text "true", loads the material at the path of argument 1 (such as "UI/Grey.mat"); otherwise removes the image's material.
+    --- With argument 2 the text "true", loads the material at the path of argument 1 (such as "UI/Grey.mat"); otherwise removes the image's material.
     Gray = 3,
-    --- turns the right-hand page of the `HandBookAutoFlip` on the image's object; nothing without one. No arguments; the object must be shown.
+    --- Turns the right-hand page of the `HandBookAutoFlip` on the image's object; nothing without one. No arguments; the object must be shown.
     Flip = 4,
-    --- sets the alpha of the image's colour to argument 1, from 0 to 1.
+    --- Sets the alpha of the image's colour to argument 1, from 0 to 1.
     ChangeColorAlpha = 5,
-    --- sets the radial fill of the image's material to argument 1, from 0 to 1; with a path in argument 2, loads that material first and then sets it.
+    --- Sets the radial fill of the image's material to argument 1, from 0 to 1; with a path in argument 2, loads that material first and then sets it.
     CircleProgress = 6,
-    --- runs the radial fill linearly from where it stands to argument 1 over argument 2 seconds, round through the full circle when that lies behind; with argument 3 true a full circle shows empty. Nothing without a material.
+    --- Runs the radial fill linearly from where it stands to argument 1 over argument 2 seconds, round through the full circle when that lies behind; with argument 3 true a full circle shows empty. Nothing without a material.
     CircleRefreshProgress = 7,
-    --- whether the image takes touches, from the flag of argument 1.
+    --- Whether the image takes touches, from the flag of argument 1.
     SetClickState = 8,
-    --- moves the image back and forth across, between its place plus argument 1 and its place plus argument 2, at argument 3 units a second, until `StopCircleMove`. The object must be shown.
+    --- Moves the image back and forth across, between its place plus argument 1 and its place plus argument 2, at argument 3 units a second, until `StopCircleMove`. The object must be shown.
     CircleMove = 9,
-    --- stops the back and forth of `CircleMove` where the image stands; no arguments.
+    --- Stops the back and forth of `CircleMove` where the image stands; no arguments.
     StopCircleMove = 10,
-    --- makes the image draw its sprite sliced, corners kept and the middle stretched; no arguments.
+    --- Makes the image draw its sprite sliced, corners kept and the middle stretched; no arguments.
     SetSlicedType = 11,
-    --- stops the image's tweens and tweens its fill from argument 1 (negative: from where it stands) to argument 2 over argument 3 seconds; no seconds sets argument 2 at once, a negative end changes nothing.
+    --- Stops the image's tweens and tweens its fill from argument 1 (negative: from where it stands) to argument 2 over argument 3 seconds; no seconds sets argument 2 at once, a negative end changes nothing.
     FillAmount = 12,
 }
 

@@ -4,13 +4,13 @@
 --- The commands that a skeleton widget takes, reading their arguments from `LuaCommandStack.Stack` from 1; argument 1 is an animation's or a skin's name. They work on the first skeleton on or below the widget's object, on track 0.
 ---@enum UISpineCMDType
 UISpineCMDType = {
-    --- plays the animation of argument 1 afresh from the set-up pose, looping with argument 2 the text "true", mixing from others over argument 3 seconds.
+    --- Plays the animation of argument 1 afresh from the set-up pose, looping with argument 2 the text "true", mixing from others over argument 3 seconds.
     PlayAnimation = 1,
-    --- dresses the skeleton in the skin of argument 1.
+    --- Dresses the skeleton in the skin of argument 1.
     SetSkin = 2,
-    --- mixes from the animation of argument 1 into that of argument 2 over argument 3 seconds, for every skeleton of the same data.
+    --- Mixes from the animation of argument 1 into that of argument 2 over argument 3 seconds, for every skeleton of the same data.
     SetMixAnimation = 3,
-    --- plays the animation of argument 1, mixing over from the one playing, looping with argument 2 the text "true".
+    --- Plays the animation of argument 1, mixing over from the one playing, looping with argument 2 the text "true".
     PlayMixAnim = 4,
 }
 

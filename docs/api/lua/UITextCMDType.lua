@@ -4,21 +4,21 @@
 --- The commands that a text widget takes, each reading its arguments from `LuaCommandStack.Stack` from 1. The outline commands work on the thick outline and shadow components of the text's object, and do nothing without.
 ---@enum UITextCMDType
 UITextCMDType = {
-    --- sets the font size to argument 1, an integer; a text that fits itself takes it as its largest size too.
+    --- Sets the font size to argument 1, an integer; a text that fits itself takes it as its largest size too.
     FontSize = 1,
-    --- switches the first thick outline on or off by the flag of argument 1 and gives it the width of argument 5; when on, its colour is red, green and blue from arguments 2 to 4 (0 to 1), or the hexadecimal colour of argument 6 when that is given (one that does not parse is logged and keeps the colour).
+    --- Switches the first thick outline on or off by the flag of argument 1 and gives it the width of argument 5; when on, its colour is red, green and blue from arguments 2 to 4 (0 to 1), or the hexadecimal colour of argument 6 when that is given (one that does not parse is logged and keeps the colour).
     ThickOutline = 2,
-    --- switches the first thick-outline shadow on or off by the flag of argument 1; when on, moves it by arguments 5 and 6 (integers) and colours it as `ThickOutline` does, the hexadecimal colour being argument 7.
+    --- Switches the first thick-outline shadow on or off by the flag of argument 1; when on, moves it by arguments 5 and 6 (integers) and colours it as `ThickOutline` does, the hexadecimal colour being argument 7.
     ThickOutlineShadow = 3,
-    --- sets the spacing of the lines to argument 1, 1 being the font's own.
+    --- Sets the spacing of the lines to argument 1, 1 being the font's own.
     FontLineSpace = 4,
-    --- sets the largest and the smallest size of a text that fits itself to arguments 1 and 2.
+    --- Sets the largest and the smallest size of a text that fits itself to arguments 1 and 2.
     BestFitSize = 5,
-    --- switches every thick outline of the object on or off by the flag of argument 1.
+    --- Switches every thick outline of the object on or off by the flag of argument 1.
     EnableThickOutline = 6,
-    --- switches every thick-outline shadow of the object on or off by the flag of argument 1.
+    --- Switches every thick-outline shadow of the object on or off by the flag of argument 1.
     EnableThickOutlineShadow = 7,
-    --- rolls the number shown from argument 1 to argument 2 (integers) over argument 3 seconds, showing whole numbers, in place of any roll still running.
+    --- Rolls the number shown from argument 1 to argument 2 (integers) over argument 3 seconds, showing whole numbers, in place of any roll still running.
     ScrollNum = 8,
 }
 

@@ -4,7 +4,7 @@
 --- The commands that a list widget takes.
 ---@enum UIUIListCMDType
 UIUIListCMDType = {
-    --- stops a fling of the list's scroll rect where it is; no arguments.
+    --- Stops a fling of the list's scroll rect where it is; no arguments.
     StopScrollRect = 1,
 }
 

@@ -4,11 +4,11 @@
 --- The commands that a vertical layout widget takes, reading their arguments from `LuaCommandStack.Stack` from 1. Without a layout group in `m_Layout` they do nothing.
 ---@enum UIVerLayoutCMDType
 UIVerLayoutCMDType = {
-    --- switches the column on or off by the flag of argument 1; when on, pads it by arguments 2 to 5 (left, right, top, bottom) and spaces its children by argument 6.
+    --- Switches the column on or off by the flag of argument 1; when on, pads it by arguments 2 to 5 (left, right, top, bottom) and spaces its children by argument 6.
     Layout = 1,
-    --- spaces the children by argument 1.
+    --- Spaces the children by argument 1.
     Spacing = 2,
-    --- lays the children out again at once; no arguments.
+    --- Lays the children out again at once; no arguments.
     Refresh = 3,
 }
 

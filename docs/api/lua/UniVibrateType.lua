@@ -4,11 +4,11 @@
 --- How strong a vibration is, on every platform.
 ---@enum UniVibrateType
 UniVibrateType = {
-    --- a short, light buzz (a long press's feedback on Android)
+    --- A short, light buzz (a long press's feedback on Android).
     Light = 1,
-    --- a plain click
+    --- A plain click.
     Medium = 2,
-    --- a strong click
+    --- A strong click.
     Heavy = 3,
 }
 

@@ -4,9 +4,9 @@
 --- Why a list fills a view again. Scripts hear it with every fill, though the lists here do nothing with it.
 ---@enum UpdateReason
 UpdateReason = {
-    --- the script asked to refresh the item that the view shows.
+    --- The script asked to refresh the item that the view shows.
     eRefresh = 1,
-    --- the view was made or recycled for another item as the list scrolled.
+    --- The view was made or recycled for another item as the list scrolled.
     eScroll = 2,
 }
 

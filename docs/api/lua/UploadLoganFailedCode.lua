@@ -4,15 +4,15 @@
 --- Why an upload of the log failed.
 ---@enum UploadLoganFailedCode
 UploadLoganFailedCode = {
-    --- there is no log to send for the days asked
+    --- There is no log to send for the days asked.
     ErrorLogFileEmpty = 60001,
-    --- the upload failed on the network
+    --- The upload failed on the network.
     ErrorNetwork = 60002,
-    --- the number of recent days asked for is out of range
+    --- The number of recent days asked for is out of range.
     ErrorInvalidRecentDays = 60003,
-    --- the log service is not initialised
+    --- The log service is not initialised.
     ErrorNotInit = 60004,
-    --- an upload is already under way
+    --- An upload is already under way.
     ErrorUploading = 60005,
 }
 

@@ -4,13 +4,13 @@
 --- The kinds of vehicle on the world map; each shows its own sign as the player travels.
 ---@enum VehicleType
 VehicleType = {
-    --- the boat sign, turned to its heading, with the dolphin in every city but one.
+    --- The boat sign, turned to its heading, with the dolphin in every city but one.
     Boat = 0,
-    --- the bus sign.
+    --- The bus sign.
     Bus = 1,
-    --- the airplane sign.
+    --- The airplane sign.
     Airplane = 2,
-    --- no vehicle: every sign is hidden, and the one last used is still the one placed.
+    --- No vehicle: every sign is hidden, and the one last used is still the one placed.
     None = 3,
 }
 

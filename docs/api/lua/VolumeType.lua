@@ -4,11 +4,11 @@
 --- Which volume the SDK reads: the current one, the lowest or the highest.
 ---@enum VolumeType
 VolumeType = {
-    --- the stream's volume now
+    --- The stream's volume now.
     CURRENT_VOLUME = 0,
-    --- the lowest volume the stream can be set to
+    --- The lowest volume the stream can be set to.
     MIN_VOLUME = 1,
-    --- the highest volume the stream can be set to
+    --- The highest volume the stream can be set to.
     MAX_VOLUME = 2,
 }
 

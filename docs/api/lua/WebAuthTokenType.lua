@@ -4,9 +4,9 @@
 --- The kinds of web sign-in token.
 ---@enum WebAuthTokenType
 WebAuthTokenType = {
-    --- the token of the app's own web pages, asked for as "appAuth"; also what any other number asks for
+    --- The token of the app's own web pages, asked for as "appAuth"; also what any other number asks for.
     APP_AUTH = 0,
-    --- the token of the web store, asked for as "storeAuth"
+    --- The token of the web store, asked for as "storeAuth".
     STORE_AUTH = 1,
 }
 

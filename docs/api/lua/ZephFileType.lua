@@ -4,11 +4,11 @@
 --- The kinds of file that the SDK uploads.
 ---@enum ZephFileType
 ZephFileType = {
-    --- a JPEG picture, sent as "image/jpeg" with the extension "jpg"; what the screenshot upload declares, though its bytes are PNG
+    --- A JPEG picture, sent as "image/jpeg" with the extension "jpg"; what the screenshot upload declares, though its bytes are PNG.
     JPG = 0,
-    --- a JPEG picture, sent as "image/jpeg" with the extension "jpeg"
+    --- A JPEG picture, sent as "image/jpeg" with the extension "jpeg".
     JPEG = 1,
-    --- a PNG picture, sent as "image/png" with the extension "png"
+    --- A PNG picture, sent as "image/png" with the extension "png".
     PNG = 2,
 }
 

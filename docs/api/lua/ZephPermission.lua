@@ -4,17 +4,17 @@
 --- The device permissions that the SDK asks for.
 ---@enum ZephPermission
 ZephPermission = {
-    --- the microphone, for recording sound
+    --- The microphone, for recording sound.
     RecordAudio = 0,
-    --- the camera
+    --- The camera.
     Camera = 1,
-    --- alarms at an exact time; granted in the system's settings, not by a question
+    --- Alarms at an exact time; granted in the system's settings, not by a question.
     ExactAlarm = 2,
-    --- showing notifications; what the push service asks for
+    --- Showing notifications; what the push service asks for.
     Notification = 3,
-    --- reading the device's pictures, so that a screenshot can be noticed
+    --- Reading the device's pictures, so that a screenshot can be noticed.
     ScreenCapture = 4,
-    --- reading the player's contacts
+    --- Reading the player's contacts.
     Contacts = 5,
 }
 

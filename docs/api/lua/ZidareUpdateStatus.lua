@@ -4,19 +4,19 @@
 --- The outcome of the app-version check or of the hot-update check.
 ---@enum ZidareUpdateStatus
 ZidareUpdateStatus = {
-    --- the check's file could not be had or read; the game starts on what is installed, unless a patch was left half applied
+    --- The check's file could not be had or read; the game starts on what is installed, unless a patch was left half applied.
     OFFLINE = 0,
-    --- the app is older than the server's version; the player is asked to update it from the store
+    --- The app is older than the server's version; the player is asked to update it from the store.
     FORCE_UPDATE_APP = 1,
-    --- the app's version is current; the hot-patch check follows
+    --- The app's version is current; the hot-patch check follows.
     CUR_ONLINE_APP = 2,
-    --- the app is a version under review; it goes to the game on the review servers, with no patch check
+    --- The app is a version under review; it goes to the game on the review servers, with no patch check.
     SANDBOX_APP = 3,
-    --- a newer patch exists; the launcher downloads and applies it
+    --- A newer patch exists; the launcher downloads and applies it.
     NEED_HOT_UPDATE = 11,
-    --- the installed resources are the newest; the game starts
+    --- The installed resources are the newest; the game starts.
     CUR_NEWEST_RES = 12,
-    --- the check's download stalled; the player is offered to try again
+    --- The check's download stalled; the player is offered to try again.
     TIMEOUT = 21,
 }
 

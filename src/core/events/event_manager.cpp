@@ -111,17 +111,17 @@ KILN_ENUM(EnumEventType, OnExtractABBProcess, OnCopyResourceProcess, OnPatchStar
           GMAddPuzzle, TotalCount);
 KILN_ENUM_SUMMARY(
     EnumEventType, "The events that `EventManager` broadcasts.",
-    "OnExtractABBProcess: a progress of unpacking the resources that come with the app; only scripts broadcast it",
-    "OnCopyResourceProcess: a progress of copying the first resources into place; only scripts broadcast it",
-    "OnPatchStartUpProcess: a progress of the launcher's patching; only scripts broadcast it",
-    "OnLaunchGameProcess: a progress of starting the game after the launcher; only scripts broadcast it",
-    "OnLoginProcess: a progress of signing in; only scripts broadcast it",
-    "OnPlatformAuthProcess: a progress of the platform account's sign-in; only scripts broadcast it",
-    "OnConnectGasProcess: a progress of connecting to the game's server; only scripts broadcast it",
-    "OnLoadingSceneProces: the loading screen's progress while a scene loads, 0.4 to 0.6 of the whole; the client "
-    "broadcasts it each frame",
-    "OnLoadingTextChange: a new text for the loading screen; its handlers take a text",
-    "GMAddPuzzle: not in use: adding, removing or broadcasting it is an `ArgumentError`",
-    "TotalCount: the number of members, not an event; an `ArgumentError` as `GMAddPuzzle` is");
+    "OnExtractABBProcess: A progress of unpacking the resources that come with the app; only scripts broadcast it.",
+    "OnCopyResourceProcess: A progress of copying the first resources into place; only scripts broadcast it.",
+    "OnPatchStartUpProcess: A progress of the launcher's patching; only scripts broadcast it.",
+    "OnLaunchGameProcess: A progress of starting the game after the launcher; only scripts broadcast it.",
+    "OnLoginProcess: A progress of signing in; only scripts broadcast it.",
+    "OnPlatformAuthProcess: A progress of the platform account's sign-in; only scripts broadcast it.",
+    "OnConnectGasProcess: A progress of connecting to the game's server; only scripts broadcast it.",
+    "OnLoadingSceneProces: The loading screen's progress while a scene loads, 0.4 to 0.6 of the whole; the client "
+    "broadcasts it each frame.",
+    "OnLoadingTextChange: A new text for the loading screen; its handlers take a text.",
+    "GMAddPuzzle: Not in use: adding, removing or broadcasting it is an `ArgumentError`.",
+    "TotalCount: The number of members, not an event; an `ArgumentError` as `GMAddPuzzle` is.");
 
 }  // namespace zib

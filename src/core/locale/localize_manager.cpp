@@ -114,11 +114,11 @@ KILN_SUMMARY(LocalizeManager::LanguageType, "Each language's code under the lang
 KILN_ENUM(EnumLanguage, Chinese, Dutch, English, French, German, Italian, Japanese, Polish, Portuguese, Russian,
           Spanish, Turkish, ChineseTraditional);
 KILN_ENUM_SUMMARY(EnumLanguage, "The languages of the client's texts.",
-                  "Chinese: simplified Chinese, code \"CN\"; also a device that reports \"ChineseSimplified\"",
-                  "Dutch: code \"NL\"",
-                  "English: code \"EN\"; also the language of a device whose language is none of these",
-                  "French: code \"FR\"", "German: code \"DE\"", "Italian: code \"IT\"", "Japanese: code \"JP\"",
-                  "Polish: code \"PL\"", "Portuguese: code \"PT\"", "Russian: code \"RU\"", "Spanish: code \"ES\"",
-                  "Turkish: code \"TR\"", "ChineseTraditional: traditional Chinese, code \"ZH_T\"");
+                  "Chinese: Simplified Chinese, code \"CN\"; also a device that reports \"ChineseSimplified\".",
+                  "Dutch: Code \"NL\".",
+                  "English: Code \"EN\"; also the language of a device whose language is none of these.",
+                  "French: Code \"FR\".", "German: Code \"DE\".", "Italian: Code \"IT\".", "Japanese: Code \"JP\".",
+                  "Polish: Code \"PL\".", "Portuguese: Code \"PT\".", "Russian: Code \"RU\".", "Spanish: Code \"ES\".",
+                  "Turkish: Code \"TR\".", "ChineseTraditional: Traditional Chinese, code \"ZH_T\".");
 
 }  // namespace zib

@@ -186,9 +186,9 @@ void Debugger::Describe(Class<Debugger>& type) {
 KILN_CLASS(Debugger);
 KILN_ENUM(Debugger::LOG_LEVEL, INFO, WARN, ERROR, EXCEPTION, OFF);
 KILN_ENUM_SUMMARY(Debugger::LOG_LEVEL, "The levels of the log.",
-                  "INFO: plain information; the level at start, at which everything is logged",
-                  "WARN: something unexpected that the client goes on from", "ERROR: something that failed",
-                  "EXCEPTION: an exception that was caught; as the least level, only these are logged",
-                  "OFF: as the least level, nothing is logged");
+                  "INFO: Plain information; the level at start, at which everything is logged.",
+                  "WARN: Something unexpected that the client goes on from.", "ERROR: Something that failed.",
+                  "EXCEPTION: An exception that was caught; as the least level, only these are logged.",
+                  "OFF: As the least level, nothing is logged.");
 
 }  // namespace zib

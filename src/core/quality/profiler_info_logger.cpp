@@ -28,7 +28,7 @@ void ProfilerInfoLogger::Describe(Class<ProfilerInfoLogger>& type) {
 KILN_CLASS(ProfilerInfoLogger);
 KILN_ENUM(LogoutMethod, eLog, eFile);
 KILN_ENUM_SUMMARY(LogoutMethod, "Where `ProfilerInfoLogger.LogoutInfo` writes a profiler report.",
-                  "eLog: into the log, as information",
-                  "eFile: into the file named, below the persistent data path, replacing what it held");
+                  "eLog: Into the log, as information.",
+                  "eFile: Into the file named, below the persistent data path, replacing what it held.");
 
 }  // namespace zib

@@ -103,11 +103,11 @@ KILN_CLASS(QualityManager);
 KILN_ENUM(QualityLevel, Unknown, Lowest, Low, Medium, High);
 KILN_ENUM_SUMMARY(
     QualityLevel, "How much the device can draw, which the scripts' `GetAndroidQualityLevel` answers.",
-    "Unknown: the scripts could not tell the level; the start-up then treats it as `Lowest`, text outlines as `Low`",
-    "Lowest: the weakest devices: a lower frame rate, the smallest resolution, the thinnest outlines and no outline "
-    "shadows",
-    "Low: weak devices: a lower frame rate, a reduced resolution, and outlines no wider than `LowOutlineWidth`",
-    "Medium: the full resolution; thick outlines draw with their medium shader",
-    "High: the full resolution and the best outlines; also what is given while the scripts cannot be asked");
+    "Unknown: The scripts could not tell the level; the start-up then treats it as `Lowest`, text outlines as `Low`.",
+    "Lowest: The weakest devices: a lower frame rate, the smallest resolution, the thinnest outlines and no outline "
+    "shadows.",
+    "Low: Weak devices: a lower frame rate, a reduced resolution, and outlines no wider than `LowOutlineWidth`.",
+    "Medium: The full resolution; thick outlines draw with their medium shader.",
+    "High: The full resolution and the best outlines; also what is given while the scripts cannot be asked.");
 
 }  // namespace zib

@@ -276,7 +276,7 @@ void TickMgr::Describe(Class<TickMgr>& type) {
 KILN_CLASS(TickMgr);
 KILN_ENUM(EnumTickType, Loop, Once);
 KILN_ENUM_SUMMARY(EnumTickType, "Whether a timer of `TickMgr` fires once or again and again.",
-                  "Loop: fires at each interval until it is removed or the object it belongs to is gone",
-                  "Once: fires once and is then removed");
+                  "Loop: Fires at each interval until it is removed or the object it belongs to is gone.",
+                  "Once: Fires once and is then removed.");
 
 }  // namespace zib

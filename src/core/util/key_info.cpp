@@ -27,8 +27,8 @@ void KeyInfo::Describe(Class<KeyInfo>& type) {
 KILN_CLASS(KeyInfo, Component);
 KILN_ENUM(KeyInfoType, Sprite, Material, Texture, Spine, Font);
 KILN_ENUM_SUMMARY(KeyInfoType, "The kinds of asset that an object remembers its latest requested path for.",
-                  "Sprite: the sprite of an image", "Material: the material of an image or a raw image",
-                  "Texture: the texture of a raw image", "Spine: the skeleton data of a skeleton animation",
-                  "Font: the font of a text");
+                  "Sprite: The sprite of an image.", "Material: The material of an image or a raw image.",
+                  "Texture: The texture of a raw image.", "Spine: The skeleton data of a skeleton animation.",
+                  "Font: The font of a text.");
 
 }  // namespace zib

@@ -138,15 +138,15 @@ std::string_view DLCFileTransfer::Name() const {
 KILN_ENUM(OneFile_Download_Result, Error, NetworkNotReachable, Timeout, DownloadError, DownloadSucceed, WrongMD5,
           ApplyFail, SaveApplyFileFail, ApplySucceed, UpdateVersionFail);
 KILN_ENUM_SUMMARY(OneFile_Download_Result, "How a file's download ended; a transfer sets only the first five.",
-                  "Error: the file was reported done but is missing, or the step failed in another way",
-                  "NetworkNotReachable: the device has no network",
-                  "Timeout: the download stalled for longer than the launcher waits",
-                  "DownloadError: the download failed or ended short of the file's size",
-                  "DownloadSucceed: the whole file is on disk",
-                  "WrongMD5: the downloaded file's checksum is wrong; it is tried again",
-                  "ApplyFail: the downloaded file could not be unpacked; it is tried again",
-                  "SaveApplyFileFail: the unpacked contents could not be saved; it is tried again",
-                  "ApplySucceed: the file is unpacked and the pack's version record is up to date",
-                  "UpdateVersionFail: the file is unpacked, but the pack's version record could not be written");
+                  "Error: The file was reported done but is missing, or the step failed in another way.",
+                  "NetworkNotReachable: The device has no network.",
+                  "Timeout: The download stalled for longer than the launcher waits.",
+                  "DownloadError: The download failed or ended short of the file's size.",
+                  "DownloadSucceed: The whole file is on disk.",
+                  "WrongMD5: The downloaded file's checksum is wrong; it is tried again.",
+                  "ApplyFail: The downloaded file could not be unpacked; it is tried again.",
+                  "SaveApplyFileFail: The unpacked contents could not be saved; it is tried again.",
+                  "ApplySucceed: The file is unpacked and the pack's version record is up to date.",
+                  "UpdateVersionFail: The file is unpacked, but the pack's version record could not be written.");
 
 }  // namespace zib

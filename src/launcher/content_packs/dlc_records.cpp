@@ -111,32 +111,32 @@ KILN_CLASS(DLC_Downloading_Info);
 KILN_ENUM(DLC_CheckValid_Result, Valid, NoExist, TooOld, Error);
 KILN_ENUM_SUMMARY(
     DLC_CheckValid_Result, "The outcome of checking a content pack.",
-    "Valid: the pack is installed at the version the client needs; also every pack while content packs are off",
-    "NoExist: the pack was never downloaded, or its files have been cleared",
-    "TooOld: the pack is installed at an older version than the client needs",
-    "Error: the pack's version records disagreed; its files are cleared, to be downloaded again");
+    "Valid: The pack is installed at the version the client needs; also every pack while content packs are off.",
+    "NoExist: The pack was never downloaded, or its files have been cleared.",
+    "TooOld: The pack is installed at an older version than the client needs.",
+    "Error: The pack's version records disagreed; its files are cleared, to be downloaded again.");
 KILN_ENUM(DLC_GetSize_Result, Succeed, NetworkNotReachable, DownloadFail, Error);
 KILN_ENUM_SUMMARY(DLC_GetSize_Result, "The outcome of asking a content pack's size.",
-                  "Succeed: the size is known; 0 when the pack is already valid",
-                  "NetworkNotReachable: the device has no network",
-                  "DownloadFail: the pack's list could not be downloaded",
-                  "Error: the pack's list could not be read, or the pack's name cannot be a file name");
+                  "Succeed: The size is known; 0 when the pack is already valid.",
+                  "NetworkNotReachable: The device has no network.",
+                  "DownloadFail: The pack's list could not be downloaded.",
+                  "Error: The pack's list could not be read, or the pack's name cannot be a file name.");
 KILN_ENUM(DLC_DownLoadJson_Result, Succeed, NetworkNotReachable, DownloadFail, Error);
 KILN_ENUM_SUMMARY(DLC_DownLoadJson_Result, "The outcome of downloading a content pack's list.",
-                  "Succeed: the list arrived and was read", "NetworkNotReachable: the device has no network",
-                  "DownloadFail: the list could not be downloaded, from either address",
-                  "Error: the list could not be read, or the pack's name cannot be a file name");
+                  "Succeed: The list arrived and was read.", "NetworkNotReachable: The device has no network.",
+                  "DownloadFail: The list could not be downloaded, from either address.",
+                  "Error: The list could not be read, or the pack's name cannot be a file name.");
 KILN_ENUM(DLC_Download_Detail, Error, Succeed, Newest, DiskFreeNotEnough, NetworkNotReachable, DownloadFail, MD5Fail,
           ApplyFail);
 KILN_ENUM_SUMMARY(
     DLC_Download_Detail, "Where a content pack's download stands.",
-    "Error: a failure of none of the kinds below, such as an unreadable list or a version record not written",
-    "Succeed: every file the pack needed is downloaded and applied",
-    "Newest: the pack was already at its newest version; nothing was downloaded",
-    "DiskFreeNotEnough: the device lacks the free space for the download; nothing was downloaded",
-    "NetworkNotReachable: the device has no network",
-    "DownloadFail: the list or a file could not be downloaded, after every try",
-    "MD5Fail: a downloaded file's checksum was wrong on the last try; the files downloaded are removed",
-    "ApplyFail: a downloaded file could not be unpacked or its contents saved");
+    "Error: A failure of none of the kinds below, such as an unreadable list or a version record not written.",
+    "Succeed: Every file the pack needed is downloaded and applied.",
+    "Newest: The pack was already at its newest version; nothing was downloaded.",
+    "DiskFreeNotEnough: The device lacks the free space for the download; nothing was downloaded.",
+    "NetworkNotReachable: The device has no network.",
+    "DownloadFail: The list or a file could not be downloaded, after every try.",
+    "MD5Fail: A downloaded file's checksum was wrong on the last try; the files downloaded are removed.",
+    "ApplyFail: A downloaded file could not be unpacked or its contents saved.");
 
 }  // namespace zib

@@ -22,8 +22,8 @@ using kiln::RoutineHandle;
 enum class DLC_Request_Type { Get_Size, Download };
 KILN_ENUM(DLC_Request_Type, Get_Size, Download);
 KILN_ENUM_SUMMARY(DLC_Request_Type, "The kinds of request about a content pack.",
-                  "Get_Size: asks how many bytes a pack still needs downloaded",
-                  "Download: downloads and applies what a pack still needs");
+                  "Get_Size: Asks how many bytes a pack still needs downloaded.",
+                  "Download: Downloads and applies what a pack still needs.");
 
 /// One kind of request for one pack: its lock, and the routine that serves it.
 class DLC_Request_State {

@@ -163,19 +163,20 @@ KILN_CLASS(ZephCommonTool);
 using FlowScope = ZephFlowInfo::FlowScope;
 using FlowType = ZephFlowInfo::FlowType;
 KILN_ENUM(FlowScope, Total, CurrentApp);
-KILN_ENUM_SUMMARY(FlowScope, "Whose network traffic `GetNetworkFlowBytes` counts.", "Total: the whole device's traffic",
-                  "CurrentApp: this app's traffic only");
+KILN_ENUM_SUMMARY(FlowScope, "Whose network traffic `GetNetworkFlowBytes` counts.",
+                  "Total: The whole device's traffic.", "CurrentApp: This app's traffic only.");
 KILN_ENUM(FlowType, Receive, Transmit);
 KILN_ENUM_SUMMARY(FlowType, "Which way of the network traffic `GetNetworkFlowBytes` counts.",
-                  "Receive: the bytes received", "Transmit: the bytes sent");
+                  "Receive: The bytes received.", "Transmit: The bytes sent.");
 KILN_ENUM(ChatMessageType, MessageTypeP2P, MessageTypeGroup, MessageTypeBroadcast, MessageTypeSystem,
           MessageTypeGroupSystem, MessageTypeUnknown, MessageTypeWorldRoom);
-KILN_ENUM_SUMMARY(ChatMessageType, "The kinds of chat message.", "MessageTypeP2P: a message from one player to another",
-                  "MessageTypeGroup: a message to a group's members",
-                  "MessageTypeBroadcast: a message to everyone on the chat",
-                  "MessageTypeSystem: a notice from the chat service",
-                  "MessageTypeGroupSystem: a notice from the chat service to one group",
-                  "MessageTypeUnknown: a message of a kind that the client does not know",
-                  "MessageTypeWorldRoom: a message to the world room the player is in");
+KILN_ENUM_SUMMARY(ChatMessageType, "The kinds of chat message.",
+                  "MessageTypeP2P: A message from one player to another.",
+                  "MessageTypeGroup: A message to a group's members.",
+                  "MessageTypeBroadcast: A message to everyone on the chat.",
+                  "MessageTypeSystem: A notice from the chat service.",
+                  "MessageTypeGroupSystem: A notice from the chat service to one group.",
+                  "MessageTypeUnknown: A message of a kind that the client does not know.",
+                  "MessageTypeWorldRoom: A message to the world room the player is in.");
 
 }  // namespace zib::sdk

@@ -129,82 +129,83 @@ KILN_CLASS(ZephPermissionStatus);
 
 KILN_ENUM(ZephPermission, RecordAudio, Camera, ExactAlarm, Notification, ScreenCapture, Contacts);
 KILN_ENUM_SUMMARY(ZephPermission, "The device permissions that the SDK asks for.",
-                  "RecordAudio: the microphone, for recording sound", "Camera: the camera",
-                  "ExactAlarm: alarms at an exact time; granted in the system's settings, not by a question",
-                  "Notification: showing notifications; what the push service asks for",
-                  "ScreenCapture: reading the device's pictures, so that a screenshot can be noticed",
-                  "Contacts: reading the player's contacts");
+                  "RecordAudio: The microphone, for recording sound.", "Camera: The camera.",
+                  "ExactAlarm: Alarms at an exact time; granted in the system's settings, not by a question.",
+                  "Notification: Showing notifications; what the push service asks for.",
+                  "ScreenCapture: Reading the device's pictures, so that a screenshot can be noticed.",
+                  "Contacts: Reading the player's contacts.");
 KILN_ENUM(LoginChannel, Unknown, Guest, Facebook, Pelquin, AppleSign, GameCenter, GooglePlay, SnapChat, Line);
 KILN_ENUM_SUMMARY(LoginChannel, "The channels that the player can sign in with.",
-                  "Unknown: no channel is known, as when a sign-in screen is cancelled before one is picked",
-                  "Guest: a guest account, kept on this device only", "Facebook: a Facebook account",
-                  "Pelquin: the publisher's own account", "AppleSign: Sign in with Apple",
-                  "GameCenter: Apple's Game Center", "GooglePlay: Google Play Games", "SnapChat: a Snapchat account",
-                  "Line: a LINE account");
+                  "Unknown: No channel is known, as when a sign-in screen is cancelled before one is picked.",
+                  "Guest: A guest account, kept on this device only.", "Facebook: A Facebook account.",
+                  "Pelquin: The publisher's own account.", "AppleSign: Sign in with Apple.",
+                  "GameCenter: Apple's Game Center.", "GooglePlay: Google Play Games.", "SnapChat: A Snapchat account.",
+                  "Line: A LINE account.");
 KILN_ENUM(LinkChannel, Facebook, Pelquin, AppleSign, GameCenter, GooglePlay, SnapChat);
-KILN_ENUM_SUMMARY(LinkChannel, "The channels that an account can be linked to.", "Facebook: a Facebook account",
-                  "Pelquin: the publisher's own account", "AppleSign: Sign in with Apple",
-                  "GameCenter: Apple's Game Center", "GooglePlay: Google Play Games", "SnapChat: a Snapchat account");
+KILN_ENUM_SUMMARY(LinkChannel, "The channels that an account can be linked to.", "Facebook: A Facebook account.",
+                  "Pelquin: The publisher's own account.", "AppleSign: Sign in with Apple.",
+                  "GameCenter: Apple's Game Center.", "GooglePlay: Google Play Games.",
+                  "SnapChat: A Snapchat account.");
 KILN_ENUM(SDKLanguage, System, ZhCn, ZhHk, En, Dutch, French, German, Italian, Japanese, Portuguese, Russian, Spanish,
           Korea, Arabic, Swedish, Danish, Turkish, Polish);
-KILN_ENUM_SUMMARY(SDKLanguage, "The languages that the SDK's screens speak.", "System: the device's own language",
-                  "ZhCn: simplified Chinese; `UpdateSDKLang` picks it for \"CN\"",
-                  "ZhHk: traditional Chinese; `UpdateSDKLang` picks it for \"ZH_T\"",
-                  "En: English; `UpdateSDKLang` picks it for \"EN\" and for any code it does not know",
-                  "Dutch: Dutch, for \"NL\"", "French: French, for \"FR\"", "German: German, for \"DE\"",
-                  "Italian: Italian, for \"IT\"", "Japanese: Japanese, for \"JP\"",
-                  "Portuguese: Portuguese, for \"PT\"", "Russian: Russian, for \"RU\"", "Spanish: Spanish, for \"ES\"",
-                  "Korea: Korean; no code of `UpdateSDKLang` picks it",
-                  "Arabic: Arabic; no code of `UpdateSDKLang` picks it",
-                  "Swedish: Swedish; no code of `UpdateSDKLang` picks it",
-                  "Danish: Danish; no code of `UpdateSDKLang` picks it", "Turkish: Turkish, for \"TR\"",
-                  "Polish: Polish, for \"PL\"");
+KILN_ENUM_SUMMARY(SDKLanguage, "The languages that the SDK's screens speak.", "System: The device's own language.",
+                  "ZhCn: Simplified Chinese; `UpdateSDKLang` picks it for \"CN\".",
+                  "ZhHk: Traditional Chinese; `UpdateSDKLang` picks it for \"ZH_T\".",
+                  "En: English; `UpdateSDKLang` picks it for \"EN\" and for any code it does not know.",
+                  "Dutch: Dutch, for \"NL\".", "French: French, for \"FR\".", "German: German, for \"DE\".",
+                  "Italian: Italian, for \"IT\".", "Japanese: Japanese, for \"JP\".",
+                  "Portuguese: Portuguese, for \"PT\".", "Russian: Russian, for \"RU\".",
+                  "Spanish: Spanish, for \"ES\".", "Korea: Korean; no code of `UpdateSDKLang` picks it.",
+                  "Arabic: Arabic; no code of `UpdateSDKLang` picks it.",
+                  "Swedish: Swedish; no code of `UpdateSDKLang` picks it.",
+                  "Danish: Danish; no code of `UpdateSDKLang` picks it.", "Turkish: Turkish, for \"TR\".",
+                  "Polish: Polish, for \"PL\".");
 KILN_ENUM(AndroidHapticFeedbackType, TYPE_LONG_PRESS, TYPE_CLOCK_TICK, TYPE_CONTEXT_CLICK, TYPE_EFFECT_TICK,
           TYPE_EFFECT_CLICK, TYPE_EFFECT_HEAVY_CLICK, TYPE_EFFECT_DOUBLE_CLICK);
 KILN_ENUM_SUMMARY(AndroidHapticFeedbackType, "The kinds of Android haptic feedback.",
-                  "TYPE_LONG_PRESS: the buzz of a long press; what `DoVibrate` gives for `Light`",
-                  "TYPE_CLOCK_TICK: a faint tick, as of a clock's hand being set",
-                  "TYPE_CONTEXT_CLICK: the click of opening a context menu", "TYPE_EFFECT_TICK: a short, light tick",
-                  "TYPE_EFFECT_CLICK: a plain click; what `DoVibrate` gives for `Medium`",
-                  "TYPE_EFFECT_HEAVY_CLICK: a strong click; what `DoVibrate` gives for `Heavy`",
-                  "TYPE_EFFECT_DOUBLE_CLICK: two clicks in quick succession");
+                  "TYPE_LONG_PRESS: The buzz of a long press; what `DoVibrate` gives for `Light`.",
+                  "TYPE_CLOCK_TICK: A faint tick, as of a clock's hand being set.",
+                  "TYPE_CONTEXT_CLICK: The click of opening a context menu.", "TYPE_EFFECT_TICK: A short, light tick.",
+                  "TYPE_EFFECT_CLICK: A plain click; what `DoVibrate` gives for `Medium`.",
+                  "TYPE_EFFECT_HEAVY_CLICK: A strong click; what `DoVibrate` gives for `Heavy`.",
+                  "TYPE_EFFECT_DOUBLE_CLICK: Two clicks in quick succession.");
 KILN_ENUM(WebAuthTokenType, APP_AUTH, STORE_AUTH);
 KILN_ENUM_SUMMARY(
     WebAuthTokenType, "The kinds of web sign-in token.",
-    "APP_AUTH: the token of the app's own web pages, asked for as \"appAuth\"; also what any other number asks for",
-    "STORE_AUTH: the token of the web store, asked for as \"storeAuth\"");
+    "APP_AUTH: The token of the app's own web pages, asked for as \"appAuth\"; also what any other number asks for.",
+    "STORE_AUTH: The token of the web store, asked for as \"storeAuth\".");
 KILN_ENUM(VolumeType, CURRENT_VOLUME, MIN_VOLUME, MAX_VOLUME);
 KILN_ENUM_SUMMARY(VolumeType, "Which volume the SDK reads: the current one, the lowest or the highest.",
-                  "CURRENT_VOLUME: the stream's volume now", "MIN_VOLUME: the lowest volume the stream can be set to",
-                  "MAX_VOLUME: the highest volume the stream can be set to");
+                  "CURRENT_VOLUME: The stream's volume now.", "MIN_VOLUME: The lowest volume the stream can be set to.",
+                  "MAX_VOLUME: The highest volume the stream can be set to.");
 KILN_ENUM(ATTrackingStatus, ATTrackingStatus_Unknow, ATTrackingStatus_NotNeed, ATTrackingStatus_Authorized,
           ATTrackingStatus_Denied);
 KILN_ENUM_SUMMARY(
     ATTrackingStatus, "Whether iOS lets the app track the player across apps.",
-    "ATTrackingStatus_Unknow: the player has not been asked yet",
-    "ATTrackingStatus_NotNeed: no consent is needed; what `CheckTrackingStatus` always answers on Android",
-    "ATTrackingStatus_Authorized: the player allowed tracking",
-    "ATTrackingStatus_Denied: the player refused tracking, or the device forbids it");
+    "ATTrackingStatus_Unknow: The player has not been asked yet.",
+    "ATTrackingStatus_NotNeed: No consent is needed; what `CheckTrackingStatus` always answers on Android.",
+    "ATTrackingStatus_Authorized: The player allowed tracking.",
+    "ATTrackingStatus_Denied: The player refused tracking, or the device forbids it.");
 KILN_ENUM(IOSFeedBackType, FeedbackTypeLight, FeedbackTypeMedium, FeedbackTypeHeavy, FeedbackTypeSelection,
           FeedbackTypeMuteSwitchSystem);
 KILN_ENUM_SUMMARY(IOSFeedBackType, "The kinds of iOS haptic feedback.",
-                  "FeedbackTypeLight: a light tap; iOS only, ignored on Android",
-                  "FeedbackTypeMedium: a medium tap; iOS only", "FeedbackTypeHeavy: a heavy tap; iOS only",
-                  "FeedbackTypeSelection: the tick of a selection changing; iOS only",
-                  "FeedbackTypeMuteSwitchSystem: the system's feedback, which the mute switch silences; iOS only");
+                  "FeedbackTypeLight: A light tap; iOS only, ignored on Android.",
+                  "FeedbackTypeMedium: A medium tap; iOS only.", "FeedbackTypeHeavy: A heavy tap; iOS only.",
+                  "FeedbackTypeSelection: The tick of a selection changing; iOS only.",
+                  "FeedbackTypeMuteSwitchSystem: The system's feedback, which the mute switch silences; iOS only.");
 KILN_ENUM(AiHelpShowConversationMoment, Never, Always, AfterMarkingUnhelpful, OnlyInAnswerPage);
 KILN_ENUM_SUMMARY(AiHelpShowConversationMoment, "When the support screens offer a conversation with a person.",
-                  "Never: the support screens offer no conversation",
-                  "Always: a conversation is offered on every support screen",
-                  "AfterMarkingUnhelpful: a conversation is offered once the player marks an answer unhelpful",
-                  "OnlyInAnswerPage: a conversation is offered on the page of an answer only");
+                  "Never: The support screens offer no conversation.",
+                  "Always: A conversation is offered on every support screen.",
+                  "AfterMarkingUnhelpful: A conversation is offered once the player marks an answer unhelpful.",
+                  "OnlyInAnswerPage: A conversation is offered on the page of an answer only.");
 KILN_ENUM(LeaderBoardTimeSpan, TimeSpanDaily, TimeSpanWeekly, TimeSpanAllTime);
-KILN_ENUM_SUMMARY(LeaderBoardTimeSpan, "Over which time a leaderboard counts.", "TimeSpanDaily: the scores of today",
-                  "TimeSpanWeekly: the scores of this week",
-                  "TimeSpanAllTime: every score ever; also what any other number gives");
+KILN_ENUM_SUMMARY(LeaderBoardTimeSpan, "Over which time a leaderboard counts.", "TimeSpanDaily: The scores of today.",
+                  "TimeSpanWeekly: The scores of this week.",
+                  "TimeSpanAllTime: Every score ever; also what any other number gives.");
 KILN_ENUM(LeaderBoardPlayerScope, CollectionPublic, CollectionFriends);
 KILN_ENUM_SUMMARY(LeaderBoardPlayerScope, "Whose scores a leaderboard shows.",
-                  "CollectionPublic: every player's scores; also what any other number gives",
-                  "CollectionFriends: the scores of the player's friends only");
+                  "CollectionPublic: Every player's scores; also what any other number gives.",
+                  "CollectionFriends: The scores of the player's friends only.");
 
 }  // namespace zib::sdk

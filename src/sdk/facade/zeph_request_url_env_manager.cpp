@@ -74,9 +74,9 @@ void ZephRequestUrlEnvManager::Describe(Class<ZephRequestUrlEnvManager>& type) {
 KILN_CLASS(ZephRequestUrlEnvManager);
 KILN_ENUM(ApiEnv, TEST, PREVIEW, RELEASE);
 KILN_ENUM_SUMMARY(ApiEnv, "The SDK's server environments: test, preview and release.",
-                  "TEST: the test servers; the SDK's analytics go to the test tags",
-                  "PREVIEW: the preview servers, which a non-publishing build chooses for a preview game id; analytics "
-                  "to the test tags",
-                  "RELEASE: the live servers and the live analytics tags");
+                  "TEST: The test servers; the SDK's analytics go to the test tags.",
+                  "PREVIEW: The preview servers, which a non-publishing build chooses for a preview game id; analytics "
+                  "to the test tags.",
+                  "RELEASE: The live servers and the live analytics tags.");
 
 }  // namespace zib::sdk

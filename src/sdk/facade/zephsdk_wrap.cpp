@@ -480,13 +480,13 @@ KILN_SUMMARY(ZEPHSDKConst, "The platform SDK's names, codes and keys as scripts 
 using EnumAgeState = ZEPHSDKWrap::EnumAgeState;
 using UniVibrateType = ZEPHSDKWrap::UniVibrateType;
 KILN_ENUM(EnumAgeState, eUnkonw, eUnderAge, eAdult, ePreAdult);
-KILN_ENUM_SUMMARY(EnumAgeState, "Where the player's age check stands.", "eUnkonw: the player's age is not known yet",
-                  "eUnderAge: the player is a child; the ads then start on AdMob, rated for the player's age",
-                  "eAdult: the player is an adult",
-                  "ePreAdult: the player is a teenager, past childhood but not yet of age");
+KILN_ENUM_SUMMARY(EnumAgeState, "Where the player's age check stands.", "eUnkonw: The player's age is not known yet.",
+                  "eUnderAge: The player is a child; the ads then start on AdMob, rated for the player's age.",
+                  "eAdult: The player is an adult.",
+                  "ePreAdult: The player is a teenager, past childhood but not yet of age.");
 KILN_ENUM(UniVibrateType, Light, Medium, Heavy);
 KILN_ENUM_SUMMARY(UniVibrateType, "How strong a vibration is, on every platform.",
-                  "Light: a short, light buzz (a long press's feedback on Android)", "Medium: a plain click",
-                  "Heavy: a strong click");
+                  "Light: A short, light buzz (a long press's feedback on Android).", "Medium: A plain click.",
+                  "Heavy: A strong click.");
 
 }  // namespace zib::sdk

@@ -65,8 +65,8 @@ void TMXGraphUtility::Describe(Class<TMXGraphUtility>& type) {
 
 KILN_ENUM(EnumTMBFLogLevel, eCommon, eAbnormal);
 KILN_ENUM_SUMMARY(EnumTMBFLogLevel, "The levels of blueprints' log lines.",
-                  "eCommon: an ordinary line, logged as information.",
-                  "eAbnormal: a fault in a graph, such as a function that cannot be found; the manager's reporter "
+                  "eCommon: An ordinary line, logged as information.",
+                  "eAbnormal: A fault in a graph, such as a function that cannot be found; the manager's reporter "
                   "raises it as an error.");
 KILN_CLASS(TMXGraphUtility);
 

@@ -16,49 +16,49 @@ KILN_ENUM_SUMMARY(
     EnumCardActionType,
     "The kinds of card, and the groups of them, that a task asks about. The task passes the number; the scripts match "
     "it against the cards.",
-    "All: any card at all.", "None_R: the red number cards.", "None_Y: the yellow number cards.",
-    "None_G: the green number cards.", "None_B: the blue number cards.", "DrawTwoCards: the draw twos of any colour.",
-    "SkipCards: the skips of any colour.", "ReverseCards: the reverses of any colour.",
-    "WildCards: the wild colour change.", "DrawFourCards: the wild draw four.",
-    "DiscardAllCards: the discard-alls of any colour, which play every card of their colour.",
-    "WildSkipAll: the wild that skips every other seat.",
-    "WildDiscardAll: the wild discard-all, which plays every card of the colour chosen.", "WildClown: the clown wild.",
-    "WildNumDiscardAll: the wild that plays every card of one number.",
-    "DrawColorCards: the wild that has the next seat draw until it draws the colour chosen.",
-    "MirrorCards: the mirror card, which takes the face of another card.",
-    "ReboundCards: the rebound wild of the table's rule \"WildRebound\".",
-    "ScoutCards: the scout card, whose player picks a seat to look at.", "IceCreamCards: the ice-cream wild.",
-    "JellyFishNumCards: the jellyfish number cards, which show one of the four colours at a time.",
-    "BackCards: the cards that come back from the pile into play.",
-    "WildPassColorCards: the wild pass colour, which passes cards of a colour to another seat.",
-    "None: every number card, of any colour.", "FunctionCards: every card with an action in place of a number.",
-    "NotWild: every card that is not a wild.", "WildColor: every wild.", "TwoColor: the cards of two colours.",
-    "BlackCards: the wilds with a black face, every wild but the mirror card.",
-    "NormalWildColor: the plain wilds: the colour change and the draw four.",
-    "NotReverseCards: every card but the reverses.");
+    "All: Any card at all.", "None_R: The red number cards.", "None_Y: The yellow number cards.",
+    "None_G: The green number cards.", "None_B: The blue number cards.", "DrawTwoCards: The draw twos of any colour.",
+    "SkipCards: The skips of any colour.", "ReverseCards: The reverses of any colour.",
+    "WildCards: The wild colour change.", "DrawFourCards: The wild draw four.",
+    "DiscardAllCards: The discard-alls of any colour, which play every card of their colour.",
+    "WildSkipAll: The wild that skips every other seat.",
+    "WildDiscardAll: The wild discard-all, which plays every card of the colour chosen.", "WildClown: The clown wild.",
+    "WildNumDiscardAll: The wild that plays every card of one number.",
+    "DrawColorCards: The wild that has the next seat draw until it draws the colour chosen.",
+    "MirrorCards: The mirror card, which takes the face of another card.",
+    "ReboundCards: The rebound wild of the table's rule \"WildRebound\".",
+    "ScoutCards: The scout card, whose player picks a seat to look at.", "IceCreamCards: The ice-cream wild.",
+    "JellyFishNumCards: The jellyfish number cards, which show one of the four colours at a time.",
+    "BackCards: The cards that come back from the pile into play.",
+    "WildPassColorCards: The wild pass colour, which passes cards of a colour to another seat.",
+    "None: Every number card, of any colour.", "FunctionCards: Every card with an action in place of a number.",
+    "NotWild: Every card that is not a wild.", "WildColor: Every wild.", "TwoColor: The cards of two colours.",
+    "BlackCards: The wilds with a black face, every wild but the mirror card.",
+    "NormalWildColor: The plain wilds: the colour change and the draw four.",
+    "NotReverseCards: Every card but the reverses.");
 KILN_ENUM(EnumChainFlag, None, Have, No);
 KILN_ENUM_SUMMARY(EnumChainFlag, "Whether a check cares that a card carries the chain buff.",
-                  "None: chained or not, it does not matter.", "Have: only cards with a chain count.",
-                  "No: only cards without a chain count.");
+                  "None: Chained or not, it does not matter.", "Have: Only cards with a chain count.",
+                  "No: Only cards without a chain count.");
 KILN_ENUM(EnumIceCreamFlag, None, Have, No);
 KILN_ENUM_SUMMARY(EnumIceCreamFlag, "Whether a check cares that an ice cream has skipped the seat.",
-                  "None: ice cream or not, it does not matter.", "Have: it holds only with an ice-cream skip.",
-                  "No: it holds only without one.");
+                  "None: Ice cream or not, it does not matter.", "Have: It holds only with an ice-cream skip.",
+                  "No: It holds only without one.");
 KILN_ENUM(EnumSharkFlag, None, Have, No);
 KILN_ENUM_SUMMARY(EnumSharkFlag, "Whether a check cares that a card carries the shark's devour mark.",
-                  "None: marked or not, it does not matter.", "Have: only cards with the mark count.",
-                  "No: only cards without it count.");
+                  "None: Marked or not, it does not matter.", "Have: Only cards with the mark count.",
+                  "No: Only cards without it count.");
 KILN_ENUM(EnumCardSortType, Mirror, DeMirror, TwoCol, SingleCol, CanBenTeamGrab);
 KILN_ENUM_SUMMARY(EnumCardSortType,
                   "The ways a task sorts the cards of a hand before it picks one; a list applies them in order.",
-                  "Mirror: the mirror cards first.", "DeMirror: the mirror cards last.",
-                  "TwoCol: the cards of two colours first.", "SingleCol: the cards of one colour first.",
-                  "CanBenTeamGrab: first the cards that a teammate can take up after the bot.");
+                  "Mirror: The mirror cards first.", "DeMirror: The mirror cards last.",
+                  "TwoCol: The cards of two colours first.", "SingleCol: The cards of one colour first.",
+                  "CanBenTeamGrab: First the cards that a teammate can take up after the bot.");
 KILN_ENUM(ChainPropType, All, None, FunctionCards, NotWild, WildColor, TypeCt);
 KILN_ENUM_SUMMARY(ChainPropType, "The kinds of card that a chain of plays may take; for the scripts, no task uses it.",
-                  "All: any card.", "None: the number cards.", "FunctionCards: the cards with an action.",
-                  "NotWild: every card that is not a wild.", "WildColor: the wilds.",
-                  "TypeCt: not a kind: the count of the kinds before it.");
+                  "All: Any card.", "None: The number cards.", "FunctionCards: The cards with an action.",
+                  "NotWild: Every card that is not a wild.", "WildColor: The wilds.",
+                  "TypeCt: Not a kind: the count of the kinds before it.");
 
 namespace {
 

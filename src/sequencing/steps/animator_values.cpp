@@ -33,9 +33,9 @@ bool SetAnimatorValue(Animator& animator, EnumValueType type, const std::string&
 
 KILN_ENUM(EnumValueType, Bool, Float, Int, Trigger);
 KILN_ENUM_SUMMARY(EnumValueType, "The kinds of animator parameter that a step sets from an authored text.",
-                  "Bool: a bool, from \"true\" or \"false\" in any case; another text sets nothing.",
-                  "Float: a number, from its text; a text that is no number sets nothing.",
-                  "Int: an integer, from its text; a text that is no integer sets nothing.",
-                  "Trigger: a trigger, set whatever the text.");
+                  "Bool: A bool, from \"true\" or \"false\" in any case; another text sets nothing.",
+                  "Float: A number, from its text; a text that is no number sets nothing.",
+                  "Int: An integer, from its text; a text that is no integer sets nothing.",
+                  "Trigger: A trigger, set whatever the text.");
 
 }  // namespace zib

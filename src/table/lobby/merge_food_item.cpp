@@ -92,11 +92,11 @@ void RotationAutoKeeper::Describe(Class<RotationAutoKeeper>& type) {
 
 KILN_ENUM(MergeFoodItem::MergeMoveType, Back, Change, Born, ToOrder, AutoMerge);
 KILN_ENUM_SUMMARY(MergeFoodItem::MergeMoveType, "Why a food item moves; each takes its own seconds.",
-                  "Back: dropped on no place, it goes back, over `DragBackTime`.",
-                  "Change: it changes places with another, over `ChangePosTime`.",
-                  "Born: a new item goes to its place, over `BornToMergeTime`.",
-                  "ToOrder: it flies to the order it fills, over `FlyToOrderTime`.",
-                  "AutoMerge: it moves into a merge of its own, over `AutoMergeMoveTime`.");
+                  "Back: Dropped on no place, it goes back, over `DragBackTime`.",
+                  "Change: It changes places with another, over `ChangePosTime`.",
+                  "Born: A new item goes to its place, over `BornToMergeTime`.",
+                  "ToOrder: It flies to the order it fills, over `FlyToOrderTime`.",
+                  "AutoMerge: It moves into a merge of its own, over `AutoMergeMoveTime`.");
 KILN_CLASS(MergeFoodItem, Behaviour);
 KILN_CLASS(RotationAutoKeeper, Behaviour);
 

@@ -172,8 +172,8 @@ void RankUpHelper::Describe(Class<RankUpHelper>& type) {
 KILN_ENUM(RankUpHelper::EnumRankUpMoveType, eInScroll, eBottomToTop);
 KILN_ENUM_SUMMARY(RankUpHelper::EnumRankUpMoveType,
                   "How a rank-up item moves; its duration is the entry of `DoMoveTypeTime` for the number, from 1.",
-                  "eInScroll: inside the list, from its start row to its target row, lifting and landing with clips.",
-                  "eBottomToTop: from the bottom straight up to `TopYNum`, without clips.");
+                  "eInScroll: Inside the list, from its start row to its target row, lifting and landing with clips.",
+                  "eBottomToTop: From the bottom straight up to `TopYNum`, without clips.");
 KILN_CLASS(RankUpHelper, Behaviour);
 
 }  // namespace zib

@@ -930,11 +930,11 @@ void StormCardMgr::Describe(Class<StormCardMgr>& type) {
 
 KILN_ENUM(StormState, Init, Pause, Play, End, Guide);
 KILN_ENUM_SUMMARY(StormState, "Where the storm game stands.",
-                  "Init: set up and not yet started; nothing moves and taps are ignored.",
-                  "Pause: the board stands still and takes no taps, as while the cards shown fly off.",
-                  "Play: the board scrolls, cards take taps, and the win and lose checks run.",
-                  "End: over, won, lost or reset; nothing moves and no end is reported again.",
-                  "Guide: a step of the tutorial: the board stands still, but cards take taps.");
+                  "Init: Set up and not yet started; nothing moves and taps are ignored.",
+                  "Pause: The board stands still and takes no taps, as while the cards shown fly off.",
+                  "Play: The board scrolls, cards take taps, and the win and lose checks run.",
+                  "End: Over, won, lost or reset; nothing moves and no end is reported again.",
+                  "Guide: A step of the tutorial: the board stands still, but cards take taps.");
 KILN_CLASS(StormCardMgr, Behaviour);
 
 }  // namespace zib

@@ -591,9 +591,9 @@ void WorldMapUtil::Describe(Class<WorldMapUtil>& type) {
 KILN_ENUM(WorldMapUtil::VehicleType, Boat, Bus, Airplane, None);
 KILN_ENUM_SUMMARY(WorldMapUtil::VehicleType,
                   "The kinds of vehicle on the world map; each shows its own sign as the player travels.",
-                  "Boat: the boat sign, turned to its heading, with the dolphin in every city but one.",
-                  "Bus: the bus sign.", "Airplane: the airplane sign.",
-                  "None: no vehicle: every sign is hidden, and the one last used is still the one placed.");
+                  "Boat: The boat sign, turned to its heading, with the dolphin in every city but one.",
+                  "Bus: The bus sign.", "Airplane: The airplane sign.",
+                  "None: No vehicle: every sign is hidden, and the one last used is still the one placed.");
 KILN_CLASS(WorldMapUtil::VehicleInfo);
 KILN_SUMMARY(WorldMapUtil::VehicleInfo, "A vehicle of the world map: its kind and where it goes.");
 KILN_CLASS(WorldMapUtil, Behaviour);

@@ -165,31 +165,31 @@ KILN_ENUM(EnumUIGeneralType, UI_C61_PopupWndL_Green, UI_C64_PopupWndL_Red, UI_C6
           UI_C63_PopupWndS_Green, UI_C66_PopupWndS_Red, UI_C68_PopupWndFace, UI_C67_FullScreenWnd);
 KILN_ENUM_SUMMARY(EnumUIGeneralType,
                   "The general pop-up windows, by their template; a window's template says which it is.",
-                  "UI_C61_PopupWndL_Green: a large pop-up with a green title (\"大弹窗-绿色标题\").",
-                  "UI_C64_PopupWndL_Red: a large pop-up with a red title (\"大弹窗-红色标题\").",
-                  "UI_C62_PopupWndM_Green: a middle-sized pop-up with a green title (\"中弹窗-绿色标题\").",
-                  "UI_C65_PopupWndM_Red: a middle-sized pop-up with a red title (\"中弹窗-红色标题\").",
-                  "UI_C63_PopupWndS_Green: a small pop-up with a green title (\"小弹窗-绿色标题\").",
-                  "UI_C66_PopupWndS_Red: a small pop-up with a red title (\"小弹窗-红色标题\").",
-                  "UI_C68_PopupWndFace: an offer that pops up in the player's face on entering (\"拍脸\").",
-                  "UI_C67_FullScreenWnd: a window that fills the screen as a scene of its own (\"全屏场景\").");
+                  "UI_C61_PopupWndL_Green: A large pop-up with a green title (\"大弹窗-绿色标题\").",
+                  "UI_C64_PopupWndL_Red: A large pop-up with a red title (\"大弹窗-红色标题\").",
+                  "UI_C62_PopupWndM_Green: A middle-sized pop-up with a green title (\"中弹窗-绿色标题\").",
+                  "UI_C65_PopupWndM_Red: A middle-sized pop-up with a red title (\"中弹窗-红色标题\").",
+                  "UI_C63_PopupWndS_Green: A small pop-up with a green title (\"小弹窗-绿色标题\").",
+                  "UI_C66_PopupWndS_Red: A small pop-up with a red title (\"小弹窗-红色标题\").",
+                  "UI_C68_PopupWndFace: An offer that pops up in the player's face on entering (\"拍脸\").",
+                  "UI_C67_FullScreenWnd: A window that fills the screen as a scene of its own (\"全屏场景\").");
 KILN_ENUM(EnumUIProperty, GameObject, Text, Image, RawImage, Button, Toggle, ToggleGroup, Slider, Scrollbar, Dropdown,
           InputField, ScrollRect, Canvas, SpriteRenderer, Mask, LayoutGroup);
 KILN_ENUM_SUMMARY(EnumUIProperty,
                   "The kinds of component that a binding can reach. An entry takes the name `m_UI`, the short name, "
                   "`_` and the object's name.",
-                  "GameObject: the scene object itself; short name \"Go\".", "Text: its text; short name \"Text\".",
-                  "Image: its image; short name \"Img\".",
-                  "RawImage: its raw image, a texture drawn as it is; short name \"RawImg\".",
-                  "Button: its button; short name \"Btn\".", "Toggle: its toggle; short name \"Toggle\".",
-                  "ToggleGroup: its group of toggles, of which one is on; short name \"TgGroup\".",
-                  "Slider: its slider; short name \"Slider\".", "Scrollbar: its scroll bar; short name \"Scrlbar\".",
-                  "Dropdown: its drop-down list; short name \"Dropdown\".",
-                  "InputField: its input field; short name \"InField\".",
-                  "ScrollRect: its scroll rect; short name \"ScrlRect\".", "Canvas: its canvas; short name \"Canvas\".",
-                  "SpriteRenderer: its sprite renderer, a picture outside a canvas; short name \"SpRend\".",
-                  "Mask: its mask, which clips its children; short name \"Mask\".",
-                  "LayoutGroup: its layout group; short name \"LyGroup\".");
+                  "GameObject: The scene object itself; short name \"Go\".", "Text: Its text; short name \"Text\".",
+                  "Image: Its image; short name \"Img\".",
+                  "RawImage: Its raw image, a texture drawn as it is; short name \"RawImg\".",
+                  "Button: Its button; short name \"Btn\".", "Toggle: Its toggle; short name \"Toggle\".",
+                  "ToggleGroup: Its group of toggles, of which one is on; short name \"TgGroup\".",
+                  "Slider: Its slider; short name \"Slider\".", "Scrollbar: Its scroll bar; short name \"Scrlbar\".",
+                  "Dropdown: Its drop-down list; short name \"Dropdown\".",
+                  "InputField: Its input field; short name \"InField\".",
+                  "ScrollRect: Its scroll rect; short name \"ScrlRect\".", "Canvas: Its canvas; short name \"Canvas\".",
+                  "SpriteRenderer: Its sprite renderer, a picture outside a canvas; short name \"SpRend\".",
+                  "Mask: Its mask, which clips its children; short name \"Mask\".",
+                  "LayoutGroup: Its layout group; short name \"LyGroup\".");
 KILN_CLASS(UIPropertyNameShort);
 KILN_CLASS(UIPropertyType);
 KILN_CLASS(UIPropertyItems, Behaviour);

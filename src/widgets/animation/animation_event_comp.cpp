@@ -103,7 +103,7 @@ void AnimationEventComp::ClearAllEvents(bool onlySingle) {
 
 KILN_ENUM(AnimationEventType, eAction, eSound, eShake, eEffect);
 KILN_ENUM_SUMMARY(AnimationEventType, "The kinds of animation event; only `eAction` is ever made.",
-                  "eAction: calls a script's function at a time of a clip.", "eSound: would play a sound.",
-                  "eShake: would shake the screen.", "eEffect: would show an effect.");
+                  "eAction: Calls a script's function at a time of a clip.", "eSound: Would play a sound.",
+                  "eShake: Would shake the screen.", "eEffect: Would show an effect.");
 
 }  // namespace zib

@@ -103,10 +103,10 @@ KILN_ENUM_SUMMARY(
     UIAnimationCMDType,
     "The commands that an animation widget takes, reading their arguments from `LuaCommandStack.Stack` from 1; "
     "argument 1 is the clip's name. Without an animation player they log and do nothing.",
-    "Play: plays the clip forwards; with argument 2 the text \"true\", from its start.",
-    "StopAtLast: shows the clip's last frame and stays there.", "Reset: shows the clip's first frame and stays there.",
-    "Reverse: plays the clip backwards from its end when it stands at its start; otherwise it plays on.",
-    "AddAnimActionEvent: calls the function of argument 3 when the clip of argument 1 has played argument 2 seconds (a "
+    "Play: Plays the clip forwards; with argument 2 the text \"true\", from its start.",
+    "StopAtLast: Shows the clip's last frame and stays there.", "Reset: Shows the clip's first frame and stays there.",
+    "Reverse: Plays the clip backwards from its end when it stands at its start; otherwise it plays on.",
+    "AddAnimActionEvent: Calls the function of argument 3 when the clip of argument 1 has played argument 2 seconds (a "
     "negative time: at its end); with argument 4 true it fires once and goes, else once for each showing; with "
     "argument 5 true it fires early when the widget is hidden first.");
 KILN_ENUM(UIAnimatorCMDType, SetBool, SetTrigger, SetInt, StopCurrAnim, SetToLastFrame, AddAnimActionEvent, Play,
@@ -115,13 +115,13 @@ KILN_ENUM_SUMMARY(
     UIAnimatorCMDType,
     "The commands that an animator widget takes, reading their arguments from `LuaCommandStack.Stack` from 1; "
     "argument 1 is the name of a parameter or a state. Without an animator they log and do nothing.",
-    "SetBool: sets the bool parameter of argument 1, true when argument 2 is 1.",
-    "SetTrigger: sets the trigger of argument 1 and plays at the speed of argument 2, 1 when absent.",
-    "SetInt: sets the integer parameter of argument 1 to argument 2.",
-    "StopCurrAnim: fades over to the state of argument 1, the fade lasting one length of the state playing.",
-    "SetToLastFrame: shows the last frame of the state playing, at once; argument 1 is not read.",
-    "AddAnimActionEvent: as `UIAnimationCMDType.AddAnimActionEvent`, for the clip that the animator plays.",
-    "Play: plays the state of argument 1 from its start, on any layer, at the speed of argument 2, 1 when absent.",
-    "Enable: switches the animator on with argument 1 the text \"true\", and off otherwise.");
+    "SetBool: Sets the bool parameter of argument 1, true when argument 2 is 1.",
+    "SetTrigger: Sets the trigger of argument 1 and plays at the speed of argument 2, 1 when absent.",
+    "SetInt: Sets the integer parameter of argument 1 to argument 2.",
+    "StopCurrAnim: Fades over to the state of argument 1, the fade lasting one length of the state playing.",
+    "SetToLastFrame: Shows the last frame of the state playing, at once; argument 1 is not read.",
+    "AddAnimActionEvent: As `UIAnimationCMDType.AddAnimActionEvent`, for the clip that the animator plays.",
+    "Play: Plays the state of argument 1 from its start, on any layer, at the speed of argument 2, 1 when absent.",
+    "Enable: Switches the animator on with argument 1 the text \"true\", and off otherwise.");
 
 }  // namespace zib

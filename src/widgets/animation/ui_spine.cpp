@@ -65,12 +65,12 @@ KILN_ENUM_SUMMARY(
     "The commands that a skeleton widget takes, reading their arguments from `LuaCommandStack.Stack` from 1; argument "
     "1 is an animation's or a skin's name. They work on the first skeleton on or below the widget's object, on track "
     "0.",
-    "PlayAnimation: plays the animation of argument 1 afresh from the set-up pose, looping with argument 2 the text "
+    "PlayAnimation: Plays the animation of argument 1 afresh from the set-up pose, looping with argument 2 the text "
     "\"true\", mixing from others over argument 3 seconds.",
-    "SetSkin: dresses the skeleton in the skin of argument 1.",
-    "SetMixAnimation: mixes from the animation of argument 1 into that of argument 2 over argument 3 seconds, for "
+    "SetSkin: Dresses the skeleton in the skin of argument 1.",
+    "SetMixAnimation: Mixes from the animation of argument 1 into that of argument 2 over argument 3 seconds, for "
     "every skeleton of the same data.",
-    "PlayMixAnim: plays the animation of argument 1, mixing over from the one playing, looping with argument 2 the "
+    "PlayMixAnim: Plays the animation of argument 1, mixing over from the one playing, looping with argument 2 the "
     "text \"true\".");
 
 }  // namespace zib

@@ -185,6 +185,6 @@ KILN_CLASS(UITabButtonGroup, kiln::Behaviour);
 KILN_ENUM(UITabButton::TabButtonTransition, None, Fade);
 KILN_ENUM_SUMMARY(UITabButton::TabButtonTransition,
                   "How a tab button might show its state; nothing reads it, and tabs switch their objects on and off.",
-                  "None: no change of look between the states.", "Fade: a fade from one state's look to the other's.");
+                  "None: No change of look between the states.", "Fade: A fade from one state's look to the other's.");
 
 }  // namespace zib

@@ -236,24 +236,24 @@ KILN_ENUM_SUMMARY(
     "number sets the colour of argument 1 and tweens it linearly to that of argument 2 over argument 3 seconds "
     "(colours "
     "as \"#RRGGBB\", \"#RRGGBBAA\" or a name; clear when they do not parse).",
-    "NativeSize: sizes the image to its sprite's own size; no arguments.",
-    "TimeOut: stops the image's tweens and empties its fill over argument 1 seconds, as a count-down ring does.",
-    "Gray: with argument 2 the text \"true\", loads the material at the path of argument 1 (such as \"UI/Grey.mat\"); "
+    "NativeSize: Sizes the image to its sprite's own size; no arguments.",
+    "TimeOut: Stops the image's tweens and empties its fill over argument 1 seconds, as a count-down ring does.",
+    "Gray: With argument 2 the text \"true\", loads the material at the path of argument 1 (such as \"UI/Grey.mat\"); "
     "otherwise removes the image's material.",
-    "Flip: turns the right-hand page of the `HandBookAutoFlip` on the image's object; nothing without one. No "
+    "Flip: Turns the right-hand page of the `HandBookAutoFlip` on the image's object; nothing without one. No "
     "arguments; the object must be shown.",
-    "ChangeColorAlpha: sets the alpha of the image's colour to argument 1, from 0 to 1.",
-    "CircleProgress: sets the radial fill of the image's material to argument 1, from 0 to 1; with a path in argument "
+    "ChangeColorAlpha: Sets the alpha of the image's colour to argument 1, from 0 to 1.",
+    "CircleProgress: Sets the radial fill of the image's material to argument 1, from 0 to 1; with a path in argument "
     "2, loads that material first and then sets it.",
-    "CircleRefreshProgress: runs the radial fill linearly from where it stands to argument 1 over argument 2 seconds, "
+    "CircleRefreshProgress: Runs the radial fill linearly from where it stands to argument 1 over argument 2 seconds, "
     "round through the full circle when that lies behind; with argument 3 true a full circle shows empty. Nothing "
     "without a material.",
-    "SetClickState: whether the image takes touches, from the flag of argument 1.",
-    "CircleMove: moves the image back and forth across, between its place plus argument 1 and its place plus argument "
+    "SetClickState: Whether the image takes touches, from the flag of argument 1.",
+    "CircleMove: Moves the image back and forth across, between its place plus argument 1 and its place plus argument "
     "2, at argument 3 units a second, until `StopCircleMove`. The object must be shown.",
-    "StopCircleMove: stops the back and forth of `CircleMove` where the image stands; no arguments.",
-    "SetSlicedType: makes the image draw its sprite sliced, corners kept and the middle stretched; no arguments.",
-    "FillAmount: stops the image's tweens and tweens its fill from argument 1 (negative: from where it stands) to "
+    "StopCircleMove: Stops the back and forth of `CircleMove` where the image stands; no arguments.",
+    "SetSlicedType: Makes the image draw its sprite sliced, corners kept and the middle stretched; no arguments.",
+    "FillAmount: Stops the image's tweens and tweens its fill from argument 1 (negative: from where it stands) to "
     "argument 2 over argument 3 seconds; no seconds sets argument 2 at once, a negative end changes nothing.");
 
 }  // namespace zib

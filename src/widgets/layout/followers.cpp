@@ -87,7 +87,7 @@ KILN_CLASS(UIFollowComponent, kiln::Behaviour);
 KILN_CLASS(UIFollowRotate, kiln::Behaviour);
 KILN_ENUM(EnumFollowType, Local, World);
 KILN_ENUM_SUMMARY(EnumFollowType, "When a follower moves after its target.",
-                  "Local: only when the target moves in its parent; a move of the parent is not followed.",
-                  "World: in every frame, wherever the target has gone.");
+                  "Local: Only when the target moves in its parent; a move of the parent is not followed.",
+                  "World: In every frame, wherever the target has gone.");
 
 }  // namespace zib

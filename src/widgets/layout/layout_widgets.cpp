@@ -102,27 +102,27 @@ KILN_ENUM_SUMMARY(UIGridLayoutCMDType,
                   "The commands that a grid layout widget takes, reading their arguments from `LuaCommandStack.Stack` "
                   "from 1. Without "
                   "a layout group in `m_Layout` they do nothing.",
-                  "Layout: switches the layout on or off by the flag of argument 1; when on, pads it by arguments 2 to "
+                  "Layout: Switches the layout on or off by the flag of argument 1; when on, pads it by arguments 2 to "
                   "5 (left, right, "
                   "top, bottom) and spaces its cells by arguments 6 and 7 (across, down).",
-                  "Spacing: spaces the cells by arguments 1 and 2, across and down.",
-                  "Enable: switches the layout on or off by the flag of argument 2; argument 1 is not read.",
-                  "ColumCt: sets the number of columns, or of rows as the grid is constrained, to argument 1.",
-                  "Refresh: lays the children out again at once; no arguments.");
+                  "Spacing: Spaces the cells by arguments 1 and 2, across and down.",
+                  "Enable: Switches the layout on or off by the flag of argument 2; argument 1 is not read.",
+                  "ColumCt: Sets the number of columns, or of rows as the grid is constrained, to argument 1.",
+                  "Refresh: Lays the children out again at once; no arguments.");
 KILN_ENUM(UIHorLayoutCMDType, Layout, Spacing);
 KILN_ENUM_SUMMARY(UIHorLayoutCMDType,
                   "The commands that a horizontal layout widget takes, reading their arguments from "
                   "`LuaCommandStack.Stack` from 1. Without a layout group in `m_Layout` they do nothing.",
-                  "Layout: switches the row on or off by the flag of argument 1; when on, pads it by arguments 2 to 5 "
+                  "Layout: Switches the row on or off by the flag of argument 1; when on, pads it by arguments 2 to 5 "
                   "(left, right, top, bottom) and spaces its children by argument 6.",
-                  "Spacing: spaces the children by argument 1.");
+                  "Spacing: Spaces the children by argument 1.");
 KILN_ENUM(UIVerLayoutCMDType, Layout, Spacing, Refresh);
 KILN_ENUM_SUMMARY(UIVerLayoutCMDType,
                   "The commands that a vertical layout widget takes, reading their arguments from "
                   "`LuaCommandStack.Stack` from 1. Without a layout group in `m_Layout` they do nothing.",
-                  "Layout: switches the column on or off by the flag of argument 1; when on, pads it by arguments 2 to "
+                  "Layout: Switches the column on or off by the flag of argument 1; when on, pads it by arguments 2 to "
                   "5 (left, right, top, bottom) and spaces its children by argument 6.",
-                  "Spacing: spaces the children by argument 1.",
-                  "Refresh: lays the children out again at once; no arguments.");
+                  "Spacing: Spaces the children by argument 1.",
+                  "Refresh: Lays the children out again at once; no arguments.");
 
 }  // namespace zib

@@ -90,8 +90,8 @@ KILN_ENUM_SUMMARY(
     "The commands that a set-position component takes, and the kinds of tip that `TipsTargetMgr.SetWeakTipsByFP` "
     "shows with its hand. As commands all three do the same: they read from `LuaCommandStack.SyncStack` argument 1 the "
     "hand's scene object, 2 `OffsetX`, 3 `OffsetY`, 4 `RotationZ` and 5 `Direction`.",
-    "eSetPos: a command that places the hand; as a tip's kind, the hand swipes as for `eWeakTipsTwo`.",
-    "eWeakTipsOne: a tip of one target: the hand sits on it and plays its tapping clip.",
-    "eWeakTipsTwo: a tip of two targets: the hand swipes from the first to the second, again and again.");
+    "eSetPos: A command that places the hand; as a tip's kind, the hand swipes as for `eWeakTipsTwo`.",
+    "eWeakTipsOne: A tip of one target: the hand sits on it and plays its tapping clip.",
+    "eWeakTipsTwo: A tip of two targets: the hand swipes from the first to the second, again and again.");
 
 }  // namespace zib

@@ -75,7 +75,7 @@ KILN_ENUM(UpdateReason, eRefresh, eScroll);
 KILN_ENUM_SUMMARY(
     UpdateReason,
     "Why a list fills a view again. Scripts hear it with every fill, though the lists here do nothing with it.",
-    "eRefresh: the script asked to refresh the item that the view shows.",
-    "eScroll: the view was made or recycled for another item as the list scrolled.");
+    "eRefresh: The script asked to refresh the item that the view shows.",
+    "eScroll: The view was made or recycled for another item as the list scrolled.");
 
 }  // namespace zib

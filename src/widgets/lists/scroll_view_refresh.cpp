@@ -136,10 +136,10 @@ KILN_ENUM(StateEnum, NONE, DRAGGING_WAITING_FOR_PULL, PULLING_WAITING_FOR_RELEAS
           AFTER_RELEASE_WAITING_FOR_GIZMO_TO_HIDE);
 KILN_ENUM_SUMMARY(
     StateEnum, "Where a pull stands. The last is never entered.",
-    "NONE: no drag is watched; a drag that begins now may become a pull.",
-    "DRAGGING_WAITING_FOR_PULL: a drag has begun toward an edge that may be pulled, but the view is not yet at it.",
-    "PULLING_WAITING_FOR_RELEASE: the content is pulled past its edge: the scripts hear the pull's strength, and a "
+    "NONE: No drag is watched; a drag that begins now may become a pull.",
+    "DRAGGING_WAITING_FOR_PULL: A drag has begun toward an edge that may be pulled, but the view is not yet at it.",
+    "PULLING_WAITING_FOR_RELEASE: The content is pulled past its edge: the scripts hear the pull's strength, and a "
     "release in its direction reports the pull; the state then stays until a drag ends without one.",
-    "AFTER_RELEASE_WAITING_FOR_GIZMO_TO_HIDE: would wait for a refresh sign to hide after a release.");
+    "AFTER_RELEASE_WAITING_FOR_GIZMO_TO_HIDE: Would wait for a refresh sign to hide after a release.");
 
 }  // namespace zib

@@ -87,8 +87,8 @@ void UGUISlicedProgressBar::Describe(kiln::Class<UGUISlicedProgressBar>& type) {
 KILN_CLASS(UGUISlicedProgressBar, kiln::Behaviour);
 KILN_ENUM(ProgressBarType, Bar, Circle);
 KILN_ENUM_SUMMARY(ProgressBarType, "The kinds of progress bar.",
-                  "Bar: the bar grows along its axis, from its least width to its full one, and the slider rides its "
+                  "Bar: The bar grows along its axis, from its least width to its full one, and the slider rides its "
                   "end.",
-                  "Circle: the bar's image fills round by the share done; the slider stays where it is.");
+                  "Circle: The bar's image fills round by the share done; the slider stays where it is.");
 
 }  // namespace zib

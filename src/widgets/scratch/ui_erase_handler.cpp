@@ -176,7 +176,7 @@ void UIEraseHandler::Describe(Class<UIEraseHandler>& type) {
 KILN_CLASS(UIEraseHandler, Behaviour);
 KILN_ENUM(UIEraseCMDType, AutoErase);
 KILN_ENUM_SUMMARY(UIEraseCMDType, "The commands that an erase widget takes.",
-                  "AutoErase: scratches the cover off along the recorded points, one each `SynsTime` seconds, and "
+                  "AutoErase: Scratches the cover off along the recorded points, one each `SynsTime` seconds, and "
                   "then raises `OnEraseFinish`; at once when nothing was recorded. No arguments.");
 
 }  // namespace zib

@@ -286,6 +286,6 @@ void UIListView::Describe(kiln::Class<UIListView>& type) {
 KILN_CLASS(UIListView, kiln::Behaviour);
 KILN_ENUM(UIUIListCMDType, StopScrollRect);
 KILN_ENUM_SUMMARY(UIUIListCMDType, "The commands that a list widget takes.",
-                  "StopScrollRect: stops a fling of the list's scroll rect where it is; no arguments.");
+                  "StopScrollRect: Stops a fling of the list's scroll rect where it is; no arguments.");
 
 }  // namespace zib

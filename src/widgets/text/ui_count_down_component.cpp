@@ -75,8 +75,8 @@ KILN_ENUM(UICountDownCMDType, Start, Stop);
 KILN_ENUM_SUMMARY(UICountDownCMDType,
                   "The commands that a count-down widget takes, reading their arguments from `LuaCommandStack.Stack` "
                   "from 1.",
-                  "Start: shows the widget and counts down argument 1 seconds of real time, then calls the function of "
+                  "Start: Shows the widget and counts down argument 1 seconds of real time, then calls the function of "
                   "argument 2, if any; 0 or less hides the widget and counts nothing. Replaces a count running.",
-                  "Stop: stops the count where it stands, and its function is never called; no arguments.");
+                  "Stop: Stops the count where it stands, and its function is never called; no arguments.");
 
 }  // namespace zib

@@ -150,7 +150,7 @@ KILN_ENUM(ArrowTipsHolder::EnumTipsArrangeType, Top, Bottom);
 KILN_ENUM_SUMMARY(ArrowTipsHolder::EnumTipsArrangeType,
                   "On which side of its target a tip's box goes; with no direction set, a target in the upper half "
                   "takes `Bottom`.",
-                  "Top: the box above the target, the arrow pointing down at it.",
-                  "Bottom: the box below the target, the arrow pointing up at it.");
+                  "Top: The box above the target, the arrow pointing down at it.",
+                  "Bottom: The box below the target, the arrow pointing up at it.");
 
 }  // namespace zib

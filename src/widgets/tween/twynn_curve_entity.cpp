@@ -41,6 +41,6 @@ void TwynnCurveEntity::Describe(kiln::Class<TwynnCurveEntity>& type) {
 KILN_CLASS(TwynnCurveEntity, kiln::Behaviour);
 KILN_ENUM(ObjTwynnType, eImageFillAmount);
 KILN_ENUM_SUMMARY(ObjTwynnType, "What a curve fill drives.",
-                  "eImageFillAmount: the fill amount of the object's image, from where it is to full.");
+                  "eImageFillAmount: The fill amount of the object's image, from where it is to full.");
 
 }  // namespace zib
