@@ -1,7 +1,9 @@
 #pragma once
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <span>
 #include <vector>
 
@@ -10,8 +12,8 @@ namespace kiln {
 /// What has changed, in order, so that whoever keeps work derived from it can redo what changed and nothing else.
 ///
 /// Each change raises the count. A consumer keeps the count as of its last look and asks for the changes after it. The
-/// log holds a bounded number of changes: when it is full it forgets them all, as it does for a change that names no
-/// subject, and a consumer that last looked before `Since()` must then look at everything.
+/// log holds a bounded number of changes: when it is full it forgets the older half, and a change that names no subject
+/// makes it forget them all; a consumer that last looked before `Since()` must then look at everything.
 ///
 /// The log starts with room for the changes of a busy frame, and grows as it needs, to room for the most; once it has
 /// filled, it keeps that room, so that noting a change no longer allocates.
@@ -37,8 +39,9 @@ public:
     /// A change of the latest subject again moves that entry forward instead of listing it twice.
     void Note(const Subject& subject) {
         ++m_Count;
-        if (m_Listed.size() == kMostListed) return Forget();
         if (!m_Listed.empty() && m_Listed.back().subject == subject) return void(m_Listed.back().count = m_Count);
+        // Those who look every so often lose nothing, however long the log has been filling.
+        if (m_Listed.size() == kMostListed) ForgetOlderHalf();
         if (m_Listed.size() == m_Listed.capacity()) m_Listed.reserve(std::min(2 * m_Listed.capacity(), kMostListed));
         m_Listed.push_back({subject, m_Count});
     }
@@ -55,6 +58,12 @@ public:
     }
 
 private:
+    void ForgetOlderHalf() {
+        const auto kept = m_Listed.begin() + static_cast<std::ptrdiff_t>(kMostListed / 2);
+        m_Since = std::prev(kept)->count;
+        m_Listed.erase(m_Listed.begin(), kept);
+    }
+
     void Forget() {
         m_Listed.clear();
         m_Since = m_Count;

@@ -13,7 +13,7 @@ std::vector<int> SubjectsAfter(const ChangeLog<int>& log, uint64_t count) {
     return subjects;
 }
 
-TEST(ChangeLogTest, ListsChangesInOrderAndForgetsThemWhenFullOrForAll) {
+TEST(ChangeLogTest, ListsChangesInOrderAndForgetsTheOlderHalfWhenFullOrAllForAll) {
     ChangeLog<int> log;
     log.Note(1);
     log.Note(2);
@@ -30,15 +30,19 @@ TEST(ChangeLogTest, ListsChangesInOrderAndForgetsThemWhenFullOrForAll) {
     log.Note(7);
     EXPECT_THAT(SubjectsAfter(log, 5), ElementsAre(7));
 
-    for (size_t i = 1; i < ChangeLog<int>::kMostListed; ++i) log.Note(static_cast<int>(i));
-    EXPECT_EQ(log.After(5).size(), ChangeLog<int>::kMostListed) << "a log grows until it holds the most";
+    constexpr size_t kMost = ChangeLog<int>::kMostListed;
+    for (size_t i = 1; i < kMost; ++i) log.Note(static_cast<int>(i));
+    EXPECT_EQ(log.After(5).size(), kMost) << "a log grows until it holds the most";
     const ChangeLog<int>::Change* const listing = log.After(5).data();
-    log.Note(0);
-    const uint64_t count = log.Count();
-    EXPECT_FALSE(log.ListsAllAfter(count - 1)) << "the change that found the log full is not listed";
-    EXPECT_TRUE(log.ListsAllAfter(count));
-    for (size_t i = 1; i < ChangeLog<int>::kMostListed; ++i) log.Note(static_cast<int>(i));
-    EXPECT_EQ(log.After(count).data(), listing) << "once full, a log keeps its room";
+    const uint64_t lookedLately = log.Count() - 9;
+    log.Note(-1);
+    EXPECT_FALSE(log.ListsAllAfter(5)) << "a full log forgets the older half";
+    EXPECT_TRUE(log.ListsAllAfter(lookedLately));
+    EXPECT_THAT(SubjectsAfter(log, lookedLately), ElementsAre(kMost - 9, kMost - 8, kMost - 7, kMost - 6, kMost - 5,
+                                                              kMost - 4, kMost - 3, kMost - 2, kMost - 1, -1));
+    EXPECT_EQ(log.After(log.Since()).size(), kMost / 2 + 1);
+    for (size_t i = 0; i < kMost; ++i) log.Note(static_cast<int>(i));
+    EXPECT_EQ(log.After(log.Since()).data(), listing) << "once full, a log keeps its room";
 }
 
 }  // namespace

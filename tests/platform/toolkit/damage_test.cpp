@@ -117,13 +117,27 @@ TEST_F(DamageTest, AFrameDrawnWhereItChangedIsTheFrameDrawnWhole) {
          [&] {
              Box({150, 20, 20, 20}, kGreen);
          },
-         false},
+         true},
+        {"two graphics that overlap, in the other order", [&] { green->GetTransform().SetAsFirstSibling(); }, true},
+        {"a graphic that goes to another parent, and so before others",
+         [&] {
+             red->GetTransform().SetParent(onTop->GetTransform().Parent(), false);
+             red->GetTransform().SetAsFirstSibling();
+         },
+         true},
         {"an order that changes", [&] { onTop->GetComponentInParent<Canvas>()->SetSortingOrder(-1); }, false},
         {"everything moving",
          [&] {
              for (const auto& box : {red, green, pictured, hidden, onTop}) Move(box, {3, -3});
          },
          false},
+        {"a graphic destroyed",
+         [&] {
+             // Only once the frame has ended.
+             Destroy(green);
+             Step();
+         },
+         true},
     };
     for (const Change& change : changes) {
         SCOPED_TRACE(change.what);

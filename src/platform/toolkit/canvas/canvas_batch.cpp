@@ -103,6 +103,7 @@ const CanvasBatch::Range* CanvasBatch::Ranges::Find(const GameObject* object) co
 std::span<const CanvasBatch::Item> CanvasBatch::Items() {
     if (std::exchange(m_CollectedAt, World::RestructuringCount()) != World::RestructuringCount() ||
         std::exchange(m_MustCollect, false)) {
+        KeepDrawn();
         m_Root = &m_Canvas.RootCanvas().GetTransform();
         m_Items.clear();
         m_Groups.clear();
@@ -191,6 +192,7 @@ void CanvasBatch::Refresh() {
     const bool restyleAll = reordered || !TheChanges().ListsAllAfter(styledAt);
     const bool clipsMoved = ResolveClips();
     bool placeAll = restyleAll || rootMoved || clipsMoved || !World::Moves().ListsAllAfter(placedAt);
+    m_DamageIsCompared = reordered && !clipsMoved && m_KeepsDrawn;
 
     bool relist = restyleAll;
     bool reshaped = false;
@@ -207,7 +209,13 @@ void CanvasBatch::Refresh() {
     }
     if (reshaped) WriteIndices();
     if (reshaped || relist) ListDraws();
-    if (reordered || clipsMoved) m_Mesh->NoteDamageEverywhere();
+    if (m_DamageIsCompared) {
+        NoteDamageSinceDrawn();
+    } else if (reordered || clipsMoved) {
+        m_Mesh->NoteDamageEverywhere();
+    }
+    m_DamageIsCompared = m_KeepsDrawn = false;
+    m_Drawn.clear();
     for (LayerDraw& listed : m_Draws) {
         listed.draw.model = m_Root->LocalToWorld();
         if (listed.clip != kNone) listed.draw.clip = m_Clips[listed.clip].rect;
@@ -319,12 +327,66 @@ bool CanvasBatch::CopyChangedMeshes(uint64_t since, bool& relist) {
     return true;
 }
 
+void CanvasBatch::KeepDrawn() {
+    // Only items that were drawn as they stand, and only the first time since.
+    if (m_KeepsDrawn || m_Baked.size() != m_Items.size()) return;
+    m_KeepsDrawn = true;
+    for (size_t i = 0; i < m_Items.size(); ++i) {
+        const Item& item = m_Items[i];
+        const std::optional<Rect> clip = item.clip == kNone ? std::nullopt : std::optional(m_Clips[item.clip].rect);
+        m_Drawn.push_back({item.graphic, item.role, item.maskDepth, item.layer, clip, m_Baked[i]});
+    }
+}
+
+void CanvasBatch::NoteDamageSinceDrawn() {
+    m_DrawnByKey.clear();
+    for (uint32_t i = 0; i < m_Drawn.size(); ++i) m_DrawnByKey.push_back({{m_Drawn[i].graphic, m_Drawn[i].role}, i});
+    std::ranges::sort(m_DrawnByKey);
+    std::vector<uint8_t>& matched = m_DrawnMatched;
+    matched.assign(m_Drawn.size(), 0);
+    const auto isAlike = [](const Baked& was, const Baked& is) {
+        if (was.visible != is.visible) return false;
+        return !is.visible ||
+               (was.bounds == is.bounds && was.placedVersion == is.placedVersion && was.meshStamp == is.meshStamp &&
+                was.color == is.color && was.material == is.material && was.texture == is.texture);
+    };
+    // Items that keep their order among themselves cover one another as before; of two that swapped places, at least
+    // one comes earlier in the old order than one before it, and is damaged, which covers where they overlap.
+    std::optional<uint32_t> lastMatched;
+    for (size_t i = 0; i < m_Items.size(); ++i) {
+        const Item& item = m_Items[i];
+        const Baked& baked = m_Baked[i];
+        const auto key = std::pair<const Graphic*, Role>(item.graphic, item.role);
+        const auto at = std::ranges::lower_bound(m_DrawnByKey, std::pair(key, uint32_t{0}));
+        const bool found = at != m_DrawnByKey.end() && at->first == key && !matched[at->second];
+        const Drawn* const drawn = found ? &m_Drawn[at->second] : nullptr;
+        const std::optional<Rect> clip = item.clip == kNone ? std::nullopt : std::optional(m_Clips[item.clip].rect);
+        const bool inOrder = found && (!lastMatched || at->second > *lastMatched);
+        if (found) {
+            matched[at->second] = 1;
+            if (inOrder) lastMatched = at->second;
+        }
+        const bool same = inOrder && drawn->maskDepth == item.maskDepth && drawn->layer == item.layer &&
+                          drawn->clip == clip && isAlike(drawn->baked, baked);
+        if (same) continue;
+        if (drawn && drawn->baked.visible) m_Mesh->NoteDamage(drawn->baked.bounds);
+        if (baked.visible) m_Mesh->NoteDamage(baked.bounds);
+    }
+    for (size_t i = 0; i < m_Drawn.size(); ++i) {
+        if (!matched[i] && m_Drawn[i].baked.visible) m_Mesh->NoteDamage(m_Drawn[i].baked.bounds);
+    }
+}
+
+void CanvasBatch::NoteDamage(const Rect& rect) {
+    if (!m_DamageIsCompared) m_Mesh->NoteDamage(rect);
+}
+
 bool CanvasBatch::TakeDrawing(const Graphic& graphic, Baked& baked) {
     const Material* const material = graphic.m_DrawnMaterial.Get();
     const Texture* const texture = graphic.m_DrawnTexture.Get();
     const bool newMaterial = std::exchange(baked.material, material) != material;
     const bool changed = std::exchange(baked.texture, texture) != texture || newMaterial;
-    if (changed && baked.visible) m_Mesh->NoteDamage(baked.bounds);
+    if (changed && baked.visible) NoteDamage(baked.bounds);
     return changed;
 }
 
@@ -388,8 +450,8 @@ bool CanvasBatch::PlaceItem(size_t index) {
     const bool restyled = placed && std::exchange(baked.isRestyled, false);
     if (moved || restyled || switched) {
         const bool wasVisible = visible != switched;
-        if (wasVisible) m_Mesh->NoteDamage(before);
-        if (visible) m_Mesh->NoteDamage(baked.bounds);
+        if (wasVisible) NoteDamage(before);
+        if (visible) NoteDamage(baked.bounds);
     }
     return switched;
 }

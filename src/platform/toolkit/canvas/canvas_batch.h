@@ -113,6 +113,16 @@ private:
         int clip;
     };
 
+    /// An item as it was last drawn, kept when the items are collected again.
+    struct Drawn {
+        const Graphic* graphic;
+        Role role;
+        uint8_t maskDepth;
+        int layer;
+        std::optional<Rect> clip;
+        Baked baked;
+    };
+
     /// False when the object or one below it has parts that shape the drawing.
     bool Collect(const GameObject& object, Scope scope);
     void AddItem(Graphic& graphic, const Scope& scope, Role role);
@@ -138,6 +148,12 @@ private:
     /// The same, and then its indices and draws.
     void PlaceOne(size_t index, bool& relist);
     bool IsBetweenRootAndCanvas(const GameObject* object) const;
+    /// Keeps the items as they were drawn, unless they are kept already.
+    void KeepDrawn();
+    /// Compares the items collected again with those drawn: where one came, went, changed or moved before another in
+    /// the order, the screen has changed.
+    void NoteDamageSinceDrawn();
+    void NoteDamage(const Rect& rect);
     /// Takes the material and the texture that the graphic draws with; true when either has changed.
     bool TakeDrawing(const Graphic& graphic, Baked& baked);
     void Copy(const VertexHelper& source, const Baked& baked);
@@ -166,6 +182,13 @@ private:
     Ranges m_Ranges;
     /// The objects below the root canvas and above this one, nearest first.
     std::vector<const GameObject*> m_Between;
+    /// Since the items were collected again, those drawn last, and their indices by graphic and role.
+    std::vector<Drawn> m_Drawn;
+    std::vector<std::pair<std::pair<const Graphic*, Role>, uint32_t>> m_DrawnByKey;
+    std::vector<uint8_t> m_DrawnMatched;
+    bool m_KeepsDrawn = false;
+    /// While the items collected again are placed: the damage is found by comparing them with those drawn.
+    bool m_DamageIsCompared = false;
 
     uint64_t m_CollectedAt = 0;
     bool m_MustCollect = false;  ///< Although nothing was restructured.
