@@ -3,10 +3,10 @@
 
 --- The list of script tables that a recycling list shows, one item each.
 ---@class LuaDataList : Object
----@field Count integer
+---@field Count integer How many tables the list holds.
 LuaDataList = {}
 
---- Nil out of range.
+--- The wrapper of the table at `index`, from 0; nil out of range.
 ---@param index integer
 ---@return LuaDataWrapper
 function LuaDataList:Get(index) end

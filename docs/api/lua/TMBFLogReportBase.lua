@@ -5,6 +5,7 @@
 ---@class TMBFLogReportBase : Object
 TMBFLogReportBase = {}
 
+--- Logs `info` as information; the blueprint manager's own report throws it as an error when `abnormalLv` is `eAbnormal`.
 ---@param abnormalLv EnumTMBFLogLevel
 ---@param info string
 function TMBFLogReportBase:Print(abnormalLv, info) end

@@ -86,5 +86,5 @@ std::string_view UnqualifiedName(std::string_view name);
     }()
 
 /// Says what an enumeration is for, in the source file that registers it, after its `KILN_ENUM`, and what those of
-/// its members mean whose names do not say it: `KILN_ENUM_SUMMARY(Side, "A seat's side.", "Far: across the table")`.
+/// its members mean whose names do not say it: `KILN_ENUM_SUMMARY(Side, "A seat's side.", "Far: Across the table.")`.
 #define KILN_ENUM_SUMMARY(Type, ...) KILN_REGISTRATION = ::kiln::EnumInfo::Summarize<Type>(__VA_ARGS__)

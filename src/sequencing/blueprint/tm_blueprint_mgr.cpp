@@ -122,7 +122,11 @@ void TMBluePrintMgr::Describe(Class<TMBluePrintMgr>& type) {
 }
 
 void DescribeLogReport(Class<TMBFLogReportBase>& type) {
-    type.Method("Print", &TMBFLogReportBase::Print).Doc({"abnormalLv", "info"});
+    type.Method("Print", &TMBFLogReportBase::Print)
+        .Doc(
+            "Logs `info` as information; the blueprint manager's own report throws it as an error when `abnormalLv` "
+            "is `eAbnormal`.",
+            {"abnormalLv", "info"});
 }
 
 KILN_CLASS(TMBluePrintGlobal);

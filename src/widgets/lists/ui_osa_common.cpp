@@ -134,7 +134,10 @@ void UIOSACommon::Describe(kiln::Class<UIOSACommon>& type) {
 }
 
 void DescribeLuaDataList(kiln::Class<LuaDataList>& type) {
-    type.Property("Count", &LuaDataList::Count).Method("Get", &LuaDataList::Get).Doc("Nil out of range.", {"index"});
+    type.Property("Count", &LuaDataList::Count)
+        .Doc("How many tables the list holds.")
+        .Method("Get", &LuaDataList::Get)
+        .Doc("The wrapper of the table at `index`, from 0; nil out of range.", {"index"});
 }
 
 KILN_CLASS(LuaDataWrapper);

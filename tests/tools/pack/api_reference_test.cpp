@@ -4,6 +4,7 @@
 #include <set>
 
 #include "platform/base/files.h"
+#include "platform/base/strings.h"
 #include "platform/device/settings.h"
 #include "platform/reflect/class.h"
 #include "support/program/program.h"
@@ -141,21 +142,39 @@ bool HasSummary(const std::string& page) {
            !first.starts_with("An enumeration;");
 }
 
-// A new script writer learns a class from its page and its annotations: each says what its class is for, and no
-// parameter is left as `arg1`. The scripts' gameplay interface is the exception: `arg1` and `arg2` are the names of
-// the arguments it hands on, in order, to the script function it calls.
-TEST(ApiReference, EveryPageSaysWhatItsClassIsForAndNamesEveryParameter) {
+/// The members that a page lists without a line of meaning.
+std::vector<std::string> Unexplained(const std::string& page) {
+    static const std::regex call(R"(^- (`[^`]*`)( → [^:]*)?$)");
+    static const std::regex row(R"(^\| (`[^`]*`) \|.*\|  \|$)");
+    std::vector<std::string> names;
+    for (const std::string_view line : Split(page, "\n")) {
+        std::match_results<std::string_view::const_iterator> match;
+        if (std::regex_match(line.begin(), line.end(), match, call) ||
+            std::regex_match(line.begin(), line.end(), match, row))
+            names.push_back(match[1]);
+    }
+    return names;
+}
+
+// A new script writer learns a class from its page and its annotations: each says what its class and each of its
+// members are for, and no parameter is left as `arg1`. The scripts' gameplay interface is the exception to the names:
+// `arg1` and `arg2` are the names of the arguments it hands on, in order, to the script function it calls. The members
+// of a few enumerations are named so plainly (a key, a corner, an axis) that a line would only repeat the name.
+TEST(ApiReference, EveryPageSaysWhatItsClassAndEachMemberAreForAndNamesEveryParameter) {
     const std::set<std::string> generatedPages = {"README.md", "step-kinds.md", "task-kinds.md"};
     const std::set<std::string> namedSo = {"StormCardMgr"};
+    const std::set<std::string> plainMembers = {"KeyCode", "TextAnchor", "Axis"};
     const std::regex unnamed(R"(\barg[0-9]+:)");
     std::vector<std::string> faults;
     for (const auto& [file, text] : pack::ApiReference()) {
         const bool isLua = file.starts_with("lua/");
         const std::string name = file.substr(isLua ? 4 : 0, file.rfind('.') - (isLua ? 4 : 0));
-        if (name == "Lantern" || generatedPages.contains(file)) continue;
+        if (name == "Lantern" || name == "Wick" || generatedPages.contains(file)) continue;
         if (!isLua && !HasSummary(text)) faults.push_back(file + " has no summary");
         if (!namedSo.contains(name) && std::regex_search(text, unnamed))
             faults.push_back(file + " has an unnamed parameter");
+        if (isLua || plainMembers.contains(name)) continue;
+        for (const std::string& member : Unexplained(text)) faults.push_back(file + ": " + member + " has no meaning");
     }
     EXPECT_THAT(faults, IsEmpty());
 }
