@@ -5,6 +5,7 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <dlfcn.h>
 
 #include "platform/base/error.h"
 #include "platform/base/immortal.h"
@@ -18,6 +19,40 @@ namespace {
 constexpr int kSampleRate = 44100;
 constexpr int kSpeakers = 2;
 constexpr int kBufferFrames = 1024;
+constexpr const char* kMixerLibrary = "libSDL2_mixer-2.0.so.0";
+
+template <class Function>
+Function* Find(void* library, const char* name) {
+    void* const symbol = dlsym(library, name);
+    if (!symbol) throw IoError("{0} has no {1}", kMixerLibrary, name);
+    return reinterpret_cast<Function*>(symbol);
+}
+
+/// The mixer library's calls. It is loaded with the first sound, because it brings some forty libraries of codecs with
+/// it, which every start would load otherwise.
+struct Mixer {
+    static const Mixer& Get() { return Immortal<Mixer>(); }
+
+    static void* Load() {
+        if (void* const library = dlopen(kMixerLibrary, RTLD_NOW)) return library;
+        throw IoError("cannot start the sound mixer: {0}", dlerror());
+    }
+
+    void* library = Load();
+#define KILN_MIXER_CALL(name) decltype(&Mix_##name) name = Find<decltype(Mix_##name)>(library, "Mix_" #name)
+    KILN_MIXER_CALL(OpenAudioDevice);
+    KILN_MIXER_CALL(CloseAudio);
+    KILN_MIXER_CALL(Quit);
+    KILN_MIXER_CALL(AllocateChannels);
+    KILN_MIXER_CALL(LoadWAV_RW);
+    KILN_MIXER_CALL(FreeChunk);
+    KILN_MIXER_CALL(PlayChannel);
+    KILN_MIXER_CALL(HaltChannel);
+    KILN_MIXER_CALL(Volume);
+    KILN_MIXER_CALL(Pause);
+    KILN_MIXER_CALL(Resume);
+#undef KILN_MIXER_CALL
+};
 
 class Output {
 public:
@@ -37,8 +72,8 @@ public:
     void Close() {
         const std::lock_guard lock(m_Mutex);
         if (!std::exchange(m_IsOpen, false)) return;
-        Mix_CloseAudio();
-        Mix_Quit();
+        Mixer::Get().CloseAudio();
+        Mixer::Get().Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         m_FreeChannels.clear();
         m_ChannelCount = 0;
@@ -46,7 +81,7 @@ public:
 
     int TakeChannel() {
         if (m_FreeChannels.empty()) {
-            Mix_AllocateChannels(m_ChannelCount + 1);
+            Mixer::Get().AllocateChannels(m_ChannelCount + 1);
             return m_ChannelCount++;
         }
         const int channel = m_FreeChannels.back();
@@ -61,7 +96,8 @@ private:
     static bool OpenDriver(const char* driver) {
         if (driver) SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, driver, SDL_HINT_OVERRIDE);
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
-        if (Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, kSpeakers, kBufferFrames, nullptr, 0) == 0) return true;
+        if (Mixer::Get().OpenAudioDevice(kSampleRate, AUDIO_S16SYS, kSpeakers, kBufferFrames, nullptr, 0) == 0)
+            return true;
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
@@ -79,12 +115,12 @@ const FrameTask kClose(Stage::Shutdown, [] { Output::Get().Close(); });
 Samples::Samples(std::string_view bytes) {
     if (bytes.empty() || bytes.size() > INT32_MAX) throw FormatError("{0} bytes cannot be a sound", bytes.size());
     const auto open = Output::Get().Open();
-    m_Chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_TRUE);
+    m_Chunk = Mixer::Get().LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_TRUE);
     if (!m_Chunk) throw FormatError(SDL_GetError());
 }
 
 Samples::~Samples() {
-    Mix_FreeChunk(m_Chunk);
+    Mixer::Get().FreeChunk(m_Chunk);
 }
 
 float Samples::Seconds() const {
@@ -95,20 +131,20 @@ float Samples::Seconds() const {
 Voice::Voice(const Samples& samples, bool loop, float volume) : m_Channel(Output::Get().TakeChannel()) {
     constexpr int kForEver = -1;
     SetVolume(volume);
-    Mix_PlayChannel(m_Channel, samples.m_Chunk, loop ? kForEver : 0);
+    Mixer::Get().PlayChannel(m_Channel, samples.m_Chunk, loop ? kForEver : 0);
 }
 
 Voice::~Voice() {
-    Mix_HaltChannel(m_Channel);
+    Mixer::Get().HaltChannel(m_Channel);
     Output::Get().ReturnChannel(m_Channel);
 }
 
 void Voice::SetVolume(float volume) const {
-    Mix_Volume(m_Channel, RoundToInt(Clamp01(volume) * MIX_MAX_VOLUME));
+    Mixer::Get().Volume(m_Channel, RoundToInt(Clamp01(volume) * MIX_MAX_VOLUME));
 }
 
 void Voice::SetPaused(bool paused) const {
-    paused ? Mix_Pause(m_Channel) : Mix_Resume(m_Channel);
+    paused ? Mixer::Get().Pause(m_Channel) : Mixer::Get().Resume(m_Channel);
 }
 
 }  // namespace kiln
