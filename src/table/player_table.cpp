@@ -582,7 +582,7 @@ void PlayerTable::Describe(Class<PlayerTable>& type) {
         .StoredField("BuffUpDuration", &P::BuffUpDuration)
         .Doc("The seconds that a buff's rise takes.")
         .StoredField("IsBack", &P::IsBack)
-        .Doc("The hand's cards are face down.")
+        .Doc("The hand's cards are face down; true unless the template says false, as the local seat's does.")
         .StoredField("IsShowOtherBack", &P::IsShowOtherBack)
         .Doc("The other seats' cards show their own back.")
         .StoredField("NeedSort", &P::NeedSort)

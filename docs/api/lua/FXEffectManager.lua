@@ -32,7 +32,7 @@ function FXEffectManager:LoadFX(instanceId, fxPath, owner, posOffset, rotation, 
 ---@param handler function
 function FXEffectManager:RegFXLoadedCallback(handler) end
 
---- Has effect ids come from the scripts' function.
+--- Has effect ids come from the scripts' function, which answers a new id at each call. Until one is set there are none, and the effects that the table loads by itself, such as a seat's turn marker, log that and do not show.
 ---@param func function
 function FXEffectManager:SetGetInstanceIdFunc(func) end
 
@@ -48,7 +48,7 @@ function FXEffectManager:UnloadFXByOwner(owner) end
 ---@param handler function
 function FXEffectManager:UnregFXLoadedCallback(handler) end
 
---- Goes back to the manager's own ids.
+--- Stops asking that function; the one set before it answers again, and with none left there are no ids.
 ---@param func function
 function FXEffectManager:UnsetGetInstanceIdFunc(func) end
 

@@ -25,7 +25,7 @@
 ---@field DiscardAllMove2Center DiscardAllMoveConfigData The flight of a discarded hand to the middle.
 ---@field DrawColorTime number The seconds that the colour check of a draw shows.
 ---@field Is1V1 boolean The table has two seats.
----@field IsBack boolean The hand's cards are face down.
+---@field IsBack boolean The hand's cards are face down; true unless the template says false, as the local seat's does.
 ---@field IsCardRevertAngle boolean The cards turn the other way along the arc.
 ---@field IsShowCardsNum boolean Shows how many cards the hand holds.
 ---@field IsShowOtherBack boolean The other seats' cards show their own back.
