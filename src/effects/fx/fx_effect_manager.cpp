@@ -162,10 +162,11 @@ void FXEffectManager::Describe(Class<FXEffectManager>& type) {
             "Loads visual effects, places them under their owners and unloads them again. An effect is known by an id "
             "that the caller chooses, as a rule with `GetNewInstanceId`, and by its owner. Main thread only.")
         .Method("SetGetInstanceIdFunc", &FXEffectManager::SetGetInstanceIdFunc)
-        .Doc("Has effect ids come from the scripts' function, which answers a new id at each call. Until one is set there are "
-             "none, and the effects that the table loads by itself, such as a seat's turn marker, log that and do not "
-             "show.",
-             {"func"})
+        .Doc(
+            "Has effect ids come from the scripts' function, which answers a new id at each call. Until one is set "
+            "there are none, and the effects that the table loads by itself, such as a seat's turn marker, log that "
+            "and do not show.",
+            {"func"})
         .Method("UnsetGetInstanceIdFunc", &FXEffectManager::UnsetGetInstanceIdFunc)
         .Doc("Stops asking that function; the one set before it answers again, and with none left there are no ids.",
              {"func"})
