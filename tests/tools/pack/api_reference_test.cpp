@@ -53,6 +53,8 @@ TEST(ApiReference, ShowsOverloadsKindsInheritanceAndMembers) {
     EXPECT_THAT(files.at("Component.md"),
                 AllOf(HasSubstr("| `gameObject` | [GameObject](GameObject.md) | read-only, property |"),
                       HasSubstr("| `transform` | [Transform](Transform.md) | read-only, property |")));
+    // A step's vector defaults to what a template writer would type for it.
+    EXPECT_THAT(files.at("step-kinds.md"), HasSubstr("| `PosOffset` | Vector3 | `{\"x\":0.0,\"y\":0.0,\"z\":0.0}` |"));
     EXPECT_THAT(files.at("EnumTickType.md"), HasSubstr("| `Once` |"));
     EXPECT_THAT(files.at("lua/AppMain.lua"),
                 AllOf(testing::StartsWith("---@meta\n"), HasSubstr("---@class AppMain : Behaviour\n")));

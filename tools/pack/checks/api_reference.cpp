@@ -348,7 +348,11 @@ std::map<std::string, std::string> DefaultsOf(const TypeInfo& type) {
     if (!type.CanCreate()) return defaults;
     const Ref<Object> made = type.Create();
     for (const Member* field : type.StoredFields()) {
-        defaults[field->name] = StoredToJson(*field->shape, field->AddressIn(made.Get()));
+        // A vector or a colour as a template writes it, by its fields, not as its text.
+        const void* const address = field->AddressIn(made.Get());
+        const bool isSmall = field->shape->form == Form::Record && field->shape->isSmall;
+        defaults[field->name] =
+            isSmall ? RecordToJson(Box(*field->shape, address)) : StoredToJson(*field->shape, address);
     }
     return defaults;
 }
