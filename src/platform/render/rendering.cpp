@@ -1,6 +1,7 @@
 #include "platform/render/rendering.h"
 
 #include <algorithm>
+#include <functional>
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -54,15 +55,14 @@ RenderTexture& ScreenTexture() {
     return *screen;
 }
 
-/// With a scissor, only the draws whose `bounds` reach into it.
 void DrawView(const GlTarget& target, const DrawList& list, const Matrix4& viewProjection,
-              std::span<const Rect> bounds = {}, std::optional<Rect> scissor = {}) {
+              const std::function<bool(size_t)>& reaches = {}) {
     // Clearing costs as much as drawing a whole screen, so only a list with masks in it pays for it.
     const auto usesStencil = [](const Draw& draw) { return draw.stencil != StencilState(); };
     const std::span<const Draw> draws = list.Draws();
     if (std::ranges::any_of(draws, usesStencil)) target.ClearStencil();
     for (size_t i = 0; i < draws.size(); ++i) {
-        if (!scissor || bounds[i].Overlaps(*scissor)) target.Execute(draws[i], viewProjection);
+        if (!reaches || reaches(i)) target.Execute(draws[i], viewProjection);
     }
 }
 
@@ -117,17 +117,18 @@ bool CoversScreen(const Camera& camera) {
 
 /// Into the window's own buffer, which saves a copy, or else into `texture`. With a scissor, only there, and only the
 /// draws that reach into it.
-void DrawScreen(std::span<const ScreenView> views, RenderTexture* texture, std::optional<Rect> scissor = {}) {
+void DrawScreen(std::span<ScreenView> views, RenderTexture* texture, std::optional<Rect> scissor = {}) {
     const auto targetOf = [&](std::optional<Rect> viewport) {
         return texture ? GlTarget(*texture, viewport, scissor) : GlTarget::Window(Screen::Size(), viewport, scissor);
     };
     // Black shows where no camera draws, unless the first one clears all of it anyway.
     if (!views.front().camera || !CoversScreen(*views.front().camera)) targetOf({}).Clear(Color::Black());
-    for (const ScreenView& view : views) {
+    for (ScreenView& view : views) {
         const GlTarget target = targetOf(view.camera ? std::optional(view.camera->PixelRect()) : std::nullopt);
         if (view.camera && view.camera->clearFlags == CameraClearFlags::SolidColor)
             target.Clear(view.camera->backgroundColor);
-        DrawView(target, view.list, view.viewProjection, scissor ? view.bounds : std::span<const Rect>(), scissor);
+        const auto reaches = [&](size_t index) { return ScreenDamage::Reaches(view, index, *scissor); };
+        DrawView(target, view.list, view.viewProjection, scissor ? reaches : std::function<bool(size_t)>());
     }
 }
 
@@ -138,7 +139,7 @@ bool CanDrawIntoWindow() {
 }
 
 /// Whole, or only in the rectangles, into the window's buffer or into `texture`.
-void DrawArea(std::span<const ScreenView> views, bool isWhole, std::span<const Rect> rects, RenderTexture* texture) {
+void DrawArea(std::span<ScreenView> views, bool isWhole, std::span<const Rect> rects, RenderTexture* texture) {
     State& state = TheState();
     if (isWhole) {
         state.pixelsRedrawn += static_cast<int64_t>(Screen::Width()) * Screen::Height();
@@ -154,7 +155,7 @@ void DrawArea(std::span<const ScreenView> views, bool isWhole, std::span<const R
 /// buffer; the window keeps the pictures, and the screen's texture is let go. Otherwise only where the picture changed,
 /// into the kept one; or, when it changed almost everywhere, whole. Whole twice in a row, the picture goes straight
 /// into the window's buffer, which saves a copy, and the next partial one starts whole again.
-void DrawDamaged(std::span<const ScreenView> views) {
+void DrawDamaged(std::span<ScreenView> views) {
     State& state = TheState();
     if (const std::optional<int> age = CanDrawIntoWindow() ? GlTarget::WindowBufferAge() : std::nullopt) {
         state.screen = {};

@@ -20,6 +20,8 @@ constexpr float kMostDamagedShare = 0.5f;
 constexpr size_t kMostRects = 8;
 /// A corner this close to the eye, or behind it, has no place on the screen: the bounds are the whole view.
 constexpr float kNearestW = 1e-6f;
+/// Of own bounds not yet found.
+constexpr Rect kUnmeasured{0, 0, -1, -1};
 
 bool ChangesWithTime(const Draw& draw) {
     for (size_t pass = 0; pass < draw.material->GetShader()->Passes().size(); ++pass) {
@@ -189,6 +191,7 @@ void ScreenDamage::CompareFrames(ScreenView& view, const Frame& kept, Frame& nex
     m_Matched.assign(kept.entries.size(), 0);
     const std::span<const Draw> draws = view.list.Draws();
     view.bounds.resize(draws.size());
+    view.ownBounds.assign(draws.size(), kUnmeasured);
     std::optional<uint32_t> lastMatched;
     for (Entry& entry : next.entries) {
         // The first of the last frame's with the same key that is not yet taken.
@@ -245,6 +248,18 @@ bool ScreenDamage::AddLogged(const ScreenView& view, const Entry& kept, const En
             Add(PixelBounds(draw.mesh->BoundsOf(draw.firstIndex, draw.indexCount), toClip, ViewportOf(view)));
     }
     return true;
+}
+
+bool ScreenDamage::Reaches(ScreenView& view, size_t index, const Rect& rect) {
+    if (!view.bounds[index].Overlaps(rect)) return false;
+    const Draw& draw = view.list.Draws()[index];
+    if (!draw.mesh || (draw.firstIndex == 0 && draw.indexCount >= draw.mesh->Indices().size())) return true;
+    Rect& own = view.ownBounds[index];
+    if (own.width < 0) {
+        const Mesh::Box box = draw.mesh->BoundsOf(draw.firstIndex, draw.indexCount);
+        own = PixelBounds(box, view.viewProjection * draw.model, ViewportOf(view));
+    }
+    return own.Overlaps(rect);
 }
 
 void ScreenDamage::ChangedContents(std::span<const Content> kept, std::span<const Content> next,

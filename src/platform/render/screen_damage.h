@@ -15,6 +15,8 @@ struct ScreenView {
     DrawList list;
     /// In screen pixels, one for each draw, once compared; a draw changes nothing outside its bounds.
     std::vector<Rect> bounds;
+    /// The same, of the triangles of a draw of only part of its mesh, found when first asked for in a frame.
+    std::vector<Rect> ownBounds;
 };
 
 /// Where the screen's picture may differ from the last one drawn, in whole screen pixels. Each view's draws are
@@ -39,6 +41,10 @@ public:
     void Compare(std::span<ScreenView> views);
     /// Makes the next comparison find all of the screen damaged, as when what the window showed was lost.
     void Forget();
+
+    /// Whether the draw at `index` of a compared view reaches into `rect`. A draw of part of a mesh is measured by its
+    /// own triangles, which may lie far apart from the rest of the mesh's.
+    static bool Reaches(ScreenView& view, size_t index, const Rect& rect);
 
     /// Of the last comparison.
     const Area& Damaged() const { return m_Shown.front(); }

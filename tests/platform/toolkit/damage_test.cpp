@@ -148,5 +148,13 @@ TEST_F(DamageTest, AFrameDrawnWhereItChangedIsTheFrameDrawnWhole) {
     }
 }
 
+TEST_F(DamageTest, OfACanvasOnlyTheDrawsWhoseOwnTrianglesReachTheChangeAreSent) {
+    pictured->GetComponent<Image>()->SetColor(kGreen.ToColor());
+    const int64_t before = Rendering::DrawCallCount();
+    Step();
+    EXPECT_EQ(Rendering::DrawCallCount() - before, 1) << "the picture's draw, and not the boxes' beside it";
+    EXPECT_EQ(Pixels::OfWindow().Differences(Pixels::OfScreen()), 0);
+}
+
 }  // namespace
 }  // namespace kiln::test
