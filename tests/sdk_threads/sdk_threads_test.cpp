@@ -1,6 +1,7 @@
 // What crosses threads in the SDK bridge, without the Java VM, so that the thread sanitizer sees all of it.
 
 #include <atomic>
+#include <future>
 #include <latch>
 #include <thread>
 
@@ -173,6 +174,27 @@ TEST_F(SdkThreads, SignalsRacingTheWorkersEndAreSafe) {
         });
         worker.Abort();
         poster.join();
+    }
+}
+
+// The word filter's delivery holds its filter only while it runs, so the last hold may go inside the action, and the
+// worker with it.
+TEST_F(SdkThreads, AnActionThatEndsItsWorkersOwnerLeavesTheWorkerUntouched) {
+    struct Owner {
+        AsyncThreadTask worker;
+    };
+    for (int round = 0; round < 20; ++round) {
+        auto owner = std::make_shared<Owner>();
+        AsyncThreadTask& worker = owner->worker;
+        std::promise<void> ended;
+        const Dictionary param{{"round", kiln::Value(round)}};
+        worker.AsyncRun(
+            [keep = std::move(owner), &ended](const Dictionary*) mutable {
+                keep.reset();
+                ended.set_value();
+            },
+            &param);
+        ended.get_future().wait();
     }
 }
 

@@ -11,6 +11,7 @@ using sdk::ZephDebug;
 AsyncThreadTask::AsyncThreadTask() : _mTaskThread([this] { WorkProc(); }) {}
 
 AsyncThreadTask::~AsyncThreadTask() {
+    *_mAlive = false;
     Abort();
 }
 
@@ -80,6 +81,7 @@ std::shared_ptr<AsyncThreadTask::Task> AsyncThreadTask::TakeTask() {
 
 void AsyncThreadTask::WorkProc() {
     kiln::SetThreadName(kThreadName);
+    const std::shared_ptr<std::atomic<bool>> alive = _mAlive;
     try {
         while (Wait()) {
             while (const std::shared_ptr<Task> task = TakeTask()) {
@@ -88,8 +90,11 @@ void AsyncThreadTask::WorkProc() {
                 } catch (const std::exception& failure) {
                     // Neither the task nor its dictionary goes back to its pool.
                     Debugger::LogErrorFormat("AsyncThreadTask Run Exception: {0}", failure.what());
+                    if (!*alive) return;
                     continue;
                 }
+                // The action ended this worker's owner, and with it this object: the thread was let go.
+                if (!*alive) return;
                 if (task->Data) {
                     task->Data->clear();
                     _dicPool.Release(std::move(task->Data));

@@ -69,6 +69,9 @@ private:
     std::atomic<bool> _mHasEnded = false;
     SimpleObjectPool<Dictionary> _dicPool{kPoolSize};
     SimpleObjectPool<Task> _taskPool{kPoolSize};
+    /// Shared with the loop: an action may let go of the last hold on what owns this worker, which then ends inside
+    /// the action, and the loop must touch nothing of it after that.
+    std::shared_ptr<std::atomic<bool>> _mAlive = std::make_shared<std::atomic<bool>>(true);
     std::thread _mTaskThread;
 };
 
