@@ -35,7 +35,9 @@ constexpr const char* kOptions[] = {
     "-Xss8m",  // The VM fences the main thread's stack at this size too.
     "-Xms8m",
     "-XX:+UseSerialGC",
-    "-XX:TieredStopAtLevel=1",
+    // The device's classes only record and answer: interpreted, they cost no time that shows, and the compilers' code
+    // and data stay out of memory.
+    "-Xint",
     "-XX:-UsePerfData",
     // The device's classes need little. Without these the VM reserves a quarter of the machine's memory for its heap,
     // and a gigabyte for classes, so a process under a limit of its address space would not start.
