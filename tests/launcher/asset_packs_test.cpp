@@ -1,3 +1,6 @@
+#include <functional>
+
+#include "launcher/asset_packs/dlc_wrap.h"
 #include "platform/base/files.h"
 #include "platform/device/application.h"
 #include "support/launcher/launcher.h"
@@ -39,6 +42,22 @@ TEST_F(AssetPackDelivery, FailuresAreReported) {
     EXPECT_EQ(Await("Download('absent', nil, nil, done)"), "falsePackUnavailable");
     EXPECT_EQ(Await("Download('assetbundles', error, error, done)"), "falseInvalidRequest") << "it cannot be removed";
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("DownloadInternal"), HasSubstr("RemoveAssetPack")));
+}
+
+// A platform without asset packs refuses each operation, and says why.
+TEST(AssetPackProviders, WithoutPacksEveryOperationIsRefused) {
+    NotSupportDLCWrap none;
+    uint64_t offset = 0;
+    const std::function<void()> operations[] = {
+        [&] { none.Download("music", {}, {}, {}); },
+        [&] { none.IsDownloaded("music", {}); },
+        [&] { none.GetDownloadSize("music", {}); },
+        [&] { none.GetDownloadFilePath("music", "music/theme", offset); },
+    };
+    for (const auto& operation : operations) {
+        EXPECT_THAT([&] { operation(); },
+                    testing::ThrowsMessage<Error>(HasSubstr("asset packs are not implemented on this platform")));
+    }
 }
 
 }  // namespace

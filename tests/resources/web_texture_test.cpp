@@ -138,6 +138,16 @@ TEST_F(WebTextureTest, TheTwentyShownLastStayAlive) {
     EXPECT_THAT(shown, Each(IsFalse()));
 }
 
+// A picture from the web comes only through the asynchronous load; asked for at once, the loader says so.
+TEST_F(WebTextureTest, ALoadAtOnceIsRefusedWithThePathItWasAskedFor) {
+    for (WebTextureLoader* loader :
+         {&WebTextureLoader::Instance(),
+          static_cast<WebTextureLoader*>(&AssetWebRequestDiskCacheTextureLoader::Instance())}) {
+        EXPECT_THAT([&] { loader->BrandNewLoadAssetSync("http://127.0.0.1:1/a.png", {}); },
+                    ThrowsMessage<Error>(HasSubstr("loading \"http://127.0.0.1:1/a.png\" at once is not implemented")));
+    }
+}
+
 using LruCacheTest = kiln::test::EngineTest;
 
 TEST_F(LruCacheTest, TheTimerDropsWhatHasOutlivedItsTime) {
